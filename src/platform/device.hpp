@@ -1,0 +1,48 @@
+/// What a backend supplies to the platform layer: presenting the composed
+/// surface, the user's events, sleeping, the clock and a sound player.
+/// The SDL2 backend serves people; the headless backend serves tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/media.hpp"
+#include "platform/surface.hpp"
+
+namespace tarno::platform {
+
+struct InputEvent {
+  enum class Kind {
+    Key,          ///< `key` holds one key: 1 byte, or the 2 CP932 bytes of a full-width character
+    Press,        ///< the left button went down at (x, y) in surface pixels
+    Composition,  ///< the input method's unfinished text (`key`, CP932) changed
+    Close,        ///< the user closed the window
+  };
+  Kind kind;
+  std::string key;
+  int x = 0;
+  int y = 0;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  virtual void setTitle(std::string_view utf8) = 0;
+  /// Shows the composed surface.
+  virtual void present(const Image& surface) = 0;
+  /// Appends the events that arrived since the last call; never blocks.
+  /// `idle` says the program is waiting for the user, so a scripted device
+  /// may release its next event now.
+  virtual void poll(std::vector<InputEvent>& events, bool idle) = 0;
+  /// Sleeps (real or virtual time).
+  virtual void sleep(int milliseconds) = 0;
+  /// The seconds (0-59) of the local time of day.
+  virtual int localSeconds() = 0;
+  virtual MediaPlayer& mediaPlayer() = 0;
+  /// Text input is being typed at this cell (the input method shows its window there).
+  virtual void setTextInputCell(int column, int row) = 0;
+};
+
+}  // namespace tarno::platform

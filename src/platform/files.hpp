@@ -1,0 +1,88 @@
+/// The program's files: names as the program writes them (CP932, "\"
+/// separators, optional drive letter) mapped onto the host, matched without
+/// regard to case, and one sequential file channel.
+///
+/// A name without a drive lives in the program's folder. A drive letter "X:"
+/// maps to the folder "X" under the drives root (an unmapped drive holds
+/// nothing and is "not ready"). Writing replaces a file only when the write
+/// completed: the bytes go to a temporary name that is renamed over the old
+/// file on close, so a failed or interrupted save leaves the old file whole.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarno::platform {
+
+class FileSystem {
+ public:
+  FileSystem(std::filesystem::path programFolder, std::filesystem::path drivesRoot);
+  ~FileSystem();
+  FileSystem(const FileSystem&) = delete;
+  FileSystem& operator=(const FileSystem&) = delete;
+
+  const std::filesystem::path& programFolder() const { return programFolder_; }
+
+  /// The host path of an existing file, found whatever its case.
+  std::optional<std::filesystem::path> find(std::string_view name) const;
+  /// Whether a file of that name exists. Never raises: false for a missing
+  /// drive or folder, or a name over 260 bytes.
+  bool exists(std::string_view name) const;
+  /// Deletes a file. Error 63 when there is none.
+  void remove(std::string_view name);
+
+  // --- the one file channel ---
+  /// Opens a file for reading. Error 63 when missing, 72 for an unmapped
+  /// drive, 55 when a file is already open.
+  void openInput(std::string_view name);
+  /// Opens a file for writing (it replaces the old one on close). Error 72
+  /// for an unmapped drive, 73 when it cannot be created, 55 when a file is
+  /// already open.
+  void openOutput(std::string_view name);
+  bool isOpen() const;
+  bool isInput() const;
+
+  /// The next byte of the input file without taking it, or -1 at its end.
+  int peekByte() const;
+  /// Takes the next byte of the input file, or -1 at its end.
+  int readByte();
+  /// The input file's size and the reading position.
+  std::size_t inputSize() const;
+  std::size_t inputPosition() const;
+  /// Reads a whole line up to CR LF (or the end). Error 54 at the end.
+  std::string readLine();
+
+  /// Appends bytes to the output file.
+  void write(std::string_view bytes);
+  /// Appends bytes and CR LF.
+  void writeLine(std::string_view bytes);
+
+  /// Closes the open file; an output file replaces the old one here. Error 67
+  /// when it cannot be written (the old file stays).
+  void close();
+  /// Closes whatever is open; an unfinished output file is discarded and the
+  /// old file stays. Never raises (error handlers call it).
+  void closeAll();
+
+  /// Test hook: make the Nth write (flushing a file's bytes) or the Nth rename
+  /// from now fail as a full disk would. 0 switches it off.
+  void failNthWrite(int n) { failWriteCountdown_ = n; }
+  void failNthRename(int n) { failRenameCountdown_ = n; }
+
+ private:
+  struct Open;
+
+  std::optional<std::filesystem::path> hostPath(std::string_view name, bool forWriting) const;
+
+  std::filesystem::path programFolder_;
+  std::filesystem::path drivesRoot_;
+  std::unique_ptr<Open> open_;
+  int failWriteCountdown_ = 0;
+  int failRenameCountdown_ = 0;
+};
+
+}  // namespace tarno::platform

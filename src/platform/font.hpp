@@ -1,0 +1,31 @@
+/// The glyph set that text is drawn with: Debian's unifont Japanese hex file,
+/// 8 × 16 half-width and 16 × 16 full-width bitmaps, read at run time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace tarno::platform {
+
+struct Glyph {
+  int width = 8;  ///< 8 or 16 pixels
+  std::array<std::uint16_t, 16> rows{};  ///< bit 15 is the leftmost pixel
+};
+
+class Font {
+ public:
+  /// Reads a unifont .hex file. Throws std::runtime_error when it cannot.
+  static Font load(const std::string& path);
+  /// The font at the path the build was configured with.
+  static const Font& standard();
+
+  /// The glyph of a code point, or nullptr when the set has none.
+  const Glyph* glyph(char32_t codePoint) const;
+
+ private:
+  std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace tarno::platform

@@ -1,0 +1,92 @@
+/// The platform layer as the program sees it: the screen, the picture
+/// object, keys and clicks, the line-input prompt, media commands, files and
+/// time, over one backend device.
+///
+/// Window events are taken in only inside the input, sleep and yield calls,
+/// which is where a closed window ends the run (ProgramEnd) and where a
+/// pending click is handed to the program's handler. The platform also tells
+/// the device when the program is idle in a wait (an empty key poll followed
+/// by a sleep or by another empty poll, a prompt wanting a character, a
+/// yield), so a scripted device releases its events only then.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/click_gate.hpp"
+#include "platform/device.hpp"
+#include "platform/files.hpp"
+#include "platform/line_rules.hpp"
+#include "platform/media.hpp"
+#include "platform/picture.hpp"
+#include "platform/screen.hpp"
+
+namespace tarno::platform {
+
+class Platform {
+ public:
+  Platform(Device& device, FileSystem& files, const Font& font);
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  FileSystem& files() { return files_; }
+  Picture& picture() { return picture_; }
+  MediaControl& media() { return media_; }
+  Device& device() { return device_; }
+
+  /// Sets the window's title (UTF-8).
+  void setTitle(std::string_view utf8) { device_.setTitle(utf8); }
+
+  /// The next key without waiting: "" or one key of 1 or 2 bytes (cursor
+  /// keys 28-31, Enter 13, Escape 27, Backspace 8).
+  std::string inkey();
+  /// The program's click handler, called with the press position in surface pixels.
+  void setClickHandler(ClickGate::Handler handler) { clicks_.setHandler(std::move(handler)); }
+  /// Switches the left-button event on or off.
+  void clickEvent(bool on) { clicks_.enable(on); }
+  bool clickEventOn() const { return clicks_.enabled(); }
+
+  /// Prints `prompt` at the cursor and reads a line with echo, at most 255
+  /// bytes; a refused answer prints "もう一度入力してください" on the next
+  /// row and asks again. Returns the accepted answer (CP932).
+  std::string lineInput(std::string_view prompt, LineKind kind = LineKind::Plain);
+
+  /// Sends a media command string (CP932); it never fails.
+  void mci(std::string_view command) { media_.send(command); }
+
+  /// Sleeps, in whole steps of 10 ms. Keys typed meanwhile stay queued.
+  void sleep(int milliseconds);
+  /// An idle round of a loop that waits for nothing but the window's close.
+  void yield();
+  /// The seconds (0-59) of the local time of day.
+  int localSeconds() { return device_.localSeconds(); }
+
+  /// Presents the screen now if it changed since it was last presented.
+  void present();
+
+ private:
+  void pump(bool idle);
+  void presentSoon();
+  void takeEvents();
+
+  Device& device_;
+  FileSystem& files_;
+  Screen screen_;
+  Picture picture_;
+  MediaControl media_;
+  ClickGate clicks_;
+  std::deque<std::string> keys_;
+  std::vector<InputEvent> events_;
+  std::string composition_;
+  bool lastPollEmpty_ = false;
+  unsigned long presentedGeneration_ = ~0ul;
+  std::chrono::steady_clock::time_point lastPresent_{};
+};
+
+}  // namespace tarno::platform

@@ -1,0 +1,104 @@
+/// The window's picture: a text grid over a graphics plane.
+///
+/// Two planes: printing touches only the grid, drawing and pictures only the
+/// graphics plane, and clearing resets both. The composed surface is the
+/// graphics plane with each cell's glyph ink drawn over it. Everything drawn
+/// since the last clear is also kept as a log of operations, so tests can
+/// check the exact primitives a screen asks for.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/font.hpp"
+#include "platform/geometry.hpp"
+#include "platform/surface.hpp"
+
+namespace tarno::platform {
+
+/// One drawing operation as it was asked for.
+struct DrawOp {
+  enum class Kind { Print, Line, Box, FilledBox, Polygon, Point, GraphicText, Picture };
+  Kind kind;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  ///< Print: column, row; Picture: left, top, width, height
+  int colour = 0;
+  int hmag = 1, vmag = 1;
+  std::string text;  ///< CP932 bytes; the picture's file name for Picture
+  std::vector<Point> points;
+  bool lineEnd = false;
+};
+
+/// One cell of the text grid. A full-width character stands in its first
+/// cell; the second holds `trail` = true.
+struct Cell {
+  std::string text = " ";
+  int colour = 7;
+  bool trail = false;
+};
+
+class Screen {
+ public:
+  explicit Screen(const Font& font);
+
+  // --- text grid ---
+  /// Moves the cursor to (column 0-79, row 0-23). Error 5 outside.
+  void locate(int column, int row);
+  int cursorColumn() const { return cursorColumn_; }
+  int cursorRow() const { return cursorRow_; }
+  /// The current text colour (0-7); it outlives clearing. Error 5 outside.
+  void setColour(int colour);
+  int colour() const { return colour_; }
+  /// Prints CP932 bytes at the cursor in the current colour, then a line end
+  /// when asked. The grid never scrolls.
+  void print(std::string_view text, bool lineEnd = false);
+
+  // --- graphics plane (colours 0-15, coordinates clipped to the surface) ---
+  void line(int x1, int y1, int x2, int y2, int colour);
+  void box(int x1, int y1, int x2, int y2, int colour);
+  void filledBox(int x1, int y1, int x2, int y2, int colour);
+  void filledPolygon(std::span<const Point> points, int colour);
+  void point(int x, int y, int colour);
+  /// Text drawn at a pixel position, each byte an 8 × 18 cell magnified
+  /// `hmag` across and `vmag` down; only the ink is drawn.
+  void graphicText(int x, int y, std::string_view text, int colour, int hmag = 1, int vmag = 1);
+  /// A picture stretched into the rectangle (nearest neighbour); `name` is for the log.
+  void drawImage(const Image& image, int left, int top, int width, int height, std::string_view name);
+  /// Clears both planes; the cursor goes home, the colour is kept.
+  void clear();
+
+  // --- observation ---
+  /// The composed picture: graphics plane with the grid's ink over it.
+  const Image& composed() const;
+  const Image& graphicsPlane() const { return graphics_; }
+  const Cell& cell(int column, int row) const;
+  /// A text row as UTF-8, trailing blanks trimmed.
+  std::string rowUtf8(int row) const;
+  /// What was drawn since the last clear.
+  const std::vector<DrawOp>& drawLog() const { return log_; }
+  /// Counts every change, so a presenter can tell whether to present again.
+  unsigned long generation() const { return generation_; }
+  /// Called after every drawing operation (the platform throttles presenting with it).
+  void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+ private:
+  void changed();
+  void putCharacter(std::string_view character);
+
+  const Font& font_;
+  std::array<Cell, kColumns * kRows> cells_;
+  Image graphics_;
+  mutable Image composed_;
+  mutable unsigned long composedGeneration_ = ~0ul;
+  std::vector<DrawOp> log_;
+  int cursorColumn_ = 0;
+  int cursorRow_ = 0;
+  int colour_ = 7;
+  unsigned long generation_ = 0;
+  std::function<void()> onChange_;
+};
+
+}  // namespace tarno::platform

@@ -1,0 +1,37 @@
+/// The backend for people: a real window (the 640 × 432 surface scaled by a
+/// whole factor), the keyboard with the input method, the mouse, real time
+/// and sound through SDL2_mixer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/device.hpp"
+
+namespace tarno::platform {
+
+class SdlDevice : public Device {
+ public:
+  /// Opens the window titled `title` (UTF-8) at `scale` times the surface
+  /// size. Throws std::runtime_error when SDL cannot start.
+  SdlDevice(const std::string& title, int scale);
+  ~SdlDevice() override;
+
+  void setTitle(std::string_view utf8) override;
+  void present(const Image& surface) override;
+  void poll(std::vector<InputEvent>& events, bool idle) override;
+  void sleep(int milliseconds) override;
+  int localSeconds() override;
+  MediaPlayer& mediaPlayer() override;
+  void setTextInputCell(int column, int row) override;
+
+  /// The presented picture as read back from the renderer, at surface size
+  /// (for the backend's own tests).
+  Image readBack();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace tarno::platform

@@ -1,0 +1,33 @@
+/// An RGB picture of the whole window or of a loaded image.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/geometry.hpp"
+
+namespace tarno::platform {
+
+class Image {
+ public:
+  Image() = default;
+  Image(int width, int height, Rgb fill = 0) : width_(width), height_(height), pixels_(std::size_t(width) * height, fill) {}
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rgb at(int x, int y) const { return pixels_[std::size_t(y) * width_ + x]; }
+  void set(int x, int y, Rgb colour) { pixels_[std::size_t(y) * width_ + x] = colour; }
+  const std::vector<Rgb>& pixels() const { return pixels_; }
+  std::vector<Rgb>& pixels() { return pixels_; }
+  bool operator==(const Image&) const = default;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Rgb> pixels_;
+};
+
+/// Writes `image` as a PNG file; false when it cannot be written.
+bool writePng(const std::string& path, const Image& image);
+
+}  // namespace tarno::platform

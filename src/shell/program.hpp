@@ -1,0 +1,28 @@
+/// The program's entry function, shared by the SDL front end and the
+/// headless tool: it runs the program on the platform it is given until the
+/// program ends, and says how the run ended.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/platform.hpp"
+
+namespace tarno::shell {
+
+struct RunOptions {
+  /// The random generator's seed; by default the seconds of the local time.
+  std::optional<std::uint32_t> seed;
+};
+
+struct RunResult {
+  enum class End { Exit, Closed, ScriptExhausted, Stalled, Error };
+  End end = End::Exit;
+  int error = 0;  ///< End::Error: the number of the error that ended the run
+};
+
+/// Runs the program. Closing the window and the end of a test script end it
+/// here, wherever the program was.
+RunResult runProgram(platform::Platform& platform, const RunOptions& options);
+
+}  // namespace tarno::shell

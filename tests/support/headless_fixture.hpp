@@ -1,0 +1,36 @@
+/// A headless platform over a fresh temporary program folder, for tests that
+/// drive screens as a player would.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/headless/headless_device.hpp"
+#include "platform/platform.hpp"
+
+namespace tarno::test {
+
+/// A temporary folder that is removed again when the test ends.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// The program folder, a headless device with its script, the file system
+/// and the platform over them.
+struct HeadlessRig {
+  explicit HeadlessRig(platform::Script script = {});
+
+  TempFolder folder;
+  platform::HeadlessDevice device;
+  platform::FileSystem files;
+  platform::Platform platform;
+};
+
+}  // namespace tarno::test
