@@ -20,7 +20,8 @@ std::int32_t toInt32Cell(double v);
 /// Error 6 when it is beyond the single range; error 5 for NaN.
 float toSingle(double v);
 
-/// INT(x): the greatest whole number not above x. Error 6 outside the 32-bit range.
+/// INT(x): the greatest whole number not above x. Error 6 outside the 32-bit
+/// range; error 5 for NaN.
 std::int32_t intFloor(double v);
 
 /// a MOD b: both made whole first; the remainder of the division truncated

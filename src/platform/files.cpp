@@ -1,24 +1,282 @@
 #include "platform/files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
 #include "core/error.hpp"
+#include "core/sjis.hpp"
+
 namespace tarno::platform {
-struct FileSystem::Open {};
-FileSystem::FileSystem(std::filesystem::path p, std::filesystem::path d) : programFolder_(std::move(p)), drivesRoot_(std::move(d)) {}
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kLongestName = 260;
+constexpr char kEndOfFileMark = 0x1A;
+
+/// A program name taken apart: its drive letter (upper case) if it has one and
+/// its folder and file components in UTF-8, with "." dropped and ".." applied.
+struct ParsedName {
+  std::optional<char> drive;
+  std::vector<std::string> parts;
+};
+
+bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
+
+void addPart(std::vector<std::string>& parts, std::string_view cp932) {
+  if (cp932.empty() || cp932 == ".") return;
+  if (cp932 == "..") {
+    // Never climb above the folder the name starts from.
+    if (!parts.empty()) parts.pop_back();
+    return;
+  }
+  parts.push_back(sjis::toUtf8(cp932));
+}
+
+ParsedName parseName(std::string_view name) {
+  ParsedName parsed;
+  if (name.size() >= 2 && name[1] == ':' && isAsciiLetter(name[0])) {
+    parsed.drive = static_cast<char>(name[0] & ~0x20);
+    name.remove_prefix(2);
+  }
+  // 0x5C is also the second byte of some two-byte characters, so separators
+  // are only looked for where a character starts.
+  std::size_t partStart = 0;
+  for (std::size_t i = 0; i < name.size(); i += sjis::charLength(name, i)) {
+    if (name[i] == '\\' || name[i] == '/') {
+      addPart(parsed.parts, name.substr(partStart, i - partStart));
+      partStart = i + 1;
+    }
+  }
+  addPart(parsed.parts, name.substr(partStart));
+  return parsed;
+}
+
+/// The entry of `folder` named `part` whatever its case: the exact name when it
+/// is there, else the first in byte order. Only folders or only regular files
+/// are considered, as asked.
+std::optional<fs::path> matchEntry(const fs::path& folder, const std::string& part, bool wantFolder) {
+  std::error_code ec;
+  fs::directory_iterator entries(folder, ec);
+  if (ec) return std::nullopt;
+  std::optional<std::string> best;
+  for (const fs::directory_entry& entry : entries) {
+    std::string entryName = entry.path().filename().string();
+    if (!sameIgnoringCase(entryName, part)) continue;
+    const bool kindMatches = wantFolder ? entry.is_directory(ec) : entry.is_regular_file(ec);
+    if (ec || !kindMatches) continue;
+    if (entryName == part) return folder / entryName;
+    if (!best || entryName < *best) best = std::move(entryName);
+  }
+  if (!best) return std::nullopt;
+  return folder / *best;
+}
+
+bool hookFires(int& countdown) { return countdown > 0 && --countdown == 0; }
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+/// Creates a fresh hidden file next to `target` to hold its new contents;
+/// -1 when none can be created.
+int createTemporary(const fs::path& target, fs::path& temporary) {
+  static std::atomic<unsigned> serial = 0;
+  const std::string stem = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = target.parent_path() / (stem + std::to_string(serial++));
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+/// Makes a completed rename survive a crash; a failure here loses nothing the
+/// program can still act on, so it is not reported.
+void syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+struct FileSystem::Open {
+  bool input = false;
+  /// The whole input file, or the output written so far.
+  std::string bytes;
+  std::size_t position = 0;
+  /// Where reading lines stops: before a final end-of-file mark.
+  std::size_t lineEnd = 0;
+  fs::path target;
+};
+
+FileSystem::FileSystem(fs::path programFolder, fs::path drivesRoot)
+    : programFolder_(std::move(programFolder)), drivesRoot_(std::move(drivesRoot)) {}
+
 FileSystem::~FileSystem() = default;
-std::optional<std::filesystem::path> FileSystem::find(std::string_view) const { return std::nullopt; }
-bool FileSystem::exists(std::string_view) const { return false; }
-void FileSystem::remove(std::string_view) { raise(error::kFileNotFound); }
-void FileSystem::openInput(std::string_view) { raise(error::kFileNotFound); }
-void FileSystem::openOutput(std::string_view) { raise(error::kAccessDenied); }
-bool FileSystem::isOpen() const { return false; }
-bool FileSystem::isInput() const { return false; }
-int FileSystem::peekByte() const { return -1; }
-int FileSystem::readByte() { return -1; }
-std::size_t FileSystem::inputSize() const { return 0; }
-std::size_t FileSystem::inputPosition() const { return 0; }
-std::string FileSystem::readLine() { raise(error::kPastEnd); }
-void FileSystem::write(std::string_view) {}
-void FileSystem::writeLine(std::string_view) {}
-void FileSystem::close() {}
-void FileSystem::closeAll() {}
-std::optional<std::filesystem::path> FileSystem::hostPath(std::string_view, bool) const { return std::nullopt; }
+
+FileSystem::HostName FileSystem::hostPath(std::string_view name, bool forWriting) const {
+  const ParsedName parsed = parseName(name);
+  HostName result;
+  fs::path folder = programFolder_;
+  if (parsed.drive) {
+    folder = drivesRoot_ / std::string(1, *parsed.drive);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+      result.driveMapped = false;
+      return result;
+    }
+  }
+  if (parsed.parts.empty()) return result;
+  for (std::size_t i = 0; i + 1 < parsed.parts.size(); ++i) {
+    std::optional<fs::path> next = matchEntry(folder, parsed.parts[i], true);
+    if (!next) return result;
+    folder = std::move(*next);
+  }
+  const std::string& fileName = parsed.parts.back();
+  result.path = matchEntry(folder, fileName, false);
+  if (!result.path && forWriting) result.path = folder / fileName;
+  return result;
+}
+
+std::optional<fs::path> FileSystem::find(std::string_view name) const { return hostPath(name, false).path; }
+
+bool FileSystem::exists(std::string_view name) const {
+  return name.size() <= kLongestName && find(name).has_value();
+}
+
+void FileSystem::remove(std::string_view name) {
+  const HostName host = hostPath(name, false);
+  if (!host.driveMapped) raise(error::kDriveNotReady);
+  if (!host.path) raise(error::kFileNotFound);
+  std::error_code ec;
+  if (!fs::remove(*host.path, ec) || ec) raise(error::kPathAccess);
+}
+
+void FileSystem::openInput(std::string_view name) {
+  if (open_) raise(error::kFileAlreadyOpen);
+  const HostName host = hostPath(name, false);
+  if (!host.driveMapped) raise(error::kDriveNotReady);
+  if (!host.path) raise(error::kFileNotFound);
+  std::ifstream stream(*host.path, std::ios::binary);
+  if (!stream) raise(error::kPathAccess);
+  auto file = std::make_unique<Open>();
+  file->input = true;
+  file->bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  if (stream.bad()) raise(error::kPathAccess);
+  file->lineEnd = file->bytes.size();
+  if (!file->bytes.empty() && file->bytes.back() == kEndOfFileMark) --file->lineEnd;
+  open_ = std::move(file);
+}
+
+void FileSystem::openOutput(std::string_view name) {
+  if (open_) raise(error::kFileAlreadyOpen);
+  const HostName host = hostPath(name, true);
+  if (!host.driveMapped) raise(error::kDriveNotReady);
+  if (!host.path) raise(error::kAccessDenied);
+  std::error_code ec;
+  if (fs::is_directory(*host.path, ec) || ::access(host.path->parent_path().c_str(), W_OK) != 0) {
+    raise(error::kAccessDenied);
+  }
+  auto file = std::make_unique<Open>();
+  file->target = *host.path;
+  open_ = std::move(file);
+}
+
+bool FileSystem::isOpen() const { return open_ != nullptr; }
+
+bool FileSystem::isInput() const { return open_ && open_->input; }
+
+int FileSystem::peekByte() const {
+  if (!isInput() || open_->position >= open_->bytes.size()) return -1;
+  return static_cast<unsigned char>(open_->bytes[open_->position]);
+}
+
+int FileSystem::readByte() {
+  const int byte = peekByte();
+  if (byte >= 0) ++open_->position;
+  return byte;
+}
+
+std::size_t FileSystem::inputSize() const { return isInput() ? open_->bytes.size() : 0; }
+
+std::size_t FileSystem::inputPosition() const { return isInput() ? open_->position : 0; }
+
+std::string FileSystem::readLine() {
+  if (!isInput()) raise(error::kInvalidArgument);
+  Open& file = *open_;
+  if (file.position >= file.lineEnd) raise(error::kPastEnd);
+  const std::string_view rest = std::string_view(file.bytes).substr(0, file.lineEnd).substr(file.position);
+  const std::size_t length = std::min(rest.find('\r'), rest.size());
+  std::string line(rest.substr(0, length));
+  file.position += length;
+  if (length < rest.size()) {
+    ++file.position;  // the CR
+    if (length + 1 < rest.size() && rest[length + 1] == '\n') ++file.position;
+  }
+  return line;
+}
+
+void FileSystem::write(std::string_view bytes) {
+  if (!open_ || open_->input) raise(error::kInvalidArgument);
+  open_->bytes.append(bytes);
+}
+
+void FileSystem::writeLine(std::string_view bytes) {
+  write(bytes);
+  write("\r\n");
+}
+
+void FileSystem::close() {
+  if (!open_) return;
+  const std::unique_ptr<Open> file = std::move(open_);
+  if (!file->input) replaceTarget(*file);
+}
+
+void FileSystem::replaceTarget(const Open& output) {
+  fs::path temporary;
+  const int fd = createTemporary(output.target, temporary);
+  if (fd < 0) raise(error::kWriteFailed);
+  // A replaced file keeps its permissions.
+  struct stat old {};
+  if (::stat(output.target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  bool done = !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) && ::fsync(fd) == 0;
+  done = ::close(fd) == 0 && done;
+  done = done && !hookFires(failRenameCountdown_) && ::rename(temporary.c_str(), output.target.c_str()) == 0;
+  if (!done) {
+    ::unlink(temporary.c_str());
+    raise(error::kWriteFailed);
+  }
+  syncFolder(output.target.parent_path());
+}
+
+void FileSystem::closeAll() { open_.reset(); }
+
 }  // namespace tarno::platform

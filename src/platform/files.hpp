@@ -32,7 +32,7 @@ class FileSystem {
   /// Whether a file of that name exists. Never raises: false for a missing
   /// drive or folder, or a name over 260 bytes.
   bool exists(std::string_view name) const;
-  /// Deletes a file. Error 63 when there is none.
+  /// Deletes a file. Error 63 when there is none, 72 for an unmapped drive.
   void remove(std::string_view name);
 
   // --- the one file channel ---
@@ -46,17 +46,20 @@ class FileSystem {
   bool isOpen() const;
   bool isInput() const;
 
-  /// The next byte of the input file without taking it, or -1 at its end.
+  /// The next byte of the input file without taking it, or -1 at its end (or
+  /// with no input open). Every byte is seen, a final 0x1A included.
   int peekByte() const;
   /// Takes the next byte of the input file, or -1 at its end.
   int readByte();
   /// The input file's size and the reading position.
   std::size_t inputSize() const;
   std::size_t inputPosition() const;
-  /// Reads a whole line up to CR LF (or the end). Error 54 at the end.
+  /// Reads a whole line up to CR LF, a lone CR, or the end; a lone LF is an
+  /// ordinary byte and a 0x1A that is the file's last byte ends the file.
+  /// Error 54 at the end, 5 with no input open.
   std::string readLine();
 
-  /// Appends bytes to the output file.
+  /// Appends bytes to the output file. Error 5 with no output open.
   void write(std::string_view bytes);
   /// Appends bytes and CR LF.
   void writeLine(std::string_view bytes);
@@ -75,8 +78,16 @@ class FileSystem {
 
  private:
   struct Open;
+  /// Where a name lives on the host. `driveMapped` is false for an unmapped
+  /// drive; `path` is empty when a folder on the way (or, for reading, the
+  /// file) is missing.
+  struct HostName {
+    bool driveMapped = true;
+    std::optional<std::filesystem::path> path;
+  };
 
-  std::optional<std::filesystem::path> hostPath(std::string_view name, bool forWriting) const;
+  HostName hostPath(std::string_view name, bool forWriting) const;
+  void replaceTarget(const Open& output);
 
   std::filesystem::path programFolder_;
   std::filesystem::path drivesRoot_;

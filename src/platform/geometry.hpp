@@ -22,6 +22,15 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+/// A rectangle of the surface, both corners included.
+struct Rect {
+  int left;
+  int top;
+  int right;
+  int bottom;
+  bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
 /// The 8 text colours (0 black, 1 blue, 2 red, 3 magenta, 4 green, 5 cyan,
 /// 6 yellow, 7 white). Error 5 for any other number.
 Rgb textColour(int colour);

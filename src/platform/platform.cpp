@@ -1,13 +1,147 @@
 #include "platform/platform.hpp"
+
+#include <algorithm>
+
+#include "core/sjis.hpp"
+#include "platform/program_end.hpp"
+
 namespace tarno::platform {
+namespace {
+
+using namespace tarno::literals;
+
+constexpr int kStepMs = 10;
+constexpr auto kPresentInterval = std::chrono::milliseconds(20);
+constexpr char kEnter = 13;
+constexpr char kBackspace = 8;
+constexpr char kEscape = 27;
+
+bool isControl(const std::string& key) { return key.size() == 1 && static_cast<unsigned char>(key[0]) < 0x20; }
+
+}  // namespace
+
 Platform::Platform(Device& device, FileSystem& files, const Font& font)
-    : device_(device), files_(files), screen_(font), media_(files, device.mediaPlayer()) {}
-std::string Platform::inkey() { return {}; }
-std::string Platform::lineInput(std::string_view, LineKind) { return {}; }
-void Platform::sleep(int) {}
-void Platform::yield() {}
-void Platform::present() {}
-void Platform::pump(bool) {}
-void Platform::presentSoon() {}
-void Platform::takeEvents() {}
+    : device_(device), files_(files), screen_(font), media_(files, device.mediaPlayer()) {
+  // Long computations that only draw still show their progress.
+  screen_.setOnChange([this] { presentSoon(); });
+}
+
+void Platform::takeEvents() {
+  for (InputEvent& event : events_) {
+    switch (event.kind) {
+      case InputEvent::Kind::Key: keys_.push_back(std::move(event.key)); break;
+      case InputEvent::Kind::Press: clicks_.press(event.x, event.y); break;
+      case InputEvent::Kind::Composition: composition_ = std::move(event.key); break;
+      case InputEvent::Kind::Close:
+        events_.clear();
+        files_.closeAll();
+        throw ProgramEnd{ProgramEnd::Why::Closed};
+    }
+  }
+  events_.clear();
+}
+
+void Platform::pump(bool idle) {
+  present();
+  device_.poll(events_, idle);
+  takeEvents();
+}
+
+void Platform::present() {
+  if (screen_.generation() == presentedGeneration_) return;
+  device_.present(screen_.composed());
+  presentedGeneration_ = screen_.generation();
+  lastPresent_ = std::chrono::steady_clock::now();
+}
+
+void Platform::presentSoon() {
+  if (std::chrono::steady_clock::now() - lastPresent_ < kPresentInterval) return;
+  pump(false);
+}
+
+std::string Platform::inkey() {
+  // A second empty poll in a row means the program is waiting for the user.
+  pump(lastPollEmpty_ && keys_.empty());
+  clicks_.deliver();
+  if (keys_.empty()) {
+    lastPollEmpty_ = true;
+    return {};
+  }
+  lastPollEmpty_ = false;
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void Platform::sleep(int milliseconds) {
+  // Only a sleep right after an empty poll is a wait for the user; a plain
+  // pause must not let scripted keys arrive early.
+  bool idle = lastPollEmpty_;
+  lastPollEmpty_ = false;
+  for (int slept = 0; slept < milliseconds || slept == 0; slept += kStepMs) {
+    pump(idle && keys_.empty());
+    clicks_.deliver();
+    idle = false;
+    device_.sleep(kStepMs);
+    if (milliseconds <= 0) break;
+  }
+}
+
+void Platform::yield() {
+  pump(true);
+  clicks_.deliver();
+  device_.sleep(kStepMs);
+}
+
+std::string Platform::lineInput(std::string_view prompt, LineKind kind) {
+  for (;;) {
+    screen_.print(prompt);
+    // Pending wrap: a prompt that fills its row starts the answer on the next one.
+    int column = screen_.cursorColumn();
+    int row = screen_.cursorRow();
+    if (column >= kColumns) {
+      column = 0;
+      row = std::min(row + 1, kRows - 1);
+    }
+    device_.setTextInputCell(column, row);
+    std::string typed;
+    std::string shownComposition;
+    std::size_t shown = 0;
+    // Redraws the answer (and the input method's unfinished text after it),
+    // blanking what a Backspace took away.
+    const auto echo = [&] {
+      const std::string text = typed + composition_;
+      screen_.locate(column, row);
+      screen_.print(text + std::string(shown > text.size() ? shown - text.size() : 0, ' '));
+      shown = text.size();
+      shownComposition = composition_;
+    };
+    for (;;) {
+      pump(keys_.empty());
+      if (keys_.empty()) {
+        if (composition_ != shownComposition) echo();
+        device_.sleep(kStepMs);
+        continue;
+      }
+      std::string key = std::move(keys_.front());
+      keys_.pop_front();
+      if (key[0] == kEnter) break;
+      if (key[0] == kBackspace) {
+        std::size_t last = 0;
+        for (std::size_t i = 0; i < typed.size(); i += sjis::charLength(typed, i)) last = i;
+        typed.resize(typed.empty() ? 0 : last);
+      } else if (key[0] == kEscape) {
+        typed.clear();
+      } else if (!isControl(key) && typed.size() + key.size() <= kMaxLineBytes) {
+        typed += key;
+      }
+      echo();
+    }
+    lastPollEmpty_ = false;
+    screen_.print("", true);
+    if (std::optional<std::string> answer = acceptLine(typed, kind)) return *answer;
+    screen_.print("もう一度入力してください"_sj, true);
+  }
+}
+
 }  // namespace tarno::platform

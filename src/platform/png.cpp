@@ -1,4 +1,28 @@
 #include "platform/surface.hpp"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include <cstdint>
+#include <vector>
+
 namespace tarno::platform {
-bool writePng(const std::string&, const Image&) { return false; }
+
+bool writePng(const std::string& path, const Image& image) {
+  if (image.width() <= 0 || image.height() <= 0) return false;
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(image.pixels().size() * 3);
+  for (const Rgb pixel : image.pixels()) {
+    bytes.push_back(static_cast<std::uint8_t>(pixel >> 16));
+    bytes.push_back(static_cast<std::uint8_t>(pixel >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(pixel));
+  }
+  return stbi_write_png(path.c_str(), image.width(), image.height(), 3, bytes.data(), image.width() * 3) != 0;
+}
+
 }  // namespace tarno::platform

@@ -1,20 +1,194 @@
 #include "platform/screen.hpp"
+
+#include <algorithm>
+
+#include "core/error.hpp"
+#include "core/sjis.hpp"
+#include "platform/raster.hpp"
+
 namespace tarno::platform {
+
+namespace {
+
+constexpr int kMaxMagnification = 64;
+
+// The glyph a CP932 character is drawn with. Characters that have none (a
+// lone lead byte, the user-defined area, control bytes) draw nothing rather
+// than a replacement box, so stray bytes never show as marks.
+const Glyph* glyphOf(const Font& font, std::string_view character) {
+  if (character.size() == 1 && sjis::isLeadByte(static_cast<unsigned char>(character[0]))) return nullptr;
+  const char32_t codePoint = sjis::codePoint(character);
+  if (codePoint < 0x20 || codePoint == 0x7F) return nullptr;
+  return font.glyph(codePoint);
+}
+
+int index(int column, int row) {
+  if (column < 0 || column >= kColumns || row < 0 || row >= kRows) raise(error::kInvalidArgument);
+  return row * kColumns + column;
+}
+
+}  // namespace
+
 Screen::Screen(const Font& font) : font_(font), graphics_(kSurfaceWidth, kSurfaceHeight) {}
-void Screen::locate(int c, int r) { cursorColumn_ = c; cursorRow_ = r; }
-void Screen::setColour(int c) { colour_ = c; }
-void Screen::print(std::string_view, bool) {}
-void Screen::line(int, int, int, int, int) {}
-void Screen::box(int, int, int, int, int) {}
-void Screen::filledBox(int, int, int, int, int) {}
-void Screen::filledPolygon(std::span<const Point>, int) {}
-void Screen::point(int, int, int) {}
-void Screen::graphicText(int, int, std::string_view, int, int, int) {}
-void Screen::drawImage(const Image&, int, int, int, int, std::string_view) {}
-void Screen::clear() {}
-const Image& Screen::composed() const { return graphics_; }
-const Cell& Screen::cell(int c, int r) const { return cells_[r * kColumns + c]; }
-std::string Screen::rowUtf8(int) const { return {}; }
-void Screen::changed() {}
-void Screen::putCharacter(std::string_view) {}
+
+void Screen::locate(int column, int row) {
+  index(column, row);
+  cursorColumn_ = column;
+  cursorRow_ = row;
+}
+
+void Screen::setColour(int colour) {
+  textColour(colour);
+  colour_ = colour;
+}
+
+void Screen::print(std::string_view text, bool lineEnd) {
+  DrawOp op{.kind = DrawOp::Kind::Print, .x1 = cursorColumn_, .y1 = cursorRow_, .colour = colour_};
+  op.text = text;
+  op.lineEnd = lineEnd;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t length = sjis::charLength(text, pos);
+    putCharacter(text.substr(pos, length));
+    pos += length;
+  }
+  if (lineEnd) {
+    cursorColumn_ = 0;
+    cursorRow_ = std::min(cursorRow_ + 1, kRows - 1);
+  }
+  record(std::move(op));
+}
+
+void Screen::putCharacter(std::string_view character) {
+  const int width = static_cast<int>(character.size());
+  // The wrap is taken only when the next character arrives, and a full-width
+  // character that would straddle the edge moves whole to the next row.
+  if (cursorColumn_ + width > kColumns) {
+    if (cursorRow_ == kRows - 1) {
+      cursorColumn_ = kColumns;
+      return;
+    }
+    cursorColumn_ = 0;
+    ++cursorRow_;
+  }
+  for (int half = 0; half < width; ++half) release(cursorColumn_ + half, cursorRow_);
+  const int at = index(cursorColumn_, cursorRow_);
+  const bool loneLead = width == 1 && sjis::isLeadByte(static_cast<unsigned char>(character[0]));
+  cells_[at] = Cell{.text = loneLead ? " " : std::string(character), .colour = colour_};
+  glyphs_[at] = glyphOf(font_, character);
+  if (width == 2) {
+    cells_[at + 1] = Cell{.text = "", .colour = colour_, .trail = true};
+    glyphs_[at + 1] = nullptr;
+  }
+  cursorColumn_ += width;
+}
+
+void Screen::release(int column, int row) {
+  const Cell& target = cells_[index(column, row)];
+  if (target.trail)
+    blank(column - 1, row);
+  else if (target.text.size() == 2 && column + 1 < kColumns)
+    blank(column + 1, row);
+}
+
+void Screen::blank(int column, int row) {
+  const int at = index(column, row);
+  cells_[at].text = " ";
+  cells_[at].trail = false;
+  glyphs_[at] = nullptr;
+}
+
+void Screen::line(int x1, int y1, int x2, int y2, int colour) {
+  raster::line(graphics_, {x1, y1}, {x2, y2}, graphicsColour(colour));
+  record({.kind = DrawOp::Kind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
+}
+
+void Screen::box(int x1, int y1, int x2, int y2, int colour) {
+  raster::outlineRect(graphics_, {x1, y1}, {x2, y2}, graphicsColour(colour));
+  record({.kind = DrawOp::Kind::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
+}
+
+void Screen::filledBox(int x1, int y1, int x2, int y2, int colour) {
+  raster::fillRect(graphics_, {x1, y1}, {x2, y2}, graphicsColour(colour));
+  record({.kind = DrawOp::Kind::FilledBox, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
+}
+
+void Screen::filledPolygon(std::span<const Point> points, int colour) {
+  raster::fillPolygon(graphics_, points, graphicsColour(colour));
+  DrawOp op{.kind = DrawOp::Kind::Polygon, .colour = colour};
+  op.points.assign(points.begin(), points.end());
+  record(std::move(op));
+}
+
+void Screen::point(int x, int y, int colour) {
+  raster::plot(graphics_, x, y, graphicsColour(colour));
+  record({.kind = DrawOp::Kind::Point, .x1 = x, .y1 = y, .colour = colour});
+}
+
+void Screen::graphicText(int x, int y, std::string_view text, int colour, int hmag, int vmag) {
+  const Rgb rgb = graphicsColour(colour);
+  if (hmag < 1 || vmag < 1 || hmag > kMaxMagnification || vmag > kMaxMagnification) raise(error::kInvalidArgument);
+  long long pen = x;
+  for (std::size_t pos = 0; pos < text.size() && pen < kSurfaceWidth;) {
+    const std::size_t length = sjis::charLength(text, pos);
+    if (const Glyph* glyph = glyphOf(font_, text.substr(pos, length)))
+      raster::glyph(graphics_, *glyph, static_cast<int>(pen), y, static_cast<int>(length), rgb, hmag, vmag);
+    pen += static_cast<long long>(kCellWidth) * hmag * static_cast<long long>(length);
+    pos += length;
+  }
+  DrawOp op{.kind = DrawOp::Kind::GraphicText, .x1 = x, .y1 = y, .colour = colour, .hmag = hmag, .vmag = vmag};
+  op.text = text;
+  record(std::move(op));
+}
+
+void Screen::drawImage(const Image& image, int left, int top, int width, int height, std::string_view name) {
+  raster::stretch(graphics_, image, left, top, width, height);
+  DrawOp op{.kind = DrawOp::Kind::Picture, .x1 = left, .y1 = top, .x2 = width, .y2 = height};
+  op.text = name;
+  record(std::move(op));
+}
+
+void Screen::clear() {
+  cells_.fill(Cell{});
+  glyphs_.fill(nullptr);
+  std::fill(graphics_.pixels().begin(), graphics_.pixels().end(), Rgb{0});
+  cursorColumn_ = 0;
+  cursorRow_ = 0;
+  log_.clear();
+  changed();
+}
+
+const Image& Screen::composed() const {
+  if (composedGeneration_ != generation_) {
+    composed_ = graphics_;
+    for (int row = 0; row < kRows; ++row)
+      for (int column = 0; column < kColumns; ++column) {
+        const int at = row * kColumns + column;
+        if (glyphs_[at] == nullptr) continue;
+        raster::glyph(composed_, *glyphs_[at], column * kCellWidth, row * kCellHeight,
+                      static_cast<int>(cells_[at].text.size()), textColour(cells_[at].colour));
+      }
+    composedGeneration_ = generation_;
+  }
+  return composed_;
+}
+
+const Cell& Screen::cell(int column, int row) const { return cells_[index(column, row)]; }
+
+std::string Screen::rowUtf8(int row) const {
+  std::string bytes;
+  for (int column = 0; column < kColumns; ++column) bytes += cells_[index(column, row)].text;
+  bytes.erase(bytes.find_last_not_of(' ') + 1);
+  return sjis::toUtf8(bytes);
+}
+
+void Screen::record(DrawOp op) {
+  log_.push_back(std::move(op));
+  changed();
+}
+
+void Screen::changed() {
+  ++generation_;
+  if (onChange_) onChange_();
+}
+
 }  // namespace tarno::platform

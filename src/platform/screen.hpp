@@ -27,8 +27,8 @@ struct DrawOp {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  ///< Print: column, row; Picture: left, top, width, height
   int colour = 0;
   int hmag = 1, vmag = 1;
-  std::string text;  ///< CP932 bytes; the picture's file name for Picture
-  std::vector<Point> points;
+  std::string text{};  ///< CP932 bytes; the picture's file name for Picture
+  std::vector<Point> points{};
   bool lineEnd = false;
 };
 
@@ -47,6 +47,9 @@ class Screen {
   // --- text grid ---
   /// Moves the cursor to (column 0-79, row 0-23). Error 5 outside.
   void locate(int column, int row);
+  /// The cursor; its column is 80 while a wrap is pending after the last column.
+  /// Printing wraps to the next row but never scrolls: a line end on the last
+  /// row stays there and output past its last cell is dropped.
   int cursorColumn() const { return cursorColumn_; }
   int cursorRow() const { return cursorRow_; }
   /// The current text colour (0-7); it outlives clearing. Error 5 outside.
@@ -63,7 +66,7 @@ class Screen {
   void filledPolygon(std::span<const Point> points, int colour);
   void point(int x, int y, int colour);
   /// Text drawn at a pixel position, each byte an 8 × 18 cell magnified
-  /// `hmag` across and `vmag` down; only the ink is drawn.
+  /// `hmag` across and `vmag` down (1-64 each, error 5 outside); only the ink is drawn.
   void graphicText(int x, int y, std::string_view text, int colour, int hmag = 1, int vmag = 1);
   /// A picture stretched into the rectangle (nearest neighbour); `name` is for the log.
   void drawImage(const Image& image, int left, int top, int width, int height, std::string_view name);
@@ -86,10 +89,15 @@ class Screen {
 
  private:
   void changed();
+  void record(DrawOp op);
   void putCharacter(std::string_view character);
+  /// Splits the full-width character a cell belongs to, blanking its other half.
+  void release(int column, int row);
+  void blank(int column, int row);
 
   const Font& font_;
   std::array<Cell, kColumns * kRows> cells_;
+  std::array<const Glyph*, kColumns * kRows> glyphs_{};  ///< each cell's glyph, looked up when printed
   Image graphics_;
   mutable Image composed_;
   mutable unsigned long composedGeneration_ = ~0ul;

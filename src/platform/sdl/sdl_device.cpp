@@ -1,15 +1,253 @@
 #include "platform/sdl/sdl_device.hpp"
+
+#include <SDL.h>
+
+#include <ctime>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+
+#include "core/sjis.hpp"
+#include "platform/sdl/sdl_media.hpp"
+
 namespace tarno::platform {
-struct SdlDevice::State {};
-SdlDevice::SdlDevice(const std::string&, int) { throw std::runtime_error("SDL backend not built yet"); }
+namespace {
+
+[[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+/// Holds SDL's video (and event) subsystem for as long as the device lives.
+/// Counted by SDL, so a second device in the same process does not cut the first short.
+struct VideoSystem {
+  VideoSystem() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("SDL cannot start its video");
+  }
+  ~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  }
+  VideoSystem(const VideoSystem&) = delete;
+  VideoSystem& operator=(const VideoSystem&) = delete;
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct RendererDeleter {
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+struct TextureDeleter {
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+/// The one-byte code of a key that types no text, or 0 for a key the
+/// program never sees (function keys, navigation keys, modifiers alone).
+char controlKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_RIGHT: return 28;
+    case SDLK_LEFT: return 29;
+    case SDLK_UP: return 30;
+    case SDLK_DOWN: return 31;
+    default: return 0;
+  }
+}
+
+/// Committed text becomes one key per character; characters with no CP932 form are lost.
+void addTyped(const char* utf8, std::vector<InputEvent>& events) {
+  const std::string text = sjis::fromUtf8(utf8);
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t length = sjis::charLength(text, pos);
+    events.push_back({.kind = InputEvent::Kind::Key, .key = text.substr(pos, length)});
+    pos += length;
+  }
+}
+
+}  // namespace
+
+struct SdlDevice::State {
+  VideoSystem video;
+  int scale;
+  std::unique_ptr<SDL_Window, WindowDeleter> window;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+  std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+  /// Opened after the video and closed before it.
+  std::optional<SdlMediaPlayer> media;
+  /// The last presented surface, shown again whenever the window needs repainting.
+  Image shown{kSurfaceWidth, kSurfaceHeight};
+  /// The input method holds unfinished text, so the keys it uses are not the program's.
+  bool composing = false;
+
+  State(const std::string& title, int windowScale) : scale(windowScale) {
+    // Whole-pixel scaling without smoothing keeps the glyphs crisp.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // Long compositions arrive whole instead of cut at SDL's fixed event buffer.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  kSurfaceWidth * scale, kSurfaceHeight * scale,
+                                  SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
+    if (!window) fail("SDL cannot open the window");
+    // No flags: an accelerated renderer when there is one, the software one otherwise.
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    if (!renderer) fail("SDL cannot draw in the window");
+    // Clicks then arrive in surface pixels, and a larger window letterboxes the surface.
+    if (SDL_RenderSetLogicalSize(renderer.get(), kSurfaceWidth, kSurfaceHeight) != 0 ||
+        SDL_RenderSetIntegerScale(renderer.get(), SDL_TRUE) != 0) {
+      fail("SDL cannot scale the window");
+    }
+    createTexture();
+    media.emplace(TARNO_SOUNDFONT_FILE);
+    // Typing goes through the input method for the whole run.
+    SDL_StartTextInput();
+    show();
+  }
+
+  ~State() { SDL_StopTextInput(); }
+
+  void createTexture() {
+    texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                    kSurfaceWidth, kSurfaceHeight));
+    if (!texture) fail("SDL cannot hold the picture");
+  }
+
+  /// Draws the last surface into the render target without showing it yet.
+  void draw() {
+    SDL_UpdateTexture(texture.get(), nullptr, shown.pixels().data(), kSurfaceWidth * int(sizeof(Rgb)));
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
+    SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+  }
+
+  void show() {
+    draw();
+    SDL_RenderPresent(renderer.get());
+  }
+
+  void handleWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& events) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_CLOSE: events.push_back({.kind = InputEvent::Kind::Close, .key = {}}); break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: show(); break;
+      default: break;
+    }
+  }
+
+  void handleKey(const SDL_KeyboardEvent& event, std::vector<InputEvent>& events) {
+    // Shortcuts with Ctrl, Alt or the system key type nothing.
+    if (composing || (event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return;
+    if (const char code = controlKey(event.keysym.sym)) {
+      events.push_back({.kind = InputEvent::Kind::Key, .key = std::string(1, code)});
+    }
+  }
+
+  void handleComposition(const char* utf8, std::vector<InputEvent>& events) {
+    std::string text = sjis::fromUtf8(utf8);
+    composing = !text.empty();
+    events.push_back({.kind = InputEvent::Kind::Composition, .key = std::move(text)});
+  }
+
+  void handlePress(const SDL_MouseButtonEvent& event, std::vector<InputEvent>& events) {
+    // The renderer has already turned window pixels into surface pixels; the
+    // letterbox around a larger window lies outside the surface.
+    if (event.button != SDL_BUTTON_LEFT) return;
+    if (event.x < 0 || event.x >= kSurfaceWidth || event.y < 0 || event.y >= kSurfaceHeight) return;
+    events.push_back({.kind = InputEvent::Kind::Press, .key = {}, .x = event.x, .y = event.y});
+  }
+};
+
+SdlDevice::SdlDevice(const std::string& title, int scale) {
+  if (scale < 1) throw std::invalid_argument("the window scale must be at least 1");
+  state_ = std::make_unique<State>(title, scale);
+}
+
 SdlDevice::~SdlDevice() = default;
-void SdlDevice::setTitle(std::string_view) {}
-void SdlDevice::present(const Image&) {}
-void SdlDevice::poll(std::vector<InputEvent>&, bool) {}
-void SdlDevice::sleep(int) {}
-int SdlDevice::localSeconds() { return 0; }
-MediaPlayer& SdlDevice::mediaPlayer() { throw std::runtime_error("no media"); }
-void SdlDevice::setTextInputCell(int, int) {}
-Image SdlDevice::readBack() { return {}; }
+
+void SdlDevice::setTitle(std::string_view utf8) { SDL_SetWindowTitle(state_->window.get(), std::string(utf8).c_str()); }
+
+void SdlDevice::present(const Image& surface) {
+  if (surface.width() != kSurfaceWidth || surface.height() != kSurfaceHeight) {
+    throw std::invalid_argument("only a whole surface can be presented");
+  }
+  state_->shown = surface;
+  state_->show();
+}
+
+void SdlDevice::poll(std::vector<InputEvent>& events, bool) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT: events.push_back({.kind = InputEvent::Kind::Close, .key = {}}); break;
+      case SDL_WINDOWEVENT: state_->handleWindowEvent(event.window, events); break;
+      case SDL_KEYDOWN: state_->handleKey(event.key, events); break;
+      case SDL_TEXTINPUT: addTyped(event.text.text, events); break;
+      case SDL_TEXTEDITING: state_->handleComposition(event.edit.text, events); break;
+      case SDL_TEXTEDITING_EXT:
+        state_->handleComposition(event.editExt.text, events);
+        SDL_free(event.editExt.text);
+        break;
+      case SDL_MOUSEBUTTONDOWN: state_->handlePress(event.button, events); break;
+      case SDL_RENDER_TARGETS_RESET: state_->show(); break;
+      case SDL_RENDER_DEVICE_RESET:
+        state_->createTexture();
+        state_->show();
+        break;
+      default: break;
+    }
+  }
+}
+
+void SdlDevice::sleep(int milliseconds) {
+  if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
+}
+
+int SdlDevice::localSeconds() {
+  const std::time_t now = std::time(nullptr);
+  return std::localtime(&now)->tm_sec % 60;  // a leap second counts as 0
+}
+
+MediaPlayer& SdlDevice::mediaPlayer() { return *state_->media; }
+
+void SdlDevice::setTextInputCell(int column, int row) {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  const auto toWindow = [this](int x, int y, int& wx, int& wy) {
+    SDL_RenderLogicalToWindow(state_->renderer.get(), float(x), float(y), &wx, &wy);
+  };
+  toWindow(column * kCellWidth, row * kCellHeight, left, top);
+  toWindow((column + 1) * kCellWidth, (row + 1) * kCellHeight, right, bottom);
+  SDL_Rect cell{left, top, right - left, bottom - top};
+  SDL_SetTextInputRect(&cell);
+}
+
+Image SdlDevice::readBack() {
+  State& state = *state_;
+  state.draw();
+  // The render target holds the surface scaled up; one pixel of each block stands for it.
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(state.renderer.get(), &scaleX, &scaleY);
+  const int stepX = int(scaleX), stepY = int(scaleY);
+  const int width = kSurfaceWidth * stepX, height = kSurfaceHeight * stepY;
+  std::vector<Rgb> window(std::size_t(width) * height);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(state.renderer.get(), &viewport);
+  const SDL_Rect area{viewport.x * stepX, viewport.y * stepY, width, height};
+  if (SDL_RenderReadPixels(state.renderer.get(), &area, SDL_PIXELFORMAT_RGB888, window.data(),
+                           width * int(sizeof(Rgb))) != 0) {
+    fail("SDL cannot read the window back");
+  }
+  Image image(kSurfaceWidth, kSurfaceHeight);
+  for (int y = 0; y < kSurfaceHeight; ++y) {
+    for (int x = 0; x < kSurfaceWidth; ++x) {
+      image.set(x, y, window[std::size_t(y) * stepY * width + std::size_t(x) * stepX] & 0xFFFFFF);
+    }
+  }
+  return image;
+}
+
+std::uint32_t SdlDevice::windowId() const { return SDL_GetWindowID(state_->window.get()); }
+
 }  // namespace tarno::platform

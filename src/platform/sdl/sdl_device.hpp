@@ -3,6 +3,7 @@
 /// and sound through SDL2_mixer.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ class SdlDevice : public Device {
   /// size. Throws std::runtime_error when SDL cannot start.
   SdlDevice(const std::string& title, int scale);
   ~SdlDevice() override;
+  SdlDevice(const SdlDevice&) = delete;
+  SdlDevice& operator=(const SdlDevice&) = delete;
 
   void setTitle(std::string_view utf8) override;
   void present(const Image& surface) override;
@@ -28,6 +31,8 @@ class SdlDevice : public Device {
   /// The presented picture as read back from the renderer, at surface size
   /// (for the backend's own tests).
   Image readBack();
+  /// SDL's id of the window, which window events carry (for the backend's own tests).
+  std::uint32_t windowId() const;
 
  private:
   struct State;

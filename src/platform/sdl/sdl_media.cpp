@@ -1,9 +1,82 @@
 #include "platform/sdl/sdl_media.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 namespace tarno::platform {
-struct SdlMediaPlayer::Track {};
-SdlMediaPlayer::SdlMediaPlayer(const std::string&) {}
-SdlMediaPlayer::~SdlMediaPlayer() = default;
-bool SdlMediaPlayer::open(const std::string&, const std::filesystem::path&, MediaKind) { return false; }
-void SdlMediaPlayer::play(const std::string&) {}
-void SdlMediaPlayer::close(const std::string&) {}
+
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 2048;
+}  // namespace
+
+/// One opened file: MIDI and MP3 as the mixer's single music stream, WAVE as
+/// a sample on a channel of its own. Each plays at most once per open, so a
+/// PLAY while it plays lets it go on and a PLAY after its end does nothing.
+struct SdlMediaPlayer::Track {
+  Mix_Music* music = nullptr;
+  Mix_Chunk* chunk = nullptr;
+  int channel = -1;
+  bool played = false;
+
+  ~Track() {
+    if (chunk) {
+      if (channel >= 0 && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+      Mix_FreeChunk(chunk);
+    }
+    if (music) Mix_FreeMusic(music);  // halts it first when it is the one playing
+  }
+};
+
+SdlMediaPlayer::SdlMediaPlayer(const std::string& soundfontPath) {
+  audioSystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!audioSystem_) return;
+  Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
+  // Without a soundfont the synthesizer renders MIDI as silence.
+  Mix_SetSoundFonts(soundfontPath.c_str());
+  audioOpen_ = Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
+}
+
+SdlMediaPlayer::~SdlMediaPlayer() {
+  tracks_.clear();
+  if (audioOpen_) Mix_CloseAudio();
+  if (audioSystem_) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+bool SdlMediaPlayer::open(const std::string& alias, const std::filesystem::path& file, MediaKind kind) {
+  close(alias);
+  if (!audioOpen_) return false;
+  auto track = std::make_unique<Track>();
+  const std::string name = file.string();
+  if (kind == MediaKind::Wave) {
+    track->chunk = Mix_LoadWAV(name.c_str());
+    if (!track->chunk) return false;
+  } else {
+    track->music = Mix_LoadMUS(name.c_str());
+    if (!track->music) return false;
+  }
+  tracks_[alias] = std::move(track);
+  return true;
+}
+
+void SdlMediaPlayer::play(const std::string& alias) {
+  const auto found = tracks_.find(alias);
+  if (found == tracks_.end() || found->second->played) return;
+  Track& track = *found->second;
+  track.played = true;
+  if (track.chunk) {
+    track.channel = Mix_PlayChannel(-1, track.chunk, 0);
+  } else {
+    Mix_PlayMusic(track.music, 0);  // the mixer has one music stream: another alias's music stops
+  }
+}
+
+void SdlMediaPlayer::close(const std::string& alias) {
+  tracks_.erase(alias);
+}
+
 }  // namespace tarno::platform

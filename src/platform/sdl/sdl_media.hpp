@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/media.hpp"
@@ -21,7 +22,8 @@ class SdlMediaPlayer : public MediaPlayer {
 
  private:
   struct Track;
-  std::map<std::string, Track*> tracks_;
+  std::map<std::string, std::unique_ptr<Track>> tracks_;
+  bool audioSystem_ = false;
   bool audioOpen_ = false;
 };
 

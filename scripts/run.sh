@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it in the
+# checkout's scenarios/ folder, where scenario files live.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DTARNO_TESTS=OFF -DTARNO_BENCH=OFF
+cmake --build "$root/build/release" -j"$(nproc)"
+mkdir -p "$root/scenarios"
+cd "$root/scenarios"
+exec "$root/build/release/tarno"

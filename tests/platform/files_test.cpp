@@ -1,0 +1,273 @@
+#include "platform/files.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/error.hpp"
+
+namespace tarno::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A scratch tree: root/prog is the program's folder, root/drives the drives
+/// root. Paths given to the helpers are relative to root.
+class FilesTest : public ::testing::Test {
+ protected:
+  FilesTest() {
+    std::string pattern = (fs::temp_directory_path() / "tarno-files-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    fs::create_directories(root_ / "prog");
+    fs::create_directories(root_ / "drives");
+    files_.emplace(root_ / "prog", root_ / "drives");
+  }
+  ~FilesTest() override {
+    files_.reset();
+    fs::remove_all(root_);
+  }
+
+  void put(const std::string& relative, const std::string& bytes) {
+    const fs::path path = root_ / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::string contents(const std::string& relative) const {
+    std::ifstream stream(root_ / relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  }
+  std::set<std::string> listing(const std::string& relative) const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root_ / relative)) names.insert(entry.path().filename().string());
+    return names;
+  }
+  void save(const std::string& name, const std::string& line) {
+    files().openOutput(name);
+    files().writeLine(line);
+    files().close();
+  }
+
+  FileSystem& files() { return *files_; }
+  const fs::path& root() const { return root_; }
+
+ private:
+  fs::path root_;
+  std::optional<FileSystem> files_;
+};
+
+int errorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+struct FindCase {
+  const char* what;
+  std::vector<std::string> present;  // files to create, relative to the scratch root
+  std::string name;                  // the program's name (CP932)
+  std::string found;                 // expected host file relative to the root; "" for none
+};
+
+TEST_F(FilesTest, FindsNamesTheWayTheProgramWritesThem) {
+  const std::string hyou = "\x95\x5C";  // 表: its second byte is "\"
+  const std::vector<FindCase> cases = {
+      {"other case", {"prog/1-S2.DAT"}, "1-s2.dat", "prog/1-S2.DAT"},
+      {"exact match preferred", {"prog/a.dat", "prog/A.DAT"}, "a.dat", "prog/a.dat"},
+      {"else first in order", {"prog/a.dat", "prog/A.DAT"}, "A.dat", "prog/A.DAT"},
+      {"folder of other case", {"prog/SUB/X.DAT"}, "sub\\x.dat", "prog/SUB/X.DAT"},
+      {"slash separator", {"prog/SUB/X.DAT"}, "sub/x.dat", "prog/SUB/X.DAT"},
+      {"doubled separators", {"prog/SUB/X.DAT"}, "\\sub\\\\x.dat", "prog/SUB/X.DAT"},
+      {"dot and dot-dot", {"prog/SUB/X.DAT"}, "sub\\.\\..\\sub\\x.dat", "prog/SUB/X.DAT"},
+      {"dot-dot clamped at the program folder", {"prog/X.DAT", "X.DAT"}, "..\\..\\x.dat", "prog/X.DAT"},
+      {"nothing outside the program folder", {"OUT.DAT"}, "..\\OUT.DAT", ""},
+      {"trail byte 5C is no separator", {"prog/表示.DAT"}, hyou + "\x8E\xA6.DAT", "prog/表示.DAT"},
+      {"a folder is no file", {"prog/DIR/X.DAT"}, "dir", ""},
+      {"missing folder", {}, "NONE\\X.DAT", ""},
+      {"empty name", {}, "", ""},
+      {"drive", {"drives/C/RPGBGM/X.MID"}, "C:\\RPGBGM\\X.MID", "drives/C/RPGBGM/X.MID"},
+      {"drive letter case", {"drives/C/RPGBGM/X.MID"}, "c:\\rpgbgm\\x.mid", "drives/C/RPGBGM/X.MID"},
+      {"drive with an empty folder", {"drives/C/X.MID"}, "C:\\\\X.MID", "drives/C/X.MID"},
+      {"dot-dot clamped at the drive", {"drives/C/A.DAT", "prog/A.DAT"}, "C:\\..\\A.DAT", "drives/C/A.DAT"},
+      {"unmapped drive", {"prog/X.MID"}, "D:\\X.MID", ""},
+  };
+  for (const FindCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root() / "prog");
+    fs::create_directories(root() / "prog");
+    for (const std::string& file : c.present) put(file, "x");
+    const std::optional<fs::path> found = files().find(c.name);
+    EXPECT_EQ(found ? found->lexically_relative(root()).string() : "", c.found);
+    EXPECT_EQ(files().exists(c.name), !c.found.empty());
+  }
+}
+
+TEST_F(FilesTest, ExistsIsFalseForNamesOverTheLimit) {
+  put("prog/X.DAT", "x");
+  const std::string longName = std::string(255, '\\') + "X.DAT";  // 260 bytes
+  EXPECT_TRUE(files().exists(longName));
+  EXPECT_FALSE(files().exists("\\" + longName));
+}
+
+TEST_F(FilesTest, OpeningAndRemovingReportErrors) {
+  put("prog/DIR/X.DAT", "x");
+  struct Case {
+    const char* what;
+    std::function<void(FileSystem&)> action;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"read a missing file", [](FileSystem& f) { f.openInput("NONE.DAT"); }, error::kFileNotFound},
+      {"read a folder", [](FileSystem& f) { f.openInput("DIR"); }, error::kFileNotFound},
+      {"read on an unmapped drive", [](FileSystem& f) { f.openInput("D:\\X.DAT"); }, error::kDriveNotReady},
+      {"write on an unmapped drive", [](FileSystem& f) { f.openOutput("D:\\X.DAT"); }, error::kDriveNotReady},
+      {"write in a missing folder", [](FileSystem& f) { f.openOutput("NONE\\X.DAT"); }, error::kAccessDenied},
+      {"write over a folder", [](FileSystem& f) { f.openOutput("DIR"); }, error::kAccessDenied},
+      {"remove a missing file", [](FileSystem& f) { f.remove("NONE.DAT"); }, error::kFileNotFound},
+      {"write with nothing open", [](FileSystem& f) { f.writeLine("A"); }, error::kInvalidArgument},
+      {"read a line with nothing open", [](FileSystem& f) { f.readLine(); }, error::kInvalidArgument},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(errorOf([&] { c.action(files()); }), c.error);
+    EXPECT_FALSE(files().isOpen());
+  }
+}
+
+TEST_F(FilesTest, WrittenBytesReadBackExactly) {
+  fs::create_directories(root() / "drives/C");
+  const char raw[] = "A,\"B C\"\r\n x\ny\0\x1A\x95\x5C";
+  const std::string bytes(raw, sizeof raw - 1);
+  files().openOutput("C:\\SAVE.DAT");
+  files().write(bytes.substr(0, 4));
+  files().writeLine(bytes.substr(4, 3));
+  files().write(bytes.substr(9));
+  files().close();
+  EXPECT_EQ(contents("drives/C/SAVE.DAT"), bytes);
+
+  files().openInput("c:\\save.dat");
+  ASSERT_TRUE(files().isInput());
+  EXPECT_EQ(files().inputSize(), bytes.size());
+  std::string read;
+  while (files().peekByte() >= 0) {
+    EXPECT_EQ(files().inputPosition(), read.size());
+    read.push_back(static_cast<char>(files().readByte()));
+  }
+  EXPECT_EQ(read, bytes);
+  EXPECT_EQ(files().readByte(), -1);
+  files().close();
+  EXPECT_FALSE(files().isOpen());
+}
+
+TEST_F(FilesTest, ReadsLines) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"AB\r\nCD\r\n", {"AB", "CD"}},
+      {"AB\r\nCD", {"AB", "CD"}},
+      {"AB\nCD", {"AB\nCD"}},
+      {"AB\rCD", {"AB", "CD"}},
+      {"\r\n\r\n", {"", ""}},
+      {"AB\r\n\x1A", {"AB"}},
+      {"AB\x1A", {"AB"}},
+      {"\x1A", {}},
+      {"A\x1A" "B", {"A\x1A" "B"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
+    put("prog/MSG.TXT", c.bytes);
+    files().openInput("MSG.TXT");
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) lines.push_back(files().readLine());
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(errorOf([&] { files().readLine(); }), error::kPastEnd);
+    files().close();
+  }
+}
+
+TEST_F(FilesTest, OnlyOneFileIsOpenAtATime) {
+  put("prog/A.DAT", "a");
+  put("prog/B.DAT", "b");
+  files().openInput("A.DAT");
+  EXPECT_EQ(errorOf([&] { files().openInput("B.DAT"); }), error::kFileAlreadyOpen);
+  EXPECT_EQ(errorOf([&] { files().openOutput("B.DAT"); }), error::kFileAlreadyOpen);
+  EXPECT_EQ(files().readByte(), 'a');
+  files().close();
+
+  files().openOutput("C.DAT");
+  EXPECT_EQ(errorOf([&] { files().openInput("A.DAT"); }), error::kFileAlreadyOpen);
+  files().closeAll();
+  EXPECT_FALSE(files().isOpen());
+}
+
+TEST_F(FilesTest, FailedSaveKeepsTheOldFile) {
+  struct Case {
+    const char* what;
+    void (FileSystem::*hook)(int);
+    int n;
+  };
+  const std::vector<Case> cases = {
+      {"first write", &FileSystem::failNthWrite, 1},
+      {"first rename", &FileSystem::failNthRename, 1},
+      {"second write", &FileSystem::failNthWrite, 2},
+      {"second rename", &FileSystem::failNthRename, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("prog/SAVE.DAT", "OLD\r\n");
+    (files().*c.hook)(c.n);
+    for (int i = 1; i < c.n; ++i) save("SAVE.DAT", "NEW");
+    const std::string before = contents("prog/SAVE.DAT");
+    files().openOutput("SAVE.DAT");
+    files().writeLine("LOST");
+    EXPECT_EQ(errorOf([&] { files().close(); }), error::kWriteFailed);
+    EXPECT_FALSE(files().isOpen());
+    EXPECT_EQ(contents("prog/SAVE.DAT"), before);
+    EXPECT_EQ(listing("prog"), std::set<std::string>{"SAVE.DAT"});
+
+    save("SAVE.DAT", "AGAIN");  // the hook fired once and is off again
+    EXPECT_EQ(contents("prog/SAVE.DAT"), "AGAIN\r\n");
+  }
+}
+
+TEST_F(FilesTest, CloseAllDiscardsAnUnfinishedOutput) {
+  put("prog/SAVE.DAT", "OLD\r\n");
+  files().openOutput("SAVE.DAT");
+  files().writeLine("NEW");
+  files().closeAll();
+  files().openOutput("FRESH.DAT");
+  files().writeLine("NEW");
+  files().closeAll();
+  EXPECT_FALSE(files().isOpen());
+  EXPECT_EQ(contents("prog/SAVE.DAT"), "OLD\r\n");
+  EXPECT_EQ(listing("prog"), std::set<std::string>{"SAVE.DAT"});
+}
+
+TEST_F(FilesTest, WritingKeepsTheNameOfAnExistingFile) {
+  put("prog/Sub/Save.Dat", "OLD\r\n");
+  save("SUB\\SAVE.DAT", "NEW");
+  save("SUB\\New.Dat", "NEW");
+  EXPECT_EQ(listing("prog/Sub"), (std::set<std::string>{"New.Dat", "Save.Dat"}));
+  EXPECT_EQ(contents("prog/Sub/Save.Dat"), "NEW\r\n");
+}
+
+TEST_F(FilesTest, RemovesAFileWhateverItsCase) {
+  put("prog/1-C2.DAT", "x");
+  files().remove("1-c2.dat");
+  EXPECT_FALSE(files().exists("1-C2.DAT"));
+  EXPECT_TRUE(listing("prog").empty());
+}
+
+}  // namespace
+}  // namespace tarno::platform

@@ -1,0 +1,238 @@
+// The SDL window backend, run on SDL's off-screen video driver: what reaches
+// the renderer, and how SDL's events become the program's keys, presses and
+// closes.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/sjis.hpp"
+#include "platform/font.hpp"
+#include "platform/screen.hpp"
+#include "platform/sdl/sdl_device.hpp"
+
+namespace tarno::platform {
+namespace {
+
+using namespace tarno::literals;
+
+/// Where two pictures differ, or "" when they are the same.
+std::string difference(const Image& actual, const Image& expected) {
+  if (actual.width() != expected.width() || actual.height() != expected.height()) return "sizes differ";
+  int count = 0;
+  std::string first;
+  for (int y = 0; y < actual.height(); ++y) {
+    for (int x = 0; x < actual.width(); ++x) {
+      if (actual.at(x, y) == expected.at(x, y)) continue;
+      if (count++ == 0) {
+        char text[80];
+        std::snprintf(text, sizeof text, "first at %d,%d: %06X instead of %06X", x, y, actual.at(x, y), expected.at(x, y));
+        first = text;
+      }
+    }
+  }
+  return count == 0 ? "" : std::to_string(count) + " pixels differ, " + first;
+}
+
+/// An event written so a list of them compares and prints readably.
+std::string describe(const InputEvent& event) {
+  std::string bytes;
+  for (const unsigned char byte : event.key) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, " %02X", byte);
+    bytes += hex;
+  }
+  switch (event.kind) {
+    case InputEvent::Kind::Key: return "key" + bytes;
+    case InputEvent::Kind::Composition: return "composition" + bytes;
+    case InputEvent::Kind::Press: return "press " + std::to_string(event.x) + "," + std::to_string(event.y);
+    case InputEvent::Kind::Close: return "close";
+  }
+  return "?";
+}
+
+class SdlDeviceTest : public ::testing::Test {
+ protected:
+  static constexpr int kScale = 2;
+
+  static void SetUpTestSuite() {
+    // No display and no sound card are needed.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  /// Sends `event` through SDL's queue and returns what the device made of it.
+  std::vector<std::string> deliver(SDL_Event event) {
+    std::vector<InputEvent> events;
+    device_.poll(events, false);  // what opening the window queued
+    events.clear();
+    EXPECT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    device_.poll(events, false);
+    std::vector<std::string> described;
+    for (const InputEvent& e : events) described.push_back(describe(e));
+    return described;
+  }
+
+  SDL_Event typed(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = device_.windowId();
+    std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
+    return event;
+  }
+
+  SDL_Event composing(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING;
+    event.edit.windowID = device_.windowId();
+    std::strncpy(event.edit.text, utf8, sizeof event.edit.text - 1);
+    return event;
+  }
+
+  SDL_Event keyEvent(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = device_.windowId();
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    return event;
+  }
+
+  SdlDevice device_{"tarno test", kScale};
+};
+
+TEST_F(SdlDeviceTest, RendererShowsTheComposedSurface) {
+  Screen screen(Font::standard());
+  screen.setColour(7);
+  screen.locate(10, 3);
+  screen.print("日本語"_sj);
+  screen.line(100, 200, 300, 250, 13);
+  screen.filledBox(20, 300, 60, 340, 10);
+  device_.present(screen.composed());
+
+  const Image shown = device_.readBack();
+  ASSERT_EQ(difference(shown, screen.composed()), "");
+
+  // Ink in text colour 7 inside the six cells of the three characters, and nowhere else on their row.
+  const Rgb white = textColour(7);
+  const auto inkIn = [&](int fromColumn, int toColumn) {
+    int ink = 0;
+    for (int y = 3 * kCellHeight; y < 4 * kCellHeight; ++y) {
+      for (int x = fromColumn * kCellWidth; x < toColumn * kCellWidth; ++x) ink += shown.at(x, y) == white;
+    }
+    return ink;
+  };
+  for (int character = 0; character < 3; ++character) {
+    EXPECT_GT(inkIn(10 + 2 * character, 12 + 2 * character), 0) << "character " << character;
+  }
+  EXPECT_EQ(inkIn(0, 10), 0);
+  EXPECT_EQ(inkIn(16, kColumns), 0);
+
+  // The line's end points and the pixels its steps pass through; nothing just past the ends.
+  const Rgb yellow = graphicsColour(13);
+  for (const Point p : {Point{100, 200}, Point{200, 225}, Point{300, 250}}) {
+    EXPECT_EQ(shown.at(p.x, p.y), yellow) << p.x << "," << p.y;
+  }
+  EXPECT_NE(shown.at(99, 200), yellow);
+  EXPECT_NE(shown.at(301, 250), yellow);
+
+  // The filled box covers its corners and stops at them.
+  const Rgb teal = graphicsColour(10);
+  for (const Point p : {Point{20, 300}, Point{60, 340}, Point{40, 320}}) EXPECT_EQ(shown.at(p.x, p.y), teal);
+  EXPECT_EQ(shown.at(61, 340), 0u);
+  EXPECT_EQ(shown.at(20, 341), 0u);
+}
+
+TEST_F(SdlDeviceTest, WindowKeepsThePictureWhenItIsRepainted) {
+  Image surface(kSurfaceWidth, kSurfaceHeight, 0x123456);
+  device_.present(surface);
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.windowID = device_.windowId();
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  EXPECT_TRUE(deliver(exposed).empty());
+  EXPECT_EQ(difference(device_.readBack(), surface), "");
+}
+
+TEST_F(SdlDeviceTest, QuitClosesTheWindow) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_EQ(deliver(quit), std::vector<std::string>{"close"});
+}
+
+TEST_F(SdlDeviceTest, LeftPressesArriveInSurfacePixels) {
+  struct Case {
+    Uint8 button;
+    int windowX, windowY;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {SDL_BUTTON_LEFT, 250 * kScale + 1, 215 * kScale + 1, {"press 250,215"}},
+      {SDL_BUTTON_LEFT, 0, 0, {"press 0,0"}},
+      {SDL_BUTTON_LEFT, 639 * kScale, 431 * kScale, {"press 639,431"}},
+      {SDL_BUTTON_RIGHT, 100, 100, {}},
+  };
+  for (const Case& c : cases) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = device_.windowId();
+    press.button.button = c.button;
+    press.button.state = SDL_PRESSED;
+    press.button.x = c.windowX;
+    press.button.y = c.windowY;
+    EXPECT_EQ(deliver(press), c.expected) << c.windowX << "," << c.windowY;
+  }
+}
+
+TEST_F(SdlDeviceTest, TypedTextBecomesOneKeyPerCharacter) {
+  struct Case {
+    const char* utf8;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"あ", {"key 82 A0"}},
+      {"a1", {"key 61", "key 31"}},
+      {"ｱ", {"key B1"}},            // half-width kana is one byte
+      {"表\xF0\x9F\x98\x80", {"key 95 5C"}},  // an emoji has no CP932 form
+  };
+  for (const Case& c : cases) EXPECT_EQ(deliver(typed(c.utf8)), c.expected) << c.utf8;
+}
+
+TEST_F(SdlDeviceTest, KeysThatTypeNoTextHaveTheirCodes) {
+  struct Case {
+    SDL_Keycode key;
+    Uint16 modifiers;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {SDLK_RETURN, KMOD_NONE, {"key 0D"}},   {SDLK_KP_ENTER, KMOD_NONE, {"key 0D"}},
+      {SDLK_ESCAPE, KMOD_NONE, {"key 1B"}},   {SDLK_BACKSPACE, KMOD_NONE, {"key 08"}},
+      {SDLK_TAB, KMOD_NONE, {"key 09"}},      {SDLK_RIGHT, KMOD_NONE, {"key 1C"}},
+      {SDLK_LEFT, KMOD_NONE, {"key 1D"}},     {SDLK_UP, KMOD_NONE, {"key 1E"}},
+      {SDLK_DOWN, KMOD_SHIFT, {"key 1F"}},    {SDLK_F1, KMOD_NONE, {}},
+      {SDLK_LSHIFT, KMOD_LSHIFT, {}},         {SDLK_a, KMOD_NONE, {}},  // letters come as text
+      {SDLK_RETURN, KMOD_LCTRL, {}},          {SDLK_LEFT, KMOD_RALT, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(deliver(keyEvent(c.key, c.modifiers)), c.expected) << SDL_GetKeyName(c.key);
+  }
+}
+
+TEST_F(SdlDeviceTest, CompositionIsReportedAndKeepsItsKeys) {
+  EXPECT_EQ(deliver(composing("にほん")), std::vector<std::string>{"composition 82 C9 82 D9 82 F1"});
+  // Enter commits the composition inside the input method; the program must not see it.
+  EXPECT_TRUE(deliver(keyEvent(SDLK_RETURN)).empty());
+  EXPECT_EQ(deliver(composing("")), std::vector<std::string>{"composition"});
+  EXPECT_EQ(deliver(keyEvent(SDLK_RETURN)), std::vector<std::string>{"key 0D"});
+}
+
+TEST_F(SdlDeviceTest, RejectsAScaleBelowOne) { EXPECT_THROW(SdlDevice("tarno", 0), std::invalid_argument); }
+
+}  // namespace
+}  // namespace tarno::platform
