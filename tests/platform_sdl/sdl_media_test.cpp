@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ Bytes toneWave() {
   file.insert(file.end(), {'d', 'a', 't', 'a'});
   appendLittleEndian(file, kSamples * 2, 4);
   for (std::uint32_t i = 0; i < kSamples; ++i) {
-    const double sample = 12000.0 * std::sin(2.0 * M_PI * 440.0 * i / kRate);
+    const double sample = 12000.0 * std::sin(2.0 * std::numbers::pi * 440.0 * i / kRate);
     appendLittleEndian(file, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample)), 2);
   }
   return file;
@@ -133,6 +134,8 @@ TEST_F(SdlMediaTest, FileThatIsNoSoundIsRefused) {
   SdlMediaPlayer player(TARNO_SOUNDFONT_FILE);
   EXPECT_FALSE(player.open("A", folder.path() / "1-CITY.WAV", MediaKind::Wave));
   EXPECT_FALSE(player.open("B", folder.path() / "MISSING.MID", MediaKind::Midi));
+  writeFile(folder.path() / "1-CITY.MP3", Bytes(64, 0x20));
+  EXPECT_FALSE(player.open("C", folder.path() / "1-CITY.MP3", MediaKind::Mp3));
   player.play("A");  // an alias that never opened is ignored
   player.close("B");
 }

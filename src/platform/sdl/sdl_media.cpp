@@ -9,6 +9,16 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 2048;
+
+/// Reads a whole sample. The file is opened and closed here because the mixer
+/// leaves it open when it cannot make a sample of it.
+Mix_Chunk* loadWave(const std::string& name) {
+  SDL_RWops* file = SDL_RWFromFile(name.c_str(), "rb");
+  if (!file) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+  SDL_RWclose(file);
+  return chunk;
+}
 }  // namespace
 
 /// One opened file: MIDI and MP3 as the mixer's single music stream, WAVE as
@@ -20,6 +30,9 @@ struct SdlMediaPlayer::Track {
   int channel = -1;
   bool played = false;
 
+  Track() = default;
+  Track(const Track&) = delete;
+  Track& operator=(const Track&) = delete;
   ~Track() {
     if (chunk) {
       if (channel >= 0 && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
@@ -33,7 +46,8 @@ SdlMediaPlayer::SdlMediaPlayer(const std::string& soundfontPath) {
   audioSystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!audioSystem_) return;
   Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
-  // Without a soundfont the synthesizer renders MIDI as silence.
+  // The MIDI synthesizer has no instruments of its own: without this soundfont
+  // no MIDI file can be opened.
   Mix_SetSoundFonts(soundfontPath.c_str());
   audioOpen_ = Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
 }
@@ -53,7 +67,7 @@ bool SdlMediaPlayer::open(const std::string& alias, const std::filesystem::path&
   auto track = std::make_unique<Track>();
   const std::string name = file.string();
   if (kind == MediaKind::Wave) {
-    track->chunk = Mix_LoadWAV(name.c_str());
+    track->chunk = loadWave(name);
     if (!track->chunk) return false;
   } else {
     track->music = Mix_LoadMUS(name.c_str());

@@ -1,0 +1,38 @@
+/// The two number cells of the program's tables. A single-precision cell
+/// rounds what is stored into it to the nearest single; a 32-bit cell rounds
+/// to the nearest whole number, ties to even. Both raise error 6 when the
+/// value does not fit. Reading a cell gives a double, so expressions are
+/// computed in double precision and rounded only when stored.
+#pragma once
+
+#include <cstdint>
+
+#include "core/numbers.hpp"
+
+namespace tarno {
+
+class Single {
+ public:
+  constexpr Single() = default;
+  Single(double value) : value_(num::toSingle(value)) {}  // NOLINT: stores convert implicitly
+  operator double() const { return value_; }              // NOLINT
+  float value() const { return value_; }
+  bool operator==(const Single&) const = default;
+
+ private:
+  float value_ = 0;
+};
+
+class Long {
+ public:
+  constexpr Long() = default;
+  Long(double value) : value_(num::toInt32Cell(value)) {}  // NOLINT: stores convert implicitly
+  operator double() const { return value_; }               // NOLINT
+  std::int32_t value() const { return value_; }
+  bool operator==(const Long&) const = default;
+
+ private:
+  std::int32_t value_ = 0;
+};
+
+}  // namespace tarno

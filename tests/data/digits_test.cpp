@@ -1,0 +1,33 @@
+#include "data/digits.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tarno::data::digits {
+namespace {
+
+TEST(Digits, ReadGroups) {
+  const double v = 1234567;
+  EXPECT_EQ(digit(v, 0), 7);
+  EXPECT_EQ(digit(v, 2), 5);
+  EXPECT_EQ(pair(v, 2), 45);
+  EXPECT_EQ(from(v, 4), 123);
+  EXPECT_EQ(below(v, 3), 567);
+}
+
+TEST(Digits, WritersKeepEveryOtherDigit) {
+  struct Case {
+    double before;
+    double after;
+    double (*write)(double);
+  };
+  const Case cases[] = {
+      {1234567, 1234067, [](double v) { return withDigit(v, 2, 0); }},
+      {1234567, 1299567, [](double v) { return withPair(v, 3, 99); }},
+      {1234567, 84567, [](double v) { return withFrom(v, 4, 8); }},
+      {7, 507, [](double v) { return withDigit(v, 2, 5); }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.write(c.before), c.after) << c.before;
+}
+
+}  // namespace
+}  // namespace tarno::data::digits

@@ -1,0 +1,113 @@
+#include "platform/picture.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/error_of.hpp"
+#include "support/headless_fixture.hpp"
+
+namespace tarno::platform {
+namespace {
+
+using test::errorOf;
+
+// A 3 × 2 picture (an odd width, so BMP rows carry padding), top row first.
+constexpr std::array<Rgb, 6> kPixels = {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000};
+
+std::string readAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Saves kPixels with SDL in the given pixel format and returns the file's bytes.
+std::string makeBmp(const std::filesystem::path& path, Uint32 format) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, SDL_BITSPERPIXEL(format), format);
+  EXPECT_NE(surface, nullptr) << SDL_GetError();
+  if (surface->format->palette != nullptr) {
+    std::vector<SDL_Color> colours;
+    for (const Rgb rgb : kPixels) colours.push_back({Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255});
+    SDL_SetPaletteColors(surface->format->palette, colours.data(), 0, int(colours.size()));
+  }
+  for (int i = 0; i < int(kPixels.size()); ++i) {
+    const SDL_Rect pixel{i % 3, i / 3, 1, 1};
+    const Rgb rgb = kPixels[i];
+    SDL_FillRect(surface, &pixel, SDL_MapRGB(surface->format, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb)));
+  }
+  EXPECT_EQ(SDL_SaveBMP(surface, path.string().c_str()), 0) << SDL_GetError();
+  SDL_FreeSurface(surface);
+  return readAll(path);
+}
+
+class PictureTest : public ::testing::Test {
+ protected:
+  test::TempFolder folder;
+  FileSystem files{folder.path(), folder.path() / "drives"};
+  Screen screen{Font::standard()};
+  Picture picture;
+};
+
+TEST_F(PictureTest, DecodesTrueColourAndPalettedFiles) {
+  const std::vector<std::pair<Uint32, int>> cases = {
+      {SDL_PIXELFORMAT_RGB24, 24}, {SDL_PIXELFORMAT_INDEX8, 8}, {SDL_PIXELFORMAT_ARGB8888, 32}};
+  for (const auto& [format, bitsPerPixel] : cases) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    const std::string bytes = makeBmp(folder.path() / "p.bmp", format);
+    ASSERT_GT(bytes.size(), 29u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[28]), bitsPerPixel) << "the file's own depth";
+    const auto image = decodeBmp(bytes);
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width(), 3);
+    ASSERT_EQ(image->height(), 2);
+    for (int i = 0; i < int(kPixels.size()); ++i) EXPECT_EQ(image->at(i % 3, i / 3), kPixels[i]) << i;
+  }
+}
+
+TEST_F(PictureTest, RejectsBytesThatAreNotABmp) {
+  const std::string valid = makeBmp(folder.path() / "p.bmp", SDL_PIXELFORMAT_RGB24);
+  std::string badMagic = valid;
+  badMagic[0] = 'X';
+  for (const std::string& bytes : {std::string(), std::string("BM"), std::string("not a picture at all"), badMagic,
+                                   valid.substr(0, 20)})
+    EXPECT_FALSE(decodeBmp(bytes).has_value()) << bytes.size() << " bytes";
+}
+
+TEST_F(PictureTest, LoadsByNameWhateverItsCaseAndDrawsStretched) {
+  makeBmp(folder.path() / "Title.bmp", SDL_PIXELFORMAT_RGB24);
+  picture.load(files, "TITLE.BMP");
+  ASSERT_TRUE(picture.held());
+  picture.draw(screen, 10, 20, 6, 4);
+  picture.draw(screen, 100, 100, 3, 2);
+  EXPECT_EQ(screen.graphicsPlane().at(10, 20), kPixels[0]);
+  EXPECT_EQ(screen.graphicsPlane().at(15, 23), kPixels[5]);
+  EXPECT_EQ(screen.graphicsPlane().at(101, 101), kPixels[4]);
+  ASSERT_EQ(screen.drawLog().size(), 2u);
+  EXPECT_EQ(screen.drawLog()[0].kind, DrawOp::Kind::Picture);
+  EXPECT_EQ(screen.drawLog()[0].text, "TITLE.BMP");
+
+  picture.free();
+  EXPECT_FALSE(picture.held());
+  EXPECT_EQ(screen.graphicsPlane().at(10, 20), kPixels[0]);
+}
+
+TEST_F(PictureTest, LoadAndDrawErrors) {
+  makeBmp(folder.path() / "GOOD.BMP", SDL_PIXELFORMAT_RGB24);
+  std::ofstream(folder.path() / "BAD.BMP") << "this is text";
+  EXPECT_EQ(errorOf([&] { picture.draw(screen, 0, 0, 10, 10); }), error::kNoPictureObject);
+  EXPECT_EQ(errorOf([&] { picture.load(files, "MISSING.BMP"); }), error::kFileNotFound);
+  EXPECT_EQ(errorOf([&] { picture.load(files, "BAD.BMP"); }), error::kBadPicture);
+  EXPECT_FALSE(picture.held());
+  picture.load(files, "GOOD.BMP");
+  EXPECT_EQ(errorOf([&] { picture.load(files, "GOOD.BMP"); }), error::kNoPictureObject);
+  EXPECT_TRUE(picture.held());
+}
+
+}  // namespace
+}  // namespace tarno::platform
