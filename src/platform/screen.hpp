@@ -33,7 +33,7 @@ struct DrawOp {
 };
 
 /// One cell of the text grid. A full-width character stands in its first
-/// cell; the second holds `trail` = true.
+/// cell; the second holds `trail` = true and no text.
 struct Cell {
   std::string text = " ";
   int colour = 7;
@@ -48,15 +48,17 @@ class Screen {
   /// Moves the cursor to (column 0-79, row 0-23). Error 5 outside.
   void locate(int column, int row);
   /// The cursor; its column is 80 while a wrap is pending after the last column.
-  /// Printing wraps to the next row but never scrolls: a line end on the last
-  /// row stays there and output past its last cell is dropped.
   int cursorColumn() const { return cursorColumn_; }
   int cursorRow() const { return cursorRow_; }
   /// The current text colour (0-7); it outlives clearing. Error 5 outside.
   void setColour(int colour);
   int colour() const { return colour_; }
   /// Prints CP932 bytes at the cursor in the current colour, then a line end
-  /// when asked. The grid never scrolls.
+  /// when asked. The wrap after the last column waits for the next character,
+  /// and a full-width character that would straddle the edge moves whole to
+  /// the next row. The grid never scrolls: a line end on the last row stays
+  /// there and output past its last cell is dropped. Overwriting half of a
+  /// full-width character blanks its other half; a lone lead byte is a blank.
   void print(std::string_view text, bool lineEnd = false);
 
   // --- graphics plane (colours 0-15, coordinates clipped to the surface) ---

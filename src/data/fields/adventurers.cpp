@@ -1,0 +1,206 @@
+#include "data/fields/adventurers.hpp"
+
+#include <array>
+
+#include "core/numbers.hpp"
+#include "core/sjis.hpp"
+#include "data/digits.hpp"
+
+namespace tarno::data::adventurers {
+namespace {
+
+double get(const Tables& t, int row, int f) { return t.CharacterTable(row, f); }
+void put(Tables& t, int row, int f, double v) { t.CharacterTable(row, f) = v; }
+
+int getDigit(const Tables& t, int row, int f, int n) { return digits::digit(get(t, row, f), n); }
+void putDigit(Tables& t, int row, int f, int n, int d) { put(t, row, f, digits::withDigit(get(t, row, f), n, d)); }
+int getPair(const Tables& t, int row, int f, int n) { return digits::pair(get(t, row, f), n); }
+void putPair(Tables& t, int row, int f, int n, int p) { put(t, row, f, digits::withPair(get(t, row, f), n, p)); }
+
+/// v with its last three digits replaced by `low` (0-999).
+double withLastThree(double v, int low) { return digits::withFrom(low, 3, digits::from(v, 3)); }
+
+// Field 9: digit 3 is the holy school plus this when every magic school is open.
+constexpr int kEveryMagicSchoolOpen = 4;
+
+int abilityField(int a) { return field::kFirstAbilities + (a - 1) / 2; }
+int abilityPair(int a) { return a % 2 == 1 ? 2 : 0; }
+
+int itemField(int slot) { return field::kFirstItemSlot - 1 + slot; }
+
+int spellField(int spell) { return field::kFirstKnownSpells + (spell - 1) / 5; }
+int spellDigit(int spell) { return (spell - 1) % 5; }
+
+// The one-time mark of a floor: (row, field) of the cell that carries it.
+struct MarkCell {
+  int row;
+  int f;
+};
+constexpr int kFloorsMarkedInFirstField = 20;
+MarkCell markCell(int floor) {
+  return floor <= kFloorsMarkedInFirstField
+             ? MarkCell{floor - 1, field::kFirstAbilities}
+             : MarkCell{floor - 1 - kFloorsMarkedInFirstField, field::kFirstAbilities + 1};
+}
+
+constexpr int kParkedField = field::kFirstAbilities + 3;
+constexpr int kMusicRow = 18;
+constexpr int kSoundRow = 19;
+
+// Series cells: row r of 0-5 holds this digit of the series code.
+constexpr std::array<int, 6> kSeriesCodeDigit{3, 0, 4, 1, 5, 2};
+constexpr int kSeriesPositionRow = 7;
+constexpr int kTransferRow = 10;
+struct SeriesMark {
+  int row;
+  int value;
+};
+constexpr std::array<SeriesMark, 3> kSeriesMarks{{{6, 4}, {8, 7}, {9, 1}}};
+
+double series(const Tables& t, int row) { return t.CharacterTable(row, field::kSeries); }
+void setSeriesCell(Tables& t, int row, double v) { t.CharacterTable(row, field::kSeries) = v; }
+
+}  // namespace
+
+const Text& name(const Tables& t, int row) { return t.CharacterNames(row); }
+
+void setName(Tables& t, int row, std::string_view name) {
+  t.CharacterNames(row) = Text(sjis::cutToBytes(name, kNameBytes));
+}
+
+bool isFree(const Tables& t, int row) { return get(t, row, field::kCondition) == condition::kFree; }
+
+bool canAct(const Tables& t, int row) {
+  const double v = get(t, row, field::kCondition);
+  constexpr int kFitAndPoisoned = 1001;
+  return v == condition::kFit || v == kFitAndPoisoned;
+}
+
+bool isAsleep(const Tables& t, int row) { return getDigit(t, row, field::kCondition, 1) == 1; }
+bool isParalysed(const Tables& t, int row) { return getDigit(t, row, field::kCondition, 2) == 1; }
+bool isPoisoned(const Tables& t, int row) { return getDigit(t, row, field::kCondition, 3) == 1; }
+bool isStoned(const Tables& t, int row) { return digits::from(get(t, row, field::kCondition), 4) == 1; }
+void setAsleep(Tables& t, int row, bool on) { putDigit(t, row, field::kCondition, 1, on); }
+void setParalysed(Tables& t, int row, bool on) { putDigit(t, row, field::kCondition, 2, on); }
+void setPoisoned(Tables& t, int row, bool on) { putDigit(t, row, field::kCondition, 3, on); }
+void setStoned(Tables& t, int row, bool on) {
+  put(t, row, field::kCondition, digits::withFrom(get(t, row, field::kCondition), 4, on));
+}
+
+Sex sex(const Tables& t, int row) { return Sex(getDigit(t, row, field::kIdentity, 4)); }
+int race(const Tables& t, int row) { return getDigit(t, row, field::kIdentity, 3); }
+int alignment(const Tables& t, int row) { return getDigit(t, row, field::kIdentity, 2); }
+int classRow(const Tables& t, int row) { return getPair(t, row, field::kIdentity, 0); }
+void setSex(Tables& t, int row, Sex v) { putDigit(t, row, field::kIdentity, 4, int(v)); }
+void setRace(Tables& t, int row, int v) { putDigit(t, row, field::kIdentity, 3, v); }
+void setAlignment(Tables& t, int row, int v) { putDigit(t, row, field::kIdentity, 2, v); }
+void setClassRow(Tables& t, int row, int v) { putPair(t, row, field::kIdentity, 0, v); }
+
+int stayFloor(const Tables& t, int row) { return digits::from(get(t, row, field::kPlaceAndLevel), 3); }
+bool inDungeon(const Tables& t, int row) { return get(t, row, field::kPlaceAndLevel) >= 1000; }
+int level(const Tables& t, int row) { return digits::below(get(t, row, field::kPlaceAndLevel), 3); }
+void setStayFloor(Tables& t, int row, int floor) {
+  put(t, row, field::kPlaceAndLevel, digits::withFrom(get(t, row, field::kPlaceAndLevel), 3, floor));
+}
+void setLevel(Tables& t, int row, int level) {
+  put(t, row, field::kPlaceAndLevel, withLastThree(get(t, row, field::kPlaceAndLevel), level));
+}
+
+int restingFacing(const Tables& t, int row) { return getDigit(t, row, field::kRestingSquare, 4); }
+int restingX(const Tables& t, int row) { return getPair(t, row, field::kRestingSquare, 2); }
+int restingY(const Tables& t, int row) { return getPair(t, row, field::kRestingSquare, 0); }
+void setRestingFacing(Tables& t, int row, int facing) { putDigit(t, row, field::kRestingSquare, 4, facing); }
+void setRestingX(Tables& t, int row, int x) { putPair(t, row, field::kRestingSquare, 2, x); }
+void setRestingY(Tables& t, int row, int y) { putPair(t, row, field::kRestingSquare, 0, y); }
+
+int ageDays(const Tables& t, int row) { return num::whole(get(t, row, field::kAge) + kAgeOffset); }
+void setAgeDays(Tables& t, int row, int days) { put(t, row, field::kAge, double(days) - kAgeOffset); }
+int ageYears(const Tables& t, int row) { return num::intFloor((get(t, row, field::kAge) + kAgeOffset) / 365) + 15; }
+
+int magicSchool(const Tables& t, int row) { return getDigit(t, row, field::kSpellSchools, 4); }
+int holySchool(const Tables& t, int row) {
+  return getDigit(t, row, field::kSpellSchools, 3) % kEveryMagicSchoolOpen;
+}
+bool everyMagicSchoolOpen(const Tables& t, int row) {
+  return getDigit(t, row, field::kSpellSchools, 3) >= kEveryMagicSchoolOpen;
+}
+void setMagicSchool(Tables& t, int row, int school) { putDigit(t, row, field::kSpellSchools, 4, school); }
+void setHolySchool(Tables& t, int row, int school) {
+  putDigit(t, row, field::kSpellSchools, 3, school + (everyMagicSchoolOpen(t, row) ? kEveryMagicSchoolOpen : 0));
+}
+void setEveryMagicSchoolOpen(Tables& t, int row, bool open) {
+  putDigit(t, row, field::kSpellSchools, 3, holySchool(t, row) + (open ? kEveryMagicSchoolOpen : 0));
+}
+
+int ability(const Tables& t, int row, int a) { return getPair(t, row, abilityField(a), abilityPair(a)); }
+void setAbility(Tables& t, int row, int a, int v) { putPair(t, row, abilityField(a), abilityPair(a), v); }
+
+bool guardedTreasureTaken(const Tables& t, int floor) {
+  const MarkCell c = markCell(floor);
+  return digits::from(get(t, c.row, c.f), 4) == 1;
+}
+void setGuardedTreasureTaken(Tables& t, int floor, bool taken) {
+  const MarkCell c = markCell(floor);
+  put(t, c.row, c.f, digits::withFrom(get(t, c.row, c.f), 4, taken));
+}
+
+int parkedMusicOff(const Tables& t) { return digits::from(get(t, kMusicRow, kParkedField), 4); }
+int parkedSoundFormat(const Tables& t) { return digits::from(get(t, kSoundRow, kParkedField), 4); }
+void setParkedMusicOff(Tables& t, int v) {
+  put(t, kMusicRow, kParkedField, digits::withFrom(get(t, kMusicRow, kParkedField), 4, v));
+}
+void setParkedSoundFormat(Tables& t, int v) {
+  put(t, kSoundRow, kParkedField, digits::withFrom(get(t, kSoundRow, kParkedField), 4, v));
+}
+
+int itemNumber(const Tables& t, int row, int slot) { return digits::below(get(t, row, itemField(slot)), 3); }
+ItemState itemState(const Tables& t, int row, int slot) { return ItemState(getDigit(t, row, itemField(slot), 3)); }
+bool itemIdentified(const Tables& t, int row, int slot) { return getDigit(t, row, itemField(slot), 4) == 1; }
+void setItemNumber(Tables& t, int row, int slot, int item) {
+  put(t, row, itemField(slot), withLastThree(get(t, row, itemField(slot)), item));
+}
+void setItemState(Tables& t, int row, int slot, ItemState state) { putDigit(t, row, itemField(slot), 3, int(state)); }
+void setItemIdentified(Tables& t, int row, int slot, bool identified) {
+  putDigit(t, row, itemField(slot), 4, identified);
+}
+
+bool knowsSpell(const Tables& t, int row, int spell) { return getDigit(t, row, spellField(spell), spellDigit(spell)) == 1; }
+void setKnowsSpell(Tables& t, int row, int spell, bool known) {
+  putDigit(t, row, spellField(spell), spellDigit(spell), known);
+}
+
+bool spellPointsAreTotals(const Tables& t) { return t.SystemSettings(39) == 2; }
+
+int spellLevelPoints(const Tables& t, int row, int pool, int level) {
+  return digits::digit(t.CharacterCounters(row, pool), level - 1);
+}
+void setSpellLevelPoints(Tables& t, int row, int pool, int level, int count) {
+  t.CharacterCounters(row, pool) = digits::withDigit(t.CharacterCounters(row, pool), level - 1, count);
+}
+int spellPointTotal(const Tables& t, int row, int pool) { return t.CharacterCounters(row, pool).value(); }
+void setSpellPointTotal(Tables& t, int row, int pool, int total) { t.CharacterCounters(row, pool) = total; }
+
+int seriesCode(const Tables& t) {
+  double code = 0;
+  for (int row = 0; row < int(kSeriesCodeDigit.size()); ++row)
+    code = digits::withDigit(code, kSeriesCodeDigit[row], num::whole(series(t, row)));
+  return num::whole(code);
+}
+
+int seriesPosition(const Tables& t) { return num::whole(series(t, kSeriesPositionRow)); }
+
+void setSeries(Tables& t, int code, int position) {
+  for (int row = 0; row < int(kSeriesCodeDigit.size()); ++row)
+    setSeriesCell(t, row, digits::digit(code, kSeriesCodeDigit[row]));
+  setSeriesCell(t, kSeriesPositionRow, position);
+  for (const SeriesMark& m : kSeriesMarks) setSeriesCell(t, m.row, m.value);
+}
+
+void clearSeries(Tables& t) {
+  for (int row = 0; row < kTransferRow; ++row) setSeriesCell(t, row, 0);
+}
+
+bool adventurersMovedIn(const Tables& t) { return series(t, kTransferRow) == 1; }
+void setAdventurersMovedIn(Tables& t, bool movedIn) { setSeriesCell(t, kTransferRow, movedIn); }
+
+}  // namespace tarno::data::adventurers

@@ -1,0 +1,213 @@
+/// The roster of adventurers: named access to the digit groups of
+/// `CharacterTable`, to `CharacterNames` and to `CharacterCounters`, and the
+/// series cells that link the scenarios of a series. Rows are roster rows
+/// 0-19; other tables refer to an adventurer by row + 1 (0 = none). Every
+/// setter replaces its own digits and keeps all the others of the cell.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "data/tables.hpp"
+
+namespace tarno::data::adventurers {
+
+/// Fields of a `CharacterTable` row.
+namespace field {
+inline constexpr int kCondition = 0;
+inline constexpr int kIdentity = 1;
+inline constexpr int kPlaceAndLevel = 2;
+inline constexpr int kRestingSquare = 3;
+inline constexpr int kHitPoints = 4;
+inline constexpr int kMaxHitPoints = 5;
+inline constexpr int kAge = 6;
+inline constexpr int kKills = 7;
+inline constexpr int kAcBonus = 8;
+inline constexpr int kSpellSchools = 9;
+inline constexpr int kFirstAbilities = 10;   ///< fields 10-13, two abilities each
+inline constexpr int kFirstItemSlot = 14;    ///< slot n (1-10) is field 13 + n
+inline constexpr int kFirstKnownSpells = 24; ///< fields 24-39, five spells each
+inline constexpr int kFirstExtension = 40;   ///< 40-50 and 52-54 carry no meaning
+inline constexpr int kSeries = 51;
+}  // namespace field
+
+/// Fields of a `CharacterCounters` row (32-bit whole numbers).
+namespace counter {
+inline constexpr int kExperience = 0;
+inline constexpr int kGold = 1;
+inline constexpr int kHolyPointsLeft = 2;
+inline constexpr int kHolyPointsMax = 3;
+inline constexpr int kMagicPointsLeft = 4;
+inline constexpr int kMagicPointsMax = 5;
+}  // namespace counter
+
+inline constexpr int kExperienceCap = 1999999999;
+inline constexpr int kGoldCap = 1000000000;
+inline constexpr int kKillsCap = 30001;  ///< shown as "GREAT"
+inline constexpr std::size_t kNameBytes = 12;
+inline constexpr int kItemSlotCount = 10;
+inline constexpr int kKnownSpellCount = 80;  ///< 1-40 holy, 41-80 magic
+
+// --- name: empty marks a free row --------------------------------------------
+
+const Text& name(const Tables& t, int row);
+/// Stores at most kNameBytes bytes, never splitting a two-byte character.
+void setName(Tables& t, int row, std::string_view name);
+
+// --- condition (field 0): flag digits on top of the fit value 1 ---------------
+
+/// Whole condition values; the flags combine with kFit (11 asleep, 1001 poisoned...).
+namespace condition {
+inline constexpr int kFree = 0;
+inline constexpr int kFit = 1;
+inline constexpr int kDead = 20000;
+inline constexpr int kBeyondDeath = 25000;
+inline constexpr int kLost = 30000;
+}  // namespace condition
+
+bool isFree(const Tables& t, int row);
+/// Only a fit adventurer, poisoned or not (1 or 1001), can act and earns
+/// battle experience.
+bool canAct(const Tables& t, int row);
+/// Digit 1 asleep, digit 2 paralysed, digit 3 poisoned; stoned is the part
+/// from digit 4 up being 1 (the same part holds 2, 2.5 and 3 for dead,
+/// beyond death and lost).
+bool isAsleep(const Tables& t, int row);
+bool isParalysed(const Tables& t, int row);
+bool isPoisoned(const Tables& t, int row);
+bool isStoned(const Tables& t, int row);
+void setAsleep(Tables& t, int row, bool on);
+void setParalysed(Tables& t, int row, bool on);
+void setPoisoned(Tables& t, int row, bool on);
+void setStoned(Tables& t, int row, bool on);
+
+// --- identity (field 1): sex × 10000 + race × 1000 + alignment × 100 + class --
+
+enum class Sex { kMale = 0, kFemale = 1 };
+/// Alignments 1-3 index `AlignmentNames`.
+namespace alignment {
+inline constexpr int kGood = 1;
+inline constexpr int kNeutral = 2;
+inline constexpr int kEvil = 3;
+}  // namespace alignment
+
+Sex sex(const Tables& t, int row);
+int race(const Tables& t, int row);       ///< a `RaceTable` row 0-7
+int alignment(const Tables& t, int row);  ///< 1-3
+int classRow(const Tables& t, int row);   ///< a `ClassTable` row 0-14
+void setSex(Tables& t, int row, Sex v);
+void setRace(Tables& t, int row, int v);
+void setAlignment(Tables& t, int row, int v);
+void setClassRow(Tables& t, int row, int v);
+
+// --- place and level (field 2): floor × 1000 + level --------------------------
+
+/// The floor where the adventurer stays in the dungeon, 0 in the town.
+int stayFloor(const Tables& t, int row);
+/// True from 1000 up: such an adventurer cannot join a party in the town.
+bool inDungeon(const Tables& t, int row);
+int level(const Tables& t, int row);  ///< 1-999, the last three digits
+void setStayFloor(Tables& t, int row, int floor);
+void setLevel(Tables& t, int row, int level);
+
+// --- resting square (field 3): facing × 10000 + x × 100 + y -------------------
+
+int restingFacing(const Tables& t, int row);
+int restingX(const Tables& t, int row);
+int restingY(const Tables& t, int row);
+void setRestingFacing(Tables& t, int row, int facing);
+void setRestingX(Tables& t, int row, int x);
+void setRestingY(Tables& t, int row, int y);
+
+// --- age (field 6): stored as days lived since the age of 15, minus 32000 -----
+
+inline constexpr int kAgeOffset = 32000;
+/// Days lived since the age of 15: stored value + 32000.
+int ageDays(const Tables& t, int row);
+/// Stores days − 32000.
+void setAgeDays(Tables& t, int row, int days);
+/// INT((stored + 32000) ÷ 365) + 15.
+int ageYears(const Tables& t, int row);
+
+// --- spell schools (field 9) ---------------------------------------------------
+// Digit 4 the magic school 0-2; digit 3 the holy school 0-2, or 3 for every
+// holy school, plus 4 when every magic school is open; digits 2-0 are 0.
+
+inline constexpr int kEveryHolySchool = 3;
+int magicSchool(const Tables& t, int row);
+int holySchool(const Tables& t, int row);  ///< 0-2, or kEveryHolySchool
+bool everyMagicSchoolOpen(const Tables& t, int row);
+void setMagicSchool(Tables& t, int row, int school);
+void setHolySchool(Tables& t, int row, int school);
+void setEveryMagicSchoolOpen(Tables& t, int row, bool open);
+
+// --- abilities (fields 10-13) --------------------------------------------------
+// Field 10 + k holds ability 2k + 1 in digits 3-2 and ability 2k + 2 in digits
+// 1-0; the part from digit 4 up is no ability (one-time marks, parked settings).
+
+/// Ability a (1-8), 0-99.
+int ability(const Tables& t, int row, int a);
+void setAbility(Tables& t, int row, int a, int v);
+
+/// The one-time mark of floor f (1-30): the part above 10000 of field 10 of
+/// row f − 1 (floors 1-20) or of field 11 of row f − 21 (floors 21-30) is 1
+/// once the floor's guarded treasure has been taken. Indexed by row, not by
+/// the adventurer in it.
+bool guardedTreasureTaken(const Tables& t, int floor);
+void setGuardedTreasureTaken(Tables& t, int floor, bool taken);
+
+/// The user's settings parked while the user file is on disk: the part above
+/// 10000 of field 13 of row 18 (music off, 1 = no music) and of row 19 (sound
+/// format 0 MIDI, 1 WAVE, 2 MP3).
+int parkedMusicOff(const Tables& t);
+int parkedSoundFormat(const Tables& t);
+void setParkedMusicOff(Tables& t, int v);
+void setParkedSoundFormat(Tables& t, int v);
+
+// --- item slots (fields 14-23): identified × 10000 + state × 1000 + item ------
+
+enum class ItemState { kCarried = 0, kEquipped = 1, kCursed = 2 };  ///< kCursed: equipped and cursed
+/// Slot 1-10; item number 1-360, 0 for an empty slot.
+int itemNumber(const Tables& t, int row, int slot);
+ItemState itemState(const Tables& t, int row, int slot);
+bool itemIdentified(const Tables& t, int row, int slot);
+void setItemNumber(Tables& t, int row, int slot, int item);
+void setItemState(Tables& t, int row, int slot, ItemState state);
+void setItemIdentified(Tables& t, int row, int slot, bool identified);
+
+// --- known spells (fields 24-39) -----------------------------------------------
+
+/// Spell s (1-80) is digit (s − 1) MOD 5 of field 24 + INT((s − 1) ÷ 5).
+bool knowsSpell(const Tables& t, int row, int spell);
+void setKnowsSpell(Tables& t, int row, int spell, bool known);
+
+// --- spell points (`CharacterCounters` fields 2-5) -----------------------------
+
+/// `SystemSettings` cell 39: 1 counts per spell level, 2 a plain total of points.
+bool spellPointsAreTotals(const Tables& t);
+/// Per-level form: digit level − 1 of the counter is the count of level 1-9.
+/// `pool` is one of counter::kHolyPointsLeft ... counter::kMagicPointsMax.
+int spellLevelPoints(const Tables& t, int row, int pool, int level);
+void setSpellLevelPoints(Tables& t, int row, int pool, int level, int count);
+/// Total form: the counter itself.
+int spellPointTotal(const Tables& t, int row, int pool);
+void setSpellPointTotal(Tables& t, int row, int pool, int total);
+
+// --- series cells (field 51, rows 0-10) ----------------------------------------
+// Rows 0-5 hold the six digits of the series code in an order of our own,
+// row 7 the scenario's position 1-9, rows 6, 8 and 9 fixed marks; all of rows
+// 0-9 are 0 outside a series. Row 10 is the transfer mark.
+
+/// The series code 1-999999, or 0 outside a series.
+int seriesCode(const Tables& t);
+int seriesPosition(const Tables& t);
+/// Writes the code, the position and the fixed marks together.
+void setSeries(Tables& t, int code, int position);
+/// Makes the scenario no part of a series (rows 0-9 to 0).
+void clearSeries(Tables& t);
+/// True once adventurers have been moved in from the previous scenario.
+bool adventurersMovedIn(const Tables& t);
+void setAdventurersMovedIn(Tables& t, bool movedIn);
+
+}  // namespace tarno::data::adventurers

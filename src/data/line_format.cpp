@@ -1,0 +1,300 @@
+#include "data/line_format.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/error.hpp"
+#include "core/numbers.hpp"
+#include "platform/files.hpp"
+
+namespace tarno::data {
+namespace {
+
+constexpr int kSingleDigits = 6;
+constexpr int kComputedDigits = 15;
+constexpr int kFinalMark = 0x1A;
+
+/// A positive value as its significant digits (no leading or trailing
+/// zeros) and the power of ten of the first of them.
+struct Decimal {
+  std::string digits;
+  int power = 0;
+};
+
+/// The exact decimal expansion of a finite positive double. Written as
+/// M × 2^q with M odd, it has at most 17 + 0.302·q significant digits when
+/// q ≥ 0 and at most 17 + 0.699·|q| when q < 0 (M × 5^|q| digits); asking
+/// for that many leaves nothing to round.
+Decimal exactDecimal(double magnitude) {
+  int binaryExponent = 0;
+  const double fraction = std::frexp(magnitude, &binaryExponent);
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int zeroBits = std::countr_zero(mantissa);
+  const int q = binaryExponent - 53 + zeroBits;
+  const int precision = q >= 0 ? 17 + (q * 302) / 1000 + 1 : 17 + (-q * 699) / 1000 + 1;
+
+  std::array<char, 1100> buffer{};
+  const auto written =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, precision);
+  const std::string_view text(buffer.data(), written.ptr - buffer.data());
+  const std::size_t e = text.find('e');
+
+  Decimal result;
+  result.digits.reserve(e);
+  for (std::size_t i = 0; i < e; ++i) {
+    if (text[i] != '.') result.digits += text[i];
+  }
+  result.digits.erase(result.digits.find_last_not_of('0') + 1);
+  result.power = std::atoi(text.data() + e + 1);
+  return result;
+}
+
+/// Rounded half up to at most `count` significant digits: the digit after
+/// them decides, which is exact because the expansion is.
+Decimal roundHalfUp(Decimal d, int count) {
+  const auto keep = static_cast<std::size_t>(count);
+  if (d.digits.size() > keep) {
+    const bool up = d.digits[keep] >= '5';
+    d.digits.resize(keep);
+    if (up) {
+      std::size_t i = keep;
+      while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+      if (i == 0) {
+        d.digits = "1";  // 999999|5 → 1 at the next power
+        ++d.power;
+      } else {
+        ++d.digits[i - 1];
+      }
+    }
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  }
+  return d;
+}
+
+/// The plain form while the digits fit in `count` places, else the exponent
+/// form with `letter`.
+std::string layout(const Decimal& d, int count, char letter) {
+  const auto size = static_cast<int>(d.digits.size());
+  const int e = d.power;
+  if (e >= 0 && e < count) {
+    std::string text = d.digits.substr(0, e + 1);
+    if (size <= e) return text.append(e + 1 - size, '0');
+    if (size > e + 1) text.append(".").append(d.digits, e + 1);
+    return text;
+  }
+  if (e < 0 && (-e - 1) + size <= count) return std::string(".").append(-e - 1, '0').append(d.digits);
+
+  std::string text(1, d.digits[0]);
+  if (size > 1) text.append(".").append(d.digits, 1);
+  text += letter;
+  text += e < 0 ? '-' : '+';
+  const int magnitude = std::abs(e);
+  if (magnitude < 10) text += '0';
+  return text.append(std::to_string(magnitude));
+}
+
+std::string numberText(double v, int count, char letter) {
+  if (std::isnan(v)) raise(error::kInvalidArgument);
+  if (std::isinf(v)) raise(error::kOverflow);
+  if (v == 0) return "0";
+  return layout(roundHalfUp(exactDecimal(std::fabs(v)), count), count, letter);
+}
+
+char signPosition(double v) { return v < 0 ? '-' : ' '; }
+
+/// Whether a text can be written as one item that reads back the same
+/// (apart from the blanks at its ends).
+bool readsBackWhole(std::string_view bytes) {
+  if (!bytes.empty() && bytes.front() == '"') return false;
+  return bytes.find_first_of(",:\r\n") == std::string_view::npos;
+}
+
+/// A number item checked against the number syntax: an optional sign,
+/// digits with an optional point and fraction, an optional exponent (E or
+/// D, an optional sign, digits). `normal` is the form std::from_chars takes;
+/// `power` the power of ten of the first nonzero digit (meaningless for a
+/// zero), which tells an overflow from an underflow.
+struct ParsedNumber {
+  std::string normal;
+  bool zero = true;
+  long power = 0;
+};
+
+ParsedNumber parseNumber(std::string_view item) {
+  ParsedNumber parsed;
+  std::size_t i = 0;
+  if (i < item.size() && (item[i] == '+' || item[i] == '-')) {
+    if (item[i] == '-') parsed.normal += '-';
+    ++i;
+  }
+  const auto isDigit = [&](std::size_t at) { return at < item.size() && item[at] >= '0' && item[at] <= '9'; };
+  long digitsBeforePoint = 0;
+  long firstNonzero = -1;  // index among the mantissa's digits
+  long mantissaDigits = 0;
+  for (; isDigit(i); ++i, ++digitsBeforePoint, ++mantissaDigits) {
+    if (item[i] != '0' && firstNonzero < 0) firstNonzero = mantissaDigits;
+    parsed.normal += item[i];
+  }
+  if (i < item.size() && item[i] == '.') {
+    parsed.normal += item[i++];
+    for (; isDigit(i); ++i, ++mantissaDigits) {
+      if (item[i] != '0' && firstNonzero < 0) firstNonzero = mantissaDigits;
+      parsed.normal += item[i];
+    }
+  }
+  if (mantissaDigits == 0) raise(error::kTypeMismatch);
+
+  long exponent = 0;
+  if (i < item.size() && (item[i] == 'E' || item[i] == 'e' || item[i] == 'D' || item[i] == 'd')) {
+    parsed.normal += 'e';
+    ++i;
+    bool negative = false;
+    if (i < item.size() && (item[i] == '+' || item[i] == '-')) {
+      negative = item[i] == '-';
+      parsed.normal += item[i++];
+    }
+    if (!isDigit(i)) raise(error::kTypeMismatch);
+    for (; isDigit(i); ++i) {
+      exponent = std::min(exponent * 10 + (item[i] - '0'), 1'000'000L);
+      parsed.normal += item[i];
+    }
+    if (negative) exponent = -exponent;
+  }
+  if (i != item.size()) raise(error::kTypeMismatch);
+
+  parsed.zero = firstNonzero < 0;
+  parsed.power = digitsBeforePoint - 1 - firstNonzero + exponent;
+  return parsed;
+}
+
+/// The nearest value of type T; error 6 beyond its range, 0 below it.
+template <class T>
+T nearest(const ParsedNumber& parsed) {
+  if (parsed.zero) return 0;
+  T value{};
+  const auto [end, status] = std::from_chars(parsed.normal.data(), parsed.normal.data() + parsed.normal.size(), value);
+  if (status == std::errc::result_out_of_range) {
+    if (parsed.power >= 0) raise(error::kOverflow);
+    return 0;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string singleDigits(float v) { return numberText(v, kSingleDigits, 'E'); }
+
+std::string singleText(float v) { return signPosition(v) + singleDigits(v); }
+
+std::string singleLine(float v) { return singleText(v) + ' '; }
+
+std::string longLine(std::int32_t v) {
+  std::string line(1, signPosition(v));
+  const auto magnitude = static_cast<std::uint32_t>(v < 0 ? -static_cast<std::int64_t>(v) : v);
+  return line.append(std::to_string(magnitude)).append(" ");
+}
+
+std::string computedText(double v) { return signPosition(v) + numberText(v, kComputedDigits, 'D'); }
+
+// --- writing ---
+
+LineWriter::LineWriter(platform::FileSystem& files, std::string_view name) : files_(files) {
+  files_.openOutput(name);
+}
+
+LineWriter::~LineWriter() {
+  if (open_) files_.closeAll();
+}
+
+void LineWriter::text(std::string_view bytes) {
+  if (!readsBackWhole(bytes)) raise(error::kInvalidArgument);
+  files_.writeLine(bytes);
+}
+
+void LineWriter::single(Single v) { files_.writeLine(singleLine(v.value())); }
+
+void LineWriter::integer(Long v) { files_.writeLine(longLine(v.value())); }
+
+void LineWriter::close() {
+  open_ = false;
+  files_.close();
+}
+
+// --- reading ---
+
+int ItemReader::peek() {
+  for (;;) {
+    const int byte = files_.peekByte();
+    if (byte == 0) {
+      files_.readByte();
+      continue;
+    }
+    if (byte == kFinalMark && files_.inputPosition() + 1 == files_.inputSize()) return -1;
+    return byte;
+  }
+}
+
+void ItemReader::takeItemEnd() {
+  const int byte = peek();
+  if (byte == ',' || byte == ':') {
+    files_.readByte();
+  } else if (byte == '\r') {
+    files_.readByte();
+    if (peek() == '\n') files_.readByte();
+  }
+}
+
+bool ItemReader::readItem(bool number) {
+  item_.clear();
+  int byte = peek();
+  while (byte == ' ') {
+    files_.readByte();
+    byte = peek();
+  }
+  // Blanks or zero bytes before the end count as the end.
+  if (byte < 0) raise(error::kPastEnd);
+
+  if (byte == '"') {
+    files_.readByte();
+    while ((byte = peek()) >= 0 && byte != '"') item_ += static_cast<char>(files_.readByte());
+    if (byte == '"') files_.readByte();
+    // Whatever stands between the closing quote and the item's end is dropped.
+    while ((byte = peek()) >= 0 && byte != ',' && byte != ':' && byte != '\r') files_.readByte();
+    takeItemEnd();
+    return true;
+  }
+
+  while ((byte = peek()) >= 0 && byte != ',' && byte != ':' && byte != '\r' && !(number && byte == ' ')) {
+    item_ += static_cast<char>(files_.readByte());
+  }
+  if (byte == ' ') {
+    // A number ended by a blank: its line end goes with it when only blanks
+    // stand before it; anything else starts the next item.
+    while ((byte = peek()) == ' ') files_.readByte();
+    if (byte != ',' && byte != ':' && byte != '\r') return false;
+  }
+  takeItemEnd();
+  return false;
+}
+
+std::string ItemReader::readText() {
+  const bool quoted = readItem(false);
+  std::string text = item_;
+  if (!quoted) text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string_view ItemReader::numberItem() {
+  if (readItem(true)) raise(error::kTypeMismatch);
+  return item_;
+}
+
+Single ItemReader::readSingle() { return nearest<float>(parseNumber(numberItem())); }
+
+Long ItemReader::readLong() { return nearest<double>(parseNumber(numberItem())); }
+
+}  // namespace tarno::data

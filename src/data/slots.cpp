@@ -1,0 +1,82 @@
+#include "data/slots.hpp"
+
+#include "core/error.hpp"
+#include "data/tables.hpp"
+#include "platform/files.hpp"
+
+namespace tarno::data {
+namespace {
+
+constexpr int kDigitSlots = 9;  // slots 0-8 are "1"-"9"
+
+/// The suffix that ends a file name of this format.
+std::string_view formatEnding(int format) {
+  if (format == 2) return "2.DAT";
+  if (format == 1) return ".DAT";
+  raise(error::kInvalidArgument);
+}
+
+bool opens(platform::FileSystem& files, const std::string& name) {
+  try {
+    files.openInput(name);
+  } catch (const RuntimeError& e) {
+    // A file left open by someone else is a fault, not a missing scenario.
+    if (e.number() == error::kFileAlreadyOpen) throw;
+    return false;
+  }
+  files.close();
+  return true;
+}
+
+}  // namespace
+
+std::string slotCharacter(int slot) {
+  if (slot < 0 || slot > kNamelessSlot) raise(error::kInvalidArgument);
+  if (slot == kNamelessSlot) return "";
+  if (slot < kDigitSlots) return std::string(1, static_cast<char>('1' + slot));
+  return std::string(1, static_cast<char>('A' + slot - kDigitSlots));
+}
+
+std::optional<int> slotOfCharacter(std::string_view character) {
+  if (character.empty()) return kNamelessSlot;
+  if (character.size() != 1) return std::nullopt;
+  const char c = character[0];
+  if (c >= '1' && c <= '9') return c - '1';
+  if (c >= 'A' && c <= 'Z') return kDigitSlots + (c - 'A');
+  return std::nullopt;
+}
+
+std::string systemFileName(std::string_view slot, int format) {
+  return std::string(slot).append("-S").append(formatEnding(format));
+}
+
+std::string userFileName(std::string_view slot, int format) {
+  return std::string(slot).append("-C").append(formatEnding(format));
+}
+
+std::string floorFileName(std::string_view slot, int floor, int format) {
+  if (floor < 1 || floor > kFloorCount) raise(error::kInvalidArgument);
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string name(slot);
+  name += '-';
+  if (floor >= 16) name += kHex[floor / 16];
+  name += kHex[floor % 16];
+  return name.append("F").append(formatEnding(format));
+}
+
+std::string titlePictureName(std::string_view slot) { return std::string(slot).append("-TITLE.BMP"); }
+
+void probeSlotFormats(platform::FileSystem& files, Tables& tables) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const std::string character = slotCharacter(slot);
+    int format = 0;
+    if (opens(files, systemFileName(character, 2))) {
+      format = 2;
+    } else if (opens(files, systemFileName(character, 1))) {
+      format = 1;
+    }
+    tables.SlotFormats(slot) = format;
+  }
+}
+
+}  // namespace tarno::data
