@@ -11,7 +11,6 @@
 /// digits and writes its exponent with D.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -79,8 +78,9 @@ class LineWriter {
 /// also ends at a blank; further blanks and then its end (CR LF, comma or
 /// colon), when they come next, go with it.
 ///
-/// Error 54 at the end of the file (a final 0x1A counting as the end); error
-/// 13 for a number item that is empty, quoted or not a number.
+/// Error 54 at the end of the file, where a final 0x1A, and blanks or zero
+/// bytes with nothing after them, count as the end; error 13 for a number
+/// item that is empty, quoted or not a number.
 class ItemReader {
  public:
   explicit ItemReader(platform::FileSystem& files) : files_(files) {}

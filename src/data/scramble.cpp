@@ -98,7 +98,7 @@ constexpr bool shapesAreSound() {
   int index = 0;
   for (const Shape& s : kShapes) {
     if (static_cast<int>(s.table) != index++) return false;  // indexed by Table
-    if (s.modulus <= 0 || s.modulus > std::numeric_limits<std::int32_t>::max() - 400) return false;
+    if (s.modulus <= 0) return false;
     const std::int64_t lowest = s.table == Table::ExploredMarks ? kKeyMin : kLowestTerm;
     if (lowestTerm(s) < lowest || highestTerm(s) > kHighestTerm) return false;
   }
@@ -128,9 +128,22 @@ void forEachCell(CheckedArray<T, Extents...>& array, std::size_t first, Fn&& fn)
   }
 }
 
+/// The table's constants were laid out for the array they scramble.
+template <class T, std::size_t... Extents>
+void checkExtents([[maybe_unused]] Table table, const CheckedArray<T, Extents...>&) {
+  [[maybe_unused]] const Shape& s = shapeOf(table);
+  constexpr std::array<std::size_t, sizeof...(Extents)> extents{Extents...};
+  assert(s.rank == static_cast<int>(extents.size()));
+  for (std::size_t d = 0; d < extents.size(); ++d) assert(s.extents[d] == static_cast<int>(extents[d]));
+}
+
 /// Calls fn(table, array, first element) for the scrambled tables of `kind`.
 template <class Fn>
-void forEachRange(Tables& t, FileKind kind, Fn&& fn) {
+void forEachRange(Tables& t, FileKind kind, Fn&& visit) {
+  auto fn = [&visit](Table table, auto& array, std::size_t first) {
+    checkExtents(table, array);
+    visit(table, array, first);
+  };
   if (kind == FileKind::System) {
     fn(Table::ScenarioStamp, t.ScenarioStamp, 1);  // element 0 is the identity number
     fn(Table::ClassTable, t.ClassTable, 0);
@@ -150,16 +163,6 @@ void forEachRange(Tables& t, FileKind kind, Fn&& fn) {
     fn(Table::ExploredMarks, t.ExploredMarks, 0);
     fn(Table::PartyState, t.PartyState, 0);
     fn(Table::ShopStock, t.ShopStock, 0);
-  }
-}
-
-template <class T, std::size_t... Extents>
-void checkExtents(Table table) {
-  [[maybe_unused]] const Shape& s = shapeOf(table);
-  [[maybe_unused]] constexpr std::array<std::size_t, sizeof...(Extents)> extents{Extents...};
-  assert(s.rank == static_cast<int>(extents.size()));
-  for ([[maybe_unused]] std::size_t d = 0; d < extents.size(); ++d) {
-    assert(s.extents[d] == static_cast<int>(extents[d]));
   }
 }
 
@@ -209,11 +212,9 @@ void addTerms(Tables& tables, FileKind kind, double key) {
 }
 
 void removeTerms(Tables& tables, FileKind kind, double key, Zeros zeros) {
-  forEachRange(tables, kind, [key, zeros]<class T, std::size_t... E>(Table table, CheckedArray<T, E...>& array,
-                                                                      std::size_t first) {
-    checkExtents<T, E...>(table);
+  forEachRange(tables, kind, [key, zeros](Table table, auto& array, std::size_t first) {
     const bool keepZeros = zeros == Zeros::PerTable && skipsStoredZero(table);
-    forEachCell(array, first, [table, key, keepZeros](T& cell, std::span<const int> subscripts) {
+    forEachCell(array, first, [table, key, keepZeros](auto& cell, std::span<const int> subscripts) {
       if (keepZeros && static_cast<double>(cell) == 0) return;
       cell = static_cast<double>(cell) - termAt(table, key, subscripts);
     });

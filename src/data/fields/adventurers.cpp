@@ -5,6 +5,8 @@
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
+#include "data/fields/packing.hpp"
+#include "data/fields/rule_settings.hpp"
 
 namespace tarno::data::adventurers {
 namespace {
@@ -16,9 +18,6 @@ int getDigit(const Tables& t, int row, int f, int n) { return digits::digit(get(
 void putDigit(Tables& t, int row, int f, int n, int d) { put(t, row, f, digits::withDigit(get(t, row, f), n, d)); }
 int getPair(const Tables& t, int row, int f, int n) { return digits::pair(get(t, row, f), n); }
 void putPair(Tables& t, int row, int f, int n, int p) { put(t, row, f, digits::withPair(get(t, row, f), n, p)); }
-
-/// v with its last three digits replaced by `low` (0-999).
-double withLastThree(double v, int low) { return digits::withFrom(low, 3, digits::from(v, 3)); }
 
 // Field 9: digit 3 is the holy school plus this when every magic school is open.
 constexpr int kEveryMagicSchoolOpen = 4;
@@ -103,7 +102,7 @@ void setStayFloor(Tables& t, int row, int floor) {
   put(t, row, field::kPlaceAndLevel, digits::withFrom(get(t, row, field::kPlaceAndLevel), 3, floor));
 }
 void setLevel(Tables& t, int row, int level) {
-  put(t, row, field::kPlaceAndLevel, withLastThree(get(t, row, field::kPlaceAndLevel), level));
+  put(t, row, field::kPlaceAndLevel, packing::withBelow(get(t, row, field::kPlaceAndLevel), 3, level));
 }
 
 int restingFacing(const Tables& t, int row) { return getDigit(t, row, field::kRestingSquare, 4); }
@@ -157,19 +156,21 @@ int itemNumber(const Tables& t, int row, int slot) { return digits::below(get(t,
 ItemState itemState(const Tables& t, int row, int slot) { return ItemState(getDigit(t, row, itemField(slot), 3)); }
 bool itemIdentified(const Tables& t, int row, int slot) { return getDigit(t, row, itemField(slot), 4) == 1; }
 void setItemNumber(Tables& t, int row, int slot, int item) {
-  put(t, row, itemField(slot), withLastThree(get(t, row, itemField(slot)), item));
+  put(t, row, itemField(slot), packing::withBelow(get(t, row, itemField(slot)), 3, item));
 }
 void setItemState(Tables& t, int row, int slot, ItemState state) { putDigit(t, row, itemField(slot), 3, int(state)); }
 void setItemIdentified(Tables& t, int row, int slot, bool identified) {
   putDigit(t, row, itemField(slot), 4, identified);
 }
 
-bool knowsSpell(const Tables& t, int row, int spell) { return getDigit(t, row, spellField(spell), spellDigit(spell)) == 1; }
+bool knowsSpell(const Tables& t, int row, int spell) {
+  return getDigit(t, row, spellField(spell), spellDigit(spell)) == 1;
+}
 void setKnowsSpell(Tables& t, int row, int spell, bool known) {
   putDigit(t, row, spellField(spell), spellDigit(spell), known);
 }
 
-bool spellPointsAreTotals(const Tables& t) { return t.SystemSettings(39) == 2; }
+bool spellPointsAreTotals(const Tables& t) { return settings::spellSystem(t) == settings::kSpellPoints; }
 
 int spellLevelPoints(const Tables& t, int row, int pool, int level) {
   return digits::digit(t.CharacterCounters(row, pool), level - 1);

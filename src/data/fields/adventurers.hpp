@@ -72,7 +72,8 @@ bool isFree(const Tables& t, int row);
 bool canAct(const Tables& t, int row);
 /// Digit 1 asleep, digit 2 paralysed, digit 3 poisoned; stoned is the part
 /// from digit 4 up being 1 (the same part holds 2, 2.5 and 3 for dead,
-/// beyond death and lost).
+/// beyond death and lost). The setters are for conditions below 20000: the
+/// whole values are stored whole.
 bool isAsleep(const Tables& t, int row);
 bool isParalysed(const Tables& t, int row);
 bool isPoisoned(const Tables& t, int row);
@@ -86,11 +87,7 @@ void setStoned(Tables& t, int row, bool on);
 
 enum class Sex { kMale = 0, kFemale = 1 };
 /// Alignments 1-3 index `AlignmentNames`.
-namespace alignment {
-inline constexpr int kGood = 1;
-inline constexpr int kNeutral = 2;
-inline constexpr int kEvil = 3;
-}  // namespace alignment
+enum Alignment : int { kGood = 1, kNeutral = 2, kEvil = 3 };
 
 Sex sex(const Tables& t, int row);
 int race(const Tables& t, int row);       ///< a `RaceTable` row 0-7
@@ -184,7 +181,8 @@ void setKnowsSpell(Tables& t, int row, int spell, bool known);
 
 // --- spell points (`CharacterCounters` fields 2-5) -----------------------------
 
-/// `SystemSettings` cell 39: 1 counts per spell level, 2 a plain total of points.
+/// True under the point system (rule cell 39 = 2): the counters hold plain
+/// totals; otherwise one digit per spell level.
 bool spellPointsAreTotals(const Tables& t);
 /// Per-level form: digit level − 1 of the counter is the count of level 1-9.
 /// `pool` is one of counter::kHolyPointsLeft ... counter::kMagicPointsMax.

@@ -29,12 +29,7 @@ inline constexpr int kFirstExtension = 22;  ///< 22-30 carry no meaning
 
 inline constexpr int kMaxMembers = 8;
 /// Facings: 0 north (y + 1), 1 east (x + 1), 2 south (y − 1), 3 west (x − 1).
-namespace facing {
-inline constexpr int kNorth = 0;
-inline constexpr int kEast = 1;
-inline constexpr int kSouth = 2;
-inline constexpr int kWest = 3;
-}  // namespace facing
+enum Facing : int { kNorth = 0, kEast = 1, kSouth = 2, kWest = 3 };
 /// A step count of 999 is never counted down.
 inline constexpr int kUnlimitedSteps = 999;
 

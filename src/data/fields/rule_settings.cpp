@@ -68,7 +68,7 @@ void setCureChance(Tables& t, int cure, int r) {
 }
 
 bool curedOnReturnToTown(const Tables& t, int cure) {
-  return (cure == kCurePoison || cure == kCureParalysis) && t.SystemSettings(cureCell(cure)) == 0;
+  return (cure == kCurePoison || cure == kCureParalysis) && double(t.SystemSettings(cureCell(cure))) == 0;
 }
 
 bool surpriseBlocksSpells(const Tables& t) { return flag(t, kSurpriseSpellsCell); }

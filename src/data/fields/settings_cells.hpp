@@ -19,6 +19,9 @@ inline void setDigit(Tables& t, int cell, int n, int d) {
   t.SystemSettings(cell) = digits::withDigit(t.SystemSettings(cell), n, d);
 }
 
+inline bool digitFlag(const Tables& t, int cell, int n) { return digit(t, cell, n) != 0; }
+inline void setDigitFlag(Tables& t, int cell, int n, bool on) { setDigit(t, cell, n, on ? 1 : 0); }
+
 inline int pair(const Tables& t, int cell, int n) { return digits::pair(t.SystemSettings(cell), n); }
 inline void setPair(Tables& t, int cell, int n, int p) {
   t.SystemSettings(cell) = digits::withPair(t.SystemSettings(cell), n, p);

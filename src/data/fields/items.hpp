@@ -1,0 +1,190 @@
+/// The items: named access to the digit groups of `ItemTable` fields 0-16 and
+/// 26 (kind, equipping rules, what the item changes, its price, use and
+/// follow-on item, carry bits), to the shop's stock and to the map display
+/// mode kept in `ShopStockInitial` element 0. Every function takes the ITEM
+/// NUMBER, 1-360, which is also its row (0 is no item; its row is stored and
+/// kept like the others). Every setter replaces its own digits and keeps all
+/// the others of the cell; rotated groups are read as the value the rules use
+/// and stored by their formula. The protections: item_protections.hpp.
+#pragma once
+
+#include <cstddef>
+
+#include "data/tables.hpp"
+
+namespace tarno::data::items {
+
+/// Fields of an `ItemTable` row that other parts of the program name.
+namespace field {
+inline constexpr int kKindAndRules = 0;
+inline constexpr int kPriceLow = 14;       ///< part below 10000: the last four digits
+inline constexpr int kPriceHigh = 15;      ///< part below 10000: the ten-thousands and above
+inline constexpr int kCarryBits = 26;      ///< above 10000: monster row's encounter frequency
+inline constexpr int kAbilityModifiers = 30;
+}  // namespace field
+
+/// `ItemNames` columns.
+inline constexpr int kTrueName = 0;
+inline constexpr int kUnidentifiedName = 1;
+inline constexpr std::size_t kNameBytes = 16;
+/// Item 1 is the broken item, what an item becomes when it breaks or corrodes.
+inline constexpr int kBrokenItem = 1;
+
+// --- field 0: kind (units), alignment rule (tens, 0-6; alignment_rule.hpp),
+// change of the wearer's AC (hundreds pair, offset form, −30 to 30), cursed
+// (above 10000) ----------------------------------------------------------------
+
+enum Kind : int {
+  kWeapon = 0,
+  kArmour = 1,
+  kHelmet = 2,
+  kShield = 3,
+  kGauntlets = 4,
+  kAccessory = 5,
+  kBelonging = 6,  ///< never equipped; the equipping rules do not apply to it
+  kBoots = 7,
+  kLargeWeapon = 8,  ///< takes two units of holding power
+  kLargeShield = 9,  ///< takes two units of holding power
+};
+
+int kind(const Tables& t, int item);
+void setKind(Tables& t, int item, int v);
+bool isWeapon(const Tables& t, int item);  ///< kind 0 or 8
+bool isShield(const Tables& t, int item);  ///< kind 3 or 9
+bool isLarge(const Tables& t, int item);   ///< kind 8 or 9
+bool isBelonging(const Tables& t, int item);
+int alignmentRule(const Tables& t, int item);
+void setAlignmentRule(Tables& t, int item, int rule);
+int armourClassChange(const Tables& t, int item);
+void setArmourClassChange(Tables& t, int item, int v);
+bool isCursed(const Tables& t, int item);
+void setCursed(Tables& t, int item, bool on);
+
+// --- fields 1-3: class c (0-14) may not equip the item when the digit of
+// field 1 + INT(c / 5) at 10^(4 − c MOD 5) is 1 ------------------------------
+
+bool classBarred(const Tables& t, int item, int cls);
+void setClassBarred(Tables& t, int item, int cls, bool barred);
+
+// --- field 16: sex rule (units: 0 none, 1 men only, 2 women only), penalty
+// bits (tens), race mask (hundreds and above: bit r set = race r is under
+// the race rule, 0-255) ---------------------------------------------------------
+
+enum SexRule : int { kAnySex = 0, kMenOnly = 1, kWomenOnly = 2 };
+/// Penalty bits. Alignment: set = cannot equip, clear = equipping curses.
+/// Sex and race: set = equipping curses, clear = cannot equip.
+inline constexpr int kAlignmentPenalty = 1;
+inline constexpr int kSexPenalty = 2;
+inline constexpr int kRacePenalty = 4;
+
+int sexRule(const Tables& t, int item);
+void setSexRule(Tables& t, int item, int v);
+int penaltyBits(const Tables& t, int item);
+void setPenaltyBits(Tables& t, int item, int bits);
+int raceMask(const Tables& t, int item);
+void setRaceMask(Tables& t, int item, int mask);
+
+// --- damage (weapons): dice (field 4 units pair) with faces (field 4
+// hundreds pair) plus a constant (field 5 hundreds pair), 0-90 each; reach
+// (field 5 above 10000: long when set) ------------------------------------------
+
+int damageDice(const Tables& t, int item);
+void setDamageDice(Tables& t, int item, int v);
+int damageFaces(const Tables& t, int item);
+void setDamageFaces(Tables& t, int item, int v);
+int damageConstant(const Tables& t, int item);
+void setDamageConstant(Tables& t, int item, int v);
+bool hasLongReach(const Tables& t, int item);
+void setLongReach(Tables& t, int item, bool on);
+
+// --- changes, offset form: the carrier's HP at every step (field 5 units
+// pair, −30 to 30), one ability while equipped (field 6 units pair, −20 to
+// 20; the ability 1-8 is field 7's units digit, stored minus 1), attacks per
+// round (field 6 hundreds pair, −10 to 30) --------------------------------------
+
+int hpPerStep(const Tables& t, int item);
+void setHpPerStep(Tables& t, int item, int v);
+int abilityChange(const Tables& t, int item);
+void setAbilityChange(Tables& t, int item, int v);
+int changedAbility(const Tables& t, int item);
+void setChangedAbility(Tables& t, int item, int ability);
+int attacksPerRound(const Tables& t, int item);
+void setAttacksPerRound(Tables& t, int item, int v);
+
+// --- field 8 thousands: rarity of a chest item, 0-9 ---------------------------
+
+int rarity(const Tables& t, int item);
+void setRarity(Tables& t, int item, int v);
+
+// --- monster-type flags: type t 0-12 in field 8 + INT((t + 2) / 5) at digit
+// 10^((12 − t) MOD 5); type 13 field 4 above 10000; type 14 field 14 above
+// 10000 ------------------------------------------------------------------------
+
+bool monsterTypeFlag(const Tables& t, int item, int type);
+void setMonsterTypeFlag(Tables& t, int item, int type, bool on);
+
+// --- use: spell cast (field 11 units pair, a `SpellTable` row 0-80) and the
+// chance % that the item then breaks (field 11 part above 100); miracle of
+// the special power (field 12 units pair, 0-38) and its break chance (field
+// 12 part above 100) --------------------------------------------------------------
+
+int useSpell(const Tables& t, int item);
+void setUseSpell(Tables& t, int item, int spell);
+int useBreakChance(const Tables& t, int item);
+void setUseBreakChance(Tables& t, int item, int v);
+int miracle(const Tables& t, int item);
+void setMiracle(Tables& t, int item, int v);
+int powerBreakChance(const Tables& t, int item);
+void setPowerBreakChance(Tables& t, int item, int v);
+
+// --- field 13: weight (units pair, 0-99) and follow-on item, what the item
+// becomes when it breaks (part above 100, 1-360) ---------------------------------
+
+int weight(const Tables& t, int item);
+void setWeight(Tables& t, int item, int v);
+int followOnItem(const Tables& t, int item);
+void setFollowOnItem(Tables& t, int item, int v);
+
+// --- price, 0-50,000,000: (field 15 MOD 10000) × 10000 + (field 14 MOD
+// 10000); the parts above 10000 hold flags and are kept ---------------------------
+
+int price(const Tables& t, int item);
+void setPrice(Tables& t, int item, int v);
+
+// --- field 26, part below 10000: carry bits 0-12. Each says whether one
+// effect works while the item is merely carried or only while it is
+// equipped; bits 2 and 11 are stored the other way round ----------------------
+
+enum CarryEffect : int {
+  kSpellOnUse = 0,
+  kMiracleOnUse = 1,
+  kSpellNullification = 2,
+  kFireProtection = 3,
+  kColdProtection = 4,
+  kPoisonProtection = 5,
+  kPetrificationProtection = 6,
+  kDrainProtection = 7,
+  kParalysisProtection = 8,
+  kCriticalHitProtection = 9,
+  kCriticalHits = 10,
+  kHpPerStep = 11,
+  kMonsterTypeFlags = 12,
+};
+
+bool worksWhenCarried(const Tables& t, int item, int effect);
+void setWorksWhenCarried(Tables& t, int item, int effect, bool on);
+
+// --- the shop's stock of an item: `ShopStockInitial` and `ShopStock` elements
+// 1-360, plain numbers, 0-999 or kUnlimitedStock ---------------------------------
+
+inline constexpr int kUnlimitedStock = 9999;
+
+// --- `ShopStockInitial` element 0: the dungeon map shown while walking. The
+// level is in display order (0 none, 1 coordinates only, 2 walked part, 3
+// whole floor, 4 detailed, 5 complete); the stored mode is 0 for 0, 5 for
+// level 1 and level − 1 otherwise ----------------------------------------------------
+
+int mapDisplayLevel(const Tables& t);
+void setMapDisplayLevel(Tables& t, int level);
+
+}  // namespace tarno::data::items

@@ -1,0 +1,259 @@
+/// The monsters: named access to the digit groups of `MonsterTable` and to a
+/// monster's encounter frequency, kept in `ItemTable` field 26. Every function
+/// takes the monster's ROW, 0-359 (monster number − 1), the number by which
+/// the other tables name a monster. Every setter replaces its own digits and
+/// keeps all the others of the cell; rotated groups are read as the value the
+/// rules use and stored by their formula.
+///
+/// Not every cell of a row is the monster's: field 21's hundreds pair and
+/// field 25's units pair belong to item row + 1 (items.hpp), and fields 29
+/// and 30 hold ability modifier tables.
+#pragma once
+
+#include <cstddef>
+
+#include "data/tables.hpp"
+
+namespace tarno::data::monsters {
+
+/// Fields of a `MonsterTable` row that other parts of the program name.
+namespace field {
+inline constexpr int kItemNullifiedSpell = 21;     ///< hundreds pair: item row + 1's
+inline constexpr int kItemCorrosion = 25;          ///< units pair: item row + 1's
+inline constexpr int kFirstAbilityModifiers = 29;  ///< fields 29 and 30
+}  // namespace field
+
+/// `MonsterNames` columns.
+inline constexpr int kTrueName = 0;
+inline constexpr int kUnidentifiedName = 1;
+inline constexpr std::size_t kNameBytes = 16;
+inline constexpr int kMaxAttacks = 6;
+
+// --- field 0: experience for killing it, 0-60000, stored minus 30000 --------
+
+int experience(const Tables& t, int row);
+void setExperience(Tables& t, int row, int v);
+
+// --- field 1: type (part above 1000, a `MonsterTypeNames` index 0-14) and
+// the number of attacks (hundreds digit, 0-6) ---------------------------------
+
+int type(const Tables& t, int row);
+void setType(Tables& t, int row, int v);
+int attackCount(const Tables& t, int row);
+void setAttackCount(Tables& t, int row, int v);
+
+// --- attacks 1-6: attack k does the dice of field 3k − 1, each with the faces
+// of field 3k − 2, plus the constant of field 3k, all in the units pair
+// (0-90; a stored constant of 91 is −1) -------------------------------------
+
+int attackFaces(const Tables& t, int row, int attack);
+void setAttackFaces(Tables& t, int row, int attack, int v);
+int attackDice(const Tables& t, int row, int attack);
+void setAttackDice(Tables& t, int row, int attack, int v);
+int attackConstant(const Tables& t, int row, int attack);
+void setAttackConstant(Tables& t, int row, int attack, int v);
+
+// --- field 2: level (part above 100, 1-200) ---------------------------------
+
+int level(const Tables& t, int row);
+void setLevel(Tables& t, int row, int v);
+
+// --- field 3: large (above 10000) and armour class (hundreds pair, stored
+// plus 70: −60 to 20; −70, a stored 0, means every attack on it fails) ------
+
+bool isLarge(const Tables& t, int row);
+void setLarge(Tables& t, int row, bool on);
+int armourClass(const Tables& t, int row);
+void setArmourClass(Tables& t, int row, int v);
+bool attacksAlwaysFail(const Tables& t, int row);
+
+// --- hit points: constant (field 4 hundreds pair, 0-99), faces of each die
+// (field 5 hundreds pair, 0-99), number of dice (field 6 part above 100) ----
+
+int hitPointConstant(const Tables& t, int row);
+void setHitPointConstant(Tables& t, int row, int v);
+int hitPointFaces(const Tables& t, int row);
+void setHitPointFaces(Tables& t, int row, int v);
+int hitPointDice(const Tables& t, int row);
+void setHitPointDice(Tables& t, int row, int v);
+
+// --- group size: faces (field 7 hundreds digit), dice (field 8 hundreds
+// digit), constant (field 9 hundreds digit), 0-9 each ----------------------
+
+int groupSizeFaces(const Tables& t, int row);
+void setGroupSizeFaces(Tables& t, int row, int v);
+int groupSizeDice(const Tables& t, int row);
+void setGroupSizeDice(Tables& t, int row, int v);
+int groupSizeConstant(const Tables& t, int row);
+void setGroupSizeConstant(Tables& t, int row, int v);
+
+// --- agility: faces (field 12 thousands digit) and dice (field 12 hundreds
+// digit), 0-9; constant (field 13 hundreds pair, 0-30) ---------------------
+
+int agilityFaces(const Tables& t, int row);
+void setAgilityFaces(Tables& t, int row, int v);
+int agilityDice(const Tables& t, int row);
+void setAgilityDice(Tables& t, int row, int v);
+int agilityConstant(const Tables& t, int row);
+void setAgilityConstant(Tables& t, int row, int v);
+
+// --- special attacks: gaze (field 4 above 10000), breath (field 9 thousands
+// digit), flags above 10000 of fields 5 (poisoning), 7 (petrifying) and 8
+// (critical hit), paralysing attack (field 10 thousands digit), levels
+// drained (field 10 hundreds digit, 0-9) ----------------------------------
+
+enum Gaze : int { kNoGaze = 0, kSleepGaze = 1, kPetrifyingGaze = 2, kParalysingGaze = 3 };
+enum Breath : int {
+  kNoBreath = 0,
+  kFireBreath = 1,
+  kColdBreath = 2,
+  kPoisonBreath = 3,
+  kPetrifyingBreath = 4,
+  kDrainBreath = 5,
+};
+
+int gaze(const Tables& t, int row);
+void setGaze(Tables& t, int row, int v);
+int breath(const Tables& t, int row);
+void setBreath(Tables& t, int row, int v);
+bool poisons(const Tables& t, int row);
+void setPoisons(Tables& t, int row, bool on);
+bool petrifies(const Tables& t, int row);
+void setPetrifies(Tables& t, int row, bool on);
+bool hitsCritically(const Tables& t, int row);
+void setHitsCritically(Tables& t, int row, bool on);
+bool paralyses(const Tables& t, int row);
+void setParalyses(Tables& t, int row, bool on);
+int levelsDrained(const Tables& t, int row);
+void setLevelsDrained(Tables& t, int row, int v);
+
+// --- spells it casts: level of holy spells (field 7 thousands digit) and of
+// magic spells (field 8 thousands digit) -----------------------------------
+
+int holySpellLevel(const Tables& t, int row);
+void setHolySpellLevel(Tables& t, int row, int v);
+int magicSpellLevel(const Tables& t, int row);
+void setMagicSpellLevel(Tables& t, int row, int v);
+
+// --- resistances, flags above 10000: sleep (field 11), paralysis (21),
+// petrification (22), critical hits (23) ------------------------------------
+
+bool resistsSleep(const Tables& t, int row);
+void setResistsSleep(Tables& t, int row, bool on);
+bool resistsParalysis(const Tables& t, int row);
+void setResistsParalysis(Tables& t, int row, bool on);
+bool resistsPetrification(const Tables& t, int row);
+void setResistsPetrification(Tables& t, int row, bool on);
+bool resistsCriticalHits(const Tables& t, int row);
+void setResistsCriticalHits(Tables& t, int row, bool on);
+
+// --- element damage. Cut, % of the damage taken, in force when the flag
+// above 10000 is set: fire (field 22 units pair, flag field 9), cold (field
+// 23 units pair, flag field 10), lightning (field 21 units pair, flag field
+// 20); rotation-50 form, 1-100. Raise, %: cold (field 22 hundreds pair) and
+// fire (field 23 hundreds pair); rotation-20 form, 0-50 ----------------------
+
+bool fireResistanceInForce(const Tables& t, int row);
+void setFireResistanceInForce(Tables& t, int row, bool on);
+bool coldResistanceInForce(const Tables& t, int row);
+void setColdResistanceInForce(Tables& t, int row, bool on);
+bool lightningResistanceInForce(const Tables& t, int row);
+void setLightningResistanceInForce(Tables& t, int row, bool on);
+int fireDamageCut(const Tables& t, int row);
+void setFireDamageCut(Tables& t, int row, int percent);
+int coldDamageCut(const Tables& t, int row);
+void setColdDamageCut(Tables& t, int row, int percent);
+int lightningDamageCut(const Tables& t, int row);
+void setLightningDamageCut(Tables& t, int row, int percent);
+int fireDamageRaise(const Tables& t, int row);
+void setFireDamageRaise(Tables& t, int row, int percent);
+int coldDamageRaise(const Tables& t, int row);
+void setColdDamageRaise(Tables& t, int row, int percent);
+
+// --- behaviour: hit points regained each battle turn (field 11 hundreds
+// pair, 0-99); runs away (field 12 above 10000) and calls for help (field
+// 13 above 10000), level-5 form, 0 never; never asks to negotiate (field 14
+// above 10000); the party cannot run away from it (field 15 above 10000) --
+
+int hitPointsRegained(const Tables& t, int row);
+void setHitPointsRegained(Tables& t, int row, int v);
+int runsAway(const Tables& t, int row);
+void setRunsAway(Tables& t, int row, int level);
+int callsForHelp(const Tables& t, int row);
+void setCallsForHelp(Tables& t, int row, int level);
+bool neverNegotiates(const Tables& t, int row);
+void setNeverNegotiates(Tables& t, int row, bool on);
+bool partyCannotFlee(const Tables& t, int row);
+void setPartyCannotFlee(Tables& t, int row, bool on);
+
+// --- treasure: the `TreasureRankTable` row (0-29) when met wandering (field
+// 14 hundreds pair) and when guarding a room (field 15 hundreds pair) -------
+
+int wanderingTreasureRow(const Tables& t, int row);
+void setWanderingTreasureRow(Tables& t, int row, int v);
+int roomTreasureRow(const Tables& t, int row);
+void setRoomTreasureRow(Tables& t, int row, int v);
+
+// --- parts above 100: chance % that a spell cast at it fails (field 16),
+// companion row 0-359 (field 17), chance % that the companion comes (18) --
+
+int spellFailChance(const Tables& t, int row);
+void setSpellFailChance(Tables& t, int row, int v);
+int companion(const Tables& t, int row);
+void setCompanion(Tables& t, int row, int companionRow);
+int companionChance(const Tables& t, int row);
+void setCompanionChance(Tables& t, int row, int v);
+
+// --- field 19: picture under the true name (part above 100, 0 none or 1-460)
+// and under the unidentified name (units pair, 0 none or 1-99) -------------
+
+int truePicture(const Tables& t, int row);
+void setTruePicture(Tables& t, int row, int v);
+int unidentifiedPicture(const Tables& t, int row);
+void setUnidentifiedPicture(Tables& t, int row, int v);
+
+// --- field 20: waking from sleep (thousands digit; 0 never by itself to 9
+// always; stored v − 4 from 4 up and v + 6 below 4, so a stored 0 is 4),
+// intelligence (hundreds digit; 1-9; stored v − 5 from 5 up and v + 4 below
+// 5, so a stored 0 is 5), action pattern (units pair, an
+// `AttackPatternTable` row 0-27) ---------------------------------------------
+
+int waking(const Tables& t, int row);
+void setWaking(Tables& t, int row, int v);
+int intelligence(const Tables& t, int row);
+void setIntelligence(Tables& t, int row, int v);
+int actionPattern(const Tables& t, int row);
+void setActionPattern(Tables& t, int row, int v);
+
+// --- field 24: its attacks corrode the target's armour (above 10000) at the
+// rate % on a hit (hundreds pair) and on a miss (units pair), 1-100, a
+// stored 0 being 100. Field 25 part above 100: chance % that the weapon of an
+// adventurer who hits it corrodes, 0-100 --------------------------------------
+
+enum Corrosion : int { kNoCorrosion = 0, kCorrodesOnHit = 1, kCorrodesOnHitOrMiss = 2 };
+
+int corrodesArmour(const Tables& t, int row);
+void setCorrodesArmour(Tables& t, int row, int v);
+int corrosionRateOnHit(const Tables& t, int row);
+void setCorrosionRateOnHit(Tables& t, int row, int percent);
+int corrosionRateOnMiss(const Tables& t, int row);
+void setCorrosionRateOnMiss(Tables& t, int row, int percent);
+int weaponCorrosionChance(const Tables& t, int row);
+void setWeaponCorrosionChance(Tables& t, int row, int v);
+
+// --- field 31: strength of its breath, % of its hit points (part above 100,
+// 1-500; 0 the scenario's value), and the chance % that its group asks to
+// negotiate (units pair, rotation-50 form, 1-100) ---------------------------
+
+int breathStrength(const Tables& t, int row);
+void setBreathStrength(Tables& t, int row, int v);
+int negotiationChance(const Tables& t, int row);
+void setNegotiationChance(Tables& t, int row, int percent);
+
+// --- encounter frequency, out of 10 (`ItemTable` row `row`, field 26 above
+// 10000: 1-9, a stored 0 being 10) -------------------------------------------
+
+int encounterFrequency(const Tables& t, int row);
+void setEncounterFrequency(Tables& t, int row, int v);
+
+}  // namespace tarno::data::monsters

@@ -1,0 +1,269 @@
+#include "data/line_format.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/error.hpp"
+#include "core/error_of.hpp"
+#include "core/sjis.hpp"
+#include "platform/files.hpp"
+#include "support/headless_fixture.hpp"
+
+namespace tarno::data {
+namespace {
+
+using test::errorOf;
+using namespace tarno::literals;
+
+class LineFormatTest : public ::testing::Test {
+ protected:
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_.path() / name, std::ios::binary) << bytes;
+  }
+  std::string contents(const std::string& name) const {
+    std::ifstream in(folder_.path() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  /// Opens a file holding `bytes` for reading.
+  ItemReader readerOver(const std::string& bytes) {
+    put("IN.DAT", bytes);
+    files_.openInput("IN.DAT");
+    return ItemReader(files_);
+  }
+
+  test::TempFolder folder_;
+  platform::FileSystem files_{folder_.path(), folder_.path() / "drives"};
+};
+
+// --- number texts ---
+
+struct LineCase {
+  double value;
+  bool isLong;
+  const char* line;
+  double readsBack;
+};
+
+const LineCase kLineCases[] = {
+    {0, false, " 0 ", 0},
+    {12, false, " 12 ", 12},
+    {-30, false, "-30 ", -30},
+    {1.25, false, " 1.25 ", 1.25},
+    {0.5, false, " .5 ", 0.5},
+    {0.05, false, " .05 ", 0.05},
+    {0.15, false, " .15 ", 0.15},
+    {123456.7, false, " 123457 ", 123457},
+    {999999, false, " 999999 ", 999999},
+    {1000000, false, " 1E+06 ", 1000000},
+    {1234567, false, " 1.23457E+06 ", 1234570},
+    {0.0000015, false, " 1.5E-06 ", 0.0000015},
+    {0.000001, false, " .000001 ", 0.000001},
+    {-0.000012, false, "-.000012 ", -0.000012},
+    {-0.0000123, false, "-1.23E-05 ", -0.0000123},
+    // A tie in the seventh digit goes up, even when the sixth is even.
+    {123456.5, false, " 123457 ", 123457},
+    {1234565, false, " 1.23457E+06 ", 1234570},
+    // A carry through nines adds a digit and raises the exponent.
+    {999999.5, false, " 1E+06 ", 1000000},
+    {9.999999, false, " 10 ", 10},
+    {1e10, false, " 1E+10 ", 1e10},
+    {FLT_MAX, false, " 3.40282E+38 ", 3.40282e38},
+    {FLT_TRUE_MIN, false, " 1.4013E-45 ", 1.4013e-45},
+    {1999999999, true, " 1999999999 ", 1999999999},
+    {-2147483648.0, true, "-2147483648 ", -2147483648.0},
+    {0, true, " 0 ", 0},
+};
+
+TEST_F(LineFormatTest, EveryCaseWritesItsLineAndReadsBackTheValueItShows) {
+  std::string expected;
+  {
+    LineWriter writer(files_, "OUT.DAT");
+    for (const LineCase& c : kLineCases) {
+      if (c.isLong) {
+        writer.integer(c.value);
+      } else {
+        writer.single(c.value);
+      }
+      expected += std::string(c.line) + "\r\n";
+    }
+    writer.close();
+  }
+  EXPECT_EQ(contents("OUT.DAT"), expected);
+
+  files_.openInput("OUT.DAT");
+  ItemReader reader(files_);
+  for (const LineCase& c : kLineCases) {
+    SCOPED_TRACE(c.line);
+    if (c.isLong) {
+      EXPECT_EQ(reader.readLong(), Long(c.readsBack));
+    } else {
+      EXPECT_EQ(reader.readSingle(), Single(c.readsBack));
+    }
+  }
+  EXPECT_EQ(errorOf([&] { reader.readSingle(); }), error::kPastEnd);
+}
+
+TEST(NumberTextTest, JoinedAndComputedForms) {
+  EXPECT_EQ(singleText(12), " 12");
+  EXPECT_EQ(singleText(-30), "-30");
+  EXPECT_EQ(singleText(-0.0F), " 0");
+  EXPECT_EQ(singleDigits(-1.25F), "1.25");
+
+  EXPECT_EQ(computedText(1999999999), " 1999999999");
+  EXPECT_EQ(computedText(1.0 / 3), " .333333333333333");
+  EXPECT_EQ(computedText(-2.5), "-2.5");
+  EXPECT_EQ(computedText(0.1), " .1");
+  EXPECT_EQ(computedText(999999999999999), " 999999999999999");
+  EXPECT_EQ(computedText(1e15), " 1D+15");
+  EXPECT_EQ(computedText(123456789012345678.0), " 1.23456789012346D+17");
+  EXPECT_EQ(computedText(1e-300), " 1D-300");
+  EXPECT_EQ(errorOf([] { computedText(1.0 / 0.0); }), error::kOverflow);
+}
+
+// --- writing ---
+
+TEST_F(LineFormatTest, TextsAreWrittenAsTheirBytes) {
+  const std::string japanese = "メニュー"_sj;
+  {
+    LineWriter writer(files_, "OUT.DAT");
+    writer.text("");
+    writer.text("Hit Any Key   ");
+    writer.text(japanese);
+    writer.text("a\"b");
+    writer.close();
+  }
+  EXPECT_EQ(contents("OUT.DAT"), "\r\nHit Any Key   \r\n" + japanese + "\r\na\"b\r\n");
+
+  files_.openInput("OUT.DAT");
+  ItemReader reader(files_);
+  EXPECT_EQ(reader.readText(), "");
+  EXPECT_EQ(reader.readText(), "Hit Any Key");
+  EXPECT_EQ(reader.readText(), japanese);
+  EXPECT_EQ(reader.readText(), "a\"b");
+}
+
+TEST_F(LineFormatTest, TextThatWouldNotReadBackIsRefusedAndTheOldFileStays) {
+  put("OUT.DAT", "old\r\n");
+  for (const std::string bad : {"a,b", "a:b", "a\rb", "a\nb", "\"quoted\""}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(errorOf([&] {
+                LineWriter writer(files_, "OUT.DAT");
+                writer.text("first");
+                writer.text(bad);
+                writer.close();
+              }),
+              error::kInvalidArgument);
+    EXPECT_FALSE(files_.isOpen());
+    EXPECT_EQ(contents("OUT.DAT"), "old\r\n");
+  }
+}
+
+TEST_F(LineFormatTest, NumbersOutOfTheirCellsRangeAreNotWritten) {
+  LineWriter writer(files_, "OUT.DAT");
+  EXPECT_EQ(errorOf([&] { writer.single(1e39); }), error::kOverflow);
+  EXPECT_EQ(errorOf([&] { writer.integer(2147483648.0); }), error::kOverflow);
+}
+
+// --- reading ---
+
+struct TextCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> items;
+};
+
+TEST_F(LineFormatTest, TextItemsEndWhereTheReadingRulesSay) {
+  using namespace std::string_literals;
+  const TextCase cases[] = {
+      {"empty line", "\r\n", {""}},
+      {"blanks at both ends", "  abc  \r\n", {"abc"}},
+      {"separators", "a,b:c\r\nd", {"a", "b", "c", "d"}},
+      {"lone LF is ordinary", "a\nb\r\n", {"a\nb"}},
+      {"lone CR ends", "x\ry\r\r\n", {"x", "y", ""}},
+      {"zero bytes dropped", "\0a\0b\0\r\0\n"s, {"ab"}},
+      {"quoted keeps separators and blanks", "\"x, y: \"\r\nz\r\n", {"x, y: ", "z"}},
+      {"after a closing quote", "  \"q\" junk,next\r\n", {"q", "next"}},
+      {"unclosed quote", "\"open\r\nline", {"open\r\nline"}},
+      {"final 0x1A after the last line", "abc\r\n\x1A", {"abc"}},
+      {"final 0x1A ends an item", "abc\x1A", {"abc"}},
+      {"0x1A inside is ordinary", "a\x1A\x1A\r\n\x1A", {"a\x1A\x1A"}},
+      {"trailing blanks are the end", "abc\r\n  \0 "s, {"abc"}},
+      {"empty file", "", {}},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ItemReader reader = readerOver(c.bytes);
+    for (const std::string& item : c.items) EXPECT_EQ(reader.readText(), item);
+    EXPECT_EQ(errorOf([&] { reader.readText(); }), error::kPastEnd);
+    files_.close();
+  }
+}
+
+struct NumberCase {
+  const char* name;
+  std::string bytes;
+  std::vector<double> items;
+};
+
+TEST_F(LineFormatTest, NumberItemsEndAtABlankAndTakeTheirLineEnd) {
+  using namespace std::string_literals;
+  const NumberCase cases[] = {
+      {"written lines", " 12 \r\n-30 \r\n 1E+06 \r\n", {12, -30, 1e6}},
+      {"exponent D, no blank", "1.5D-06\r\n2e3", {1.5e-6, 2000}},
+      {"signs and points", "+5,-.5:1.\r\n", {5, -0.5, 1}},
+      {"blank then another number", " 1 2\r\n", {1, 2}},
+      {"blanks before the comma", " 7  ,8\r\n", {7, 8}},
+      {"blanks before the CR", " 7   \r\n8", {7, 8}},
+      {"zero bytes", "\0 3\0 \0\r\n"s, {3}},
+      {"too small for a single", "1e-60\r\n-0\r\n", {0, 0}},
+      {"nearest single", "0.1\r\n16777217\r\n", {0.1F, 16777216}},
+      {"final 0x1A", " 4 \r\n\x1A", {4}},
+  };
+  for (const NumberCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ItemReader reader = readerOver(c.bytes);
+    for (double item : c.items) EXPECT_EQ(reader.readSingle(), Single(item));
+    EXPECT_EQ(errorOf([&] { reader.readSingle(); }), error::kPastEnd);
+    files_.close();
+  }
+}
+
+TEST_F(LineFormatTest, BadNumberItemsAreErrors) {
+  const struct {
+    std::string bytes;
+    int error;
+  } cases[] = {
+      {"\r\n", error::kTypeMismatch},     {"abc\r\n", error::kTypeMismatch}, {"12abc\r\n", error::kTypeMismatch},
+      {"1e\r\n", error::kTypeMismatch},   {"--1\r\n", error::kTypeMismatch}, {"1.2.3\r\n", error::kTypeMismatch},
+      {".\r\n", error::kTypeMismatch},    {"-\r\n", error::kTypeMismatch},   {"\"5\"\r\n", error::kTypeMismatch},
+      {"&H10\r\n", error::kTypeMismatch}, {"1e39\r\n", error::kOverflow},    {"-4E+38\r\n", error::kOverflow},
+      {"\x1A", error::kPastEnd},          {"  \x1A", error::kPastEnd},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    ItemReader reader = readerOver(c.bytes);
+    EXPECT_EQ(errorOf([&] { reader.readSingle(); }), c.error);
+    files_.close();
+  }
+}
+
+TEST_F(LineFormatTest, IntegerItemsRoundTiesToEvenWithinTheirRange) {
+  ItemReader reader = readerOver("2.5\r\n3.5\r\n-2.5\r\n2147483647\r\n-2147483648\r\n1E9\r\n2147483648\r\n");
+  EXPECT_EQ(reader.readLong(), Long(2));
+  EXPECT_EQ(reader.readLong(), Long(4));
+  EXPECT_EQ(reader.readLong(), Long(-2));
+  EXPECT_EQ(reader.readLong().value(), 2147483647);
+  EXPECT_EQ(reader.readLong().value(), -2147483647 - 1);
+  EXPECT_EQ(reader.readLong().value(), 1000000000);
+  EXPECT_EQ(errorOf([&] { reader.readLong(); }), error::kOverflow);
+}
+
+}  // namespace
+}  // namespace tarno::data

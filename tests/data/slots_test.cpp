@@ -1,0 +1,85 @@
+#include "data/slots.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "core/error.hpp"
+#include "core/error_of.hpp"
+#include "data/tables.hpp"
+#include "platform/files.hpp"
+#include "support/headless_fixture.hpp"
+
+namespace tarno::data {
+namespace {
+
+using test::errorOf;
+
+TEST(SlotsTest, SlotCharactersRunFromDigitsToLettersToNone) {
+  const struct {
+    int slot;
+    const char* character;
+  } cases[] = {{0, "1"}, {8, "9"}, {9, "A"}, {10, "B"}, {34, "Z"}, {35, ""}};
+  for (const auto& c : cases) EXPECT_EQ(slotCharacter(c.slot), c.character);
+  for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(slotOfCharacter(slotCharacter(slot)), slot);
+
+  for (const char* other : {"0", "a", "AB", "-"}) EXPECT_EQ(slotOfCharacter(other), std::nullopt) << other;
+  EXPECT_EQ(errorOf([] { slotCharacter(36); }), error::kInvalidArgument);
+  EXPECT_EQ(errorOf([] { slotCharacter(-1); }), error::kInvalidArgument);
+}
+
+TEST(SlotsTest, FileNames) {
+  EXPECT_EQ(systemFileName("1", 2), "1-S2.DAT");
+  EXPECT_EQ(systemFileName("1", 1), "1-S.DAT");
+  EXPECT_EQ(systemFileName("", 2), "-S2.DAT");
+  EXPECT_EQ(userFileName("B", 1), "B-C.DAT");
+  EXPECT_EQ(userFileName("Z", 2), "Z-C2.DAT");
+  EXPECT_EQ(floorFileName("", 10, 2), "-AF2.DAT");
+  EXPECT_EQ(floorFileName("1", 30, 1), "1-1EF.DAT");
+  EXPECT_EQ(floorFileName("C", 1, 2), "C-1F2.DAT");
+  EXPECT_EQ(floorFileName("C", 15, 2), "C-FF2.DAT");
+  EXPECT_EQ(floorFileName("C", 16, 2), "C-10F2.DAT");
+  EXPECT_EQ(titlePictureName(""), "-TITLE.BMP");
+  EXPECT_EQ(titlePictureName("7"), "7-TITLE.BMP");
+
+  EXPECT_EQ(errorOf([] { floorFileName("1", 0, 2); }), error::kInvalidArgument);
+  EXPECT_EQ(errorOf([] { floorFileName("1", 31, 2); }), error::kInvalidArgument);
+  EXPECT_EQ(errorOf([] { systemFileName("1", 3); }), error::kInvalidArgument);
+}
+
+class ProbeTest : public ::testing::Test {
+ protected:
+  void put(const char* name) { std::ofstream(folder_.path() / name, std::ios::binary) << "x\r\n"; }
+
+  test::TempFolder folder_;
+  platform::FileSystem files_{folder_.path(), folder_.path() / "drives"};
+  std::unique_ptr<Tables> tables_ = std::make_unique<Tables>();
+};
+
+TEST_F(ProbeTest, OnlyTheSystemFileTellsASlotsFormat) {
+  put("1-S2.DAT");
+  put("1-S.DAT");    // format 2 wins
+  put("b-s.dat");    // names match whatever their case
+  put("-S2.DAT");    // the nameless slot
+  put("C-C2.DAT");   // a user file alone is no scenario
+  put("D-1F2.DAT");  // nor is a floor file
+  tables_->SlotFormats.fill(7);
+
+  probeSlotFormats(files_, *tables_);
+
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const double expected = slot == 0 ? 2 : slot == 10 ? 1 : slot == 35 ? 2 : 0;
+    EXPECT_EQ(double(tables_->SlotFormats(slot)), expected) << slot;
+  }
+  EXPECT_FALSE(files_.isOpen());
+}
+
+TEST_F(ProbeTest, AFileLeftOpenIsNotTakenForAMissingScenario) {
+  put("1-S2.DAT");
+  files_.openInput("1-S2.DAT");
+  EXPECT_EQ(errorOf([&] { probeSlotFormats(files_, *tables_); }), error::kFileAlreadyOpen);
+}
+
+}  // namespace
+}  // namespace tarno::data
