@@ -17,7 +17,6 @@ class Single {
   Single(double value) : value_(num::toSingle(value)) {}  // NOLINT: stores convert implicitly
   operator double() const { return value_; }              // NOLINT
   float value() const { return value_; }
-  bool operator==(const Single&) const = default;
 
  private:
   float value_ = 0;
@@ -29,7 +28,6 @@ class Long {
   Long(double value) : value_(num::toInt32Cell(value)) {}  // NOLINT: stores convert implicitly
   operator double() const { return value_; }               // NOLINT
   std::int32_t value() const { return value_; }
-  bool operator==(const Long&) const = default;
 
  private:
   std::int32_t value_ = 0;

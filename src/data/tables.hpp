@@ -104,6 +104,9 @@ struct Tables {
   CheckedArray<Single, 4, 9, 13> MemberState;
   CheckedArray<Single, 5, 9> Initiative;
   CheckedArray<Single, 40> ViewSlots;
+  /// The format of the user file the last load read: 2 for "-C2.DAT", 1 for
+  /// "-C.DAT", 0 before any load. The game's save keeps a "-C2.DAT" going.
+  int UserFileFormatRead = 0;
 };
 
 /// Elements of `ParameterBlock` that several parts of the program share.

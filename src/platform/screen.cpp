@@ -11,6 +11,7 @@ namespace tarno::platform {
 namespace {
 
 constexpr int kMaxMagnification = 64;
+constexpr std::size_t kMaxLoggedOps = 100'000;
 
 // The glyph a CP932 character is drawn with. Characters that have none (a
 // lone lead byte, the user-defined area, control bytes) draw nothing rather
@@ -182,6 +183,9 @@ std::string Screen::rowUtf8(int row) const {
 }
 
 void Screen::record(DrawOp op) {
+  // A screen that is redrawn for hours without being cleared must not grow
+  // the log without end; tests look at far fewer operations than this.
+  if (log_.size() >= kMaxLoggedOps) log_.erase(log_.begin(), log_.begin() + kMaxLoggedOps / 2);
   log_.push_back(std::move(op));
   changed();
 }

@@ -82,7 +82,7 @@ class Screen {
   const Cell& cell(int column, int row) const;
   /// A text row as UTF-8, trailing blanks trimmed.
   std::string rowUtf8(int row) const;
-  /// What was drawn since the last clear.
+  /// What was drawn since the last clear (the most recent 50,000 operations at least).
   const std::vector<DrawOp>& drawLog() const { return log_; }
   /// Counts every change, so a presenter can tell whether to present again.
   unsigned long generation() const { return generation_; }

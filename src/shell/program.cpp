@@ -1,20 +1,16 @@
 #include "shell/program.hpp"
 
+#include <memory>
+
+#include "core/context.hpp"
 #include "core/error.hpp"
 #include "core/random.hpp"
+#include "data/tables.hpp"
 #include "platform/program_end.hpp"
+#include "shell/driver.hpp"
 
 namespace tarno::shell {
 namespace {
-
-/// Start-up: until the top menu exists the program shows an empty screen and
-/// waits for the window to be closed.
-void startUp(platform::Platform& platform, Random&) {
-  platform.screen().clear();
-  for (;;) {
-    if (platform.inkey().empty()) platform.sleep(10);
-  }
-}
 
 RunResult::End endOf(platform::ProgramEnd::Why why) {
   switch (why) {
@@ -25,12 +21,26 @@ RunResult::End endOf(platform::ProgramEnd::Why why) {
   return RunResult::End::Closed;
 }
 
+/// The click handler writes into this run's tables, so it must not outlive them.
+struct ClickHandlerReset {
+  platform::Platform& platform;
+  ~ClickHandlerReset() {
+    platform.clickEvent(false);
+    platform.setClickHandler(nullptr);
+  }
+};
+
 }  // namespace
 
 RunResult runProgram(platform::Platform& platform, const RunOptions& options) {
+  // The picture and the sound object of the run are the platform's own.
+  Random random(options.seed.value_or(static_cast<std::uint32_t>(platform.localSeconds())));
+  auto tables = std::make_unique<data::Tables>();
+  Context ctx{platform, *tables, random};
+  ShellState state;
+  ClickHandlerReset reset{platform};
   try {
-    Random random(options.seed.value_or(static_cast<std::uint32_t>(platform.localSeconds())));
-    startUp(platform, random);
+    runShell(ctx, state);
     return {RunResult::End::Exit};
   } catch (const platform::ProgramEnd& end) {
     platform.files().closeAll();

@@ -76,12 +76,14 @@ int row(int floor) { return floor - 1; }
 
 }  // namespace
 
-bool teleportBarred(const Tables& t, int floor) { return digits::from(t.FloorEntryRules(row(floor), kTeleportField), 0) == 1; }
-void setTeleportBarred(Tables& t, int floor, bool on) { t.FloorEntryRules(row(floor), kTeleportField) = on ? 1 : 0; }
-int alignmentRule(const Tables& t, int floor) { return digits::from(t.FloorEntryRules(row(floor), kAlignmentField), 0); }
-void setAlignmentRule(Tables& t, int floor, int rule) { t.FloorEntryRules(row(floor), kAlignmentField) = rule; }
-bool admits(const Tables& t, int floor, int alignment) {
-  return alignment::admits(alignmentRule(t, floor), alignment);
+bool teleportBarred(const Tables& t, int floor) {
+  return digits::from(t.FloorEntryRules(row(floor), kTeleportField), 0) == 1;
 }
+void setTeleportBarred(Tables& t, int floor, bool on) { t.FloorEntryRules(row(floor), kTeleportField) = on ? 1 : 0; }
+int alignmentRule(const Tables& t, int floor) {
+  return digits::from(t.FloorEntryRules(row(floor), kAlignmentField), 0);
+}
+void setAlignmentRule(Tables& t, int floor, int rule) { t.FloorEntryRules(row(floor), kAlignmentField) = rule; }
+bool admits(const Tables& t, int floor, int alignment) { return alignment::admits(alignmentRule(t, floor), alignment); }
 
 }  // namespace tarno::data::floor_entry

@@ -28,7 +28,8 @@ struct CriticalCode {
   bool bitB;
   int level;
 };
-constexpr std::array<CriticalCode, 4> kCriticalCodes{{{false, true, 3}, {false, false, 2}, {true, false, 4}, {true, true, 1}}};
+constexpr std::array<CriticalCode, 4> kCriticalCodes{
+    {{false, true, 3}, {false, false, 2}, {true, false, 4}, {true, true, 1}}};
 constexpr int kCriticalBitAField = 17;
 constexpr int kCriticalBitBField = 18;
 
@@ -39,12 +40,8 @@ void setFireProtection(Tables& t, int item, bool on) { setFlag(t.ItemTable(item,
 bool coldProtection(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 7), kTensDigit) == 1; }
 void setColdProtection(Tables& t, int item, bool on) { setDigit(t.ItemTable(item, 7), kTensDigit, on ? 1 : 0); }
 bool poisonProtection(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 7), kHundredsDigit) == 1; }
-void setPoisonProtection(Tables& t, int item, bool on) {
-  setDigit(t.ItemTable(item, 7), kHundredsDigit, on ? 1 : 0);
-}
-bool spellNullification(const Tables& t, int item) {
-  return digits::digit(t.ItemTable(item, 7), kThousandsDigit) == 1;
-}
+void setPoisonProtection(Tables& t, int item, bool on) { setDigit(t.ItemTable(item, 7), kHundredsDigit, on ? 1 : 0); }
+bool spellNullification(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 7), kThousandsDigit) == 1; }
 void setSpellNullification(Tables& t, int item, bool on) {
   setDigit(t.ItemTable(item, 7), kThousandsDigit, on ? 1 : 0);
 }
@@ -62,13 +59,9 @@ void setCorrosionProtection(Tables& t, int item, bool on) { setFlag(t.ItemTable(
 int fireBreathChance(const Tables& t, int item) { return readComplementPair(t, item, 17, kUnitsPair); }
 void setFireBreathChance(Tables& t, int item, int percent) { storeComplementPair(t, item, 17, kUnitsPair, percent); }
 int poisonBreathChance(const Tables& t, int item) { return readComplementPair(t, item, 18, kUnitsPair); }
-void setPoisonBreathChance(Tables& t, int item, int percent) {
-  storeComplementPair(t, item, 18, kUnitsPair, percent);
-}
+void setPoisonBreathChance(Tables& t, int item, int percent) { storeComplementPair(t, item, 18, kUnitsPair, percent); }
 int coldBreathChance(const Tables& t, int item) { return readComplementPair(t, item, 18, kHundredsPair); }
-void setColdBreathChance(Tables& t, int item, int percent) {
-  storeComplementPair(t, item, 18, kHundredsPair, percent);
-}
+void setColdBreathChance(Tables& t, int item, int percent) { storeComplementPair(t, item, 18, kHundredsPair, percent); }
 int drainBreathChance(const Tables& t, int item) { return readComplementPair(t, item, 19, kUnitsPair); }
 void setDrainBreathChance(Tables& t, int item, int percent) { storeComplementPair(t, item, 19, kUnitsPair, percent); }
 int petrificationBreathChance(const Tables& t, int item) { return readComplementPair(t, item, 19, kHundredsPair); }
@@ -130,7 +123,9 @@ int spellDamageChange(const Tables& t, int item, SpellElement e) {
 void setSpellDamageChange(Tables& t, int item, SpellElement e, int percent) {
   setPair(t.ItemTable(item, elementField(e)), kHundredsPair, forms::storeRotation40(percent));
 }
-bool spellDamageIncreases(const Tables& t, int item, SpellElement e) { return flag(t.ItemTable(item, elementField(e))); }
+bool spellDamageIncreases(const Tables& t, int item, SpellElement e) {
+  return flag(t.ItemTable(item, elementField(e)));
+}
 void setSpellDamageIncreases(Tables& t, int item, SpellElement e, bool on) {
   setFlag(t.ItemTable(item, elementField(e)), on);
 }

@@ -102,13 +102,9 @@ void setHpPerStep(Tables& t, int item, int v) { setPair(t.ItemTable(item, 5), kU
 int abilityChange(const Tables& t, int item) {
   return forms::readOffset(digits::pair(t.ItemTable(item, 6), kUnitsPair));
 }
-void setAbilityChange(Tables& t, int item, int v) {
-  setPair(t.ItemTable(item, 6), kUnitsPair, forms::storeOffset(v));
-}
+void setAbilityChange(Tables& t, int item, int v) { setPair(t.ItemTable(item, 6), kUnitsPair, forms::storeOffset(v)); }
 int changedAbility(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 7), kUnitsDigit) + 1; }
-void setChangedAbility(Tables& t, int item, int ability) {
-  setDigit(t.ItemTable(item, 7), kUnitsDigit, ability - 1);
-}
+void setChangedAbility(Tables& t, int item, int ability) { setDigit(t.ItemTable(item, 7), kUnitsDigit, ability - 1); }
 int attacksPerRound(const Tables& t, int item) {
   return forms::readOffset(digits::pair(t.ItemTable(item, 6), kHundredsPair));
 }
@@ -122,7 +118,7 @@ void setRarity(Tables& t, int item, int v) { setDigit(t.ItemTable(item, 8), kTho
 bool monsterTypeFlag(const Tables& t, int item, int type) {
   const Place p = typePlace(type);
   const double cell = t.ItemTable(item, p.field);
-  return p.digit == kAbove10000 && type >= 13 ? flag(cell) : digits::digit(cell, p.digit) == 1;
+  return type >= 13 ? flag(cell) : digits::digit(cell, p.digit) == 1;
 }
 void setMonsterTypeFlag(Tables& t, int item, int type, bool on) {
   const Place p = typePlace(type);

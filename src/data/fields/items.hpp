@@ -1,7 +1,7 @@
 /// The items: named access to the digit groups of `ItemTable` fields 0-16 and
 /// 26 (kind, equipping rules, what the item changes, its price, use and
-/// follow-on item, carry bits), to the shop's stock and to the map display
-/// mode kept in `ShopStockInitial` element 0. Every function takes the ITEM
+/// follow-on item, carry bits) and to the map display mode kept in
+/// `ShopStockInitial` element 0. Every function takes the ITEM
 /// NUMBER, 1-360, which is also its row (0 is no item; its row is stored and
 /// kept like the others). Every setter replaces its own digits and keeps all
 /// the others of the cell; rotated groups are read as the value the rules use
@@ -17,10 +17,9 @@ namespace tarno::data::items {
 /// Fields of an `ItemTable` row that other parts of the program name.
 namespace field {
 inline constexpr int kKindAndRules = 0;
-inline constexpr int kPriceLow = 14;       ///< part below 10000: the last four digits
-inline constexpr int kPriceHigh = 15;      ///< part below 10000: the ten-thousands and above
-inline constexpr int kCarryBits = 26;      ///< above 10000: monster row's encounter frequency
-inline constexpr int kAbilityModifiers = 30;
+inline constexpr int kPriceLow = 14;   ///< part below 10000: the last four digits
+inline constexpr int kPriceHigh = 15;  ///< part below 10000: the ten-thousands and above
+inline constexpr int kCarryBits = 26;  ///< above 10000: monster row's encounter frequency
 }  // namespace field
 
 /// `ItemNames` columns.

@@ -45,7 +45,9 @@ int attackFaces(const Tables& t, int row, int attack) {
 void setAttackFaces(Tables& t, int row, int attack, int v) {
   setPair(t.MonsterTable(row, attackField(attack, kFaces)), kUnitsPair, v);
 }
-int attackDice(const Tables& t, int row, int attack) { return digits::pair(t.MonsterTable(row, attackField(attack, kDice)), kUnitsPair); }
+int attackDice(const Tables& t, int row, int attack) {
+  return digits::pair(t.MonsterTable(row, attackField(attack, kDice)), kUnitsPair);
+}
 void setAttackDice(Tables& t, int row, int attack, int v) {
   setPair(t.MonsterTable(row, attackField(attack, kDice)), kUnitsPair, v);
 }
@@ -62,8 +64,12 @@ void setLevel(Tables& t, int row, int v) { setFrom(t.MonsterTable(row, 2), kAbov
 
 bool isLarge(const Tables& t, int row) { return flag(t.MonsterTable(row, 3)); }
 void setLarge(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 3), on); }
-int armourClass(const Tables& t, int row) { return digits::pair(t.MonsterTable(row, 3), kHundredsPair) - kArmourClassOffset; }
-void setArmourClass(Tables& t, int row, int v) { setPair(t.MonsterTable(row, 3), kHundredsPair, v + kArmourClassOffset); }
+int armourClass(const Tables& t, int row) {
+  return digits::pair(t.MonsterTable(row, 3), kHundredsPair) - kArmourClassOffset;
+}
+void setArmourClass(Tables& t, int row, int v) {
+  setPair(t.MonsterTable(row, 3), kHundredsPair, v + kArmourClassOffset);
+}
 bool attacksAlwaysFail(const Tables& t, int row) { return digits::pair(t.MonsterTable(row, 3), kHundredsPair) == 0; }
 
 int hitPointConstant(const Tables& t, int row) { return digits::pair(t.MonsterTable(row, 4), kHundredsPair); }
@@ -122,23 +128,33 @@ bool coldResistanceInForce(const Tables& t, int row) { return flag(t.MonsterTabl
 void setColdResistanceInForce(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 10), on); }
 bool lightningResistanceInForce(const Tables& t, int row) { return flag(t.MonsterTable(row, 20)); }
 void setLightningResistanceInForce(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 20), on); }
-int fireDamageCut(const Tables& t, int row) { return forms::readRotation50(digits::pair(t.MonsterTable(row, 22), kUnitsPair)); }
+int fireDamageCut(const Tables& t, int row) {
+  return forms::readRotation50(digits::pair(t.MonsterTable(row, 22), kUnitsPair));
+}
 void setFireDamageCut(Tables& t, int row, int percent) {
   setPair(t.MonsterTable(row, 22), kUnitsPair, forms::storeRotation50(percent));
 }
-int coldDamageCut(const Tables& t, int row) { return forms::readRotation50(digits::pair(t.MonsterTable(row, 23), kUnitsPair)); }
+int coldDamageCut(const Tables& t, int row) {
+  return forms::readRotation50(digits::pair(t.MonsterTable(row, 23), kUnitsPair));
+}
 void setColdDamageCut(Tables& t, int row, int percent) {
   setPair(t.MonsterTable(row, 23), kUnitsPair, forms::storeRotation50(percent));
 }
-int lightningDamageCut(const Tables& t, int row) { return forms::readRotation50(digits::pair(t.MonsterTable(row, 21), kUnitsPair)); }
+int lightningDamageCut(const Tables& t, int row) {
+  return forms::readRotation50(digits::pair(t.MonsterTable(row, 21), kUnitsPair));
+}
 void setLightningDamageCut(Tables& t, int row, int percent) {
   setPair(t.MonsterTable(row, 21), kUnitsPair, forms::storeRotation50(percent));
 }
-int fireDamageRaise(const Tables& t, int row) { return forms::readRotation20(digits::pair(t.MonsterTable(row, 23), kHundredsPair)); }
+int fireDamageRaise(const Tables& t, int row) {
+  return forms::readRotation20(digits::pair(t.MonsterTable(row, 23), kHundredsPair));
+}
 void setFireDamageRaise(Tables& t, int row, int percent) {
   setPair(t.MonsterTable(row, 23), kHundredsPair, forms::storeRotation20(percent));
 }
-int coldDamageRaise(const Tables& t, int row) { return forms::readRotation20(digits::pair(t.MonsterTable(row, 22), kHundredsPair)); }
+int coldDamageRaise(const Tables& t, int row) {
+  return forms::readRotation20(digits::pair(t.MonsterTable(row, 22), kHundredsPair));
+}
 void setColdDamageRaise(Tables& t, int row, int percent) {
   setPair(t.MonsterTable(row, 22), kHundredsPair, forms::storeRotation20(percent));
 }
@@ -146,9 +162,15 @@ void setColdDamageRaise(Tables& t, int row, int percent) {
 int hitPointsRegained(const Tables& t, int row) { return digits::pair(t.MonsterTable(row, 11), kHundredsPair); }
 void setHitPointsRegained(Tables& t, int row, int v) { setPair(t.MonsterTable(row, 11), kHundredsPair, v); }
 int runsAway(const Tables& t, int row) { return forms::readLevel5(digits::from(t.MonsterTable(row, 12), kAbove10000)); }
-void setRunsAway(Tables& t, int row, int level) { setFrom(t.MonsterTable(row, 12), kAbove10000, forms::storeLevel5(level)); }
-int callsForHelp(const Tables& t, int row) { return forms::readLevel5(digits::from(t.MonsterTable(row, 13), kAbove10000)); }
-void setCallsForHelp(Tables& t, int row, int level) { setFrom(t.MonsterTable(row, 13), kAbove10000, forms::storeLevel5(level)); }
+void setRunsAway(Tables& t, int row, int level) {
+  setFrom(t.MonsterTable(row, 12), kAbove10000, forms::storeLevel5(level));
+}
+int callsForHelp(const Tables& t, int row) {
+  return forms::readLevel5(digits::from(t.MonsterTable(row, 13), kAbove10000));
+}
+void setCallsForHelp(Tables& t, int row, int level) {
+  setFrom(t.MonsterTable(row, 13), kAbove10000, forms::storeLevel5(level));
+}
 bool neverNegotiates(const Tables& t, int row) { return flag(t.MonsterTable(row, 14)); }
 void setNeverNegotiates(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 14), on); }
 bool partyCannotFlee(const Tables& t, int row) { return flag(t.MonsterTable(row, 15)); }
@@ -175,29 +197,41 @@ int waking(const Tables& t, int row) {
   const int s = digits::digit(t.MonsterTable(row, 20), kThousandsDigit);
   return s <= 5 ? s + 4 : s - 6;
 }
-void setWaking(Tables& t, int row, int v) { setDigit(t.MonsterTable(row, 20), kThousandsDigit, v >= 4 ? v - 4 : v + 6); }
+void setWaking(Tables& t, int row, int v) {
+  setDigit(t.MonsterTable(row, 20), kThousandsDigit, v >= 4 ? v - 4 : v + 6);
+}
 int intelligence(const Tables& t, int row) {
   const int s = digits::digit(t.MonsterTable(row, 20), kHundredsDigit);
   return s < 5 ? s + 5 : s - 4;
 }
-void setIntelligence(Tables& t, int row, int v) { setDigit(t.MonsterTable(row, 20), kHundredsDigit, v >= 5 ? v - 5 : v + 4); }
+void setIntelligence(Tables& t, int row, int v) {
+  setDigit(t.MonsterTable(row, 20), kHundredsDigit, v >= 5 ? v - 5 : v + 4);
+}
 int actionPattern(const Tables& t, int row) { return digits::pair(t.MonsterTable(row, 20), kUnitsPair); }
 void setActionPattern(Tables& t, int row, int v) { setPair(t.MonsterTable(row, 20), kUnitsPair, v); }
 
 int corrodesArmour(const Tables& t, int row) { return digits::from(t.MonsterTable(row, 24), kAbove10000); }
 void setCorrodesArmour(Tables& t, int row, int v) { setFrom(t.MonsterTable(row, 24), kAbove10000, v); }
-int corrosionRateOnHit(const Tables& t, int row) { return readRate(digits::pair(t.MonsterTable(row, 24), kHundredsPair)); }
+int corrosionRateOnHit(const Tables& t, int row) {
+  return readRate(digits::pair(t.MonsterTable(row, 24), kHundredsPair));
+}
 void setCorrosionRateOnHit(Tables& t, int row, int percent) {
   setPair(t.MonsterTable(row, 24), kHundredsPair, storeRate(percent));
 }
-int corrosionRateOnMiss(const Tables& t, int row) { return readRate(digits::pair(t.MonsterTable(row, 24), kUnitsPair)); }
-void setCorrosionRateOnMiss(Tables& t, int row, int percent) { setPair(t.MonsterTable(row, 24), kUnitsPair, storeRate(percent)); }
+int corrosionRateOnMiss(const Tables& t, int row) {
+  return readRate(digits::pair(t.MonsterTable(row, 24), kUnitsPair));
+}
+void setCorrosionRateOnMiss(Tables& t, int row, int percent) {
+  setPair(t.MonsterTable(row, 24), kUnitsPair, storeRate(percent));
+}
 int weaponCorrosionChance(const Tables& t, int row) { return digits::from(t.MonsterTable(row, 25), kAbove100); }
 void setWeaponCorrosionChance(Tables& t, int row, int v) { setFrom(t.MonsterTable(row, 25), kAbove100, v); }
 
 int breathStrength(const Tables& t, int row) { return digits::from(t.MonsterTable(row, 31), kAbove100); }
 void setBreathStrength(Tables& t, int row, int v) { setFrom(t.MonsterTable(row, 31), kAbove100, v); }
-int negotiationChance(const Tables& t, int row) { return forms::readRotation50(digits::pair(t.MonsterTable(row, 31), kUnitsPair)); }
+int negotiationChance(const Tables& t, int row) {
+  return forms::readRotation50(digits::pair(t.MonsterTable(row, 31), kUnitsPair));
+}
 void setNegotiationChance(Tables& t, int row, int percent) {
   setPair(t.MonsterTable(row, 31), kUnitsPair, forms::storeRotation50(percent));
 }

@@ -6,8 +6,8 @@
 /// rules use and stored by their formula.
 ///
 /// Not every cell of a row is the monster's: field 21's hundreds pair and
-/// field 25's units pair belong to item row + 1 (items.hpp), and fields 29
-/// and 30 hold ability modifier tables.
+/// field 25's units pair belong to item row + 1 (item_protections.hpp), and
+/// fields 29 and 30 hold ability modifier tables (ability_modifiers.hpp).
 #pragma once
 
 #include <cstddef>
@@ -18,9 +18,8 @@ namespace tarno::data::monsters {
 
 /// Fields of a `MonsterTable` row that other parts of the program name.
 namespace field {
-inline constexpr int kItemNullifiedSpell = 21;     ///< hundreds pair: item row + 1's
-inline constexpr int kItemCorrosion = 25;          ///< units pair: item row + 1's
-inline constexpr int kFirstAbilityModifiers = 29;  ///< fields 29 and 30
+inline constexpr int kItemNullifiedSpell = 21;  ///< hundreds pair: item row + 1's
+inline constexpr int kItemCorrosion = 25;       ///< units pair: item row + 1's
 }  // namespace field
 
 /// `MonsterNames` columns.

@@ -54,9 +54,8 @@ void setPointCost(Tables& t, int spell, int v) { setFrom(cell(t, spell, 1), kAbo
 bool isInUse(const Tables& t, int spell) { return useFlag(t, spell) && learningRate(t, spell) > 0; }
 bool adventurersMayUse(const Tables& t, int spell) {
   const int c = casters(t, spell);
-  const bool forAdventurers =
-      c == kEveryone || c == kAdventurersOnly || c == kAdventurersAndForcedFightMonsters ||
-      c == kAdventurersAndOtherMonsters;
+  const bool forAdventurers = c == kEveryone || c == kAdventurersOnly || c == kAdventurersAndForcedFightMonsters ||
+                              c == kAdventurersAndOtherMonsters;
   return forAdventurers && learningRate(t, spell) > 0;
 }
 bool monstersMayCast(const Tables& t, int spell, bool forcedFight) {

@@ -29,8 +29,8 @@ bool isHoly(int spell);
 
 enum CostCode : int {
   kKeepSpell = 0,
-  kLoseLevel = 1,        ///< stays known, the caster loses one level
-  kForgetSpell = 2,      ///< must be learnt again
+  kLoseLevel = 1,    ///< stays known, the caster loses one level
+  kForgetSpell = 2,  ///< must be learnt again
   kForgetAndLoseLevel = 3,
 };
 

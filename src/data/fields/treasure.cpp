@@ -100,16 +100,24 @@ void setGoldConstant(Tables& t, int row, int gold, int v) {
   setPair(t.TreasureRankTable(row, goldChanceField(gold)), kUnitsPair, v);
 }
 
-int multiplierFaces(const Tables& t, int row) { return digits::from(t.TreasureRankTable(row, kMultiplierField), kAbove1000); }
-void setMultiplierFaces(Tables& t, int row, int v) { setFrom(t.TreasureRankTable(row, kMultiplierField), kAbove1000, v); }
+int multiplierFaces(const Tables& t, int row) {
+  return digits::from(t.TreasureRankTable(row, kMultiplierField), kAbove1000);
+}
+void setMultiplierFaces(Tables& t, int row, int v) {
+  setFrom(t.TreasureRankTable(row, kMultiplierField), kAbove1000, v);
+}
 int multiplierCount(const Tables& t, int row) {
   return digits::pair(t.TreasureRankTable(row, kMultiplierField), kMultiplierCountDigit);
 }
 void setMultiplierCount(Tables& t, int row, int v) {
   setPair(t.TreasureRankTable(row, kMultiplierField), kMultiplierCountDigit, v);
 }
-int multiplierBase(const Tables& t, int row) { return digits::digit(t.TreasureRankTable(row, kMultiplierField), kUnitsDigit); }
-void setMultiplierBase(Tables& t, int row, int v) { setDigit(t.TreasureRankTable(row, kMultiplierField), kUnitsDigit, v); }
+int multiplierBase(const Tables& t, int row) {
+  return digits::digit(t.TreasureRankTable(row, kMultiplierField), kUnitsDigit);
+}
+void setMultiplierBase(Tables& t, int row, int v) {
+  setDigit(t.TreasureRankTable(row, kMultiplierField), kUnitsDigit, v);
+}
 
 int itemLowest(const Tables& t, int row, int item) {
   const int f = checkedItem(item) == 1 ? kItem1LowestField : itemField(item);
@@ -186,7 +194,9 @@ void setDaysAddedOnEntry(Tables& t, int days) {
 namespace tarno::data::chest_traps {
 
 bool inUse(const Tables& t, int kind) { return digits::digit(t.ChestTrapTable(kind, 0), groups::kUnitsDigit) == 1; }
-void setInUse(Tables& t, int kind, bool on) { groups::setDigit(t.ChestTrapTable(kind, 0), groups::kUnitsDigit, on ? 1 : 0); }
+void setInUse(Tables& t, int kind, bool on) {
+  groups::setDigit(t.ChestTrapTable(kind, 0), groups::kUnitsDigit, on ? 1 : 0);
+}
 int level(const Tables& t, int kind) { return digits::digit(t.ChestTrapTable(kind, 1), groups::kUnitsDigit); }
 void setLevel(Tables& t, int kind, int v) { groups::setDigit(t.ChestTrapTable(kind, 1), groups::kUnitsDigit, v); }
 

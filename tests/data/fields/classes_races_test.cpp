@@ -145,7 +145,8 @@ void checkRoundTrip(const Group& g) {
       for (int d = 0; d < 7; ++d) {
         bool inGroup = false;
         for (const Place& p : g.places) inGroup = inGroup || (p.field == f && d >= p.lowDigit && d <= p.highDigit);
-        if (!inGroup) ASSERT_EQ(digits::digit(stored, d), 7) << g.name << " value " << v << " field " << f;
+        if (inGroup) continue;
+        ASSERT_EQ(digits::digit(stored, d), 7) << g.name << " value " << v << " field " << f;
       }
     }
   }

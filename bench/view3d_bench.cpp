@@ -1,0 +1,61 @@
+// The time to draw one frame of the 3D view, from every square and facing of
+// a full floor in turn, next to the time of one plain clear of the surface.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/random.hpp"
+#include "data/fields/floor.hpp"
+#include "data/fields/party.hpp"
+#include "data/tables.hpp"
+#include "platform/screen.hpp"
+#include "views/view3d.hpp"
+
+namespace {
+
+using namespace tarno;
+
+/// A floor of mostly open edges with every wall code, dark zones and
+/// announced events, lit as far as the view reaches.
+std::unique_ptr<data::Tables> fullFloor() {
+  auto t = std::make_unique<data::Tables>();
+  Random random(1);
+  const auto edge = [&] { return random.next() < 0.5f ? 0 : int(random.next() * data::floor::kWallCodeCount); };
+  for (int x = 0; x < data::kFloorSide; ++x)
+    for (int y = 0; y < data::kFloorSide; ++y) {
+      data::floor::setWestWall(*t, x, y, edge());
+      data::floor::setSouthWall(*t, x, y, edge());
+      if (random.next() < 0.1f) data::floor::placeEvent(*t, x, y, 0, data::floor::kDarkness);
+      if (random.next() < 0.1f) data::floor::placeEvent(*t, x, y, 1, data::floor::kDownStairs, 2);
+    }
+  t->PartyState(data::party::element::kTimedLight) = 13999;
+  return t;
+}
+
+void drawView3d(benchmark::State& state) {
+  const auto t = fullFloor();
+  platform::Screen screen(platform::Font::standard());
+  int position = 0;
+  for (auto _ : state) {
+    const int square = position / 4 % (data::kFloorSide * data::kFloorSide);
+    data::party::setPlace(*t, {1, position % 4, square / data::kFloorSide, square % data::kFloorSide});
+    ++position;
+    screen.clear();
+    views::draw3dView(screen, *t);
+    benchmark::DoNotOptimize(screen.drawLog().size());
+  }
+  state.SetLabel("clear + one frame");
+}
+BENCHMARK(drawView3d);
+
+void clearSurface(benchmark::State& state) {
+  platform::Screen screen(platform::Font::standard());
+  for (auto _ : state) {
+    screen.clear();
+    benchmark::DoNotOptimize(screen.generation());
+  }
+  state.SetLabel("one plain clear");
+}
+BENCHMARK(clearSurface);
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "data/files/block_io.hpp"
+
+#include "core/error.hpp"
+
+namespace tarno::data::files {
+
+CellRef Target::cell(Data d, std::span<const int> s) const {
+  Tables& t = tables_;
+  switch (d) {
+    case Data::TermTable: return {.text = &t.TermTable(s[0])};
+    case Data::SpellNames: return {.text = &t.SpellNames(s[0])};
+    case Data::RaceNames: return {.text = &t.RaceNames(s[0])};
+    case Data::ClassNames: return {.text = &t.ClassNames(s[0])};
+    case Data::ChestTrapNames: return {.text = &t.ChestTrapNames(s[0])};
+    case Data::ItemNames: return {.text = &t.ItemNames(s[0], s[1])};
+    case Data::MonsterNames: return {.text = &t.MonsterNames(s[0], s[1])};
+    case Data::AbilityNames: return {.text = &t.AbilityNames(s[0])};
+    case Data::CharacterNames: return {.text = &t.CharacterNames(s[0])};
+    case Data::ClassTable: return {.single = &t.ClassTable(s[0], s[1])};
+    case Data::ClassCoefficientParts: return {.single = &t.ClassCoefficientParts(s[0], s[1])};
+    case Data::RaceTable: return {.single = &t.RaceTable(s[0], s[1])};
+    case Data::SystemSettings: return {.single = &t.SystemSettings(s[0])};
+    case Data::FloorEncounterTable: return {.single = &t.FloorEncounterTable(s[0], s[1])};
+    case Data::ChestTrapTable: return {.single = &t.ChestTrapTable(s[0], s[1])};
+    case Data::SpellTable: return {.single = &t.SpellTable(s[0], s[1])};
+    case Data::ScenarioStamp: return {.single = &t.ScenarioStamp(s[0])};
+    case Data::SystemStampCheck: return {.single = &values_.storedIdentity};
+    case Data::TreasureRankTable: return {.single = &t.TreasureRankTable(s[0], s[1])};
+    case Data::FloorEntryRules: return {.single = &t.FloorEntryRules(s[0], s[1])};
+    case Data::ItemTable: return {.single = &t.ItemTable(s[0], s[1])};
+    case Data::MonsterTable: return {.single = &t.MonsterTable(s[0], s[1])};
+    case Data::ShopStockInitial: return {.single = &t.ShopStockInitial(s[0])};
+    case Data::CharacterTable: return {.single = &t.CharacterTable(s[0], s[1])};
+    case Data::CharacterCounters: return {.integer = &t.CharacterCounters(s[0], s[1])};
+    case Data::FloorHeader:
+      if (storeFloor_ >= 0) return {.single = &t.FloorFileKeys(storeFloor_, s[0])};
+      return {.single = &values_.header.at(static_cast<std::size_t>(s[0]))};
+    case Data::UserHeader: return {.single = &values_.header.at(static_cast<std::size_t>(s[0]))};
+    case Data::ExploredMarks: return {.single = &t.ExploredMarks(s[0], s[1], s[2])};
+    case Data::PartyState: return {.single = &t.PartyState(s[0])};
+    case Data::ShopStock: return {.single = &t.ShopStock(s[0])};
+    case Data::FloorLayer:
+      if (storeFloor_ >= 0) return {.single = &t.AllFloorsStore(storeFloor_, s[0], s[1], s[2])};
+      return {.single = &t.FloorMap(s[0], s[1], s[2])};
+    case Data::FloorTexts:
+      if (storeFloor_ >= 0) return {.single = &t.StoredFloorTexts(storeFloor_, s[0], s[1])};
+      return {.single = &t.FloorTexts(s[0], s[1])};
+    case Data::FloorSettings:
+      if (storeFloor_ >= 0) return {.single = &t.StoredFloorSettings(storeFloor_, s[0])};
+      return {.single = &t.FloorSettings(s[0])};
+  }
+  raise(error::kInvalidArgument);
+}
+
+void clearBlocks(const Target& target, std::span<const Block> blocks, const StartupTerms& startupTerms) {
+  forEachItem(blocks, [&](Data d, std::span<const int> s) {
+    const CellRef c = target.cell(d, s);
+    if (c.text) {
+      *c.text = d == Data::TermTable ? startupTerms(s[0]) : Text();
+    } else if (c.integer) {
+      *c.integer = 0;
+    } else {
+      *c.single = 0;
+    }
+  });
+}
+
+void writeBlocks(LineWriter& out, const Target& target, std::span<const Block> blocks) {
+  forEachItem(blocks, [&](Data d, std::span<const int> s) {
+    const CellRef c = target.cell(d, s);
+    if (c.text) {
+      out.text(*c.text);
+    } else if (c.integer) {
+      out.integer(*c.integer);
+    } else {
+      out.single(*c.single);
+    }
+  });
+}
+
+void readBlocks(ItemReader& in, const Target& target, std::span<const Block> blocks) {
+  forEachItem(blocks, [&](Data d, std::span<const int> s) {
+    const CellRef c = target.cell(d, s);
+    if (c.text) {
+      *c.text = in.readText();
+    } else if (c.integer) {
+      *c.integer = in.readLong();
+    } else {
+      *c.single = in.readSingle();
+    }
+  });
+}
+
+}  // namespace tarno::data::files

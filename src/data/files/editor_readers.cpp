@@ -1,0 +1,212 @@
+#include "data/files/editor_readers.hpp"
+
+#include <span>
+
+#include "core/flow.hpp"
+#include "core/numbers.hpp"
+#include "core/sjis.hpp"
+#include "data/digits.hpp"
+#include "data/files/checks.hpp"
+#include "data/files/layout.hpp"
+#include "data/files/text_cut.hpp"
+#include "data/scramble.hpp"
+#include "data/slots.hpp"
+#include "platform/files.hpp"
+
+namespace tarno::data::files {
+
+using namespace tarno::literals;
+
+const std::string kBadDataMessage = "  ＤＡＴＡが違います  "_sj;
+const std::string kNoMapMessage = "ＭＡＰ ＤＡＴＡ がありません"_sj;
+
+namespace {
+
+constexpr int kReadPhase = 9;  // EditorParameterBlock
+/// The editor's read phases, which steer where a file that ends early goes.
+constexpr int kPhaseEssential = 1;  // system blocks 1-19 and the user file
+constexpr int kPhaseSystemRest = 9;
+constexpr int kPhaseFloor = 3;
+constexpr int kAny = ResumeRule<int>::kAny;
+
+std::span<const Block> blocks(std::span<const Block> layout, int first, int last) {
+  return layout.subspan(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+}
+
+enum class ScenarioStep { SystemFile, UserFile, PinGate, NoScenario, Done };
+
+enum class FloorStep { Format2, Format1, Close, Missing, Done };
+
+}  // namespace
+
+void resetSystemFormat2Parts(Tables& tables, const StartupTerms& startupTerms) {
+  FileValues unused{};
+  clearBlocks(Target(tables, unused), blocks(kSystemFile, kSystemFormat1Blocks + 1, static_cast<int>(kSystemFile.size())), startupTerms);
+}
+
+void resetUserFormat2Parts(Tables& tables) {
+  FileValues unused{};
+  const StartupTerms noTerms{};
+  clearBlocks(Target(tables, unused), blocks(kUserFile, kUserFormat1Blocks + 1, static_cast<int>(kUserFile.size())), noTerms);
+}
+
+EditorScenario readEditorScenario(platform::FileSystem& files, Tables& t, std::string_view slot, int format,
+                                  const StartupTerms& startupTerms) {
+  EditorScenario result;
+  FileValues system{};
+  FileValues user{};
+  Single& phase = t.EditorParameterBlock(kReadPhase);
+  const ResumeTable<ScenarioStep> steering{
+      {error::kPastEnd, kAny, kPhaseSystemRest, ScenarioStep::UserFile},
+      {error::kPastEnd, kAny, kPhaseEssential, ScenarioStep::PinGate},
+      {error::kFileNotFound, kAny, kAny, ScenarioStep::NoScenario},
+  };
+  const auto run = [&](ScenarioStep step) {
+    switch (step) {
+      case ScenarioStep::SystemFile: {
+        phase = kPhaseEssential;
+        files.openInput(systemFileName(slot, format));
+        if (format < 2) resetSystemFormat2Parts(t, startupTerms);
+        ItemReader in(files);
+        const Target target(t, system);
+        readBlocks(in, target, blocks(kSystemFile, 1, 1));
+        t.TermTable(0) = cutText(t.TermTable(0), kEditorNameBytes);
+        readBlocks(in, target, blocks(kSystemFile, 2, kSystemEssentialBlocks));
+        phase = kPhaseSystemRest;
+        const int last = format < 2 ? kSystemFormat1Blocks : static_cast<int>(kSystemFile.size());
+        readBlocks(in, target, blocks(kSystemFile, kSystemEssentialBlocks + 1, last));
+        return ScenarioStep::UserFile;
+      }
+      case ScenarioStep::UserFile: {
+        files.closeAll();
+        phase = kPhaseEssential;
+        // The same file the game reads: a "-C2.DAT" whatever the scenario's format.
+        const int userFormat = files.exists(userFileName(slot, 2)) ? 2 : 1;
+        files.openInput(userFileName(slot, userFormat));
+        t.UserFileFormatRead = userFormat;
+        if (userFormat < 2) resetUserFormat2Parts(t);
+        ItemReader in(files);
+        const int last = userFormat < 2 ? kUserFormat1Blocks : static_cast<int>(kUserFile.size());
+        readBlocks(in, Target(t, user), blocks(kUserFile, 1, last));
+        return ScenarioStep::PinGate;
+      }
+      case ScenarioStep::PinGate: {
+        files.closeAll();
+        const double systemKey = t.SystemSettings(0);
+        result.outcome = ScenarioRead::Read;
+        result.checks = {system.storedIdentity, user.header[0], user.header[1], user.header[2]};
+        t.ScenarioStamp(0) = checks::identityFromSystemStamp(system.storedIdentity, systemKey);
+        result.pin = checks::pinFromGroups(t.ScenarioStamp(1) - scramble::term(scramble::Table::ScenarioStamp, systemKey, 1),
+                                           t.ScenarioStamp(2) - scramble::term(scramble::Table::ScenarioStamp, systemKey, 2));
+        return ScenarioStep::Done;
+      }
+      case ScenarioStep::NoScenario:
+        result.outcome = ScenarioRead::NoScenario;
+        return ScenarioStep::Done;
+      case ScenarioStep::Done:
+        break;
+    }
+    return ScenarioStep::Done;
+  };
+  drive(ScenarioStep::SystemFile, ScenarioStep::Done, run, [&](const RuntimeError& e) {
+    files.closeAll();
+    return steering.lookup(e.number(), kAny, num::whole(phase));
+  });
+  return result;
+}
+
+ScenarioCheck acceptEditorScenario(Tables& t, const EditorLoadChecks& c, std::int32_t pin) {
+  t.ScenarioPin(0) = pin;
+  t.EditorParameterBlock(scramble::kUserKeyElement) = c.userKey;
+  scramble::removeWrittenTerms(t);
+  const double systemKey = t.SystemSettings(0);
+  checks::rebuildCoefficients(t, systemKey);
+  if (!checks::userChecksPass(t, systemKey, c.userKey, c.check1, c.check2)) return ScenarioCheck::BadData;
+  for (int r = 0; r < 15; ++r) {
+    for (int f = 0; f < 2; ++f) t.FloorEntryRulesSaved(r, f) = t.FloorEntryRules(r, f);
+  }
+  // Older files kept a spell's level in field 1 without the thousands that
+  // the cost takes now.
+  for (int spell = 1; spell <= 80; ++spell) {
+    const double v = t.SpellTable(spell, 1);
+    if (v < 1000) t.SpellTable(spell, 1) = v + digits::digit(v, 0) * 1000.0;
+  }
+  constexpr int kLevelRule = 58;
+  constexpr int kLevelRuleCap = 19;
+  if (t.SystemSettings(kLevelRule) > kLevelRuleCap) t.SystemSettings(kLevelRule) = kLevelRuleCap;
+  return ScenarioCheck::Ready;
+}
+
+void decodeFloor(Tables& t, double key) {
+  FileValues unused{};
+  const Target floor(t, unused);
+  forEachItem(kFloorFile, [&](Data d, std::span<const int> s) {
+    if (d == Data::FloorHeader) return;
+    Single& cell = *floor.cell(d, s).single;
+    if (skipsStoredZero(d, s) && cell == Single(0)) return;
+    cell = cell - static_cast<double>(*termOf(d, key, s));
+  });
+  for (int text = 0; text < kFloorTextCount; ++text) {
+    std::string bytes;
+    for (int k = 1; k < kFloorTextLength; ++k) {
+      const std::int32_t code = num::whole(t.FloorTexts(text, k));
+      if (code < 0 || code > 255) raise(error::kInvalidArgument);
+      bytes.push_back(static_cast<char>(code));
+    }
+    t.FloorTextStrings(text) = bytes;
+  }
+}
+
+FloorRead readEditorFloor(platform::FileSystem& files, Tables& t, std::string_view slot, int floor) {
+  const std::string format2Name = floorFileName(slot, floor, 2);
+  // Nothing of the floor that was current before may survive a short file.
+  t.FloorMap.fill(0);
+  t.FloorSettings.fill(0);
+  t.FloorTexts.fill(0);
+  t.EditorParameterBlock(kReadPhase) = kPhaseFloor;
+  FloorRead result = FloorRead::Loaded;
+  FileValues values{};
+  int mark = 2;  // the format of the file being opened or read
+  const ResumeTable<FloorStep> steering{
+      {error::kFileNotFound, 2, kAny, FloorStep::Format1},
+      {error::kFileNotFound, 1, kAny, FloorStep::Missing},
+      {error::kPastEnd, kAny, kPhaseFloor, FloorStep::Close},
+  };
+  const auto read = [&](int last) {
+    ItemReader in(files);
+    readBlocks(in, Target(t, values), blocks(kFloorFile, 1, last));
+    return FloorStep::Close;
+  };
+  const auto run = [&](FloorStep step) {
+    switch (step) {
+      case FloorStep::Format2:
+        files.openInput(format2Name);
+        return read(static_cast<int>(kFloorFile.size()));
+      case FloorStep::Format1:
+        mark = 1;
+        files.openInput(floorFileName(slot, floor, 1));
+        return read(kFloorFormat1Blocks);
+      case FloorStep::Close: {
+        files.closeAll();
+        const double key = values.header[0];
+        decodeFloor(t, key);
+        const bool pass = checks::floorChecksPass(t.ScenarioStamp(0), floor, key, values.header[1], values.header[2]);
+        result = pass ? FloorRead::Loaded : FloorRead::BadData;
+        return FloorStep::Done;
+      }
+      case FloorStep::Missing:
+        result = FloorRead::Missing;
+        return FloorStep::Done;
+      case FloorStep::Done:
+        break;
+    }
+    return FloorStep::Done;
+  };
+  drive(FloorStep::Format2, FloorStep::Done, run, [&](const RuntimeError& e) {
+    files.closeAll();
+    return steering.lookup(e.number(), mark, num::whole(t.EditorParameterBlock(kReadPhase)));
+  });
+  return result;
+}
+
+}  // namespace tarno::data::files

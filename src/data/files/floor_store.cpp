@@ -1,0 +1,88 @@
+#include "data/files/floor_store.hpp"
+
+#include <span>
+
+#include "core/flow.hpp"
+#include "data/files/block_io.hpp"
+#include "data/files/layout.hpp"
+#include "data/slots.hpp"
+#include "platform/files.hpp"
+
+namespace tarno::data::files {
+namespace {
+
+constexpr int kPhaseFormat2 = 2;
+constexpr int kPhaseFormat1 = 3;
+constexpr int kMissingMark = 4;  // StoredFloorSettings
+
+enum class Step { Format2, Format1, Missing, End };
+
+void clearStoredFloor(Tables& t, int f) {
+  for (int x = 0; x < kFloorSide; ++x) {
+    for (int y = 0; y < kFloorSide; ++y) {
+      for (int l = 0; l < kFloorLayers; ++l) t.AllFloorsStore(f, x, y, l) = 0;
+    }
+  }
+  for (int i = 0; i < 3; ++i) t.FloorFileKeys(f, i) = 0;
+  for (int text = 0; text < kFloorTextCount; ++text) {
+    for (int p = 0; p < kFloorTextLength; ++p) t.StoredFloorTexts(f, text, p) = 0;
+  }
+  for (int i = 0; i < 5; ++i) t.StoredFloorSettings(f, i) = 0;
+  t.FloorFileState(f) = kNoFloorFile;
+}
+
+}  // namespace
+
+void loadStoredFloor(platform::FileSystem& files, Tables& t, std::string_view slot, int floor) {
+  const std::string format2Name = floorFileName(slot, floor, 2);
+  const int f = floor - 1;
+  clearStoredFloor(t, f);
+  Single& phase = t.ParameterBlock(pb::kFileLoadPhase);
+  phase = kPhaseFormat2;
+  FileValues values{};
+  const Target target(t, values, f);
+  const ResumeTable<Step> steering{
+      {error::kFileNotFound, ResumeRule<Step>::kAny, kPhaseFormat2, Step::Format1},
+      {error::kFileNotFound, ResumeRule<Step>::kAny, kPhaseFormat1, Step::Missing},
+      {error::kPastEnd, ResumeRule<Step>::kAny, kPhaseFormat2, Step::End},
+  };
+  const std::span<const Block> layout(kFloorFile);
+  const auto run = [&](Step step) {
+    switch (step) {
+      case Step::Format2: {
+        files.openInput(format2Name);
+        t.FloorFileState(f) = kOlderFloorFile;
+        ItemReader in(files);
+        readBlocks(in, target, layout.first(kFloorFormat1Blocks));
+        t.FloorFileState(f) = kFullFloorFile;
+        readBlocks(in, target, layout.subspan(kFloorFormat1Blocks));
+        return Step::End;
+      }
+      case Step::Format1: {
+        phase = kPhaseFormat1;
+        files.openInput(floorFileName(slot, floor, 1));
+        t.FloorFileState(f) = kOlderFloorFile;
+        ItemReader in(files);
+        readBlocks(in, target, layout.first(kFloorFormat1Blocks));
+        return Step::End;
+      }
+      case Step::Missing:
+        t.StoredFloorSettings(f, kMissingMark) = 1;
+        return Step::End;
+      case Step::End:
+        break;
+    }
+    return Step::End;
+  };
+  drive(Step::Format2, Step::End, run, [&](const RuntimeError& e) {
+    files.closeAll();
+    return steering.lookup(e.number(), ResumeRule<Step>::kAny, num::whole(phase));
+  });
+  files.closeAll();
+}
+
+void loadFloorStore(platform::FileSystem& files, Tables& t, std::string_view slot, int floorCount) {
+  for (int floor = 1; floor <= floorCount; ++floor) loadStoredFloor(files, t, slot, floor);
+}
+
+}  // namespace tarno::data::files

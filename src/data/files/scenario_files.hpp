@@ -1,0 +1,48 @@
+/// Writing a scenario's files: the editor's save of the system and user
+/// files, the game's save of the user file, and the editor's floor save.
+/// Every writer draws a fresh key per file from the run's random generator,
+/// scrambles in memory, writes through the file channel (a file replaces the
+/// old one only when it was written whole) and leaves the tables as each
+/// writer promises below. Errors travel on as RuntimeError; a save that fails
+/// part-way leaves every file it did not finish as it was.
+#pragma once
+
+#include <string_view>
+
+#include "core/random.hpp"
+#include "data/tables.hpp"
+
+namespace tarno::platform {
+class FileSystem;
+}
+
+namespace tarno::data::files {
+
+/// The editor's save: the system file "-S2.DAT" and then the user file
+/// "-C2.DAT" of the slot named `slot`, both whole in format 2. The tables are
+/// plain again afterwards; also `FloorEntryRulesSaved` rows 0-14 hold a copy
+/// of `FloorEntryRules`, `SystemSettings` 0 the system key,
+/// `EditorParameterBlock` 8 the user key (9 and 15 are 0), `ScenarioStamp`
+/// 1-2 the PIN groups of `ScenarioPin`, `ClassCoefficientParts` what the file
+/// holds, and the low three digits of `CharacterTable` field 9 are 0.
+void writeScenario(platform::FileSystem& files, Tables& tables, Random& random, std::string_view slot);
+
+/// The game's save of the user file. It is written in format 2 ("-C2.DAT")
+/// when the scenario is of format 2 (`ParameterBlock` 53) or the last load
+/// read a "-C2.DAT" (`Tables::UserFileFormatRead`), otherwise in format 1.
+/// The user's settings ride in the carrier cells while the file is written;
+/// afterwards the tables are plain, `ShopStock` 0 holds the message time,
+/// `PartyState` 16 is 0 and the low three digits of `CharacterTable` field 9
+/// are 0.
+void writeUserFile(platform::FileSystem& files, Tables& tables, Random& random, std::string_view slot);
+
+/// The editor's floor save: writes the current floor (`FloorMap`,
+/// `FloorSettings`, `FloorTextStrings`) as floor `floor` (1-30) of the slot
+/// in format 2. The texts are rebuilt into `FloorTexts` first. Afterwards the
+/// current floor holds its stored (scrambled) form until it is decoded with
+/// the returned key (`decodeFloor` in editor_readers.hpp) or replaced.
+/// Sets the editor's file phase (`EditorParameterBlock` 9) to 2. Returns the
+/// floor key; error 5 for a floor number outside 1-30.
+int writeFloor(platform::FileSystem& files, Tables& tables, Random& random, std::string_view slot, int floor);
+
+}  // namespace tarno::data::files

@@ -1,0 +1,82 @@
+#include "editor/new_scenario.hpp"
+
+#include <string>
+
+#include "core/error.hpp"
+#include "data/defaults.hpp"
+#include "data/fields/floor.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/files/scenario_files.hpp"
+#include "data/slots.hpp"
+#include "shell/builtin_words.hpp"
+
+namespace tarno::editor {
+namespace {
+
+using data::Tables;
+
+constexpr int kIdentityMin = 1000;
+constexpr int kIdentityCount = 9000;
+constexpr int kEditorFloorElement = 8;  ///< `EditorParameterBlock`: the floor being edited
+constexpr int kFirstRuleCellWithoutDefault = 75;
+
+/// What the defaults leave to the tables' earlier contents, set as a fresh
+/// run holds them, so that a new scenario never inherits another's data.
+void resetWhatDefaultsKeep(Tables& t) {
+  shell::setBuiltinWords(t);  // terms 14-92 and the ability names
+  for (int cell = kFirstRuleCellWithoutDefault; cell < 100; ++cell) t.SystemSettings(cell) = 0;
+  for (int x = 0; x < data::kFloorSide; ++x) {
+    for (int y = 0; y < data::kFloorSide; ++y) {
+      for (int group = data::defaults::kFloorsWithDefaults / 5; group < data::kFloorCount / 5; ++group) {
+        t.ExploredMarks(x, y, group) = 0;
+      }
+    }
+  }
+}
+
+/// Floors 16-30 encounter and admit as the first fifteen floors do.
+void copyFloorDefaultsToDeeperFloors(Tables& t) {
+  for (int row = data::defaults::kFloorsWithDefaults; row < data::kFloorCount; ++row) {
+    for (int f = 0; f < 7; ++f) t.FloorEncounterTable(row, f) = t.FloorEncounterTable(0, f);
+    for (int f = 0; f < 2; ++f) t.FloorEntryRules(row, f) = t.FloorEntryRules(0, f);
+  }
+}
+
+}  // namespace
+
+void setNewScenarioTables(Tables& t, int depth, std::int32_t pin, Random& random) {
+  if (depth < 1 || depth > data::kFloorCount) raise(error::kInvalidArgument);
+  resetWhatDefaultsKeep(t);
+  t.ScenarioPin(0) = pin;
+  t.ScenarioStamp(0) = kIdentityMin + static_cast<int>(random.next() * kIdentityCount);
+  data::defaults::setHandMade(t, depth);
+  copyFloorDefaultsToDeeperFloors(t);
+  t.ParameterBlock(data::pb::kScenarioFormat) = 2;
+}
+
+void setEmptyFloor(Tables& t, int floor) {
+  if (floor < 1 || floor > data::kFloorCount) raise(error::kInvalidArgument);
+  for (int x = 0; x < data::kFloorSide; ++x) {
+    for (int y = 0; y < data::kFloorSide; ++y) {
+      for (int layer = 0; layer < data::kFloorLayers; ++layer) t.FloorMap(x, y, layer) = 0;
+    }
+  }
+  for (int text = 0; text < data::kFloorTextCount; ++text) {
+    t.FloorTextStrings(text) = std::string(data::floor::kTextBytes, ' ');
+  }
+  for (int s = 0; s < 4; ++s) t.FloorSettings(s) = 0;
+  t.EditorParameterBlock(kEditorFloorElement) = floor;
+}
+
+void writeNewScenario(platform::FileSystem& files, Tables& t, Random& random, int slot) {
+  const std::string name = data::slotCharacter(slot);
+  data::files::writeScenario(files, t, random, name);
+  const int depth = static_cast<int>(t.SystemSettings(data::settings::kDungeonDepthCell));
+  for (int floor = 1; floor <= depth; ++floor) {
+    setEmptyFloor(t, floor);
+    data::files::writeFloor(files, t, random, name, floor);
+  }
+  t.SlotFormats(slot) = 2;
+}
+
+}  // namespace tarno::editor

@@ -1,0 +1,19 @@
+#include "shell/handovers.hpp"
+
+#include "data/tables.hpp"
+
+namespace tarno::shell {
+namespace {
+
+constexpr int kBackToTopMenu = 4;
+
+}  // namespace
+
+Step loadScenarioForPlay(Context&, ShellState&) { return Step::TopMenu; }
+
+Step enterScenarioEditor(Context& ctx, ShellState&) {
+  ctx.tables.ParameterBlock(data::pb::kModeAndReturnCode) = kBackToTopMenu;
+  return Step::TopMenu;
+}
+
+}  // namespace tarno::shell

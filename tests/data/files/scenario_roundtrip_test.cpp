@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include "data/files/checks.hpp"
+#include "data/files/editor_readers.hpp"
+#include "data/files/layout.hpp"
+#include "data/files/scenario_files.hpp"
+#include "data/line_format.hpp"
+#include "data/slots.hpp"
+#include "scenario_fixture.hpp"
+
+namespace tarno::data::files::test {
+namespace {
+
+/// What the editor's reader gives back for a scenario written from `want`:
+/// every table, except what no file holds.
+void expectSameScenario(const Tables& want, Tables& got) {
+  got.SpellNames(0) = want.SpellNames(0);
+  got.PartyState(19) = want.PartyState(19);
+  got.PartyState(20) = want.PartyState(20);
+#define TARNO_SAME(table) EXPECT_TRUE(want.table == got.table) << #table
+  TARNO_SAME(TermTable);
+  TARNO_SAME(SystemSettings);
+  TARNO_SAME(ClassTable);
+  TARNO_SAME(ClassNames);
+  TARNO_SAME(ClassCoefficientParts);
+  TARNO_SAME(RaceTable);
+  TARNO_SAME(RaceNames);
+  TARNO_SAME(AbilityNames);
+  TARNO_SAME(MonsterTable);
+  TARNO_SAME(MonsterNames);
+  TARNO_SAME(ItemTable);
+  TARNO_SAME(ItemNames);
+  TARNO_SAME(ShopStockInitial);
+  TARNO_SAME(SpellTable);
+  TARNO_SAME(SpellNames);
+  TARNO_SAME(ChestTrapTable);
+  TARNO_SAME(ChestTrapNames);
+  TARNO_SAME(TreasureRankTable);
+  TARNO_SAME(FloorEncounterTable);
+  TARNO_SAME(FloorEntryRules);
+  TARNO_SAME(ScenarioStamp);
+  TARNO_SAME(ScenarioPin);
+  TARNO_SAME(CharacterNames);
+  TARNO_SAME(CharacterTable);
+  TARNO_SAME(CharacterCounters);
+  TARNO_SAME(PartyState);
+  TARNO_SAME(ExploredMarks);
+  TARNO_SAME(ShopStock);
+#undef TARNO_SAME
+  for (int c = 0; c < kClassCount; ++c) {
+    EXPECT_NEAR(want.ClassLevelCoefficients(c), got.ClassLevelCoefficients(c), 1e-6) << "class " << c;
+  }
+}
+
+class ScenarioRoundTrip : public ScenarioFiles {
+ protected:
+  /// The editor's read, PIN question answered with the right PIN.
+  std::optional<ScenarioCheck> load(Tables& t, int format = 2) {
+    const EditorScenario read = readEditorScenario(*files, t, kSlot, format, startupTerms());
+    if (read.outcome != ScenarioRead::Read) return std::nullopt;
+    return acceptEditorScenario(t, read.checks, read.pin);
+  }
+
+  std::unique_ptr<Tables> saved() {
+    auto t = fresh();
+    fillScenario(*t, 7);
+    writeScenario(*files, *t, random, kSlot);
+    return t;
+  }
+};
+
+TEST_F(ScenarioRoundTrip, TheEditorReadsBackEveryTableItSaved) {
+  auto want = saved();
+  auto got = fresh();
+  ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+  expectSameScenario(*want, *got);
+  EXPECT_EQ(got->UserFileFormatRead, 2);
+}
+
+TEST_F(ScenarioRoundTrip, FilesHaveTheirLineCountsAndThePlainKeys) {
+  auto t = saved();
+  const std::vector<std::string> system = lines("3-S2.DAT");
+  const std::vector<std::string> user = lines("3-C2.DAT");
+  EXPECT_EQ(system.size(), 31067u);
+  EXPECT_EQ(user.size(), 4033u);
+  EXPECT_EQ(system[1001], singleLine(t->SystemSettings(0)));
+  EXPECT_EQ(user[940], singleLine(t->EditorParameterBlock(8)));
+  EXPECT_EQ(bytes("3-S2.DAT").substr(bytes("3-S2.DAT").size() - 2), "\r\n");
+}
+
+TEST_F(ScenarioRoundTrip, SavesWithOtherKeysDifferInBytesButNotInData) {
+  auto t = saved();
+  const std::string first = bytes("3-S2.DAT") + bytes("3-C2.DAT");
+  auto before = std::make_unique<Tables>(*t);
+  writeScenario(*files, *t, random, kSlot);
+  EXPECT_NE(first, bytes("3-S2.DAT") + bytes("3-C2.DAT"));
+  // Only the keys and what follows from them change in memory.
+  before->SystemSettings(0) = t->SystemSettings(0);
+  before->EditorParameterBlock(8) = t->EditorParameterBlock(8);
+  before->ClassCoefficientParts = t->ClassCoefficientParts;
+  auto got = fresh();
+  ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+  expectSameScenario(*before, *got);
+}
+
+TEST_F(ScenarioRoundTrip, SavingLeavesTheTablesPlain) {
+  auto t = fresh();
+  fillScenario(*t, 11);
+  t->CharacterTable(4, 9) = 12345;
+  auto before = std::make_unique<Tables>(*t);
+  writeScenario(*files, *t, random, kSlot);
+  EXPECT_EQ(static_cast<double>(t->CharacterTable(4, 9)), 12000.0);
+  EXPECT_TRUE(t->MonsterTable == before->MonsterTable);
+  EXPECT_TRUE(t->CharacterCounters == before->CharacterCounters);
+  EXPECT_TRUE(t->PartyState == before->PartyState);
+  const checks::PinGroups pin = checks::pinGroups(before->ScenarioPin(0).value());
+  EXPECT_EQ(t->ScenarioStamp(1), Single(pin.upper));
+  EXPECT_EQ(t->ScenarioStamp(2), Single(pin.lower));
+  EXPECT_EQ(t->ScenarioStamp(0), before->ScenarioStamp(0));
+}
+
+TEST_F(ScenarioRoundTrip, TheNameIsCutTo36BytesWithoutSplittingACharacterAndTextsLoseOuterBlanks) {
+  auto t = fresh();
+  fillScenario(*t, 3);
+  // 35 half-width bytes, then a double-byte character over bytes 36 and 37.
+  t->TermTable(0) = std::string(35, 'n') + "剣"_sj + "abc";
+  t->ClassNames(2) = "  padded  ";
+  writeScenario(*files, *t, random, kSlot);
+  auto got = fresh();
+  ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+  EXPECT_EQ(got->TermTable(0), std::string(35, 'n') + " ");
+  EXPECT_EQ(got->ClassNames(2), "padded");
+}
+
+TEST_F(ScenarioRoundTrip, AFormat2FileCutToFormat1LengthReadsAsFormat1) {
+  auto want = saved();
+  keepLines("3-S2.DAT", "3-S2.DAT", 8625);
+  keepLines("3-C2.DAT", "3-C2.DAT", 2283);
+  auto got = fresh();
+  ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+  EXPECT_EQ(got->TermTable(32), want->TermTable(32));
+  EXPECT_TRUE(got->MonsterTable(119, 25) == want->MonsterTable(119, 25));
+  EXPECT_TRUE(got->ShopStock(120) == want->ShopStock(120));
+  EXPECT_EQ(static_cast<double>(got->ItemTable(200, 3)), 0.0);
+}
+
+TEST_F(ScenarioRoundTrip, ASystemFileEndingAfterBlock33IsAccepted) {
+  auto want = saved();
+  keepLines("3-S2.DAT", "3-S2.DAT", static_cast<std::size_t>(linesOf(kSystemFile, 33)));
+  auto got = fresh();
+  ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+  EXPECT_EQ(static_cast<double>(got->ItemTable(360, 31)), 0.0);  // block 48 was not read
+  EXPECT_TRUE(got->ItemTable(360, 30) == want->ItemTable(360, 30));
+  EXPECT_EQ(static_cast<double>(got->MonsterTable(200, 0)), 0.0);  // block 34 was not read
+  EXPECT_TRUE(got->CharacterTable == want->CharacterTable);
+}
+
+TEST_F(ScenarioRoundTrip, ASystemFileEndingBeforeBlock20SkipsTheUserFileAndFailsTheTest) {
+  saved();
+  keepLines("3-S2.DAT", "3-S2.DAT", 1800);  // inside block 15
+  auto got = fresh();
+  EXPECT_EQ(load(*got), ScenarioCheck::BadData);
+  EXPECT_EQ(got->CharacterNames(0), "");
+}
+
+TEST_F(ScenarioRoundTrip, AFormat1ScenarioResetsWhatOnlyFormat2Holds) {
+  auto want = saved();
+  keepLines("3-S2.DAT", "3-S.DAT", 8625);
+  keepLines("3-C2.DAT", "3-C.DAT", 2283);
+  files->remove("3-S2.DAT");
+  files->remove("3-C2.DAT");
+  auto got = fresh();
+  fillScenario(*got, 99);  // an earlier scenario of the same run
+  ASSERT_EQ(load(*got, 1), ScenarioCheck::Ready);
+  EXPECT_EQ(got->UserFileFormatRead, 1);
+  const StartupTerms words = startupTerms();
+  EXPECT_EQ(got->TermTable(33), words(33));
+  EXPECT_EQ(got->TermTable(92), words(92));
+  EXPECT_EQ(got->TermTable(32), want->TermTable(32));
+  EXPECT_EQ(static_cast<double>(got->ItemTable(300, 5)), 0.0);
+  EXPECT_EQ(static_cast<double>(got->MonsterTable(359, 36)), 0.0);
+  EXPECT_EQ(static_cast<double>(got->SystemSettings(80)), 0.0);
+  EXPECT_EQ(static_cast<double>(got->CharacterTable(3, 45)), 0.0);
+  EXPECT_EQ(static_cast<double>(got->ExploredMarks(4, 5, 4)), 0.0);
+  EXPECT_EQ(static_cast<double>(got->ShopStock(300)), 0.0);
+  EXPECT_EQ(got->ItemNames(300, 0), "");
+  EXPECT_TRUE(got->ExploredMarks(0, 0, 0) == want->ExploredMarks(0, 0, 0));
+}
+
+TEST_F(ScenarioRoundTrip, MissingFilesSendTheEditorBackToItsChoice) {
+  auto got = fresh();
+  EXPECT_EQ(readEditorScenario(*files, *got, kSlot, 2, startupTerms()).outcome, ScenarioRead::NoScenario);
+  saved();
+  files->remove("3-C2.DAT");
+  EXPECT_EQ(readEditorScenario(*files, *got, kSlot, 2, startupTerms()).outcome, ScenarioRead::NoScenario);
+  EXPECT_FALSE(files->isOpen());
+}
+
+TEST_F(ScenarioRoundTrip, AFormat2ScenarioWithOnlyAFormat1UserFileReadsIt) {
+  auto want = saved();
+  keepLines("3-C2.DAT", "3-C.DAT", 2283);
+  files->remove("3-C2.DAT");
+  auto got = fresh();
+  ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+  EXPECT_EQ(got->UserFileFormatRead, 1);
+  EXPECT_EQ(got->CharacterNames(5), want->CharacterNames(5));
+}
+
+TEST_F(ScenarioRoundTrip, AUserFileFromAnotherScenarioIsRefused) {
+  saved();
+  const std::string user = bytes("3-C2.DAT");
+  auto other = fresh();
+  fillScenario(*other, 8);
+  writeScenario(*files, *other, random, kSlot);
+  put("3-C2.DAT", user);
+  auto got = fresh();
+  EXPECT_EQ(load(*got), ScenarioCheck::BadData);
+}
+
+/// A save that fails part-way keeps each file whole; a new system file with
+/// the old user file is refused rather than loaded.
+struct FailedSave {
+  const char* name;
+  int failWrite;
+  int failRename;
+  bool systemReplaced;
+};
+
+class ScenarioFailedSave : public ScenarioRoundTrip, public ::testing::WithParamInterface<FailedSave> {};
+
+TEST_P(ScenarioFailedSave, LeavesWholeFilesAndPlainTables) {
+  auto first = saved();
+  const std::string oldSystem = bytes("3-S2.DAT");
+  const std::string oldUser = bytes("3-C2.DAT");
+  auto t = fresh();
+  fillScenario(*t, 21);
+  auto before = std::make_unique<Tables>(*t);
+  files->failNthWrite(GetParam().failWrite);
+  files->failNthRename(GetParam().failRename);
+  EXPECT_THROW(writeScenario(*files, *t, random, kSlot), RuntimeError);
+  files->failNthWrite(0);
+  files->failNthRename(0);
+  EXPECT_TRUE(t->MonsterTable == before->MonsterTable);
+  EXPECT_TRUE(t->ExploredMarks == before->ExploredMarks);
+  EXPECT_EQ(bytes("3-C2.DAT"), oldUser);
+  EXPECT_EQ(bytes("3-S2.DAT") == oldSystem, !GetParam().systemReplaced);
+  auto got = fresh();
+  if (GetParam().systemReplaced) {
+    EXPECT_EQ(load(*got), ScenarioCheck::BadData);
+  } else {
+    ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+    expectSameScenario(*first, *got);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ScenarioFailedSave,
+                         ::testing::Values(FailedSave{"SystemWrite", 1, 0, false}, FailedSave{"SystemRename", 0, 1, false},
+                                           FailedSave{"UserWrite", 2, 0, true}, FailedSave{"UserRename", 0, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarno::data::files::test

@@ -1,0 +1,192 @@
+// The fixture tool as the tests and people run it: options in, a scenario's
+// files in the folder out, readable by the editor's readers in both formats.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/floor.hpp"
+#include "data/fields/party.hpp"
+#include "data/files/editor_readers.hpp"
+#include "data/files/layout.hpp"
+#include "platform/files.hpp"
+#include "shell/builtin_words.hpp"
+#include "support/headless_fixture.hpp"
+
+namespace tarno {
+namespace {
+
+using namespace tarno::literals;
+namespace files = data::files;
+
+struct ToolRun {
+  int exitCode;
+  std::string err;
+};
+
+ToolRun runFixture(const std::string& options) {
+  const std::string command = std::string(TARNO_TOOLS_DIR) + "/tarno-fixture " + options + " 2>&1 >/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string err;
+  std::array<char, 4096> buffer;
+  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) err.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  return {WEXITSTATUS(status), err};
+}
+
+std::string dirOption(const test::TempFolder& folder) { return "--dir '" + folder.path().string() + "' "; }
+
+std::set<std::string> filesIn(const std::filesystem::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+int linesIn(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  int lines = 0;
+  for (std::size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+  return lines;
+}
+
+int fullLines(std::span<const files::Block> layout) { return files::linesOf(layout, layout.size()); }
+
+TEST(TarnoFixture, WritesFormatTwoFilesWholeByDefault) {
+  test::TempFolder folder;
+  const ToolRun run = runFixture(dirOption(folder) + "--slot 1");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(filesIn(folder.path()), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT", "1-1F2.DAT"}));
+  EXPECT_EQ(linesIn(folder.path() / "1-S2.DAT"), fullLines(files::kSystemFile));
+  EXPECT_EQ(linesIn(folder.path() / "1-C2.DAT"), fullLines(files::kUserFile));
+  EXPECT_EQ(linesIn(folder.path() / "1-1F2.DAT"), fullLines(files::kFloorFile));
+}
+
+TEST(TarnoFixture, WritesFormatOneFilesAsTheLeadingBlocks) {
+  test::TempFolder folder;
+  const ToolRun run = runFixture(dirOption(folder) + "--slot B --format 1 --floors 16 --adventurers 2");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::set<std::string> expected{"B-S.DAT", "B-C.DAT"};
+  for (const char* floor : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F", "10"}) {
+    expected.insert(std::string("B-") + floor + "F.DAT");
+  }
+  EXPECT_EQ(filesIn(folder.path()), expected);
+  EXPECT_EQ(linesIn(folder.path() / "B-S.DAT"), files::linesOf(files::kSystemFile, files::kSystemFormat1Blocks));
+  EXPECT_EQ(linesIn(folder.path() / "B-C.DAT"), files::linesOf(files::kUserFile, files::kUserFormat1Blocks));
+  EXPECT_EQ(linesIn(folder.path() / "B-10F.DAT"), files::linesOf(files::kFloorFile, files::kFloorFormat1Blocks));
+}
+
+TEST(TarnoFixture, BadOptionsGiveTheUsage) {
+  test::TempFolder folder;
+  const std::string dir = dirOption(folder);
+  const std::vector<std::string> cases{
+      "--slot 1",
+      dir,
+      dir + "--slot 0",
+      dir + "--slot AB",
+      dir + "--slot 1 --format 3",
+      dir + "--slot 1 --adventurers 21",
+      dir + "--slot 1 --adventurers 2 --party 3",
+      dir + "--slot 1 --adventurers 9 --party 9",
+      dir + "--slot 1 --floors 0",
+      dir + "--slot 1 --floors 31",
+      dir + "--slot 1 --seed -1",
+      dir + "--slot 1 --floors 2x",
+      dir + "--slot 1 --colour red",
+      dir + "--slot 1 --floors",
+      "--dir '" + (folder.path() / "missing").string() + "' --slot 1",
+  };
+  for (const std::string& options : cases) {
+    const ToolRun run = runFixture(options);
+    EXPECT_EQ(run.exitCode, 2) << options;
+    EXPECT_NE(run.err.find("usage: tarno-fixture"), std::string::npos) << options << "\n" << run.err;
+  }
+  EXPECT_TRUE(filesIn(folder.path()).empty());
+}
+
+/// Reads the fixture's scenario as the editor would.
+std::unique_ptr<data::Tables> readBack(const std::filesystem::path& dir, const std::string& slot, int format) {
+  auto t = std::make_unique<data::Tables>();
+  shell::setBuiltinWords(*t);
+  const files::StartupTerms startupTerms = t->TermTable;
+  platform::FileSystem fs(dir, dir / "drives");
+  const files::EditorScenario read = files::readEditorScenario(fs, *t, slot, format, startupTerms);
+  EXPECT_EQ(read.outcome, files::ScenarioRead::Read);
+  EXPECT_EQ(read.pin, 0);
+  EXPECT_EQ(files::acceptEditorScenario(*t, read.checks, read.pin), files::ScenarioCheck::Ready);
+  return t;
+}
+
+class TarnoFixtureReadBack : public testing::TestWithParam<int> {};
+
+TEST_P(TarnoFixtureReadBack, TheEditorReadsTheRosterThePartyAndTheFloors) {
+  const int format = GetParam();
+  test::TempFolder folder;
+  const ToolRun run = runFixture(dirOption(folder) + "--slot 3 --format " + std::to_string(format) +
+                                 " --adventurers 6 --party 4 --floors 3 --seed 9");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  auto t = readBack(folder.path(), "3", format);
+
+  namespace adv = data::adventurers;
+  EXPECT_EQ(adv::name(*t, 0), "アレン"_sj);
+  EXPECT_EQ(adv::name(*t, 1), "ベル"_sj);
+  for (int row = 0; row < 6; ++row) {
+    EXPECT_EQ(double(t->CharacterTable(row, adv::field::kCondition)), adv::condition::kFit) << row;
+    EXPECT_FALSE(adv::inDungeon(*t, row)) << row;
+    EXPECT_EQ(adv::level(*t, row), 1) << row;
+    EXPECT_GE(double(t->CharacterTable(row, adv::field::kHitPoints)), 1) << row;
+  }
+  EXPECT_TRUE(adv::isFree(*t, 6));
+  EXPECT_EQ(double(t->PartyState(data::party::element::kMemberCount)), 4);
+  for (int m = 0; m < 4; ++m) EXPECT_EQ(double(t->PartyState(data::party::element::kFirstMember + m)), m + 1);
+  EXPECT_EQ(data::party::floor(*t), 0);
+  EXPECT_EQ(double(t->SystemSettings(28)), 3);
+  EXPECT_EQ(t->ItemNames(1, 0), "Broken Item");
+
+  namespace fl = data::floor;
+  platform::FileSystem fs(folder.path(), folder.path() / "drives");
+  for (int floor = 1; floor <= 3; ++floor) {
+    ASSERT_EQ(files::readEditorFloor(fs, *t, "3", floor), files::FloorRead::Loaded) << floor;
+    EXPECT_EQ(fl::eventCode(*t, 1, 1, fl::kFirstSetting), fl::kUpStairs) << floor;
+    EXPECT_EQ(fl::eventCode(*t, 3, 3, fl::kFirstSetting), floor < 3 ? fl::kDownStairs : fl::kPlainFloor) << floor;
+    EXPECT_EQ(fl::westWall(*t, 0, 0), fl::kWall) << floor;
+    EXPECT_EQ(fl::westWall(*t, 5, 2), fl::kDoor) << floor;
+    EXPECT_EQ(fl::southWall(*t, 2, 5), fl::kHiddenDoor) << floor;
+  }
+  ASSERT_EQ(files::readEditorFloor(fs, *t, "3", 2), files::FloorRead::Loaded);
+  EXPECT_EQ(fl::parameter(*t, 3, 3, fl::kFirstSetting, 1), 1);  // lands beside floor 3's up-stairs
+  EXPECT_EQ(fl::parameter(*t, 3, 3, fl::kFirstSetting, 2), 2);
+  EXPECT_EQ(fl::parameter(*t, 1, 1, fl::kFirstSetting, 1), 3);  // lands beside floor 1's down-stairs
+  EXPECT_EQ(fl::parameter(*t, 1, 1, fl::kFirstSetting, 2), 2);
+  EXPECT_EQ(files::readEditorFloor(fs, *t, "3", 4), files::FloorRead::Missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFormats, TarnoFixtureReadBack, testing::Values(1, 2));
+
+TEST(TarnoFixture, TheSeedChangesTheBytesNotTheScenario) {
+  test::TempFolder first;
+  test::TempFolder second;
+  ASSERT_EQ(runFixture(dirOption(first) + "--slot 1 --adventurers 3 --seed 1").exitCode, 0);
+  ASSERT_EQ(runFixture(dirOption(second) + "--slot 1 --adventurers 3 --seed 2").exitCode, 0);
+  std::ifstream a(first.path() / "1-C2.DAT", std::ios::binary);
+  std::ifstream b(second.path() / "1-C2.DAT", std::ios::binary);
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+  auto t1 = readBack(first.path(), "1", 2);
+  auto t2 = readBack(second.path(), "1", 2);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(t1->CharacterNames(row), t2->CharacterNames(row));
+  EXPECT_EQ(double(t1->SystemSettings(62)), double(t2->SystemSettings(62)));
+}
+
+}  // namespace
+}  // namespace tarno

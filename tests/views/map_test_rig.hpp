@@ -1,0 +1,61 @@
+/// What the map screen and corridor view tests share: fresh tables with a
+/// screen to draw on, and the drawing log written as short readable lines
+/// ("line 1,2-3,4 c15") so expected shapes read like the tables they restate.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/sjis.hpp"
+#include "data/tables.hpp"
+#include "platform/screen.hpp"
+
+namespace tarno::test {
+
+inline std::string shapeLine(const char* kind, int x1, int y1, int x2, int y2, int colour) {
+  return std::string(kind) + " " + std::to_string(x1) + "," + std::to_string(y1) + "-" + std::to_string(x2) + "," +
+         std::to_string(y2) + " c" + std::to_string(colour);
+}
+
+inline std::string describe(const platform::DrawOp& op) {
+  using K = platform::DrawOp::Kind;
+  switch (op.kind) {
+    case K::Line: return shapeLine("line", op.x1, op.y1, op.x2, op.y2, op.colour);
+    case K::Box: return shapeLine("box", op.x1, op.y1, op.x2, op.y2, op.colour);
+    case K::FilledBox: return shapeLine("fill", op.x1, op.y1, op.x2, op.y2, op.colour);
+    case K::Point: return "point " + std::to_string(op.x1) + "," + std::to_string(op.y1) + " c" + std::to_string(op.colour);
+    case K::Polygon: {
+      std::string s = "polygon";
+      for (const auto& p : op.points) s += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+      return s + " c" + std::to_string(op.colour);
+    }
+    case K::GraphicText:
+      return "text " + std::to_string(op.x1) + "," + std::to_string(op.y1) + " " + sjis::toUtf8(op.text) + " c" +
+             std::to_string(op.colour);
+    default: return "other";
+  }
+}
+
+/// The log's graphics operations (everything but printing), described.
+inline std::vector<std::string> shapes(const platform::Screen& screen) {
+  std::vector<std::string> out;
+  for (const auto& op : screen.drawLog())
+    if (op.kind != platform::DrawOp::Kind::Print) out.push_back(describe(op));
+  return out;
+}
+
+/// Whether the log holds the operation described by `line`.
+inline bool drew(const platform::Screen& screen, const std::string& line) {
+  for (const auto& s : shapes(screen))
+    if (s == line) return true;
+  return false;
+}
+
+struct ViewRig {
+  std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();
+  data::Tables& t = *tables;
+  platform::Screen screen{platform::Font::standard()};
+};
+
+}  // namespace tarno::test

@@ -1,0 +1,270 @@
+// Writes a small playable scenario into a folder through the scenario
+// writers: the tables a scenario made by hand starts with, a roster of fit
+// adventurers in the town (the first ones in the party) and floors with a few
+// walls, doors and stairs.
+//
+//   tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N]
+//                 [--floors N] [--seed N]
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/error.hpp"
+#include "core/random.hpp"
+#include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/classes_races.hpp"
+#include "data/fields/floor.hpp"
+#include "data/fields/party.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
+#include "data/files/layout.hpp"
+#include "data/files/scenario_files.hpp"
+#include "data/slots.hpp"
+#include "editor/new_scenario.hpp"
+#include "platform/files.hpp"
+#include "shell/builtin_words.hpp"
+
+namespace {
+
+namespace data = tarno::data;
+using data::Tables;
+
+constexpr int kUsageError = 2;
+constexpr const char* kUsage =
+    "usage: tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N] [--floors N] [--seed N]\n";
+
+struct Options {
+  std::filesystem::path dir;
+  std::string slot;
+  int format = 2;
+  int adventurers = 0;
+  int party = 0;
+  int floors = 1;
+  std::uint32_t seed = 1;
+};
+
+int usage(const std::string& why) {
+  std::cerr << "tarno-fixture: " << why << '\n' << kUsage;
+  return kUsageError;
+}
+
+/// A whole number from lo to hi, or nothing.
+std::optional<long long> wholeIn(const std::string& text, long long lo, long long hi) {
+  long long v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc{} || end != text.data() + text.size() || v < lo || v > hi) return std::nullopt;
+  return v;
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& why) {
+  Options o;
+  bool haveDir = false;
+  bool haveSlot = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) {
+      why = flag + " wants a value";
+      return std::nullopt;
+    }
+    const std::string value = argv[++i];
+    auto number = [&](long long lo, long long hi) {
+      const auto v = wholeIn(value, lo, hi);
+      if (!v) why = flag + " wants a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+      return v;
+    };
+    std::optional<long long> v;
+    if (flag == "--dir") {
+      o.dir = value;
+      haveDir = true;
+      continue;
+    }
+    if (flag == "--slot") {
+      if (!data::slotOfCharacter(value)) {
+        why = "--slot wants 1-9, A-Z or an empty name";
+        return std::nullopt;
+      }
+      o.slot = value;
+      haveSlot = true;
+      continue;
+    }
+    if (flag == "--format" && (v = number(1, 2))) {
+      o.format = static_cast<int>(*v);
+    } else if (flag == "--adventurers" && (v = number(0, data::kRosterSize))) {
+      o.adventurers = static_cast<int>(*v);
+    } else if (flag == "--party" && (v = number(0, data::party::kMaxMembers))) {
+      o.party = static_cast<int>(*v);
+    } else if (flag == "--floors" && (v = number(1, data::kFloorCount))) {
+      o.floors = static_cast<int>(*v);
+    } else if (flag == "--seed" && (v = number(0, UINT32_MAX))) {
+      o.seed = static_cast<std::uint32_t>(*v);
+    } else {
+      if (why.empty()) why = "unknown option " + flag;
+      return std::nullopt;
+    }
+  }
+  if (!haveDir || !haveSlot) {
+    why = haveDir ? "--slot is required" : "--dir is required";
+    return std::nullopt;
+  }
+  if (o.party > o.adventurers) {
+    why = "--party cannot exceed --adventurers";
+    return std::nullopt;
+  }
+  return o;
+}
+
+// --- the roster ---------------------------------------------------------------------
+
+const std::array<const char*, data::kRosterSize> kNames{
+    "アレン", "ベル", "カイ", "ダナ", "エド", "フィン", "ギル", "ハナ", "イオ", "ジン",
+    "ケイ",   "リナ", "マオ", "ニコ", "オト", "ピア",   "ルカ", "サラ", "トマ", "ユキ"};
+
+/// 1 + INT(RND × faces): one die, or 0 for a die of no faces.
+int roll(tarno::Random& random, int faces) {
+  return faces > 0 ? 1 + static_cast<int>(random.next() * faces) : 0;
+}
+
+/// Row `row` of the roster: a fit level-1 adventurer of an offered class and
+/// race, neutral (so any party of them may form), in the town.
+void addAdventurer(Tables& t, tarno::Random& random, int row) {
+  namespace adv = data::adventurers;
+  std::vector<int> classes;
+  for (int c = 0; c < data::kClassCount; ++c) {
+    if (data::classes::inUse(t, c)) classes.push_back(c);
+  }
+  const int cls = classes[row % classes.size()];
+  const int race = 0;
+
+  adv::setName(t, row, tarno::sjis::fromUtf8(kNames[row]));
+  t.CharacterTable(row, adv::field::kCondition) = adv::condition::kFit;
+  adv::setSex(t, row, row % 2 == 0 ? adv::Sex::kMale : adv::Sex::kFemale);
+  adv::setRace(t, row, race);
+  adv::setAlignment(t, row, adv::kNeutral);
+  adv::setClassRow(t, row, cls);
+  adv::setStayFloor(t, row, 0);
+  adv::setLevel(t, row, 1);
+
+  const int hp = std::max(1, data::classes::hpBaseConstant(t, cls) + roll(random, data::classes::hpStartDie(t, cls)));
+  t.CharacterTable(row, adv::field::kHitPoints) = hp;
+  t.CharacterTable(row, adv::field::kMaxHitPoints) = hp;
+  adv::setAgeDays(t, row, 365 * (3 + roll(random, 6)) + roll(random, 300));
+
+  const int maximum = data::settings::normalAbilityMaximum(t);
+  for (int a = 1; a <= data::kAbilityCount; ++a) {
+    const int value = data::races::baseAbility(t, race, a) + 6 + roll(random, 8);
+    adv::setAbility(t, row, a, std::min(value, maximum));
+  }
+  t.CharacterCounters(row, adv::counter::kExperience) = 0;
+  t.CharacterCounters(row, adv::counter::kGold) =
+      data::settings::startingGoldLeast(t) + static_cast<int>(random.next() * data::settings::startingGoldSpread(t));
+}
+
+void formParty(Tables& t, int members) {
+  namespace pe = data::party::element;
+  t.PartyState(pe::kMemberCount) = members;
+  for (int m = 0; m < members; ++m) t.PartyState(pe::kFirstMember + m) = m + 1;
+  data::party::setPlace(t, {});  // the town
+}
+
+// --- the floors -----------------------------------------------------------------------
+
+// Every floor: a 5 × 5 room in the south-west corner with a door to the east
+// and a hidden door to the north, the up-stairs inside it and, above the last
+// floor, the down-stairs. Each staircase lands the party beside the other end.
+constexpr int kRoomSide = 5;
+constexpr int kUpX = 1, kUpY = 1;
+constexpr int kDownX = 3, kDownY = 3;
+
+void drawFloor(Tables& t, int floorNumber, int floors) {
+  namespace fl = data::floor;
+  for (int i = 0; i < kRoomSide; ++i) {
+    fl::setWestWall(t, 0, i, fl::kWall);
+    fl::setWestWall(t, kRoomSide, i, i == 2 ? fl::kDoor : fl::kWall);
+    fl::setSouthWall(t, i, 0, fl::kWall);
+    fl::setSouthWall(t, i, kRoomSide, i == 2 ? fl::kHiddenDoor : fl::kWall);
+  }
+  fl::placeEvent(t, kUpX, kUpY, fl::kFirstSetting, fl::kUpStairs);
+  if (floorNumber > 1) {
+    fl::setParameter(t, kUpX, kUpY, fl::kFirstSetting, 1, kDownX);
+    fl::setParameter(t, kUpX, kUpY, fl::kFirstSetting, 2, kDownY - 1);
+  }
+  if (floorNumber < floors) {
+    fl::placeEvent(t, kDownX, kDownY, fl::kFirstSetting, fl::kDownStairs);
+    fl::setParameter(t, kDownX, kDownY, fl::kFirstSetting, 1, kUpX);
+    fl::setParameter(t, kDownX, kDownY, fl::kFirstSetting, 2, kUpY + 1);
+  }
+}
+
+// --- format 1 ---------------------------------------------------------------------------
+
+/// Keeps the first `lines` lines of file `from` as file `to` and deletes
+/// `from`: a format-1 file is the leading blocks of the format-2 file.
+void cutTo(tarno::platform::FileSystem& files, const std::string& from, const std::string& to, int lines) {
+  std::vector<std::string> kept;
+  files.openInput(from);
+  for (int i = 0; i < lines; ++i) kept.push_back(files.readLine());
+  files.close();
+  files.openOutput(to);
+  for (const std::string& line : kept) files.writeLine(line);
+  files.close();
+  files.remove(from);
+}
+
+void writeFixture(const Options& o) {
+  namespace files = data::files;
+  tarno::platform::FileSystem fs(o.dir, o.dir / "drives");
+  tarno::Random random(o.seed);
+  auto t = std::make_unique<Tables>();
+  tarno::shell::setBuiltinWords(*t);
+  tarno::editor::setNewScenarioTables(*t, o.floors, 0, random);
+  for (int row = 0; row < o.adventurers; ++row) addAdventurer(*t, random, row);
+  if (o.party > data::settings::maxPartySize(*t)) tarno::raise(tarno::error::kInvalidArgument);
+  formParty(*t, o.party);
+
+  files::writeScenario(fs, *t, random, o.slot);
+  for (int f = 1; f <= o.floors; ++f) {
+    tarno::editor::setEmptyFloor(*t, f);
+    drawFloor(*t, f, o.floors);
+    files::writeFloor(fs, *t, random, o.slot, f);
+  }
+  if (o.format == 2) return;
+
+  cutTo(fs, data::systemFileName(o.slot, 2), data::systemFileName(o.slot, 1),
+        files::linesOf(files::kSystemFile, files::kSystemFormat1Blocks));
+  for (int f = 1; f <= o.floors; ++f) {
+    cutTo(fs, data::floorFileName(o.slot, f, 2), data::floorFileName(o.slot, f, 1),
+          files::linesOf(files::kFloorFile, files::kFloorFormat1Blocks));
+  }
+  // The game's save writes the user file in the scenario's format.
+  fs.remove(data::userFileName(o.slot, 2));
+  t->ParameterBlock(data::pb::kScenarioFormat) = 1;
+  files::writeUserFile(fs, *t, random, o.slot);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string why;
+  const std::optional<Options> options = parseOptions(argc, argv, why);
+  if (!options) return usage(why);
+  if (!std::filesystem::is_directory(options->dir)) return usage(options->dir.string() + " is not a folder");
+  try {
+    writeFixture(*options);
+    return 0;
+  } catch (const tarno::RuntimeError& e) {
+    std::cerr << "tarno-fixture: error " << e.number() << '\n';
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "tarno-fixture: " << e.what() << '\n';
+    return 1;
+  }
+}
