@@ -25,4 +25,6 @@ double withPair(double v, int n, int p) { return v + (p - pair(v, n)) * kPowers.
 
 double withFrom(double v, int n, std::int32_t high) { return v + (double(high) - from(v, n)) * kPowers.at(n); }
 
+double withBelow(double v, int n, std::int32_t low) { return v + (double(low) - below(v, n)); }
+
 }  // namespace tarno::data::digits

@@ -25,6 +25,7 @@ TEST(Digits, WritersKeepEveryOtherDigit) {
       {1234567, 1299567, [](double v) { return withPair(v, 3, 99); }},
       {1234567, 84567, [](double v) { return withFrom(v, 4, 8); }},
       {7, 507, [](double v) { return withDigit(v, 2, 5); }},
+      {1234567, 1234089, [](double v) { return withBelow(v, 3, 89); }},
   };
   for (const Case& c : cases) EXPECT_EQ(c.write(c.before), c.after) << c.before;
 }

@@ -5,7 +5,6 @@
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
-#include "data/fields/packing.hpp"
 #include "data/fields/rule_settings.hpp"
 
 namespace tarno::data::adventurers {
@@ -102,7 +101,7 @@ void setStayFloor(Tables& t, int row, int floor) {
   put(t, row, field::kPlaceAndLevel, digits::withFrom(get(t, row, field::kPlaceAndLevel), 3, floor));
 }
 void setLevel(Tables& t, int row, int level) {
-  put(t, row, field::kPlaceAndLevel, packing::withBelow(get(t, row, field::kPlaceAndLevel), 3, level));
+  put(t, row, field::kPlaceAndLevel, digits::withBelow(get(t, row, field::kPlaceAndLevel), 3, level));
 }
 
 int restingFacing(const Tables& t, int row) { return getDigit(t, row, field::kRestingSquare, 4); }
@@ -156,7 +155,7 @@ int itemNumber(const Tables& t, int row, int slot) { return digits::below(get(t,
 ItemState itemState(const Tables& t, int row, int slot) { return ItemState(getDigit(t, row, itemField(slot), 3)); }
 bool itemIdentified(const Tables& t, int row, int slot) { return getDigit(t, row, itemField(slot), 4) == 1; }
 void setItemNumber(Tables& t, int row, int slot, int item) {
-  put(t, row, itemField(slot), packing::withBelow(get(t, row, itemField(slot)), 3, item));
+  put(t, row, itemField(slot), digits::withBelow(get(t, row, itemField(slot)), 3, item));
 }
 void setItemState(Tables& t, int row, int slot, ItemState state) { putDigit(t, row, itemField(slot), 3, int(state)); }
 void setItemIdentified(Tables& t, int row, int slot, bool identified) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/fields/alignment_rule.hpp"
 #include "data/tables.hpp"
 
 namespace tarno::data::adventurers {
@@ -87,7 +88,10 @@ void setStoned(Tables& t, int row, bool on);
 
 enum class Sex { kMale = 0, kFemale = 1 };
 /// Alignments 1-3 index `AlignmentNames`.
-enum Alignment : int { kGood = 1, kNeutral = 2, kEvil = 3 };
+using alignment::Alignment;
+using alignment::kEvil;
+using alignment::kGood;
+using alignment::kNeutral;
 
 Sex sex(const Tables& t, int row);
 int race(const Tables& t, int row);       ///< a `RaceTable` row 0-7

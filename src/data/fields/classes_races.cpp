@@ -2,7 +2,6 @@
 
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
-#include "data/fields/packing.hpp"
 #include "data/fields/rule_settings.hpp"
 
 namespace tarno::data {
@@ -180,7 +179,7 @@ void setDarkVision(Tables& t, int race, int v) { field(t, race, kDarkVisionField
 int lifeSpan(const Tables& t, int race) { return digits::below(field(t, race, kLifeAndHoldingField), kLifeSpanDigits); }
 void setLifeSpan(Tables& t, int race, int years) {
   Single& cell = field(t, race, kLifeAndHoldingField);
-  cell = packing::withBelow(cell, kLifeSpanDigits, years);
+  cell = digits::withBelow(cell, kLifeSpanDigits, years);
 }
 
 int holdingPower(const Tables& t, int race) {

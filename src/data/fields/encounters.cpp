@@ -3,12 +3,11 @@
 #include "core/error.hpp"
 #include "data/digits.hpp"
 #include "data/fields/alignment_rule.hpp"
-#include "data/fields/cell_groups.hpp"
 
 namespace tarno::data::encounters {
 namespace {
 
-using namespace groups;  // NOLINT: the group positions read best unqualified here
+using namespace digits;  // NOLINT: the group positions and writers read best unqualified here
 
 constexpr int kGroupsField = 0;
 constexpr int kPatterns = 5;

@@ -5,7 +5,7 @@
 
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
-#include "data/fields/packing.hpp"
+#include "data/fields/stored_forms.hpp"
 
 namespace tarno::data::floor {
 namespace {
@@ -133,8 +133,8 @@ bool facingListed(int option, int facing) {
   return (kFacingMasks[std::size_t(option)] >> facing & 1) != 0;
 }
 
-int textOfDigit(int digit) { return packing::unrotate(digit, kTextDigitOffset, kTextDigitModulus); }
-int digitOfText(int text) { return packing::rotate(text, kTextDigitOffset, kTextDigitModulus); }
+int textOfDigit(int digit) { return forms::unrotate(digit, kTextDigitOffset, kTextDigitModulus); }
+int digitOfText(int text) { return forms::rotate(text, kTextDigitOffset, kTextDigitModulus); }
 
 int messageText(const Tables& t, int x, int y, int setting) { return textOfDigit(parameter(t, x, y, setting, 0)); }
 void setMessageText(Tables& t, int x, int y, int setting, int text) {
@@ -173,10 +173,10 @@ void setItemPrice(Tables& t, int x, int y, int setting, int price) {
 }
 
 int swampEscapeFall(const Tables& t, int x, int y, int setting) {
-  return packing::unrotate(parameter(t, x, y, setting, 0), kSwampOffset, kSwampModulus);
+  return forms::unrotate(parameter(t, x, y, setting, 0), kSwampOffset, kSwampModulus);
 }
 void setSwampEscapeFall(Tables& t, int x, int y, int setting, int percent) {
-  setParameter(t, x, y, setting, 0, packing::rotate(percent, kSwampOffset, kSwampModulus));
+  setParameter(t, x, y, setting, 0, forms::rotate(percent, kSwampOffset, kSwampModulus));
 }
 
 WallCode westWall(const Tables& t, int x, int y) { return WallCode(digits::pair(get(t, x, y, layer::kWestWall), 0)); }

@@ -4,14 +4,13 @@
 
 #include "core/error.hpp"
 #include "data/digits.hpp"
-#include "data/fields/cell_groups.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/stored_forms.hpp"
 
 namespace tarno::data::items {
 namespace {
 
-using namespace groups;  // NOLINT: the group positions read best unqualified here
+using namespace digits;  // NOLINT: the group positions and writers read best unqualified here
 
 int elementField(SpellElement e) { return e == SpellElement::fire ? 23 : 24; }
 
@@ -35,8 +34,8 @@ constexpr int kCriticalBitBField = 18;
 
 }  // namespace
 
-bool fireProtection(const Tables& t, int item) { return flag(t.ItemTable(item, 15)); }
-void setFireProtection(Tables& t, int item, bool on) { setFlag(t.ItemTable(item, 15), on); }
+bool fireProtection(const Tables& t, int item) { return forms::flag(t.ItemTable(item, 15)); }
+void setFireProtection(Tables& t, int item, bool on) { forms::setFlag(t.ItemTable(item, 15), on); }
 bool coldProtection(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 7), kTensDigit) == 1; }
 void setColdProtection(Tables& t, int item, bool on) { setDigit(t.ItemTable(item, 7), kTensDigit, on ? 1 : 0); }
 bool poisonProtection(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 7), kHundredsDigit) == 1; }
@@ -45,16 +44,16 @@ bool spellNullification(const Tables& t, int item) { return digits::digit(t.Item
 void setSpellNullification(Tables& t, int item, bool on) {
   setDigit(t.ItemTable(item, 7), kThousandsDigit, on ? 1 : 0);
 }
-bool drainProtection(const Tables& t, int item) { return flag(t.ItemTable(item, 7)); }
-void setDrainProtection(Tables& t, int item, bool on) { setFlag(t.ItemTable(item, 7), on); }
-bool petrificationProtection(const Tables& t, int item) { return flag(t.ItemTable(item, 8)); }
-void setPetrificationProtection(Tables& t, int item, bool on) { setFlag(t.ItemTable(item, 8), on); }
-bool paralysisProtection(const Tables& t, int item) { return flag(t.ItemTable(item, 21)); }
-void setParalysisProtection(Tables& t, int item, bool on) { setFlag(t.ItemTable(item, 21), on); }
-bool criticalHitProtection(const Tables& t, int item) { return flag(t.ItemTable(item, 22)); }
-void setCriticalHitProtection(Tables& t, int item, bool on) { setFlag(t.ItemTable(item, 22), on); }
-bool corrosionProtection(const Tables& t, int item) { return flag(t.ItemTable(item, 19)); }
-void setCorrosionProtection(Tables& t, int item, bool on) { setFlag(t.ItemTable(item, 19), on); }
+bool drainProtection(const Tables& t, int item) { return forms::flag(t.ItemTable(item, 7)); }
+void setDrainProtection(Tables& t, int item, bool on) { forms::setFlag(t.ItemTable(item, 7), on); }
+bool petrificationProtection(const Tables& t, int item) { return forms::flag(t.ItemTable(item, 8)); }
+void setPetrificationProtection(Tables& t, int item, bool on) { forms::setFlag(t.ItemTable(item, 8), on); }
+bool paralysisProtection(const Tables& t, int item) { return forms::flag(t.ItemTable(item, 21)); }
+void setParalysisProtection(Tables& t, int item, bool on) { forms::setFlag(t.ItemTable(item, 21), on); }
+bool criticalHitProtection(const Tables& t, int item) { return forms::flag(t.ItemTable(item, 22)); }
+void setCriticalHitProtection(Tables& t, int item, bool on) { forms::setFlag(t.ItemTable(item, 22), on); }
+bool corrosionProtection(const Tables& t, int item) { return forms::flag(t.ItemTable(item, 19)); }
+void setCorrosionProtection(Tables& t, int item, bool on) { forms::setFlag(t.ItemTable(item, 19), on); }
 
 int fireBreathChance(const Tables& t, int item) { return readComplementPair(t, item, 17, kUnitsPair); }
 void setFireBreathChance(Tables& t, int item, int percent) { storeComplementPair(t, item, 17, kUnitsPair, percent); }
@@ -124,10 +123,10 @@ void setSpellDamageChange(Tables& t, int item, SpellElement e, int percent) {
   setPair(t.ItemTable(item, elementField(e)), kHundredsPair, forms::storeRotation40(percent));
 }
 bool spellDamageIncreases(const Tables& t, int item, SpellElement e) {
-  return flag(t.ItemTable(item, elementField(e)));
+  return forms::flag(t.ItemTable(item, elementField(e)));
 }
 void setSpellDamageIncreases(Tables& t, int item, SpellElement e, bool on) {
-  setFlag(t.ItemTable(item, elementField(e)), on);
+  forms::setFlag(t.ItemTable(item, elementField(e)), on);
 }
 
 int paralysisNullifyChance(const Tables& t, int item) {
@@ -154,19 +153,19 @@ void setCorrosionEscapeChance(Tables& t, int item, int percent) {
   setPair(t.MonsterTable(item - 1, monsters::field::kItemCorrosion), kUnitsPair, forms::storeComplement(percent));
 }
 
-bool givesCriticalHits(const Tables& t, int item) { return flag(t.ItemTable(item, 6)); }
-void setGivesCriticalHits(Tables& t, int item, bool on) { setFlag(t.ItemTable(item, 6), on); }
+bool givesCriticalHits(const Tables& t, int item) { return forms::flag(t.ItemTable(item, 6)); }
+void setGivesCriticalHits(Tables& t, int item, bool on) { forms::setFlag(t.ItemTable(item, 6), on); }
 int criticalFrequency(const Tables& t, int item) {
-  const bool a = flag(t.ItemTable(item, kCriticalBitAField));
-  const bool b = flag(t.ItemTable(item, kCriticalBitBField));
+  const bool a = forms::flag(t.ItemTable(item, kCriticalBitAField));
+  const bool b = forms::flag(t.ItemTable(item, kCriticalBitBField));
   if (a) return b ? 4 : 3;
   return b ? 1 : 2;
 }
 void setCriticalFrequency(Tables& t, int item, int choice) {
   if (choice < 1 || choice > static_cast<int>(kCriticalCodes.size())) raise(error::kSubscript);
   const CriticalCode& c = kCriticalCodes[choice - 1];
-  setFlag(t.ItemTable(item, kCriticalBitAField), c.bitA);
-  setFlag(t.ItemTable(item, kCriticalBitBField), c.bitB);
+  forms::setFlag(t.ItemTable(item, kCriticalBitAField), c.bitA);
+  forms::setFlag(t.ItemTable(item, kCriticalBitBField), c.bitB);
 }
 int criticalLevel(const Tables& t, int item) { return kCriticalCodes[criticalFrequency(t, item) - 1].level; }
 

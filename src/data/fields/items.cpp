@@ -2,13 +2,12 @@
 
 #include "core/error.hpp"
 #include "data/digits.hpp"
-#include "data/fields/cell_groups.hpp"
 #include "data/fields/stored_forms.hpp"
 
 namespace tarno::data::items {
 namespace {
 
-using namespace groups;  // NOLINT: the group positions read best unqualified here
+using namespace digits;  // NOLINT: the group positions and writers read best unqualified here
 
 constexpr int kClassCount = 15;
 constexpr int kClassesPerField = 5;
@@ -69,8 +68,8 @@ int armourClassChange(const Tables& t, int item) {
 void setArmourClassChange(Tables& t, int item, int v) {
   setPair(t.ItemTable(item, 0), kHundredsPair, forms::storeOffset(v));
 }
-bool isCursed(const Tables& t, int item) { return flag(t.ItemTable(item, 0)); }
-void setCursed(Tables& t, int item, bool on) { setFlag(t.ItemTable(item, 0), on); }
+bool isCursed(const Tables& t, int item) { return forms::flag(t.ItemTable(item, 0)); }
+void setCursed(Tables& t, int item, bool on) { forms::setFlag(t.ItemTable(item, 0), on); }
 
 bool classBarred(const Tables& t, int item, int cls) {
   const Place p = classPlace(cls);
@@ -94,8 +93,8 @@ int damageFaces(const Tables& t, int item) { return digits::pair(t.ItemTable(ite
 void setDamageFaces(Tables& t, int item, int v) { setPair(t.ItemTable(item, 4), kHundredsPair, v); }
 int damageConstant(const Tables& t, int item) { return digits::pair(t.ItemTable(item, 5), kHundredsPair); }
 void setDamageConstant(Tables& t, int item, int v) { setPair(t.ItemTable(item, 5), kHundredsPair, v); }
-bool hasLongReach(const Tables& t, int item) { return flag(t.ItemTable(item, 5)); }
-void setLongReach(Tables& t, int item, bool on) { setFlag(t.ItemTable(item, 5), on); }
+bool hasLongReach(const Tables& t, int item) { return forms::flag(t.ItemTable(item, 5)); }
+void setLongReach(Tables& t, int item, bool on) { forms::setFlag(t.ItemTable(item, 5), on); }
 
 int hpPerStep(const Tables& t, int item) { return forms::readOffset(digits::pair(t.ItemTable(item, 5), kUnitsPair)); }
 void setHpPerStep(Tables& t, int item, int v) { setPair(t.ItemTable(item, 5), kUnitsPair, forms::storeOffset(v)); }
@@ -118,13 +117,13 @@ void setRarity(Tables& t, int item, int v) { setDigit(t.ItemTable(item, 8), kTho
 bool monsterTypeFlag(const Tables& t, int item, int type) {
   const Place p = typePlace(type);
   const double cell = t.ItemTable(item, p.field);
-  return type >= 13 ? flag(cell) : digits::digit(cell, p.digit) == 1;
+  return type >= 13 ? forms::flag(cell) : digits::digit(cell, p.digit) == 1;
 }
 void setMonsterTypeFlag(Tables& t, int item, int type, bool on) {
   const Place p = typePlace(type);
   Single& cell = t.ItemTable(item, p.field);
   if (type >= 13) {
-    setFlag(cell, on);
+    forms::setFlag(cell, on);
   } else {
     setDigit(cell, p.digit, on ? 1 : 0);
   }

@@ -2,14 +2,13 @@
 
 #include "core/error.hpp"
 #include "data/digits.hpp"
-#include "data/fields/cell_groups.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/stored_forms.hpp"
 
 namespace tarno::data::monsters {
 namespace {
 
-using namespace groups;  // NOLINT: the group positions read best unqualified here
+using namespace digits;  // NOLINT: the group positions and writers read best unqualified here
 
 constexpr int kExperienceOffset = 30000;
 constexpr int kArmourClassOffset = 70;
@@ -62,8 +61,8 @@ void setAttackConstant(Tables& t, int row, int attack, int v) {
 int level(const Tables& t, int row) { return digits::from(t.MonsterTable(row, 2), kAbove100); }
 void setLevel(Tables& t, int row, int v) { setFrom(t.MonsterTable(row, 2), kAbove100, v); }
 
-bool isLarge(const Tables& t, int row) { return flag(t.MonsterTable(row, 3)); }
-void setLarge(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 3), on); }
+bool isLarge(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 3)); }
+void setLarge(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 3), on); }
 int armourClass(const Tables& t, int row) {
   return digits::pair(t.MonsterTable(row, 3), kHundredsPair) - kArmourClassOffset;
 }
@@ -97,12 +96,12 @@ int gaze(const Tables& t, int row) { return digits::from(t.MonsterTable(row, 4),
 void setGaze(Tables& t, int row, int v) { setFrom(t.MonsterTable(row, 4), kAbove10000, v); }
 int breath(const Tables& t, int row) { return digits::digit(t.MonsterTable(row, 9), kThousandsDigit); }
 void setBreath(Tables& t, int row, int v) { setDigit(t.MonsterTable(row, 9), kThousandsDigit, v); }
-bool poisons(const Tables& t, int row) { return flag(t.MonsterTable(row, 5)); }
-void setPoisons(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 5), on); }
-bool petrifies(const Tables& t, int row) { return flag(t.MonsterTable(row, 7)); }
-void setPetrifies(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 7), on); }
-bool hitsCritically(const Tables& t, int row) { return flag(t.MonsterTable(row, 8)); }
-void setHitsCritically(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 8), on); }
+bool poisons(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 5)); }
+void setPoisons(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 5), on); }
+bool petrifies(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 7)); }
+void setPetrifies(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 7), on); }
+bool hitsCritically(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 8)); }
+void setHitsCritically(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 8), on); }
 bool paralyses(const Tables& t, int row) { return digits::digit(t.MonsterTable(row, 10), kThousandsDigit) != 0; }
 void setParalyses(Tables& t, int row, bool on) { setDigit(t.MonsterTable(row, 10), kThousandsDigit, on ? 1 : 0); }
 int levelsDrained(const Tables& t, int row) { return digits::digit(t.MonsterTable(row, 10), kHundredsDigit); }
@@ -113,21 +112,21 @@ void setHolySpellLevel(Tables& t, int row, int v) { setDigit(t.MonsterTable(row,
 int magicSpellLevel(const Tables& t, int row) { return digits::digit(t.MonsterTable(row, 8), kThousandsDigit); }
 void setMagicSpellLevel(Tables& t, int row, int v) { setDigit(t.MonsterTable(row, 8), kThousandsDigit, v); }
 
-bool resistsSleep(const Tables& t, int row) { return flag(t.MonsterTable(row, 11)); }
-void setResistsSleep(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 11), on); }
-bool resistsParalysis(const Tables& t, int row) { return flag(t.MonsterTable(row, 21)); }
-void setResistsParalysis(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 21), on); }
-bool resistsPetrification(const Tables& t, int row) { return flag(t.MonsterTable(row, 22)); }
-void setResistsPetrification(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 22), on); }
-bool resistsCriticalHits(const Tables& t, int row) { return flag(t.MonsterTable(row, 23)); }
-void setResistsCriticalHits(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 23), on); }
+bool resistsSleep(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 11)); }
+void setResistsSleep(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 11), on); }
+bool resistsParalysis(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 21)); }
+void setResistsParalysis(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 21), on); }
+bool resistsPetrification(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 22)); }
+void setResistsPetrification(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 22), on); }
+bool resistsCriticalHits(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 23)); }
+void setResistsCriticalHits(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 23), on); }
 
-bool fireResistanceInForce(const Tables& t, int row) { return flag(t.MonsterTable(row, 9)); }
-void setFireResistanceInForce(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 9), on); }
-bool coldResistanceInForce(const Tables& t, int row) { return flag(t.MonsterTable(row, 10)); }
-void setColdResistanceInForce(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 10), on); }
-bool lightningResistanceInForce(const Tables& t, int row) { return flag(t.MonsterTable(row, 20)); }
-void setLightningResistanceInForce(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 20), on); }
+bool fireResistanceInForce(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 9)); }
+void setFireResistanceInForce(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 9), on); }
+bool coldResistanceInForce(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 10)); }
+void setColdResistanceInForce(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 10), on); }
+bool lightningResistanceInForce(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 20)); }
+void setLightningResistanceInForce(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 20), on); }
 int fireDamageCut(const Tables& t, int row) {
   return forms::readRotation50(digits::pair(t.MonsterTable(row, 22), kUnitsPair));
 }
@@ -171,10 +170,10 @@ int callsForHelp(const Tables& t, int row) {
 void setCallsForHelp(Tables& t, int row, int level) {
   setFrom(t.MonsterTable(row, 13), kAbove10000, forms::storeLevel5(level));
 }
-bool neverNegotiates(const Tables& t, int row) { return flag(t.MonsterTable(row, 14)); }
-void setNeverNegotiates(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 14), on); }
-bool partyCannotFlee(const Tables& t, int row) { return flag(t.MonsterTable(row, 15)); }
-void setPartyCannotFlee(Tables& t, int row, bool on) { setFlag(t.MonsterTable(row, 15), on); }
+bool neverNegotiates(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 14)); }
+void setNeverNegotiates(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 14), on); }
+bool partyCannotFlee(const Tables& t, int row) { return forms::flag(t.MonsterTable(row, 15)); }
+void setPartyCannotFlee(Tables& t, int row, bool on) { forms::setFlag(t.MonsterTable(row, 15), on); }
 
 int wanderingTreasureRow(const Tables& t, int row) { return digits::pair(t.MonsterTable(row, 14), kHundredsPair); }
 void setWanderingTreasureRow(Tables& t, int row, int v) { setPair(t.MonsterTable(row, 14), kHundredsPair, v); }

@@ -1,7 +1,6 @@
 #include "data/fields/party.hpp"
 
 #include "data/digits.hpp"
-#include "data/fields/packing.hpp"
 
 namespace tarno::data::party {
 namespace {
@@ -17,7 +16,7 @@ int getFrom(const Tables& t, int e, int n) { return digits::from(get(t, e), n); 
 void putFrom(Tables& t, int e, int n, int high) { put(t, e, digits::withFrom(get(t, e), n, high)); }
 
 int lastThree(const Tables& t, int e) { return digits::below(get(t, e), 3); }
-void putLastThree(Tables& t, int e, int low) { put(t, e, packing::withBelow(get(t, e), 3, low)); }
+void putLastThree(Tables& t, int e, int low) { put(t, e, digits::withBelow(get(t, e), 3, low)); }
 
 // A place is held in two elements: floor × 100 + facing, then x × 100 + y.
 Place placeAt(const Tables& t, int floorElement) {

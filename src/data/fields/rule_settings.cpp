@@ -1,6 +1,7 @@
 #include "data/fields/rule_settings.hpp"
 
 #include "data/fields/settings_cells.hpp"
+#include "data/fields/stored_forms.hpp"
 
 namespace tarno::data::settings {
 namespace {
@@ -163,11 +164,11 @@ void setItemWeightRule(Tables& t, int choice) { setDigit(t, kItemWeightCell, 0, 
 int weightLimitRule(const Tables& t) { return digit(t, kWeightSurpriseEscapeCell, 0); }
 void setWeightLimitRule(Tables& t, int choice) { setDigit(t, kWeightSurpriseEscapeCell, 0, choice); }
 int partySurpriseShare(const Tables& t) {
-  return packing::unrotate(digit(t, kWeightSurpriseEscapeCell, 1), 5, 10);
+  return forms::unrotate(digit(t, kWeightSurpriseEscapeCell, 1), 5, 10);
 }
-void setPartySurpriseShare(Tables& t, int v) { setDigit(t, kWeightSurpriseEscapeCell, 1, packing::rotate(v, 5, 10)); }
-int escapeChance(const Tables& t) { return packing::unrotate(from(t, kWeightSurpriseEscapeCell, 2), 6, 101); }
-void setEscapeChance(Tables& t, int r) { setFrom(t, kWeightSurpriseEscapeCell, 2, packing::rotate(r, 6, 101)); }
+void setPartySurpriseShare(Tables& t, int v) { setDigit(t, kWeightSurpriseEscapeCell, 1, forms::rotate(v, 5, 10)); }
+int escapeChance(const Tables& t) { return forms::unrotate(from(t, kWeightSurpriseEscapeCell, 2), 6, 101); }
+void setEscapeChance(Tables& t, int r) { setFrom(t, kWeightSurpriseEscapeCell, 2, forms::rotate(r, 6, 101)); }
 
 int levelUpAbilityRule(const Tables& t) { return digit(t, kLevelUpAbilitiesCell, 0); }
 void setLevelUpAbilityRule(Tables& t, int choice) { setDigit(t, kLevelUpAbilitiesCell, 0, choice); }
@@ -197,10 +198,10 @@ int negotiationChance(const Tables& t) { return below(t, kNegotiationInitiativeC
 void setNegotiationChance(Tables& t, int percent) { setBelow(t, kNegotiationInitiativeCell, 3, percent); }
 int initiativeChanceWeight(const Tables& t) {
   const int s = from(t, kNegotiationInitiativeCell, 3);
-  return s == kPureChanceInitiative ? s : packing::unrotate(s, 10, 16);
+  return s == kPureChanceInitiative ? s : forms::unrotate(s, 10, 16);
 }
 void setInitiativeChanceWeight(Tables& t, int v) {
-  setFrom(t, kNegotiationInitiativeCell, 3, v == kPureChanceInitiative ? v : packing::rotate(v, 10, 16));
+  setFrom(t, kNegotiationInitiativeCell, 3, v == kPureChanceInitiative ? v : forms::rotate(v, 10, 16));
 }
 
 bool monsterPicturesShown(const Tables& t) { return flag(t, kMonsterPicturesCell); }

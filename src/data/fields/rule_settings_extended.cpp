@@ -2,13 +2,14 @@
 
 #include "core/error.hpp"
 #include "data/fields/settings_cells.hpp"
+#include "data/fields/stored_forms.hpp"
 
 namespace tarno::data::settings {
 namespace {
 
 using namespace cells;
-using packing::rotate;
-using packing::unrotate;
+using forms::rotate;
+using forms::unrotate;
 
 }  // namespace
 

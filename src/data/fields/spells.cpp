@@ -2,12 +2,11 @@
 
 #include "core/error.hpp"
 #include "data/digits.hpp"
-#include "data/fields/cell_groups.hpp"
 
 namespace tarno::data::spells {
 namespace {
 
-using namespace groups;  // NOLINT: the group positions read best unqualified here
+using namespace digits;  // NOLINT: the group positions and writers read best unqualified here
 
 constexpr int kParameterCount = 3;
 // The learning rate is INT(value / 10) MOD 1000: the three digits from the tens.

@@ -1,9 +1,22 @@
-/// The stored forms that the monster and item tables share. Each keeps a value
-/// in a digit group so that a stored 0 stands for a middle or usual value;
-/// `read...` gives the value the rules use, `store...` the digits to keep.
+/// The stored forms that the field accessors share. Each keeps a value in a
+/// digit group so that a stored 0 stands for a middle, usual or recommended
+/// value; `read...` gives the value the rules use, `store...` the digits to keep.
 #pragma once
 
+#include "core/cells.hpp"
+#include "data/digits.hpp"
+
 namespace tarno::data::forms {
+
+/// a MOD m in 0 to m - 1 whatever the sign of a.
+constexpr int wrap(int a, int m) { return ((a % m) + m) % m; }
+
+/// Rotated form: the stored form of v is (v + offset) MOD modulus.
+constexpr int rotate(int v, int offset, int modulus) { return wrap(v + offset, modulus); }
+/// The value v in lowest to lowest + modulus - 1 whose rotated form is s.
+constexpr int unrotate(int s, int offset, int modulus, int lowest = 0) {
+  return lowest + wrap(s - offset - lowest, modulus);
+}
 
 /// Offset form: a signed change v is stored as v + 50, so 50 is no change.
 constexpr int readOffset(int s) { return s - 50; }
@@ -29,5 +42,10 @@ constexpr int storeRotation20(int p) { return p >= 20 ? p - 20 : p + 80; }
 /// stored 0 (level 0) switches the behaviour off.
 constexpr int readLevel5(int s) { return s == 0 ? 0 : s <= 5 ? s + 4 : s - 5; }
 constexpr int storeLevel5(int v) { return v == 0 ? 0 : v >= 5 ? v - 4 : v + 5; }
+
+/// Flag form: a yes/no kept as the part of a cell above 10000; any non-zero
+/// part reads as yes, and a yes is stored as 1.
+inline bool flag(double cell) { return digits::from(cell, digits::kAbove10000) != 0; }
+inline void setFlag(Single& cell, bool on) { digits::setFrom(cell, digits::kAbove10000, on ? 1 : 0); }
 
 }  // namespace tarno::data::forms

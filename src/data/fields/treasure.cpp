@@ -2,12 +2,11 @@
 
 #include "core/error.hpp"
 #include "data/digits.hpp"
-#include "data/fields/cell_groups.hpp"
 
 namespace tarno::data::treasure {
 namespace {
 
-using namespace groups;  // NOLINT: the group positions read best unqualified here
+using namespace digits;  // NOLINT: the group positions and writers read best unqualified here
 
 constexpr int kMultiplierField = 6;
 constexpr int kItem1ChanceField = 7;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/cells.hpp"
+
 namespace tarno::data::forms {
 namespace {
 
@@ -53,6 +55,29 @@ TEST(StoredForms, EveryValueOfTheRangeReadsBackAsStored) {
       EXPECT_EQ(f.read(s), v) << f.name << " " << v;
     }
   }
+}
+
+TEST(StoredForms, FlagIsThePartAbove10000) {
+  EXPECT_FALSE(flag(9999));
+  EXPECT_TRUE(flag(10000));
+  EXPECT_TRUE(flag(25000));
+}
+
+TEST(StoredForms, CellWritersReplaceOneGroupInPlace) {
+  using namespace digits;
+  Single cell = 123456;
+  setFlag(cell, false);
+  EXPECT_EQ(double(cell), 3456);
+  setFlag(cell, true);
+  EXPECT_EQ(double(cell), 13456);
+  setBelow(cell, 3, 7);
+  EXPECT_EQ(double(cell), 13007);
+  setPair(cell, kHundredsPair, 99);
+  EXPECT_EQ(double(cell), 19907);
+  setDigit(cell, kTensDigit, 5);
+  EXPECT_EQ(double(cell), 19957);
+  setFrom(cell, kAbove100, 0);
+  EXPECT_EQ(double(cell), 57);
 }
 
 }  // namespace

@@ -1,0 +1,211 @@
+// Writing and reading a whole scenario (system file, user file and 30 busy
+// floors) through the scenario writers, the editor's readers and the filling
+// of the floor store. Each read is timed next to a plain line-by-line read
+// of the same files (std::ifstream and std::getline), interleaved iteration
+// by iteration; the counters give both times per iteration and their ratio.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/random.hpp"
+#include "data/fields/floor.hpp"
+#include "data/files/editor_readers.hpp"
+#include "data/files/floor_store.hpp"
+#include "data/files/scenario_files.hpp"
+#include "data/slots.hpp"
+#include "data/tables.hpp"
+#include "editor/new_scenario.hpp"
+#include "platform/files.hpp"
+#include "shell/builtin_words.hpp"
+
+namespace {
+
+using namespace tarno;
+namespace fs = std::filesystem;
+namespace fl = data::floor;
+namespace files = data::files;
+
+constexpr const char* kSlot = "1";
+constexpr int kFloors = data::kFloorCount;
+
+/// A scratch program folder holding one scenario of 30 floors, written once.
+class Scenario {
+ public:
+  Scenario() {
+    std::string pattern = (fs::temp_directory_path() / "tarno-bench-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    files_ = std::make_unique<platform::FileSystem>(root_, root_ / "drives");
+    shell::setBuiltinWords(*tables_);
+    editor::setNewScenarioTables(*tables_, kFloors, 0, random_);
+    for (int i = 0; i < data::kTermCount; ++i) startupTerms_(i) = tables_->TermTable(i);
+    write();
+  }
+  ~Scenario() {
+    files_.reset();
+    fs::remove_all(root_);
+  }
+
+  /// Every file of the scenario, through the writers.
+  void write() {
+    files::writeScenario(*files_, *tables_, random_, kSlot);
+    for (int f = 1; f <= kFloors; ++f) {
+      drawFloor(f);
+      files::writeFloor(*files_, *tables_, random_, kSlot, f);
+    }
+  }
+
+  platform::FileSystem& files() { return *files_; }
+  const files::StartupTerms& startupTerms() const { return startupTerms_; }
+  fs::path path(const std::string& name) const { return root_ / name; }
+
+  std::vector<fs::path> scenarioPaths() const {
+    return {path(data::systemFileName(kSlot, 2)), path(data::userFileName(kSlot, 2))};
+  }
+  std::vector<fs::path> floorPaths() const {
+    std::vector<fs::path> paths;
+    for (int f = 1; f <= kFloors; ++f) paths.push_back(path(data::floorFileName(kSlot, f, 2)));
+    return paths;
+  }
+
+ private:
+  /// Walls, doors and events of both settings on every square, and ten texts.
+  void drawFloor(int floor) {
+    data::Tables& t = *tables_;
+    editor::setEmptyFloor(t, floor);
+    for (int x = 0; x < data::kFloorSide; ++x) {
+      for (int y = 0; y < data::kFloorSide; ++y) {
+        fl::setWestWall(t, x, y, (x * 7 + y * 3 + floor) % fl::kWallCodeCount);
+        fl::setSouthWall(t, x, y, (x * 5 + y * 11 + floor) % fl::kWallCodeCount);
+        fl::placeEvent(t, x, y, fl::kFirstSetting, (x * 3 + y + floor) % fl::kEventCodeCount);
+        fl::placeEvent(t, x, y, fl::kSecondSetting, (x + y * 5) % fl::kEventCodeCount);
+      }
+    }
+    for (int text = 0; text < data::kFloorTextCount; ++text) {
+      t.FloorTextStrings(text) = "Floor " + std::to_string(floor) + " text " + std::to_string(text);
+    }
+  }
+
+  fs::path root_;
+  std::unique_ptr<platform::FileSystem> files_;
+  std::unique_ptr<data::Tables> tables_ = std::make_unique<data::Tables>();
+  Random random_{20240611};
+  files::StartupTerms startupTerms_;
+};
+
+Scenario& scenario() {
+  static Scenario s;
+  return s;
+}
+
+/// The plain read: every line of every file with std::getline.
+std::size_t readPlain(const std::vector<fs::path>& paths) {
+  std::size_t bytes = 0;
+  std::string line;
+  for (const fs::path& p : paths) {
+    std::ifstream in(p, std::ios::binary);
+    while (std::getline(in, line)) bytes += line.size();
+  }
+  return bytes;
+}
+
+/// Runs `read` once an iteration (the benchmark's time) and the plain read
+/// of `paths` beside it, and reports both and their ratio.
+void timeAgainstPlain(benchmark::State& state, const std::vector<fs::path>& paths, const std::function<void()>& read) {
+  using Clock = std::chrono::steady_clock;
+  double readSeconds = 0;
+  double plainSeconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    read();
+    const auto middle = Clock::now();
+    benchmark::DoNotOptimize(readPlain(paths));
+    const auto end = Clock::now();
+    const double seconds = std::chrono::duration<double>(middle - start).count();
+    readSeconds += seconds;
+    plainSeconds += std::chrono::duration<double>(end - middle).count();
+    state.SetIterationTime(seconds);
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["read_ms"] = readSeconds * 1e3 / iterations;
+  state.counters["plain_ms"] = plainSeconds * 1e3 / iterations;
+  state.counters["ratio"] = readSeconds / plainSeconds;
+}
+
+std::vector<fs::path> allPaths() {
+  std::vector<fs::path> paths = scenario().scenarioPaths();
+  for (const fs::path& p : scenario().floorPaths()) paths.push_back(p);
+  return paths;
+}
+
+void BM_WriteScenario(benchmark::State& state) {
+  Scenario& s = scenario();
+  for (auto _ : state) s.write();
+  std::size_t bytes = 0;
+  for (const fs::path& p : allPaths()) bytes += fs::file_size(p);
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+}
+BENCHMARK(BM_WriteScenario)->Unit(benchmark::kMillisecond);
+
+/// The editor's scenario read: both files, then the PIN-less acceptance.
+void BM_ReadScenario(benchmark::State& state) {
+  Scenario& s = scenario();
+  auto t = std::make_unique<data::Tables>();
+  timeAgainstPlain(state, s.scenarioPaths(), [&] {
+    const files::EditorScenario r = files::readEditorScenario(s.files(), *t, kSlot, 2, s.startupTerms());
+    if (r.outcome != files::ScenarioRead::Read ||
+        files::acceptEditorScenario(*t, r.checks, r.pin) != files::ScenarioCheck::Ready) {
+      state.SkipWithError("the scenario did not read back");
+    }
+  });
+}
+BENCHMARK(BM_ReadScenario)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The editor's floor reader over all 30 floors.
+void BM_ReadFloors(benchmark::State& state) {
+  Scenario& s = scenario();
+  auto t = std::make_unique<data::Tables>();
+  const files::EditorScenario r = files::readEditorScenario(s.files(), *t, kSlot, 2, s.startupTerms());
+  files::acceptEditorScenario(*t, r.checks, r.pin);
+  timeAgainstPlain(state, s.floorPaths(), [&] {
+    for (int f = 1; f <= kFloors; ++f) {
+      if (files::readEditorFloor(s.files(), *t, kSlot, f) != files::FloorRead::Loaded) {
+        state.SkipWithError("a floor did not read back");
+      }
+    }
+  });
+}
+BENCHMARK(BM_ReadFloors)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Filling the store of all floors, as a load for play does.
+void BM_FillFloorStore(benchmark::State& state) {
+  Scenario& s = scenario();
+  auto t = std::make_unique<data::Tables>();
+  timeAgainstPlain(state, s.floorPaths(), [&] { files::loadFloorStore(s.files(), *t, kSlot, kFloors); });
+}
+BENCHMARK(BM_FillFloorStore)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The whole scenario: both files, every floor through the editor's reader
+/// and every floor into the store (each floor file is read twice, and so it
+/// is in the plain read).
+void BM_ReadWholeScenario(benchmark::State& state) {
+  Scenario& s = scenario();
+  auto t = std::make_unique<data::Tables>();
+  std::vector<fs::path> paths = allPaths();
+  for (const fs::path& p : s.floorPaths()) paths.push_back(p);
+  timeAgainstPlain(state, paths, [&] {
+    const files::EditorScenario r = files::readEditorScenario(s.files(), *t, kSlot, 2, s.startupTerms());
+    files::acceptEditorScenario(*t, r.checks, r.pin);
+    for (int f = 1; f <= kFloors; ++f) files::readEditorFloor(s.files(), *t, kSlot, f);
+    files::loadFloorStore(s.files(), *t, kSlot, kFloors);
+  });
+}
+BENCHMARK(BM_ReadWholeScenario)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
