@@ -30,6 +30,7 @@
 #include "data/files/scenario_files.hpp"
 #include "data/slots.hpp"
 #include "editor/new_scenario.hpp"
+#include "editor/sample_roster.hpp"
 #include "platform/files.hpp"
 #include "shell/builtin_words.hpp"
 
@@ -122,59 +123,6 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& why) {
   return o;
 }
 
-// --- the roster ---------------------------------------------------------------------
-
-const std::array<const char*, data::kRosterSize> kNames{
-    "アレン", "ベル", "カイ", "ダナ", "エド", "フィン", "ギル", "ハナ", "イオ", "ジン",
-    "ケイ",   "リナ", "マオ", "ニコ", "オト", "ピア",   "ルカ", "サラ", "トマ", "ユキ"};
-
-/// 1 + INT(RND × faces): one die, or 0 for a die of no faces.
-int roll(tarno::Random& random, int faces) {
-  return faces > 0 ? 1 + static_cast<int>(random.next() * faces) : 0;
-}
-
-/// Row `row` of the roster: a fit level-1 adventurer of an offered class and
-/// race, neutral (so any party of them may form), in the town.
-void addAdventurer(Tables& t, tarno::Random& random, int row) {
-  namespace adv = data::adventurers;
-  std::vector<int> classes;
-  for (int c = 0; c < data::kClassCount; ++c) {
-    if (data::classes::inUse(t, c)) classes.push_back(c);
-  }
-  const int cls = classes[row % classes.size()];
-  const int race = 0;
-
-  adv::setName(t, row, tarno::sjis::fromUtf8(kNames[row]));
-  t.CharacterTable(row, adv::field::kCondition) = adv::condition::kFit;
-  adv::setSex(t, row, row % 2 == 0 ? adv::Sex::kMale : adv::Sex::kFemale);
-  adv::setRace(t, row, race);
-  adv::setAlignment(t, row, adv::kNeutral);
-  adv::setClassRow(t, row, cls);
-  adv::setStayFloor(t, row, 0);
-  adv::setLevel(t, row, 1);
-
-  const int hp = std::max(1, data::classes::hpBaseConstant(t, cls) + roll(random, data::classes::hpStartDie(t, cls)));
-  t.CharacterTable(row, adv::field::kHitPoints) = hp;
-  t.CharacterTable(row, adv::field::kMaxHitPoints) = hp;
-  adv::setAgeDays(t, row, 365 * (3 + roll(random, 6)) + roll(random, 300));
-
-  const int maximum = data::settings::normalAbilityMaximum(t);
-  for (int a = 1; a <= data::kAbilityCount; ++a) {
-    const int value = data::races::baseAbility(t, race, a) + 6 + roll(random, 8);
-    adv::setAbility(t, row, a, std::min(value, maximum));
-  }
-  t.CharacterCounters(row, adv::counter::kExperience) = 0;
-  t.CharacterCounters(row, adv::counter::kGold) =
-      data::settings::startingGoldLeast(t) + static_cast<int>(random.next() * data::settings::startingGoldSpread(t));
-}
-
-void formParty(Tables& t, int members) {
-  namespace pe = data::party::element;
-  t.PartyState(pe::kMemberCount) = members;
-  for (int m = 0; m < members; ++m) t.PartyState(pe::kFirstMember + m) = m + 1;
-  data::party::setPlace(t, {});  // the town
-}
-
 // --- the floors -----------------------------------------------------------------------
 
 // Every floor: a 5 × 5 room in the south-west corner with a door to the east
@@ -226,9 +174,9 @@ void writeFixture(const Options& o) {
   auto t = std::make_unique<Tables>();
   tarno::shell::setBuiltinWords(*t);
   tarno::editor::setNewScenarioTables(*t, o.floors, 0, random);
-  for (int row = 0; row < o.adventurers; ++row) addAdventurer(*t, random, row);
+  for (int row = 0; row < o.adventurers; ++row) tarno::editor::addSampleAdventurer(*t, random, row);
   if (o.party > data::settings::maxPartySize(*t)) tarno::raise(tarno::error::kInvalidArgument);
-  formParty(*t, o.party);
+  tarno::editor::formSampleParty(*t, o.party);
 
   files::writeScenario(fs, *t, random, o.slot);
   for (int f = 1; f <= o.floors; ++f) {

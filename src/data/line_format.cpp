@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "core/error.hpp"
 #include "core/numbers.hpp"
@@ -184,6 +185,29 @@ T nearest(const ParsedNumber& parsed) {
   return value;
 }
 
+/// The most digits a whole number may have to be exact in a double.
+constexpr std::size_t kExactWholeDigits = 15;
+
+/// The value of an item that is a plain whole number (an optional sign and
+/// at most 15 digits), or nothing. Such a value is exact in a double, so
+/// storing it rounds it once, as the full parse would: most items of the
+/// scenario files take this short way.
+std::optional<double> plainWhole(std::string_view item) {
+  std::size_t i = 0;
+  const bool negative = !item.empty() && item[0] == '-';
+  if (!item.empty() && (item[0] == '+' || item[0] == '-')) i = 1;
+  if (i == item.size() || item.size() - i > kExactWholeDigits) return std::nullopt;
+  std::int64_t magnitude = 0;
+  for (; i < item.size(); ++i) {
+    const char c = item[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    magnitude = magnitude * 10 + (c - '0');
+  }
+  if (magnitude == 0) return 0.0;  // "-0" too is a plain 0
+  const auto value = static_cast<double>(magnitude);
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::string singleDigits(float v) { return numberText(v, kSingleDigits, 'E'); }
@@ -293,8 +317,16 @@ std::string_view ItemReader::numberItem() {
   return item_;
 }
 
-Single ItemReader::readSingle() { return nearest<float>(parseNumber(numberItem())); }
+Single ItemReader::readSingle() {
+  const std::string_view item = numberItem();
+  if (const std::optional<double> whole = plainWhole(item)) return *whole;
+  return nearest<float>(parseNumber(item));
+}
 
-Long ItemReader::readLong() { return nearest<double>(parseNumber(numberItem())); }
+Long ItemReader::readLong() {
+  const std::string_view item = numberItem();
+  if (const std::optional<double> whole = plainWhole(item)) return *whole;
+  return nearest<double>(parseNumber(item));
+}
 
 }  // namespace tarno::data

@@ -5,6 +5,7 @@
 #include "shell/scenario_choice.hpp"
 #include "shell/startup.hpp"
 #include "shell/top_menu.hpp"
+#include "shell/town_hub.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -20,6 +21,7 @@ Step runStep(Context& ctx, ShellState& state, const Handovers& handovers, Step s
     case Step::Unrecoverable: return unrecoverableError(ctx, state);
     case Step::CloseWait: return closeWait(ctx);
     case Step::EndProgram: return endProgram(ctx);
+    case Step::TownHub: return townHub(ctx, state);
     case Step::Ended: break;
   }
   return Step::Ended;

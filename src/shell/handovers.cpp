@@ -1,5 +1,6 @@
 #include "shell/handovers.hpp"
 
+#include "data/load/load_chain.hpp"
 #include "data/tables.hpp"
 
 namespace tarno::shell {
@@ -9,7 +10,7 @@ constexpr int kBackToTopMenu = 4;
 
 }  // namespace
 
-Step loadScenarioForPlay(Context&, ShellState&) { return Step::TopMenu; }
+Step loadScenarioForPlay(Context& ctx, ShellState&) { return data::load::loadScenario(ctx); }
 
 Step enterScenarioEditor(Context& ctx, ShellState&) {
   ctx.tables.ParameterBlock(data::pb::kModeAndReturnCode) = kBackToTopMenu;

@@ -2,8 +2,7 @@
 /// that load and edit it. Each hand-over returns the shell step to continue
 /// at.
 ///
-/// Until the scenario loader exists, `loadScenarioForPlay` goes back to the
-/// top menu; until the scenario editor exists, `enterScenarioEditor` returns
+/// Until the scenario editor exists, `enterScenarioEditor` returns
 /// at once with the editor's "back to the top menu" code 4 in
 /// `ParameterBlock` 32.
 #pragma once

@@ -18,6 +18,7 @@ enum class Step {
   Unrecoverable = 1007,    ///< the error screen that stays until the window closes
   CloseWait = 1008,        ///< the close button after rejected transfer data
   EndProgram = 1009,       ///< clears the screen and ends the run
+  TownHub = 1010,          ///< the town with the party panel and its menu
   Ended = 0,               ///< the driver's finish
 };
 
@@ -35,6 +36,13 @@ struct ShellState {
   /// number and the number of the statement that raised it.
   int errorNumber = 0;
   int errorSite = 0;
+  /// The party slot (1-8) of the member a town facility works on.
+  int chosenMember = 0;
+  /// The floor the party is on; 1 for a new entry into the dungeon.
+  int currentFloor = 0;
+  /// 0 for a new entry into the dungeon from the town, 1 for a resume at
+  /// the party's saved square.
+  int dungeonResume = 0;
 };
 
 }  // namespace tarno::shell

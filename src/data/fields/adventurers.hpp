@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/fields/alignment_rule.hpp"
 #include "data/tables.hpp"
 
 namespace tarno::data::adventurers {
@@ -88,10 +87,7 @@ void setStoned(Tables& t, int row, bool on);
 
 enum class Sex { kMale = 0, kFemale = 1 };
 /// Alignments 1-3 index `AlignmentNames`.
-using alignment::Alignment;
-using alignment::kEvil;
-using alignment::kGood;
-using alignment::kNeutral;
+enum Alignment : int { kGood = 1, kNeutral = 2, kEvil = 3 };
 
 Sex sex(const Tables& t, int row);
 int race(const Tables& t, int row);       ///< a `RaceTable` row 0-7

@@ -6,7 +6,7 @@
 
 namespace tarno::data::alignment {
 
-/// The alignment digit of an adventurer's identity (1-3, indexing `AlignmentNames`).
+/// The alignment digit of an adventurer's identity.
 enum Alignment : int { kGood = 1, kNeutral = 2, kEvil = 3 };
 
 /// Rules: 0 everyone, 1 good, 2 neutral, 3 evil, 4 good and neutral,

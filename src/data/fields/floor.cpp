@@ -5,6 +5,7 @@
 
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
+#include "data/fields/party.hpp"
 #include "data/fields/stored_forms.hpp"
 
 namespace tarno::data::floor {
@@ -18,7 +19,10 @@ struct WallRule {
   Crossing crossing;
   int facing;  ///< the one direction it is crossed in, or kAnyFacing
 };
-constexpr int kNorth = 0, kEast = 1, kSouth = 2, kWest = 3;
+using party::kEast;
+using party::kNorth;
+using party::kSouth;
+using party::kWest;
 constexpr std::array<WallRule, kWallCodeCount> kWallRules{{
     {Crossing::kOpening, kAnyFacing},   {Crossing::kWall, kAnyFacing},  {Crossing::kDoor, kAnyFacing},
     {Crossing::kHiddenDoor, kAnyFacing}, {Crossing::kDoor, kEast},       {Crossing::kDoor, kWest},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/sjis.hpp"
+#include "tables_fixture.hpp"
 
 namespace {
 
@@ -14,10 +15,8 @@ using namespace tarno::data;
 using namespace tarno::data::adventurers;
 using namespace tarno::literals;
 
-class AdventurerFields : public ::testing::Test {
+class AdventurerFields : public tarno::data::testing::TablesTest {
  protected:
-  std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-  Tables& t = *tables;
   static constexpr int kRow = 4;
 };
 

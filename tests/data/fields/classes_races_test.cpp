@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cell_writes.hpp"
 #include "data/digits.hpp"
 #include "data/fields/rule_settings.hpp"
 
@@ -34,14 +35,7 @@ TEST(ClassTable, HpValuesAreSplitBetweenTwoFields) {
 }
 
 TEST(ClassTable, PackedFieldsReadAsTheirDigits) {
-  struct Case {
-    const char* what;
-    int field;
-    double stored;
-    std::function<int(const Tables&)> read;
-    int shown;
-  };
-  const Case cases[] = {
+  const std::vector<testing::CellRead> cases{
       {"101: start die 1", 17, 101, [](const Tables& t) { return classes::hpStartDie(t, kRow); }, 1},
       {"101: base constant 0", 17, 101, [](const Tables& t) { return classes::hpBaseConstant(t, kRow); }, 0},
       {"101: increase die 1", 17, 101, [](const Tables& t) { return classes::hpIncreaseDie(t, kRow); }, 1},
@@ -57,10 +51,7 @@ TEST(ClassTable, PackedFieldsReadAsTheirDigits) {
       {"sex rule", 11, 201, [](const Tables& t) { return classes::sexRule(t, kRow); }, classes::kMaleOnly},
   };
   auto t = std::make_unique<Tables>();
-  for (const Case& c : cases) {
-    t->ClassTable(kRow, c.field) = c.stored;
-    EXPECT_EQ(c.read(*t), c.shown) << c.what;
-  }
+  testing::expectCellsRead(*t, &Tables::ClassTable, kRow, cases);
 }
 
 TEST(ClassTable, SkillsAndUseShareField0) {

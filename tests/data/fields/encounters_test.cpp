@@ -9,16 +9,16 @@
 #include "cell_writes.hpp"
 #include "core/error.hpp"
 #include "data/fields/alignment_rule.hpp"
+#include "tables_fixture.hpp"
 
 namespace tarno::data {
 namespace {
 
-using testing::expectOnlyCellWritten;
+using testing::CellWrite;
+using testing::expectOnlyCellsWritten;
 
-class EncounterFields : public ::testing::Test {
+class EncounterFields : public testing::TablesTest {
  protected:
-  std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-  Tables& t = *tables;
   static constexpr int kFloor = 30;
 };
 
@@ -63,24 +63,14 @@ TEST_F(EncounterFields, MonsterRanges) {
 }
 
 TEST(EncounterWriters, KeepEveryOtherDigit) {
-  struct Case {
-    const char* what;
-    int field;
-    double before;
-    double after;
-    std::function<void(Tables&)> write;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CellWrite> cases{
       {"groups of category 2", 0, 17432, 17412, [](Tables& t) { encounters::setMostGroups(t, 5, 2, 1); }},
       {"ordinary pattern", 0, 17432, 2432, [](Tables& t) { encounters::setOrdinaryAttackPattern(t, 5, 3); }},
       {"placed pattern", 0, 17432, 15432, [](Tables& t) { encounters::setPlacedAttackPattern(t, 5, 3); }},
       {"first monster", 3, 1, 359, [](Tables& t) { encounters::setFirstMonster(t, 5, 2, 359); }},
       {"last monster", 6, 1, 0, [](Tables& t) { encounters::setLastMonster(t, 5, 3, 0); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    expectOnlyCellWritten(&Tables::FloorEncounterTable, 4, c.field, 55555, c.before, c.after, c.write);
-  }
+  expectOnlyCellsWritten(&Tables::FloorEncounterTable, 4, 55555, cases);
 }
 
 TEST(FloorEntry, AlignmentRuleFiveRefusesGoodMembers) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/sjis.hpp"
+#include "data/fields/party.hpp"
+#include "tables_fixture.hpp"
 
 namespace {
 
@@ -14,13 +16,12 @@ using namespace tarno::data;
 namespace fl = tarno::data::floor;
 using namespace tarno::literals;
 
-constexpr int kNorth = 0, kEast = 1, kSouth = 2, kWest = 3;
+using party::kEast;
+using party::kNorth;
+using party::kSouth;
+using party::kWest;
 
-class FloorFields : public ::testing::Test {
- protected:
-  std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-  Tables& t = *tables;
-};
+class FloorFields : public tarno::data::testing::TablesTest {};
 
 TEST_F(FloorFields, EventAndParametersOfBothSettings) {
   t.FloorMap(2, 3, 0) = 1209;  // warp, p0 12

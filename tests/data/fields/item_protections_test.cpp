@@ -9,16 +9,19 @@
 #include "cell_writes.hpp"
 #include "core/error.hpp"
 #include "data/fields/monsters.hpp"
+#include "tables_fixture.hpp"
 
 namespace tarno::data::items {
 namespace {
 
+using testing::CellRead;
+using testing::CellWrite;
+using testing::expectCellsRead;
 using testing::expectOnlyCellWritten;
+using testing::expectOnlyCellsWritten;
 
-class ItemProtectionFields : public ::testing::Test {
+class ItemProtectionFields : public testing::TablesTest {
  protected:
-  std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-  Tables& t = *tables;
   static constexpr int kItem = 1;
 };
 
@@ -35,14 +38,7 @@ TEST_F(ItemProtectionFields, StoredZerosAreTheMiddleValues) {
 }
 
 TEST_F(ItemProtectionFields, DecodesEveryGroup) {
-  struct Case {
-    const char* what;
-    int field;
-    double value;
-    std::function<int(const Tables&)> read;
-    int expected;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CellRead> cases{
       {"fire switch", 15, 15000, [](const Tables& t) { return fireProtection(t, kItem); }, 1},
       {"cold switch", 7, 10017, [](const Tables& t) { return coldProtection(t, kItem); }, 1},
       {"poison switch", 7, 10117, [](const Tables& t) { return poisonProtection(t, kItem); }, 1},
@@ -79,10 +75,7 @@ TEST_F(ItemProtectionFields, DecodesEveryGroup) {
       {"paralysis scope", 25, 16160, [](const Tables& t) { return paralysisScope(t, kItem); }, kSpellsOnly},
       {"gives criticals", 6, 15050, [](const Tables& t) { return givesCriticalHits(t, kItem); }, 1},
   };
-  for (const Case& c : cases) {
-    t.ItemTable(kItem, c.field) = c.value;
-    EXPECT_EQ(c.read(t), c.expected) << c.what;
-  }
+  expectCellsRead(t, &Tables::ItemTable, kItem, cases);
 }
 
 TEST_F(ItemProtectionFields, CriticalFrequencyChoices) {
@@ -112,14 +105,7 @@ TEST_F(ItemProtectionFields, ItemZeroHasNoMonsterRow) {
 
 TEST(ItemProtectionWriters, KeepEveryOtherDigit) {
   constexpr int i = 200;
-  struct Case {
-    const char* what;
-    int field;
-    double before;
-    double after;
-    std::function<void(Tables&)> write;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CellWrite> cases{
       {"fire switch", 15, 5000, 15000, [](Tables& t) { setFireProtection(t, i, true); }},
       {"cold switch", 7, 11117, 11107, [](Tables& t) { setColdProtection(t, i, false); }},
       {"poison switch", 7, 11017, 11117, [](Tables& t) { setPoisonProtection(t, i, true); }},
@@ -155,10 +141,7 @@ TEST(ItemProtectionWriters, KeepEveryOtherDigit) {
       {"paralysis scope", 25, 19999, 9999, [](Tables& t) { setParalysisScope(t, i, kSpellsAndGaze); }},
       {"gives criticals", 6, 9999, 19999, [](Tables& t) { setGivesCriticalHits(t, i, true); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    expectOnlyCellWritten(&Tables::ItemTable, i, c.field, 55555, c.before, c.after, c.write);
-  }
+  expectOnlyCellsWritten(&Tables::ItemTable, i, 55555, cases);
 }
 
 TEST(ItemProtectionWriters, ValuesInTheMonsterRowKeepTheMonstersDigits) {

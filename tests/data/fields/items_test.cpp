@@ -8,16 +8,16 @@
 
 #include "cell_writes.hpp"
 #include "core/error.hpp"
+#include "tables_fixture.hpp"
 
 namespace tarno::data::items {
 namespace {
 
-using testing::expectOnlyCellWritten;
+using testing::CellWrite;
+using testing::expectOnlyCellsWritten;
 
-class ItemFields : public ::testing::Test {
+class ItemFields : public testing::TablesTest {
  protected:
-  std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-  Tables& t = *tables;
   static constexpr int kItem = 360;
 };
 
@@ -171,14 +171,7 @@ TEST_F(ItemFields, MapDisplayModeIsStoredOutOfDisplayOrder) {
 
 TEST(ItemWriters, KeepEveryOtherDigit) {
   constexpr int i = 121;
-  struct Case {
-    const char* what;
-    int field;
-    double before;
-    double after;
-    std::function<void(Tables&)> write;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CellWrite> cases{
       {"kind", 0, 19999, 19994, [](Tables& t) { setKind(t, i, kGauntlets); }},
       {"alignment rule", 0, 19999, 19919, [](Tables& t) { setAlignmentRule(t, i, 1); }},
       {"armour class change", 0, 19999, 12099, [](Tables& t) { setArmourClassChange(t, i, -30); }},
@@ -206,10 +199,7 @@ TEST(ItemWriters, KeepEveryOtherDigit) {
       {"follow-on item", 13, 99999, 36099, [](Tables& t) { setFollowOnItem(t, i, 360); }},
       {"works when carried", 26, 98191, 98190, [](Tables& t) { setWorksWhenCarried(t, i, kSpellOnUse, false); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    expectOnlyCellWritten(&Tables::ItemTable, i, c.field, 55555, c.before, c.after, c.write);
-  }
+  expectOnlyCellsWritten(&Tables::ItemTable, i, 55555, cases);
 }
 
 }  // namespace

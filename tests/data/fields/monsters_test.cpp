@@ -10,16 +10,19 @@
 #include "core/error.hpp"
 #include "data/fields/item_protections.hpp"
 #include "data/fields/items.hpp"
+#include "tables_fixture.hpp"
 
 namespace tarno::data::monsters {
 namespace {
 
+using testing::CellRead;
+using testing::CellWrite;
+using testing::expectCellsRead;
 using testing::expectOnlyCellWritten;
+using testing::expectOnlyCellsWritten;
 
-class MonsterFields : public ::testing::Test {
+class MonsterFields : public testing::TablesTest {
  protected:
-  std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-  Tables& t = *tables;
   static constexpr int kRow = 359;  // monster 360
 
   void setRow(const std::vector<double>& fields) {
@@ -52,14 +55,7 @@ TEST_F(MonsterFields, DecodesTheBlankMonster) {
 }
 
 TEST_F(MonsterFields, DecodesEveryGroup) {
-  struct Case {
-    const char* what;
-    int field;
-    double value;
-    std::function<int(const Tables&)> read;
-    int expected;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CellRead> cases{
       {"experience", 0, 30000, [](const Tables& t) { return experience(t, kRow); }, 60000},
       {"type", 1, 14612, [](const Tables& t) { return type(t, kRow); }, 14},
       {"attack count", 1, 14612, [](const Tables& t) { return attackCount(t, kRow); }, 6},
@@ -123,10 +119,7 @@ TEST_F(MonsterFields, DecodesEveryGroup) {
       {"breath strength", 31, 50001, [](const Tables& t) { return breathStrength(t, kRow); }, 500},
       {"negotiation", 31, 50001, [](const Tables& t) { return negotiationChance(t, kRow); }, 51},
   };
-  for (const Case& c : cases) {
-    t.MonsterTable(kRow, c.field) = c.value;
-    EXPECT_EQ(c.read(t), c.expected) << c.what;
-  }
+  expectCellsRead(t, &Tables::MonsterTable, kRow, cases);
 }
 
 TEST_F(MonsterFields, EncounterFrequencyIsKeptInTheItemRowOfTheSameNumber) {
@@ -149,14 +142,7 @@ TEST_F(MonsterFields, ThereIsNoRow360) {
 
 TEST(MonsterWriters, KeepEveryOtherDigit) {
   constexpr int r = 7;
-  struct Case {
-    const char* what;
-    int field;
-    double before;
-    double after;
-    std::function<void(Tables&)> write;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CellWrite> cases{
       {"experience", 0, 123, -30000, [](Tables& t) { setExperience(t, r, 0); }},
       {"type", 1, 99999, 1999, [](Tables& t) { setType(t, r, 1); }},
       {"attack count", 1, 99999, 99399, [](Tables& t) { setAttackCount(t, r, 3); }},
@@ -221,10 +207,7 @@ TEST(MonsterWriters, KeepEveryOtherDigit) {
       {"breath strength", 31, 99999, 199, [](Tables& t) { setBreathStrength(t, r, 1); }},
       {"negotiation", 31, 99999, 99950, [](Tables& t) { setNegotiationChance(t, r, 100); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    expectOnlyCellWritten(&Tables::MonsterTable, r, c.field, 55555, c.before, c.after, c.write);
-  }
+  expectOnlyCellsWritten(&Tables::MonsterTable, r, 55555, cases);
 }
 
 TEST(MonsterWriters, FrequencyKeepsTheItemsCarryBits) {

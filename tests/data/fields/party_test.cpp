@@ -6,16 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "tables_fixture.hpp"
+
 namespace {
 
 using namespace tarno::data;
 using namespace tarno::data::party;
 
-class PartyFields : public ::testing::Test {
- protected:
-  std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-  Tables& t = *tables;
-};
+class PartyFields : public tarno::data::testing::TablesTest {};
 
 TEST_F(PartyFields, DecodesPlaceAndEffects) {
   t.PartyState(element::kFloorAndFacing) = 2303;

@@ -12,14 +12,7 @@ namespace {
 
 using test::kToTop;
 using test::SettingsGroup;
-
-struct Reading {
-  const char* what;
-  int cell;
-  double stored;
-  int (*read)(const Tables&);
-  int shown;
-};
+using test::SettingsReading;
 
 int trapStrength1(const Tables& t) { return chestTrapStrength(t, 1); }
 int trapStrength2(const Tables& t) { return chestTrapStrength(t, 2); }
@@ -32,7 +25,7 @@ int trapClasses8(const Tables& t) { return chestTrapClassSet(t, 8); }
 int flagOf(bool b) { return b ? 1 : 0; }
 
 TEST(RuleSettingsExtended, StoredFormsReadAsTheRulesUseThem) {
-  const Reading cases[] = {
+  const SettingsReading cases[] = {
       {"friendly, stored 0", 85, 0, friendlyChance, 50},
       {"friendly, stored 48", 85, 480, friendlyChance, 98},
       {"friendly, stored 49: each monster", 85, 490, friendlyChance, kFriendlyByMonster},
@@ -93,11 +86,7 @@ TEST(RuleSettingsExtended, StoredFormsReadAsTheRulesUseThem) {
       {"81 escape modifiers 11: level", 81, 110000, escapeLevelEffect, 2},
       {"81 escape modifiers 11: size", 81, 110000, escapeSizeEffect, 3},
   };
-  auto t = std::make_unique<Tables>();
-  for (const Reading& c : cases) {
-    t->SystemSettings(c.cell) = c.stored;
-    EXPECT_EQ(c.read(*t), c.shown) << c.what;
-  }
+  test::expectReadings(cases);
 }
 
 TEST(RuleSettingsExtended, UnsetBonusPointsBecome380) {

@@ -11,14 +11,7 @@ namespace {
 
 using test::kToTop;
 using test::SettingsGroup;
-
-struct Reading {
-  const char* what;
-  int cell;
-  double stored;
-  int (*read)(const Tables&);
-  int shown;
-};
+using test::SettingsReading;
 
 int poisonChance(const Tables& t) { return cureChance(t, kCurePoison); }
 int paralysisChance(const Tables& t) { return cureChance(t, kCureParalysis); }
@@ -27,7 +20,7 @@ int deathChance(const Tables& t) { return cureChance(t, kCureDeath); }
 int soulChance(const Tables& t) { return cureChance(t, kCureSoul); }
 
 TEST(RuleSettings, StoredFormsReadAsTheRulesUseThem) {
-  const Reading cases[] = {
+  const SettingsReading cases[] = {
       {"escape, stored 0", 56, 0, escapeChance, 95},
       {"escape, stored 5", 56, 500, escapeChance, 100},
       {"escape, stored 6: no escape", 56, 600, escapeChance, 0},
@@ -54,11 +47,7 @@ TEST(RuleSettings, StoredFormsReadAsTheRulesUseThem) {
       {"new 59: initiative weight 6", 59, 100, initiativeChanceWeight, 6},
       {"initiative, stored 16: pure chance", 59, 16100, initiativeChanceWeight, 16},
   };
-  auto t = std::make_unique<Tables>();
-  for (const Reading& c : cases) {
-    t->SystemSettings(c.cell) = c.stored;
-    EXPECT_EQ(c.read(*t), c.shown) << c.what;
-  }
+  test::expectReadings(cases);
 }
 
 TEST(RuleSettings, PartySurpriseShareGivesThePartysPercentage) {

@@ -1,12 +1,14 @@
-/// Test helper: runs a `SystemSettings` group accessor over its whole range
-/// on a cell full of other digits, and checks that each value reads back and
-/// that no digit outside the group changes.
+/// Test helpers for the rule settings: runs a `SystemSettings` group accessor
+/// over its whole range on a cell full of other digits, checking that each
+/// value reads back and that no digit outside the group changes; and checks
+/// what stored values read as.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "data/digits.hpp"
@@ -42,6 +44,23 @@ inline void checkRoundTripKeepingDigits(const SettingsGroup& g) {
       if (d >= g.lowDigit && d <= g.highDigit) continue;
       ASSERT_EQ(digits::digit(stored, d), 7) << g.name << " value " << v << " digit " << d;
     }
+  }
+}
+
+/// A stored value of a `SystemSettings` cell and what its reader shows.
+struct SettingsReading {
+  const char* what;
+  int cell;
+  double stored;
+  int (*read)(const Tables&);
+  int shown;
+};
+
+inline void expectReadings(std::span<const SettingsReading> cases) {
+  auto t = std::make_unique<Tables>();
+  for (const SettingsReading& c : cases) {
+    t->SystemSettings(c.cell) = c.stored;
+    EXPECT_EQ(c.read(*t), c.shown) << c.what;
   }
 }
 

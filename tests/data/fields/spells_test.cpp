@@ -8,16 +8,16 @@
 
 #include "cell_writes.hpp"
 #include "core/error.hpp"
+#include "tables_fixture.hpp"
 
 namespace tarno::data::spells {
 namespace {
 
-using testing::expectOnlyCellWritten;
+using testing::CellWrite;
+using testing::expectOnlyCellsWritten;
 
-class SpellFields : public ::testing::Test {
+class SpellFields : public testing::TablesTest {
  protected:
-  std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-  Tables& t = *tables;
   static constexpr int kSpell = 120;
 };
 
@@ -131,14 +131,7 @@ TEST_F(SpellFields, SpellShieldIsStoredRotated) {
 
 TEST(SpellWriters, KeepEveryOtherDigit) {
   constexpr int s = 80;
-  struct Case {
-    const char* what;
-    int field;
-    double before;
-    double after;
-    std::function<void(Tables&)> write;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CellWrite> cases{
       {"use flag", 0, 31001, 31000, [](Tables& t) { setUseFlag(t, s, false); }},
       {"learning rate", 0, 31001, 30551, [](Tables& t) { setLearningRate(t, s, 55); }},
       {"cost code", 0, 31001, 21001, [](Tables& t) { setCostCode(t, s, kForgetSpell); }},
@@ -149,10 +142,7 @@ TEST(SpellWriters, KeepEveryOtherDigit) {
       {"effect kind", 2, 7, magic::kSpellShield, [](Tables& t) { setEffectKind(t, s, magic::kSpellShield); }},
       {"parameter 3", 5, 7, 8, [](Tables& t) { setParameter(t, s, 3, kExtremelyLargeCancel); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    expectOnlyCellWritten(&Tables::SpellTable, s, c.field, 55555, c.before, c.after, c.write);
-  }
+  expectOnlyCellsWritten(&Tables::SpellTable, s, 55555, cases);
 }
 
 }  // namespace

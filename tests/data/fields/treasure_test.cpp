@@ -8,17 +8,16 @@
 
 #include "cell_writes.hpp"
 #include "core/error.hpp"
+#include "tables_fixture.hpp"
 
 namespace tarno::data::treasure {
 namespace {
 
+using testing::CellWrite;
 using testing::expectOnlyCellWritten;
+using testing::expectOnlyCellsWritten;
 
-class TreasureFields : public ::testing::Test {
- protected:
-  std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-  Tables& t = *tables;
-};
+class TreasureFields : public testing::TablesTest {};
 
 TEST_F(TreasureFields, DecodesTheDefaultRow) {
   constexpr int row = 20;
@@ -124,14 +123,7 @@ TEST_F(TreasureFields, DaysAddedOnEntry) {
 
 TEST(TreasureWriters, KeepEveryOtherDigit) {
   constexpr int r = 31;
-  struct Case {
-    const char* what;
-    int field;
-    double before;
-    double after;
-    std::function<void(Tables&)> write;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CellWrite> cases{
       {"gold 1 faces", 0, 9999, 1299, [](Tables& t) { setGoldFaces(t, r, 1, 12); }},
       {"gold 1 count", 0, 9999, 9903, [](Tables& t) { setGoldCount(t, r, 1, 3); }},
       {"gold 2 chance", 3, 9999, 10099, [](Tables& t) { setGoldChance(t, r, 2, 100); }},
@@ -149,10 +141,7 @@ TEST(TreasureWriters, KeepEveryOtherDigit) {
       {"item 2 chance", 15, 99999, 99012, [](Tables& t) { setItemChance(t, r, 2, 12); }},
       {"item 3 chance", 15, 99999, 100999, [](Tables& t) { setItemChance(t, r, 3, 100); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    expectOnlyCellWritten(&Tables::TreasureRankTable, r, c.field, 55555, c.before, c.after, c.write);
-  }
+  expectOnlyCellsWritten(&Tables::TreasureRankTable, r, 55555, cases);
 }
 
 TEST(ChestTrapWriters, KeepTheItemChances) {

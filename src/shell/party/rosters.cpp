@@ -1,0 +1,101 @@
+#include "shell/party/rosters.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "data/digits.hpp"
+#include "data/line_format.hpp"
+#include "shell/party/member_line.hpp"
+#include "shell/party/slot_stats.hpp"
+#include "shell/party/slots.hpp"
+
+namespace tarno::shell::party {
+namespace {
+
+namespace dg = data::digits;
+
+constexpr LineColumns kCharacterColumns{2, 17, 21, 36, 42, 43, 49};
+
+void printAt(platform::Screen& screen, int column, int row, const std::string& text) {
+  screen.locate(column, row);
+  screen.print(text);
+}
+
+/// The abilities in use side by side from column 13, two positions each.
+void printAbilities(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
+  int shown = 0;
+  for (int k = 1; k <= 8; ++k) {
+    if (t.SystemSettings(k + 3) != 1) continue;
+    const double cell = t.CharacterTable(row, 10 + (k - 1) / 2);
+    const int value = dg::pair(cell, k % 2 == 1 ? dg::kHundredsPair : dg::kUnitsPair);
+    printAt(screen, 13 + 3 * shown, textRow, fixedField(value, 2));
+    ++shown;
+  }
+}
+
+/// The spell points left: one digit per level of each school, or one
+/// five-position total per school under the point system.
+void printSpellPoints(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
+  const std::int32_t holy = t.CharacterCounters(row, 2).value();
+  const std::int32_t magic = t.CharacterCounters(row, 4).value();
+  if (t.SystemSettings(39) == 2) {
+    printAt(screen, 46, textRow, fixedField(holy, 5));
+    printAt(screen, 61, textRow, fixedField(magic, 5));
+    return;
+  }
+  const int holyLevels = static_cast<int>(std::lround(t.SystemSettings(44).value()));
+  const int magicLevels = static_cast<int>(std::lround(t.SystemSettings(45).value()));
+  for (int level = 1; level <= holyLevels; ++level) {
+    printAt(screen, 40 + 2 * (level - 1), textRow, std::to_string(dg::digit(holy, level - 1)));
+  }
+  for (int level = 1; level <= magicLevels; ++level) {
+    printAt(screen, 61 + 2 * (level - 1), textRow, std::to_string(dg::digit(magic, level - 1)));
+  }
+}
+
+}  // namespace
+
+void drawFacilityRoster(platform::Screen& screen, data::Tables& t) {
+  screen.setColour(6);
+  rebuildSlotStats(t);
+  for (int m = 1; m <= memberCount(t); ++m) {
+    const int textRow = 2 * m + 6;
+    printAt(screen, 0, textRow, std::string(70, ' '));
+    printAt(screen, 8, textRow, data::singleText(static_cast<float>(m)));
+    screen.box(86, 36 * m + 103, 218, 36 * m + 130, 15);
+    screen.filledBox(87, 36 * m + 104, 217, 36 * m + 129, 1);
+    printMemberLine(screen, t, m, textRow, kPanelColumns);
+  }
+}
+
+void drawCharacterRoster(platform::Screen& screen, data::Tables& t) {
+  screen.setColour(6);
+  screen.clear();
+  rebuildSlotStats(t);
+  for (int m = 1; m <= memberCount(t); ++m) {
+    const int row = memberRow(t, m);
+    const int textRow = 3 * m - 3;
+    printAt(screen, 0, textRow, fixedField(m, 1));
+    screen.box(12, 54 * m - 54, 638, 54 * m - 20, 15);
+    // The fill reaches the outline's right edge: the box is open on the right.
+    screen.filledBox(13, 54 * m - 53, 638, 54 * m - 21, 1);
+    printMemberLine(screen, t, m, textRow, kCharacterColumns);
+    printAt(screen, 56, textRow, fixedField(t.CharacterCounters(row, 0).value(), 10));
+    printAt(screen, 69, textRow, fixedField(t.CharacterCounters(row, 1).value(), 10));
+    printAbilities(screen, t, row, textRow + 1);
+    printSpellPoints(screen, t, row, textRow + 1);
+  }
+}
+
+void drawPartyPicture(platform::Screen& screen, const data::Tables& t) {
+  for (int i = 0; i < memberCount(t); ++i) {
+    const int dx = 145 * (i / 4);
+    const int dy = 30 * (i % 4);
+    screen.box(214 + dx, 144 + dy, 335 + dx, 172 + dy, 15);
+    screen.filledBox(215 + dx, 145 + dy, 334 + dx, 171 + dy, 1);
+    screen.graphicText(192 + dx, 150 + dy, data::singleText(static_cast<float>(i + 1)), 13);
+    screen.graphicText(224 + dx, 150 + dy, t.CharacterNames(memberRow(t, i + 1)), 13);
+  }
+}
+
+}  // namespace tarno::shell::party

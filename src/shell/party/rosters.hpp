@@ -1,0 +1,25 @@
+/// The party shown for choosing a member: the facilities' roster, the
+/// character screen's roster and the treasure chest's party picture. None of
+/// them waits; each caller tests its clicks against the boxes drawn here.
+#pragma once
+
+#include "data/tables.hpp"
+#include "platform/screen.hpp"
+
+namespace tarno::shell::party {
+
+/// The facilities' roster: member m on text row 2m + 6 with its number and
+/// the name box (86, 36m + 103)-(218, 36m + 130). Rebuilds the derived
+/// values first and leaves text colour 6.
+void drawFacilityRoster(platform::Screen& screen, data::Tables& t);
+
+/// The character screen's roster on a cleared screen: member m on rows
+/// 3m - 3 and 3m - 2 in a box spanning pixel lines 54m - 54 to 54m - 20,
+/// with experience, gold, the abilities in use and the spell points left.
+void drawCharacterRoster(platform::Screen& screen, data::Tables& t);
+
+/// The chest's party picture: one box per member, members 1-4 in the left
+/// column and 5-8 in the right, number and name in graphic text.
+void drawPartyPicture(platform::Screen& screen, const data::Tables& t);
+
+}  // namespace tarno::shell::party

@@ -1,0 +1,44 @@
+/// The derived combat values of the party slots (`PartySlotStats`): the
+/// rebuild from the members' records, the battle's restore of the marching
+/// order, and the regeneration mark.
+#pragma once
+
+#include "data/tables.hpp"
+
+namespace tarno::shell::party {
+
+/// `PartySlotStats` fields the displays and the battle read.
+namespace stat {
+inline constexpr int kWeapon = 3;
+inline constexpr int kArmourClass = 9;
+inline constexpr int kFirstAbility = 10;  ///< abilities 0-7 in fields 10-17
+inline constexpr int kFirstIncrease = 24;  ///< the battle's increases of abilities 0-7
+inline constexpr int kShoes = 32;
+inline constexpr int kRegeneration = 33;
+inline constexpr int kEquipmentArmourClass = 35;
+}  // namespace stat
+
+/// The HP that a member's items give (gains, above 0) and take (losses,
+/// below 0) each step. An item whose change works only while equipped counts
+/// when carried only if it is a belonging.
+struct HpChange {
+  int gains = 0;
+  int losses = 0;
+  int net() const { return gains + losses; }
+};
+HpChange itemHpChange(const data::Tables& t, int row);
+
+/// Rebuilds the equipment, armour class and battle abilities of every
+/// member's slot from the record, the items and the scenario's rules; adds
+/// the battle's increases back last. Leaves the battle's own fields alone.
+void rebuildSlotStats(data::Tables& t);
+
+/// Puts the members back into the slots `PartySortKey` recorded, moving
+/// their rows' fields 0-34 with them. Keys that name no member leave some
+/// order after a bounded number of passes.
+void restoreMarchingOrder(data::Tables& t);
+
+/// Sets every member's regeneration mark (field 33) from its items.
+void markRegeneration(data::Tables& t);
+
+}  // namespace tarno::shell::party

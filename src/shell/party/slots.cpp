@@ -1,0 +1,47 @@
+#include "shell/party/slots.hpp"
+
+#include <cmath>
+
+#include "data/fields/party.hpp"
+
+namespace tarno::shell::party {
+namespace {
+
+namespace pe = data::party::element;
+
+void copyMemberFields(data::Tables& t, int fromRow, int toRow) {
+  for (int f = 0; f < kMemberFields; ++f) t.PartySlotStats(toRow, f) = t.PartySlotStats(fromRow, f);
+}
+
+}  // namespace
+
+int memberCount(const data::Tables& t) { return static_cast<int>(std::lround(t.PartyState(pe::kMemberCount).value())); }
+
+int memberRow(const data::Tables& t, int slot) { return static_cast<int>(std::lround(t.PartyState(slot).value())) - 1; }
+
+void exchangeSlots(data::Tables& t, int a, int b) {
+  const double member = t.PartyState(a);
+  t.PartyState(a) = t.PartyState(b);
+  t.PartyState(b) = member;
+  for (int f = 0; f < kMemberFields; ++f) {
+    const double v = t.PartySlotStats(a - 1, f);
+    t.PartySlotStats(a - 1, f) = t.PartySlotStats(b - 1, f);
+    t.PartySlotStats(b - 1, f) = v;
+  }
+}
+
+void closeUpOrder(data::Tables& t, int slot) {
+  const int count = memberCount(t);
+  for (int k = slot; k < count; ++k) t.PartyState(k) = t.PartyState(k + 1);
+  t.PartyState(count) = 0;
+  t.PartyState(pe::kMemberCount) = count - 1;
+}
+
+void removeSlot(data::Tables& t, int slot) {
+  const int count = memberCount(t);
+  for (int k = slot; k < count; ++k) copyMemberFields(t, k, k - 1);
+  for (int f = 0; f < kMemberFields; ++f) t.PartySlotStats(count - 1, f) = 0;
+  closeUpOrder(t, slot);
+}
+
+}  // namespace tarno::shell::party

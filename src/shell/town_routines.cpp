@@ -1,0 +1,110 @@
+#include "shell/town_routines.hpp"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/sjis.hpp"
+#include "data/digits.hpp"
+#include "data/load/danger_targets.hpp"
+#include "data/tables.hpp"
+#include "platform/platform.hpp"
+#include "shell/party/gold.hpp"
+#include "shell/party/rosters.hpp"
+#include "shell/party/slots.hpp"
+#include "shell/town_music.hpp"
+#include "shell/waits.hpp"
+
+namespace tarno::shell {
+namespace {
+
+using namespace tarno::literals;
+namespace pb = data::pb;
+namespace dg = data::digits;
+
+constexpr std::array<std::string_view, 9> kSlotKeys{"", "1", "2", "3", "4", "5", "6", "7", "8"};
+
+void drawChooser(Context& ctx) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.setColour(7);
+  screen.locate(28, 5);
+  screen.print("誰が入りますか ?"_sj);
+  party::drawFacilityRoster(screen, ctx.tables);
+  screen.box(414, 79, 482, 119, 15);
+  screen.filledBox(415, 80, 481, 118, 1);
+  screen.setColour(6);
+  screen.locate(50, 5);
+  screen.print("0   戻る"_sj);
+  screen.box(510, 79, 610, 119, 15);
+  screen.filledBox(511, 80, 609, 118, 1);
+  screen.locate(62, 5);
+  screen.print("9  " + ctx.tables.TermTable(49) + "を分配"_sj);
+}
+
+/// The buttons with their borders: leave, share the gold, then one name box
+/// per member; a click anywhere else is ignored.
+std::vector<ClickArea> chooserAreas(int members) {
+  std::vector<ClickArea> areas{{414, 79, 482, 119, "0"}, {510, 79, 610, 119, "9"}};
+  for (int s = 1; s <= members; ++s) areas.push_back({86, 36 * s + 103, 218, 36 * s + 130, kSlotKeys[s]});
+  return areas;
+}
+
+int lifeSpan(const data::Tables& t, int row) {
+  if (t.SystemSettings(2) != 0) return 80;
+  const int race = dg::digit(t.CharacterTable(row, 1), dg::kThousandsDigit);
+  return dg::below(t.RaceTable(race, 10), 3);
+}
+
+}  // namespace
+
+std::optional<int> chooseMember(Context& ctx) {
+  drawChooser(ctx);
+  for (;;) {
+    const int members = party::memberCount(ctx.tables);
+    const std::string key = waitForKeyOrArea(ctx, chooserAreas(members));
+    if (key == "0") return std::nullopt;
+    if (key == "9") {
+      party::shareGold(ctx.tables);
+      continue;
+    }
+    const int v = key.size() == 1 && key[0] >= '1' && key[0] <= '9' ? key[0] - '0' : 0;
+    if (v >= 1 && v <= members) return v;
+  }
+}
+
+bool checkAge(Context& ctx, ShellState& state) {
+  data::Tables& t = ctx.tables;
+  const int row = static_cast<int>(std::lround(t.ParameterBlock(pb::kCharacter).value()));
+  if (dg::digit(t.SystemSettings(71), dg::kTensDigit) == 1) return false;
+  const int days = static_cast<int>(std::lround(t.CharacterTable(row, 6) + 32000));
+  // An age equal to the life span is still allowed.
+  if (days / 365 + 15 <= lifeSpan(t, row)) return false;
+
+  platform::Screen& screen = ctx.io.screen();
+  screen.clear();
+  screen.locate(23, 12);
+  screen.print(t.CharacterNames(row) + " は高齢のため"_sj);
+  screen.locate(27, 14);
+  screen.print("引退しました"_sj);
+  t.CharacterTable(row, 0) = 30000;
+
+  t.ParameterBlock(pb::kClickFlag) = 0;
+  screen.setColour(6);
+  ctx.io.clickEvent(true);
+  waitKey(ctx, 16, state.promptBlink);
+  if (t.ParameterBlock(pb::kClickFlag) == 0) ctx.io.clickEvent(false);
+
+  party::removeSlot(t, state.chosenMember);
+  return true;
+}
+
+Step leaveFacility(Context& ctx) {
+  closePlaceMusic(ctx);
+  for (int row = 0; row < data::kRosterSize; ++row) {
+    data::load::setDangerTargets(ctx.tables, row, data::load::dangerLuck(ctx.tables, row));
+  }
+  return Step::TownHub;
+}
+
+}  // namespace tarno::shell
