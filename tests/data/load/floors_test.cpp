@@ -134,7 +134,7 @@ TEST_F(MissingFloor, YesSavesThePartyWhereItStoodBefore) {
 TEST_F(MissingFloor, TheDungeonsEntryFindsEmptySquares) {
   moveTo(1, 1000);
   EXPECT_EQ(moveTo(2, 1000), FloorChange::Entered);
-  EXPECT_EQ(currentFloor(t()), currentFloor(Tables{}));
+  EXPECT_EQ(currentFloor(t()), currentFloor(*std::make_unique<Tables>()));
 }
 
 TEST_F(Floors, TestPlayGoesOnWithoutAWait) {

@@ -36,6 +36,7 @@ struct ScenarioSpec {
   int partySize = 2;
   int seriesCode = 0;     ///< 0: no series
   int seriesPosition = 0;
+  std::string names = "A";  ///< the roster's names: this and the row
 };
 
 class LoadRig : public ::testing::Test {
@@ -66,7 +67,7 @@ class LoadRig : public ::testing::Test {
     editor::setNewScenarioTables(w, spec.floors, 0, random);
     w.TermTable(0) = "テストの迷宮"_sj;
     for (int r = 0; r < spec.adventurers; ++r) {
-      adv::setName(w, r, "A" + std::to_string(r));
+      adv::setName(w, r, spec.names + std::to_string(r));
       w.CharacterTable(r, adv::field::kCondition) = adv::condition::kFit;
       adv::setLevel(w, r, 1 + r);
       w.CharacterTable(r, adv::field::kHitPoints) = 10 + r;

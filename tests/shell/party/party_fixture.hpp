@@ -30,6 +30,7 @@ struct PartyFixture {
     editor::setNewScenarioTables(*tables, 1, 0, random);
     t.SystemSettings(37) = 8;
     t.SystemSettings(14) = 49;
+    for (int cell = 4; cell <= 11; ++cell) t.SystemSettings(cell) = 1;
   }
 
   void item(int i, const ItemSpec& s) {
