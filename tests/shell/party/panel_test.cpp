@@ -43,7 +43,7 @@ TEST(PartyPanel, PrintsEachPieceAtItsColumn) {
   EXPECT_EQ(columns(line, 13, 6), "アレン");
   EXPECT_EQ(columns(line, 31, 2), "Ｎ");
   EXPECT_EQ(columns(line, 35, 2), "侍");
-  EXPECT_EQ(columns(line, 49), "  8     7 / 25 " + std::string(14, ' '));
+  EXPECT_EQ(columns(line, 49), " 8       7 / 25");
 }
 
 TEST(PartyPanel, ShowsTheConditionOnlyOnAFloor) {
@@ -62,7 +62,7 @@ TEST(PartyPanel, ShowsTheConditionOnlyOnAFloor) {
   }
   std::string town = panelLine(1001, 0);
   EXPECT_EQ(columns(town, 54, 1), "-");
-  EXPECT_EQ(town.find_last_not_of(' '), 64u);
+  EXPECT_EQ(town.find_last_not_of(' '), 63u);
   EXPECT_EQ(columns(panelLine(1, 0, 3), 54, 1), "+");
 }
 

@@ -60,7 +60,7 @@ TEST(PartyUpkeep, UpdatesTheMarkAndHpColumnsOnlyWhileThePanelShows) {
   f.carry(0, 1, 10, 1);
   f.t.CharacterTable(0, 4) = 5;
   partyUpkeep(f.screen(), f.t);
-  EXPECT_EQ(f.row(16).substr(54, 11), "+   7 / 10 ");
+  EXPECT_EQ(f.row(16).substr(54), "+   7 / 10");
   EXPECT_EQ(f.stat(1, stat::kRegeneration), 2);
 
   PartyScreenFixture hidden;
@@ -84,7 +84,7 @@ TEST(PartyCleanUp, PutsTheLostOutTheDeadBehindAndTheAbleInFront) {
     EXPECT_EQ(f.t.PartyState(s), order[s - 1]) << s;
     EXPECT_EQ(f.stat(s, 0), order[s - 1]) << s;
   }
-  EXPECT_NE(f.row(21).find("死亡"), std::string::npos);
+  EXPECT_NE(f.row(20).find("死亡"), std::string::npos);
   EXPECT_NE(f.row(19).find("眠り"), std::string::npos);
 }
 

@@ -1,0 +1,161 @@
+// The load of a scenario for play (system file, user file and 30 busy
+// floors into the store, through the whole chain over a headless platform
+// whose pauses cost no time) and one floor change (decoding a floor from
+// the store). Each is timed next to a plain line-by-line read of the same
+// files (std::ifstream and std::getline), interleaved iteration by
+// iteration; the counters give both times per iteration and their ratio.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/context.hpp"
+#include "core/random.hpp"
+#include "data/fields/floor.hpp"
+#include "data/fields/party.hpp"
+#include "data/files/scenario_files.hpp"
+#include "data/load/floor_change.hpp"
+#include "data/load/load_chain.hpp"
+#include "data/slots.hpp"
+#include "data/tables.hpp"
+#include "editor/new_scenario.hpp"
+#include "platform/font.hpp"
+#include "platform/headless/headless_device.hpp"
+#include "platform/platform.hpp"
+#include "shell/builtin_words.hpp"
+#include "shell/waits.hpp"
+
+namespace {
+
+using namespace tarno;
+namespace fs = std::filesystem;
+namespace fl = data::floor;
+
+constexpr const char* kSlot = "1";
+constexpr int kFloors = data::kFloorCount;
+
+/// A scratch program folder with one scenario of 30 busy floors, and a
+/// headless run that loads it.
+class Run {
+ public:
+  Run() {
+    std::string pattern = (fs::temp_directory_path() / "tarno-load-bench-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    files_ = std::make_unique<platform::FileSystem>(root_, root_ / "drives");
+    platform_ = std::make_unique<platform::Platform>(device_, *files_, platform::Font::standard());
+    ctx_ = std::make_unique<Context>(Context{*platform_, *tables_, random_});
+    auto w = std::make_unique<data::Tables>();
+    shell::setBuiltinWords(*w);
+    editor::setNewScenarioTables(*w, kFloors, 0, random_);
+    data::files::writeScenario(*files_, *w, random_, kSlot);
+    for (int f = 1; f <= kFloors; ++f) {
+      drawFloor(*w, f);
+      data::files::writeFloor(*files_, *w, random_, kSlot, f);
+    }
+    shell::setBuiltinWords(*tables_);
+    shell::armClickHandler(*ctx_);
+  }
+  ~Run() {
+    ctx_.reset();
+    platform_.reset();
+    files_.reset();
+    fs::remove_all(root_);
+  }
+
+  void load() {
+    device_.script().key("x");  // the wait before the town
+    tables_->FilePrefix(1) = kSlot;
+    tables_->ParameterBlock(data::pb::kScenarioFormat) = 2;
+    data::load::loadScenario(*ctx_);
+  }
+  void changeFloor(int floor) {
+    data::party::setFloor(*tables_, floor);
+    tables_->ParameterBlock(data::pb::kCharacter) = 1;
+    data::load::changeFloor(*ctx_);
+  }
+
+  std::vector<fs::path> scenarioPaths() const {
+    std::vector<fs::path> paths{root_ / data::systemFileName(kSlot, 2), root_ / data::userFileName(kSlot, 2)};
+    for (int f = 1; f <= kFloors; ++f) paths.push_back(floorPath(f));
+    return paths;
+  }
+  fs::path floorPath(int floor) const { return root_ / data::floorFileName(kSlot, floor, 2); }
+
+ private:
+  static void drawFloor(data::Tables& t, int floor) {
+    editor::setEmptyFloor(t, floor);
+    for (int x = 0; x < data::kFloorSide; ++x) {
+      for (int y = 0; y < data::kFloorSide; ++y) {
+        fl::setWestWall(t, x, y, (x * 7 + y * 3 + floor) % fl::kWallCodeCount);
+        fl::placeEvent(t, x, y, fl::kFirstSetting, (x * 3 + y + floor) % fl::kEventCodeCount);
+        fl::placeEvent(t, x, y, fl::kSecondSetting, (x + y * 5) % fl::kEventCodeCount);
+      }
+    }
+    for (int text = 0; text < data::kFloorTextCount; ++text) t.FloorTextStrings(text) = "Floor text " + std::to_string(text);
+  }
+
+  fs::path root_;
+  Random random_{20240611};
+  platform::HeadlessDevice device_;
+  std::unique_ptr<platform::FileSystem> files_;
+  std::unique_ptr<platform::Platform> platform_;
+  std::unique_ptr<data::Tables> tables_ = std::make_unique<data::Tables>();
+  std::unique_ptr<Context> ctx_;
+};
+
+Run& run() {
+  static Run r;
+  return r;
+}
+
+std::size_t readPlain(const std::vector<fs::path>& paths) {
+  std::size_t bytes = 0;
+  std::string line;
+  for (const fs::path& p : paths) {
+    std::ifstream in(p, std::ios::binary);
+    while (std::getline(in, line)) bytes += line.size();
+  }
+  return bytes;
+}
+
+void timeAgainstPlain(benchmark::State& state, const std::vector<fs::path>& paths, const std::function<void()>& work) {
+  using Clock = std::chrono::steady_clock;
+  double workSeconds = 0;
+  double plainSeconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    work();
+    const auto middle = Clock::now();
+    benchmark::DoNotOptimize(readPlain(paths));
+    const auto end = Clock::now();
+    const double seconds = std::chrono::duration<double>(middle - start).count();
+    workSeconds += seconds;
+    plainSeconds += std::chrono::duration<double>(end - middle).count();
+    state.SetIterationTime(seconds);
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["work_ms"] = workSeconds * 1e3 / iterations;
+  state.counters["plain_ms"] = plainSeconds * 1e3 / iterations;
+  state.counters["ratio"] = workSeconds / plainSeconds;
+}
+
+void BM_LoadScenarioForPlay(benchmark::State& state) {
+  timeAgainstPlain(state, run().scenarioPaths(), [] { run().load(); });
+}
+BENCHMARK(BM_LoadScenarioForPlay)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FloorChange(benchmark::State& state) {
+  run().load();
+  int floor = 0;
+  std::vector<fs::path> one{run().floorPath(1)};
+  timeAgainstPlain(state, one, [&] { run().changeFloor(1 + floor++ % kFloors); });
+}
+BENCHMARK(BM_FloorChange)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

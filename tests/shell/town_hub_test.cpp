@@ -1,0 +1,276 @@
+// The town hub driven as a player would, on tables filled in-process: its
+// menu with and without a party, refusals, the music and its fallbacks,
+// saving and ending, and the member chooser of the facilities.
+
+#include "shell/town_hub.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/files/scenario_files.hpp"
+#include "editor/new_scenario.hpp"
+#include "editor/sample_roster.hpp"
+#include "platform/headless/script.hpp"
+#include "shell/builtin_words.hpp"
+#include "shell/town_routines.hpp"
+#include "shell/waits.hpp"
+#include "shell_rig.hpp"
+
+namespace tarno::shell {
+namespace {
+
+using namespace tarno::literals;
+using platform::ProgramEnd;
+using platform::Script;
+namespace pb = data::pb;
+
+struct TownRig : test::ShellRig {
+  explicit TownRig(Script script, int adventurers = 0, int party = 0) : ShellRig(std::move(script)) {
+    armClickHandler(ctx);
+    setBuiltinWords(*tables);
+    editor::setNewScenarioTables(*tables, 1, 0, random);
+    for (int row = 0; row < adventurers; ++row) editor::addSampleAdventurer(*tables, random, row);
+    editor::formSampleParty(*tables, party);
+    tables->TermTable(0) = "TOWN TEST";
+    tables->FilePrefix(1) = "1";
+    tables->FilePrefix(2) = "1";
+    tables->ParameterBlock(pb::kScenarioFormat) = 2;
+  }
+  /// Runs the hub; the step it leaves for, or Ended when the script ran out.
+  Step hub() {
+    try {
+      return townHub(ctx, state);
+    } catch (const ProgramEnd&) {
+      return Step::Ended;
+    }
+  }
+  std::vector<std::string> mediaLog() {
+    std::vector<std::string> log;
+    for (const auto& e : rig.platform.media().log()) log.push_back(e.command);
+    return log;
+  }
+  /// The colour of the grid cell at (column, row).
+  int colourAt(int column, int row) { return screen().cell(column, row).colour; }
+  std::string fileText(const std::string& name) {
+    std::ifstream in(rig.folder.path() / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST(TownHub, WithoutAPartyShowsTheEntriesWithTheirTextsAndColours) {
+  TownRig r(Script{});
+  EXPECT_EQ(r.hub(), Step::Ended);
+  EXPECT_NE(r.row(0).find("TOWN TEST"), std::string::npos);
+  EXPECT_EQ(r.colourAt(34, 0), 5);
+  EXPECT_NE(r.row(2).find("どこへ行きますか ?"), std::string::npos);
+  struct Case {
+    int column, row;
+    std::string text;
+    int colour;
+  };
+  const std::vector<Case> cases{
+      {2, 4, "1   居酒屋", 2}, {2, 6, "2   商店", 2},  {2, 8, "3   宿屋", 2},     {2, 10, "4   神殿", 2},
+      {2, 12, "5   宮殿", 2},  {39, 4, "6   冒険者ギルド", 6}, {39, 6, "7   地下迷宮に入る", 2},
+      {39, 8, "8   迷宮内でＳＡＶＥしたところから再開", 2},   {39, 10, "9   ＳＡＶＥしてプログラムを終了する", 6},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(r.row(c.row).find(c.text), std::string::npos) << c.text;
+    EXPECT_EQ(r.colourAt(c.column, c.row), c.colour) << c.text;
+  }
+  const std::vector<std::string> texts = r.graphicTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "312 216 1x1 1 #   ＳＡＶＥしないで終了する"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(),
+                      "104 246 1x1 13 ｢カーソルを合わせて Click Left Button｣  or  ｢Hit 0 - 9 Key｣"),
+            texts.end());
+  // The guild's box and no box for the refused entries.
+  int boxes = 0;
+  for (const platform::DrawOp& op : r.screen().drawLog()) {
+    if (op.kind == platform::DrawOp::Kind::Box && op.colour == 15) ++boxes;
+  }
+  EXPECT_EQ(boxes, 2);  // entries 6 and 9
+}
+
+TEST(TownHub, RefusedEntriesCauseNoRedraw) {
+  TownRig still(Script{});
+  still.hub();
+  TownRig r(Script().key("2").key("7").key("8").key("0").key("x").click(100, 99).click(29, 80).click(627, 80));
+  EXPECT_EQ(r.hub(), Step::Ended);
+  EXPECT_EQ(r.screen().generation(), still.screen().generation());
+}
+
+TEST(TownHub, WithOneMemberThePanelRowShowsNameClassAcHpAndLevel) {
+  TownRig r(Script{}, 1, 1);
+  r.tables->CharacterTable(0, 4) = 7;
+  r.tables->CharacterTable(0, 5) = 12;
+  r.tables->CharacterTable(0, 2) = 3;
+  r.hub();
+  const std::string line = sjis::fromUtf8(r.row(16));
+  EXPECT_EQ(line.substr(13, r.tables->CharacterNames(0).size()), r.tables->CharacterNames(0));
+  EXPECT_EQ(line.substr(35, r.tables->ClassNames(0).size()), r.tables->ClassNames(0));
+  EXPECT_EQ(line.substr(49, 4), " 10 ");
+  EXPECT_EQ(line.substr(55, 9), "   7 / 12");
+  EXPECT_EQ(line.substr(69, 4), "   3");
+}
+
+TEST(TownHub, EntryClicksAndKeysLeadWhereTheyShould) {
+  struct Case {
+    Script script;
+    bool testPlay;
+    Step step;
+  };
+  std::vector<Case> cases;
+  cases.push_back({Script().click(400, 220), false, Step::EndProgram});
+  cases.push_back({Script().key("#"), false, Step::EndProgram});
+  cases.push_back({Script().click(400, 250), false, Step::Ended});
+  cases.push_back({Script().click(500, 40), false, Step::Ended});
+  cases.push_back({Script().click(500, 40), true, Step::TopMenu});
+  cases.push_back({Script().key("B"), false, Step::Ended});
+  cases.push_back({Script().key("b"), true, Step::TopMenu});
+  for (Case& c : cases) {
+    TownRig r(std::move(c.script), 2, 1);
+    r.tables->ParameterBlock(pb::kTestPlayState) = c.testPlay ? 2 : 0;
+    EXPECT_EQ(r.hub(), c.step);
+  }
+}
+
+TEST(TownHub, UnbuiltPlacesShowTheirNameAndComeBackOnZero) {
+  struct Case {
+    Script script;
+    std::string name;
+  };
+  std::vector<Case> cases;
+  cases.push_back({Script().key("1"), "居酒屋"});
+  cases.push_back({Script().click(313, 80), "冒険者ギルド"});
+  cases.push_back({Script().key("5"), "宮殿"});
+  cases.push_back({Script().key("7"), "迷宮"});
+  for (Case& c : cases) {
+    TownRig r(std::move(c.script), 2, 1);
+    EXPECT_EQ(r.hub(), Step::Ended);
+    EXPECT_NE(r.row(10).find(c.name), std::string::npos) << c.name;
+  }
+  TownRig back(Script().key("2").key("0"), 2, 1);
+  back.hub();
+  EXPECT_NE(back.row(2).find("どこへ行きますか ?"), std::string::npos);
+}
+
+TEST(TownHub, ANewDescentAgesTheMembersOutsideTestPlay) {
+  TownRig r(Script().key("7"), 1, 1);
+  r.tables->CharacterTable(0, 6) = -32000;
+  r.tables->TreasureRankTable(0, 8) = 80;  // code 8: 10 days
+  r.hub();
+  EXPECT_EQ(r.tables->CharacterTable(0, 6), -31990);
+  EXPECT_EQ(r.tables->PartyState(9), 100);
+  EXPECT_EQ(r.state.currentFloor, 1);
+}
+
+TEST(TownHub, TheMusicFallsBackAndIsClosedOnLeaving) {
+  struct Case {
+    std::vector<std::string> files;
+    int format;
+    std::vector<std::string> log;
+    int formatAfter, musicOff;
+  };
+  const std::vector<Case> cases{
+      {{"1-CITY.MID"}, 0, {"OPEN SEQUENCER!1-CITY.MID ALIAS MIDI1", "PLAY MIDI1", "CLOSE MIDI1"}, 0, 0},
+      {{"1-CITY.WAV"}, 0, {"OPEN 1-CITY.WAV ALIAS WAVE1", "PLAY WAVE1", "CLOSE WAVE1"}, 1, 0},
+      {{}, 0, {"CLOSE WAVE1"}, 1, 1},
+      {{"1-CITY.WAV"}, 2, {"OPEN 1-CITY.WAV ALIAS WAVE1", "PLAY WAVE1", "CLOSE WAVE1"}, 1, 0},
+      {{"1-CITY.MP3"}, 2, {"OPEN 1-CITY.MP3 ALIAS MP31", "PLAY MP31", "CLOSE MP31"}, 2, 0},
+  };
+  for (const Case& c : cases) {
+    TownRig r(Script().key("#"));
+    for (const std::string& f : c.files) r.touch(f);
+    r.tables->ParameterBlock(pb::kSoundFormat) = c.format;
+    r.hub();
+    EXPECT_EQ(r.mediaLog(), c.log);
+    EXPECT_EQ(r.tables->ParameterBlock(pb::kSoundFormat), c.formatAfter);
+    EXPECT_EQ(r.tables->ParameterBlock(pb::kMusicOff), c.musicOff);
+  }
+}
+
+TEST(TownHub, SaveAndEndRewritesTheUserFileAndAFailedSaveKeepsTheOldOne) {
+  TownRig r(Script().key("9"), 2, 2);
+  r.rig.files.openOutput("1-C2.DAT");
+  r.rig.files.writeLine("OLD");
+  r.rig.files.close();
+  EXPECT_EQ(r.hub(), Step::EndProgram);
+  EXPECT_GT(r.fileText("1-C2.DAT").size(), 1000u);
+
+  TownRig quit(Script().key("#"), 2, 2);
+  quit.touch("1-C2.DAT");
+  EXPECT_EQ(quit.hub(), Step::EndProgram);
+  EXPECT_EQ(quit.fileText("1-C2.DAT"), "\n");
+
+  TownRig failing(Script().key("9"), 2, 2);
+  failing.touch("1-C2.DAT");
+  failing.rig.files.failNthWrite(1);
+  EXPECT_EQ(failing.hub(), Step::EndProgram);
+  EXPECT_EQ(failing.fileText("1-C2.DAT"), "\n");
+}
+
+TEST(MemberChooser, TakesClicksAtItsExactBoundsAndSharesTheGold) {
+  struct Case {
+    Script script;
+    std::optional<int> chosen;
+  };
+  std::vector<Case> cases;
+  cases.push_back({Script().click(100, 139), 1});
+  cases.push_back({Script().click(100, 138).click(100, 170).key("4").key("3"), 3});
+  cases.push_back({Script().click(218, 166), 1});
+  cases.push_back({Script().click(414, 79), std::nullopt});
+  cases.push_back({Script().key("0"), std::nullopt});
+  for (Case& c : cases) {
+    TownRig r(std::move(c.script), 3, 3);
+    EXPECT_EQ(chooseMember(r.ctx), c.chosen);
+  }
+
+  TownRig gold(Script().key("9").click(510, 100).key("2"), 3, 3);
+  for (int row = 0; row < 3; ++row) gold.tables->CharacterCounters(row, 1) = row == 0 ? 10 : 0;
+  EXPECT_EQ(chooseMember(gold.ctx), 2);
+  EXPECT_EQ(gold.tables->CharacterCounters(0, 1).value(), 4);
+  EXPECT_EQ(gold.tables->CharacterCounters(1, 1).value(), 3);
+  EXPECT_EQ(gold.tables->CharacterCounters(2, 1).value(), 3);
+}
+
+TEST(MemberChooser, LeavingClosesTheMusicAndGoesToTheHub) {
+  TownRig r(Script{});
+  r.tables->ParameterBlock(pb::kSoundFormat) = 1;
+  EXPECT_EQ(leaveFacility(r.ctx), Step::TownHub);
+  EXPECT_EQ(r.mediaLog(), (std::vector<std::string>{"CLOSE WAVE1"}));
+}
+
+TEST(AgeCheck, RetiresOnlyPastTheLifeSpan) {
+  struct Case {
+    int days, noRaces, lifeSpanCell;
+    bool retires;
+  };
+  const std::vector<Case> cases{
+      {65 * 365 + 364, 1, 0, false}, {66 * 365, 1, 0, true}, {66 * 365, 1, 10, false},
+      {60 * 365, 0, 1075, false},    {61 * 365, 0, 1075, true},
+  };
+  for (const Case& c : cases) {
+    TownRig r(Script().key("x"), 3, 3);
+    r.tables->SystemSettings(2) = c.noRaces;
+    r.tables->SystemSettings(71) = c.lifeSpanCell == 10 ? 10 : 0;
+    r.tables->RaceTable(0, 10) = c.lifeSpanCell;
+    r.tables->CharacterTable(0, 6) = c.days - 32000;
+    r.tables->ParameterBlock(pb::kCharacter) = 0;
+    r.state.chosenMember = 1;
+    EXPECT_EQ(checkAge(r.ctx, r.state), c.retires) << c.days;
+    EXPECT_EQ(r.tables->PartyState(0), c.retires ? 2 : 3);
+    if (c.retires) {
+      EXPECT_EQ(r.tables->CharacterTable(0, 0), 30000);
+      EXPECT_EQ(r.tables->PartyState(1), 2);
+      EXPECT_EQ(r.tables->PartyState(3), 0);
+      EXPECT_NE(r.row(14).find("引退しました"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarno::shell
