@@ -5,6 +5,8 @@
 // files (std::ifstream and std::getline), interleaved iteration by
 // iteration; the counters give both times per iteration and their ratio.
 #include <benchmark/benchmark.h>
+
+#include "support/against_plain_read.hpp"
 #include <unistd.h>
 
 #include <chrono>
@@ -114,39 +116,8 @@ Run& run() {
   return r;
 }
 
-std::size_t readPlain(const std::vector<fs::path>& paths) {
-  std::size_t bytes = 0;
-  std::string line;
-  for (const fs::path& p : paths) {
-    std::ifstream in(p, std::ios::binary);
-    while (std::getline(in, line)) bytes += line.size();
-  }
-  return bytes;
-}
-
-void timeAgainstPlain(benchmark::State& state, const std::vector<fs::path>& paths, const std::function<void()>& work) {
-  using Clock = std::chrono::steady_clock;
-  double workSeconds = 0;
-  double plainSeconds = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    work();
-    const auto middle = Clock::now();
-    benchmark::DoNotOptimize(readPlain(paths));
-    const auto end = Clock::now();
-    const double seconds = std::chrono::duration<double>(middle - start).count();
-    workSeconds += seconds;
-    plainSeconds += std::chrono::duration<double>(end - middle).count();
-    state.SetIterationTime(seconds);
-  }
-  const auto iterations = static_cast<double>(state.iterations());
-  state.counters["work_ms"] = workSeconds * 1e3 / iterations;
-  state.counters["plain_ms"] = plainSeconds * 1e3 / iterations;
-  state.counters["ratio"] = workSeconds / plainSeconds;
-}
-
 void BM_LoadScenarioForPlay(benchmark::State& state) {
-  timeAgainstPlain(state, run().scenarioPaths(), [] { run().load(); });
+  bench::timeAgainstPlain(state, run().scenarioPaths(), [] { run().load(); });
 }
 BENCHMARK(BM_LoadScenarioForPlay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -154,7 +125,7 @@ void BM_FloorChange(benchmark::State& state) {
   run().load();
   int floor = 0;
   std::vector<fs::path> one{run().floorPath(1)};
-  timeAgainstPlain(state, one, [&] { run().changeFloor(1 + floor++ % kFloors); });
+  bench::timeAgainstPlain(state, one, [&] { run().changeFloor(1 + floor++ % kFloors); });
 }
 BENCHMARK(BM_FloorChange)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

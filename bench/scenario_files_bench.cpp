@@ -4,6 +4,8 @@
 // of the same files (std::ifstream and std::getline), interleaved iteration
 // by iteration; the counters give both times per iteration and their ratio.
 #include <benchmark/benchmark.h>
+
+#include "support/against_plain_read.hpp"
 #include <unistd.h>
 
 #include <chrono>
@@ -104,40 +106,6 @@ Scenario& scenario() {
   return s;
 }
 
-/// The plain read: every line of every file with std::getline.
-std::size_t readPlain(const std::vector<fs::path>& paths) {
-  std::size_t bytes = 0;
-  std::string line;
-  for (const fs::path& p : paths) {
-    std::ifstream in(p, std::ios::binary);
-    while (std::getline(in, line)) bytes += line.size();
-  }
-  return bytes;
-}
-
-/// Runs `read` once an iteration (the benchmark's time) and the plain read
-/// of `paths` beside it, and reports both and their ratio.
-void timeAgainstPlain(benchmark::State& state, const std::vector<fs::path>& paths, const std::function<void()>& read) {
-  using Clock = std::chrono::steady_clock;
-  double readSeconds = 0;
-  double plainSeconds = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    read();
-    const auto middle = Clock::now();
-    benchmark::DoNotOptimize(readPlain(paths));
-    const auto end = Clock::now();
-    const double seconds = std::chrono::duration<double>(middle - start).count();
-    readSeconds += seconds;
-    plainSeconds += std::chrono::duration<double>(end - middle).count();
-    state.SetIterationTime(seconds);
-  }
-  const auto iterations = static_cast<double>(state.iterations());
-  state.counters["read_ms"] = readSeconds * 1e3 / iterations;
-  state.counters["plain_ms"] = plainSeconds * 1e3 / iterations;
-  state.counters["ratio"] = readSeconds / plainSeconds;
-}
-
 std::vector<fs::path> allPaths() {
   std::vector<fs::path> paths = scenario().scenarioPaths();
   for (const fs::path& p : scenario().floorPaths()) paths.push_back(p);
@@ -157,7 +125,7 @@ BENCHMARK(BM_WriteScenario)->Unit(benchmark::kMillisecond);
 void BM_ReadScenario(benchmark::State& state) {
   Scenario& s = scenario();
   auto t = std::make_unique<data::Tables>();
-  timeAgainstPlain(state, s.scenarioPaths(), [&] {
+  bench::timeAgainstPlain(state, s.scenarioPaths(), [&] {
     const files::EditorScenario r = files::readEditorScenario(s.files(), *t, kSlot, 2, s.startupTerms());
     if (r.outcome != files::ScenarioRead::Read ||
         files::acceptEditorScenario(*t, r.checks, r.pin) != files::ScenarioCheck::Ready) {
@@ -173,7 +141,7 @@ void BM_ReadFloors(benchmark::State& state) {
   auto t = std::make_unique<data::Tables>();
   const files::EditorScenario r = files::readEditorScenario(s.files(), *t, kSlot, 2, s.startupTerms());
   files::acceptEditorScenario(*t, r.checks, r.pin);
-  timeAgainstPlain(state, s.floorPaths(), [&] {
+  bench::timeAgainstPlain(state, s.floorPaths(), [&] {
     for (int f = 1; f <= kFloors; ++f) {
       if (files::readEditorFloor(s.files(), *t, kSlot, f) != files::FloorRead::Loaded) {
         state.SkipWithError("a floor did not read back");
@@ -187,7 +155,7 @@ BENCHMARK(BM_ReadFloors)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_FillFloorStore(benchmark::State& state) {
   Scenario& s = scenario();
   auto t = std::make_unique<data::Tables>();
-  timeAgainstPlain(state, s.floorPaths(), [&] { files::loadFloorStore(s.files(), *t, kSlot, kFloors); });
+  bench::timeAgainstPlain(state, s.floorPaths(), [&] { files::loadFloorStore(s.files(), *t, kSlot, kFloors); });
 }
 BENCHMARK(BM_FillFloorStore)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -199,7 +167,7 @@ void BM_ReadWholeScenario(benchmark::State& state) {
   auto t = std::make_unique<data::Tables>();
   std::vector<fs::path> paths = allPaths();
   for (const fs::path& p : s.floorPaths()) paths.push_back(p);
-  timeAgainstPlain(state, paths, [&] {
+  bench::timeAgainstPlain(state, paths, [&] {
     const files::EditorScenario r = files::readEditorScenario(s.files(), *t, kSlot, 2, s.startupTerms());
     files::acceptEditorScenario(*t, r.checks, r.pin);
     for (int f = 1; f <= kFloors; ++f) files::readEditorFloor(s.files(), *t, kSlot, f);
