@@ -22,7 +22,7 @@ int soundFormat(const data::Tables& t) { return static_cast<int>(std::lround(t.P
 bool musicOff(const data::Tables& t) { return t.ParameterBlock(pb::kMusicOff) > 0; }
 
 std::string fileOf(const data::Tables& t, std::string_view place, int format) {
-  return t.FilePrefix(2) + "-" + std::string(place) + "." + t.SoundStrings(format);
+  return musicFileName(t.FilePrefix(2), place, t.SoundStrings(format));
 }
 
 void play(Context& ctx, std::string_view place, int format) {
@@ -39,6 +39,15 @@ std::vector<int> formatsToTry(int chosen) {
 }
 
 }  // namespace
+
+std::string musicFileName(std::string_view prefix, std::string_view place, std::string_view extension) {
+  std::string name(prefix);
+  name += "-";
+  name += place;
+  name += ".";
+  name += extension;
+  return name;
+}
 
 void startTownMusic(Context& ctx) {
   data::Tables& t = ctx.tables;

@@ -5,6 +5,7 @@
 /// music is off. Media commands are never checked.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/context.hpp"
@@ -22,6 +23,11 @@ void startTownMusic(Context& ctx);
 /// Opens and plays the music of `place` (for example "GUILD") unless music
 /// is off, without looking for the file.
 void startPlaceMusic(Context& ctx, std::string_view place);
+
+/// The file of `place`'s music under `prefix`: the prefix, "-", the place
+/// word, "." and `extension`. Every screen that looks for music files names
+/// them this way.
+std::string musicFileName(std::string_view prefix, std::string_view place, std::string_view extension);
 
 /// Closes the alias of the current sound format.
 void closePlaceMusic(Context& ctx);

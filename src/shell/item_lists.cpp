@@ -1,0 +1,154 @@
+#include "shell/item_lists.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/numbers.hpp"
+#include "core/sjis.hpp"
+#include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/items.hpp"
+#include "data/fields/terms.hpp"
+#include "data/line_format.hpp"
+#include "data/tables.hpp"
+#include "platform/platform.hpp"
+#include "shell/party/member_line.hpp"
+#include "shell/screen_parts.hpp"
+
+namespace tarno::shell {
+namespace {
+
+using namespace tarno::literals;
+namespace adv = data::adventurers;
+namespace dg = data::digits;
+namespace pb = data::pb;
+
+constexpr int kSlotCountSetting = 37;
+constexpr int kBuyBackSetting = 46;
+constexpr int kFeeSettingsBefore = 50;  ///< appraisal 51, uncursing 52
+constexpr int kEighthAbilitySetting = 11;
+constexpr int kTrueNamesOnlySetting = 54;
+constexpr int kWeightRuleSetting = 55;
+constexpr int kWeightPerPointSetting = 70;
+constexpr int kListKindElement = 13;
+constexpr int kListedCountElement = 17;
+constexpr int kFeeModifierField = 30;
+constexpr int kFeeTableBefore = 279;  ///< score s is in row s + 279
+constexpr int kFeeTableScores = 40;
+constexpr int kWholeFormulaBelow = 20000000;
+
+struct Slot {
+  int value, item, state;
+  bool identified;
+};
+
+Slot slotOf(const data::Tables& t, int row, int index) {
+  const int v = num::whole(t.CharacterTable(row, adv::field::kFirstItemSlot + index));
+  return {v, num::mod(v, 1000), dg::digit(v, dg::kThousandsDigit), v >= 10000};
+}
+
+bool showsTrueName(const data::Tables& t, const Slot& s) {
+  return t.SystemSettings(kTrueNamesOnlySetting) == 1 || s.identified;
+}
+
+const std::string& shownName(const data::Tables& t, const Slot& s) {
+  return t.ItemNames(s.item, showsTrueName(t, s) ? data::items::kTrueName : data::items::kUnidentifiedName);
+}
+
+int slotCount(const data::Tables& t) { return num::whole(t.SystemSettings(kSlotCountSetting)); }
+
+std::string number(double v) { return data::singleLine(static_cast<float>(v)); }
+
+void showWeightLine(Context& ctx, int row, int rule, int total) {
+  const data::Tables& t = ctx.tables;
+  const int allowed =
+      adv::ability(t, row, 1) * num::mod(t.SystemSettings(kWeightPerPointSetting), 100);
+  const std::string& item = t.TermTable(data::terms::kItem);
+  const std::string& equip = t.TermTable(data::terms::kEquipping);
+  const std::string line =
+      rule == 1 ? equip + item + "重量  "_sj + number(total) + "    " + equip + "可能重量   "_sj + number(allowed)
+                : "所持"_sj + item + "重量  "_sj + number(total) + "    所持可能重量   "_sj + number(allowed);
+  printAt(ctx.io.screen(), 17, 6, line);
+}
+
+/// Whether the list offers the item of slot `s` (it then gets a button).
+bool offered(const data::Tables& t, PricedList list, const Slot& s) {
+  const bool free = data::items::price(t, s.item) == 0;
+  switch (list) {
+    case PricedList::Sell:
+      return s.state == 0 && (s.identified || t.SystemSettings(kTrueNamesOnlySetting) != 0) && !free;
+    case PricedList::Appraise: return !s.identified && !free;
+    case PricedList::Uncurse: return true;
+  }
+  return true;
+}
+
+long long amount(double price, int rate) {
+  if (price < kWholeFormulaBelow) return static_cast<long long>(std::floor(price * rate / 100));
+  return static_cast<long long>(std::floor(price / 100 * rate));
+}
+
+}  // namespace
+
+void showItemGrid(Context& ctx) {
+  platform::Screen& screen = ctx.io.screen();
+  const data::Tables& t = ctx.tables;
+  const int row = num::whole(t.ParameterBlock(pb::kCharacter));
+  const int n = slotCount(t);
+  for (int r = 7; r <= 8; ++r) printAt(screen, 0, r, std::string(80, ' '));
+  const int first = n == 10 ? 0 : 6;
+  const int width = n == 10 ? 16 : 18;
+  const int rule = dg::digit(t.SystemSettings(kWeightRuleSetting), dg::kUnitsDigit);
+  screen.setColour(6);
+  int total = 0;
+  for (int i = 0; i < n; ++i) {
+    const Slot s = slotOf(t, row, i);
+    if (s.value == 0) continue;
+    const int column = first + width * (i % (n / 2));
+    const int textRow = 7 + 2 * i / n;
+    // Cut by bytes: a lead byte left alone at the end shows as a blank.
+    std::string name = shownName(t, s).substr(0, std::min<std::size_t>(shownName(t, s).size(), width - 2));
+    if (!showsTrueName(t, s)) name += "?";
+    printAt(screen, column + 1, textRow, name);
+    if (s.state != 0) printAt(screen, column, textRow, "*");
+    if (rule == 2 || (rule == 1 && s.state != 0)) total += data::items::weight(t, s.item);
+  }
+  if (rule != 0) showWeightLine(ctx, row, rule, total);
+}
+
+int priceRate(const data::Tables& t, PricedList list, int row) {
+  if (list == PricedList::Sell) return num::whole(t.SystemSettings(kBuyBackSetting));
+  int rate = num::whole(t.SystemSettings(kFeeSettingsBefore + static_cast<int>(list)));
+  if (t.SystemSettings(kEighthAbilitySetting) == 1) {
+    const int score = std::clamp(adv::ability(t, row, 8), 1, kFeeTableScores);
+    rate += num::whole(t.ItemTable(score + kFeeTableBefore, kFeeModifierField));
+  }
+  return rate;
+}
+
+void showPricedItems(Context& ctx) {
+  platform::Screen& screen = ctx.io.screen();
+  data::Tables& t = ctx.tables;
+  const int row = num::whole(t.ParameterBlock(pb::kCharacter));
+  const auto list = static_cast<PricedList>(num::whole(t.ParameterBlock(kListKindElement)));
+  for (int r = 3; r <= 22; ++r) printAt(screen, 0, r, std::string(80, ' '));
+  screen.filledBox(216, 67, 374, 419, 0);
+  screen.setColour(6);
+  const int rate = priceRate(t, list, row);
+  int count = 0;
+  for (int i = 0; i < slotCount(t); ++i) {
+    const Slot s = slotOf(t, row, i);
+    if (s.item == 0) continue;
+    ++count;
+    const int textRow = 4 + 2 * i;
+    if (s.state != 0) printAt(screen, 28, textRow, "*");
+    if (offered(t, list, s)) drawButton(screen, 216, 36 * i + 67, 374, 36 * i + 95);
+    printAt(screen, 24, textRow, count < 10 ? number(count) : " A");
+    printAt(screen, 29, textRow, shownName(t, s));
+    printAt(screen, 47, textRow, party::fixedField(amount(data::items::price(t, s.item), rate), 9));
+  }
+  t.ParameterBlock(kListedCountElement) = count;
+}
+
+}  // namespace tarno::shell

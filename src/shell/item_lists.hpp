@@ -1,0 +1,30 @@
+/// The two displays of one adventurer's items (`ParameterBlock` 1 names the
+/// roster row): the item grid of the character screens and the priced list
+/// of the shop and the temple. A slot holds 10000 × identified + 1000 ×
+/// equip state + item number; a name shows true when items have no
+/// unidentified names or the slot is identified.
+#pragma once
+
+#include "core/context.hpp"
+
+namespace tarno::shell {
+
+/// What a priced list offers (`ParameterBlock` 13).
+enum class PricedList { Sell = 0, Appraise = 1, Uncurse = 2 };
+
+/// The item grid on text rows 7 and 8, "*" before what is worn, "?" after an
+/// unidentified name, and under a weight rule the line of the weight carried
+/// and allowed on row 6.
+void showItemGrid(Context& ctx);
+
+/// The priced list on text rows 4 to 22 (item slot i on row 4 + 2i): number,
+/// mark, name and amount, with a button (216-374 across) on each item the
+/// list offers. Leaves the number of items listed in `ParameterBlock` 17.
+void showPricedItems(Context& ctx);
+
+/// The fee or price rate of a priced list, in percent, for the adventurer of
+/// `row`. An eighth-ability score outside the fee table (1-40) counts as its
+/// nearest end.
+int priceRate(const data::Tables& t, PricedList list, int row);
+
+}  // namespace tarno::shell
