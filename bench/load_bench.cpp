@@ -9,10 +9,7 @@
 #include "support/against_plain_read.hpp"
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

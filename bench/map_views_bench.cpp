@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "data/fields/adventurers.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/tables.hpp"
@@ -11,6 +12,7 @@
 #include "platform/screen.hpp"
 #include "views/corridor_view.hpp"
 #include "views/map_screen.hpp"
+#include "views/view_slots.hpp"
 
 namespace {
 
@@ -30,8 +32,8 @@ std::unique_ptr<data::Tables> fullFloor() {
     }
   }
   t->PartyState(pt::element::kMemberCount) = 1;
-  t->PartyState(1) = 1;
-  t->CharacterTable(0, 0) = 1;
+  t->PartyState(pt::element::kFirstMember) = 1;
+  t->CharacterTable(0, data::adventurers::field::kCondition) = data::adventurers::condition::kFit;
   t->PartyState(pt::element::kTimedLight) = 43999;
   t->ShopStockInitial(0) = 4;
   return t;
@@ -48,6 +50,7 @@ void BM_MapScreen(benchmark::State& state) {
   long i = 0;
   for (auto _ : state) {
     placeAt(*t, i++);
+    // The map screen clears the surface itself.
     views::drawMapScreen(screen, *t, {.mapKey = true});
     benchmark::DoNotOptimize(screen.composed());
   }
@@ -56,7 +59,7 @@ BENCHMARK(BM_MapScreen);
 
 void BM_CorridorView(benchmark::State& state) {
   auto t = fullFloor();
-  t->ParameterBlock(41) = 1;
+  t->ParameterBlock(views::viewpb::kViewMode) = 1;  // the party's view
   platform::Screen screen(platform::Font::standard());
   long i = 0;
   for (auto _ : state) {

@@ -1,5 +1,6 @@
 // The time to draw one frame of the 3D view, from every square and facing of
 // a full floor in turn, next to the time of one plain clear of the surface.
+// Each frame ends composed, as the window shows it, like the map benchmark's.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -42,9 +43,9 @@ void drawView3d(benchmark::State& state) {
     ++position;
     screen.clear();
     views::draw3dView(screen, *t);
-    benchmark::DoNotOptimize(screen.drawLog().size());
+    benchmark::DoNotOptimize(screen.composed());
   }
-  state.SetLabel("clear + one frame");
+  state.SetLabel("clear + one frame, composed");
 }
 BENCHMARK(drawView3d);
 
@@ -52,9 +53,9 @@ void clearSurface(benchmark::State& state) {
   platform::Screen screen(platform::Font::standard());
   for (auto _ : state) {
     screen.clear();
-    benchmark::DoNotOptimize(screen.generation());
+    benchmark::DoNotOptimize(screen.composed());
   }
-  state.SetLabel("one plain clear");
+  state.SetLabel("one plain clear, composed");
 }
 BENCHMARK(clearSurface);
 

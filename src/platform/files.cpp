@@ -168,24 +168,25 @@ FileSystem::HostName FileSystem::hostPath(std::string_view name, bool forWriting
 
 std::optional<fs::path> FileSystem::find(std::string_view name) const { return hostPath(name, false).path; }
 
+fs::path FileSystem::existing(std::string_view name) const {
+  HostName host = hostPath(name, false);
+  if (!host.driveMapped) raise(error::kDriveNotReady);
+  if (!host.path) raise(error::kFileNotFound);
+  return std::move(*host.path);
+}
+
 bool FileSystem::exists(std::string_view name) const {
   return name.size() <= kLongestName && find(name).has_value();
 }
 
 void FileSystem::remove(std::string_view name) {
-  const HostName host = hostPath(name, false);
-  if (!host.driveMapped) raise(error::kDriveNotReady);
-  if (!host.path) raise(error::kFileNotFound);
   std::error_code ec;
-  if (!fs::remove(*host.path, ec) || ec) raise(error::kPathAccess);
+  if (!fs::remove(existing(name), ec) || ec) raise(error::kPathAccess);
 }
 
 void FileSystem::openInput(std::string_view name) {
   if (open_) raise(error::kFileAlreadyOpen);
-  const HostName host = hostPath(name, false);
-  if (!host.driveMapped) raise(error::kDriveNotReady);
-  if (!host.path) raise(error::kFileNotFound);
-  std::ifstream stream(*host.path, std::ios::binary);
+  std::ifstream stream(existing(name), std::ios::binary);
   if (!stream) raise(error::kPathAccess);
   auto file = std::make_unique<Open>();
   file->input = true;

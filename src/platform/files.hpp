@@ -29,6 +29,9 @@ class FileSystem {
 
   /// The host path of an existing file, found whatever its case.
   std::optional<std::filesystem::path> find(std::string_view name) const;
+  /// As `find`, for a file that must be there: error 72 for an unmapped
+  /// drive, 63 when it is missing.
+  std::filesystem::path existing(std::string_view name) const;
   /// Whether a file of that name exists. Never raises: false for a missing
   /// drive or folder, or a name over 260 bytes.
   bool exists(std::string_view name) const;

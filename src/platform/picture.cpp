@@ -45,11 +45,9 @@ std::optional<Image> decodeBmp(std::string_view bytes) {
 
 void Picture::load(FileSystem& files, std::string_view name) {
   if (held()) raise(error::kNoPictureObject);
-  const auto path = files.find(name);
-  if (!path) raise(error::kFileNotFound);
   // A picture is read whole and straight from the host, not through the
   // program's file channel, which may be in use.
-  std::ifstream in(*path, std::ios::binary);
+  std::ifstream in(files.existing(name), std::ios::binary);
   if (!in) raise(error::kFileNotFound);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   auto image = decodeBmp(bytes);

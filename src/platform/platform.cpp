@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sjis.hpp"
+#include "platform/keys.hpp"
 #include "platform/program_end.hpp"
 
 namespace tarno::platform {
@@ -12,9 +13,6 @@ using namespace tarno::literals;
 
 constexpr int kStepMs = 10;
 constexpr auto kPresentInterval = std::chrono::milliseconds(20);
-constexpr char kEnter = 13;
-constexpr char kBackspace = 8;
-constexpr char kEscape = 27;
 
 bool isControl(const std::string& key) { return key.size() == 1 && static_cast<unsigned char>(key[0]) < 0x20; }
 
@@ -125,12 +123,12 @@ std::string Platform::lineInput(std::string_view prompt, LineKind kind) {
       }
       std::string key = std::move(keys_.front());
       keys_.pop_front();
-      if (key[0] == kEnter) break;
-      if (key[0] == kBackspace) {
+      if (key[0] == keycode::kEnter) break;
+      if (key[0] == keycode::kBackspace) {
         std::size_t last = 0;
         for (std::size_t i = 0; i < typed.size(); i += sjis::charLength(typed, i)) last = i;
         typed.resize(typed.empty() ? 0 : last);
-      } else if (key[0] == kEscape) {
+      } else if (key[0] == keycode::kEscape) {
         typed.clear();
       } else if (!isControl(key) && typed.size() + key.size() <= kMaxLineBytes) {
         typed += key;

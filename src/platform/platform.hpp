@@ -20,6 +20,7 @@
 #include "platform/click_gate.hpp"
 #include "platform/device.hpp"
 #include "platform/files.hpp"
+#include "platform/keys.hpp"
 #include "platform/line_rules.hpp"
 #include "platform/media.hpp"
 #include "platform/picture.hpp"
@@ -43,8 +44,8 @@ class Platform {
   /// Sets the window's title (UTF-8).
   void setTitle(std::string_view utf8) { device_.setTitle(utf8); }
 
-  /// The next key without waiting: "" or one key of 1 or 2 bytes (cursor
-  /// keys 28-31, Enter 13, Escape 27, Backspace 8).
+  /// The next key without waiting: "" or one key of 1 or 2 bytes (keys that
+  /// type no text as the codes of platform/keys.hpp).
   std::string inkey();
   /// The program's click handler, called with the press position in surface pixels.
   void setClickHandler(ClickGate::Handler handler) { clicks_.setHandler(std::move(handler)); }

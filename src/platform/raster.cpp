@@ -101,7 +101,7 @@ void fillPolygon(Image& target, std::span<const Point> points, Rgb colour) {
 }
 
 void glyph(Image& target, const Glyph& glyph, int x, int y, int cells, Rgb colour, int hmag, int vmag) {
-  const int boxWidth = cells * 8;
+  const int boxWidth = cells * kCellWidth;
   const int inkWidth = std::min(glyph.width, boxWidth);
   const int offset = (boxWidth - inkWidth) / 2;
   for (int row = 0; row < int(glyph.rows.size()); ++row) {

@@ -9,6 +9,8 @@
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "data/tables.hpp"
@@ -24,13 +26,14 @@ namespace adv = data::adventurers;
 namespace dg = data::digits;
 namespace pb = data::pb;
 
-constexpr int kSlotCountSetting = 37;
-constexpr int kBuyBackSetting = 46;
-constexpr int kFeeSettingsBefore = 50;  ///< appraisal 51, uncursing 52
-constexpr int kEighthAbilitySetting = 11;
-constexpr int kTrueNamesOnlySetting = 54;
-constexpr int kWeightRuleSetting = 55;
-constexpr int kWeightPerPointSetting = 70;
+namespace rules = data::settings;
+
+constexpr int kFeeSettingsBefore = rules::kAppraisalFeeCell - 1;  ///< appraisal, then uncursing
+constexpr int kEighthAbilitySetting = rules::kFirstAbilityUsedCell + 7;
+constexpr int kTrueNamesOnlySetting = rules::kItemTrueNamesCell;
+constexpr int kWeightRuleSetting = rules::kItemWeightCell;
+constexpr int kWeightPerPointSetting = rules::kCarryWeightAttacksCell;
+constexpr int kMostSlots = 10;
 constexpr int kListKindElement = 13;
 constexpr int kListedCountElement = 17;
 constexpr int kFeeModifierField = 30;
@@ -56,7 +59,10 @@ const std::string& shownName(const data::Tables& t, const Slot& s) {
   return t.ItemNames(s.item, showsTrueName(t, s) ? data::items::kTrueName : data::items::kUnidentifiedName);
 }
 
-int slotCount(const data::Tables& t) { return num::whole(t.SystemSettings(kSlotCountSetting)); }
+/// The item slots per adventurer, held to the fields a record has for them.
+int slotCount(const data::Tables& t) {
+  return std::clamp(num::whole(t.SystemSettings(rules::kItemSlotsCell)), 0, kMostSlots);
+}
 
 std::string number(double v) { return data::singleLine(static_cast<float>(v)); }
 
@@ -97,15 +103,16 @@ void showItemGrid(Context& ctx) {
   const int row = num::whole(t.ParameterBlock(pb::kCharacter));
   const int n = slotCount(t);
   for (int r = 7; r <= 8; ++r) printAt(screen, 0, r, std::string(80, ' '));
-  const int first = n == 10 ? 0 : 6;
-  const int width = n == 10 ? 16 : 18;
+  const int first = n == kMostSlots ? 0 : 6;
+  const int width = n == kMostSlots ? 16 : 18;
+  const int perRow = std::max(1, n / 2);  // a slot count below 2 comes only from a damaged file
   const int rule = dg::digit(t.SystemSettings(kWeightRuleSetting), dg::kUnitsDigit);
   screen.setColour(6);
   int total = 0;
   for (int i = 0; i < n; ++i) {
     const Slot s = slotOf(t, row, i);
     if (s.value == 0) continue;
-    const int column = first + width * (i % (n / 2));
+    const int column = first + width * (i % perRow);
     const int textRow = 7 + 2 * i / n;
     // Cut by bytes: a lead byte left alone at the end shows as a blank.
     std::string name = shownName(t, s).substr(0, std::min<std::size_t>(shownName(t, s).size(), width - 2));
@@ -118,7 +125,7 @@ void showItemGrid(Context& ctx) {
 }
 
 int priceRate(const data::Tables& t, PricedList list, int row) {
-  if (list == PricedList::Sell) return num::whole(t.SystemSettings(kBuyBackSetting));
+  if (list == PricedList::Sell) return num::whole(t.SystemSettings(rules::kShopBuyPercentCell));
   int rate = num::whole(t.SystemSettings(kFeeSettingsBefore + static_cast<int>(list)));
   if (t.SystemSettings(kEighthAbilitySetting) == 1) {
     const int score = std::clamp(adv::ability(t, row, 8), 1, kFeeTableScores);

@@ -1,3 +1,4 @@
+#include "platform/keys.hpp"
 #include "shell/scenario_choice.hpp"
 
 #include <array>
@@ -20,12 +21,11 @@ namespace pb = data::pb;
 
 constexpr int kGridColumns = 9;
 constexpr int kFirstLetterSlot = 9;
-constexpr char kEnter = 13;
 constexpr int kPlay = 1;
 
 /// The key that stands for a slot: its name, Enter for the nameless slot.
 std::string keyOfSlot(int slot) {
-  return slot == data::kNamelessSlot ? std::string(1, kEnter) : data::slotCharacter(slot);
+  return slot == data::kNamelessSlot ? std::string(1, platform::keycode::kEnter) : data::slotCharacter(slot);
 }
 
 /// The back button, then one area per slot: across, exactly the box; down,
@@ -56,7 +56,7 @@ const std::array<ClickArea, data::kSlotCount + 1>& clickAreas() {
 std::optional<int> slotOfKey(const std::string& key) {
   if (key.size() != 1) return std::nullopt;
   const char k = key[0];
-  if (k == kEnter) return data::kNamelessSlot;
+  if (k == platform::keycode::kEnter) return data::kNamelessSlot;
   if (k >= 'a' && k <= 'z') return kFirstLetterSlot + (k - 'a');
   if (k >= 'A' && k <= 'Z') return kFirstLetterSlot + (k - 'A');
   if (k >= '1' && k <= '9') return k - '1';

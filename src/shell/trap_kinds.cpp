@@ -4,6 +4,7 @@
 #include "data/digits.hpp"
 #include "data/fields/terms.hpp"
 #include "data/tables.hpp"
+#include "platform/geometry.hpp"
 #include "platform/platform.hpp"
 #include "shell/screen_parts.hpp"
 #include "shell/waits.hpp"
@@ -63,7 +64,7 @@ void showTrapKinds(Context& ctx) {
     // running into the next kind's row.
     if (inUse(t, kind)) {
       printAt(screen, kSentenceColumn, row++,
-              std::string(sjis::cutToBytes(trapKindSentence(t, kind), 80 - kSentenceColumn)));
+              std::string(sjis::cutToBytes(trapKindSentence(t, kind), platform::kColumns - kSentenceColumn)));
     }
   }
   promptWait(ctx);

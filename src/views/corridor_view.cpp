@@ -1,13 +1,12 @@
 #include "views/corridor_view.hpp"
 
-#include <algorithm>
-
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "views/corridor_view_parts.hpp"
+#include "views/unfit_casters.hpp"
 #include "views/view_slots.hpp"
 
 namespace tarno::views {
@@ -20,42 +19,12 @@ namespace el = data::party::element;
 /// The party's view in test play, whatever the walk screen recorded.
 constexpr int kTestPlayMode = 4;
 
-bool isFit(double condition) {
-  const int c = num::whole(condition);
-  return c == 1 || c == 1001;
-}
-
-/// Ends the effects whose caster is the unfit member in roster row `row`. An
-/// element of 0 holds no effect, so it names no caster (not even row 0).
-void endEffectsOf(data::Tables& t, int row) {
-  const auto castBy = [&](int element) {
-    return num::whole(t.PartyState(element)) > 0 && data::party::caster(t, element) == row;
-  };
-  if (castBy(el::kLight)) t.PartyState(el::kLight) = 0;
-  if (castBy(el::kAcEffect)) {
-    t.PartyState(el::kAcEffect) = 0;
-    const int members = num::whole(t.PartyState(el::kMemberCount));
-    for (int j = 1; j <= members; ++j) t.CharacterTable(num::whole(t.PartyState(j)) - 1, 8) = 0;
-  }
-  if (castBy(el::kIdentification)) t.PartyState(el::kIdentification) = 0;
-}
-
 /// The party's best dark vision among its fit members; ends the effects of
-/// unfit casters on the way. The editor's preview always sees two rows beyond.
+/// unfit casters on the way, the timed light aside. The editor's preview
+/// always sees two rows beyond.
 int bestDarkVision(View& v) {
   if (v.editor()) return 2;
-  int best = 0;
-  const int members = num::whole(v.t.PartyState(el::kMemberCount));
-  for (int k = 1; k <= members; ++k) {
-    const int row = num::whole(v.t.PartyState(k)) - 1;
-    if (isFit(v.t.CharacterTable(row, 0))) {
-      const int race = data::digits::digit(v.t.CharacterTable(row, 1), 3);
-      best = std::max(best, num::whole(v.t.RaceTable(race, 9)));
-    } else {
-      endEffectsOf(v.t, row);
-    }
-  }
-  return best;
+  return darkVisionEndingUnfitCasters(v.t, TimedLight::kGoesOn);
 }
 
 bool viewerInDarkZone(const View& v) {

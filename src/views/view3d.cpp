@@ -1,14 +1,11 @@
 #include "views/view3d.hpp"
 
-#include <algorithm>
-
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
-#include "data/fields/adventurers.hpp"
-#include "data/fields/classes_races.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "views/status_line.hpp"
+#include "views/unfit_casters.hpp"
 #include "views/view3d_parts.hpp"
 
 namespace tarno::views {
@@ -46,39 +43,6 @@ constexpr int kScreenDisplayStatusFirst = 1;
 constexpr int kScreenDisplayPictureFirst = 2;
 
 int element(const data::Tables& t, int e) { return num::whole(t.PartyState(e)); }
-
-/// An effect bound to a caster names the caster's row in its thousands. Only
-/// an effect in force has a caster: an empty element names nobody, so an
-/// unfit adventurer in row 0 ends nothing that is not there.
-bool castBy(const data::Tables& t, int e, int row) {
-  const int v = element(t, e);
-  return v > 0 && dg::from(v, 3) == row;
-}
-
-/// The party's best dark vision among its fit members; ends the effects
-/// whose caster cannot act.
-int darkVisionAfterCancelling(data::Tables& t) {
-  int best = 0;
-  const int members = element(t, pe::kMemberCount);
-  for (int j = 1; j <= members; ++j) {
-    const int row = element(t, pe::kFirstMember + j - 1) - 1;
-    if (data::adventurers::canAct(t, row)) {
-      best = std::max(best, data::races::darkVision(t, data::adventurers::race(t, row)));
-      continue;
-    }
-    if (castBy(t, pe::kLight, row)) {
-      t.PartyState(pe::kLight) = 0;
-      t.PartyState(pe::kTimedLight) = 0;
-    }
-    if (castBy(t, pe::kAcEffect, row)) {
-      t.PartyState(pe::kAcEffect) = 0;
-      for (int k = 1; k <= members; ++k)
-        t.CharacterTable(element(t, pe::kFirstMember + k - 1) - 1, data::adventurers::field::kAcBonus) = 0;
-    }
-    if (castBy(t, pe::kIdentification, row)) t.PartyState(pe::kIdentification) = 0;
-  }
-  return best;
-}
 
 /// A light of nature 3 or 4 in either element shows hidden doors as doors.
 bool seesHidden(const data::Tables& t) {
@@ -122,7 +86,7 @@ void drawMarkersAhead(platform::Screen& screen, const data::Tables& t) {
 
 void draw3dView(platform::Screen& screen, data::Tables& t) {
   Pass pass{screen, t};
-  pass.darkVision = darkVisionAfterCancelling(t);
+  pass.darkVision = darkVisionEndingUnfitCasters(t, TimedLight::kEndsToo);
   pass.seeHidden = seesHidden(t);
 
   pass.drawPlain(3, true, 3);

@@ -49,6 +49,13 @@ TEST(Script, ParsesEveryWord) {
   EXPECT_EQ(kinds.back(), ScriptEvent::Kind::Close);
 }
 
+TEST(Script, LinesEndedByCrLfTypeNoExtraEnter) {
+  Script script = Script::parse("type ab\r\nline c\r\nkey ENTER\r\n");
+  std::vector<std::string> keys;
+  while (!script.empty()) keys.push_back(script.take().key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c", "\r", "\r"}));
+}
+
 TEST(Script, NamesTheLineOfAMistake) {
   const std::vector<std::pair<std::string, std::size_t>> cases{
       {"key 1\njump 3\n", 2}, {"click 1\n", 1}, {"\n\nkey abc\n", 3}, {"wait -5\n", 1}, {"key code 300\n", 1}};
@@ -93,6 +100,15 @@ TEST(HeadlessPlatform, ClosingEndsTheRunFromAnyWait) {
   EXPECT_EQ(endOf([&] { waitKey(rig.platform); }), ProgramEnd::Why::Closed);
   HeadlessRig prompt(Script().type("ab").close());
   EXPECT_EQ(endOf([&] { prompt.platform.lineInput("?"); }), ProgramEnd::Why::Closed);
+}
+
+TEST(HeadlessPlatform, ClosingDiscardsAnUnfinishedSave) {
+  HeadlessRig rig(Script().close());
+  rig.files.openOutput("SAVE.DAT");
+  rig.files.writeLine("half");
+  EXPECT_EQ(endOf([&] { waitKey(rig.platform); }), ProgramEnd::Why::Closed);
+  EXPECT_FALSE(rig.files.isOpen());
+  EXPECT_FALSE(rig.files.exists("SAVE.DAT"));
 }
 
 TEST(HeadlessPlatform, ARunThatNeverWaitsForInputStalls) {

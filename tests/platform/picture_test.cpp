@@ -102,6 +102,7 @@ TEST_F(PictureTest, LoadAndDrawErrors) {
   std::ofstream(folder.path() / "BAD.BMP") << "this is text";
   EXPECT_EQ(errorOf([&] { picture.draw(screen, 0, 0, 10, 10); }), error::kNoPictureObject);
   EXPECT_EQ(errorOf([&] { picture.load(files, "MISSING.BMP"); }), error::kFileNotFound);
+  EXPECT_EQ(errorOf([&] { picture.load(files, "Q:\\GOOD.BMP"); }), error::kDriveNotReady);
   EXPECT_EQ(errorOf([&] { picture.load(files, "BAD.BMP"); }), error::kBadPicture);
   EXPECT_FALSE(picture.held());
   picture.load(files, "GOOD.BMP");

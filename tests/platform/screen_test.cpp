@@ -98,12 +98,14 @@ TEST(ScreenText, OverwritingHalfAFullWidthCharacterBlanksTheOtherHalf) {
 
 TEST(ScreenText, EachCellKeepsTheColourItWasPrintedIn) {
   Screen screen(Font::standard());
+  screen.locate(10, 3);
   screen.setColour(2);
-  screen.print("A");
+  screen.print(kHiraganaA + "A");
   screen.setColour(4);
   screen.print("B");
-  EXPECT_EQ(screen.cell(0, 0).colour, 2);
-  EXPECT_EQ(screen.cell(1, 0).colour, 4);
+  EXPECT_EQ(screen.rowUtf8(3), std::string(10, ' ') + "あAB");
+  for (const auto& [column, colour] : std::vector<std::pair<int, int>>{{10, 2}, {11, 2}, {12, 2}, {13, 4}})
+    EXPECT_EQ(screen.cell(column, 3).colour, colour) << "column " << column;
   EXPECT_EQ(screen.colour(), 4);
 }
 

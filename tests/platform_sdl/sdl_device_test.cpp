@@ -8,13 +8,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/sjis.hpp"
 #include "platform/font.hpp"
+#include "platform/platform.hpp"
+#include "platform/program_end.hpp"
 #include "platform/screen.hpp"
 #include "platform/sdl/sdl_device.hpp"
+#include "support/headless_fixture.hpp"
 
 namespace tarno::platform {
 namespace {
@@ -156,6 +160,28 @@ TEST_F(SdlDeviceTest, QuitClosesTheWindow) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_EQ(deliver(quit), std::vector<std::string>{"close"});
+}
+
+TEST_F(SdlDeviceTest, ClosingTheWindowEndsTheRunInAWait) {
+  test::TempFolder folder;
+  FileSystem files(folder.path(), folder.path() / "drives");
+  Platform platform(device_, files, Font::standard());
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.windowID = device_.windowId();
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  ASSERT_EQ(SDL_PushEvent(&close), 1) << SDL_GetError();
+  const auto waitForTheEnd = [&]() -> std::optional<ProgramEnd::Why> {
+    try {
+      for (int round = 0; round < 100; ++round) {
+        if (platform.inkey().empty()) platform.sleep(10);
+      }
+    } catch (const ProgramEnd& end) {
+      return end.why;
+    }
+    return std::nullopt;
+  };
+  EXPECT_EQ(waitForTheEnd(), ProgramEnd::Why::Closed);
 }
 
 TEST_F(SdlDeviceTest, LeftPressesArriveInSurfacePixels) {

@@ -68,6 +68,22 @@ TEST(ItemGrid, PlacesTheCellsBySlotCount) {
   }
 }
 
+
+TEST(ItemGrid, ADamagedSlotCountStaysWithinTheRecord) {
+  struct Case {
+    int slots, listed;
+  };
+  const std::vector<Case> cases{{1, 1}, {0, 0}, {-3, 0}, {12, 10}};
+  for (const Case& c : cases) {
+    ItemListRig r;
+    r.t.SystemSettings(37) = c.slots;
+    r.t.SystemSettings(54) = 1;
+    for (int n = 1; n <= 10; ++n) r.slot(n, n);
+    r.grid();
+    EXPECT_EQ(r.row(7).find("Item1") != std::string::npos, c.listed > 0) << c.slots;
+    EXPECT_EQ(r.list(PricedList::Uncurse), c.listed) << c.slots;
+  }
+}
 TEST(ItemGrid, MarksWornAndUnidentifiedItemsAndCutsLongNames) {
   ItemListRig r;
   r.t.SystemSettings(37) = 10;

@@ -65,6 +65,19 @@ TEST(TarnoHeadless, AMalformedLineIsAnErrorWithItsNumber) {
   EXPECT_NE(run.out.find("line 3"), std::string::npos) << run.out;
 }
 
+TEST(TarnoHeadless, ReadsAScriptFileAndWritesTheMediaLog) {
+  test::TempFolder folder;
+  const std::filesystem::path script = folder.path() / "closing.txt";
+  const std::filesystem::path log = folder.path() / "media.log";
+  std::ofstream(script) << "close\n";
+  // Standard input says "key 1"; the script file must win.
+  const ToolRun run = runTool(folder.path(), "key 1\n", "--script '" + script.string() + "' --media-log '" +
+                                                            log.string() + "'");
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(linesOf(run.out).back(), "--- end: close");
+  EXPECT_TRUE(std::filesystem::exists(log));
+}
+
 TEST(TarnoHeadless, WritesThePictureAskedFor) {
   test::TempFolder folder;
   const std::filesystem::path png = folder.path() / "screen.png";

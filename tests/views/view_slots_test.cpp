@@ -114,8 +114,11 @@ TEST_F(ViewSlotsTest, AskingWritesOnlyTheSlotAsked) {
   for (int e = 0; e < 40; ++e) t.ViewSlots(e) = 50;
   place(5, 5, 0);
   askSlot(t, 7);
-  for (int e = 0; e < 40; ++e)
-    if (e != 7 && e != 27) EXPECT_EQ(int(double(t.ViewSlots(e))), 50) << e;
+  for (int e = 0; e < 40; ++e) {
+    if (e != 7 && e != 27) {
+      EXPECT_EQ(int(double(t.ViewSlots(e))), 50) << e;
+    }
+  }
   askEditorSlot(t, 12);
   EXPECT_EQ(int(double(t.ViewSlots(32))), 50);
 }

@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "core/sjis.hpp"
+#include "platform/keys.hpp"
 
 namespace tarno::platform {
 namespace {
 
 const std::map<std::string_view, int>& namedKeys() {
   static const std::map<std::string_view, int> keys{
-      {"ENTER", 13}, {"ESC", 27}, {"BS", 8},    {"TAB", 9},
-      {"SPACE", 32}, {"RIGHT", 28}, {"LEFT", 29}, {"UP", 30}, {"DOWN", 31}};
+      {"ENTER", keycode::kEnter}, {"ESC", keycode::kEscape}, {"BS", keycode::kBackspace},
+      {"TAB", keycode::kTab},     {"SPACE", ' '},            {"RIGHT", keycode::kRight},
+      {"LEFT", keycode::kLeft},   {"UP", keycode::kUp},      {"DOWN", keycode::kDown}};
   return keys;
 }
 
@@ -52,7 +54,9 @@ Script Script::parse(std::string_view text) {
   std::size_t lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    const std::string_view raw = text.substr(0, end);
+    std::string_view raw = text.substr(0, end);
+    // A script saved with CR LF line ends must not type a CR (an Enter) at the end of a text.
+    if (raw.ends_with('\r')) raw.remove_suffix(1);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++lineNumber;
     const std::string_view line = trim(raw);
@@ -116,7 +120,7 @@ Script& Script::type(std::string_view utf8Text) {
   return *this;
 }
 
-Script& Script::line(std::string_view utf8Text) { return type(utf8Text).keyCode(13); }
+Script& Script::line(std::string_view utf8Text) { return type(utf8Text).keyCode(keycode::kEnter); }
 
 Script& Script::click(int x, int y) {
   events_.push_back({ScriptEvent::Kind::Click, {}, x, y, 0});

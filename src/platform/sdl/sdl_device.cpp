@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/sjis.hpp"
+#include "platform/keys.hpp"
 #include "platform/sdl/sdl_media.hpp"
 
 namespace tarno::platform {
@@ -44,14 +45,14 @@ struct TextureDeleter {
 char controlKey(SDL_Keycode key) {
   switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    case SDLK_RIGHT: return 28;
-    case SDLK_LEFT: return 29;
-    case SDLK_UP: return 30;
-    case SDLK_DOWN: return 31;
+    case SDLK_KP_ENTER: return keycode::kEnter;
+    case SDLK_ESCAPE: return keycode::kEscape;
+    case SDLK_BACKSPACE: return keycode::kBackspace;
+    case SDLK_TAB: return keycode::kTab;
+    case SDLK_RIGHT: return keycode::kRight;
+    case SDLK_LEFT: return keycode::kLeft;
+    case SDLK_UP: return keycode::kUp;
+    case SDLK_DOWN: return keycode::kDown;
     default: return 0;
   }
 }

@@ -6,6 +6,8 @@
 
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "shell/party/slots.hpp"
 
 namespace tarno::shell::party {
@@ -13,15 +15,14 @@ namespace {
 
 namespace dg = data::digits;
 
-constexpr int kFirstItemField = 14;
+constexpr int kFirstItemField = data::adventurers::field::kFirstItemSlot;
 constexpr int kMaxItemSlots = 10;
 constexpr int kBelonging = 6;
 constexpr int kEquippedOnlyBit = 2048;
 
-/// The item fields of a member's record: 14 to 13 + `SystemSettings` 37.
-int itemSlots(const data::Tables& t) {
-  return std::clamp(static_cast<int>(std::lround(t.SystemSettings(37).value())), 0, kMaxItemSlots);
-}
+/// The number of item fields of a member's record, held within the record
+/// even when a damaged rule cell says otherwise.
+int itemSlots(const data::Tables& t) { return std::clamp(data::settings::itemSlots(t), 0, kMaxItemSlots); }
 
 int kindOf(const data::Tables& t, int item) { return dg::digit(t.ItemTable(item, 0), dg::kUnitsDigit); }
 int weightOf(const data::Tables& t, int item) { return dg::pair(t.ItemTable(item, 13), dg::kUnitsPair); }

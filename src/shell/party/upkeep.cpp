@@ -16,8 +16,6 @@ namespace {
 
 namespace dg = data::digits;
 
-constexpr int kScreenDisplayMode = 31;
-constexpr int kTestPlayState = 42;
 constexpr int kDungeonViewFirst = 2;
 constexpr int kBattleRedraw = 5;
 
@@ -168,7 +166,8 @@ void drawCleanUpPanel(platform::Screen& screen, const data::Tables& t) {
 
 void partyUpkeep(platform::Screen& screen, data::Tables& t) {
   screen.setColour(6);
-  const bool panelShows = t.ParameterBlock(kTestPlayState) != 3 && t.ParameterBlock(kScreenDisplayMode) < 2;
+  const bool panelShows =
+      t.ParameterBlock(data::pb::kTestPlayState) != 3 && t.ParameterBlock(data::pb::kScreenDisplayMode) < 2;
   bool anyDied = false;
   for (int slot = 1; slot <= memberCount(t); ++slot) {
     if (upkeepOf(screen, t, slot, panelShows)) anyDied = true;
@@ -180,9 +179,9 @@ void partyCleanUp(platform::Screen& screen, data::Tables& t) {
   removeLost(t);
   bubble(t, [](double front, double back) { return front >= 20000 && back <= 12000; });
   bubble(t, [](double front, double back) { return canAct(back) && !canAct(front); });
-  const int mode = wholeOf(t.ParameterBlock(kScreenDisplayMode));
+  const int mode = wholeOf(t.ParameterBlock(data::pb::kScreenDisplayMode));
   if (mode == kDungeonViewFirst) return;
-  if (mode == kBattleRedraw) t.ParameterBlock(kScreenDisplayMode) = kDungeonViewFirst;
+  if (mode == kBattleRedraw) t.ParameterBlock(data::pb::kScreenDisplayMode) = kDungeonViewFirst;
   drawCleanUpPanel(screen, t);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/sjis.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
@@ -17,9 +18,9 @@ namespace {
 
 using namespace tarno::literals;
 
-constexpr int kMonsterPicturesSetting = 60;
-
-bool offersMonsterPictures(const data::Tables& t) { return t.SystemSettings(kMonsterPicturesSetting) == 1; }
+bool offersMonsterPictures(const data::Tables& t) {
+  return t.SystemSettings(data::settings::kMonsterPicturesCell) == 1;
+}
 
 void draw(platform::Screen& screen, const data::Tables& t) {
   blankRows(screen, 17, 23);

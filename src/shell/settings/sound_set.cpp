@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/keys.hpp"
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/slots.hpp"
@@ -25,7 +26,6 @@ namespace pb = data::pb;
 constexpr int kBack = -1;
 constexpr int kDrive = -2;
 constexpr int kRefused = -3;
-constexpr char kEnter = 13;
 
 const std::string& extension(const data::Tables& t) {
   return t.SoundStrings(num::whole(t.ParameterBlock(pb::kSoundFormat)));
@@ -85,7 +85,7 @@ int choiceOfKey(const std::string& key) {
   if (key == "0") return kBack;
   if (key.size() != 1) return kRefused;
   const char c = key[0];
-  if (c == kEnter) return data::kNamelessSlot;
+  if (c == platform::keycode::kEnter) return data::kNamelessSlot;
   if (c >= 'a' && c <= 'z') return 9 + (c - 'a');
   if (c >= 'A' && c <= 'Z') return 9 + (c - 'A');
   const int v = keyValue(key);

@@ -124,7 +124,7 @@ TEST_F(AfterLoad, DerivedValuesFollowTheWorkedExamples) {
 }
 
 TEST_F(AfterLoad, MapDisplayLevelAndAbilityScale) {
-  for (const auto [mode, level] : {std::pair{0, 0}, {5, 1}, {1, 2}, {4, 5}}) {
+  for (const auto& [mode, level] : {std::pair{0, 0}, {5, 1}, {1, 2}, {4, 5}}) {
     t().ShopStockInitial(0) = mode;
     EXPECT_EQ(mapDisplayLevel(t()), level) << mode;
   }

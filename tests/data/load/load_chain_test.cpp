@@ -111,6 +111,17 @@ TEST_F(LoadRig, TheFormat1UserFileIsReadWhenTheFormat2OneIsMissing) {
   EXPECT_EQ(t().CharacterNames(1), "A1");
 }
 
+TEST_F(LoadRig, AShortFormat2UserFileIsTakenAsFarAsItGoes) {
+  writeScenario({.floors = 1});
+  // Cut inside block 9, past what format 1 holds: the checks stand.
+  keepLines("1-C2.DAT", "1-C2.DAT", files::linesOf(files::kUserFile, files::kUserFormat1Blocks) + 3);
+  shell.rig.device.script().key("x");
+  EXPECT_EQ(load(), shell::Step::TownHub);
+  EXPECT_EQ(t().UserFileFormatRead, 2);
+  EXPECT_EQ(t().CharacterNames(1), "A1");
+  EXPECT_EQ(t().PartyState(party::element::kMemberCount), Single(2));
+}
+
 TEST_F(LoadRig, AShortFormat1UserFileIsUnrecoverable) {
   writeScenario({.floors = 1});
   keepLines("1-C2.DAT", "1-C.DAT", 100);
