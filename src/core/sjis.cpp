@@ -54,14 +54,16 @@ std::array<char, 4> utf32le(char32_t cp) {
           static_cast<char>((cp >> 24) & 0xFF)};
 }
 
+// The code point of a one-byte character, 0 if none.
+char32_t decodeSingle(unsigned char byte) {
+  if (byte < 0x80) return byte;  // ASCII, 5C and 7E included
+  if (isKana(byte)) return kFirstKanaCodePoint + (byte - kFirstKana);
+  return 0;
+}
+
 // The code point of the character `bytes` (as charLength cuts it), 0 if none.
 char32_t decode(Converter& toUnicode, std::string_view bytes) {
-  const auto first = static_cast<unsigned char>(bytes[0]);
-  if (bytes.size() == 1) {
-    if (first < 0x80) return first;  // ASCII, 5C and 7E included
-    if (isKana(first)) return kFirstKanaCodePoint + (first - kFirstKana);
-    return 0;
-  }
+  if (bytes.size() == 1) return decodeSingle(static_cast<unsigned char>(bytes[0]));
   std::array<char, 8> out{};
   std::size_t written = 0;
   if (!toUnicode.convert(bytes, out, written) || written != 4) return 0;
@@ -164,8 +166,11 @@ std::string fromUtf8(std::string_view utf8) {
 
 char32_t codePoint(std::string_view character) {
   if (character.empty()) return 0;
+  const std::string_view bytes = character.substr(0, charLength(character, 0));
+  // Most characters drawn are single bytes: they need no converter at all.
+  if (bytes.size() == 1) return decodeSingle(static_cast<unsigned char>(bytes[0]));
   Converter toUnicode("UTF-32LE", "CP932");
-  return decode(toUnicode, character.substr(0, charLength(character, 0)));
+  return decode(toUnicode, bytes);
 }
 
 std::string_view cutToBytes(std::string_view text, std::size_t limit) {
