@@ -140,7 +140,7 @@ struct FileSystem::Open {
 FileSystem::FileSystem(fs::path programFolder, fs::path drivesRoot)
     : programFolder_(std::move(programFolder)), drivesRoot_(std::move(drivesRoot)) {}
 
-FileSystem::~FileSystem() = default;
+FileSystem::~FileSystem() { discardHeld(); }
 
 FileSystem::HostName FileSystem::hostPath(std::string_view name, bool forWriting) const {
   const ParsedName parsed = parseName(name);
@@ -261,7 +261,7 @@ void FileSystem::close() {
   if (!file->input) replaceTarget(*file);
 }
 
-void FileSystem::replaceTarget(const Open& output) {
+fs::path FileSystem::writeTemporary(const Open& output) {
   fs::path temporary;
   const int fd = createTemporary(output.target, temporary);
   if (fd < 0) raise(error::kWriteFailed);
@@ -270,14 +270,53 @@ void FileSystem::replaceTarget(const Open& output) {
   if (::stat(output.target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
   bool done = !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) && ::fsync(fd) == 0;
   done = ::close(fd) == 0 && done;
-  done = done && !hookFires(failRenameCountdown_) && ::rename(temporary.c_str(), output.target.c_str()) == 0;
   if (!done) {
+    ::unlink(temporary.c_str());
+    raise(error::kWriteFailed);
+  }
+  return temporary;
+}
+
+void FileSystem::replaceTarget(const Open& output) {
+  const fs::path temporary = writeTemporary(output);
+  if (holding_) {
+    held_.push_back({temporary, output.target});
+    return;
+  }
+  if (hookFires(failRenameCountdown_) || ::rename(temporary.c_str(), output.target.c_str()) != 0) {
     ::unlink(temporary.c_str());
     raise(error::kWriteFailed);
   }
   syncFolder(output.target.parent_path());
 }
 
-void FileSystem::closeAll() { open_.reset(); }
+void FileSystem::holdReplacements() {
+  discardHeld();
+  holding_ = true;
+}
+
+void FileSystem::replaceHeld() {
+  holding_ = false;
+  std::vector<Held> held = std::move(held_);
+  held_.clear();
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (hookFires(failRenameCountdown_) || ::rename(held[i].temporary.c_str(), held[i].target.c_str()) != 0) {
+      for (std::size_t j = i; j < held.size(); ++j) ::unlink(held[j].temporary.c_str());
+      raise(error::kWriteFailed);
+    }
+    syncFolder(held[i].target.parent_path());
+  }
+}
+
+void FileSystem::discardHeld() {
+  holding_ = false;
+  for (const Held& h : held_) ::unlink(h.temporary.c_str());
+  held_.clear();
+}
+
+void FileSystem::closeAll() {
+  open_.reset();
+  discardHeld();
+}
 
 }  // namespace tarno::platform

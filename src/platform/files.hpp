@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarno::platform {
 
@@ -74,6 +75,16 @@ class FileSystem {
   /// old file stays. Never raises (error handlers call it).
   void closeAll();
 
+  /// Holds back the replacing, so that several files replace their old ones
+  /// together: from `holdReplacements` on, an output file that closes is
+  /// kept whole (synced) under its temporary name; `replaceHeld` then renames
+  /// each over its old file in the order they closed (error 67 when one
+  /// cannot be), and `discardHeld` deletes them and leaves the old files as
+  /// they were. Either ends the hold; so does `closeAll`, which discards.
+  void holdReplacements();
+  void replaceHeld();
+  void discardHeld();
+
   /// Test hook: make the Nth write (flushing a file's bytes) or the Nth rename
   /// from now fail as a full disk would. 0 switches it off.
   void failNthWrite(int n) { failWriteCountdown_ = n; }
@@ -91,12 +102,22 @@ class FileSystem {
 
   HostName hostPath(std::string_view name, bool forWriting) const;
   void replaceTarget(const Open& output);
+  /// Writes the output whole under a fresh temporary name beside its
+  /// target and returns that name; error 67 when it cannot.
+  std::filesystem::path writeTemporary(const Open& output);
+
+  struct Held {
+    std::filesystem::path temporary;
+    std::filesystem::path target;
+  };
 
   std::filesystem::path programFolder_;
   std::filesystem::path drivesRoot_;
   std::unique_ptr<Open> open_;
   int failWriteCountdown_ = 0;
   int failRenameCountdown_ = 0;
+  bool holding_ = false;
+  std::vector<Held> held_;
 };
 
 }  // namespace tarno::platform

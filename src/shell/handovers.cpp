@@ -2,18 +2,35 @@
 
 #include "data/load/load_chain.hpp"
 #include "data/tables.hpp"
+#include "editor/frame.hpp"
 
 namespace tarno::shell {
 namespace {
 
-constexpr int kBackToTopMenu = 4;
+namespace pb = data::pb;
+
+constexpr int kEditorCalled = 1;
+constexpr int kTestPlay3d = 2;
 
 }  // namespace
 
 Step loadScenarioForPlay(Context& ctx, ShellState&) { return data::load::loadScenario(ctx); }
 
 Step enterScenarioEditor(Context& ctx, ShellState&) {
-  ctx.tables.ParameterBlock(data::pb::kModeAndReturnCode) = kBackToTopMenu;
+  data::Tables& t = ctx.tables;
+  if (t.ParameterBlock(pb::kTestPlayState).value() > kEditorCalled) t.ParameterBlock(pb::kTestPlayState) = kEditorCalled;
+  const editor::EditorOutcome outcome = editor::runEditor(ctx);
+  if (t.ParameterBlock(pb::kTestPlayState).value() == kEditorCalled) t.ParameterBlock(pb::kTestPlayState) = kTestPlay3d;
+  switch (outcome) {
+    case editor::EditorOutcome::EndProgram: return Step::EndProgram;
+    case editor::EditorOutcome::TopMenu: return Step::TopMenu;
+    case editor::EditorOutcome::PlayFromFiles: return data::load::loadScenario(ctx);
+    case editor::EditorOutcome::TestPlay:
+      if (t.ParameterBlock(pb::kTablesPrepared).value() == 0) return data::load::setUpForPlay(ctx);
+      // A party on a floor resumes in the dungeon once the dungeon exists;
+      // until then test play goes on in the town, as after the set-up.
+      return Step::TownHub;
+  }
   return Step::TopMenu;
 }
 

@@ -84,12 +84,19 @@ void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::
   FileValues user{};
   user.header = {Single(userKey), Single(userChecks.identity), Single(userChecks.digest)};
 
+  // The user file's check values are tied to the new system key, so the
+  // two files replace the old pair together or not at all.
+  files.holdReplacements();
   undoOnError(
       [&] {
         writeFile(files, systemFileName(slot, 2), Target(t, system), kSystemFile);
         writeFile(files, userFileName(slot, 2), Target(t, user), kUserFile);
+        files.replaceHeld();
       },
-      [&] { scramble::removeWrittenTerms(t); });
+      [&] {
+        files.closeAll();
+        scramble::removeWrittenTerms(t);
+      });
   t.EditorParameterBlock(kFloorSettingsChanged) = 0;
   scramble::removeWrittenTerms(t);
 }
