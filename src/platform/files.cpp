@@ -116,6 +116,19 @@ int createTemporary(const fs::path& target, fs::path& temporary) {
   return -1;
 }
 
+/// Gives `file` a second, hidden name beside it; false when it cannot.
+bool linkUnderFreshName(const fs::path& file, fs::path& second) {
+  static std::atomic<unsigned> serial = 0;
+  const std::string stem = "." + file.filename().string() + ".old-" + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    second = file.parent_path() / (stem + std::to_string(serial++));
+    if (::link(file.c_str(), second.c_str()) == 0) return true;
+    if (errno != EEXIST) break;
+  }
+  second.clear();
+  return false;
+}
+
 /// Makes a completed rename survive a crash; a failure here loses nothing the
 /// program can still act on, so it is not reported.
 void syncFolder(const fs::path& folder) {
@@ -297,13 +310,36 @@ void FileSystem::holdReplacements() {
 
 void FileSystem::replaceHeld() {
   holding_ = false;
-  std::vector<Held> held = std::move(held_);
+  const std::vector<Held> held = std::move(held_);
   held_.clear();
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    if (hookFires(failRenameCountdown_) || ::rename(held[i].temporary.c_str(), held[i].target.c_str()) != 0) {
-      for (std::size_t j = i; j < held.size(); ++j) ::unlink(held[j].temporary.c_str());
-      raise(error::kWriteFailed);
+  // Each old file keeps a second name until every new file stands, so that
+  // a failed rename can put the old ones back.
+  std::vector<fs::path> kept(held.size());
+  const auto undo = [&](std::size_t renamed) {
+    for (std::size_t j = 0; j < held.size(); ++j) {
+      if (j < renamed) {
+        if (kept[j].empty()) {
+          ::unlink(held[j].target.c_str());
+        } else {
+          ::rename(kept[j].c_str(), held[j].target.c_str());
+        }
+      } else {
+        ::unlink(held[j].temporary.c_str());
+        if (!kept[j].empty()) ::unlink(kept[j].c_str());
+      }
     }
+    raise(error::kWriteFailed);
+  };
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    std::error_code ec;
+    if (!fs::exists(held[i].target, ec)) continue;
+    if (!linkUnderFreshName(held[i].target, kept[i])) undo(0);
+  }
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (hookFires(failRenameCountdown_) || ::rename(held[i].temporary.c_str(), held[i].target.c_str()) != 0) undo(i);
+  }
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (!kept[i].empty()) ::unlink(kept[i].c_str());
     syncFolder(held[i].target.parent_path());
   }
 }
