@@ -24,7 +24,7 @@ Step enterScenarioEditor(Context& ctx, ShellState&) {
   switch (outcome) {
     case editor::EditorOutcome::EndProgram: return Step::EndProgram;
     case editor::EditorOutcome::TopMenu: return Step::TopMenu;
-    case editor::EditorOutcome::PlayFromFiles: return data::load::loadScenario(ctx);
+    case editor::EditorOutcome::PlayFromFiles: return Step::LoadForPlay;
     case editor::EditorOutcome::TestPlay:
       if (t.ParameterBlock(pb::kTablesPrepared).value() == 0) return data::load::setUpForPlay(ctx);
       // A party on a floor resumes in the dungeon once the dungeon exists;
