@@ -20,6 +20,7 @@
 #include "core/error.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
+#include "data/builtin_words.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/floor.hpp"
@@ -28,11 +29,11 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/scenario_files.hpp"
+#include "data/parameter_block.hpp"
 #include "data/slots.hpp"
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
 #include "platform/files.hpp"
-#include "shell/builtin_words.hpp"
 
 namespace {
 
@@ -183,7 +184,7 @@ void writeFixture(const Options& o) {
   tarno::platform::FileSystem fs(o.dir, o.dir / "drives");
   tarno::Random random(o.seed);
   auto t = std::make_unique<Tables>();
-  tarno::shell::setBuiltinWords(*t);
+  tarno::data::setBuiltinWords(*t);
   tarno::editor::setNewScenarioTables(*t, o.floors, 0, random);
   for (int row = 0; row < o.adventurers; ++row) tarno::editor::addSampleAdventurer(*t, random, row);
   if (o.party > data::settings::maxPartySize(*t)) tarno::raise(tarno::error::kInvalidArgument);
