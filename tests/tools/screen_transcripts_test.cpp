@@ -6,16 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "support/golden.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/tool_run.hpp"
 
 namespace tarno {
 namespace {
@@ -39,19 +37,8 @@ const ScreenCase kCases[] = {
     {"series_transfer_town", {kSeriesFirst, kSeriesSecond}, "key 1\nkey 2\nwait 3000\nkey 1\nwait 3000\nkey 1\nwait 500\n"},
 };
 
-struct ToolRun {
-  int exitCode;
-  std::string out;
-};
-
-ToolRun runCommand(const std::string& command) {
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer;
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  return {WEXITSTATUS(status), out};
-}
+using test::runCommand;
+using test::ToolRun;
 
 class ScreenTranscript : public testing::TestWithParam<ScreenCase> {};
 
