@@ -5,12 +5,13 @@
 
 #include "core/sjis.hpp"
 #include "data/files/scenario_files.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/screen_kit.hpp"
 #include "editor/slot_record.hpp"
 #include "editor/steps.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -45,7 +46,7 @@ EditorStep endMenu(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   startScreen(screen, 6);
   screen.setColour(7);
-  shell::printAt(screen, 34, 8, "どうしますか ?"_sj);
+  ui::printAt(screen, 34, 8, "どうしますか ?"_sj);
   drawMenu(screen, kEntries);
   for (;;) {
     const std::string key = waitForEntry(ctx, kEntries);

@@ -5,9 +5,10 @@
 #include "core/flow.hpp"
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/editor_parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -16,7 +17,6 @@ using namespace tarno::literals;
 using Rule = ResumeRule<Recovery>;
 
 constexpr int kAny = Rule::kAny;
-constexpr int kFilePhaseCell = 9;  ///< `EditorParameterBlock`: the file phase
 constexpr int kPollMs = 10;
 constexpr int kDiskFullPauseMs = 1000;
 
@@ -55,22 +55,22 @@ Recovery recoveryFor(int error, int site, int phase) {
 
 void retryWait(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
-  shell::printAt(screen, 24, 15, "Hit Any Key");
+  ui::printAt(screen, 24, 15, "Hit Any Key");
   ctx.io.clickEvent(false);
   while (ctx.io.inkey().empty()) ctx.io.sleep(kPollMs);
-  shell::printAt(screen, 24, 11, std::string(40, ' '));
-  shell::printAt(screen, 24, 15, std::string(30, ' '));
+  ui::printAt(screen, 24, 11, std::string(40, ' '));
+  ui::printAt(screen, 24, 15, std::string(30, ' '));
 }
 
 EditorStep handleEditorError(Context& ctx, EditorRun& run, const RuntimeError& error, EditorStep failed) {
   ctx.io.files().closeAll();
   platform::Screen& screen = ctx.io.screen();
-  shell::printAt(screen, 23, 11, std::string(50, ' '));
-  shell::printAt(screen, 23, 15, std::string(40, ' '));
+  ui::printAt(screen, 23, 11, std::string(50, ' '));
+  ui::printAt(screen, 23, 15, std::string(40, ' '));
   // The message goes on from column 63 of row 15, into row 16.
   screen.print(diskMessage(error.number()));
 
-  const int phase = num::whole(ctx.tables.EditorParameterBlock(kFilePhaseCell));
+  const int phase = num::whole(ctx.tables.EditorParameterBlock(data::epb::kFilePhase));
   const Recovery recovery = recoveryFor(error.number(), run.errorSite, phase);
   run.errorSite = site::kNone;
   switch (recovery) {
@@ -84,7 +84,7 @@ EditorStep handleEditorError(Context& ctx, EditorRun& run, const RuntimeError& e
     case Recovery::NewType: return EditorStep::NewType;
     case Recovery::MissingFloor:
       screen.clear();
-      shell::printAt(screen, 20, 8, "ＭＡＰ ＤＡＴＡ がありません"_sj);
+      ui::printAt(screen, 20, 8, "ＭＡＰ ＤＡＴＡ がありません"_sj);
       return EditorStep::MapCreate;
     case Recovery::MapCreate: return EditorStep::MapCreate;
     // The opening and the map editor's floor read are still to come: their

@@ -1,6 +1,7 @@
 #include "editor/frame.hpp"
 
 #include "core/flow.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/error_handler.hpp"
 #include "editor/generator_stand_in.hpp"

@@ -12,11 +12,12 @@
 #include <functional>
 
 #include "core/context.hpp"
+#include "core/site_ranges.hpp"
 
 namespace tarno::editor {
 
 enum class EditorStep {
-  Entry = 1201,
+  Entry = sites::kEditor.first,
   Opening,          ///< a modification: the opening behind the PIN
   SlotGrid,         ///< the slot of a new scenario
   NewType,          ///< by hand, or generated for six or for one
@@ -42,6 +43,7 @@ enum class EditorStep {
   ProgramEnd,
   Left = 0,         ///< the driver's finish: back to the shell
 };
+static_assert(sites::kEditor.holds(static_cast<int>(EditorStep::ProgramEnd)), "the editor's steps leave its site range");
 
 /// What the editor asks of the shell when it returns. The code is in
 /// `ParameterBlock` 32 as well, where the shell's hand-over reads it.

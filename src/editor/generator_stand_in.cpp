@@ -1,11 +1,12 @@
 #include "editor/generator_stand_in.hpp"
 
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -29,7 +30,7 @@ void generateStandIn(Context& ctx) {
   formSampleParty(t, members);
   writeNewScenarioFiles(ctx.io.files(), t, ctx.random, t.FilePrefix(1));
   screen.setColour(6);
-  shell::printAt(screen, 25, kDepth + 7, "すべて終了しました"_sj);
+  ui::printAt(screen, 25, kDepth + 7, "すべて終了しました"_sj);
   ctx.io.sleep(kFinishedPauseMs);
 }
 

@@ -7,12 +7,13 @@
 
 #include "core/sjis.hpp"
 #include "data/line_format.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/screen_kit.hpp"
 #include "editor/steps.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -20,7 +21,6 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 
-constexpr int kMapModeCell = 41;  ///< `ParameterBlock`: the map editor's preview sets it, the dungeon reads it
 constexpr int kTestPlayCode = 99;
 constexpr int kMenuEntries = 7;
 
@@ -64,13 +64,13 @@ EditorStep mainMenu(Context& ctx, EditorRun& run) {
   platform::Screen& screen = ctx.io.screen();
   startScreen(screen, 6);
   screen.setColour(7);
-  shell::printAt(screen, 9, 6, "シナリオ "_sj + t.FilePrefix(1));
-  shell::printAt(screen, 27, 8, "どれを変更しますか ?"_sj);
+  ui::printAt(screen, 9, 6, "シナリオ "_sj + t.FilePrefix(1));
+  ui::printAt(screen, 27, 8, "どれを変更しますか ?"_sj);
   const std::vector<MenuEntry> entries = menuEntries(run.editedFlag);
   drawMenu(screen, entries);
-  for (int k = 1; k <= kMenuEntries; ++k) shell::printAt(screen, 7, 2 * k + 8, data::singleLine(static_cast<float>(k)));
+  for (int k = 1; k <= kMenuEntries; ++k) ui::printAt(screen, 7, 2 * k + 8, data::singleLine(static_cast<float>(k)));
   for (;;) {
-    const int entry = shell::keyValue(waitForEntry(ctx, entries));
+    const int entry = ui::keyValue(waitForEntry(ctx, entries));
     if (entry < 1 || entry > kMenuEntries) continue;
     if (entry == kMenuEntries && run.editedFlag == 0) return EditorStep::TestPlay;
     run.editedFlag = 1;
@@ -96,8 +96,8 @@ EditorStep unbuiltEditor(Context& ctx, EditorStep editor) {
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
   screen.setColour(6);
-  shell::printAt(screen, sjis::centredColumn(39, name), 10, name);
-  while (shell::waitForInput(ctx).key != "0") {
+  ui::printAt(screen, sjis::centredColumn(39, name), 10, name);
+  while (ui::waitForInput(ctx).key != "0") {
   }
   return EditorStep::Menu;
 }
@@ -106,8 +106,8 @@ EditorStep mapDone(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
   screen.setColour(7);
-  shell::printAt(screen, 32, 5, "どうしますか ?"_sj);
-  ctx.tables.ParameterBlock(kMapModeCell) = 0;
+  ui::printAt(screen, 32, 5, "どうしますか ?"_sj);
+  ctx.tables.ParameterBlock(pb::kMapMode) = 0;
   drawMenu(screen, kMapDoneEntries);
   for (;;) {
     const std::string key = waitForEntry(ctx, kMapDoneEntries);

@@ -7,19 +7,19 @@
 #include "data/fields/floor.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/scenario_files.hpp"
+#include "data/editor_parameter_block.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/steps.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::editor {
 namespace {
 
 using namespace tarno::literals;
 
-constexpr int kFloorCell = 8;         ///< `EditorParameterBlock`: the floor the floor writer writes
-constexpr int kSkipFloorChecks = 16;  ///< `EditorParameterBlock`: 1 while a new floor is decoded
 
 /// The answer a click gives: "Y", "N", or "" for none.
 std::string answerAt(int x, int y) {
@@ -45,13 +45,13 @@ EditorStep mapCreate(Context& ctx) {
   ctx.io.files().closeAll();
   platform::Screen& screen = ctx.io.screen();
   screen.setColour(7);
-  shell::printAt(screen, 21, 12, "ＭＡＰ ＤＡＴＡ を作成しますか ?"_sj);
-  shell::drawButton(screen, 240, 270, 308, 298);
+  ui::printAt(screen, 21, 12, "ＭＡＰ ＤＡＴＡ を作成しますか ?"_sj);
+  ui::drawButton(screen, 240, 270, 308, 298);
   screen.graphicText(250, 275, "ＹＥＳ"_sj, 13);
-  shell::drawButton(screen, 332, 270, 400, 298);
+  ui::drawButton(screen, 332, 270, 400, 298);
   screen.graphicText(350, 275, "ＮＯ"_sj, 13);
   for (;;) {
-    const shell::Input input = shell::waitForInput(ctx);
+    const ui::Input input = ui::waitForInput(ctx);
     std::string answer = input.key;
     if (input.clicked) {
       answer = answerAt(static_cast<int>(ctx.tables.ParameterBlock(data::pb::kClickX)),
@@ -65,11 +65,11 @@ EditorStep mapCreate(Context& ctx) {
 EditorStep mapCreateWrite(Context& ctx, EditorRun& run) {
   data::Tables& t = ctx.tables;
   clearFloor(t);
-  t.EditorParameterBlock(kFloorCell) = run.floor;
+  t.EditorParameterBlock(data::epb::kFloorOrUserKey) = run.floor;
   const int key = data::files::writeFloor(ctx.io.files(), t, ctx.random, t.FilePrefix(1), run.floor);
-  t.EditorParameterBlock(kSkipFloorChecks) = 1;
+  t.EditorParameterBlock(data::epb::kSkipFloorChecks) = 1;
   data::files::decodeFloor(t, key);
-  t.EditorParameterBlock(kSkipFloorChecks) = 0;
+  t.EditorParameterBlock(data::epb::kSkipFloorChecks) = 0;
   // The map editor's mode choice for the new floor comes with the map
   // editor; until then its entry stands for it.
   return EditorStep::MapEditor;

@@ -10,6 +10,7 @@
 #include "data/files/scenario_files.hpp"
 #include "data/line_format.hpp"
 #include "data/slots.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/new_scenario.hpp"
 #include "editor/pin.hpp"
@@ -17,7 +18,7 @@
 #include "editor/slot_record.hpp"
 #include "editor/steps.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -41,17 +42,17 @@ int slotTop(int slot) { return 50 * (slot / kGridColumns) + 195; }
 
 /// Slot 0-34 by its character, 35 the back button: across, each box; down,
 /// the rows share the gaps between the boxes.
-const std::array<shell::ClickArea, kOfferedSlots + 1>& slotAreas() {
+const std::array<ui::ClickArea, kOfferedSlots + 1>& slotAreas() {
   static const std::array<std::string, kOfferedSlots + 1> keys = [] {
     std::array<std::string, kOfferedSlots + 1> k;
     for (int slot = 0; slot < kOfferedSlots; ++slot) k[slot] = data::slotCharacter(slot);
     k[kOfferedSlots] = "0";
     return k;
   }();
-  static const std::array<shell::ClickArea, kOfferedSlots + 1> areas = [] {
+  static const std::array<ui::ClickArea, kOfferedSlots + 1> areas = [] {
     constexpr int kRowTop[] = {195, 243, 293, 343};
     constexpr int kRowBottom[] = {242, 292, 342, 390};
-    std::array<shell::ClickArea, kOfferedSlots + 1> a{};
+    std::array<ui::ClickArea, kOfferedSlots + 1> a{};
     for (int n = 0; n <= kOfferedSlots; ++n) {
       const int r = n / kGridColumns;
       a[n] = {slotLeft(n), kRowTop[r], slotLeft(n) + 55, kRowBottom[r], keys[n]};
@@ -71,10 +72,10 @@ void drawSlotGrid(platform::Screen& screen, const data::Tables& t) {
     screen.filledBox(x0 + 1, y0 + 1, x0 + 54, y0 + 44, 1);
     screen.graphicText(x0 + 13, y0 + 5, data::slotCharacter(slot), used ? 4 : 13, 4, 2);
   }
-  shell::drawButton(screen, 549, 345, 604, 390);
+  ui::drawButton(screen, 549, 345, 604, 390);
   screen.graphicText(560, 359, "戻る"_sj, 13);
   screen.setColour(7);
-  shell::printAt(screen, 30, 9, "作成するシナリオは ?"_sj);
+  ui::printAt(screen, 30, 9, "作成するシナリオは ?"_sj);
 }
 
 /// The slot a key names: a letter of either case slots 9-34, a digit 1-9
@@ -85,7 +86,7 @@ std::optional<int> slotOfKey(const std::string& key) {
   if (k == '0') return kOfferedSlots;
   if (k >= 'a' && k <= 'z') return kFirstLetterSlot + (k - 'a');
   if (k >= 'A' && k <= 'Z') return kFirstLetterSlot + (k - 'A');
-  const int v = shell::keyValue(key);
+  const int v = ui::keyValue(key);
   if (v >= 1 && v <= 9) return v - 1;
   return std::nullopt;
 }
@@ -111,14 +112,14 @@ int depthTop(int k) { return 54 * (k / kDepthColumns) + 182; }
 /// The key of depth button k: "1"-"9", then "A"-"U".
 std::string depthKey(int k) { return std::string(1, static_cast<char>(k < 9 ? '1' + k : k + 56)); }
 
-const std::array<shell::ClickArea, kDepthButtons>& depthAreas() {
+const std::array<ui::ClickArea, kDepthButtons>& depthAreas() {
   static const std::array<std::string, kDepthButtons> keys = [] {
     std::array<std::string, kDepthButtons> k;
     for (int i = 0; i < kDepthButtons; ++i) k[i] = depthKey(i);
     return k;
   }();
-  static const std::array<shell::ClickArea, kDepthButtons> areas = [] {
-    std::array<shell::ClickArea, kDepthButtons> a{};
+  static const std::array<ui::ClickArea, kDepthButtons> areas = [] {
+    std::array<ui::ClickArea, kDepthButtons> a{};
     for (int k = 0; k < kDepthButtons; ++k) a[k] = {depthLeft(k), depthTop(k), depthLeft(k) + 59, depthTop(k) + 45, keys[k]};
     return a;
   }();
@@ -127,18 +128,18 @@ const std::array<shell::ClickArea, kDepthButtons>& depthAreas() {
 
 void drawDepthButtons(platform::Screen& screen) {
   screen.filledBox(150, 237, 536, 393, 6);
-  for (int row = 10; row <= 17; ++row) shell::printAt(screen, 0, row, std::string(60, ' '));
+  for (int row = 10; row <= 17; ++row) ui::printAt(screen, 0, row, std::string(60, ' '));
   screen.setColour(6);
   for (int k = 0; k < kDepthButtons; ++k) {
     const int c = k % kDepthColumns;
     const int r = k / kDepthColumns;
-    shell::drawButton(screen, depthLeft(k), depthTop(k), depthLeft(k) + 59, depthTop(k) + 45);
-    shell::printAt(screen, c * 10 + 1, r * 3 + 11, depthKey(k));
+    ui::drawButton(screen, depthLeft(k), depthTop(k), depthLeft(k) + 59, depthTop(k) + 45);
+    ui::printAt(screen, c * 10 + 1, r * 3 + 11, depthKey(k));
     screen.graphicText(k < 9 ? c * 80 : c * 80 - 16, 54 * r + 187, data::singleText(static_cast<float>(k + 1)), 13, 4,
                        2);
   }
   screen.setColour(7);
-  shell::printAt(screen, 25, 8, "迷宮は地下何階までですか ?"_sj);
+  ui::printAt(screen, 25, 8, "迷宮は地下何階までですか ?"_sj);
 }
 
 /// The depth (1-30) a key chooses: "A"-"U" in either case 10-30, a digit
@@ -149,7 +150,7 @@ std::optional<int> depthOfKey(const std::string& key) {
     if (k >= 'a' && k <= 'u') return 10 + (k - 'a');
     if (k >= 'A' && k <= 'U') return 10 + (k - 'A');
   }
-  const int v = shell::keyValue(key);
+  const int v = ui::keyValue(key);
   if (v >= 1 && v <= 9) return v;
   return std::nullopt;
 }
@@ -161,7 +162,7 @@ EditorStep slotGrid(Context& ctx, EditorRun& run) {
   run.errorSite = 0;
   drawSlotGrid(ctx.io.screen(), t);
   for (;;) {
-    const std::optional<int> slot = slotOfKey(shell::waitForKeyOrArea(ctx, slotAreas()));
+    const std::optional<int> slot = slotOfKey(ui::waitForKeyOrArea(ctx, slotAreas()));
     if (!slot) continue;
     if (*slot == kOfferedSlots) {
       t.ParameterBlock(pb::kModeAndReturnCode) = kBackToTopMenu;
@@ -178,10 +179,10 @@ EditorStep newType(Context& ctx, EditorRun& run) {
   platform::Screen& screen = ctx.io.screen();
   startScreen(screen, 6);
   screen.setColour(7);
-  shell::printAt(screen, 25, 10, "どのタイプのシナリオを作成しますか ?"_sj);
+  ui::printAt(screen, 25, 10, "どのタイプのシナリオを作成しますか ?"_sj);
   drawMenu(screen, kTypes);
   for (;;) {
-    const int type = shell::keyValue(waitForEntry(ctx, kTypes));
+    const int type = ui::keyValue(waitForEntry(ctx, kTypes));
     if (type < 1 || type > 3) continue;
     run.creationType = type;
     return type == 1 ? EditorStep::Depth : EditorStep::Generate;
@@ -202,7 +203,7 @@ EditorStep afterGenerate(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   startScreen(screen, 6);
   screen.setColour(7);
-  shell::printAt(screen, 31, 10, "どちらにしますか ?"_sj);
+  ui::printAt(screen, 31, 10, "どちらにしますか ?"_sj);
   drawMenu(screen, kAfterGenerate);
   for (;;) {
     const std::string key = waitForEntry(ctx, kAfterGenerate);
@@ -217,7 +218,7 @@ EditorStep afterGenerate(Context& ctx) {
 EditorStep depthScreen(Context& ctx, EditorRun& run) {
   drawDepthButtons(ctx.io.screen());
   for (;;) {
-    if (const std::optional<int> depth = depthOfKey(shell::waitForKeyOrArea(ctx, depthAreas()))) {
+    if (const std::optional<int> depth = depthOfKey(ui::waitForKeyOrArea(ctx, depthAreas()))) {
       run.depth = *depth;
       return EditorStep::NewBuild;
     }
@@ -227,15 +228,15 @@ EditorStep depthScreen(Context& ctx, EditorRun& run) {
 EditorStep newBuild(Context& ctx, EditorRun& run) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  for (int row = 8; row <= 22; ++row) shell::printAt(screen, 1, row, std::string(78, ' '));
+  for (int row = 8; row <= 22; ++row) ui::printAt(screen, 1, row, std::string(78, ' '));
   screen.filledBox(15, 180, 638, 393, 6);
   showPinNotice(screen);
   const std::int32_t pin = askPin(ctx);
   setNewScenarioTables(t, run.depth, pin, ctx.random);
   t.ParameterBlock(pb::kTablesPrepared) = 0;
   screen.clear();
-  shell::printAt(screen, 23, 11, "ただいま ＤＡＴＡ ＦＩＬＥ 作成中"_sj);
-  shell::printAt(screen, 30, 15, "しばらくお待ち下さい"_sj);
+  ui::printAt(screen, 23, 11, "ただいま ＤＡＴＡ ＦＩＬＥ 作成中"_sj);
+  ui::printAt(screen, 30, 15, "しばらくお待ち下さい"_sj);
   run.nextFloor = 1;
   return EditorStep::FirstSave;
 }

@@ -7,7 +7,7 @@
 
 #include "core/sjis.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -50,10 +50,10 @@ std::string numberPrefix(std::string_view s) {
 
 void showPinNotice(platform::Screen& screen) {
   screen.setColour(6);
-  shell::printAt(screen, 29, 15, "８桁以下の正の整数です"_sj);
-  shell::printAt(screen, 23, 18, "設定しないときは０を入力して下さい"_sj);
-  shell::printAt(screen, 21, 21, "一度暗証番号を設定すると,その数字を忘れた場合"_sj);
-  shell::printAt(screen, 19, 23, "シナリオの修正はできなくなりますので注意して下さい"_sj);
+  ui::printAt(screen, 29, 15, "８桁以下の正の整数です"_sj);
+  ui::printAt(screen, 23, 18, "設定しないときは０を入力して下さい"_sj);
+  ui::printAt(screen, 21, 21, "一度暗証番号を設定すると,その数字を忘れた場合"_sj);
+  ui::printAt(screen, 19, 23, "シナリオの修正はできなくなりますので注意して下さい"_sj);
 }
 
 std::optional<std::int32_t> pinOfAnswer(std::string_view answer) {
@@ -69,7 +69,7 @@ std::int32_t askPin(Context& ctx) {
     screen.setColour(7);
     screen.locate(29, 11);
     if (const std::optional<std::int32_t> pin = pinOfAnswer(ctx.io.lineInput("暗証番号は ?  "_sj))) return *pin;
-    shell::printAt(screen, 29, 11, std::string(50, ' '));
+    ui::printAt(screen, 29, 11, std::string(50, ' '));
   }
 }
 

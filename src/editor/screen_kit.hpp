@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/context.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::platform {
 class Screen;
@@ -24,7 +24,7 @@ void startScreen(platform::Screen& screen, int colour);
 /// for, and its label (UTF-8) at a text position in text colour 6.
 struct MenuEntry {
   int x1, y1, x2, y2;
-  shell::ClickArea area;
+  ui::ClickArea area;
   int column, row;
   std::string_view label;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/slots.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 
 namespace tarno::editor {

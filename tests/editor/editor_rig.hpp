@@ -15,19 +15,20 @@
 #include "core/context.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/frame.hpp"
 #include "platform/program_end.hpp"
-#include "shell/builtin_words.hpp"
-#include "shell/waits.hpp"
+#include "data/builtin_words.hpp"
+#include "ui/waits.hpp"
 #include "support/headless_fixture.hpp"
 
 namespace tarno::test {
 
 struct EditorRig {
   explicit EditorRig(platform::Script script = {}, int mode = 2) : rig(std::move(script)) {
-    shell::setBuiltinWords(*tables);
-    shell::armClickHandler(ctx);
+    data::setBuiltinWords(*tables);
+    ui::armClickHandler(ctx);
     tables->ParameterBlock(data::pb::kModeAndReturnCode) = mode;
   }
 

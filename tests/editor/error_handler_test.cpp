@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/editor_parameter_block.hpp"
 #include "editor_rig.hpp"
 #include "platform/files.hpp"
 #include "platform/headless/script.hpp"
@@ -153,8 +154,8 @@ TEST(MapCreate, YesWritesTheEmptyFloorAndLeavesItPlain) {
   EXPECT_TRUE(e.exists("D-CF2.DAT"));
   EXPECT_EQ(e.tables->FloorMap(3, 4, 5).value(), 0);
   EXPECT_EQ(e.tables->FloorMap(0, 0, 0).value(), 0);
-  EXPECT_EQ(e.tables->EditorParameterBlock(8).value(), 12);
-  EXPECT_EQ(e.tables->EditorParameterBlock(16).value(), 0);
+  EXPECT_EQ(e.tables->EditorParameterBlock(data::epb::kFloorOrUserKey).value(), 12);
+  EXPECT_EQ(e.tables->EditorParameterBlock(data::epb::kSkipFloorChecks).value(), 0);
 }
 
 }  // namespace

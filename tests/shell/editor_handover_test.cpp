@@ -9,8 +9,9 @@
 #include <string>
 
 #include "data/files/editor_readers.hpp"
-#include "data/load/load_chain.hpp"
-#include "shell/builtin_words.hpp"
+#include "data/parameter_block.hpp"
+#include "load/load_chain.hpp"
+#include "data/builtin_words.hpp"
 #include "shell/handovers.hpp"
 #include "platform/headless/script.hpp"
 #include "shell_rig.hpp"
@@ -89,7 +90,7 @@ TEST(EditorHandover, AFormat1ScenarioSavedByTheEditorIsPlayedFromItsFormat2Files
                             .c_str()),
             0);
   data::Tables& t = *s.tables;
-  setBuiltinWords(t);
+  data::setBuiltinWords(t);
   const data::files::StartupTerms startupTerms = t.TermTable;
   const data::files::EditorScenario read = data::files::readEditorScenario(s.rig.files, t, "3", 1, startupTerms);
   ASSERT_EQ(read.outcome, data::files::ScenarioRead::Read);
@@ -110,7 +111,7 @@ TEST(EditorHandover, AFormat1ScenarioSavedByTheEditorIsPlayedFromItsFormat2Files
   t.CharacterNames(1) = "";
   std::filesystem::remove(s.rig.folder.path() / "3-S.DAT");
   s.rig.device.script().key("x");
-  EXPECT_EQ(data::load::loadScenario(s.ctx), Step::TownHub);
+  EXPECT_EQ(load::loadScenario(s.ctx), load::Outcome::Ready);
   EXPECT_EQ(t.CharacterNames(1), "Edited");
 }
 

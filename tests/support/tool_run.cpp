@@ -1,9 +1,8 @@
 #include "support/tool_run.hpp"
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
+#include <sys/wait.h>
 
 namespace tarno::test {
 

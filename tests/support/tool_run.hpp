@@ -1,5 +1,5 @@
-/// Running one of the built tools from a test: its exit code and what it
-/// printed on standard output.
+/// Runs one of the built tools through the shell, for tests that judge the
+/// tools from outside.
 #pragma once
 
 #include <string>
@@ -8,10 +8,9 @@ namespace tarno::test {
 
 struct ToolRun {
   int exitCode;
-  std::string out;
+  std::string out;  ///< standard output
 };
 
-/// Runs `command` through the shell.
 ToolRun runCommand(const std::string& command);
 
 }  // namespace tarno::test
