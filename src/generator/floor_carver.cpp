@@ -62,11 +62,12 @@ FloorCarver::Step FloorCarver::beginFloor() {
   // second settings are the generator's to clear (the map editor's caller
   // has cleared them).
   const int layers = rules_.carving == Carving::Generator ? data::kFloorLayers : fl::kLayersPerSetting;
+  const Single nothing(0), wall(fl::kWall);
   for (int x = 0; x < kSide; ++x) {
     for (int y = 0; y < kSide; ++y) {
-      for (int layer = 0; layer < layers; ++layer) t.FloorMap(x, y, layer) = 0;
-      t.FloorMap(x, y, fl::layer::kWestWall) = fl::kWall;
-      t.FloorMap(x, y, fl::layer::kSouthWall) = fl::kWall;
+      for (int layer = 0; layer < layers; ++layer) t.FloorMap(x, y, layer) = nothing;
+      t.FloorMap(x, y, fl::layer::kWestWall) = wall;
+      t.FloorMap(x, y, fl::layer::kSouthWall) = wall;
     }
   }
   m.VisitGrid.fill(kUntouched);
