@@ -4,36 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "data/slots.hpp"
 #include "support/carved_floors.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/tool_run.hpp"
 
 namespace tarno {
 namespace {
 
-struct ToolRun {
-  int exitCode;
-  std::string out;
-};
-
-ToolRun runTool(const std::string& tool, const std::string& options) {
-  const std::string command = std::string(TARNO_TOOLS_DIR) + "/" + tool + " " + options + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer;
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  return {WEXITSTATUS(status), out};
-}
+using test::runTool;
+using test::ToolRun;
 
 /// What tarno-floors printed, floor by floor.
 struct FloorsRead {
