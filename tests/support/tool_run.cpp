@@ -1,14 +1,12 @@
 #include "support/tool_run.hpp"
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
+#include <sys/wait.h>
 
 namespace tarno::test {
 
-ToolRun runTool(const std::string& tool, const std::string& options) {
-  const std::string command = std::string(TARNO_TOOLS_DIR) + "/" + tool + " " + options + " 2>&1";
+ToolRun runCommand(const std::string& command) {
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string out;
   std::array<char, 4096> buffer;

@@ -1,5 +1,5 @@
-/// Runs one of the project's tools from the build folder, as a test drives it
-/// from outside: its exit status and what it printed.
+/// Runs one of the built tools through the shell, for tests that judge the
+/// tools from outside.
 #pragma once
 
 #include <string>
@@ -8,11 +8,9 @@ namespace tarno::test {
 
 struct ToolRun {
   int exitCode;
-  std::string out;  ///< standard output and standard error together
+  std::string out;  ///< standard output
 };
 
-/// Runs `tool` (e.g. "tarno-fixture") from the build folder with `options`,
-/// which are passed to the shell as they stand.
-ToolRun runTool(const std::string& tool, const std::string& options);
+ToolRun runCommand(const std::string& command);
 
 }  // namespace tarno::test

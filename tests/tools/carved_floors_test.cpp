@@ -18,8 +18,11 @@
 namespace tarno {
 namespace {
 
-using test::runTool;
 using test::ToolRun;
+
+ToolRun runTool(const std::string& tool, const std::string& options) {
+  return test::runCommand(std::string(TARNO_TOOLS_DIR) + "/" + tool + " " + options + " 2>&1");
+}
 
 /// What tarno-floors printed, floor by floor.
 struct FloorsRead {
