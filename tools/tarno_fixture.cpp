@@ -5,7 +5,8 @@
 // editor carves them (format 2 only; --difficulty for the generator's, 0-9).
 //
 //   tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N]
-//                 [--floors N] [--seed N] [--carve generator|map [--difficulty D]]
+//                 [--floors N] [--seed N] [--series CODE --series-position N]
+//                 [--carve generator|map [--difficulty D]]
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,7 @@
 #include "core/error.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
+#include "data/builtin_words.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/floor.hpp"
@@ -29,6 +31,7 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/scenario_files.hpp"
+#include "data/parameter_block.hpp"
 #include "data/slots.hpp"
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
@@ -37,7 +40,6 @@
 #include "platform/files.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/platform.hpp"
-#include "shell/builtin_words.hpp"
 
 namespace {
 
@@ -47,7 +49,7 @@ using data::Tables;
 constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N] [--floors N] [--seed N]\n"
-    "                     [--carve generator|map [--difficulty D]]\n";
+    "                     [--series CODE --series-position N] [--carve generator|map [--difficulty D]]\n";
 
 /// Who draws the floors: the fixture's own plan, or the carver of one of its callers.
 enum class FloorSource { Drawn, Generator, MapEditor };
@@ -60,6 +62,8 @@ struct Options {
   int party = 0;
   int floors = 1;
   std::uint32_t seed = 1;
+  int seriesCode = 0;  ///< 0: the scenario is no part of a series
+  int seriesPosition = 0;
   FloorSource floorSource = FloorSource::Drawn;
   std::optional<int> difficulty;
 };
@@ -128,6 +132,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& why) {
       o.floors = static_cast<int>(*v);
     } else if (flag == "--seed" && (v = number(0, UINT32_MAX))) {
       o.seed = static_cast<std::uint32_t>(*v);
+    } else if (flag == "--series" && (v = number(1, 999999))) {
+      o.seriesCode = static_cast<int>(*v);
+    } else if (flag == "--series-position" && (v = number(1, 9))) {
+      o.seriesPosition = static_cast<int>(*v);
     } else {
       if (why.empty()) why = "unknown option " + flag;
       return std::nullopt;
@@ -147,6 +155,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& why) {
   }
   if (o.party > o.adventurers) {
     why = "--party cannot exceed --adventurers";
+    return std::nullopt;
+  }
+  if ((o.seriesCode == 0) != (o.seriesPosition == 0)) {
+    why = "--series and --series-position go together";
     return std::nullopt;
   }
   return o;
@@ -218,11 +230,15 @@ void writeFixture(const Options& o) {
   tarno::platform::FileSystem fs(o.dir, o.dir / "drives");
   tarno::Random random(o.seed);
   auto t = std::make_unique<Tables>();
-  tarno::shell::setBuiltinWords(*t);
+  tarno::data::setBuiltinWords(*t);
   tarno::editor::setNewScenarioTables(*t, o.floors, 0, random);
   for (int row = 0; row < o.adventurers; ++row) tarno::editor::addSampleAdventurer(*t, random, row);
   if (o.party > data::settings::maxPartySize(*t)) tarno::raise(tarno::error::kInvalidArgument);
   tarno::editor::formSampleParty(*t, o.party);
+  if (o.seriesCode != 0) {
+    data::adventurers::setSeries(*t, o.seriesCode, o.seriesPosition);
+    data::settings::setSeriesPosition(*t, o.seriesPosition);
+  }
 
   files::writeScenario(fs, *t, random, o.slot);
   if (o.floorSource != FloorSource::Drawn) return carveFloors(o, fs, *t, random);

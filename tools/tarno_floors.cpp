@@ -19,12 +19,12 @@
 
 #include "core/error.hpp"
 #include "core/numbers.hpp"
+#include "data/builtin_words.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/slots.hpp"
 #include "data/tables.hpp"
 #include "platform/files.hpp"
-#include "shell/builtin_words.hpp"
 
 namespace {
 
@@ -61,7 +61,7 @@ void printFloor(const data::Tables& t, int floor) {
 
 /// Reads and prints; true when everything was accepted.
 bool readSlot(tarno::platform::FileSystem& fs, data::Tables& t, const std::string& slot) {
-  tarno::shell::setBuiltinWords(t);
+  data::setBuiltinWords(t);
   const files::StartupTerms startupTerms = t.TermTable;
   const int format = fs.exists(data::systemFileName(slot, 2)) ? 2 : 1;
   const files::EditorScenario read = files::readEditorScenario(fs, t, slot, format, startupTerms);

@@ -7,6 +7,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/files/scenario_files.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "generator/floor_carver.hpp"
 #include "platform/platform.hpp"

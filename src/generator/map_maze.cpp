@@ -4,23 +4,19 @@
 
 #include "core/error.hpp"
 #include "core/numbers.hpp"
+#include "data/editor_parameter_block.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/files/scenario_files.hpp"
 #include "platform/platform.hpp"
 
 namespace tarno::generator {
-namespace {
-
-constexpr int kFloorBeingMade = 8;  // EditorParameterBlock: the floor the command makes
-
-}  // namespace
 
 MapMazeGenerator::MapMazeGenerator(data::Tables& tables, Random& random)
     : tables_(tables), carver_(tables, random, {Carving::MapEditor, 0}) {}
 
 void MapMazeGenerator::carveFloor() {
   const int depth = data::settings::dungeonDepth(tables_);
-  const int floor = num::whole(tables_.EditorParameterBlock(kFloorBeingMade));
+  const int floor = num::whole(tables_.EditorParameterBlock(data::epb::kFloorOrUserKey));
   if (depth < 1 || depth > data::kFloorCount || floor < 1 || floor > depth) raise(error::kInvalidArgument);
   carver_.carve(floor - 1, depth - 1);
 }
@@ -32,7 +28,7 @@ void generateEveryMapFloor(Context& ctx) {
   for (int floor = 1; floor <= data::settings::dungeonDepth(t); ++floor) {
     t.FloorMap.fill(0);
     t.FloorTextStrings.fill("");
-    t.EditorParameterBlock(kFloorBeingMade) = floor;
+    t.EditorParameterBlock(data::epb::kFloorOrUserKey) = floor;
     maze.carveFloor();
     data::files::writeFloor(ctx.io.files(), t, ctx.random, slot, floor);
   }

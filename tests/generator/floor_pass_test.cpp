@@ -17,11 +17,12 @@
 #include "core/sjis.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/floor_store.hpp"
-#include "data/load/floor_change.hpp"
+#include "data/parameter_block.hpp"
 #include "data/slots.hpp"
 #include "editor/new_scenario.hpp"
 #include "generator/floor_carver.hpp"
 #include "generator/floor_pass.hpp"
+#include "load/floor_change.hpp"
 #include "support/carved_floors.hpp"
 #include "support/headless_fixture.hpp"
 
@@ -148,7 +149,7 @@ TEST(FloorPass, TheGameAndTheMapEditorReadBackEachFloorAsItWasCarved) {
   data::Tables& t = *pass.tables;
   data::files::loadFloorStore(pass.rig.files, t, kSlot, kDepth);
   for (int f = 0; f < kDepth; ++f) {
-    data::load::decodeStoredFloor(t, f);
+    load::decodeStoredFloor(t, f);
     EXPECT_EQ(test::copyCurrentFloor(t).values, expected[std::size_t(f)].values) << "game, floor " << f + 1;
     ASSERT_EQ(data::files::readEditorFloor(pass.rig.files, t, kSlot, f + 1), data::files::FloorRead::Loaded);
     EXPECT_EQ(test::copyCurrentFloor(t).values, expected[std::size_t(f)].values) << "editor, floor " << f + 1;

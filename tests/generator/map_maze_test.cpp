@@ -8,6 +8,7 @@
 
 #include "core/context.hpp"
 #include "core/error_of.hpp"
+#include "data/editor_parameter_block.hpp"
 #include "data/files/editor_readers.hpp"
 #include "editor/new_scenario.hpp"
 #include "generator/floor_carver.hpp"
@@ -18,7 +19,7 @@
 namespace tarno::generator {
 namespace {
 
-constexpr int kFloorBeingMade = 8;  // EditorParameterBlock
+constexpr int kFloorBeingMade = data::epb::kFloorOrUserKey;
 
 struct MapRig {
   explicit MapRig(int depth) {
