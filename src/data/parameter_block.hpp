@@ -23,6 +23,6 @@ inline constexpr int kSoundFormat = 40;          ///< the music file format; set
 inline constexpr int kMapMode = 41;              ///< above 0: the dungeon shows the 2D map; switched by the map editor's preview, cleared by the editor after a floor
 inline constexpr int kTestPlayState = 42;        ///< 0 play, 1 the editor runs, above 1 test play; set by the editor and the load
 inline constexpr int kTablesPrepared = 43;       ///< 1 once the tables are set up for play; set by the load
-inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice
+inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice and the generator's floor pass
 
 }  // namespace tarno::data::pb
