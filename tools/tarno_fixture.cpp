@@ -169,7 +169,7 @@ void writeFixture(const Options& o) {
   tarno::shell::setBuiltinWords(*t);
   tarno::editor::setNewScenarioTables(*t, o.floors, 0, random);
   for (int row = 0; row < o.adventurers; ++row) tarno::editor::addSampleAdventurer(*t, random, row);
-  if (o.party > data::settings::maxPartySize(*t)) tarno::raise(tarno::error::kInvalidArgument);
+  if (o.party > data::settings::maxPartySize(*t)) throw tools::UsageError("--party exceeds the scenario's largest party");
   tarno::editor::formSampleParty(*t, o.party);
   for (const tools::CellAssignment& cell : o.cells) cell.apply(*t);
 
