@@ -12,6 +12,7 @@
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
+#include "data/line_format.hpp"
 #include "tools/options.hpp"
 
 namespace tarno::tools {
@@ -45,6 +46,9 @@ Cell numberCell(const std::string& text, std::string_view spec) {
 data::Text textCell(const std::string& utf8, std::string_view spec) {
   std::optional<std::string> cp932 = sjis::fromUtf8Exactly(utf8);
   if (!cp932) throw UsageError("--set " + std::string(spec) + ": the text has a character CP932 lacks");
+  if (!data::readsBackWhole(*cp932)) {
+    throw UsageError("--set " + std::string(spec) + ": a text item holds no comma, colon or line break, nor starts with \"");
+  }
   return *cp932;
 }
 

@@ -27,7 +27,8 @@ struct CellAssignment {
 /// Parses `spec`. Throws UsageError for an unknown table or one the files do
 /// not carry (the current-floor tables among them: floors are set square by
 /// square), a wrong number of subscripts or one outside the table, or a value
-/// the cell cannot hold (a text with a character CP932 lacks among them).
+/// the cell cannot hold (a text with a character CP932 lacks, or one the
+/// file's line format cannot carry, among them).
 CellAssignment parseCellAssignment(std::string_view spec);
 
 }  // namespace tarno::tools

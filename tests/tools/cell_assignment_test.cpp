@@ -28,12 +28,12 @@ TEST_F(CellAssignmentTest, SetsNumbersAndTextsOfTheStoredTables) {
   set("ItemTable,5,3=12.5");
   set("CharacterCounters,19,5=1999999999");
   set("ExploredMarks,19,0,5=-3");
-  set("ItemNames,7,1=Long Sword, +1=x");  // the value runs to the end
+  set("ItemNames,7,1=Long Sword +1=x");  // the value runs to the end
   EXPECT_EQ(t.TermTable(0), "試練の迷宮"_sj);
   EXPECT_EQ(double(t.ItemTable(5, 3)), 12.5);
   EXPECT_EQ(t.CharacterCounters(19, 5).value(), 1999999999);
   EXPECT_EQ(double(t.ExploredMarks(19, 0, 5)), -3);
-  EXPECT_EQ(t.ItemNames(7, 1), "Long Sword, +1=x");
+  EXPECT_EQ(t.ItemNames(7, 1), "Long Sword +1=x");
 }
 
 TEST_F(CellAssignmentTest, ALaterSettingWins) {
@@ -77,6 +77,8 @@ TEST(CellAssignment, RefusesWhatCannotBeSet) {
       "ItemTable,5,3=1e39",     // beyond a single
       "CharacterCounters,0,0=3000000000",  // beyond 32 bits
       "ItemNames,7,0=€100",     // no CP932 form
+      "ItemNames,7,0=Sword, +1",  // would split into two items in the file
+      "ItemNames,7,0=\"Sword",   //
       "ParameterBlock,21=1",    // not carried by the user file
       "ParameterBlock,61=1",    //
       "ParameterBlock,22=10001",
