@@ -5,7 +5,8 @@
 // as asked.
 //
 //   tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N]
-//                 [--floors N] [--seed N] [--set TABLE,I[,J...]=VALUE]...
+//                 [--floors N] [--seed N] [--series CODE --series-position N]
+//                 [--set TABLE,I[,J...]=VALUE]...
 //                 [--event F,X,Y,S,CODE[,P1,P2,P3,P4]]... [--text F,ROW,TEXT]...
 
 #include <array>
@@ -18,6 +19,7 @@
 
 #include "core/error.hpp"
 #include "core/random.hpp"
+#include "data/builtin_words.hpp"
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/classes_races.hpp"
@@ -27,11 +29,11 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/scenario_files.hpp"
+#include "data/parameter_block.hpp"
 #include "data/slots.hpp"
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
 #include "platform/files.hpp"
-#include "shell/builtin_words.hpp"
 #include "tools/cell_assignment.hpp"
 #include "tools/floor_edits.hpp"
 #include "tools/options.hpp"
@@ -44,6 +46,7 @@ using data::Tables;
 
 constexpr const char* kUsage =
     "usage: tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N] [--floors N] [--seed N]\n"
+    "                     [--series CODE --series-position N]\n"
     "                     [--set TABLE,I[,J...]=VALUE]... [--event F,X,Y,S,CODE[,P1,P2,P3,P4]]...\n"
     "                     [--text F,ROW,TEXT]...\n";
 
@@ -55,6 +58,8 @@ struct Options {
   int party = 0;
   int floors = 1;
   std::uint32_t seed = 1;
+  int seriesCode = 0;  ///< 0: the scenario is no part of a series
+  int seriesPosition = 0;
   std::vector<tools::CellAssignment> cells;
   std::vector<tools::SquareEvent> events;
   std::vector<tools::FloorTextLine> texts;
@@ -65,7 +70,7 @@ Options parseOptions(int argc, char** argv) {
   auto whole = [](const std::string& v, long long lo, long long hi, const char* flag) {
     return static_cast<int>(tools::wholeIn(v, lo, hi, flag));
   };
-  const std::array<tools::Option, 10> options{{
+  const std::array<tools::Option, 12> options{{
       {"--dir", [&](const std::string& v) { o.dir = v; }, true},
       {"--slot",
        [&](const std::string& v) {
@@ -78,12 +83,15 @@ Options parseOptions(int argc, char** argv) {
       {"--party", [&](const std::string& v) { o.party = whole(v, 0, data::party::kMaxMembers, "--party"); }},
       {"--floors", [&](const std::string& v) { o.floors = whole(v, 1, data::kFloorCount, "--floors"); }},
       {"--seed", [&](const std::string& v) { o.seed = static_cast<std::uint32_t>(tools::wholeIn(v, 0, UINT32_MAX, "--seed")); }},
+      {"--series", [&](const std::string& v) { o.seriesCode = whole(v, 1, 999999, "--series"); }},
+      {"--series-position", [&](const std::string& v) { o.seriesPosition = whole(v, 1, 9, "--series-position"); }},
       {"--set", [&](const std::string& v) { o.cells.push_back(tools::parseCellAssignment(v)); }, false, true},
       {"--event", [&](const std::string& v) { o.events.push_back(tools::parseSquareEvent(v)); }, false, true},
       {"--text", [&](const std::string& v) { o.texts.push_back(tools::parseFloorText(v)); }, false, true},
   }};
   tools::readOptions(argc, argv, options);
   if (o.party > o.adventurers) throw tools::UsageError("--party cannot exceed --adventurers");
+  if ((o.seriesCode == 0) != (o.seriesPosition == 0)) throw tools::UsageError("--series and --series-position go together");
   for (const tools::SquareEvent& e : o.events) {
     if (e.floor > o.floors) throw tools::UsageError("--event names floor " + std::to_string(e.floor) + " of " + std::to_string(o.floors));
     if (e.setting == data::floor::kSecondSetting && o.format == 1) {
@@ -128,8 +136,6 @@ void drawFloor(Tables& t, int floorNumber, int floors) {
 
 // --- format 1 ---------------------------------------------------------------------------
 
-/// The `ParameterBlock` element that travels in the tens digit of `PartyState` 16.
-constexpr int kGroupsWithPicturesTens = 28;
 
 /// Keeps the first `lines` lines of file `from` as file `to` and deletes
 /// `from`: a format-1 file is the leading blocks of the format-2 file.
@@ -152,7 +158,7 @@ void unparkSettings(Tables& t) {
   tarno::Single& display = t.PartyState(data::party::element::kFlying);
   t.ParameterBlock(pb::kMessageTime) = t.ShopStock(0).value();
   t.ParameterBlock(pb::kGroupsWithPictures) = digits::digit(display, digits::kUnitsDigit);
-  t.ParameterBlock(kGroupsWithPicturesTens) = digits::digit(display, digits::kTensDigit);
+  t.ParameterBlock(pb::kCarriedDisplayDigit) = digits::digit(display, digits::kTensDigit);
   t.ParameterBlock(pb::kScreenDisplayMode) = digits::digit(display, digits::kHundredsDigit);
   display = 0;
   t.ParameterBlock(pb::kMusicOff) = data::adventurers::parkedMusicOff(t);
@@ -166,11 +172,15 @@ void writeFixture(const Options& o) {
   tarno::platform::FileSystem fs(o.dir, o.dir / "drives");
   tarno::Random random(o.seed);
   auto t = std::make_unique<Tables>();
-  tarno::shell::setBuiltinWords(*t);
+  tarno::data::setBuiltinWords(*t);
   tarno::editor::setNewScenarioTables(*t, o.floors, 0, random);
   for (int row = 0; row < o.adventurers; ++row) tarno::editor::addSampleAdventurer(*t, random, row);
   if (o.party > data::settings::maxPartySize(*t)) throw tools::UsageError("--party exceeds the scenario's largest party");
   tarno::editor::formSampleParty(*t, o.party);
+  if (o.seriesCode != 0) {
+    data::adventurers::setSeries(*t, o.seriesCode, o.seriesPosition);
+    data::settings::setSeriesPosition(*t, o.seriesPosition);
+  }
   for (const tools::CellAssignment& cell : o.cells) cell.apply(*t);
 
   files::writeScenario(fs, *t, random, o.slot);

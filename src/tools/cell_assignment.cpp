@@ -13,6 +13,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "data/line_format.hpp"
+#include "data/parameter_block.hpp"
 #include "tools/options.hpp"
 
 namespace tarno::tools {
