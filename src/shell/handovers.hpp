@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "core/context.hpp"
+#include "dungeon/handovers.hpp"
+#include "dungeon/walk.hpp"
 #include "shell/state.hpp"
 
 namespace tarno::shell {
@@ -22,10 +24,16 @@ Step loadScenarioForPlay(Context& ctx, ShellState& state);
 /// the slot of `FilePrefix` 1 when it is 3) and follows its return code.
 Step enterScenarioEditor(Context& ctx, ShellState& state);
 
+/// Runs the dungeon walk and maps where it leaves to the shell's steps.
+Step enterDungeon(Context& ctx, dungeon::Entry entry, const dungeon::Handovers& walkHandovers);
+
 /// The hand-overs the shell's driver calls; a test may put its own in.
 struct Handovers {
   std::function<Step(Context&, ShellState&)> play = loadScenarioForPlay;
   std::function<Step(Context&, ShellState&)> edit = enterScenarioEditor;
+  std::function<Step(Context&, dungeon::Entry, const dungeon::Handovers&)> walk = enterDungeon;
+  /// What the walk hands to the battle, the character screen and the spells.
+  dungeon::Handovers dungeon;
 };
 
 }  // namespace tarno::shell

@@ -10,10 +10,14 @@ namespace tarno::shell {
 
 // Every accepted entry leaves the hub; the places not built yet come back
 // to it, which draws the whole screen again as their return would.
-Step townHub(Context& ctx, ShellState& state) {
+Step townHub(Context& ctx, ShellState&, bool menuOnly) {
   data::Tables& t = ctx.tables;
-  for (;;) {
-    town::drawTown(ctx);
+  for (;; menuOnly = false) {
+    if (menuOnly) {
+      town::drawMenu(ctx);
+    } else {
+      town::drawTown(ctx);
+    }
     int entry = town::readEntry(ctx);
     while (entry <= 8 && town::refused(t, entry)) entry = town::readEntry(ctx);
 
@@ -22,14 +26,12 @@ Step townHub(Context& ctx, ShellState& state) {
     closePlaceMusic(ctx);
     if (entry == town::kSaveAndEnd || entry == town::kEndWithoutSaving) return Step::EndProgram;
 
-    if (entry == 8) {
-      state.currentFloor = static_cast<int>(std::floor(t.PartyState(9) / 100));
-      state.dungeonResume = 1;
-      town::showUnbuiltPlace(ctx, t.TermTable(22));
-    } else if (entry == 7) {
-      town::prepareNewDescent(t, state);
-      town::showUnbuiltPlace(ctx, t.TermTable(22));
-    } else if (entry == 6) {
+    if (entry == 8) return Step::DungeonResume;
+    if (entry == 7) {
+      town::prepareNewDescent(t);
+      return Step::DungeonNewDescent;
+    }
+    if (entry == 6) {
       startPlaceMusic(ctx, "GUILD");
       town::showUnbuiltPlace(ctx, t.TermTable(14));
       closePlaceMusic(ctx);

@@ -82,9 +82,8 @@ LoadStep loadFloors(Context& ctx, LoadRun& run) {
   if (t.ParameterBlock(pb::kTestPlayState) == kEditorRunning) t.ParameterBlock(pb::kTestPlayState) = kTestPlay3d;
   const bool intoDungeon = party::floor(t) > 0 && t.ParameterBlock(pb::kTestPlayState) > kEditorRunning;
   if (!intoDungeon) shell::promptWait(ctx);
-  // Test play resumes the party in the dungeon without a wait; until the
-  // dungeon's resume entry exists it goes on in the town as well.
-  run.exit = shell::Step::TownHub;
+  // Test play resumes the party in the dungeon without a wait.
+  run.exit = intoDungeon ? shell::Step::DungeonResume : shell::Step::TownHub;
   return LoadStep::Done;
 }
 
