@@ -49,6 +49,7 @@ struct WalkRig {
     t.FilePrefix(2) = "1";
     t.ParameterBlock(data::pb::kScenarioFormat) = 2;
     t.ParameterBlock(data::pb::kMusicOff) = 0;
+    t.SystemSettings(1) = 0;  // no wandering monsters unless a test asks for them
     data::files::writeScenario(rig.files, t, random, "1");
     for (int f = 1; f <= floors; ++f) {
       editor::setEmptyFloor(t, f);
