@@ -178,7 +178,7 @@ void placeParty(data::Tables& t, Square s) {
 }  // namespace
 
 void dropWaitingKeys(Context& ctx) {
-  while (!ctx.io.inkey().empty()) {
+  while (!ctx.io.pendingKey().empty()) {
   }
 }
 

@@ -187,7 +187,7 @@ DungeonStep walkingInput(Walk& w) {
     return DungeonStep::Pass;
   }
   s.pictureShown = 0;
-  if (earlyCampKey(w.ctx.io.inkey())) {
+  if (earlyCampKey(w.ctx.io.pendingKey())) {
     s.straightOn = 0;
     if (Detour d = toCamp(w)) return *d;
     return DungeonStep::Panel;

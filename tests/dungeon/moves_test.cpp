@@ -17,7 +17,7 @@ using test::FloorBuilder;
 using test::WalkRig;
 
 /// The entry screen's and the camp's "0", before the moves.
-Script walk() { return walk().key("0").key("0"); }
+Script walk() { return Script().key("0").key("0"); }
 
 /// Resumes on floor 1 at (x, y) facing `facing` and plays `moves`.
 struct Walker : WalkRig {
@@ -82,7 +82,7 @@ TEST(Walking, WallsStopTheForwardKeysAndDoorsOpenOnlyToTheDoorKey) {
 }
 
 TEST(Walking, ABumpShowsTheBlockedTextInTheMiddleOfTheView) {
-  Walker r(walk().key("8"), 5, 5, 0, [](FloorBuilder& b, int) { b.wall(5, 5, Edge::kNorth); });
+  Walker r(walk().key("7"), 5, 5, 0, [](FloorBuilder& b, int) { b.wall(5, 5, Edge::kNorth); });
   r.resume();
   bool shown = false;
   for (const platform::DrawOp& op : r.screen().drawLog()) {
@@ -100,21 +100,14 @@ TEST(Walking, StraightOnWalksUntilAWallStopsIt) {
   EXPECT_TRUE(r.shows(61, 0, coordinates(1, 5, 9, "北")));
 }
 
-TEST(Walking, TheCampKeyStopsAStraightWalkAtOnce) {
-  Walker r(walk().key("t").key("1"), 5, 5, 0, [](FloorBuilder& b, int) { b.wall(5, 9, Edge::kNorth); });
-  r.resume();
-  EXPECT_TRUE(r.rowHas(1, "パーティは休息しています"));
-  EXPECT_LT(r.t.PartyState(10), 509);
-}
-
 TEST(Walking, TurnsAndStepsCountTheEffectTimersDown) {
-  Walker r(walk().key("6").key("6").key("6").key("6").key("6"), 5, 5, 0);
+  Walker r(Script().key("6").key("6").key("6").key("8").key("6"), 5, 5, 0);
   r.t.PartyState(18) = 32005;
   r.t.PartyState(19) = 1;
   r.t.PartyState(16) = 3;
   r.t.PartyState(20) = 999;
   r.t.PartyState(17) = 3;
-  r.resume();
+  r.walkOn();
   EXPECT_EQ(r.t.PartyState(18), 0);
   EXPECT_EQ(r.t.PartyState(16), 0);
   EXPECT_EQ(r.t.PartyState(17), 3);

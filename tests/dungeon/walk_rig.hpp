@@ -18,6 +18,7 @@
 #include "core/sjis.hpp"
 #include "data/files/floor_store.hpp"
 #include "data/files/scenario_files.hpp"
+#include "data/load/floor_change.hpp"
 #include "data/tables.hpp"
 #include "dungeon/walk.hpp"
 #include "editor/new_scenario.hpp"
@@ -82,6 +83,14 @@ struct WalkRig {
   /// Resumes at the party's square: the entry screen's "0" and the camp's
   /// "0" must be the script's first keys outside test play.
   std::optional<dungeon::Outcome> resume() { return run(dungeon::DungeonStep::Entry); }
+
+  /// Walks on from the party's square as if it had just arrived there,
+  /// without the entry screen and the camp.
+  std::optional<dungeon::Outcome> walkOn() {
+    data::load::decodeStoredFloor(t, state.currentFloor - 1);
+    state.stepArrived = 1;
+    return run(dungeon::DungeonStep::Flush);
+  }
 
   platform::Screen& screen() { return rig.platform.screen(); }
   std::string row(int r) { return screen().rowUtf8(r); }
