@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/fields/party.hpp"
+#include "dungeon/encounter_rules.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/return_to_town.hpp"

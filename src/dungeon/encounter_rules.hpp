@@ -2,7 +2,13 @@
 /// draw is scaled to and whether a draw starts a battle.
 #pragma once
 
+#include "data/tables.hpp"
+
 namespace tarno::dungeon {
+
+/// The kind of a random encounter on square (x, y): 2 on a room square
+/// (its room mark's last two digits above 0), else 1.
+int randomEncounterKind(const data::Tables& t, int x, int y);
 
 /// The limit of the test: on an arrival 490 in a room and 530 in a
 /// corridor; on a pass without arrival 2490 and 2930.

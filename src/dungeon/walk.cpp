@@ -1,6 +1,7 @@
 #include "dungeon/walk.hpp"
 
 #include "core/flow.hpp"
+#include "dungeon/encounter_rules.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"

@@ -64,8 +64,6 @@ void dungeonWait(Walk& w);
 
 // --- encounters (encounter.cpp) ---
 DungeonStep encounter(Walk& w, int kind);
-/// The kind of a random encounter on the party's square.
-int randomEncounterKind(const data::Tables& t, int x, int y);
 
 // --- party lost (party_lost.cpp) ---
 DungeonStep partyLost(Walk& w, bool inRock);
