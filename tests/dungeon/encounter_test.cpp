@@ -128,7 +128,8 @@ TEST(Encounter, ThePlaceholderShowsTheBattleUntilZero) {
 }
 
 TEST(Encounter, RoomsAndCorridorsGiveTheRandomKinds) {
-  data::Tables& t = *std::make_unique<data::Tables>();
+  auto tables = std::make_unique<data::Tables>();
+  data::Tables& t = *tables;
   t.RoomMarks(1, 1) = 0;
   t.RoomMarks(2, 2) = 301;
   t.RoomMarks(3, 3) = 300;
