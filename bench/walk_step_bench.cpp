@@ -15,7 +15,8 @@
 #include "data/fields/floor.hpp"
 #include "data/files/floor_store.hpp"
 #include "data/files/scenario_files.hpp"
-#include "data/load/floor_change.hpp"
+#include "load/floor_change.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "editor/new_scenario.hpp"
@@ -23,8 +24,8 @@
 #include "platform/font.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/platform.hpp"
-#include "shell/builtin_words.hpp"
-#include "shell/waits.hpp"
+#include "data/builtin_words.hpp"
+#include "ui/waits.hpp"
 
 namespace {
 
@@ -37,8 +38,8 @@ class Walker {
  public:
   Walker() {
     fs::create_directories(root_);
-    shell::armClickHandler(*ctx_);
-    shell::setBuiltinWords(t_);
+    ui::armClickHandler(*ctx_);
+    data::setBuiltinWords(t_);
     editor::setNewScenarioTables(t_, 1, 0, random_);
     for (int row = 0; row < 6; ++row) editor::addSampleAdventurer(t_, random_, row);
     editor::formSampleParty(t_, 6);

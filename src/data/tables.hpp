@@ -109,36 +109,4 @@ struct Tables {
   int UserFileFormatRead = 0;
 };
 
-/// Elements of `ParameterBlock` that several parts of the program share.
-namespace pb {
-inline constexpr int kCharacter = 1;          ///< also 1000 while the dungeon entry reads its floor
-inline constexpr int kEncounterGrace = 8;     ///< steps left without an encounter test; the walk and the battle
-inline constexpr int kEncounterKind = 9;
-inline constexpr int kSpellOrItem = 11;       ///< also the battle's and the character screen's way out (2500, 8000, 9000)
-inline constexpr int kCasterAndTarget = 12;
-inline constexpr int kPanelRow = 15;          ///< the row the party panel's first line follows
-inline constexpr int kFileLoadPhase = 21;
-inline constexpr int kMessageTime = 22;
-inline constexpr int kAbilityScale = 23;
-inline constexpr int kMoveFlag = 24;          ///< 1 when the walk's last key was a move; the walk, read by the battle
-inline constexpr int kGroupsWithPictures = 27;
-inline constexpr int kMapReveal = 29;         ///< a spell's map effect; cleared after the walk's map
-inline constexpr int kScreenDisplayMode = 31;
-inline constexpr int kModeAndReturnCode = 32;
-inline constexpr int kClickFlag = 33;
-inline constexpr int kClickX = 34;
-inline constexpr int kClickY = 35;            ///< also the character screen's preset member
-inline constexpr int kMusicOff = 39;
-inline constexpr int kSoundFormat = 40;
-inline constexpr int kLastingMap = 41;        ///< a location spell's lasting map, 0-3; the walk and the spells
-inline constexpr int kTestPlayState = 42;
-inline constexpr int kTablesPrepared = 43;
-inline constexpr int kNotStepped = 44;        ///< 1 from the dungeon entry to the first forward key; 2 fled to the town
-inline constexpr int kFirstOneTimeMark = 45;  ///< 45 + setting: the square's one-time event has acted
-inline constexpr int kCharacterScreenMode = 47;  ///< 1 view only, from the walk
-inline constexpr int kMapFromWalk = 51;       ///< 1 while the walk's map key shows the map
-inline constexpr int kScenarioFormat = 53;
-inline constexpr int kSquareSetting = 56;     ///< the setting of the square a battle is fought for
-}  // namespace pb
-
 }  // namespace tarno::data

@@ -12,9 +12,9 @@
 #include "platform/platform.hpp"
 #include "shell/party/panel.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/town_music.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/music.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -32,19 +32,19 @@ void drawCampScreen(Walk& w) {
   platform::Screen& screen = w.ctx.io.screen();
   screen.clear();
   screen.setColour(6);
-  t.ParameterBlock(pb::kPanelRow) = 2;
+  t.ParameterBlock(shell::party::kPanelRowElement) = 2;
   shell::party::drawPartyPanel(screen, t);
   screen.setColour(6);
-  shell::printAt(screen, 23, 1, t.TermTable(18) + "は"_sj + t.TermTable(70) + "しています"_sj);
+  ui::printAt(screen, 23, 1, t.TermTable(18) + "は"_sj + t.TermTable(70) + "しています"_sj);
   screen.setColour(7);
-  shell::printAt(screen, 29, 12, "何をしますか ?"_sj);
+  ui::printAt(screen, 29, 12, "何をしますか ?"_sj);
   drawCampMenu(screen, t);
 }
 
 int readCampChoice(Walk& w) {
   const bool testPlay = w.t().ParameterBlock(pb::kTestPlayState) > 0;
   for (;;) {
-    const shell::Input input = shell::waitForInput(w.ctx);
+    const ui::Input input = ui::waitForInput(w.ctx);
     const std::optional<int> choice =
         input.clicked ? campClickChoice(num::whole(w.t().ParameterBlock(pb::kClickX)),
                                         num::whole(w.t().ParameterBlock(pb::kClickY)), testPlay)
@@ -64,7 +64,7 @@ Detour lookAtMembers(Walk& w) {
   if (t.ParameterBlock(pb::kSpellOrItem) == kAboveSurface) return DungeonStep::PartyFallen;
   w.state.currentFloor = num::intFloor(t.PartyState(pe::kFloorAndFacing) / 100);
   if (w.state.currentFloor == 0) {
-    shell::closePlaceMusic(w.ctx);
+    ui::closePlaceMusic(w.ctx);
     return leave(w, Outcome::Town);
   }
   return std::nullopt;
@@ -76,7 +76,7 @@ Detour camp(Walk& w) {
   data::Tables& t = w.t();
   bool music = true;
   for (;;) {
-    if (music) shell::startPlaceMusic(w.ctx, "CAMP");
+    if (music) ui::startPlaceMusic(w.ctx, "CAMP");
     music = true;
     drawCampScreen(w);
     const int choice = readCampChoice(w);
@@ -86,12 +86,12 @@ Detour camp(Walk& w) {
       continue;
     }
     platform::Screen& screen = w.ctx.io.screen();
-    shell::printAt(screen, 20, 12, std::string(50, ' '));
+    ui::printAt(screen, 20, 12, std::string(50, ' '));
     screen.filledBox(2, 256, 638, 431, 0);
     if (choice == 0) {
       for (int row = 0; row < shell::party::memberCount(t); ++row) t.PartySlotStats(row, kDrainedLevels) = 0;
       screen.clear();
-      shell::closePlaceMusic(w.ctx);
+      ui::closePlaceMusic(w.ctx);
       return std::nullopt;
     }
     if (!campEntryUsable(t, choice)) {

@@ -11,11 +11,11 @@
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/settings/settings.hpp"
-#include "shell/town_music.hpp"
-#include "shell/trap_kinds.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/settings/settings.hpp"
+#include "ui/music.hpp"
+#include "ui/trap_kinds.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -32,7 +32,7 @@ enum class Answer { None, Yes, No };
 
 Answer readAnswer(Walk& w) {
   for (;;) {
-    const shell::Input input = shell::waitForInput(w.ctx);
+    const ui::Input input = ui::waitForInput(w.ctx);
     if (!input.clicked) {
       const std::string& k = input.key;
       if (k == "y" || k == "Y" || k == "+" || k == "5") return Answer::Yes;
@@ -49,14 +49,14 @@ Answer readAnswer(Walk& w) {
 
 Answer ask(Walk& w, int entry) {
   platform::Screen& screen = w.ctx.io.screen();
-  shell::printAt(screen, 20, 18, std::string(40, ' '));
+  ui::printAt(screen, 20, 18, std::string(40, ' '));
   screen.setColour(7);
-  shell::printAt(screen, 25, 20,
+  ui::printAt(screen, 25, 20,
                  entry == kCampQuit ? "ＳＡＶＥしなくていいですか ?"_sj : "本当に中断してよろしいですか ?"_sj);
-  if (entry == kDisband) shell::printAt(screen, 31, 20, w.t().TermTable(kDisbandWord));
-  shell::drawButton(screen, 220, 400, 288, 428);
+  if (entry == kDisband) ui::printAt(screen, 31, 20, w.t().TermTable(kDisbandWord));
+  ui::drawButton(screen, 220, 400, 288, 428);
   screen.graphicText(230, 405, "ＹＥＳ"_sj, 13);
-  shell::drawButton(screen, 308, 400, 376, 428);
+  ui::drawButton(screen, 308, 400, 376, 428);
   screen.graphicText(326, 405, "ＮＯ"_sj, 13);
   return readAnswer(w);
 }
@@ -84,17 +84,17 @@ void disband(data::Tables& t) {
 Detour confirmCampEntry(Walk& w, int entry) {
   data::Tables& t = w.t();
   platform::Screen& screen = w.ctx.io.screen();
-  shell::printAt(screen, 20, 12, std::string(50, ' '));
+  ui::printAt(screen, 20, 12, std::string(50, ' '));
   screen.filledBox(1, 256, 639, 431, 0);
   switch (entry) {
     case 5: w.handovers.spr(w.ctx); return std::nullopt;
-    case 7: shell::showTrapKinds(w.ctx); return std::nullopt;
-    case 8: shell::runSettings(w.ctx); return std::nullopt;
+    case 7: ui::showTrapKinds(w.ctx); return std::nullopt;
+    case 8: ui::runSettings(w.ctx); return std::nullopt;
     case 9: shareCampGold(t); return std::nullopt;
     default: break;
   }
   if (ask(w, entry) == Answer::No) return std::nullopt;
-  shell::closePlaceMusic(w.ctx);
+  ui::closePlaceMusic(w.ctx);
   recordWhereMembersLie(w);
   if (entry == kCampQuit) return leave(w, Outcome::End);
   if (entry == kDisband) disband(t);

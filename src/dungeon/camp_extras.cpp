@@ -8,8 +8,8 @@
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 #include "views/map_screen.hpp"
 
 namespace tarno::dungeon {
@@ -100,7 +100,7 @@ void showMovementHelp(Walk& w) {
   for (const Segment& s : kRegionBorders) screen.line(s.x1, s.y1, s.x2, s.y2, 11);
   for (const Label& l : kRegionLabels) screen.graphicText(l.x, l.y, sjis::fromUtf8(l.text), 11, 2, 2);
   screen.graphicText(36, 342, t.TermTable(70) + "する"_sj, 11, 2, 2);
-  for (const Hint& h : kKeyHints) shell::printAt(screen, h.column, h.row, sjis::fromUtf8(h.text));
+  for (const Hint& h : kKeyHints) ui::printAt(screen, h.column, h.row, sjis::fromUtf8(h.text));
   const bool testPlay = t.ParameterBlock(pb::kTestPlayState) > 0;
   const bool map = views::revealLevel(num::whole(t.ShopStockInitial(0)), 0) > 1;
   if (testPlay) {
@@ -109,8 +109,8 @@ void showMovementHelp(Walk& w) {
   } else if (map) {
     screen.graphicText(476, 342, "地図表示"_sj, 11, 2, 2);
   }
-  if (testPlay || map) shell::printAt(screen, 57, 23, "(Hit 3 or M or V Key)");
-  shell::promptWait(w.ctx);
+  if (testPlay || map) ui::printAt(screen, 57, 23, "(Hit 3 or M or V Key)");
+  ui::promptWait(w.ctx);
 }
 
 }  // namespace tarno::dungeon

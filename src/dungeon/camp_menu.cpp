@@ -1,5 +1,7 @@
 #include "dungeon/camp_menu.hpp"
 
+#include "data/parameter_block.hpp"
+
 #include <array>
 #include <initializer_list>
 #include <string_view>
@@ -7,7 +9,7 @@
 
 #include "core/sjis.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/screen_parts.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -120,7 +122,7 @@ void drawCampMenu(platform::Screen& screen, const data::Tables& t) {
     if (b.outlineOnly) {
       screen.box(b.left, b.top, b.right, b.bottom, 1);
     } else {
-      shell::drawButton(screen, b.left, b.top, b.right, b.bottom);
+      ui::drawButton(screen, b.left, b.top, b.right, b.bottom);
     }
   }
   const bool testPlay = t.ParameterBlock(data::pb::kTestPlayState) > 0;

@@ -9,8 +9,8 @@
 #include "shell/party/return_to_town.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/town_music.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/music.hpp"
 #include "views/view3d.hpp"
 
 namespace tarno::dungeon {
@@ -47,8 +47,8 @@ DungeonStep encounter(Walk& w, int kind) {
   platform::Screen& screen = w.ctx.io.screen();
   if (kind == 4) t.ParameterBlock(pb::kMoveFlag) = 1;
   s.encounterKind = kind;
-  shell::printAt(screen, 34, 12, std::string(12, ' '));
-  shell::closePlaceMusic(w.ctx);
+  ui::printAt(screen, 34, 12, std::string(12, ' '));
+  ui::closePlaceMusic(w.ctx);
   t.ParameterBlock(pb::kEncounterKind) = kind;
   t.ParameterBlock(pb::kSquareSetting) = s.activeSetting;
   // A way out that an earlier battle left here must not route this one.

@@ -13,13 +13,13 @@
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/files/scenario_files.hpp"
-#include "data/load/user_file.hpp"
+#include "load/user_file.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/message_time.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/town_music.hpp"
-#include "shell/waits.hpp"
+#include "ui/message_time.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/music.hpp"
+#include "ui/waits.hpp"
 #include "views/map_screen.hpp"
 
 namespace tarno::dungeon {
@@ -104,7 +104,7 @@ void drawRegionFigure(platform::Screen& screen, bool withMap) {
 }
 
 void drawEntryBox(platform::Screen& screen, const EntryBox& box) {
-  shell::drawButton(screen, box.left, box.top, box.right, box.bottom);
+  ui::drawButton(screen, box.left, box.top, box.right, box.bottom);
   screen.graphicText(box.captionX, box.captionY, sjis::fromUtf8(box.caption), 13);
 }
 
@@ -112,21 +112,21 @@ void drawEntryScreen(Walk& w) {
   data::Tables& t = w.t();
   platform::Screen& screen = w.ctx.io.screen();
   screen.setColour(6);
-  shell::printAt(screen, 40 - halfLength(t.TermTable(kPartyWord)), 1, t.TermTable(kPartyWord) + "は"_sj);
-  shell::printAt(screen, 40 - std::min(36, halfLength(t.TermTable(0))), 4, t.TermTable(0) + " の"_sj);
-  shell::printAt(screen, 34 - halfLength(t.TermTable(kDungeonWord)), 7,
+  ui::printAt(screen, 40 - halfLength(t.TermTable(kPartyWord)), 1, t.TermTable(kPartyWord) + "は"_sj);
+  ui::printAt(screen, 40 - std::min(36, halfLength(t.TermTable(0))), 4, t.TermTable(0) + " の"_sj);
+  ui::printAt(screen, 34 - halfLength(t.TermTable(kDungeonWord)), 7,
                  t.TermTable(kDungeonWord) + " に入っていきます"_sj);
   screen.setColour(4);
-  shell::printAt(screen, 19, 15, "移動中に使用する Ｋｅｙ"_sj);
-  shell::printAt(screen, 65, 15, "MOUSE使用時の"_sj);
-  shell::printAt(screen, 63, 16, "画面上Click位置"_sj);
+  ui::printAt(screen, 19, 15, "移動中に使用する Ｋｅｙ"_sj);
+  ui::printAt(screen, 65, 15, "MOUSE使用時の"_sj);
+  ui::printAt(screen, 63, 16, "画面上Click位置"_sj);
   screen.setColour(6);
-  shell::printAt(screen, 1, 17, "７･Ｇ･／　直進する　 ８･Ｆ･↑  前進する　 ９･Ｐ･＊  扉を開く"_sj);
-  shell::printAt(screen, 1, 19, "４･Ｌ･←　左を向く　 ２･Ｂ･↓　後を向く   ６･Ｒ･→　右を向く"_sj);
-  shell::printAt(screen, 1, 21, "１･Ｚ･＝　"_sj + t.TermTable(kRestWord) + "する"_sj);
-  shell::printAt(screen, 7, 23, "（ ５･Ｙ･＋  Ｙｅｓ　　０･Ｎ･－　Ｎｏ ）"_sj);
+  ui::printAt(screen, 1, 17, "７･Ｇ･／　直進する　 ８･Ｆ･↑  前進する　 ９･Ｐ･＊  扉を開く"_sj);
+  ui::printAt(screen, 1, 19, "４･Ｌ･←　左を向く　 ２･Ｂ･↓　後を向く   ６･Ｒ･→　右を向く"_sj);
+  ui::printAt(screen, 1, 21, "１･Ｚ･＝　"_sj + t.TermTable(kRestWord) + "する"_sj);
+  ui::printAt(screen, 7, 23, "（ ５･Ｙ･＋  Ｙｅｓ　　０･Ｎ･－　Ｎｏ ）"_sj);
   const bool withMap = mapOffered(t);
-  if (withMap) shell::printAt(screen, 28, 21, "３･Ｖ  地図を見る"_sj);
+  if (withMap) ui::printAt(screen, 28, 21, "３･Ｖ  地図を見る"_sj);
   drawRegionFigure(screen, withMap);
   drawEntryBox(screen, kMessageTimeBox);
   drawEntryBox(screen, kStartBox);
@@ -136,12 +136,12 @@ void drawEntryScreen(Walk& w) {
 /// its dialog first.
 void readEntryChoice(Walk& w) {
   for (;;) {
-    const shell::Input input = shell::waitForInput(w.ctx);
+    const ui::Input input = ui::waitForInput(w.ctx);
     const int x = static_cast<int>(w.t().ParameterBlock(pb::kClickX));
     const int y = static_cast<int>(w.t().ParameterBlock(pb::kClickY));
     const bool messageTime = input.clicked ? kMessageTimeBox.holds(x, y) : kMessageTimeBox.takes(input.key);
     if (messageTime) {
-      shell::chooseMessageTime(w.ctx);
+      ui::chooseMessageTime(w.ctx);
       return;
     }
     if (input.clicked ? kStartBox.holds(x, y) : kStartBox.takes(input.key)) return;
@@ -182,7 +182,7 @@ void dropWaitingKeys(Context& ctx) {
   }
 }
 
-void startDungeonMusic(Context& ctx) { shell::startPlaceMusic(ctx, "DUNGEO"); }
+void startDungeonMusic(Context& ctx) { ui::startPlaceMusic(ctx, "DUNGEO"); }
 
 DungeonStep enterAtSavedFloor(Walk& w) {
   w.state.currentFloor = num::intFloor(w.t().PartyState(pe::kFloorAndFacing) / 100);
@@ -213,7 +213,7 @@ DungeonStep startWalk(Walk& w) {
   if (testPlay == 0 && w.state.resumeEntry == 0) {
     const std::optional<Square> start = upStairsSquare(t);
     if (!start) {
-      data::load::showBadData(w.ctx);
+      load::showBadData(w.ctx);
       return leave(w, Outcome::Title);
     }
     placeParty(t, *start);

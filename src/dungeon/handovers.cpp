@@ -3,9 +3,10 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -21,7 +22,7 @@ void showNotBuilt(Context& ctx, const std::string& name) {
   screen.setColour(6);
   screen.locate(sjis::centredColumn(39, name), 10);
   screen.print(name);
-  while (shell::waitForInput(ctx).key != "0") {
+  while (ui::waitForInput(ctx).key != "0") {
   }
 }
 

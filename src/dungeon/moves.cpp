@@ -5,14 +5,14 @@
 #include <string>
 
 #include "data/fields/party.hpp"
-#include "data/load/floor_change.hpp"
+#include "load/floor_change.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/return_to_town.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/party/upkeep.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/town_music.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/music.hpp"
 #include "views/view_slots.hpp"
 
 namespace tarno::dungeon {
@@ -86,7 +86,7 @@ bool refuses(int rule, int alignment) {
 
 DungeonStep stepForward(Walk& w) {
   data::Tables& t = w.t();
-  shell::printAt(w.ctx.io.screen(), 29, 12, std::string(20, ' '));
+  ui::printAt(w.ctx.io.screen(), 29, 12, std::string(20, ' '));
   if (t.ParameterBlock(pb::kNotStepped) == 1) t.ParameterBlock(pb::kNotStepped) = 0;
   return edgeAhead(t) == views::kOpenSeen ? step(w) : bump(w);
 }
@@ -105,9 +105,9 @@ void showBlocked(Walk& w) {
   if (view3d) screen.filledBox(310, 206, 330, 223, 0);
   const int column = view3d ? 34 : 57;
   const int row = view3d ? 12 : 3;
-  shell::printAt(screen, column, row, w.t().TermTable(kBlockedWord));
+  ui::printAt(screen, column, row, w.t().TermTable(kBlockedWord));
   w.ctx.io.sleep(200);
-  shell::printAt(screen, column, row, std::string(14, ' '));
+  ui::printAt(screen, column, row, std::string(14, ' '));
 }
 
 void stepUpkeep(Walk& w) {
@@ -120,13 +120,13 @@ void stepUpkeep(Walk& w) {
 
 Detour arriveOnFloor(Walk& w) {
   data::Tables& t = w.t();
-  if (data::load::changeFloor(w.ctx) == data::load::FloorChange::EndProgram) return leave(w, Outcome::EndNow);
+  if (load::changeFloor(w.ctx) == load::FloorChange::EndProgram) return leave(w, Outcome::EndNow);
   const int rule = num::whole(t.FloorSettings(3));
   if (rule == 0) return std::nullopt;
   for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
     const int alignment = num::mod(num::intFloor(t.CharacterTable(shell::party::memberRow(t, slot), 1) / 100), 10);
     if (!refuses(rule, alignment)) continue;
-    shell::closePlaceMusic(w.ctx);
+    ui::closePlaceMusic(w.ctx);
     shell::party::returnToTown(t);
     return leave(w, Outcome::Town);
   }
@@ -135,7 +135,7 @@ Detour arriveOnFloor(Walk& w) {
 
 void clearMessageBox(platform::Screen& screen) {
   screen.filledBox(200, 135, 440, 242, 0);
-  for (int row = 8; row <= 13; ++row) shell::printAt(screen, 19, row, std::string(50, ' '));
+  for (int row = 8; row <= 13; ++row) ui::printAt(screen, 19, row, std::string(50, ' '));
 }
 
 }  // namespace tarno::dungeon

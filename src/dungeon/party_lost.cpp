@@ -14,8 +14,8 @@
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -36,19 +36,19 @@ void showMessage(Walk& w, bool inRock) {
   screen.clear();
   screen.setColour(6);
   if (inRock) {
-    shell::printAt(screen, 31, 11, w.t().TermTable(kInRockWord));
+    ui::printAt(screen, 31, 11, w.t().TermTable(kInRockWord));
   } else {
-    shell::printAt(screen, 29, 11, w.t().TermTable(kFallenWord));
+    ui::printAt(screen, 29, 11, w.t().TermTable(kFallenWord));
   }
   screen.setColour(3);
-  shell::printAt(screen, 31, 13, "ＳＡＶＥします"_sj);
-  shell::messageWait(w.ctx);
+  ui::printAt(screen, 31, 13, "ＳＡＶＥします"_sj);
+  ui::messageWait(w.ctx);
   w.ctx.io.sleep(1000);
   dropWaitingKeys(w.ctx);
   w.t().ParameterBlock(pb::kClickFlag) = 0;
   screen.setColour(4);
   w.ctx.io.clickEvent(true);
-  if (!shell::waitKey(w.ctx, 14, w.state.promptBlink).empty()) w.ctx.io.clickEvent(false);
+  if (!ui::waitKey(w.ctx, 14, w.state.promptBlink).empty()) w.ctx.io.clickEvent(false);
 }
 
 }  // namespace

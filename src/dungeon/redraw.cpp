@@ -10,8 +10,8 @@
 #include "platform/platform.hpp"
 #include "shell/party/panel.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 #include "views/corridor_view.hpp"
 #include "views/map_screen.hpp"
 #include "views/view3d.hpp"
@@ -93,7 +93,7 @@ void drawDarkness(platform::Screen& screen) {
 }
 
 void drawPanel(Walk& w) {
-  w.t().ParameterBlock(pb::kPanelRow) = 15;
+  w.t().ParameterBlock(shell::party::kPanelRowElement) = 15;
   shell::party::drawPartyPanel(w.ctx.io.screen(), w.t());
 }
 
@@ -111,7 +111,7 @@ Detour redraw(Walk& w) {
   if (testPlay == 0 && darkSquare(t) && !lightPiercesDarkness(t)) {
     t.PartyState(pe::kLight) = 0;
     t.PartyState(pe::kTimedLight) = 0;
-    shell::printAt(screen, 20, 0, "    ");
+    ui::printAt(screen, 20, 0, "    ");
     if (lastingMap) {
       drawMapView(w);
     } else {
@@ -146,7 +146,7 @@ void dungeonWait(Walk& w) {
   t.ParameterBlock(pb::kClickFlag) = 0;
   w.ctx.io.screen().setColour(6);
   w.ctx.io.clickEvent(true);
-  if (!shell::waitKey(w.ctx, 12, w.state.promptBlink).empty()) w.ctx.io.clickEvent(false);
+  if (!ui::waitKey(w.ctx, 12, w.state.promptBlink).empty()) w.ctx.io.clickEvent(false);
 }
 
 }  // namespace tarno::dungeon

@@ -12,9 +12,9 @@
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/return_to_town.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/town_music.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/music.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -36,7 +36,7 @@ int parameter(Walk& w, int j) {
 
 enum class Answer { None, Yes, No };
 
-Answer stairsAnswer(const shell::Input& input, int x, int y) {
+Answer stairsAnswer(const ui::Input& input, int x, int y) {
   if (input.clicked) {
     if (x < 240 || x > 400 || y < 210 || y > 238) return Answer::None;
     if (x <= 308) return Answer::Yes;
@@ -54,16 +54,16 @@ Detour askAboutStairs(Walk& w, const std::string& word) {
   platform::Screen& screen = w.ctx.io.screen();
   drawMessageBox(screen);
   screen.setColour(6);
-  shell::printAt(screen, 32, 8, word + "階段があります"_sj);
+  ui::printAt(screen, 32, 8, word + "階段があります"_sj);
   screen.setColour(7);
-  shell::printAt(screen, 34, 10, word + "ますか ?"_sj);
-  shell::drawButton(screen, 240, 210, 308, 238);
+  ui::printAt(screen, 34, 10, word + "ますか ?"_sj);
+  ui::drawButton(screen, 240, 210, 308, 238);
   screen.graphicText(250, 215, "ＹＥＳ"_sj, 13);
-  shell::drawButton(screen, 332, 210, 400, 238);
+  ui::drawButton(screen, 332, 210, 400, 238);
   screen.graphicText(350, 215, "ＮＯ"_sj, 13);
   Answer answer = Answer::None;
   while (answer == Answer::None) {
-    const shell::Input input = shell::waitForInput(w.ctx);
+    const ui::Input input = ui::waitForInput(w.ctx);
     answer = stairsAnswer(input, num::whole(w.t().ParameterBlock(pb::kClickX)),
                           num::whole(w.t().ParameterBlock(pb::kClickY)));
   }
@@ -78,14 +78,14 @@ void drawElevatorPicker(Walk& w, int lowest, int highest) {
   screen.box(200, 135, 440, 283, 13);
   screen.filledBox(201, 136, 439, 282, 0);
   screen.setColour(6);
-  shell::printAt(screen, 29, 8, w.t().TermTable(kElevatorWord) + "があります"_sj);
+  ui::printAt(screen, 29, 8, w.t().TermTable(kElevatorWord) + "があります"_sj);
   screen.graphicText(216, 164, "どの階へ行きますか ?"_sj, 15);
-  shell::drawButton(screen, 389, 164, 437, 185);
+  ui::drawButton(screen, 389, 164, 437, 185);
   screen.graphicText(397, 166, "出る"_sj, 13);
   for (int n = 1; n <= kFloorLimit; ++n) {
     if (n < lowest || n > highest) continue;
     const ElevatorButton b = elevatorButton(n);
-    shell::drawButton(screen, b.left, b.top, b.right, b.bottom);
+    ui::drawButton(screen, b.left, b.top, b.right, b.bottom);
     screen.graphicText(b.labelX, b.labelY, elevatorLabel(n), 13, 2, 1);
   }
 }
@@ -93,7 +93,7 @@ void drawElevatorPicker(Walk& w, int lowest, int highest) {
 /// The floor chosen, or 0 to leave.
 int readElevatorChoice(Walk& w, int lowest, int highest) {
   for (;;) {
-    const shell::Input input = shell::waitForInput(w.ctx);
+    const ui::Input input = ui::waitForInput(w.ctx);
     const int choice = input.clicked ? elevatorClick(num::whole(w.t().ParameterBlock(pb::kClickX)),
                                                      num::whole(w.t().ParameterBlock(pb::kClickY)))
                                      : elevatorKey(input.key);
@@ -107,7 +107,7 @@ int readElevatorChoice(Walk& w, int lowest, int highest) {
 DungeonStep climbStairs(Walk& w, bool up) {
   if (Detour d = askAboutStairs(w, up ? "登り"_sj : "下り"_sj)) return *d;
   if (up && w.state.currentFloor == 1) {
-    shell::closePlaceMusic(w.ctx);
+    ui::closePlaceMusic(w.ctx);
     shell::party::returnToTown(w.t());
     return leave(w, Outcome::Town);
   }

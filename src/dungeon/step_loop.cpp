@@ -11,7 +11,7 @@
 #include "dungeon/encounter_rules.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -83,7 +83,7 @@ DungeonStep runPass(Walk& w) {
   data::Tables& t = w.t();
   WalkState& s = w.state;
   platform::Screen& screen = w.ctx.io.screen();
-  shell::printAt(screen, 29, 12, std::string(20, ' '));
+  ui::printAt(screen, 29, 12, std::string(20, ' '));
   s.partyX = data::party::x(t);
   s.partyY = data::party::y(t);
   s.squareEvent = num::mod(t.FloorMap(s.partyX, s.partyY, fl::kLayersPerSetting * s.activeSetting), 100);
@@ -101,7 +101,7 @@ DungeonStep runPass(Walk& w) {
     if (Detour d = redraw(w)) return *d;
     drawMessageBox(screen);
     screen.setColour(6);
-    shell::printAt(screen, 36, 9, "泥沼だ !"_sj);
+    ui::printAt(screen, 36, 9, "泥沼だ !"_sj);
     dungeonWait(w);
     oneTimeMark(w) = 1;
   }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/context.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "dungeon/handovers.hpp"
 

@@ -14,9 +14,9 @@
 #include "dungeon/walk_parts.hpp"
 #include "platform/keys.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/town_music.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/music.hpp"
+#include "ui/waits.hpp"
 #include "views/corridor_view.hpp"
 #include "views/map_screen.hpp"
 #include "views/view3d.hpp"
@@ -58,7 +58,7 @@ void caption(Walk& w, int x, const char* text, int pauseMs, bool everyDisplay = 
 Detour toCamp(Walk& w) {
   data::Tables& t = w.t();
   w.state.stepArrived = 1;
-  shell::closePlaceMusic(w.ctx);
+  ui::closePlaceMusic(w.ctx);
   if (t.PartyState(pe::kFlying) < 3) t.PartyState(pe::kFlying) = 0;
   if (t.PartyState(pe::kInvisible) < 3) t.PartyState(pe::kInvisible) = 0;
   if (t.ParameterBlock(pb::kLastingMap) == 1) t.ParameterBlock(pb::kLastingMap) = 0;
@@ -95,10 +95,10 @@ DungeonStep redrawDisplay(Walk& w) {
 DungeonStep directMove(Walk& w) {
   data::Tables& t = w.t();
   platform::Screen& screen = w.ctx.io.screen();
-  for (int row = 18; row <= 23; ++row) shell::printAt(screen, 50, row, std::string(28, ' '));
+  for (int row = 18; row <= 23; ++row) ui::printAt(screen, 50, row, std::string(28, ' '));
   screen.filledBox(362, 46, 434, 78, 0);
-  shell::printAt(screen, 50, 20, "マップ上の行きたい所を"_sj);
-  shell::printAt(screen, 50, 21, "左クリックしてください"_sj);
+  ui::printAt(screen, 50, 20, "マップ上の行きたい所を"_sj);
+  ui::printAt(screen, 50, 21, "左クリックしてください"_sj);
   int x = 0;
   int y = 0;
   do {
@@ -119,7 +119,7 @@ DungeonStep showMap(Walk& w) {
   data::Tables& t = w.t();
   t.ParameterBlock(pb::kMapFromWalk) = 1;
   if (views::drawMapScreen(w.ctx.io.screen(), t, views::mapCallOf(t)) == views::MapEnd::kWaitThenClear) {
-    shell::waitForInput(w.ctx);
+    ui::waitForInput(w.ctx);
     w.ctx.io.screen().clear();
   }
   t.ParameterBlock(pb::kMapFromWalk) = 0;
@@ -195,11 +195,11 @@ DungeonStep walkingInput(Walk& w) {
   if (s.straightOn == 1) return dispatchKey(w, "8");
   if (t.ParameterBlock(pb::kTestPlayState) == kTestPlay2d) {
     platform::Screen& screen = w.ctx.io.screen();
-    shell::drawButton(screen, 362, 46, 434, 78);
+    ui::drawButton(screen, 362, 46, 434, 78);
     screen.graphicText(366, 54, "直接移動"_sj, 13);
   }
   for (;;) {
-    const shell::Input input = shell::waitForInput(w.ctx);
+    const ui::Input input = ui::waitForInput(w.ctx);
     if (!input.clicked) return dispatchKey(w, input.key);
     const WalkClick click = walkClick(num::whole(t.ParameterBlock(pb::kClickX)), num::whole(t.ParameterBlock(pb::kClickY)),
                                       num::whole(t.ParameterBlock(pb::kTestPlayState)), mapOffered(t));

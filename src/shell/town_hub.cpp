@@ -4,7 +4,7 @@
 
 #include "data/tables.hpp"
 #include "shell/town_hub_parts.hpp"
-#include "shell/town_music.hpp"
+#include "ui/music.hpp"
 
 namespace tarno::shell {
 
@@ -23,7 +23,7 @@ Step townHub(Context& ctx, ShellState&, bool menuOnly) {
 
     if (entry == town::kBackToEditor) return Step::TopMenu;
     if (entry == town::kSaveAndEnd) town::saveUserFile(ctx);
-    closePlaceMusic(ctx);
+    ui::closePlaceMusic(ctx);
     if (entry == town::kSaveAndEnd || entry == town::kEndWithoutSaving) return Step::EndProgram;
 
     if (entry == 8) return Step::DungeonResume;
@@ -32,9 +32,9 @@ Step townHub(Context& ctx, ShellState&, bool menuOnly) {
       return Step::DungeonNewDescent;
     }
     if (entry == 6) {
-      startPlaceMusic(ctx, "GUILD");
+      ui::startPlaceMusic(ctx, "GUILD");
       town::showUnbuiltPlace(ctx, t.TermTable(14));
-      closePlaceMusic(ctx);
+      ui::closePlaceMusic(ctx);
     } else {
       town::prepareFacility(t);
       town::showUnbuiltPlace(ctx, t.TermTable(entry));

@@ -27,7 +27,7 @@ struct Visit {
 
 struct CampRig : WalkRig {
   explicit CampRig(Script s, int members = 2) : WalkRig(std::move(s), 2, nullptr, members) {
-    data::load::decodeStoredFloor(t, 0);
+    load::decodeStoredFloor(t, 0);
   }
   Visit visit() {
     try {

@@ -103,7 +103,7 @@ TEST(Encounter, ABattleThatMovesThePartyToAnotherFloorContinuesThere) {
   FightRig r([](data::Tables& t) {
     t.PartyState(9) = 201;
     t.PartyState(10) = 1010;
-    data::load::decodeStoredFloor(t, 1);
+    load::decodeStoredFloor(t, 1);
   });
   r.walkOn();
   EXPECT_EQ(r.state.currentFloor, 2);

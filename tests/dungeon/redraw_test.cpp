@@ -23,7 +23,7 @@ struct RedrawRig : WalkRig {
       : WalkRig(Script{}, 1, [dark](FloorBuilder& b, int) {
           if (dark) b.event(5, 5, fl::kDarkness);
         }) {
-    data::load::decodeStoredFloor(t, 0);
+    load::decodeStoredFloor(t, 0);
   }
   Detour draw() { return redraw(w); }
   bool drew(const std::string& shape) { return test::drew(screen(), shape); }

@@ -18,15 +18,16 @@
 #include "core/sjis.hpp"
 #include "data/files/floor_store.hpp"
 #include "data/files/scenario_files.hpp"
-#include "data/load/floor_change.hpp"
+#include "load/floor_change.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "dungeon/walk.hpp"
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
 #include "platform/headless/script.hpp"
 #include "platform/program_end.hpp"
-#include "shell/builtin_words.hpp"
-#include "shell/waits.hpp"
+#include "data/builtin_words.hpp"
+#include "ui/waits.hpp"
 #include "support/floor_builder.hpp"
 #include "support/headless_fixture.hpp"
 
@@ -40,8 +41,8 @@ struct WalkRig {
   /// facing north.
   WalkRig(platform::Script script, int floors, const Draw& draw, int members = 2, int x = 5, int y = 5)
       : rig(std::move(script)) {
-    shell::armClickHandler(ctx);
-    shell::setBuiltinWords(t);
+    ui::armClickHandler(ctx);
+    data::setBuiltinWords(t);
     editor::setNewScenarioTables(t, floors, 0, random);
     for (int row = 0; row < members; ++row) editor::addSampleAdventurer(t, random, row);
     editor::formSampleParty(t, members);
@@ -87,7 +88,7 @@ struct WalkRig {
   /// Walks on from the party's square as if it had just arrived there,
   /// without the entry screen and the camp.
   std::optional<dungeon::Outcome> walkOn() {
-    data::load::decodeStoredFloor(t, state.currentFloor - 1);
+    load::decodeStoredFloor(t, state.currentFloor - 1);
     state.stepArrived = 1;
     return run(dungeon::DungeonStep::Flush);
   }

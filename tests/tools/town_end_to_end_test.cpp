@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "core/sjis.hpp"
+#include "data/builtin_words.hpp"
 #include "data/fields/party.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/layout.hpp"
 #include "platform/files.hpp"
-#include "shell/builtin_words.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/tool_report.hpp"
 #include "support/tool_run.hpp"
 
 namespace tarno {
@@ -99,7 +100,7 @@ class TownEndToEnd : public testing::Test {
   /// The scenario as the editor reads it back from the folder.
   std::unique_ptr<data::Tables> readBack() {
     auto t = std::make_unique<data::Tables>();
-    shell::setBuiltinWords(*t);
+    data::setBuiltinWords(*t);
     const files::StartupTerms startupTerms = t->TermTable;
     platform::FileSystem fs(dir(), dir() / "drives");
     const files::EditorScenario read = files::readEditorScenario(fs, *t, "1", 2, startupTerms);

@@ -12,8 +12,9 @@
 #include "core/sjis.hpp"
 #include "data/files/editor_readers.hpp"
 #include "platform/files.hpp"
-#include "shell/builtin_words.hpp"
+#include "data/builtin_words.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/tool_report.hpp"
 #include "support/tool_run.hpp"
 
 namespace tarno {
@@ -55,7 +56,7 @@ class WalkEndToEnd : public testing::Test {
   /// The party's square and facing as the user file holds them.
   std::pair<double, double> savedPlace() {
     auto t = std::make_unique<data::Tables>();
-    shell::setBuiltinWords(*t);
+    data::setBuiltinWords(*t);
     const data::files::StartupTerms startupTerms = t->TermTable;
     platform::FileSystem fs(dir(), dir() / "drives");
     const data::files::EditorScenario read = data::files::readEditorScenario(fs, *t, "1", 2, startupTerms);
