@@ -30,7 +30,7 @@ inline constexpr int kNotStepped = 44;           ///< 1 from the dungeon entry t
 inline constexpr int kFirstOneTimeMark = 45;     ///< 45 + setting: the square's one-time event has acted; set by the square events, cleared by a step
 inline constexpr int kCharacterScreenMode = 47;  ///< 1 view only (the walk), 0 the full character screen; set by its callers
 inline constexpr int kMapFromWalk = 51;          ///< 1 while the walk's map key shows the map; set by the walk
-inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice
+inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice and the generator's floor pass
 inline constexpr int kSquareSetting = 56;        ///< the setting of the square a battle is fought for; set by the walk before a fight
 
 }  // namespace tarno::data::pb
