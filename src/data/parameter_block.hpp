@@ -15,6 +15,7 @@ inline constexpr int kMessageTime = 22;          ///< the message time; set by t
 inline constexpr int kAbilityScale = 23;         ///< the ability scale of the scenario; set by the load
 inline constexpr int kMoveFlag = 24;             ///< 1 when the walk's last key was a move; set by the walk, read by the battle
 inline constexpr int kGroupsWithPictures = 27;   ///< monster groups shown with pictures; set by the settings
+inline constexpr int kCarriedDisplayDigit = 28;  ///< the tens digit of the stored display settings, kept from save to save; set by the load
 inline constexpr int kMapReveal = 29;            ///< a spell's map effect for the map screen; set by the spells, cleared by the walk
 inline constexpr int kScreenDisplayMode = 31;    ///< the display mode; set by the settings and the load
 inline constexpr int kModeAndReturnCode = 32;    ///< the editor's mode in, its return code out; set by the shell and the editor
