@@ -83,9 +83,8 @@ LoadStep loadFloors(Context& ctx, LoadRun& run) {
   if (t.ParameterBlock(data::pb::kTestPlayState) == kEditorRunning) t.ParameterBlock(data::pb::kTestPlayState) = kTestPlay3d;
   const bool intoDungeon = data::party::floor(t) > 0 && t.ParameterBlock(data::pb::kTestPlayState) > kEditorRunning;
   if (!intoDungeon) ui::promptWait(ctx);
-  // Test play resumes the party in the dungeon without a wait; until the
-  // dungeon's resume entry exists it goes on in the town as well.
-  run.outcome = Outcome::Ready;
+  // Test play resumes the party in the dungeon without a wait.
+  run.outcome = intoDungeon ? Outcome::ReadyInDungeon : Outcome::Ready;
   return LoadStep::Done;
 }
 

@@ -71,6 +71,16 @@ std::string Platform::inkey() {
   return key;
 }
 
+std::string Platform::pendingKey() {
+  pump(false);
+  clicks_.deliver();
+  lastPollEmpty_ = false;
+  if (keys_.empty()) return {};
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
 void Platform::sleep(int milliseconds) {
   // Only a sleep right after an empty poll is a wait for the user; a plain
   // pause must not let scripted keys arrive early.

@@ -47,6 +47,9 @@ class Platform {
   /// The next key without waiting: "" or one key of 1 or 2 bytes (keys that
   /// type no text as the codes of platform/keys.hpp).
   std::string inkey();
+  /// As `inkey`, for a program that looks for keys typed ahead while it is
+  /// busy: this read never counts as waiting for the user.
+  std::string pendingKey();
   /// The program's click handler, called with the press position in surface pixels.
   void setClickHandler(ClickGate::Handler handler) { clicks_.setHandler(std::move(handler)); }
   /// Switches the left-button event on or off.

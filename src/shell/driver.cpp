@@ -2,6 +2,7 @@
 
 #include "core/flow.hpp"
 #include "shell/errors.hpp"
+#include "shell/handovers.hpp"
 #include "shell/scenario_choice.hpp"
 #include "shell/startup.hpp"
 #include "shell/top_menu.hpp"
@@ -21,7 +22,10 @@ Step runStep(Context& ctx, ShellState& state, const Handovers& handovers, Step s
     case Step::Unrecoverable: return unrecoverableError(ctx, state);
     case Step::CloseWait: return closeWait(ctx);
     case Step::EndProgram: return endProgram(ctx);
-    case Step::TownHub: return townHub(ctx, state);
+    case Step::TownHub: return townHub(ctx, state, false);
+    case Step::TownEmpty: return townHub(ctx, state, true);
+    case Step::DungeonNewDescent: return handovers.walk(ctx, dungeon::Entry::NewDescent, handovers.dungeon);
+    case Step::DungeonResume: return handovers.walk(ctx, dungeon::Entry::Resume, handovers.dungeon);
     case Step::Ended: break;
   }
   return Step::Ended;

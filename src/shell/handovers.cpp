@@ -1,5 +1,6 @@
 #include "shell/handovers.hpp"
 
+#include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/frame.hpp"
@@ -16,6 +17,7 @@ constexpr int kTestPlay3d = 2;
 Step afterLoad(load::Outcome outcome) {
   switch (outcome) {
     case load::Outcome::Ready: return Step::TownHub;
+    case load::Outcome::ReadyInDungeon: return Step::DungeonResume;
     case load::Outcome::DataMismatch: return Step::Restart;
     case load::Outcome::TransferRefused: return Step::CloseWait;
   }
@@ -25,6 +27,18 @@ Step afterLoad(load::Outcome outcome) {
 }  // namespace
 
 Step loadScenarioForPlay(Context& ctx, ShellState&) { return afterLoad(load::loadScenario(ctx)); }
+
+Step enterDungeon(Context& ctx, dungeon::Entry entry, const dungeon::Handovers& walkHandovers) {
+  switch (dungeon::runWalk(ctx, entry, walkHandovers)) {
+    case dungeon::Outcome::Town: return Step::TownHub;
+    case dungeon::Outcome::TownEmpty: return Step::TownEmpty;
+    case dungeon::Outcome::Editor: return Step::Editor;
+    case dungeon::Outcome::End: return Step::EndProgram;
+    case dungeon::Outcome::EndNow: return Step::Ended;
+    case dungeon::Outcome::Title: return Step::Restart;
+  }
+  return Step::TownHub;
+}
 
 Step enterScenarioEditor(Context& ctx, ShellState&) {
   data::Tables& t = ctx.tables;
@@ -37,9 +51,8 @@ Step enterScenarioEditor(Context& ctx, ShellState&) {
     case editor::EditorOutcome::PlayFromFiles: return Step::LoadForPlay;
     case editor::EditorOutcome::TestPlay:
       if (t.ParameterBlock(pb::kTablesPrepared).value() == 0) return afterLoad(load::setUpForPlay(ctx));
-      // A party on a floor resumes in the dungeon once the dungeon exists;
-      // until then test play goes on in the town, as after the set-up.
-      return Step::TownHub;
+      // Tables already set up: a party on a floor resumes in the dungeon.
+      return data::party::floor(t) > 0 ? Step::DungeonResume : Step::TownHub;
   }
   return Step::TopMenu;
 }

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "core/context.hpp"
+#include "dungeon/handovers.hpp"
+#include "dungeon/walk.hpp"
 #include "shell/state.hpp"
 
 namespace tarno::shell {
@@ -25,10 +27,16 @@ Step loadScenarioForPlay(Context& ctx, ShellState& state);
 /// on while the editor runs.
 Step enterScenarioEditor(Context& ctx, ShellState& state);
 
+/// Runs the dungeon walk and maps where it leaves to the shell's steps.
+Step enterDungeon(Context& ctx, dungeon::Entry entry, const dungeon::Handovers& walkHandovers);
+
 /// The hand-overs the shell's driver calls; a test may put its own in.
 struct Handovers {
   std::function<Step(Context&, ShellState&)> play = loadScenarioForPlay;
   std::function<Step(Context&, ShellState&)> edit = enterScenarioEditor;
+  std::function<Step(Context&, dungeon::Entry, const dungeon::Handovers&)> walk = enterDungeon;
+  /// What the walk hands to the battle, the character screen and the spells.
+  dungeon::Handovers dungeon;
 };
 
 }  // namespace tarno::shell

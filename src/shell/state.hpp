@@ -21,6 +21,9 @@ enum class Step {
   CloseWait = 1008,        ///< the close button after rejected transfer data
   EndProgram = 1009,       ///< clears the screen and ends the run
   TownHub = 1010,          ///< the town with the party panel and its menu
+  TownEmpty = 1011,        ///< the town's menu alone, over what the screen shows
+  DungeonNewDescent = 1012,  ///< the hand-over to the dungeon walk from the stairs down
+  DungeonResume = 1013,    ///< the hand-over to the dungeon walk at the party's saved square
   Ended = 0,               ///< the driver's finish
 };
 
@@ -42,11 +45,6 @@ struct ShellState {
   int errorSite = 0;
   /// The party slot (1-8) of the member a town facility works on.
   int chosenMember = 0;
-  /// The floor the party is on; 1 for a new entry into the dungeon.
-  int currentFloor = 0;
-  /// 0 for a new entry into the dungeon from the town, 1 for a resume at
-  /// the party's saved square.
-  int dungeonResume = 0;
 };
 
 }  // namespace tarno::shell

@@ -4,35 +4,37 @@
 
 #include "data/tables.hpp"
 #include "shell/town_hub_parts.hpp"
-#include "shell/town_music.hpp"
+#include "ui/music.hpp"
 
 namespace tarno::shell {
 
 // Every accepted entry leaves the hub; the places not built yet come back
 // to it, which draws the whole screen again as their return would.
-Step townHub(Context& ctx, ShellState& state) {
+Step townHub(Context& ctx, ShellState&, bool menuOnly) {
   data::Tables& t = ctx.tables;
-  for (;;) {
-    town::drawTown(ctx);
+  for (;; menuOnly = false) {
+    if (menuOnly) {
+      town::drawMenu(ctx);
+    } else {
+      town::drawTown(ctx);
+    }
     int entry = town::readEntry(ctx);
     while (entry <= 8 && town::refused(t, entry)) entry = town::readEntry(ctx);
 
     if (entry == town::kBackToEditor) return Step::Editor;
     if (entry == town::kSaveAndEnd) town::saveUserFile(ctx);
-    closePlaceMusic(ctx);
+    ui::closePlaceMusic(ctx);
     if (entry == town::kSaveAndEnd || entry == town::kEndWithoutSaving) return Step::EndProgram;
 
-    if (entry == 8) {
-      state.currentFloor = static_cast<int>(std::floor(t.PartyState(9) / 100));
-      state.dungeonResume = 1;
-      town::showUnbuiltPlace(ctx, t.TermTable(22));
-    } else if (entry == 7) {
-      town::prepareNewDescent(t, state);
-      town::showUnbuiltPlace(ctx, t.TermTable(22));
-    } else if (entry == 6) {
-      startPlaceMusic(ctx, "GUILD");
+    if (entry == 8) return Step::DungeonResume;
+    if (entry == 7) {
+      town::prepareNewDescent(t);
+      return Step::DungeonNewDescent;
+    }
+    if (entry == 6) {
+      ui::startPlaceMusic(ctx, "GUILD");
       town::showUnbuiltPlace(ctx, t.TermTable(14));
-      closePlaceMusic(ctx);
+      ui::closePlaceMusic(ctx);
     } else {
       town::prepareFacility(t);
       town::showUnbuiltPlace(ctx, t.TermTable(entry));

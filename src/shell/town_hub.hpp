@@ -8,7 +8,9 @@
 
 namespace tarno::shell {
 
-/// Shows the town and runs its menu; returns the step to continue at.
-Step townHub(Context& ctx, ShellState& state);
+/// Shows the town and runs its menu; returns the step to continue at. With
+/// `menuOnly` the first round draws the menu alone over the screen as it
+/// stands, without the party panel and the music.
+Step townHub(Context& ctx, ShellState& state, bool menuOnly = false);
 
 }  // namespace tarno::shell

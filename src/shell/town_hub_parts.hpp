@@ -39,7 +39,7 @@ int readEntry(Context& ctx);
 int descentAgeDays(const data::Tables& t);
 /// Floor 1, facing north, square (0, 0), effects cleared, a new entry; the
 /// members age by the descent's days outside test play.
-void prepareNewDescent(data::Tables& t, ShellState& state);
+void prepareNewDescent(data::Tables& t);
 /// The town's floor settings and a party block cleared of floor and effects,
 /// as every facility expects them.
 void prepareFacility(data::Tables& t);

@@ -25,9 +25,7 @@ int descentAgeDays(const data::Tables& t) {
   return code + 2;
 }
 
-void prepareNewDescent(data::Tables& t, ShellState& state) {
-  state.dungeonResume = 0;
-  state.currentFloor = 1;
+void prepareNewDescent(data::Tables& t) {
   t.PartyState(9) = 100;
   for (int e = 10; e <= 18; ++e) t.PartyState(e) = 0;
   if (t.ParameterBlock(data::pb::kTestPlayState) != 0) return;

@@ -11,7 +11,7 @@
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/town_hub_parts.hpp"
-#include "shell/town_music.hpp"
+#include "ui/music.hpp"
 
 namespace tarno::shell::town {
 namespace {
@@ -105,7 +105,7 @@ void drawTown(Context& ctx) {
   screen.filledBox(0, 0, 639, 431, 10);
   const int maxParty = static_cast<int>(std::lround(ctx.tables.SystemSettings(30).value()));
   screen.box(64, 286, 600, 287 + 18 * maxParty, 13);
-  startTownMusic(ctx);
+  ui::startTownMusic(ctx);
   if (!partyEmpty(ctx.tables)) drawPanel(ctx);
   drawMenu(ctx);
 }

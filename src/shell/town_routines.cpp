@@ -14,7 +14,7 @@
 #include "shell/party/gold.hpp"
 #include "shell/party/rosters.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/town_music.hpp"
+#include "ui/music.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::shell {
@@ -101,7 +101,7 @@ bool checkAge(Context& ctx, ShellState& state) {
 }
 
 Step leaveFacility(Context& ctx) {
-  closePlaceMusic(ctx);
+  ui::closePlaceMusic(ctx);
   for (int row = 0; row < data::kRosterSize; ++row) {
     load::setDangerTargets(ctx.tables, row, load::dangerLuck(ctx.tables, row));
   }

@@ -138,13 +138,13 @@ TEST_F(MissingFloor, TheDungeonsEntryFindsEmptySquares) {
   EXPECT_EQ(currentFloor(t()), currentFloor(*std::make_unique<data::Tables>()));
 }
 
-TEST_F(Floors, TestPlayGoesOnWithoutAWait) {
+TEST_F(Floors, TestPlayGoesOnInTheDungeonWithoutAWait) {
   writeScenario({.floors = 2});
   t().ParameterBlock(data::pb::kTestPlayState) = 1;
   written->PartyState(pe::kFloorAndFacing) = 200;
   Random random(3);
   data::files::writeUserFile(files(), *written, random, "1");
-  EXPECT_EQ(load(), Outcome::Ready);
+  EXPECT_EQ(load(), Outcome::ReadyInDungeon);  // the party stands on a floor: the walk resumes there
   EXPECT_EQ(t().ParameterBlock(data::pb::kTestPlayState), Single(2));
 }
 

@@ -148,7 +148,6 @@ TEST(TownHub, UnbuiltPlacesShowTheirNameAndComeBackOnZero) {
   cases.push_back({Script().key("1"), "居酒屋"});
   cases.push_back({Script().click(313, 80), "冒険者ギルド"});
   cases.push_back({Script().key("5"), "宮殿"});
-  cases.push_back({Script().key("7"), "迷宮"});
   for (Case& c : cases) {
     TownRig r(std::move(c.script), 2, 1);
     EXPECT_EQ(r.hub(), Step::Ended);
@@ -163,10 +162,9 @@ TEST(TownHub, ANewDescentAgesTheMembersOutsideTestPlay) {
   TownRig r(Script().key("7"), 1, 1);
   r.tables->CharacterTable(0, 6) = -32000;
   r.tables->TreasureRankTable(0, 8) = 80;  // code 8: 10 days
-  r.hub();
+  EXPECT_EQ(r.hub(), Step::DungeonNewDescent);
   EXPECT_EQ(r.tables->CharacterTable(0, 6), -31990);
   EXPECT_EQ(r.tables->PartyState(9), 100);
-  EXPECT_EQ(r.state.currentFloor, 1);
 }
 
 TEST(TownHub, TheMusicFallsBackAndIsClosedOnLeaving) {

@@ -22,6 +22,7 @@
 #include "platform/files.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/tool_report.hpp"
 #include "support/tool_run.hpp"
 
 namespace tarno {
@@ -32,48 +33,13 @@ namespace files = data::files;
 /// Start, slot 1, past the floor list: the hub of the fixture's scenario.
 constexpr const char* kToTheHub = "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
 
+using test::hasGraphicText;
+using test::mediaCommands;
+using test::Report;
+using test::reportOf;
 using test::runCommand;
+using test::textAt;
 using test::ToolRun;
-
-/// The headless tool's report: the text rows back in CP932, so that a byte
-/// offset is a text column, and the graphic-text lines as printed.
-struct Report {
-  std::vector<std::string> rows;
-  std::vector<std::string> graphicText;
-  std::string end;
-};
-
-Report reportOf(const std::string& out) {
-  Report report;
-  std::vector<std::string>* part = &report.rows;
-  std::size_t start = 0;
-  for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
-    const std::string line = out.substr(start, end - start);
-    if (line == "--- graphic text") {
-      part = &report.graphicText;
-    } else if (line.starts_with("--- end: ")) {
-      report.end = line.substr(9);
-    } else {
-      part->push_back(part == &report.rows ? sjis::fromUtf8(line) : line);
-    }
-  }
-  return report;
-}
-
-/// The text of `row` from `column`, as long as `utf8` is, and blank just
-/// before it: the text starts exactly there.
-testing::AssertionResult textAt(const Report& report, int column, int row, const std::string& utf8) {
-  const std::string expected = sjis::fromUtf8(utf8);
-  const std::string line = report.rows.at(row) + std::string(80, ' ');
-  const std::string found = line.substr(column, expected.size());
-  if (found == expected && (column == 0 || line[column - 1] == ' ')) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "row " << row << ": \"" << sjis::toUtf8(report.rows.at(row)) << "\" has not \""
-                                     << utf8 << "\" at column " << column;
-}
-
-bool hasGraphicText(const Report& report, const std::string& line) {
-  return std::find(report.graphicText.begin(), report.graphicText.end(), line) != report.graphicText.end();
-}
 
 /// A text row built from words placed at their columns, trailing blanks trimmed.
 class RowBuilder {
@@ -235,13 +201,6 @@ TEST_F(TownEndToEnd, HashEndsWithTheUserFileUntouched) {
 }
 
 /// The media commands the run sent, in order.
-std::vector<std::string> mediaCommands(const std::filesystem::path& log) {
-  std::vector<std::string> commands;
-  std::ifstream in(log, std::ios::binary);
-  for (std::string line; std::getline(in, line);) commands.push_back(line.substr(0, line.find('\t')));
-  return commands;
-}
-
 struct MusicCase {
   std::vector<std::string> present;
   std::string open;  ///< empty: no town music at all

@@ -1,0 +1,109 @@
+// The camp: its music, the party panel, the menu and the dispatch of the
+// choice. Only resuming returns to the walk; the screens behind the other
+// entries come back to the camp's start or leave the dungeon.
+
+#include <optional>
+#include <string>
+
+#include "core/sjis.hpp"
+#include "data/fields/party.hpp"
+#include "dungeon/camp_menu.hpp"
+#include "dungeon/walk_parts.hpp"
+#include "platform/platform.hpp"
+#include "shell/party/panel.hpp"
+#include "shell/party/slots.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/music.hpp"
+#include "ui/waits.hpp"
+
+namespace tarno::dungeon {
+namespace {
+
+using namespace tarno::literals;
+namespace pb = data::pb;
+namespace pe = data::party::element;
+
+constexpr int kDrainedLevels = 21;  // PartySlotStats field
+constexpr int kInRock = 8000;       // ParameterBlock 11 after the character screen
+constexpr int kAboveSurface = 9000;
+
+void drawCampScreen(Walk& w) {
+  data::Tables& t = w.t();
+  platform::Screen& screen = w.ctx.io.screen();
+  screen.clear();
+  screen.setColour(6);
+  t.ParameterBlock(shell::party::kPanelRowElement) = 2;
+  shell::party::drawPartyPanel(screen, t);
+  screen.setColour(6);
+  ui::printAt(screen, 23, 1, t.TermTable(18) + "は"_sj + t.TermTable(70) + "しています"_sj);
+  screen.setColour(7);
+  ui::printAt(screen, 29, 12, "何をしますか ?"_sj);
+  drawCampMenu(screen, t);
+}
+
+int readCampChoice(Walk& w) {
+  const bool testPlay = w.t().ParameterBlock(pb::kTestPlayState) > 0;
+  for (;;) {
+    const ui::Input input = ui::waitForInput(w.ctx);
+    const std::optional<int> choice =
+        input.clicked ? campClickChoice(num::whole(w.t().ParameterBlock(pb::kClickX)),
+                                        num::whole(w.t().ParameterBlock(pb::kClickY)), testPlay)
+                      : campKeyChoice(input.key, testPlay);
+    if (choice) return *choice;
+  }
+}
+
+/// Entry 1: the character screen in full, and where it leaves the party.
+Detour lookAtMembers(Walk& w) {
+  data::Tables& t = w.t();
+  t.ParameterBlock(pb::kSpellOrItem) = 0;
+  t.ParameterBlock(pb::kClickY) = 0;
+  t.ParameterBlock(pb::kCharacterScreenMode) = 0;
+  w.handovers.chara(w.ctx);
+  if (t.ParameterBlock(pb::kSpellOrItem) == kInRock) return DungeonStep::InRock;
+  if (t.ParameterBlock(pb::kSpellOrItem) == kAboveSurface) return DungeonStep::PartyFallen;
+  w.state.currentFloor = num::intFloor(t.PartyState(pe::kFloorAndFacing) / 100);
+  if (w.state.currentFloor == 0) {
+    ui::closePlaceMusic(w.ctx);
+    return leave(w, Outcome::Town);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Detour camp(Walk& w) {
+  data::Tables& t = w.t();
+  bool music = true;
+  for (;;) {
+    if (music) ui::startPlaceMusic(w.ctx, "CAMP");
+    music = true;
+    drawCampScreen(w);
+    const int choice = readCampChoice(w);
+    if (choice == kCampEditor) return leave(w, Outcome::Editor);
+    if (choice == kCampHelp) {
+      showMovementHelp(w);
+      continue;
+    }
+    platform::Screen& screen = w.ctx.io.screen();
+    ui::printAt(screen, 20, 12, std::string(50, ' '));
+    screen.filledBox(2, 256, 638, 431, 0);
+    if (choice == 0) {
+      for (int row = 0; row < shell::party::memberCount(t); ++row) t.PartySlotStats(row, kDrainedLevels) = 0;
+      screen.clear();
+      ui::closePlaceMusic(w.ctx);
+      return std::nullopt;
+    }
+    if (!campEntryUsable(t, choice)) {
+      music = false;
+      continue;
+    }
+    if (choice >= 3) {
+      if (Detour d = confirmCampEntry(w, choice)) return d;
+      continue;
+    }
+    if (Detour d = lookAtMembers(w)) return d;
+  }
+}
+
+}  // namespace tarno::dungeon

@@ -1,0 +1,105 @@
+// The camp's entries 3 to 10: the screens behind the reference and settings
+// entries, the gold sharing, and the question before disbanding, suspending
+// and quitting.
+
+#include <string>
+
+#include "core/sjis.hpp"
+#include "data/fields/party.hpp"
+#include "data/files/scenario_files.hpp"
+#include "dungeon/camp_menu.hpp"
+#include "dungeon/walk_parts.hpp"
+#include "platform/platform.hpp"
+#include "shell/party/slots.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/settings/settings.hpp"
+#include "ui/music.hpp"
+#include "ui/trap_kinds.hpp"
+#include "ui/waits.hpp"
+
+namespace tarno::dungeon {
+namespace {
+
+using namespace tarno::literals;
+namespace pb = data::pb;
+namespace pe = data::party::element;
+
+constexpr int kDisband = 3;
+constexpr int kSuspend = 6;
+constexpr int kDisbandWord = 72;  // TermTable
+
+enum class Answer { None, Yes, No };
+
+Answer readAnswer(Walk& w) {
+  for (;;) {
+    const ui::Input input = ui::waitForInput(w.ctx);
+    if (!input.clicked) {
+      const std::string& k = input.key;
+      if (k == "y" || k == "Y" || k == "+" || k == "5") return Answer::Yes;
+      if (k == "n" || k == "N" || k == "-" || k == "0") return Answer::No;
+      continue;
+    }
+    const int x = num::whole(w.t().ParameterBlock(pb::kClickX));
+    const int y = num::whole(w.t().ParameterBlock(pb::kClickY));
+    if (y < 400 || y > 428 || x < 220 || x > 376 || (x > 288 && x < 308)) continue;
+    w.ctx.io.screen().filledBox(220, 400, 376, 428, 0);
+    return x <= 288 ? Answer::Yes : Answer::No;
+  }
+}
+
+Answer ask(Walk& w, int entry) {
+  platform::Screen& screen = w.ctx.io.screen();
+  ui::printAt(screen, 20, 18, std::string(40, ' '));
+  screen.setColour(7);
+  ui::printAt(screen, 25, 20,
+                 entry == kCampQuit ? "ＳＡＶＥしなくていいですか ?"_sj : "本当に中断してよろしいですか ?"_sj);
+  if (entry == kDisband) ui::printAt(screen, 31, 20, w.t().TermTable(kDisbandWord));
+  ui::drawButton(screen, 220, 400, 288, 428);
+  screen.graphicText(230, 405, "ＹＥＳ"_sj, 13);
+  ui::drawButton(screen, 308, 400, 376, 428);
+  screen.graphicText(326, 405, "ＮＯ"_sj, 13);
+  return readAnswer(w);
+}
+
+/// Every member lies, by its record, on the party's floor and square.
+void recordWhereMembersLie(Walk& w) {
+  data::Tables& t = w.t();
+  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
+    const int row = shell::party::memberRow(t, slot);
+    t.CharacterTable(row, 2) = w.state.currentFloor * 1000 + num::mod(t.CharacterTable(row, 2), 1000);
+    t.CharacterTable(row, 3) = num::mod(t.PartyState(pe::kFloorAndFacing), 100) * 10000 + t.PartyState(pe::kPosition);
+  }
+}
+
+void disband(data::Tables& t) {
+  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) t.CharacterTable(shell::party::memberRow(t, slot), 8) = 0;
+  for (int row = 0; row < data::party::kMaxMembers; ++row) {
+    for (int f = 0; f < shell::party::kMemberFields; ++f) t.PartySlotStats(row, f) = 0;
+  }
+  for (int e = pe::kMemberCount; e <= pe::kTimedLight; ++e) t.PartyState(e) = 0;
+}
+
+}  // namespace
+
+Detour confirmCampEntry(Walk& w, int entry) {
+  data::Tables& t = w.t();
+  platform::Screen& screen = w.ctx.io.screen();
+  ui::printAt(screen, 20, 12, std::string(50, ' '));
+  screen.filledBox(1, 256, 639, 431, 0);
+  switch (entry) {
+    case 5: w.handovers.spr(w.ctx); return std::nullopt;
+    case 7: ui::showTrapKinds(w.ctx); return std::nullopt;
+    case 8: ui::runSettings(w.ctx); return std::nullopt;
+    case 9: shareCampGold(t); return std::nullopt;
+    default: break;
+  }
+  if (ask(w, entry) == Answer::No) return std::nullopt;
+  ui::closePlaceMusic(w.ctx);
+  recordWhereMembersLie(w);
+  if (entry == kCampQuit) return leave(w, Outcome::End);
+  if (entry == kDisband) disband(t);
+  data::files::writeUserFile(w.ctx.io.files(), t, w.ctx.random, t.FilePrefix(1));
+  return leave(w, entry == kSuspend ? Outcome::End : Outcome::Town);
+}
+
+}  // namespace tarno::dungeon

@@ -1,0 +1,152 @@
+// The walk screen rebuilt from the tables: the frame, the view (3D, the map
+// with the corridor view, or the darkness of a dark square), the party panel
+// and the health bars; and the message box the square events write into.
+
+#include <string>
+
+#include "core/sjis.hpp"
+#include "data/fields/party.hpp"
+#include "dungeon/walk_parts.hpp"
+#include "platform/platform.hpp"
+#include "shell/party/panel.hpp"
+#include "shell/party/slots.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
+#include "views/corridor_view.hpp"
+#include "views/map_screen.hpp"
+#include "views/view3d.hpp"
+#include "views/view_slots.hpp"
+
+namespace tarno::dungeon {
+namespace {
+
+using namespace tarno::literals;
+namespace pb = data::pb;
+namespace pe = data::party::element;
+
+constexpr int kDarkSquare = 6;  // a whole layer value: darkness carries no parameter
+constexpr int kTestPlay2d = 3;
+constexpr int kDead = 19000;    // a condition above this is dead or worse
+
+bool canAct(int condition) { return condition == 1 || condition == 10 || condition == 1001 || condition == 1011; }
+
+bool anybodyCanAct(const data::Tables& t) {
+  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
+    if (canAct(num::whole(t.CharacterTable(shell::party::memberRow(t, slot), 0)))) return true;
+  }
+  return false;
+}
+
+bool darkSquare(const data::Tables& t) {
+  const int x = data::party::x(t);
+  const int y = data::party::y(t);
+  return t.FloorMap(x, y, 4) == kDarkSquare || t.FloorMap(x, y, 0) == kDarkSquare;
+}
+
+/// A light of a nature that is seen in darkness.
+bool lightPiercesDarkness(const data::Tables& t) {
+  const double timed = t.PartyState(pe::kTimedLight);
+  if (timed > 39999 || num::intFloor(timed / 10000) == 2) return true;
+  const data::party::LightNature bound = data::party::lightNature(t);
+  return bound == data::party::LightNature::kSeenInDarkness ||
+         bound == data::party::LightNature::kSeenAndShowsHiddenDoors;
+}
+
+void drawMapView(Walk& w) {
+  platform::Screen& screen = w.ctx.io.screen();
+  views::drawMapScreen(screen, w.t(), views::mapCallOf(w.t()));
+  views::drawCorridorView(screen, w.t());
+}
+
+/// The bar beside each member's panel line: "Ｘ" for the dead, a full bar
+/// in colour 11 for a fit member at full HP, else the HP's share of 20
+/// pixels in the condition's colour. A maximum of 0 draws as 0 HP.
+void drawHealthBars(Walk& w) {
+  data::Tables& t = w.t();
+  platform::Screen& screen = w.ctx.io.screen();
+  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
+    const int row = shell::party::memberRow(t, slot);
+    const int y1 = 18 * slot + 269;
+    const int y2 = 18 * slot + 286;
+    screen.filledBox(65, y1, 85, y2, 0);
+    const double condition = t.CharacterTable(row, 0);
+    const double hp = t.CharacterTable(row, 4);
+    const double maxHp = t.CharacterTable(row, 5);
+    if (condition > kDead) {
+      screen.graphicText(67, y1, "Ｘ"_sj, 3);
+      continue;
+    }
+    if (hp == maxHp && condition == 1) {
+      screen.filledBox(65, y1, 85, y2, 11);
+      continue;
+    }
+    const int colour = condition == 1 ? 13 : condition == 1001 ? 7 : 5;
+    const int right = maxHp == 0 ? 66 : num::intFloor(hp * 20 / maxHp) + 66;
+    screen.filledBox(65, y1, right, y2, colour);
+  }
+}
+
+}  // namespace
+
+void drawDarkness(platform::Screen& screen) {
+  for (int i = 0; i < 5; ++i) screen.box(7 + 50 * i, 22 + 40 * i, 633 - 50 * i, 408 - 40 * i, 1);
+}
+
+void drawPanel(Walk& w) {
+  w.t().ParameterBlock(shell::party::kPanelRowElement) = 15;
+  shell::party::drawPartyPanel(w.ctx.io.screen(), w.t());
+}
+
+Detour redraw(Walk& w) {
+  data::Tables& t = w.t();
+  platform::Screen& screen = w.ctx.io.screen();
+  const int testPlay = num::whole(t.ParameterBlock(pb::kTestPlayState));
+  const int displayMode = num::whole(t.ParameterBlock(pb::kScreenDisplayMode));
+  const bool lastingMap = t.FloorSettings(1) == 0 && t.ParameterBlock(pb::kLastingMap) > 0;
+  if (testPlay != kTestPlay2d) {
+    screen.clear();
+    screen.box(5, 17, 635, 413, 15);
+  }
+  if (!anybodyCanAct(t)) return DungeonStep::PartyFallen;
+  if (testPlay == 0 && darkSquare(t) && !lightPiercesDarkness(t)) {
+    t.PartyState(pe::kLight) = 0;
+    t.PartyState(pe::kTimedLight) = 0;
+    ui::printAt(screen, 20, 0, "    ");
+    if (lastingMap) {
+      drawMapView(w);
+    } else {
+      drawDarkness(screen);
+      views::askSlot(t, 0);
+    }
+  } else if (lastingMap || testPlay == kTestPlay2d) {
+    drawMapView(w);
+  } else {
+    views::draw3dView(screen, t);
+    if (testPlay == 2 && darkSquare(t)) drawDarkness(screen);
+  }
+  if (displayMode == 2) return std::nullopt;
+  if (displayMode == 1 || testPlay < kTestPlay2d) drawPanel(w);
+  if (testPlay == kTestPlay2d || displayMode == 0) return std::nullopt;
+  drawHealthBars(w);
+  return std::nullopt;
+}
+
+void drawMessageBox(platform::Screen& screen) {
+  screen.box(200, 135, 440, 242, 13);
+  screen.filledBox(201, 136, 439, 241, 0);
+}
+
+void drawPanelAndMessageBox(Walk& w) {
+  drawPanel(w);
+  drawMessageBox(w.ctx.io.screen());
+}
+
+void dungeonWait(Walk& w) {
+  data::Tables& t = w.t();
+  t.ParameterBlock(pb::kClickFlag) = 0;
+  w.ctx.io.screen().setColour(6);
+  w.ctx.io.clickEvent(true);
+  if (!ui::waitKey(w.ctx, 12, w.state.promptBlink).empty()) w.ctx.io.clickEvent(false);
+}
+
+}  // namespace tarno::dungeon

@@ -1,0 +1,150 @@
+// The stairs with their yes/no question, the elevator's floor picker, and
+// the one floor change they, the warps and the riddles share.
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/sjis.hpp"
+#include "data/fields/floor.hpp"
+#include "data/fields/party.hpp"
+#include "dungeon/elevator_buttons.hpp"
+#include "dungeon/walk_parts.hpp"
+#include "platform/platform.hpp"
+#include "shell/party/return_to_town.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/music.hpp"
+#include "ui/waits.hpp"
+
+namespace tarno::dungeon {
+namespace {
+
+using namespace tarno::literals;
+namespace pb = data::pb;
+namespace pe = data::party::element;
+namespace fl = data::floor;
+
+constexpr int kElevatorWord = 64;  // TermTable
+constexpr int kFloorLimit = 30;
+constexpr int kFloorsOfScenario = 28;  // SystemSettings
+
+/// Parameter j (0-3) of the active setting of the party's square.
+int parameter(Walk& w, int j) {
+  const int layer = fl::kLayersPerSetting * w.state.activeSetting + j;
+  return num::intFloor(w.t().FloorMap(w.state.partyX, w.state.partyY, layer) / 100);
+}
+
+enum class Answer { None, Yes, No };
+
+Answer stairsAnswer(const ui::Input& input, int x, int y) {
+  if (input.clicked) {
+    if (x < 240 || x > 400 || y < 210 || y > 238) return Answer::None;
+    if (x <= 308) return Answer::Yes;
+    return x >= 332 ? Answer::No : Answer::None;
+  }
+  const std::string& k = input.key;
+  if (k == "y" || k == "Y" || k == "+" || k == "5") return Answer::Yes;
+  if (k == "n" || k == "N" || k == "-" || k == "0") return Answer::No;
+  return Answer::None;
+}
+
+/// "…階段があります / …ますか ?" with YES and NO. Yes returns nothing after
+/// the redraw; no goes on at the walking input.
+Detour askAboutStairs(Walk& w, const std::string& word) {
+  platform::Screen& screen = w.ctx.io.screen();
+  drawMessageBox(screen);
+  screen.setColour(6);
+  ui::printAt(screen, 32, 8, word + "階段があります"_sj);
+  screen.setColour(7);
+  ui::printAt(screen, 34, 10, word + "ますか ?"_sj);
+  ui::drawButton(screen, 240, 210, 308, 238);
+  screen.graphicText(250, 215, "ＹＥＳ"_sj, 13);
+  ui::drawButton(screen, 332, 210, 400, 238);
+  screen.graphicText(350, 215, "ＮＯ"_sj, 13);
+  Answer answer = Answer::None;
+  while (answer == Answer::None) {
+    const ui::Input input = ui::waitForInput(w.ctx);
+    answer = stairsAnswer(input, num::whole(w.t().ParameterBlock(pb::kClickX)),
+                          num::whole(w.t().ParameterBlock(pb::kClickY)));
+  }
+  clearMessageBox(screen);
+  if (Detour d = redraw(w)) return d;
+  if (answer == Answer::No) return DungeonStep::Input;
+  return std::nullopt;
+}
+
+void drawElevatorPicker(Walk& w, int lowest, int highest) {
+  platform::Screen& screen = w.ctx.io.screen();
+  screen.box(200, 135, 440, 283, 13);
+  screen.filledBox(201, 136, 439, 282, 0);
+  screen.setColour(6);
+  ui::printAt(screen, 29, 8, w.t().TermTable(kElevatorWord) + "があります"_sj);
+  screen.graphicText(216, 164, "どの階へ行きますか ?"_sj, 15);
+  ui::drawButton(screen, 389, 164, 437, 185);
+  screen.graphicText(397, 166, "出る"_sj, 13);
+  for (int n = 1; n <= kFloorLimit; ++n) {
+    if (n < lowest || n > highest) continue;
+    const ElevatorButton b = elevatorButton(n);
+    ui::drawButton(screen, b.left, b.top, b.right, b.bottom);
+    screen.graphicText(b.labelX, b.labelY, elevatorLabel(n), 13, 2, 1);
+  }
+}
+
+/// The floor chosen, or 0 to leave.
+int readElevatorChoice(Walk& w, int lowest, int highest) {
+  for (;;) {
+    const ui::Input input = ui::waitForInput(w.ctx);
+    const int choice = input.clicked ? elevatorClick(num::whole(w.t().ParameterBlock(pb::kClickX)),
+                                                     num::whole(w.t().ParameterBlock(pb::kClickY)))
+                                     : elevatorKey(input.key);
+    if (choice == 0) return 0;
+    if (choice > 0 && choice >= lowest && choice <= highest) return choice;
+  }
+}
+
+}  // namespace
+
+DungeonStep climbStairs(Walk& w, bool up) {
+  if (Detour d = askAboutStairs(w, up ? "登り"_sj : "下り"_sj)) return *d;
+  if (up && w.state.currentFloor == 1) {
+    ui::closePlaceMusic(w.ctx);
+    shell::party::returnToTown(w.t());
+    return leave(w, Outcome::Town);
+  }
+  return moveToFloor(w, w.state.currentFloor + (up ? -1 : 1), parameter(w, 1), parameter(w, 2));
+}
+
+DungeonStep useElevator(Walk& w) {
+  const int lowest = parameter(w, 0);
+  const int highest = parameter(w, 1);
+  drawElevatorPicker(w, lowest, highest);
+  int choice = readElevatorChoice(w, lowest, highest);
+  clearMessageBox(w.ctx.io.screen());
+  if (Detour d = redraw(w)) return *d;
+  if (choice == 0) choice = w.state.currentFloor;
+  if (choice == w.state.currentFloor) return DungeonStep::Input;
+  return moveToFloor(w, choice, data::party::x(w.t()), data::party::y(w.t()));
+}
+
+DungeonStep moveToFloor(Walk& w, int floor, int x, int y) {
+  data::Tables& t = w.t();
+  const int floors = std::min(kFloorLimit, num::whole(t.SystemSettings(kFloorsOfScenario)));
+  const bool onFloor = x >= 0 && x < data::kFloorSide && y >= 0 && y < data::kFloorSide;
+  if (floor < 1 || floor > floors || !onFloor) {
+    showBlocked(w);
+    return DungeonStep::Input;
+  }
+  t.ParameterBlock(pb::kEncounterGrace) = 1;
+  t.PartyState(pe::kPreviousPosition) = t.PartyState(pe::kPosition).value();
+  t.PartyState(pe::kPreviousFloorAndFacing) = t.PartyState(pe::kFloorAndFacing).value();
+  t.PartyState(pe::kPosition) = x * 100 + y;
+  w.state.currentFloor = floor;
+  data::party::setFloor(t, floor);
+  // A battle may leave any value here; above 999 the floor read would take
+  // a floor without data silently.
+  t.ParameterBlock(pb::kCharacter) = 1;
+  if (Detour d = arriveOnFloor(w)) return *d;
+  return DungeonStep::Flush;
+}
+
+}  // namespace tarno::dungeon

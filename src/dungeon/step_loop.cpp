@@ -1,0 +1,146 @@
+// One pass of the step loop over the active setting of the party's square:
+// the explored mark, the spinner and the swamp, the redraw, the square's
+// event and the encounter tests.
+
+#include <string>
+
+#include "core/random.hpp"
+#include "core/sjis.hpp"
+#include "data/fields/floor.hpp"
+#include "data/fields/party.hpp"
+#include "dungeon/encounter_rules.hpp"
+#include "dungeon/walk_parts.hpp"
+#include "platform/platform.hpp"
+#include "ui/screen_parts.hpp"
+
+namespace tarno::dungeon {
+namespace {
+
+using namespace tarno::literals;
+namespace pb = data::pb;
+namespace pe = data::party::element;
+namespace fl = data::floor;
+
+constexpr int kNoMonstersAtAll = -2;   // SystemSettings 1
+constexpr int kOneTimeFlagFrom = 10000;
+
+Single& oneTimeMark(Walk& w) { return w.t().ParameterBlock(pb::kFirstOneTimeMark + w.state.activeSetting); }
+
+bool flying(const data::Tables& t) { return t.PartyState(pe::kFlying) != 0; }
+
+/// The one-time monster of the party's floor has left its treasure.
+bool oneTimeMonsterGone(const data::Tables& t, int floor) {
+  const double flag = floor <= 20 ? t.CharacterTable(floor - 1, 10) : t.CharacterTable(floor - 21, 11);
+  return flag >= kOneTimeFlagFrom;
+}
+
+/// The square's event; codes whose handlers are not built yet end in the
+/// encounter test, as a plain square does.
+DungeonStep dispatch(Walk& w) {
+  data::Tables& t = w.t();
+  const int event = w.state.squareEvent;
+  switch (event) {
+    case fl::kPlainFloor: return DungeonStep::EncounterTest;
+    case fl::kRock: return DungeonStep::InRock;
+    case fl::kElevator: return DungeonStep::Elevator;
+    case fl::kAntiMagic:
+      if (t.FloorMap(w.state.partyX, w.state.partyY, fl::kLayersPerSetting * w.state.activeSetting) < 100) {
+        t.FloorSettings(0) = 1;
+      }
+      return DungeonStep::EncounterTest;
+    case fl::kUpStairs: return DungeonStep::StairsUp;
+    case fl::kDownStairs: return DungeonStep::StairsDown;
+    default: break;
+  }
+  if (t.SystemSettings(1) == kNoMonstersAtAll) return DungeonStep::EncounterTest;
+  switch (event) {
+    case fl::kMonsterReappearing:
+    case fl::kMonsterOnEntry: return DungeonStep::Forced;
+    case fl::kAlarm:
+    case fl::kRandomMonster: return DungeonStep::Alarm;
+    case fl::kMonsterOnce:
+      return oneTimeMonsterGone(t, w.state.currentFloor) ? DungeonStep::EncounterTest : DungeonStep::Forced;
+    default: return DungeonStep::EncounterTest;
+  }
+}
+
+bool textOrPicture(int event) {
+  switch (event) {
+    case fl::kMessageFileWithItem:
+    case fl::kMessageWithItem:
+    case fl::kMessageFile:
+    case fl::kRiddle:
+    case fl::kMessage:
+    case fl::kPictureWithItem:
+    case fl::kPicture: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+DungeonStep runPass(Walk& w) {
+  data::Tables& t = w.t();
+  WalkState& s = w.state;
+  platform::Screen& screen = w.ctx.io.screen();
+  ui::printAt(screen, 29, 12, std::string(20, ' '));
+  s.partyX = data::party::x(t);
+  s.partyY = data::party::y(t);
+  s.squareEvent = num::mod(t.FloorMap(s.partyX, s.partyY, fl::kLayersPerSetting * s.activeSetting), 100);
+  if (s.straightOn == 2) {
+    s.straightOn = 0;
+  } else if (s.straightOn == 1) {
+    s.straightOn = 2;
+  }
+  data::party::setExplored(t, s.currentFloor, s.partyX, s.partyY, true);
+  if (!flying(t) && s.stepArrived == 1 && s.squareEvent == fl::kRotatingFloor) {
+    const int turn = num::intFloor(w.ctx.random.next() * 4);
+    data::party::setFacing(t, (data::party::facing(t) + turn) % 4);
+  }
+  if (oneTimeMark(w) == 0 && !flying(t) && s.squareEvent == fl::kSwamp) {
+    if (Detour d = redraw(w)) return *d;
+    drawMessageBox(screen);
+    screen.setColour(6);
+    ui::printAt(screen, 36, 9, "泥沼だ !"_sj);
+    dungeonWait(w);
+    oneTimeMark(w) = 1;
+  }
+  if (s.pictureShown == 0) {
+    if (Detour d = redraw(w)) return *d;
+  }
+  if (textOrPicture(s.squareEvent)) {
+    if (s.activeSetting == 1) s.stepArrived = 0;
+    return DungeonStep::EncounterTest;
+  }
+  if (s.stepArrived == 0) return DungeonStep::QuietTest;
+  if (s.activeSetting == 1) s.stepArrived = 0;
+  return dispatch(w);
+}
+
+DungeonStep arrivalEncounterTest(Walk& w) {
+  data::Tables& t = w.t();
+  WalkState& s = w.state;
+  if (t.ParameterBlock(pb::kEncounterGrace) > 0) return DungeonStep::Input;
+  if (t.SystemSettings(1) > -1 && num::mod(t.FloorMap(s.partyX, s.partyY, fl::layer::kRoomMark), 100) == 1) {
+    return DungeonStep::Alarm;
+  }
+  const bool room = num::mod(t.RoomMarks(s.partyX, s.partyY), 100) > 0;
+  if (randomEncounter(w.ctx.random.next(), encounterLimit(room, true), s.currentFloor, t.SystemSettings(1))) {
+    return DungeonStep::RandomEncounter;
+  }
+  if (s.straightOn == 2) s.straightOn = 1;
+  return DungeonStep::Input;
+}
+
+DungeonStep quietEncounterTest(Walk& w) {
+  data::Tables& t = w.t();
+  WalkState& s = w.state;
+  if (s.straightOn == 2) s.straightOn = 1;
+  const bool room = num::mod(t.RoomMarks(s.partyX, s.partyY), 100) > 0;
+  if (randomEncounter(w.ctx.random.next(), encounterLimit(room, false), s.currentFloor, t.SystemSettings(1))) {
+    return DungeonStep::RandomEncounter;
+  }
+  return DungeonStep::Input;
+}
+
+}  // namespace tarno::dungeon

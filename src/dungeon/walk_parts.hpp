@@ -1,0 +1,79 @@
+/// The walk's routines, shared between its files. Step routines return the
+/// step to continue at; subroutines that may abandon their caller return a
+/// `Detour`.
+#pragma once
+
+#include <string>
+
+#include "dungeon/walk.hpp"
+#include "platform/screen.hpp"
+
+namespace tarno::dungeon {
+
+// --- entry (entry.cpp) ---
+DungeonStep enterAtSavedFloor(Walk& w);
+DungeonStep startWalk(Walk& w);
+DungeonStep showPanelAndMusic(Walk& w);
+DungeonStep flushKeys(Walk& w);
+/// Reads and drops every key waiting.
+void dropWaitingKeys(Context& ctx);
+/// The dungeon music, unless music is off.
+void startDungeonMusic(Context& ctx);
+
+// --- the step loop (step_loop.cpp) ---
+DungeonStep runPass(Walk& w);
+DungeonStep arrivalEncounterTest(Walk& w);
+DungeonStep quietEncounterTest(Walk& w);
+
+// --- the walking input (walking_input.cpp) ---
+DungeonStep walkingInput(Walk& w);
+
+// --- moves (moves.cpp) ---
+DungeonStep stepForward(Walk& w);
+DungeonStep stepThroughDoor(Walk& w);
+/// One step's or turn's upkeep: the members' HP and the effect timers.
+void stepUpkeep(Walk& w);
+/// The blocked-move text where the walk shows it, for 0.2 seconds.
+void showBlocked(Walk& w);
+/// Decodes the party's floor and applies its alignment rule; a refused
+/// party is back in the town.
+Detour arriveOnFloor(Walk& w);
+/// Erases the message box and its text rows.
+void clearMessageBox(platform::Screen& screen);
+
+// --- stairs and elevator (stairs.cpp) ---
+DungeonStep climbStairs(Walk& w, bool up);
+DungeonStep useElevator(Walk& w);
+/// Moves the party to (x, y) of `floor`, the facing kept, after checking
+/// that the floor exists and the square lies on it; a refused move shows the
+/// blocked-move text and goes on at the walking input.
+DungeonStep moveToFloor(Walk& w, int floor, int x, int y);
+
+// --- redraw (redraw.cpp) ---
+/// The whole walk screen; nobody able to act goes to the party-lost path.
+Detour redraw(Walk& w);
+void drawMessageBox(platform::Screen& screen);
+/// The party panel, then the message box.
+void drawPanelAndMessageBox(Walk& w);
+/// The five nested boxes of a dark square.
+void drawDarkness(platform::Screen& screen);
+/// The party panel from row 16.
+void drawPanel(Walk& w);
+/// The small wait after a square's message, prompt on row 12.
+void dungeonWait(Walk& w);
+
+// --- encounters (encounter.cpp) ---
+DungeonStep encounter(Walk& w, int kind);
+
+// --- party lost (party_lost.cpp) ---
+DungeonStep partyLost(Walk& w, bool inRock);
+
+// --- the camp (camp.cpp, camp_confirm.cpp, camp_extras.cpp) ---
+/// The camp menu; nothing when the user resumes the walk.
+Detour camp(Walk& w);
+/// The camp's entries 3-10 after the menu; nothing to go back to the camp.
+Detour confirmCampEntry(Walk& w, int entry);
+void shareCampGold(data::Tables& t);
+void showMovementHelp(Walk& w);
+
+}  // namespace tarno::dungeon
