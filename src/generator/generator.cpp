@@ -2,6 +2,7 @@
 
 #include "core/error.hpp"
 #include "core/numbers.hpp"
+#include "platform/platform.hpp"
 #include "data/tables.hpp"
 #include "generator/build_order.hpp"
 #include "generator/questions.hpp"
@@ -25,6 +26,11 @@ void generateScenario(Context& ctx) {
   Choices choices;
   choices.mode = modeOnEntry(ctx.tables);
   askDepthAndDifficulty(ctx, choices);
+  writeGeneratedScenario(ctx, choices);
+}
+
+void writeGeneratedScenario(Context& ctx, const Choices& choices) {
+  ctx.io.screen().clear();
   buildScenarioTables(ctx, choices);
   saveGeneratedScenario(ctx);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/context.hpp"
+#include "generator/choices.hpp"
 
 namespace tarno::generator {
 
@@ -18,5 +19,9 @@ namespace tarno::generator {
 /// A failed write leaves with its run-time error, the tables plain and
 /// every file whole or untouched.
 void generateScenario(Context& ctx);
+
+/// What follows the questions: the screen cleared, every table built, the
+/// system and user files and the floors written, as `generateScenario` does.
+void writeGeneratedScenario(Context& ctx, const Choices& choices);
 
 }  // namespace tarno::generator
