@@ -160,14 +160,15 @@ void overlayShopStock(data::Tables& t) {
 
 void overlayItems(data::Tables& t) {
   t.ItemNames(kBombOrMedicine, 0) = "MEDICINE";
-  t.ItemTable(kFood, field::kSpellOnUse) = 10001;           // "CURE-S", always breaks
+  t.ItemTable(kFood, field::kSpellOnUse) = 10001;            // "CURE-S", always breaks
   t.ItemTable(kBombOrMedicine, field::kSpellOnUse) = 10008;  // "ANTIPOISON", always breaks
   t.ItemTable(kBombOrMedicine, field::kPriceLow) = 200;
-  for (int i = kFirstPartyStock; i <= kLastClassRuled; ++i) t.ItemTable(i, field::kClassRules) = item(i).partyClassRules;
+  for (int i = kFirstPartyStock; i <= kLastClassRuled; ++i)
+    t.ItemTable(i, field::kClassRules) = item(i).partyClassRules;
   t.ItemTable(kRing, field::kWardsAndRarity) = 7000;
   t.ItemTable(kRing, field::kSpellOnUse) = 0;
-  t.ItemTable(kRing, field::kPriceLow) = 10000;  // a ward against type 14, price 0
-  t.ItemTable(kMap, field::kSpellOnUse) = 58;    // "MAP"
+  t.ItemTable(kRing, field::kPriceLow) = 10000;   // a ward against type 14, price 0
+  t.ItemTable(kMap, field::kSpellOnUse) = 58;     // "MAP"
   t.ItemTable(kAmulet, field::kSpellOnUse) = 16;  // "RETURN"
 }
 

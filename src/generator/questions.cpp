@@ -27,7 +27,7 @@ constexpr int kDepthPitchX = 80;
 constexpr int kDepthPitchY = 54;
 constexpr int kDepthLeft = 19, kDepthRight = 78, kDepthTop = 110, kDepthBottom = 155;
 constexpr int kDepthNumberY = 115;
-constexpr int kWideNumberShift = 16;  ///< two digits start one cell further left
+constexpr int kWideNumberShift = 16;   ///< two digits start one cell further left
 constexpr int kFirstLetterDepth = 10;  ///< "A"
 
 // The difficulty boxes: box k stands for k + 1.
@@ -59,11 +59,13 @@ void drawDepthPicker(Context& ctx) {
     const int x = x0Of(k), y = y0Of(k);
     drawBox(ctx, x + kDepthLeft, y + kDepthTop, x + kDepthRight, y + kDepthBottom);
     const int depth = k + 1;
-    const std::string key = depth < kFirstLetterDepth ? std::to_string(depth)
-                                                      : std::string(1, static_cast<char>('A' + depth - kFirstLetterDepth));
+    const std::string key = depth < kFirstLetterDepth
+                                ? std::to_string(depth)
+                                : std::string(1, static_cast<char>('A' + depth - kFirstLetterDepth));
     printAt(ctx, 10 * (k % kDepthBoxesPerRow) + 1, 3 * (k / kDepthBoxesPerRow) + 7, kKeyLabelColour, key);
     const int numberX = depth < kFirstLetterDepth ? x : x - kWideNumberShift;
-    ctx.io.screen().graphicText(numberX, y + kDepthNumberY, numberLabel(depth), kNumberColour, kNumberHmag, kNumberVmag);
+    ctx.io.screen().graphicText(numberX, y + kDepthNumberY, numberLabel(depth), kNumberColour, kNumberHmag,
+                                kNumberVmag);
   }
 }
 
@@ -83,7 +85,8 @@ int waitForChoice(Context& ctx, KeyMeaning keyMeaning, ClickMeaning clickMeaning
     const shell::Input in = shell::waitForInput(ctx);
     const auto& pb = ctx.tables.ParameterBlock;
     const std::optional<int> value =
-        in.clicked ? clickMeaning(num::whole(pb(data::pb::kClickX)), num::whole(pb(data::pb::kClickY))) : keyMeaning(in.key);
+        in.clicked ? clickMeaning(num::whole(pb(data::pb::kClickX)), num::whole(pb(data::pb::kClickY)))
+                   : keyMeaning(in.key);
     if (value) return *value;
   }
 }

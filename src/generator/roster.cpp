@@ -52,7 +52,8 @@ constexpr int kRequiredAbility = 12;
 void setHpAndAbilities(data::Tables& t, int row, const Choices& choices) {
   t.CharacterTable(row, field::kHitPoints) = kFullHp - choices.difficulty;
   t.CharacterTable(row, field::kMaxHitPoints) = kFullHp - choices.difficulty;
-  for (int f = 0; f < 4; ++f) t.CharacterTable(row, field::kFirstAbilities + f) = (kFullAbility - choices.difficulty) * kBothPairs;
+  for (int f = 0; f < 4; ++f)
+    t.CharacterTable(row, field::kFirstAbilities + f) = (kFullAbility - choices.difficulty) * kBothPairs;
   if (choices.difficulty == 0) t.CharacterCounters(row, counter::kExperience) = kEasyExperience;
 }
 
@@ -135,9 +136,9 @@ void addSampleParty(data::Tables& t, const Choices& choices) {
   }
   // Each raises the ability for which the class asks 12.
   for (int r = 0; r < 3; ++r) raiseHundredsPair(t, r, field::kFirstAbilities);  // fighters: ability 0
-  raiseUnitsPair(t, 3, field::kFirstAbilities + 1);                               // cleric: ability 3
-  raiseUnitsPair(t, 4, field::kFirstAbilities + 2);                               // thief: ability 5
-  raiseHundredsPair(t, 5, field::kFirstAbilities + 1);                            // wizard: ability 2
+  raiseUnitsPair(t, 3, field::kFirstAbilities + 1);                             // cleric: ability 3
+  raiseUnitsPair(t, 4, field::kFirstAbilities + 2);                             // thief: ability 5
+  raiseHundredsPair(t, 5, field::kFirstAbilities + 1);                          // wizard: ability 2
 }
 
 }  // namespace tarno::generator

@@ -40,10 +40,10 @@ TEST(DepthQuestion, AClickCountsAnywhereOnABoxOutline) {
     int x, y;
     std::optional<int> depth;
   };
-  for (const Case& c : {Case{19, 110, 1}, Case{78, 155, 1}, Case{50, 130, 1}, Case{18, 130, std::nullopt},
-                        Case{79, 130, std::nullopt}, Case{50, 109, std::nullopt}, Case{50, 156, std::nullopt},
-                        Case{99, 110, 2}, Case{638, 263, 24}, Case{419, 272, 30}, Case{499, 272, std::nullopt},
-                        Case{50, 273, 25}}) {
+  for (const Case& c :
+       {Case{19, 110, 1}, Case{78, 155, 1}, Case{50, 130, 1}, Case{18, 130, std::nullopt}, Case{79, 130, std::nullopt},
+        Case{50, 109, std::nullopt}, Case{50, 156, std::nullopt}, Case{99, 110, 2}, Case{638, 263, 24},
+        Case{419, 272, 30}, Case{499, 272, std::nullopt}, Case{50, 273, 25}}) {
     EXPECT_EQ(depthAtClick(c.x, c.y), c.depth) << c.x << "," << c.y;
   }
 }
@@ -53,10 +53,10 @@ TEST(DifficultyQuestion, AClickLeftOfTheRowGivesZeroAndBoxesOneToNine) {
     int x, y;
     std::optional<int> difficulty;
   };
-  for (const Case& c : {Case{49, 373, 0}, Case{0, 418, 0}, Case{49, 372, std::nullopt}, Case{49, 419, std::nullopt},
-                        Case{50, 400, std::nullopt}, Case{51, 400, std::nullopt}, Case{52, 400, 1}, Case{97, 418, 1},
-                        Case{98, 400, std::nullopt}, Case{116, 373, 2}, Case{609, 400, 9},
-                        Case{610, 400, std::nullopt}}) {
+  for (const Case& c :
+       {Case{49, 373, 0}, Case{0, 418, 0}, Case{49, 372, std::nullopt}, Case{49, 419, std::nullopt},
+        Case{50, 400, std::nullopt}, Case{51, 400, std::nullopt}, Case{52, 400, 1}, Case{97, 418, 1},
+        Case{98, 400, std::nullopt}, Case{116, 373, 2}, Case{609, 400, 9}, Case{610, 400, std::nullopt}}) {
     EXPECT_EQ(difficultyAtClick(c.x, c.y), c.difficulty) << c.x << "," << c.y;
   }
 }

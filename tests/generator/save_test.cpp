@@ -158,8 +158,7 @@ TEST(GeneratedSave, TheEditorsLoaderGivesBackTheTablesInMemory) {
     SavedRig g(c);
     auto got = std::make_unique<Tables>();
     shell::setBuiltinWords(*got);
-    const data::files::EditorScenario read =
-        data::files::readEditorScenario(g.rig.files, *got, "A", 2, startupTerms());
+    const data::files::EditorScenario read = data::files::readEditorScenario(g.rig.files, *got, "A", 2, startupTerms());
     ASSERT_EQ(read.outcome, data::files::ScenarioRead::Read);
     EXPECT_EQ(read.pin, 0);
     ASSERT_EQ(data::files::acceptEditorScenario(*got, read.checks, read.pin), data::files::ScenarioCheck::Ready);

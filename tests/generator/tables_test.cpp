@@ -17,10 +17,10 @@
 namespace tarno::generator {
 namespace {
 
+using data::Tables;
 using test::alone;
 using test::GeneratorRig;
 using test::party;
-using data::Tables;
 
 struct Spot {
   const char* what;
@@ -86,22 +86,28 @@ const std::vector<Spot>& spots() {
       {"class 0 alone", alone(1, 0), [](auto& t) { return double(t.ClassTable(0, 19)); }, 51514},
       {"class 0 party", party(1, 0), [](auto& t) { return double(t.ClassTable(0, 19)); }, 1514},
       {"class 3 party", party(1, 0), [](auto& t) { return double(t.ClassTable(3, 19)); }, 56514},
-      {"class 1 requirement", party(1, 0), [](auto& t) { return double(t.ClassTable(1, 4) * 100 + t.ClassTable(1, 1)); }, 1201},
-      {"class 2 spells", party(1, 0), [](auto& t) { return double(t.ClassTable(2, 15) * 10 + t.ClassTable(2, 16)); }, 12},
+      {"class 1 requirement", party(1, 0),
+       [](auto& t) { return double(t.ClassTable(1, 4) * 100 + t.ClassTable(1, 1)); }, 1201},
+      {"class 2 spells", party(1, 0), [](auto& t) { return double(t.ClassTable(2, 15) * 10 + t.ClassTable(2, 16)); },
+       12},
       {"class 4 party", party(1, 0), [](auto& t) { return double(t.ClassTable(4, 0)); }, 11000},
       {"race 0 dark vision alone", alone(1, 0), [](auto& t) { return double(t.RaceTable(0, 9)); }, 2},
       {"race 0 dark vision party", party(1, 0), [](auto& t) { return double(t.RaceTable(0, 9)); }, 0},
       {"race 5 saves", party(1, 0), [](auto& t) { return double(t.RaceTable(5, 12)); }, 20200},
       // encounters and traps
-      {"floor 2 range", alone(1, 0), [](auto& t) { return double(t.FloorEncounterTable(1, 1) * 1000 + t.FloorEncounterTable(1, 6)); }, 15},
-      {"floor 30 range", alone(1, 0), [](auto& t) { return double(t.FloorEncounterTable(29, 5) * 1000 + t.FloorEncounterTable(29, 2)); }, 224239},
+      {"floor 2 range", alone(1, 0),
+       [](auto& t) { return double(t.FloorEncounterTable(1, 1) * 1000 + t.FloorEncounterTable(1, 6)); }, 15},
+      {"floor 30 range", alone(1, 0),
+       [](auto& t) { return double(t.FloorEncounterTable(29, 5) * 1000 + t.FloorEncounterTable(29, 2)); }, 224239},
       {"floor 30 groups alone", alone(1, 0), [](auto& t) { return double(t.FloorEncounterTable(29, 0)); }, 1},
       {"floor 3 groups party", party(1, 0), [](auto& t) { return double(t.FloorEncounterTable(2, 0)); }, 3},
       {"floor 4 groups party", party(1, 0), [](auto& t) { return double(t.FloorEncounterTable(3, 0)); }, 4},
-      {"trap 1 party", party(1, 0), [](auto& t) { return double(t.ChestTrapTable(1, 0) * 1000 + t.ChestTrapTable(1, 1)); }, 31021},
+      {"trap 1 party", party(1, 0),
+       [](auto& t) { return double(t.ChestTrapTable(1, 0) * 1000 + t.ChestTrapTable(1, 1)); }, 31021},
       {"trap 6 party", party(1, 0), [](auto& t) { return double(t.ChestTrapTable(6, 0)); }, 180},
       {"trap 14 party", party(1, 0), [](auto& t) { return double(t.ChestTrapTable(14, 1)); }, 281},
-      {"trap 3 alone", alone(1, 0), [](auto& t) { return double(t.ChestTrapTable(3, 0) * 10 + t.ChestTrapTable(3, 1)); }, 1},
+      {"trap 3 alone", alone(1, 0),
+       [](auto& t) { return double(t.ChestTrapTable(3, 0) * 10 + t.ChestTrapTable(3, 1)); }, 1},
       // treasure ranks (rank = row + 1), the never-empty item range included
       {"rank 16 depth 1 D0", alone(1, 0), [](auto& t) { return double(t.TreasureRankTable(15, 7)); }, 3439},
       {"rank 16 depth 1 D9", alone(1, 9), [](auto& t) { return double(t.TreasureRankTable(15, 7)); }, 2539},
@@ -121,27 +127,34 @@ const std::vector<Spot>& spots() {
       {"party rank 15 gold D9", party(1, 9), [](auto& t) { return double(t.TreasureRankTable(14, 0)); }, 1904},
       {"party rank 16 gold 2 D9", party(1, 9), [](auto& t) { return double(t.TreasureRankTable(15, 2)); }, 502},
       {"party rank 16 item", party(1, 0), [](auto& t) { return double(t.TreasureRankTable(15, 7)); }, 2409},
-      {"party rank 30 item", party(1, 0), [](auto& t) { return double(t.TreasureRankTable(29, 7) * 10000 + t.TreasureRankTable(29, 8)); }, 80091601},
-      {"party rank 31 item", party(30, 0), [](auto& t) { return double(t.TreasureRankTable(30, 7) + t.TreasureRankTable(30, 8)); }, 0},
+      {"party rank 30 item", party(1, 0),
+       [](auto& t) { return double(t.TreasureRankTable(29, 7) * 10000 + t.TreasureRankTable(29, 8)); }, 80091601},
+      {"party rank 31 item", party(30, 0),
+       [](auto& t) { return double(t.TreasureRankTable(30, 7) + t.TreasureRankTable(30, 8)); }, 0},
       {"party rank 16 depth 30", party(30, 0), [](auto& t) { return double(t.TreasureRankTable(15, 7)); }, 2414},
       {"party traps D0", party(1, 0), [](auto& t) { return double(t.TreasureRankTable(40, 9)); }, 0},
-      {"party traps D1", party(1, 1), [](auto& t) { return double(t.TreasureRankTable(40, 9) * 100000 + t.TreasureRankTable(40, 10)); }, 1111110000},
+      {"party traps D1", party(1, 1),
+       [](auto& t) { return double(t.TreasureRankTable(40, 9) * 100000 + t.TreasureRankTable(40, 10)); }, 1111110000},
       // items and the shop
       {"item 3 spell alone", alone(1, 0), [](auto& t) { return double(t.ItemTable(3, 11)); }, 10003},
       {"item 3 price alone", alone(1, 0), [](auto& t) { return double(t.ItemTable(3, 14)); }, 500},
       {"item 3 spell party", party(1, 0), [](auto& t) { return double(t.ItemTable(3, 11)); }, 10008},
       {"item 3 rarity party", party(1, 0), [](auto& t) { return double(t.ItemTable(3, 8)); }, 2000},
       {"item 2 spell party", party(1, 0), [](auto& t) { return double(t.ItemTable(2, 11)); }, 10001},
-      {"item 41 alone", alone(1, 0), [](auto& t) { return double(t.ItemTable(41, 8) + t.ItemTable(41, 11) + t.ItemTable(41, 14)); }, 1},
-      {"item 41 party", party(1, 0), [](auto& t) { return double(t.ItemTable(41, 8) + t.ItemTable(41, 11) + t.ItemTable(41, 14)); }, 17000},
+      {"item 41 alone", alone(1, 0),
+       [](auto& t) { return double(t.ItemTable(41, 8) + t.ItemTable(41, 11) + t.ItemTable(41, 14)); }, 1},
+      {"item 41 party", party(1, 0),
+       [](auto& t) { return double(t.ItemTable(41, 8) + t.ItemTable(41, 11) + t.ItemTable(41, 14)); }, 17000},
       {"item 42 alone", alone(1, 0), [](auto& t) { return double(t.ItemTable(42, 11)); }, 41},
       {"item 42 party", party(1, 0), [](auto& t) { return double(t.ItemTable(42, 11)); }, 58},
       {"item 43 alone", alone(1, 0), [](auto& t) { return double(t.ItemTable(43, 11)); }, 0},
       {"item 43 party", party(1, 0), [](auto& t) { return double(t.ItemTable(43, 11)); }, 16},
-      {"item 43 wards", party(1, 0), [](auto& t) { return double(t.ItemTable(43, 9) + t.ItemTable(43, 10) + t.ItemTable(43, 15)); }, 32222},
+      {"item 43 wards", party(1, 0),
+       [](auto& t) { return double(t.ItemTable(43, 9) + t.ItemTable(43, 10) + t.ItemTable(43, 15)); }, 32222},
       {"item 20 classes party", party(1, 0), [](auto& t) { return double(t.ItemTable(20, 1)); }, 110},
       {"item 20 classes alone", alone(1, 0), [](auto& t) { return double(t.ItemTable(20, 1)); }, 0},
-      {"item 44", alone(1, 0), [](auto& t) { return double(t.ItemTable(44, 0) + t.ItemTable(44, 13) + t.ItemTable(44, 6)); }, 10150},
+      {"item 44", alone(1, 0),
+       [](auto& t) { return double(t.ItemTable(44, 0) + t.ItemTable(44, 13) + t.ItemTable(44, 6)); }, 10150},
       {"item 0", alone(1, 0), [](auto& t) { return double(t.ItemTable(0, 0)); }, 5006},
       {"message time", party(1, 0), [](auto& t) { return double(t.ShopStock(0) * 10 + t.ShopStockInitial(0)); }, 7771},
       {"stock 3 alone", alone(1, 0), [](auto& t) { return double(t.ShopStock(3) + t.ShopStockInitial(3)); }, 19998},
@@ -149,13 +162,17 @@ const std::vector<Spot>& spots() {
       {"stock 6 party", party(1, 0), [](auto& t) { return double(t.ShopStockInitial(6)); }, 9999},
       {"stock 42 party", party(1, 0), [](auto& t) { return double(t.ShopStock(42)); }, 0},
       // spells
-      {"spell 1 alone", alone(1, 0), [](auto& t) { return double(t.SpellTable(1, 0) * 100 + t.SpellTable(1, 2)); }, 114},
-      {"spell 41 alone", alone(1, 0), [](auto& t) { return double(t.SpellTable(41, 2) * 10 + t.SpellTable(41, 3)); }, 173},
+      {"spell 1 alone", alone(1, 0), [](auto& t) { return double(t.SpellTable(1, 0) * 100 + t.SpellTable(1, 2)); },
+       114},
+      {"spell 41 alone", alone(1, 0), [](auto& t) { return double(t.SpellTable(41, 2) * 10 + t.SpellTable(41, 3)); },
+       173},
       {"spell 4 alone", alone(1, 0), [](auto& t) { return double(t.SpellTable(4, 0) * 10 + t.SpellTable(4, 1)); }, 1},
       {"spell 1 party", party(1, 0), [](auto& t) { return double(t.SpellTable(1, 0)); }, 1001},
       {"spell 12 party", party(1, 0), [](auto& t) { return double(t.SpellTable(12, 4)); }, 50},
-      {"spell 58 party", party(1, 0), [](auto& t) { return double(t.SpellTable(58, 0) * 10 + t.SpellTable(58, 1)); }, 19},
-      {"spell 59 party", party(1, 0), [](auto& t) { return double(t.SpellTable(59, 0) * 10 + t.SpellTable(59, 1)); }, 1},
+      {"spell 58 party", party(1, 0), [](auto& t) { return double(t.SpellTable(58, 0) * 10 + t.SpellTable(58, 1)); },
+       19},
+      {"spell 59 party", party(1, 0), [](auto& t) { return double(t.SpellTable(59, 0) * 10 + t.SpellTable(59, 1)); },
+       1},
   };
   return kSpots;
 }
@@ -211,9 +228,9 @@ TEST(GeneratedMonsters, NamesJoinSizeAndCreature) {
     int row;
     const char* name;
   };
-  for (const Case& c : {Case{0, "Mini Goblin"}, Case{23, "Mini Dragon"}, Case{24, "Small Goblin"},
-                        Case{143, "Great Dragon"}, Case{144, "Goblin Prince"}, Case{219, "Skeleton Emperor"},
-                        Case{239, "Dragon Emperor"}}) {
+  for (const Case& c :
+       {Case{0, "Mini Goblin"}, Case{23, "Mini Dragon"}, Case{24, "Small Goblin"}, Case{143, "Great Dragon"},
+        Case{144, "Goblin Prince"}, Case{219, "Skeleton Emperor"}, Case{239, "Dragon Emperor"}}) {
     EXPECT_EQ(g.t().MonsterNames(c.row, 0), c.name);
     EXPECT_EQ(g.t().MonsterNames(c.row, 1), "");
   }
@@ -226,14 +243,17 @@ TEST(GeneratedMonsters, WorkedRowsAtDifficultyZero) {
     double baseline, overlay;
   };
   const Case cases[] = {
-      {0, 1, 101, 101},        {0, 9, 0, 0},          {0, 12, 7100, 17100},  {0, 15, 1500, 1500},
-      {0, 18, 0, 3000},        {23, 0, -29280, -28560}, {23, 1, 203, 203},    {23, 9, 1000, 11000},
-      {23, 10, 3, 10003},      {23, 11, 1, 10001},    {23, 13, 303, 303},    {23, 16, 0, 2100},
-      {23, 18, 0, 4100},       {143, 1, 515, 515},    {143, 9, 1003, 11003}, {143, 10, 15, 10015},
-      {143, 16, 0, 8100},      {144, 9, 3, 3},        {144, 12, 7103, 17103}, {144, 15, 2403, 2403},
-      {144, 18, 0, 10200},     {239, 1, 824, 824},    {239, 6, 305, 305},    {239, 12, 7105, 7105},
-      {239, 9, 1005, 11005},   {239, 10, 24, 10024},  {239, 13, 1724, 1724}, {239, 15, 2905, 2905},
-      {239, 16, 0, 12900},     {239, 18, 0, 14900},   {19, 15, 11600, 1600}, {237, 10, 1024, 2024},
+      {0, 1, 101, 101},       {0, 9, 0, 0},          {0, 12, 7100, 17100},
+      {0, 15, 1500, 1500},    {0, 18, 0, 3000},      {23, 0, -29280, -28560},
+      {23, 1, 203, 203},      {23, 9, 1000, 11000},  {23, 10, 3, 10003},
+      {23, 11, 1, 10001},     {23, 13, 303, 303},    {23, 16, 0, 2100},
+      {23, 18, 0, 4100},      {143, 1, 515, 515},    {143, 9, 1003, 11003},
+      {143, 10, 15, 10015},   {143, 16, 0, 8100},    {144, 9, 3, 3},
+      {144, 12, 7103, 17103}, {144, 15, 2403, 2403}, {144, 18, 0, 10200},
+      {239, 1, 824, 824},     {239, 6, 305, 305},    {239, 12, 7105, 7105},
+      {239, 9, 1005, 11005},  {239, 10, 24, 10024},  {239, 13, 1724, 1724},
+      {239, 15, 2905, 2905},  {239, 16, 0, 12900},   {239, 18, 0, 14900},
+      {19, 15, 11600, 1600},  {237, 10, 1024, 2024},
   };
   GeneratorRig a, p;
   a.build(alone(1, 0));
