@@ -22,12 +22,13 @@
 #include "core/context.hpp"
 #include "core/random.hpp"
 #include "data/slots.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "generator/generator.hpp"
 #include "platform/font.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/platform.hpp"
-#include "shell/builtin_words.hpp"
+#include "data/builtin_words.hpp"
 
 namespace {
 
@@ -90,7 +91,7 @@ void BM_GenerateScenario(benchmark::State& state) {
     platform::FileSystem files(root, root / "drives");
     platform::Platform io(device, files, platform::Font::standard());
     auto tables = std::make_unique<data::Tables>();
-    shell::setBuiltinWords(*tables);
+    data::setBuiltinWords(*tables);
     tables->FilePrefix(1) = kSlot;
     tables->ParameterBlock(data::pb::kModeAndReturnCode) = 7;
     Random random(seed++);

@@ -3,6 +3,7 @@
 #include "core/error.hpp"
 #include "core/numbers.hpp"
 #include "platform/platform.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "generator/build_order.hpp"
 #include "generator/questions.hpp"

@@ -5,9 +5,10 @@
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::generator {
 namespace {
@@ -82,7 +83,7 @@ void drawDifficultyPicker(Context& ctx) {
 template <class KeyMeaning, class ClickMeaning>
 int waitForChoice(Context& ctx, KeyMeaning keyMeaning, ClickMeaning clickMeaning) {
   for (;;) {
-    const shell::Input in = shell::waitForInput(ctx);
+    const ui::Input in = ui::waitForInput(ctx);
     const auto& pb = ctx.tables.ParameterBlock;
     const std::optional<int> value =
         in.clicked ? clickMeaning(num::whole(pb(data::pb::kClickX)), num::whole(pb(data::pb::kClickY)))

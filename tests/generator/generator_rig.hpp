@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "generator/build_order.hpp"
 #include "generator/choices.hpp"
 #include "platform/headless/script.hpp"
-#include "shell/builtin_words.hpp"
+#include "data/builtin_words.hpp"
 #include "shell/shell_rig.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::generator::test {
 
@@ -22,8 +23,8 @@ inline constexpr int kModeElement = data::pb::kModeAndReturnCode;
 struct GeneratorRig : tarno::test::ShellRig {
   explicit GeneratorRig(platform::Script script = {}, std::uint32_t seed = 1) : ShellRig(std::move(script)) {
     random = Random(seed);
-    shell::armClickHandler(ctx);
-    shell::setBuiltinWords(*tables);
+    ui::armClickHandler(ctx);
+    data::setBuiltinWords(*tables);
     tables->FilePrefix(1) = "A";
   }
 

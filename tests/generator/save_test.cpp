@@ -9,7 +9,7 @@
 #include "data/files/editor_readers.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/scenario_files.hpp"
-#include "data/load/load_chain.hpp"
+#include "load/load_chain.hpp"
 #include "data/scramble.hpp"
 #include "data/slots.hpp"
 #include "editor/new_scenario.hpp"
@@ -157,7 +157,7 @@ TEST(GeneratedSave, TheEditorsLoaderGivesBackTheTablesInMemory) {
   for (const Choices& c : {alone(7, 5), party(7, 5)}) {
     SavedRig g(c);
     auto got = std::make_unique<Tables>();
-    shell::setBuiltinWords(*got);
+    data::setBuiltinWords(*got);
     const data::files::EditorScenario read = data::files::readEditorScenario(g.rig.files, *got, "A", 2, startupTerms());
     ASSERT_EQ(read.outcome, data::files::ScenarioRead::Read);
     EXPECT_EQ(read.pin, 0);
@@ -174,7 +174,7 @@ TEST(GeneratedSave, TheGamesLoaderPlaysTheSlot) {
     const Tables& want = *before;
     data::probeSlotFormats(g.rig.files, g.t());
     g.t().ParameterBlock(data::pb::kScenarioFormat) = 2;
-    EXPECT_EQ(data::load::loadScenario(g.ctx), shell::Step::TownHub);
+    EXPECT_EQ(load::loadScenario(g.ctx), load::Outcome::Ready);
     const Tables& got = g.t();
     TARNO_SAME(CharacterTable);
     TARNO_SAME(CharacterNames);
