@@ -6,6 +6,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "generator/build_order.hpp"
+#include "generator/floor_pass.hpp"
 #include "generator/questions.hpp"
 
 namespace tarno::generator {
@@ -34,6 +35,7 @@ void writeGeneratedScenario(Context& ctx, const Choices& choices) {
   ctx.io.screen().clear();
   buildScenarioTables(ctx, choices);
   saveGeneratedScenario(ctx);
+  writeGeneratedFloors(ctx, choices.difficulty);
 }
 
 }  // namespace tarno::generator

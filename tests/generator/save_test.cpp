@@ -12,7 +12,7 @@
 #include "load/load_chain.hpp"
 #include "data/scramble.hpp"
 #include "data/slots.hpp"
-#include "editor/new_scenario.hpp"
+#include "generator/floor_pass.hpp"
 #include "generator_rig.hpp"
 
 namespace tarno::generator {
@@ -32,14 +32,6 @@ struct SavedRig : GeneratorRig {
     saveGeneratedScenario(ctx);
   }
 
-  /// The floor files the floor pass would write, as plain empty floors, so
-  /// that the game's loader finds every floor.
-  void writeStandInFloors(int depth) {
-    for (int f = 1; f <= depth; ++f) {
-      editor::setEmptyFloor(t(), f);
-      data::files::writeFloor(rig.files, t(), random, "A", f);
-    }
-  }
 
   std::unique_ptr<Tables> built;
 };
@@ -169,7 +161,7 @@ TEST(GeneratedSave, TheEditorsLoaderGivesBackTheTablesInMemory) {
 TEST(GeneratedSave, TheGamesLoaderPlaysTheSlot) {
   for (const Choices& c : {alone(3, 9), party(3, 9)}) {
     SavedRig g(c, platform::Script().key("x"));
-    g.writeStandInFloors(c.depth);
+    writeGeneratedFloors(g.ctx, c.difficulty);
     auto before = std::make_unique<Tables>(g.t());
     const Tables& want = *before;
     data::probeSlotFormats(g.rig.files, g.t());
