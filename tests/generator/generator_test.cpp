@@ -8,6 +8,7 @@
 #include "core/error.hpp"
 #include "core/error_of.hpp"
 #include "generator_rig.hpp"
+#include "support/tool_run.hpp"
 
 namespace tarno::generator {
 namespace {
@@ -40,6 +41,21 @@ TEST(Generator, AnswersTheQuestionsAndWritesTheSlot) {
   EXPECT_EQ(g.row(11).find("作成終了 ＳＡＶＥします"), 25u);
   EXPECT_EQ(g.row(12).find("すべて終了しました"), 25u);
   EXPECT_EQ(g.row(1).find("ＴＡＲＮＯ"), std::string::npos);  // the questions are gone
+}
+
+/// The floor reader's tool accepts the generated slot and every floor.
+TEST(Generator, TheFloorToolAcceptsEveryFloor) {
+  for (const Choices& c : {test::alone(1, 0), test::party(30, 9)}) {
+    GeneratorRig g;
+    writeGeneratedScenario(g.ctx, c);
+    const tarno::test::ToolRun run = tarno::test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-floors --dir " +
+                                                             g.rig.folder.path().string() + " --slot A 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 200);
+    EXPECT_EQ(run.out.find("refused"), std::string::npos);
+    EXPECT_EQ(run.out.find("missing"), std::string::npos);
+    EXPECT_NE(run.out.find(std::to_string(c.depth) + " settings "), std::string::npos);
+    EXPECT_FALSE(g.exists("A-" + std::to_string(c.depth + 1) + "F2.DAT"));
+  }
 }
 
 /// A floor file that cannot be written stops the run with its error; the
