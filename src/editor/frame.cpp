@@ -4,8 +4,8 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/error_handler.hpp"
-#include "editor/generator_stand_in.hpp"
 #include "editor/steps.hpp"
+#include "generator/generator.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -72,7 +72,7 @@ EditorOutcome outcomeOf(const EditorRun& run, const data::Tables& t) {
 
 }  // namespace
 
-ScenarioGenerator defaultGenerator() { return generateStandIn; }
+ScenarioGenerator defaultGenerator() { return generator::generateScenario; }
 
 EditorOutcome driveEditor(Context& ctx, EditorRun& run, EditorStep first, const EditorServices& services) {
   EditorStep current = first;

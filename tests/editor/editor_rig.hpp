@@ -17,6 +17,7 @@
 #include "core/sjis.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
+#include "editor/generator_stand_in.hpp"
 #include "editor/frame.hpp"
 #include "platform/program_end.hpp"
 #include "data/builtin_words.hpp"
@@ -80,7 +81,7 @@ struct EditorRig {
   Random random{1};
   Context ctx{rig.platform, *tables, random};
   editor::EditorRun work;
-  editor::EditorServices services{editor::defaultGenerator()};
+  editor::EditorServices services{editor::generateStandIn};
 };
 
 }  // namespace tarno::test

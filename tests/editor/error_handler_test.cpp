@@ -2,6 +2,7 @@
 // the repeat of the failed step, the full disk, and the floor that has no
 // file.
 
+#include "editor/generator_stand_in.hpp"
 #include "editor/error_handler.hpp"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(EditorErrorRules, EachErrorSiteAndPhaseHasItsRecovery) {
 ScenarioGenerator failingOnce(int error, int& calls) {
   return [error, &calls](Context& ctx) {
     if (calls++ == 0) raise(error);
-    defaultGenerator()(ctx);
+    generateStandIn(ctx);
   };
 }
 

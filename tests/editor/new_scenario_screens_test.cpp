@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/generator_stand_in.hpp"
 #include "editor/pin.hpp"
 #include "editor_rig.hpp"
 #include "platform/headless/script.hpp"
@@ -182,7 +183,7 @@ TEST(Generator, ItsScenarioIsRecordedForTheSlotOfThePrefixAndOffersPlayOrModify)
   int mode = 0;
   e.services.generate = [&](Context& ctx) {
     mode = static_cast<int>(ctx.tables.ParameterBlock(pb::kModeAndReturnCode).value());
-    defaultGenerator()(ctx);
+    generateStandIn(ctx);
   };
   e.run(EditorStep::NewType);
   EXPECT_EQ(mode, 7);

@@ -22,7 +22,23 @@ static_assert(std::int64_t{3} * kFloorSide * kFloorSide * (kMarksModulus - 1) + 
 // the two groups: upper group first, its thousands first.
 constexpr int kPinDigitOrder[8] = {6, 4, 7, 5, 2, 0, 3, 1};
 
+constexpr int kCheckedFields = 40;
+constexpr int kSchoolsField = 9;
+constexpr std::int32_t kCheckRange = 1000;
+/// Field f is reduced by this table's entry f MOD 4: each divides 32000.
+constexpr std::int32_t kFieldModuli[4] = {64, 128, 250, 500};
+constexpr std::int32_t kCounterModulus = 997;  ///< plus 2 per counter number
+
 }  // namespace
+
+std::int32_t characterCheck(const Tables& tables, int row) {
+  std::int64_t total = 0;
+  for (int f = 0; f < kCheckedFields; ++f) {
+    if (f != kSchoolsField) total += num::mod(tables.CharacterTable(row, f), kFieldModuli[f % 4]);
+  }
+  for (int c = 0; c < 6; ++c) total += num::mod(tables.CharacterCounters(row, c), kCounterModulus + 2 * c);
+  return static_cast<std::int32_t>(((total % kCheckRange) + kCheckRange) % kCheckRange);
+}
 
 std::int32_t digest(const Tables& tables) {
   std::int32_t sum = 0;

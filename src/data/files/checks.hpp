@@ -22,6 +22,14 @@ inline constexpr int kStockModulus = 101;
 /// 1-120: each value made whole and reduced by its modulus, all added.
 std::int32_t digest(const Tables& tables);
 
+/// The per-character check value of roster row `row` (0-999), kept by the
+/// generator's save in the low three digits of `CharacterTable` field 9 and
+/// compared by nothing: each of fields 0-39 but 9, and each counter, reduced
+/// by a modulus of its own, all added, the sum's last three digits. The
+/// moduli of fields 0-39 divide 32000, so a new adventurer's age (−32000)
+/// adds nothing, and the result is taken non-negative whatever a row holds.
+std::int32_t characterCheck(const Tables& tables, int row);
+
 /// The system file's stored identity number under the system key, and back.
 double systemStampCheck(double identity, double systemKey);
 double identityFromSystemStamp(double stored, double systemKey);

@@ -39,8 +39,30 @@ void writeFile(platform::FileSystem& files, const std::string& name, const Targe
   out.close();
 }
 
+constexpr int kSchoolsField = 9;  ///< `CharacterTable`: the low three digits are the check value
+
 void clearLowDigitsOfField9(Tables& t) {
-  for (int row = 0; row < kRosterSize; ++row) t.CharacterTable(row, 9) = digits::from(t.CharacterTable(row, 9), 3) * 1000.0;
+  for (int row = 0; row < kRosterSize; ++row) {
+    t.CharacterTable(row, kSchoolsField) = digits::from(t.CharacterTable(row, kSchoolsField), 3) * 1000.0;
+  }
+}
+
+void storeCharacterChecks(Tables& t) {
+  for (int row = 0; row < kRosterSize; ++row) {
+    Single& cell = t.CharacterTable(row, kSchoolsField);
+    cell = digits::from(cell, 3) * 1000.0 + checks::characterCheck(t, row);
+  }
+}
+
+/// Takes the terms off `CharacterTable` fields 51-54 again, so they are
+/// written as they stand.
+void unscrambleFields51To54(Tables& t, double userKey) {
+  constexpr int kFirst = 51, kLast = 54;
+  for (int row = 0; row < kRosterSize; ++row) {
+    for (int f = kFirst; f <= kLast; ++f) {
+      t.CharacterTable(row, f) = t.CharacterTable(row, f) - scramble::term(scramble::Table::CharacterTable, userKey, row, f);
+    }
+  }
 }
 
 /// Adds (sign +1) or removes (sign −1) the terms of every number of the
@@ -57,9 +79,12 @@ void shiftFloor(Tables& tables, double key, int sign) {
 
 }  // namespace
 
-void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::string_view slot) {
-  for (int r = 0; r < 15; ++r) {
-    for (int f = 0; f < 2; ++f) t.FloorEntryRulesSaved(r, f) = t.FloorEntryRules(r, f);
+void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::string_view slot,
+                   const ScenarioSave& how) {
+  if (how.editorBookkeeping) {
+    for (int r = 0; r < 15; ++r) {
+      for (int f = 0; f < 2; ++f) t.FloorEntryRulesSaved(r, f) = t.FloorEntryRules(r, f);
+    }
   }
   const int systemKey = scramble::drawKey(random);
   FileValues system{};
@@ -72,11 +97,16 @@ void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::
   t.SystemSettings(0) = systemKey;
 
   const int userKey = scramble::drawKey(random);
-  clearLowDigitsOfField9(t);
+  if (how.characterChecks) {
+    storeCharacterChecks(t);
+  } else {
+    clearLowDigitsOfField9(t);
+  }
   const checks::UserChecks userChecks = checks::userChecks(t, systemKey, userKey);
   scramble::addTerms(t, FileKind::User, userKey);
+  if (!how.scrambleFields51To54) unscrambleFields51To54(t, userKey);
   t.EditorParameterBlock(epb::kFloorOrUserKey) = userKey;
-  t.EditorParameterBlock(epb::kFilePhase) = 0;
+  if (how.editorBookkeeping) t.EditorParameterBlock(epb::kFilePhase) = 0;
   FileValues user{};
   user.header = {Single(userKey), Single(userChecks.identity), Single(userChecks.digest)};
 
@@ -93,7 +123,7 @@ void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::
         files.closeAll();
         scramble::removeWrittenTerms(t);
       });
-  t.EditorParameterBlock(epb::kFloorSettingsChanged) = 0;
+  if (how.editorBookkeeping) t.EditorParameterBlock(epb::kFloorSettingsChanged) = 0;
   scramble::removeWrittenTerms(t);
 }
 

@@ -18,14 +18,32 @@ class FileSystem;
 
 namespace tarno::data::files {
 
-/// The editor's save: the system file "-S2.DAT" and then the user file
-/// "-C2.DAT" of the slot named `slot`, both whole in format 2. The tables are
-/// plain again afterwards; also `FloorEntryRulesSaved` rows 0-14 hold a copy
-/// of `FloorEntryRules`, `SystemSettings` 0 the system key,
-/// `EditorParameterBlock` 8 the user key (9 and 15 are 0), `ScenarioStamp`
-/// 1-2 the PIN groups of `ScenarioPin`, `ClassCoefficientParts` what the file
-/// holds, and the low three digits of `CharacterTable` field 9 are 0.
-void writeScenario(platform::FileSystem& files, Tables& tables, Random& random, std::string_view slot);
+/// Where the generator's save of a new scenario differs from the editor's.
+struct ScenarioSave {
+  /// Copy `FloorEntryRules` rows 0-14 into `FloorEntryRulesSaved` and reset
+  /// the editor's file phase (`EditorParameterBlock` 9 and 15).
+  bool editorBookkeeping = true;
+  /// The low three digits of `CharacterTable` field 9: each row's check
+  /// value (`checks::characterCheck`) when true, 0 when false.
+  bool characterChecks = false;
+  /// Whether `CharacterTable` fields 51-54 carry their terms in the file;
+  /// when false they are written as they stand (the generator's hold 0).
+  bool scrambleFields51To54 = true;
+};
+inline constexpr ScenarioSave kEditorSave{};
+inline constexpr ScenarioSave kGeneratorSave{false, true, false};
+
+/// The editor's save (and, with `kGeneratorSave`, the generator's): the
+/// system file "-S2.DAT" and then the user file "-C2.DAT" of the slot named
+/// `slot`, both whole in format 2. The tables are plain again afterwards,
+/// also when writing fails; `SystemSettings` 0 holds the system key,
+/// `EditorParameterBlock` 8 the user key, `ScenarioStamp` 1-2 the PIN groups
+/// of `ScenarioPin`, `ClassCoefficientParts` what the file holds, and the
+/// low three digits of `CharacterTable` field 9 what `how` asks. The
+/// editor's save also leaves `FloorEntryRulesSaved` rows 0-14 a copy of
+/// `FloorEntryRules` and `EditorParameterBlock` 9 and 15 at 0.
+void writeScenario(platform::FileSystem& files, Tables& tables, Random& random, std::string_view slot,
+                   const ScenarioSave& how = kEditorSave);
 
 /// The game's save of the user file. It is written in format 2 ("-C2.DAT")
 /// when the scenario is of format 2 (`ParameterBlock` 53) or the last load

@@ -1,0 +1,27 @@
+/// The scenario generator: builds a whole scenario from a depth and a
+/// difficulty the user chooses, for a party of six or for one adventurer,
+/// writes its files and returns to the editor.
+#pragma once
+
+#include "core/context.hpp"
+#include "generator/choices.hpp"
+
+namespace tarno::generator {
+
+/// Entered with `ParameterBlock` 32 = 7 (a party of six) or 8 (one
+/// adventurer; error 5 for another value) and `FilePrefix` 1 = the slot's
+/// character. Asks the depth and the difficulty, fills every table of the
+/// scenario, writes the system and user files and one floor file per floor.
+/// On return the tables hold the scenario in plain values, the current floor
+/// tables the deepest floor as written, `SystemSettings` 28 the depth,
+/// `EditorParameterBlock` 8 the user file's key and `ParameterBlock` 53 = 2;
+/// `ParameterBlock` 32, `SlotFormats` and `ParameterBlock` 43 are untouched.
+/// A failed write leaves with its run-time error, the tables plain and
+/// every file whole or untouched.
+void generateScenario(Context& ctx);
+
+/// What follows the questions: the screen cleared, every table built, the
+/// system and user files and the floors written, as `generateScenario` does.
+void writeGeneratedScenario(Context& ctx, const Choices& choices);
+
+}  // namespace tarno::generator
