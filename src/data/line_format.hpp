@@ -95,9 +95,13 @@ class ItemReader {
 
  private:
   /// Collects the next item's bytes into item_; returns whether it was quoted.
+  /// Parses from the file's bytes in memory and leaves the file's reading
+  /// position after the item, also when it raises.
   bool readItem(bool number);
   /// The next byte with zero bytes dropped, or -1 at the end of the file.
   int peek();
+  /// Takes the byte that `peek` just returned.
+  char take() { return bytes_[position_++]; }
   /// Takes a comma, a colon or a CR (and a LF after it) when it comes next.
   void takeItemEnd();
   /// The bytes of a number item; error 13 when it is quoted.
@@ -105,6 +109,9 @@ class ItemReader {
 
   platform::FileSystem& files_;
   std::string item_;
+  /// The input file and the position within it while an item is read.
+  std::string_view bytes_;
+  std::size_t position_ = 0;
 };
 
 }  // namespace tarno::data

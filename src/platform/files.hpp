@@ -57,6 +57,11 @@ class FileSystem {
   /// The input file's size and the reading position.
   std::size_t inputSize() const;
   std::size_t inputPosition() const;
+  /// The whole input file, for a parser that reads from memory and then
+  /// moves the reading position (at most to the end) past what it took.
+  /// Empty, and the move ignored, with no input open.
+  std::string_view inputBytes() const;
+  void setInputPosition(std::size_t position);
   /// Reads a whole line up to CR LF, a lone CR, or the end; a lone LF is an
   /// ordinary byte and a 0x1A that is the file's last byte ends the file.
   /// Error 54 at the end, 5 with no input open.
