@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/files/scenario_files.hpp"
 #include "data/tables.hpp"
 #include "shell/town_hub_parts.hpp"
 #include "shell/town_music.hpp"
@@ -18,7 +19,7 @@ Step townHub(Context& ctx, ShellState& state) {
     while (entry <= 8 && town::refused(t, entry)) entry = town::readEntry(ctx);
 
     if (entry == town::kBackToEditor) return Step::TopMenu;
-    if (entry == town::kSaveAndEnd) town::saveUserFile(ctx);
+    if (entry == town::kSaveAndEnd) data::files::saveGame(ctx);
     closePlaceMusic(ctx);
     if (entry == town::kSaveAndEnd || entry == town::kEndWithoutSaving) return Step::EndProgram;
 
