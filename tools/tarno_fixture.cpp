@@ -4,7 +4,10 @@
 // walls, doors and stairs.
 //
 //   tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N]
-//                 [--floors N] [--seed N]
+//                 [--floors N] [--seed N] [--name TEXT]
+//
+// The scenario's name is TEXT (UTF-8, stored as CP932) or a default; the
+// classes and the race in use are named.
 
 #include <algorithm>
 #include <array>
@@ -26,6 +29,7 @@
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
+#include "data/fields/terms.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/slots.hpp"
@@ -37,11 +41,12 @@
 namespace {
 
 namespace data = tarno::data;
+namespace sjis = tarno::sjis;
 using data::Tables;
 
 constexpr int kUsageError = 2;
 constexpr const char* kUsage =
-    "usage: tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N] [--floors N] [--seed N]\n";
+    "usage: tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N] [--floors N] [--seed N] [--name TEXT]\n";
 
 struct Options {
   std::filesystem::path dir;
@@ -51,6 +56,7 @@ struct Options {
   int party = 0;
   int floors = 1;
   std::uint32_t seed = 1;
+  std::string name = sjis::fromUtf8("見本のシナリオ");  ///< CP932
 };
 
 int usage(const std::string& why) {
@@ -86,6 +92,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& why) {
     if (flag == "--dir") {
       o.dir = value;
       haveDir = true;
+      continue;
+    }
+    if (flag == "--name") {
+      o.name = sjis::fromUtf8(value);
+      if (o.name.empty() || o.name.size() > data::terms::kScenarioNameLimit || sjis::toUtf8(o.name) != value) {
+        why = "--name wants a text of 1 to " + std::to_string(data::terms::kScenarioNameLimit) +
+              " CP932 bytes, all of it with a CP932 form";
+        return std::nullopt;
+      }
       continue;
     }
     if (flag == "--slot") {
@@ -152,6 +167,17 @@ void drawFloor(Tables& t, int floorNumber, int floors) {
   }
 }
 
+// --- the names --------------------------------------------------------------------------
+
+/// The names of the four one-skill classes a new scenario offers (fighting,
+/// holy, magic, thief) and of its one race.
+void nameClassesAndRaces(Tables& t) {
+  constexpr std::array kClassNames{"戦士", "僧侶", "魔法使い", "盗賊"};
+  for (int row = 0; row < static_cast<int>(kClassNames.size()); ++row) t.ClassNames(row) = sjis::fromUtf8(kClassNames[row]);
+  constexpr int kRaceInUse = 0;
+  t.RaceNames(kRaceInUse) = sjis::fromUtf8("人間");
+}
+
 // --- format 1 ---------------------------------------------------------------------------
 
 /// Keeps the first `lines` lines of file `from` as file `to` and deletes
@@ -174,6 +200,8 @@ void writeFixture(const Options& o) {
   auto t = std::make_unique<Tables>();
   tarno::shell::setBuiltinWords(*t);
   tarno::editor::setNewScenarioTables(*t, o.floors, 0, random);
+  data::terms::setTerm(*t, data::terms::kScenarioName, o.name);
+  nameClassesAndRaces(*t);
   for (int row = 0; row < o.adventurers; ++row) tarno::editor::addSampleAdventurer(*t, random, row);
   if (o.party > data::settings::maxPartySize(*t)) tarno::raise(tarno::error::kInvalidArgument);
   tarno::editor::formSampleParty(*t, o.party);
