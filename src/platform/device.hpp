@@ -38,6 +38,10 @@ class Device {
   virtual void poll(std::vector<InputEvent>& events, bool idle) = 0;
   /// Sleeps (real or virtual time).
   virtual void sleep(int milliseconds) = 0;
+  /// The program is idle until input comes: blocks until an event is
+  /// pending (the next poll takes it) or `milliseconds` have passed, and
+  /// returns the milliseconds that passed.
+  virtual int waitForEvent(int milliseconds) = 0;
   /// The seconds (0-59) of the local time of day.
   virtual int localSeconds() = 0;
   virtual MediaPlayer& mediaPlayer() = 0;

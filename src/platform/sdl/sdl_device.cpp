@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -103,6 +104,10 @@ struct SdlDevice::State {
     media.emplace(TARNO_SOUNDFONT_FILE);
     // Typing goes through the input method for the whole run.
     SDL_StartTextInput();
+    // Events the program never reads would only wake its idle waits.
+    for (Uint32 unused : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_KEYUP}) {
+      SDL_EventState(unused, SDL_IGNORE);
+    }
     show();
   }
 
@@ -204,6 +209,16 @@ void SdlDevice::poll(std::vector<InputEvent>& events, bool) {
 
 void SdlDevice::sleep(int milliseconds) {
   if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
+}
+
+int SdlDevice::waitForEvent(int milliseconds) {
+  const Uint64 start = SDL_GetTicks64();
+  const Uint64 deadline = start + static_cast<Uint64>(std::max(milliseconds, 0));
+  // Blocks in the event queue (the thread sleeps) rather than polling it.
+  for (Uint64 now = start; now < deadline; now = SDL_GetTicks64()) {
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(deadline - now)) == 1) break;
+  }
+  return static_cast<int>(SDL_GetTicks64() - start);
 }
 
 int SdlDevice::localSeconds() {

@@ -24,6 +24,7 @@ class SdlDevice : public Device {
   void present(const Image& surface) override;
   void poll(std::vector<InputEvent>& events, bool idle) override;
   void sleep(int milliseconds) override;
+  int waitForEvent(int milliseconds) override;
   int localSeconds() override;
   MediaPlayer& mediaPlayer() override;
   void setTextInputCell(int column, int row) override;
