@@ -3,7 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -82,6 +86,26 @@ struct SdlDevice::State {
   Image shown{kSurfaceWidth, kSurfaceHeight};
   /// The input method holds unfinished text, so the keys it uses are not the program's.
   bool composing = false;
+  /// Whether the video driver has no input of its own (SDL's dummy and
+  /// off-screen drivers): every event is pushed from some thread, and a wait
+  /// can sleep until a push wakes it. SDL's own wait would poll every
+  /// millisecond there.
+  bool pushedEventsOnly = false;
+  std::mutex wakeMutex;
+  std::condition_variable wake;
+  bool eventPushed = false;  ///< guarded by wakeMutex
+
+  static int SDLCALL onEventPushed(void* self, SDL_Event* event) {
+    // Every poll pushes a sentinel of its own; it is no news.
+    if (event->type == SDL_POLLSENTINEL) return 0;
+    auto* state = static_cast<State*>(self);
+    {
+      const std::lock_guard lock(state->wakeMutex);
+      state->eventPushed = true;
+    }
+    state->wake.notify_one();
+    return 0;
+  }
 
   State(const std::string& title, int windowScale) : scale(windowScale) {
     // Whole-pixel scaling without smoothing keeps the glyphs crisp.
@@ -104,6 +128,9 @@ struct SdlDevice::State {
     media.emplace(TARNO_SOUNDFONT_FILE);
     // Typing goes through the input method for the whole run.
     SDL_StartTextInput();
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    pushedEventsOnly = driver == "dummy" || driver == "offscreen";
+    SDL_AddEventWatch(onEventPushed, this);
     // Events the program never reads would only wake its idle waits.
     for (Uint32 unused : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_KEYUP}) {
       SDL_EventState(unused, SDL_IGNORE);
@@ -111,7 +138,17 @@ struct SdlDevice::State {
     show();
   }
 
-  ~State() { SDL_StopTextInput(); }
+  ~State() {
+    SDL_DelEventWatch(onEventPushed, this);
+    SDL_StopTextInput();
+  }
+
+  /// Sleeps until an event is pushed or `milliseconds` pass.
+  void waitForPush(int milliseconds) {
+    std::unique_lock lock(wakeMutex);
+    wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return eventPushed; });
+    eventPushed = false;
+  }
 
   void createTexture() {
     texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
@@ -214,9 +251,13 @@ void SdlDevice::sleep(int milliseconds) {
 int SdlDevice::waitForEvent(int milliseconds) {
   const Uint64 start = SDL_GetTicks64();
   const Uint64 deadline = start + static_cast<Uint64>(std::max(milliseconds, 0));
-  // Blocks in the event queue (the thread sleeps) rather than polling it.
-  for (Uint64 now = start; now < deadline; now = SDL_GetTicks64()) {
-    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(deadline - now)) == 1) break;
+  if (state_->pushedEventsOnly) {
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) state_->waitForPush(std::max(milliseconds, 0));
+  } else {
+    // The thread sleeps on the display's connection until an event or the deadline.
+    for (Uint64 now = start; now < deadline; now = SDL_GetTicks64()) {
+      if (SDL_WaitEventTimeout(nullptr, static_cast<int>(deadline - now)) == 1) break;
+    }
   }
   return static_cast<int>(SDL_GetTicks64() - start);
 }
