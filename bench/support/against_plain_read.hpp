@@ -5,12 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "support/interleaved.hpp"
 
 namespace tarno::bench {
 
@@ -29,24 +30,7 @@ inline std::size_t readPlain(const std::vector<std::filesystem::path>& paths) {
 /// `paths` beside it, and reports both (work_ms, plain_ms) and their ratio.
 inline void timeAgainstPlain(benchmark::State& state, const std::vector<std::filesystem::path>& paths,
                              const std::function<void()>& work) {
-  using Clock = std::chrono::steady_clock;
-  double workSeconds = 0;
-  double plainSeconds = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    work();
-    const auto middle = Clock::now();
-    benchmark::DoNotOptimize(readPlain(paths));
-    const auto end = Clock::now();
-    const double seconds = std::chrono::duration<double>(middle - start).count();
-    workSeconds += seconds;
-    plainSeconds += std::chrono::duration<double>(end - middle).count();
-    state.SetIterationTime(seconds);
-  }
-  const auto iterations = static_cast<double>(state.iterations());
-  state.counters["work_ms"] = workSeconds * 1e3 / iterations;
-  state.counters["plain_ms"] = plainSeconds * 1e3 / iterations;
-  state.counters["ratio"] = workSeconds / plainSeconds;
+  timeAgainst(state, "plain", work, [&] { benchmark::DoNotOptimize(readPlain(paths)); });
 }
 
 }  // namespace tarno::bench

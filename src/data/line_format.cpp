@@ -258,6 +258,18 @@ int ItemReader::peek() {
   return byte;
 }
 
+template <class Stop>
+int ItemReader::takeRun(Stop stop) {
+  const std::size_t start = position_;
+  while (position_ < bytes_.size()) {
+    const char c = bytes_[position_];
+    if (c == 0 || c == kFinalMark || stop(c)) break;
+    ++position_;
+  }
+  item_.append(bytes_.substr(start, position_ - start));
+  return peek();
+}
+
 void ItemReader::takeItemEnd() {
   const int byte = peek();
   if (byte == ',' || byte == ':') {
@@ -269,12 +281,14 @@ void ItemReader::takeItemEnd() {
 }
 
 bool ItemReader::readItem(bool number) {
-  bytes_ = files_.inputBytes();
-  position_ = files_.inputPosition();
+  const platform::FileSystem::InputView input = files_.input();
+  bytes_ = input.bytes;
+  position_ = input.position;
   struct KeepPosition {
-    ItemReader& reader;
-    ~KeepPosition() { reader.files_.setInputPosition(reader.position_); }
-  } keep{*this};
+    const ItemReader& reader;
+    std::size_t& position;
+    ~KeepPosition() { position = reader.position_; }
+  } keep{*this, input.position};
 
   item_.clear();
   int byte = peek();
@@ -287,7 +301,7 @@ bool ItemReader::readItem(bool number) {
 
   if (byte == '"') {
     take();
-    while ((byte = peek()) >= 0 && byte != '"') item_ += take();
+    while ((byte = takeRun([](char c) { return c == '"'; })) >= 0 && byte != '"') item_ += take();
     if (byte == '"') take();
     // Whatever stands between the closing quote and the item's end is dropped.
     while ((byte = peek()) >= 0 && byte != ',' && byte != ':' && byte != '\r') take();
@@ -295,9 +309,8 @@ bool ItemReader::readItem(bool number) {
     return true;
   }
 
-  while ((byte = peek()) >= 0 && byte != ',' && byte != ':' && byte != '\r' && !(number && byte == ' ')) {
-    item_ += take();
-  }
+  const auto endsItem = [number](char c) { return c == ',' || c == ':' || c == '\r' || (number && c == ' '); };
+  while ((byte = takeRun(endsItem)) >= 0 && !endsItem(static_cast<char>(byte))) item_ += take();
   if (byte == ' ') {
     // A number ended by a blank: its line end goes with it when only blanks
     // stand before it; anything else starts the next item.

@@ -102,6 +102,11 @@ class ItemReader {
   int peek();
   /// Takes the byte that `peek` just returned.
   char take() { return bytes_[position_++]; }
+  /// Adds the bytes up to the next zero byte, 0x1A or byte that `stop`
+  /// holds for to the item, and returns `peek`: the next byte, which the
+  /// caller takes or not.
+  template <class Stop>
+  int takeRun(Stop stop);
   /// Takes a comma, a colon or a CR (and a LF after it) when it comes next.
   void takeItemEnd();
   /// The bytes of a number item; error 13 when it is quoted.

@@ -12,6 +12,8 @@
 
 namespace tarno::platform {
 
+class Screen;
+
 struct InputEvent {
   enum class Kind {
     Key,          ///< `key` holds one key: 1 byte, or the 2 CP932 bytes of a full-width character
@@ -30,8 +32,9 @@ class Device {
   virtual ~Device() = default;
 
   virtual void setTitle(std::string_view utf8) = 0;
-  /// Shows the composed surface.
-  virtual void present(const Image& surface) = 0;
+  /// Shows the screen; a device that shows pixels composes it (a device
+  /// that shows nothing need not spend the time).
+  virtual void present(const Screen& screen) = 0;
   /// Appends the events that arrived since the last call; never blocks.
   /// `idle` says the program is waiting for the user, so a scripted device
   /// may release its next event now.

@@ -72,6 +72,9 @@ ParsedName parseName(std::string_view name) {
 /// are considered, as asked.
 std::optional<fs::path> matchEntry(const fs::path& folder, const std::string& part, bool wantFolder) {
   std::error_code ec;
+  // The name as written is the usual case, and needs no look through the folder.
+  fs::path exact = folder / part;
+  if (wantFolder ? fs::is_directory(exact, ec) : fs::is_regular_file(exact, ec)) return exact;
   fs::directory_iterator entries(folder, ec);
   if (ec) return std::nullopt;
   std::optional<std::string> best;
@@ -275,10 +278,12 @@ std::size_t FileSystem::inputSize() const { return isInput() ? open_->bytes.size
 
 std::size_t FileSystem::inputPosition() const { return isInput() ? open_->position : 0; }
 
-std::string_view FileSystem::inputBytes() const { return isInput() ? std::string_view(open_->bytes) : std::string_view(); }
-
-void FileSystem::setInputPosition(std::size_t position) {
-  if (isInput()) open_->position = std::min(position, open_->bytes.size());
+FileSystem::InputView FileSystem::input() {
+  if (!isInput()) {
+    noInputPosition_ = 0;
+    return {{}, noInputPosition_};
+  }
+  return {open_->bytes, open_->position};
 }
 
 std::string FileSystem::readLine() {

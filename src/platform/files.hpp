@@ -57,11 +57,15 @@ class FileSystem {
   /// The input file's size and the reading position.
   std::size_t inputSize() const;
   std::size_t inputPosition() const;
-  /// The whole input file, for a parser that reads from memory and then
-  /// moves the reading position (at most to the end) past what it took.
-  /// Empty, and the move ignored, with no input open.
-  std::string_view inputBytes() const;
-  void setInputPosition(std::size_t position);
+  /// The whole input file and its reading position, for a parser that reads
+  /// from memory: it moves the position (at most to the end of the bytes)
+  /// past what it took. Both stay valid while the file is open; with no
+  /// input open the bytes are empty.
+  struct InputView {
+    std::string_view bytes;
+    std::size_t& position;
+  };
+  InputView input();
   /// Reads a whole line up to CR LF, a lone CR, or the end; a lone LF is an
   /// ordinary byte and a 0x1A that is the file's last byte ends the file.
   /// Error 54 at the end, 5 with no input open.
@@ -100,6 +104,7 @@ class FileSystem {
   std::filesystem::path programFolder_;
   std::filesystem::path drivesRoot_;
   std::unique_ptr<Open> open_;
+  std::size_t noInputPosition_ = 0;
   int failWriteCountdown_ = 0;
   int failRenameCountdown_ = 0;
 };

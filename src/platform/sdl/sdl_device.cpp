@@ -14,6 +14,7 @@
 
 #include "core/sjis.hpp"
 #include "platform/keys.hpp"
+#include "platform/screen.hpp"
 #include "platform/sdl/sdl_media.hpp"
 
 namespace tarno::platform {
@@ -212,11 +213,8 @@ SdlDevice::~SdlDevice() = default;
 
 void SdlDevice::setTitle(std::string_view utf8) { SDL_SetWindowTitle(state_->window.get(), std::string(utf8).c_str()); }
 
-void SdlDevice::present(const Image& surface) {
-  if (surface.width() != kSurfaceWidth || surface.height() != kSurfaceHeight) {
-    throw std::invalid_argument("only a whole surface can be presented");
-  }
-  state_->shown = surface;
+void SdlDevice::present(const Screen& screen) {
+  state_->shown = screen.composed();
   state_->show();
 }
 
