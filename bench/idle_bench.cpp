@@ -24,9 +24,9 @@
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
 #include "platform/sdl/sdl_device.hpp"
-#include "shell/builtin_words.hpp"
+#include "data/builtin_words.hpp"
 #include "shell/top_menu.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace {
 
@@ -118,10 +118,10 @@ void IdleAtTheTopMenu(benchmark::State& state) {
     platform::FileSystem files(folder, folder / "drives");
     platform::Platform io(device, files, platform::Font::standard());
     auto tables = std::make_unique<data::Tables>();
-    shell::setBuiltinWords(*tables);
+    data::setBuiltinWords(*tables);
     Random random(1);
     Context ctx{io, *tables, random};
-    shell::armClickHandler(ctx);
+    ui::armClickHandler(ctx);
     for (auto _ : state) {
       const Share sleeps = bareSleeps();
       const Share menu = menuWait(io, *tables, random);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 
