@@ -258,14 +258,25 @@ int ItemReader::peek() {
   return byte;
 }
 
-template <class Stop>
-int ItemReader::takeRun(Stop stop) {
+namespace {
+
+constexpr ItemReader::StopBytes stopBytes(std::string_view ends) {
+  ItemReader::StopBytes stops{};
+  stops[0] = true;
+  stops[kFinalMark] = true;
+  for (const char c : ends) stops[static_cast<unsigned char>(c)] = true;
+  return stops;
+}
+
+constexpr ItemReader::StopBytes kQuotedStops = stopBytes("\"");
+constexpr ItemReader::StopBytes kTextStops = stopBytes(",:\r");
+constexpr ItemReader::StopBytes kNumberStops = stopBytes(",:\r ");
+
+}  // namespace
+
+int ItemReader::takeRun(const StopBytes& stops) {
   const std::size_t start = position_;
-  while (position_ < bytes_.size()) {
-    const char c = bytes_[position_];
-    if (c == 0 || c == kFinalMark || stop(c)) break;
-    ++position_;
-  }
+  while (position_ < bytes_.size() && !stops[static_cast<unsigned char>(bytes_[position_])]) ++position_;
   item_.append(bytes_.substr(start, position_ - start));
   return peek();
 }
@@ -301,7 +312,7 @@ bool ItemReader::readItem(bool number) {
 
   if (byte == '"') {
     take();
-    while ((byte = takeRun([](char c) { return c == '"'; })) >= 0 && byte != '"') item_ += take();
+    while ((byte = takeRun(kQuotedStops)) >= 0 && byte != '"') item_ += take();
     if (byte == '"') take();
     // Whatever stands between the closing quote and the item's end is dropped.
     while ((byte = peek()) >= 0 && byte != ',' && byte != ':' && byte != '\r') take();
@@ -310,7 +321,9 @@ bool ItemReader::readItem(bool number) {
   }
 
   const auto endsItem = [number](char c) { return c == ',' || c == ':' || c == '\r' || (number && c == ' '); };
-  while ((byte = takeRun(endsItem)) >= 0 && !endsItem(static_cast<char>(byte))) item_ += take();
+  while ((byte = takeRun(number ? kNumberStops : kTextStops)) >= 0 && !endsItem(static_cast<char>(byte))) {
+    item_ += take();
+  }
   if (byte == ' ') {
     // A number ended by a blank: its line end goes with it when only blanks
     // stand before it; anything else starts the next item.

@@ -11,6 +11,7 @@
 /// digits and writes its exponent with D.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -83,6 +84,10 @@ class LineWriter {
 /// item that is empty, quoted or not a number.
 class ItemReader {
  public:
+  /// Which bytes end a run of an item's bytes: a zero byte, a 0x1A and the
+  /// bytes that may end the item.
+  using StopBytes = std::array<bool, 256>;
+
   explicit ItemReader(platform::FileSystem& files) : files_(files) {}
 
   /// A text item without its trailing blanks (a quoted one keeps them).
@@ -102,11 +107,9 @@ class ItemReader {
   int peek();
   /// Takes the byte that `peek` just returned.
   char take() { return bytes_[position_++]; }
-  /// Adds the bytes up to the next zero byte, 0x1A or byte that `stop`
-  /// holds for to the item, and returns `peek`: the next byte, which the
-  /// caller takes or not.
-  template <class Stop>
-  int takeRun(Stop stop);
+  /// Adds the bytes up to the next stop byte to the item, and returns
+  /// `peek`: the next byte, which the caller takes or not.
+  int takeRun(const StopBytes& stops);
   /// Takes a comma, a colon or a CR (and a LF after it) when it comes next.
   void takeItemEnd();
   /// The bytes of a number item; error 13 when it is quoted.
