@@ -13,6 +13,7 @@ inline constexpr int kFileLoadPhase = 21;        ///< which part of a file the l
 inline constexpr int kMessageTime = 22;          ///< the message time; set by the message-time dialogs and the load
 inline constexpr int kAbilityScale = 23;         ///< the ability scale of the scenario; set by the load
 inline constexpr int kGroupsWithPictures = 27;   ///< monster groups shown with pictures; set by the settings
+inline constexpr int kCarriedDisplayDigit = 28;  ///< the tens digit of the stored display settings, kept from save to save; set by the load
 inline constexpr int kScreenDisplayMode = 31;    ///< the display mode; set by the settings and the load
 inline constexpr int kModeAndReturnCode = 32;    ///< the editor's mode in, its return code out; set by the shell and the editor
 inline constexpr int kClickFlag = 33;            ///< 1 while a click waits; set by the click handler, cleared by the waits
@@ -22,6 +23,6 @@ inline constexpr int kMusicOff = 39;             ///< 1 when music is off; set b
 inline constexpr int kSoundFormat = 40;          ///< the music file format; set by the settings and the load
 inline constexpr int kTestPlayState = 42;        ///< 0 play, 1 the editor runs, above 1 test play; set by the editor and the load
 inline constexpr int kTablesPrepared = 43;       ///< 1 once the tables are set up for play; set by the load
-inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice
+inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice and the generator's floor pass
 
 }  // namespace tarno::data::pb

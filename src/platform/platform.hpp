@@ -63,6 +63,10 @@ class Platform {
 
   /// Sleeps, in whole steps of 10 ms. Keys typed meanwhile stay queued.
   void sleep(int milliseconds);
+  /// Test hook: called with the length at the start of every plain pause,
+  /// that is every sleep that does not follow an empty key poll (a wait for
+  /// the user polls, then sleeps).
+  void setPauseObserver(std::function<void(int milliseconds)> observer) { pauseObserver_ = std::move(observer); }
   /// A wait for the user of at most `steps` rounds of an empty key poll and
   /// a 10 ms sleep, call right after an empty `inkey`. It blocks rather than
   /// polls, and ends in the step in which input arrives, so that a loop that
@@ -96,6 +100,7 @@ class Platform {
   bool lastPollEmpty_ = false;
   /// Milliseconds of idle waiting not yet counted as a whole step.
   int idleMs_ = 0;
+  std::function<void(int)> pauseObserver_;
   unsigned long presentedGeneration_ = ~0ul;
   std::chrono::steady_clock::time_point lastPresent_{};
 };
