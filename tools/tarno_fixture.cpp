@@ -26,6 +26,7 @@
 
 #include "core/error.hpp"
 #include "core/random.hpp"
+#include "core/sjis.hpp"
 #include "data/builtin_words.hpp"
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"

@@ -237,6 +237,8 @@ TEST(TarnoFixture, NamesTheScenarioItsClassesAndItsRace) {
     for (int row = 0; row < 4; ++row) EXPECT_EQ(t->ClassNames(row), sjis::fromUtf8(classes[row])) << row;
     EXPECT_EQ(t->RaceNames(0), "人間"_sj);
   }
+}
+
 TEST(TarnoFixture, TheLoadedScenarioStartsWithTheSettingsSet) {
   test::TempFolder folder;
   ASSERT_EQ(runFixture(dirOption(folder) + "--slot 1 --adventurers 1 --party 1 --set ParameterBlock,39=1").exitCode, 0);
