@@ -100,13 +100,13 @@ Dungeon& dungeon() {
 
 void BM_CarveThirtyFloors(benchmark::State& state) {
   Dungeon& d = dungeon();
-  bench::timeAgainst(state, [&] { d.writePlain(); }, [&] { d.carve(false); });
+  bench::timeAgainst(state, "plain", [&] { d.carve(false); }, [&] { d.writePlain(); });
 }
 BENCHMARK(BM_CarveThirtyFloors)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 void BM_CarveAndWriteThirtyFloors(benchmark::State& state) {
   Dungeon& d = dungeon();
-  bench::timeAgainst(state, [&] { d.writePlain(); }, [&] { d.carve(true); });
+  bench::timeAgainst(state, "plain", [&] { d.carve(true); }, [&] { d.writePlain(); });
 }
 BENCHMARK(BM_CarveAndWriteThirtyFloors)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 

@@ -1,5 +1,6 @@
 // The 2D map and the corridor view of a full floor drawn from many positions
-// and facings, next to one plain clear of the surface.
+// and facings, each beside one plain clear of the surface measured in the
+// same run, interleaved; the counters give both and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "data/tables.hpp"
 #include "platform/font.hpp"
 #include "platform/screen.hpp"
+#include "support/interleaved.hpp"
 #include "views/corridor_view.hpp"
 #include "views/map_screen.hpp"
 #include "views/view_slots.hpp"
@@ -47,37 +49,36 @@ void placeAt(data::Tables& t, long i) {
 void BM_MapScreen(benchmark::State& state) {
   auto t = fullFloor();
   platform::Screen screen(platform::Font::standard());
+  platform::Screen plain(platform::Font::standard());
   long i = 0;
-  for (auto _ : state) {
-    placeAt(*t, i++);
-    // The map screen clears the surface itself.
-    views::drawMapScreen(screen, *t, {.mapKey = true});
-    benchmark::DoNotOptimize(screen.composed());
-  }
+  bench::timeAgainst(
+      state, "clear",
+      [&] {
+        placeAt(*t, i++);
+        // The map screen clears the surface itself.
+        views::drawMapScreen(screen, *t, {.mapKey = true});
+        benchmark::DoNotOptimize(screen.composed());
+      },
+      [&] { bench::clearAndCompose(plain); });
 }
-BENCHMARK(BM_MapScreen);
+BENCHMARK(BM_MapScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_CorridorView(benchmark::State& state) {
   auto t = fullFloor();
   t->ParameterBlock(views::viewpb::kViewMode) = 1;  // the party's view
   platform::Screen screen(platform::Font::standard());
+  platform::Screen plain(platform::Font::standard());
   long i = 0;
-  for (auto _ : state) {
-    placeAt(*t, i++);
-    screen.clear();
-    views::drawCorridorView(screen, *t);
-    benchmark::DoNotOptimize(screen.composed());
-  }
+  bench::timeAgainst(
+      state, "clear",
+      [&] {
+        placeAt(*t, i++);
+        screen.clear();
+        views::drawCorridorView(screen, *t);
+        benchmark::DoNotOptimize(screen.composed());
+      },
+      [&] { bench::clearAndCompose(plain); });
 }
-BENCHMARK(BM_CorridorView);
-
-void BM_PlainClear(benchmark::State& state) {
-  platform::Screen screen(platform::Font::standard());
-  for (auto _ : state) {
-    screen.clear();
-    benchmark::DoNotOptimize(screen.composed());
-  }
-}
-BENCHMARK(BM_PlainClear);
+BENCHMARK(BM_CorridorView)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

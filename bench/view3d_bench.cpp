@@ -1,6 +1,7 @@
 // The time to draw one frame of the 3D view, from every square and facing of
-// a full floor in turn, next to the time of one plain clear of the surface.
-// Each frame ends composed, as the window shows it, like the map benchmark's.
+// a full floor in turn, beside one plain clear of the surface measured in the
+// same run, interleaved; the counters give both and their ratio. Each frame
+// ends composed, as the window shows it, like the map benchmark's.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "data/fields/party.hpp"
 #include "data/tables.hpp"
 #include "platform/screen.hpp"
+#include "support/interleaved.hpp"
 #include "views/view3d.hpp"
 
 namespace {
@@ -33,30 +35,24 @@ std::unique_ptr<data::Tables> fullFloor() {
   return t;
 }
 
-void drawView3d(benchmark::State& state) {
+void BM_View3d(benchmark::State& state) {
   const auto t = fullFloor();
   platform::Screen screen(platform::Font::standard());
+  platform::Screen plain(platform::Font::standard());
   int position = 0;
-  for (auto _ : state) {
-    const int square = position / 4 % (data::kFloorSide * data::kFloorSide);
-    data::party::setPlace(*t, {1, position % 4, square / data::kFloorSide, square % data::kFloorSide});
-    ++position;
-    screen.clear();
-    views::draw3dView(screen, *t);
-    benchmark::DoNotOptimize(screen.composed());
-  }
+  bench::timeAgainst(
+      state, "clear",
+      [&] {
+        const int square = position / 4 % (data::kFloorSide * data::kFloorSide);
+        data::party::setPlace(*t, {1, position % 4, square / data::kFloorSide, square % data::kFloorSide});
+        ++position;
+        screen.clear();
+        views::draw3dView(screen, *t);
+        benchmark::DoNotOptimize(screen.composed());
+      },
+      [&] { bench::clearAndCompose(plain); });
   state.SetLabel("clear + one frame, composed");
 }
-BENCHMARK(drawView3d);
-
-void clearSurface(benchmark::State& state) {
-  platform::Screen screen(platform::Font::standard());
-  for (auto _ : state) {
-    screen.clear();
-    benchmark::DoNotOptimize(screen.composed());
-  }
-  state.SetLabel("one plain clear, composed");
-}
-BENCHMARK(clearSurface);
+BENCHMARK(BM_View3d)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

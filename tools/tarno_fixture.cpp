@@ -10,6 +10,10 @@
 //                 [--carve generator|map [--difficulty D]]
 //                 [--set TABLE,I[,J...]=VALUE]...
 //                 [--event F,X,Y,S,CODE[,P1,P2,P3,P4]]... [--text F,ROW,TEXT]...
+//                 [--name TEXT]
+//
+// The scenario's name is TEXT (UTF-8, stored as CP932) or a default; the
+// classes and the race in use are named.
 
 #include <array>
 #include <cstdint>
@@ -22,6 +26,7 @@
 
 #include "core/error.hpp"
 #include "core/random.hpp"
+#include "core/sjis.hpp"
 #include "data/builtin_words.hpp"
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
@@ -30,6 +35,7 @@
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
+#include "data/fields/terms.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/parameter_block.hpp"
@@ -48,6 +54,7 @@
 namespace {
 
 namespace data = tarno::data;
+namespace sjis = tarno::sjis;
 namespace tools = tarno::tools;
 using data::Tables;
 
@@ -55,7 +62,7 @@ constexpr const char* kUsage =
     "usage: tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N] [--floors N] [--seed N]\n"
     "                     [--series CODE --series-position N] [--carve generator|map [--difficulty D]]\n"
     "                     [--set TABLE,I[,J...]=VALUE]... [--event F,X,Y,S,CODE[,P1,P2,P3,P4]]...\n"
-    "                     [--text F,ROW,TEXT]...\n";
+    "                     [--text F,ROW,TEXT]... [--name TEXT]\n";
 
 /// Who draws the floors: the fixture's own plan, or the carver of one of its callers.
 enum class FloorSource { Drawn, Generator, MapEditor };
@@ -75,6 +82,7 @@ struct Options {
   std::vector<tools::CellAssignment> cells;
   std::vector<tools::SquareEvent> events;
   std::vector<tools::FloorTextLine> texts;
+  std::string name = sjis::fromUtf8("見本のシナリオ");  ///< CP932
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -82,7 +90,7 @@ Options parseOptions(int argc, char** argv) {
   auto whole = [](const std::string& v, long long lo, long long hi, const char* flag) {
     return static_cast<int>(tools::wholeIn(v, lo, hi, flag));
   };
-  const std::array<tools::Option, 14> options{{
+  const std::array<tools::Option, 15> options{{
       {"--dir", [&](const std::string& v) { o.dir = v; }, true},
       {"--slot",
        [&](const std::string& v) {
@@ -106,6 +114,14 @@ Options parseOptions(int argc, char** argv) {
       {"--set", [&](const std::string& v) { o.cells.push_back(tools::parseCellAssignment(v)); }, false, true},
       {"--event", [&](const std::string& v) { o.events.push_back(tools::parseSquareEvent(v)); }, false, true},
       {"--text", [&](const std::string& v) { o.texts.push_back(tools::parseFloorText(v)); }, false, true},
+      {"--name",
+       [&](const std::string& v) {
+         o.name = sjis::fromUtf8(v);
+         if (o.name.empty() || o.name.size() > data::terms::kScenarioNameLimit || sjis::toUtf8(o.name) != v) {
+           throw tools::UsageError("--name wants a text of 1 to " + std::to_string(data::terms::kScenarioNameLimit) +
+                                   " CP932 bytes, all of it with a CP932 form");
+         }
+       }},
   }};
   tools::readOptions(argc, argv, options);
   if (o.floorSource != FloorSource::Drawn && o.format != 2) throw tools::UsageError("--carve writes format 2 only");
@@ -157,6 +173,17 @@ void drawFloor(Tables& t, int floorNumber, int floors) {
     fl::setParameter(t, kDownX, kDownY, fl::kFirstSetting, 1, kUpX);
     fl::setParameter(t, kDownX, kDownY, fl::kFirstSetting, 2, kUpY + 1);
   }
+}
+
+// --- the names --------------------------------------------------------------------------
+
+/// The names of the four one-skill classes a new scenario offers (fighting,
+/// holy, magic, thief) and of its one race.
+void nameClassesAndRaces(Tables& t) {
+  constexpr std::array kClassNames{"戦士", "僧侶", "魔法使い", "盗賊"};
+  for (int row = 0; row < static_cast<int>(kClassNames.size()); ++row) t.ClassNames(row) = sjis::fromUtf8(kClassNames[row]);
+  constexpr int kRaceInUse = 0;
+  t.RaceNames(kRaceInUse) = sjis::fromUtf8("人間");
 }
 
 /// Carves every floor as the generator's floor pass (on the headless
@@ -215,6 +242,8 @@ void writeFixture(const Options& o) {
   auto t = std::make_unique<Tables>();
   tarno::data::setBuiltinWords(*t);
   tarno::editor::setNewScenarioTables(*t, o.floors, 0, random);
+  data::terms::setTerm(*t, data::terms::kScenarioName, o.name);
+  nameClassesAndRaces(*t);
   for (int row = 0; row < o.adventurers; ++row) tarno::editor::addSampleAdventurer(*t, random, row);
   if (o.party > data::settings::maxPartySize(*t)) throw tools::UsageError("--party exceeds the scenario's largest party");
   tarno::editor::formSampleParty(*t, o.party);

@@ -253,54 +253,83 @@ void LineWriter::close() {
 // --- reading ---
 
 int ItemReader::peek() {
-  for (;;) {
-    const int byte = files_.peekByte();
-    if (byte == 0) {
-      files_.readByte();
-      continue;
-    }
-    if (byte == kFinalMark && files_.inputPosition() + 1 == files_.inputSize()) return -1;
-    return byte;
-  }
+  while (position_ < bytes_.size() && bytes_[position_] == 0) ++position_;
+  if (position_ >= bytes_.size()) return -1;
+  const int byte = static_cast<unsigned char>(bytes_[position_]);
+  if (byte == kFinalMark && position_ + 1 == bytes_.size()) return -1;
+  return byte;
+}
+
+namespace {
+
+constexpr ItemReader::StopBytes stopBytes(std::string_view ends) {
+  ItemReader::StopBytes stops{};
+  stops[0] = true;
+  stops[kFinalMark] = true;
+  for (const char c : ends) stops[static_cast<unsigned char>(c)] = true;
+  return stops;
+}
+
+constexpr ItemReader::StopBytes kQuotedStops = stopBytes("\"");
+constexpr ItemReader::StopBytes kTextStops = stopBytes(",:\r");
+constexpr ItemReader::StopBytes kNumberStops = stopBytes(",:\r ");
+
+}  // namespace
+
+int ItemReader::takeRun(const StopBytes& stops) {
+  const std::size_t start = position_;
+  while (position_ < bytes_.size() && !stops[static_cast<unsigned char>(bytes_[position_])]) ++position_;
+  item_.append(bytes_.substr(start, position_ - start));
+  return peek();
 }
 
 void ItemReader::takeItemEnd() {
   const int byte = peek();
   if (byte == ',' || byte == ':') {
-    files_.readByte();
+    take();
   } else if (byte == '\r') {
-    files_.readByte();
-    if (peek() == '\n') files_.readByte();
+    take();
+    if (peek() == '\n') take();
   }
 }
 
 bool ItemReader::readItem(bool number) {
+  const platform::FileSystem::InputView input = files_.input();
+  bytes_ = input.bytes;
+  position_ = input.position;
+  struct KeepPosition {
+    const ItemReader& reader;
+    std::size_t& position;
+    ~KeepPosition() { position = reader.position_; }
+  } keep{*this, input.position};
+
   item_.clear();
   int byte = peek();
   while (byte == ' ') {
-    files_.readByte();
+    take();
     byte = peek();
   }
   // Blanks or zero bytes before the end count as the end.
   if (byte < 0) raise(error::kPastEnd);
 
   if (byte == '"') {
-    files_.readByte();
-    while ((byte = peek()) >= 0 && byte != '"') item_ += static_cast<char>(files_.readByte());
-    if (byte == '"') files_.readByte();
+    take();
+    while ((byte = takeRun(kQuotedStops)) >= 0 && byte != '"') item_ += take();
+    if (byte == '"') take();
     // Whatever stands between the closing quote and the item's end is dropped.
-    while ((byte = peek()) >= 0 && byte != ',' && byte != ':' && byte != '\r') files_.readByte();
+    while ((byte = peek()) >= 0 && byte != ',' && byte != ':' && byte != '\r') take();
     takeItemEnd();
     return true;
   }
 
-  while ((byte = peek()) >= 0 && byte != ',' && byte != ':' && byte != '\r' && !(number && byte == ' ')) {
-    item_ += static_cast<char>(files_.readByte());
+  const auto endsItem = [number](char c) { return c == ',' || c == ':' || c == '\r' || (number && c == ' '); };
+  while ((byte = takeRun(number ? kNumberStops : kTextStops)) >= 0 && !endsItem(static_cast<char>(byte))) {
+    item_ += take();
   }
   if (byte == ' ') {
     // A number ended by a blank: its line end goes with it when only blanks
     // stand before it; anything else starts the next item.
-    while ((byte = peek()) == ' ') files_.readByte();
+    while ((byte = peek()) == ' ') take();
     if (byte != ',' && byte != ':' && byte != '\r') return false;
   }
   takeItemEnd();

@@ -11,6 +11,7 @@
 /// digits and writes its exponent with D.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -88,6 +89,10 @@ class LineWriter {
 /// item that is empty, quoted or not a number.
 class ItemReader {
  public:
+  /// Which bytes end a run of an item's bytes: a zero byte, a 0x1A and the
+  /// bytes that may end the item.
+  using StopBytes = std::array<bool, 256>;
+
   explicit ItemReader(platform::FileSystem& files) : files_(files) {}
 
   /// A text item without its trailing blanks (a quoted one keeps them).
@@ -100,9 +105,16 @@ class ItemReader {
 
  private:
   /// Collects the next item's bytes into item_; returns whether it was quoted.
+  /// Parses from the file's bytes in memory and leaves the file's reading
+  /// position after the item, also when it raises.
   bool readItem(bool number);
   /// The next byte with zero bytes dropped, or -1 at the end of the file.
   int peek();
+  /// Takes the byte that `peek` just returned.
+  char take() { return bytes_[position_++]; }
+  /// Adds the bytes up to the next stop byte to the item, and returns
+  /// `peek`: the next byte, which the caller takes or not.
+  int takeRun(const StopBytes& stops);
   /// Takes a comma, a colon or a CR (and a LF after it) when it comes next.
   void takeItemEnd();
   /// The bytes of a number item; error 13 when it is quoted.
@@ -110,6 +122,9 @@ class ItemReader {
 
   platform::FileSystem& files_;
   std::string item_;
+  /// The input file and the position within it while an item is read.
+  std::string_view bytes_;
+  std::size_t position_ = 0;
 };
 
 }  // namespace tarno::data

@@ -98,7 +98,7 @@ Detour confirmCampEntry(Walk& w, int entry) {
   recordWhereMembersLie(w);
   if (entry == kCampQuit) return leave(w, Outcome::End);
   if (entry == kDisband) disband(t);
-  data::files::writeUserFile(w.ctx.io.files(), t, w.ctx.random, t.FilePrefix(1));
+  data::files::saveGame(w.ctx);
   return leave(w, entry == kSuspend ? Outcome::End : Outcome::Town);
 }
 

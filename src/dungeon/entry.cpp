@@ -217,7 +217,7 @@ DungeonStep startWalk(Walk& w) {
       return leave(w, Outcome::Title);
     }
     placeParty(t, *start);
-    data::files::writeUserFile(w.ctx.io.files(), t, w.ctx.random, t.FilePrefix(1));
+    data::files::saveGame(w.ctx);
   }
   if (Detour d = camp(w)) return *d;
   w.state.activeSetting = 0;

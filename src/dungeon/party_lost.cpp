@@ -95,7 +95,7 @@ DungeonStep partyLost(Walk& w, bool inRock) {
   for (int row = 0; row < data::party::kMaxMembers; ++row) {
     for (int f = 0; f < shell::party::kMemberFields; ++f) t.PartySlotStats(row, f) = 0;
   }
-  data::files::writeUserFile(w.ctx.io.files(), t, w.ctx.random, t.FilePrefix(1));
+  data::files::saveGame(w.ctx);
   w.ctx.io.screen().clear();
   return leave(w, Outcome::TownEmpty);
 }

@@ -62,12 +62,7 @@ void askAboutMissingFloor(Context& ctx) {
     if (key != "+" && key != "y" && key != "Y") continue;
     t.PartyState(pe::kFloorAndFacing) = t.PartyState(pe::kPreviousFloorAndFacing).value();
     t.PartyState(pe::kPosition) = t.PartyState(pe::kPreviousPosition).value();
-    try {
-      data::files::writeUserFile(ctx.io.files(), t, ctx.random, t.FilePrefix(1));
-    } catch (const RuntimeError&) {
-      // The save's own handling: a failed write ends the program silently.
-      ctx.io.files().closeAll();
-    }
+    data::files::saveGame(ctx);
     return;
   }
 }

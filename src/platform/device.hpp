@@ -12,6 +12,8 @@
 
 namespace tarno::platform {
 
+class Screen;
+
 struct InputEvent {
   enum class Kind {
     Key,          ///< `key` holds one key: 1 byte, or the 2 CP932 bytes of a full-width character
@@ -30,14 +32,19 @@ class Device {
   virtual ~Device() = default;
 
   virtual void setTitle(std::string_view utf8) = 0;
-  /// Shows the composed surface.
-  virtual void present(const Image& surface) = 0;
+  /// Shows the screen; a device that shows pixels composes it (a device
+  /// that shows nothing need not spend the time).
+  virtual void present(const Screen& screen) = 0;
   /// Appends the events that arrived since the last call; never blocks.
   /// `idle` says the program is waiting for the user, so a scripted device
   /// may release its next event now.
   virtual void poll(std::vector<InputEvent>& events, bool idle) = 0;
   /// Sleeps (real or virtual time).
   virtual void sleep(int milliseconds) = 0;
+  /// The program is idle until input comes: blocks until an event is
+  /// pending (the next poll takes it) or `milliseconds` have passed, and
+  /// returns the milliseconds that passed.
+  virtual int waitForEvent(int milliseconds) = 0;
   /// The seconds (0-59) of the local time of day.
   virtual int localSeconds() = 0;
   virtual MediaPlayer& mediaPlayer() = 0;

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -74,6 +72,9 @@ ParsedName parseName(std::string_view name) {
 /// are considered, as asked.
 std::optional<fs::path> matchEntry(const fs::path& folder, const std::string& part, bool wantFolder) {
   std::error_code ec;
+  // The name as written is the usual case, and needs no look through the folder.
+  fs::path exact = folder / part;
+  if (wantFolder ? fs::is_directory(exact, ec) : fs::is_regular_file(exact, ec)) return exact;
   fs::directory_iterator entries(folder, ec);
   if (ec) return std::nullopt;
   std::optional<std::string> best;
@@ -103,6 +104,29 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+/// The whole file at `path` in one read (more only when it grows meanwhile).
+bool readWhole(const fs::path& path, std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  bytes.resize(ok ? static_cast<std::size_t>(st.st_size) : 0);
+  std::size_t filled = 0;
+  while (ok) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() + 4096);
+    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ok = got == 0;
+      break;
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  bytes.resize(filled);
+  return ok;
+}
+
 /// Creates a fresh hidden file next to `target` to hold its new contents;
 /// -1 when none can be created.
 int createTemporary(const fs::path& target, fs::path& temporary) {
@@ -127,6 +151,29 @@ bool linkUnderFreshName(const fs::path& file, fs::path& second) {
   }
   second.clear();
   return false;
+}
+
+/// The file a save of `path` replaces: a symbolic link is followed (through
+/// a chain of links, even to a file not there yet), so that the link stays
+/// and its target gets the new contents.
+fs::path followLinks(fs::path path) {
+  constexpr int kMostLinks = 40;
+  std::error_code ec;
+  for (int hop = 0; hop < kMostLinks && fs::is_symlink(path, ec); ++hop) {
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
+/// Whether the host lets nobody write `path`: marked read-only (no write
+/// permission for anyone, which holds even for a user the host lets write
+/// everywhere) or refused to this user.
+bool refusesWriting(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 /// Makes a completed rename survive a crash; a failure here loses nothing the
@@ -201,12 +248,9 @@ void FileSystem::remove(std::string_view name) {
 
 void FileSystem::openInput(std::string_view name) {
   if (open_) raise(error::kFileAlreadyOpen);
-  std::ifstream stream(existing(name), std::ios::binary);
-  if (!stream) raise(error::kPathAccess);
   auto file = std::make_unique<Open>();
   file->input = true;
-  file->bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-  if (stream.bad()) raise(error::kPathAccess);
+  if (!readWhole(existing(name), file->bytes)) raise(error::kPathAccess);
   file->lineEnd = file->bytes.size();
   if (!file->bytes.empty() && file->bytes.back() == kEndOfFileMark) --file->lineEnd;
   open_ = std::move(file);
@@ -227,12 +271,16 @@ void FileSystem::openOutput(std::string_view name) {
   const HostName host = hostPath(name, true);
   if (!host.driveMapped) raise(error::kDriveNotReady);
   if (!host.path) raise(error::kAccessDenied);
+  fs::path target = followLinks(*host.path);
+  // A folder in the way, a folder that refuses writing and a file the player
+  // marked read-only are all refused alike: the old file must stay.
   std::error_code ec;
-  if (fs::is_directory(*host.path, ec) || ::access(host.path->parent_path().c_str(), W_OK) != 0) {
+  if (fs::is_directory(target, ec) || !fs::is_directory(target.parent_path(), ec) ||
+      refusesWriting(target.parent_path()) || refusesWriting(target)) {
     raise(error::kAccessDenied);
   }
   auto file = std::make_unique<Open>();
-  file->target = *host.path;
+  file->target = std::move(target);
   file->failAtClose = hooked;
   open_ = std::move(file);
 }
@@ -255,6 +303,14 @@ int FileSystem::readByte() {
 std::size_t FileSystem::inputSize() const { return isInput() ? open_->bytes.size() : 0; }
 
 std::size_t FileSystem::inputPosition() const { return isInput() ? open_->position : 0; }
+
+FileSystem::InputView FileSystem::input() {
+  if (!isInput()) {
+    noInputPosition_ = 0;
+    return {{}, noInputPosition_};
+  }
+  return {open_->bytes, open_->position};
+}
 
 std::string FileSystem::readLine() {
   if (!isInput()) raise(error::kInvalidArgument);

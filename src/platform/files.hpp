@@ -58,6 +58,15 @@ class FileSystem {
   /// The input file's size and the reading position.
   std::size_t inputSize() const;
   std::size_t inputPosition() const;
+  /// The whole input file and its reading position, for a parser that reads
+  /// from memory: it moves the position (at most to the end of the bytes)
+  /// past what it took. Both stay valid while the file is open; with no
+  /// input open the bytes are empty.
+  struct InputView {
+    std::string_view bytes;
+    std::size_t& position;
+  };
+  InputView input();
   /// Reads a whole line up to CR LF, a lone CR, or the end; a lone LF is an
   /// ordinary byte and a 0x1A that is the file's last byte ends the file.
   /// Error 54 at the end, 5 with no input open.
@@ -119,6 +128,7 @@ class FileSystem {
   std::filesystem::path programFolder_;
   std::filesystem::path drivesRoot_;
   std::unique_ptr<Open> open_;
+  std::size_t noInputPosition_ = 0;
   int failWriteCountdown_ = 0;
   int failRenameCountdown_ = 0;
   int failOutputCountdown_ = 0;

@@ -12,6 +12,8 @@ namespace {
 using namespace tarno::literals;
 
 constexpr int kStepMs = 10;
+/// The longest a wait for nothing but input blocks before its loop looks again.
+constexpr int kLongestIdleMs = 1000;
 constexpr auto kPresentInterval = std::chrono::milliseconds(20);
 
 bool isControl(const std::string& key) { return key.size() == 1 && static_cast<unsigned char>(key[0]) < 0x20; }
@@ -47,7 +49,7 @@ void Platform::pump(bool idle) {
 
 void Platform::present() {
   if (screen_.generation() == presentedGeneration_) return;
-  device_.present(screen_.composed());
+  device_.present(screen_);
   presentedGeneration_ = screen_.generation();
   lastPresent_ = std::chrono::steady_clock::now();
 }
@@ -96,10 +98,26 @@ void Platform::sleep(int milliseconds) {
   }
 }
 
+int Platform::idle(int steps) {
+  // As the sleep after an empty poll: its first poll is a wait for the user.
+  const bool waiting = lastPollEmpty_;
+  lastPollEmpty_ = false;
+  pump(waiting && keys_.empty());
+  if (clicks_.deliver() || !keys_.empty()) {
+    device_.sleep(kStepMs);
+    return 1;
+  }
+  if (steps <= 0) return 0;
+  idleMs_ += device_.waitForEvent(steps * kStepMs - idleMs_);
+  const int passed = std::min(idleMs_ / kStepMs, steps);
+  idleMs_ = passed == steps ? 0 : idleMs_ - passed * kStepMs;
+  return passed;
+}
+
 void Platform::yield() {
   pump(true);
   clicks_.deliver();
-  device_.sleep(kStepMs);
+  device_.waitForEvent(kLongestIdleMs);
 }
 
 std::string Platform::lineInput(std::string_view prompt, LineKind kind) {
@@ -129,7 +147,7 @@ std::string Platform::lineInput(std::string_view prompt, LineKind kind) {
       pump(keys_.empty());
       if (keys_.empty()) {
         if (composition_ != shownComposition) echo();
-        device_.sleep(kStepMs);
+        device_.waitForEvent(kLongestIdleMs);
         continue;
       }
       std::string key = std::move(keys_.front());

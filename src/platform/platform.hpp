@@ -70,7 +70,15 @@ class Platform {
   /// that is every sleep that does not follow an empty key poll (a wait for
   /// the user polls, then sleeps).
   void setPauseObserver(std::function<void(int milliseconds)> observer) { pauseObserver_ = std::move(observer); }
-  /// An idle round of a loop that waits for nothing but the window's close.
+  /// A wait for the user of at most `steps` rounds of an empty key poll and
+  /// a 10 ms sleep, call right after an empty `inkey`. It blocks rather than
+  /// polls, and ends in the step in which input arrives, so that a loop that
+  /// counts its polls to time what it shows counts the same. Returns the
+  /// steps that passed (it may be 0 when an event of no use to the program
+  /// woke it).
+  int idle(int steps);
+  /// An idle round of a loop that waits for nothing but the window's close
+  /// or a click; it blocks until an event comes or a second has passed.
   void yield();
   /// The seconds (0-59) of the local time of day.
   int localSeconds() { return device_.localSeconds(); }
@@ -93,6 +101,8 @@ class Platform {
   std::vector<InputEvent> events_;
   std::string composition_;
   bool lastPollEmpty_ = false;
+  /// Milliseconds of idle waiting not yet counted as a whole step.
+  int idleMs_ = 0;
   std::function<void(int)> pauseObserver_;
   unsigned long presentedGeneration_ = ~0ul;
   std::chrono::steady_clock::time_point lastPresent_{};

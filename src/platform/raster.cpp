@@ -24,14 +24,19 @@ void fillClamped(Image& target, Wide x1, Wide y1, Wide x2, Wide y2, Rgb colour) 
     for (Wide x = x1; x <= x2; ++x) target.set(int(x), int(y), colour);
 }
 
-// The rounded minor coordinate of a line's step: rise·step/run, ties up. The
-// product is formed in 128 bits because both factors may span the int range.
-Wide roundedShare(Wide step, Wide rise, Wide run) {
-  const __int128 numerator = __int128(2) * step * rise + run;
+// The rounded minor coordinate of a line's step: rise·step/run, ties up, or
+// ties toward the line's first end. The product is formed in 128 bits because
+// both factors may span the int range.
+Wide roundedShare(Wide step, Wide rise, Wide run, bool tiesTowardStart) {
+  const __int128 twice = __int128(2) * step * rise;
   const __int128 denominator = __int128(2) * run;
-  __int128 quotient = numerator / denominator;
-  if (numerator % denominator != 0 && numerator < 0) --quotient;
-  return Wide(quotient);
+  const auto floorDiv = [&](__int128 n) {
+    __int128 q = n / denominator;
+    if (n % denominator != 0 && n < 0) --q;
+    return q;
+  };
+  if (tiesTowardStart && twice > 0) return Wide(-floorDiv(-(twice - run)));  // ceiling: ties down
+  return Wide(floorDiv(twice + run));
 }
 
 }  // namespace
@@ -42,9 +47,11 @@ void plot(Image& target, int x, int y, Rgb colour) {
 
 void line(Image& target, Point from, Point to, Rgb colour) {
   // Walk the longer axis one pixel at a time; the other coordinate is the
-  // rounded exact value (Bresenham's choice, with ties rounded up). Only the
-  // steps whose major coordinate lies on the image are visited, so a line
-  // from far outside costs no more than one across it.
+  // rounded exact value (Bresenham's choice). A tie rounds y up, and x toward
+  // the line's upper end, so that a line and its left-right mirror image
+  // cover mirror-image pixels. Only the steps whose major coordinate lies on
+  // the image are visited, so a line from far outside costs no more than one
+  // across it.
   const bool steep = std::abs(Wide(to.y) - from.y) > std::abs(Wide(to.x) - from.x);
   Wide major0 = steep ? from.y : from.x, minor0 = steep ? from.x : from.y;
   Wide major1 = steep ? to.y : to.x, minor1 = steep ? to.x : to.y;
@@ -58,7 +65,7 @@ void line(Image& target, Point from, Point to, Rgb colour) {
   const Wide first = std::max<Wide>(0, -major0);
   const Wide last = std::min<Wide>(run, majorLimit - 1 - major0);
   for (Wide step = first; step <= last; ++step) {
-    const Wide minor = run == 0 ? minor0 : minor0 + roundedShare(step, rise, run);
+    const Wide minor = run == 0 ? minor0 : minor0 + roundedShare(step, rise, run, steep);
     const Wide major = major0 + step;
     const Wide x = steep ? minor : major, y = steep ? major : minor;
     if (x >= 0 && y >= 0 && x < target.width() && y < target.height()) target.set(int(x), int(y), colour);

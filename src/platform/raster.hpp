@@ -10,7 +10,8 @@
 namespace tarno::platform::raster {
 
 void plot(Image& target, int x, int y, Rgb colour);
-/// Both end points are drawn; the same pixels whichever end comes first.
+/// Both end points are drawn; the same pixels whichever end comes first, and
+/// the mirror image of a line covers the mirror image of its pixels.
 void line(Image& target, Point from, Point to, Rgb colour);
 /// Two corners in either order, both included.
 void fillRect(Image& target, Point a, Point b, Rgb colour);

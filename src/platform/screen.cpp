@@ -23,6 +23,14 @@ const Glyph* glyphOf(const Font& font, std::string_view character) {
   return font.glyph(codePoint);
 }
 
+/// `text` with every byte below 32 (a line feed from a damaged file, say) as
+/// a blank: such bytes are never trail bytes, and they never move the cursor.
+std::string withControlBytesBlank(std::string_view text) {
+  std::string shown(text);
+  std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+  return shown;
+}
+
 int index(int column, int row) {
   if (column < 0 || column >= kColumns || row < 0 || row >= kRows) raise(error::kInvalidArgument);
   return row * kColumns + column;
@@ -43,7 +51,8 @@ void Screen::setColour(int colour) {
   colour_ = colour;
 }
 
-void Screen::print(std::string_view text, bool lineEnd) {
+void Screen::print(std::string_view original, bool lineEnd) {
+  const std::string text = withControlBytesBlank(original);
   DrawOp op{.kind = DrawOp::Kind::Print, .x1 = cursorColumn_, .y1 = cursorRow_, .colour = colour_};
   op.text = text;
   op.lineEnd = lineEnd;
@@ -125,7 +134,8 @@ void Screen::point(int x, int y, int colour) {
   record({.kind = DrawOp::Kind::Point, .x1 = x, .y1 = y, .colour = colour});
 }
 
-void Screen::graphicText(int x, int y, std::string_view text, int colour, int hmag, int vmag) {
+void Screen::graphicText(int x, int y, std::string_view original, int colour, int hmag, int vmag) {
+  const std::string text = withControlBytesBlank(original);
   const Rgb rgb = graphicsColour(colour);
   if (hmag < 1 || vmag < 1 || hmag > kMaxMagnification || vmag > kMaxMagnification) raise(error::kInvalidArgument);
   long long pen = x;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/files/scenario_files.hpp"
 #include "data/tables.hpp"
 #include "shell/town_hub_parts.hpp"
 #include "ui/music.hpp"
@@ -22,7 +23,7 @@ Step townHub(Context& ctx, ShellState&, bool menuOnly) {
     while (entry <= 8 && town::refused(t, entry)) entry = town::readEntry(ctx);
 
     if (entry == town::kBackToEditor) return Step::Editor;
-    if (entry == town::kSaveAndEnd) town::saveUserFile(ctx);
+    if (entry == town::kSaveAndEnd) data::files::saveGame(ctx);
     ui::closePlaceMusic(ctx);
     if (entry == town::kSaveAndEnd || entry == town::kEndWithoutSaving) return Step::EndProgram;
 

@@ -45,7 +45,5 @@ void prepareNewDescent(data::Tables& t);
 void prepareFacility(data::Tables& t);
 /// A place that is not built yet: its name on a cleared screen until "0".
 void showUnbuiltPlace(Context& ctx, const std::string& name);
-/// Writes the user file; a write that fails ends the run all the same.
-void saveUserFile(Context& ctx);
 
 }  // namespace tarno::shell::town

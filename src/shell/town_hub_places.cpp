@@ -1,10 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/error.hpp"
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
-#include "data/files/scenario_files.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
@@ -49,15 +47,6 @@ void showUnbuiltPlace(Context& ctx, const std::string& name) {
   screen.locate(sjis::centredColumn(39, name), 10);
   screen.print(name);
   while (ui::waitForInput(ctx).key != "0") {
-  }
-}
-
-void saveUserFile(Context& ctx) {
-  try {
-    data::files::writeUserFile(ctx.io.files(), ctx.tables, ctx.random, ctx.tables.FilePrefix(1));
-  } catch (const RuntimeError&) {
-    // The old file stays whole; the run ends as after a save, without a word.
-    ctx.io.files().closeAll();
   }
 }
 

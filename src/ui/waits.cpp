@@ -13,6 +13,8 @@ namespace {
 namespace pb = data::pb;
 
 constexpr int kPollMs = 10;
+/// The most polls a wait for nothing but input lets pass at once.
+constexpr int kLongestIdleSteps = 100;
 constexpr int kBlinkCycle = 100;  // the count runs 0-100
 constexpr int kFirstPromptAt = 1;
 constexpr int kSecondPromptAt = 51;
@@ -42,17 +44,28 @@ void showPrompt(Context& ctx, int row, int term) {
   screen.print(text);
 }
 
+/// `blink` one poll further on: the count wraps after its cycle.
+int nextBlink(int blink) { return blink + 1 > kBlinkCycle ? 0 : blink + 1; }
+
+/// The polls until the count reaches the next prompt change.
+int pollsToNextPrompt(int blink) {
+  int polls = 1;
+  for (int b = nextBlink(blink); b != kFirstPromptAt && b != kSecondPromptAt; b = nextBlink(b)) ++polls;
+  return polls;
+}
+
 /// Polls until a key or a click, alternating the two prompt terms on `row`
-/// as `blink` counts the polls. Returns the key taken.
+/// as `blink` counts the polls. Between two prompt changes nothing is drawn,
+/// so the wait idles through those polls at once. Returns the key taken.
 std::string blinkUntilInput(Context& ctx, int row, int& blink) {
   for (;;) {
     std::string key = ctx.io.inkey();
     if (clicked(ctx) || !key.empty()) return key;
-    ++blink;
-    ctx.io.sleep(kPollMs);
-    if (blink > kBlinkCycle) blink = 0;
-    if (blink == kFirstPromptAt) showPrompt(ctx, row, kFirstPromptTerm);
-    if (blink == kSecondPromptAt) showPrompt(ctx, row, kSecondPromptTerm);
+    for (int passed = ctx.io.idle(pollsToNextPrompt(blink)); passed > 0; --passed) {
+      blink = nextBlink(blink);
+      if (blink == kFirstPromptAt) showPrompt(ctx, row, kFirstPromptTerm);
+      if (blink == kSecondPromptAt) showPrompt(ctx, row, kSecondPromptTerm);
+    }
   }
 }
 
@@ -72,7 +85,12 @@ Input waitForInput(Context& ctx) {
   std::string key;
   do {
     key = ctx.io.inkey();
-    ctx.io.sleep(kPollMs);
+    // A key still gets the poll's sleep, in which a click may overrule it.
+    if (key.empty() && !clicked(ctx)) {
+      ctx.io.idle(kLongestIdleSteps);
+    } else {
+      ctx.io.sleep(kPollMs);
+    }
   } while (!clicked(ctx) && key.empty());
   if (clicked(ctx)) return {"", true};
   ctx.io.clickEvent(false);

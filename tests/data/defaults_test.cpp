@@ -119,6 +119,31 @@ TEST(HandMadeDefaults, NumbersComeOutAsListed) {
   for (const Case& c : cases) EXPECT_EQ(c.read(*t), c.expected) << c.what;
 }
 
+/// Every rule cell 1-74 of a hand-made scenario as the rules table lists it
+/// (cell 28, the depth, is the one chosen).
+TEST(HandMadeDefaults, EveryRuleCellStartsAsTheRulesTableLists) {
+  struct RuleCase {
+    int cell;
+    double value;
+  };
+  const std::vector<RuleCase> cases{
+      {1, 10},   {2, 0},     {3, 1},     {4, 1},     {5, 1},     {6, 1},     {7, 1},    {8, 1},
+      {9, 1},    {10, 1},    {11, 1},    {12, 0},    {13, 20},   {14, 20},   {15, 0},   {16, 10},
+      {17, 30},  {18, 50},   {19, 100},  {20, 0},    {21, 50},   {22, 100},  {23, 200}, {24, 300},
+      {25, 0},   {26, 0},    {27, 0},    {28, 7},    {29, 0},    {30, 8},    {31, 4},   {32, 0},
+      {33, 120}, {34, 0},    {35, 0},    {36, 0},    {37, 8},    {38, 1},    {39, 1},   {40, 0},
+      {41, 2},   {42, 3},    {43, 5},    {44, 9},    {45, 9},    {46, 40},   {47, 5555}, {48, 5555},
+      {49, 5555}, {50, 5555}, {51, 30},  {52, 100},  {53, 0},    {54, 0},    {55, 0},   {56, 1},
+      {57, 1},   {58, 15},   {59, 100},  {60, 0},    {61, 2},    {62, 12060}, {63, 1},  {64, 10},
+      {65, 10},  {66, 0},    {67, 50},   {68, 0},    {69, 507},  {70, 1005}, {71, 0},   {72, 0},
+      {73, 10},  {74, 2},
+  };
+  auto t = usedTables();
+  for (int cell = 1; cell <= 74; ++cell) t->SystemSettings(cell) = 99;
+  defaults::setHandMade(*t, 7);
+  for (const RuleCase& c : cases) EXPECT_EQ(double(t->SystemSettings(c.cell)), c.value) << "cell " << c.cell;
+}
+
 TEST(HandMadeDefaults, OnlyItemOneHasAName) {
   auto t = usedTables();
   defaults::setHandMade(*t, 1);

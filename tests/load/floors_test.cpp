@@ -2,6 +2,9 @@
 // the floor change that decodes one floor from the store.
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "core/error_of.hpp"
 #include "data/parameter_block.hpp"
@@ -130,6 +133,16 @@ TEST_F(MissingFloor, YesSavesThePartyWhereItStoodBefore) {
   ASSERT_TRUE(std::filesystem::exists(path("1-C2.DAT")));
   EXPECT_EQ(t().PartyState(pe::kFloorAndFacing), Single(101));
   EXPECT_EQ(t().PartyState(pe::kPosition), Single(305));
+}
+
+TEST_F(MissingFloor, AFailedSaveIsAnErrorForTheMainHandler) {
+  std::ofstream(path("1-C2.DAT"), std::ios::binary) << "OLD";
+  shell.rig.files.failNthWrite(1);
+  shell.rig.device.script().click(250, 350);
+  EXPECT_EQ(::tarno::test::errorOf([&] { moveTo(2); }), error::kWriteFailed);
+  EXPECT_FALSE(shell.rig.files.isOpen());
+  std::ifstream in(path("1-C2.DAT"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "OLD");
 }
 
 TEST_F(MissingFloor, TheDungeonsEntryFindsEmptySquares) {

@@ -299,5 +299,51 @@ TEST_F(FilesTest, RemovesAFileWhateverItsCase) {
   EXPECT_TRUE(listing("prog").empty());
 }
 
+/// A file or folder marked read-only refuses a save with the error a folder
+/// refusing writes gives (the editor's write-protect message), and the old
+/// file stays; read-only means no write permission for anyone, whoever runs.
+TEST_F(FilesTest, AReadOnlyFileOrFolderRefusesASaveAndKeepsTheOldFile) {
+  struct Case {
+    const char* what;
+    const char* markedReadOnly;  ///< relative to the root
+  };
+  const std::vector<Case> cases{{"read-only file", "prog/SAVE.DAT"}, {"read-only folder", "prog/SUB"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("prog/SAVE.DAT", "OLD\r\n");
+    put("prog/SUB/SAVE.DAT", "OLD\r\n");
+    const fs::path marked = root() / c.markedReadOnly;
+    const fs::perms kept = fs::status(marked).permissions();
+    fs::permissions(marked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string name = fs::is_directory(marked) ? "SUB\\SAVE.DAT" : "SAVE.DAT";
+    EXPECT_EQ(errorOf([&] { files().openOutput(name); }), error::kAccessDenied);
+    EXPECT_FALSE(files().isOpen());
+    fs::permissions(marked, kept);
+    EXPECT_EQ(contents("prog/SAVE.DAT"), "OLD\r\n");
+    EXPECT_EQ(contents("prog/SUB/SAVE.DAT"), "OLD\r\n");
+  }
+}
+
+/// A save through a symbolic link replaces the link's target, in its own
+/// folder, and the link stays a link; so does a chain of links, and a link
+/// whose target is not there yet.
+TEST_F(FilesTest, ASaveThroughALinkReplacesItsTarget) {
+  put("elsewhere/REAL.DAT", "OLD\r\n");
+  fs::create_symlink(root() / "elsewhere/REAL.DAT", root() / "prog/SAVE.DAT");
+  fs::create_symlink("SAVE.DAT", root() / "prog/CHAIN.DAT");
+  fs::create_symlink("../elsewhere/LATER.DAT", root() / "prog/LATER.DAT");
+  save("SAVE.DAT", "NEW");
+  EXPECT_TRUE(fs::is_symlink(root() / "prog/SAVE.DAT"));
+  EXPECT_EQ(contents("elsewhere/REAL.DAT"), "NEW\r\n");
+  save("CHAIN.DAT", "NEWER");
+  EXPECT_TRUE(fs::is_symlink(root() / "prog/CHAIN.DAT"));
+  EXPECT_EQ(contents("elsewhere/REAL.DAT"), "NEWER\r\n");
+  save("LATER.DAT", "FIRST");
+  EXPECT_TRUE(fs::is_symlink(root() / "prog/LATER.DAT"));
+  EXPECT_EQ(contents("elsewhere/LATER.DAT"), "FIRST\r\n");
+  EXPECT_EQ(listing("prog"), (std::set<std::string>{"CHAIN.DAT", "LATER.DAT", "SAVE.DAT"}));
+}
+
 }  // namespace
 }  // namespace tarno::platform

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/sjis.hpp"
+#include "platform/files.hpp"
+#include "platform/font.hpp"
 #include "platform/headless/script.hpp"
 #include "platform/program_end.hpp"
 #include "support/headless_fixture.hpp"
@@ -105,6 +107,33 @@ TEST(HeadlessPlatform, ScriptedWaitLetsVirtualTimePass) {
   HeadlessRig rig(Script().wait(600).key("a"));
   EXPECT_EQ(waitKey(rig.platform), "a");
   EXPECT_GE(rig.device.virtualMs(), 600);
+}
+
+/// A headless device that counts the polls the program makes.
+class CountingDevice : public HeadlessDevice {
+ public:
+  using HeadlessDevice::HeadlessDevice;
+  void poll(std::vector<InputEvent>& events, bool idle) override {
+    ++polls;
+    HeadlessDevice::poll(events, idle);
+  }
+  int polls = 0;
+};
+
+TEST(HeadlessPlatform, AnIdleWaitBlocksUntilInputInsteadOfPollingEveryStep) {
+  test::TempFolder folder;
+  CountingDevice device(Script().wait(2000).key("x"));
+  FileSystem files(folder.path(), folder.path() / "drives");
+  Platform platform(device, files, Font::standard());
+  std::vector<int> steps;
+  std::string key;
+  while ((key = platform.inkey()).empty()) steps.push_back(platform.idle(100));
+  EXPECT_EQ(key, "x");
+  // The key comes in the step after the scripted pause, as a poll every
+  // 10 ms would have found it.
+  EXPECT_EQ(device.virtualMs(), 2010);
+  EXPECT_EQ(steps, (std::vector<int>{100, 100, 1}));
+  EXPECT_LE(device.polls, 8);
 }
 
 TEST(HeadlessPlatform, ClosingEndsTheRunFromAnyWait) {

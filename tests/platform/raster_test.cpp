@@ -93,6 +93,35 @@ TEST(ScreenRaster, LineIsTheSameDrawnFromEitherEnd) {
   }
 }
 
+/// Lines and polygons whose edges pass through half pixels, and their
+/// mirror images about x = 100: the pixels mirror too.
+TEST(ScreenRaster, AMirroredShapeCoversTheMirroredPixels) {
+  const std::vector<std::vector<Point>> shapes = {
+      {{120, 10}, {113, 18}},                        // steep, ties in x
+      {{10, 30}, {17, 37}, {30, 40}},                // shallow, ties in y
+      {{155, 86}, {155, 104}, {162, 112}, {162, 78}},  // a dark side polygon
+  };
+  const auto mirror = [](std::vector<Point> points) {
+    for (Point& p : points) p.x = 200 - p.x;
+    return points;
+  };
+  for (const std::vector<Point>& shape : shapes) {
+    Screen plain(Font::standard()), mirrored(Font::standard());
+    if (shape.size() == 2) {
+      plain.line(shape[0].x, shape[0].y, shape[1].x, shape[1].y, kInk);
+      const std::vector<Point> m = mirror(shape);
+      mirrored.line(m[0].x, m[0].y, m[1].x, m[1].y, kInk);
+    } else {
+      plain.filledPolygon(shape, kInk);
+      mirrored.filledPolygon(mirror(shape), kInk);
+    }
+    const Image& a = plain.graphicsPlane();
+    const Image& b = mirrored.graphicsPlane();
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x <= 200; ++x) ASSERT_EQ(a.at(x, y), b.at(200 - x, y)) << x << "," << y << " of shape " << shape[0].x;
+  }
+}
+
 TEST(ScreenRaster, ColourOutOfRangeIsError5AndDrawsNothing) {
   Screen screen(Font::standard());
   const Point points[] = {{0, 0}, {5, 0}, {0, 5}};

@@ -49,6 +49,7 @@ TEST(ScreenText, PrintsAtTheCursorWrapsAndNeverScrolls) {
       {"past the last cell is dropped", 78, 23, "ABCD", false, {{22, ""}, {23, pad78 + "AB"}}, 80, 23},
       {"straddle on the last row is dropped", 79, 23, kFullA + "B", false, {{23, ""}}, 80, 23},
       {"lone lead byte is a blank", 0, 1, "A\x82", false, {{1, "A"}}, 2, 1},
+      {"control bytes are blanks", 0, 1, "AB\nC\rD\x1A\tE", false, {{1, "AB C D  E"}, {2, ""}}, 9, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,6 +218,13 @@ TEST(ScreenLog, RecordsEveryOperationSinceTheLastClear) {
   EXPECT_EQ(log[7].kind, Kind::Picture);
   EXPECT_EQ(std::tie(log[7].x1, log[7].y1, log[7].x2, log[7].y2, log[7].text),
             std::make_tuple(4, 5, 6, 7, std::string("PIC.BMP")));
+}
+
+TEST(ScreenLog, GraphicTextLogsControlBytesAsTheBlanksItDraws) {
+  Screen screen(Font::standard());
+  screen.graphicText(10, 20, "a\nb\r", 13);
+  ASSERT_EQ(screen.drawLog().size(), 1u);
+  EXPECT_EQ(screen.drawLog()[0].text, "a b ");
 }
 
 TEST(ScreenChanges, EveryOperationCountsAndNotifiesAndTheCompositionFollows) {

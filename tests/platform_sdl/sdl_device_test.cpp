@@ -121,7 +121,7 @@ TEST_F(SdlDeviceTest, RendererShowsTheComposedSurface) {
   screen.print("日本語"_sj);
   screen.line(100, 200, 300, 250, 13);
   screen.filledBox(20, 300, 60, 340, 10);
-  device_.present(screen.composed());
+  device_.present(screen);
 
   const Image shown = device_.readBack();
   ASSERT_EQ(difference(shown, screen.composed()), "");

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/error_of.hpp"
 #include "data/builtin_words.hpp"
 #include "data/files/scenario_files.hpp"
 #include "editor/new_scenario.hpp"
@@ -192,7 +193,7 @@ TEST(TownHub, TheMusicFallsBackAndIsClosedOnLeaving) {
   }
 }
 
-TEST(TownHub, SaveAndEndRewritesTheUserFileAndAFailedSaveKeepsTheOldOne) {
+TEST(TownHub, SaveAndEndRewritesTheUserFileAndAFailedSaveIsAnErrorThatKeepsTheOldOne) {
   TownRig r(Script().key("9"), 2, 2);
   r.rig.files.openOutput("1-C2.DAT");
   r.rig.files.writeLine("OLD");
@@ -208,7 +209,8 @@ TEST(TownHub, SaveAndEndRewritesTheUserFileAndAFailedSaveKeepsTheOldOne) {
   TownRig failing(Script().key("9"), 2, 2);
   failing.touch("1-C2.DAT");
   failing.rig.files.failNthWrite(1);
-  EXPECT_EQ(failing.hub(), Step::EndProgram);
+  EXPECT_EQ(test::errorOf([&] { failing.hub(); }), error::kWriteFailed);
+  EXPECT_FALSE(failing.rig.files.isOpen());
   EXPECT_EQ(failing.fileText("1-C2.DAT"), "\n");
 }
 

@@ -106,6 +106,9 @@ TEST(TarnoFixture, BadOptionsGiveTheUsage) {
       dir + "--slot 1 --floors 2x",
       dir + "--slot 1 --colour red",
       dir + "--slot 1 --floors",
+      dir + "--slot 1 --name ''",
+      dir + "--slot 1 --name " + std::string(37, 'x'),
+      dir + "--slot 1 --name 'a\xF0\x9F\x98\x80'",
       dir + "--slot 1 --set ItemTable,5=1",
       dir + "--slot 1 --set ParameterBlock,23=1",
       dir + "--slot 1 --set 'ItemNames,1,0=€'",
@@ -216,6 +219,25 @@ TEST_P(TarnoFixtureReadBack, CellsEventsAndTextsAreWrittenAsAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, TarnoFixtureReadBack, testing::Values(1, 2));
+
+TEST(TarnoFixture, NamesTheScenarioItsClassesAndItsRace) {
+  struct Case {
+    std::string option;
+    std::string name;  ///< UTF-8
+  };
+  const std::vector<Case> cases{{"", "見本のシナリオ"}, {"--name '地下の城 2'", "地下の城 2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder folder;
+    const ToolRun run = runFixture(dirOption(folder) + "--slot 1 " + c.option);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto t = readBack(folder.path(), "1", 2);
+    EXPECT_EQ(t->TermTable(0), sjis::fromUtf8(c.name));
+    const std::vector<std::string> classes{"戦士", "僧侶", "魔法使い", "盗賊"};
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(t->ClassNames(row), sjis::fromUtf8(classes[row])) << row;
+    EXPECT_EQ(t->RaceNames(0), "人間"_sj);
+  }
+}
 
 TEST(TarnoFixture, TheLoadedScenarioStartsWithTheSettingsSet) {
   test::TempFolder folder;

@@ -16,7 +16,9 @@
 
 #include "core/sjis.hpp"
 #include "data/builtin_words.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/layout.hpp"
 #include "platform/files.hpp"
@@ -73,29 +75,13 @@ class TownEndToEnd : public testing::Test {
 
   /// Runs the program to the hub, then `keys`; fails the test when the tool does.
   Report play(const std::string& keys, const std::string& extra = "") {
-    const std::filesystem::path script = dir() / "script.txt";
+    const std::filesystem::path script = scratch.path() / "script.txt";
     std::ofstream(script) << kToTheHub << keys;
     const ToolRun run = runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir().string() + "' " +
                                    extra + " < '" + script.string() + "' 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.out;
     return reportOf(run.out);
   }
-
-  /// Names every class in the system file: a new scenario leaves them empty,
-  /// and the panel's class column would show nothing.
-  void nameClasses() {
-    const std::filesystem::path system = dir() / "1-S2.DAT";
-    std::vector<std::string> lines;
-    {
-      std::ifstream in(system, std::ios::binary);
-      for (std::string line; std::getline(in, line);) lines.push_back(line);
-    }
-    const int first = files::linesOf(files::kSystemFile, 3);
-    for (int c = 0; c < data::kClassCount; ++c) lines.at(first + c) = className(c) + "\r";
-    std::ofstream out(system, std::ios::binary);
-    for (const std::string& line : lines) out << line << '\n';
-  }
-  static std::string className(int c) { return sjis::fromUtf8("戦士") + std::to_string(c); }
 
   /// The scenario as the editor reads it back from the folder.
   std::unique_ptr<data::Tables> readBack() {
@@ -117,6 +103,7 @@ class TownEndToEnd : public testing::Test {
   const std::filesystem::path& dir() const { return folder.path(); }
 
   test::TempFolder folder;
+  test::TempFolder scratch;  ///< the scripts, outside the scenario's folder
 };
 
 TEST_F(TownEndToEnd, WithoutAPartyTheHubShowsItsEntries) {
@@ -124,6 +111,7 @@ TEST_F(TownEndToEnd, WithoutAPartyTheHubShowsItsEntries) {
   const Report report = play("");
   EXPECT_EQ(report.end, "script");
 
+  EXPECT_TRUE(textAt(report, 38 - 14 / 2, 0, "見本のシナリオ")) << "the fixture names its scenario";
   EXPECT_TRUE(textAt(report, 31, 2, "どこへ行きますか ?"));
   struct Entry {
     int column, row;
@@ -151,7 +139,6 @@ TEST_F(TownEndToEnd, WithoutAPartyTheHubShowsItsEntries) {
 
 TEST_F(TownEndToEnd, WithOneAdventurerThePanelRowShowsItAtItsColumns) {
   writeScenario(6, 1);
-  nameClasses();
   const Report report = play("");
   EXPECT_EQ(report.end, "script");
 
@@ -163,13 +150,14 @@ TEST_F(TownEndToEnd, WithOneAdventurerThePanelRowShowsItAtItsColumns) {
                                            t->CharacterTable(row, 8).value());
   RowBuilder expected;
   expected.at(13, t->CharacterNames(row))
-      .at(35, className(identity % 100))
+      .at(35, t->ClassNames(identity % 100))
       .at(49, plainNumber(armourClass))
       .at(55, rightAligned(static_cast<int>(t->CharacterTable(row, 4).value()), 4) + " /")
       .at(61, plainNumber(static_cast<int>(t->CharacterTable(row, 5).value())))
       .at(69, rightAligned(static_cast<int>(t->CharacterTable(row, 2).value()) % 1000, 4));
   if (t->SystemSettings(3) == 1) expected.at(31, t->AlignmentNames(identity / 100 % 10));
 
+  EXPECT_NE(t->ClassNames(identity % 100), "") << "the fixture names its classes";
   EXPECT_EQ(sjis::toUtf8(report.rows.at(16)), sjis::toUtf8(expected.text()));
   for (int r = 17; r < 24; ++r) EXPECT_EQ(report.rows.at(r), "") << r;
   EXPECT_TRUE(hasGraphicText(report, "104 268 1x1 6 名前　　　　　　　　　クラス　　　　ＡＣ　　　ＨＰ　　　LEVEL"));
@@ -191,6 +179,39 @@ TEST_F(TownEndToEnd, NineSavesAndEndsAndTheNextLoadHasTheParty) {
 
   const Report again = play("");
   EXPECT_EQ(std::vector<std::string>(again.rows.begin() + 16, again.rows.end()), panel);
+}
+
+TEST_F(TownEndToEnd, ALoadAndASaveKeepEveryAdventurersAbilities) {
+  writeScenario(6, 4);
+  auto before = readBack();
+  for (int ability = 1; ability <= 8; ++ability) {
+    EXPECT_EQ(double(before->SystemSettings(data::settings::kFirstAbilityUsedCell + ability - 1)), 1) << ability;
+  }
+  EXPECT_EQ(play("key 9\n").end, "exit");
+  auto after = readBack();
+  for (int row = 0; row < 6; ++row) {
+    for (int ability = 1; ability <= 8; ++ability) {
+      EXPECT_EQ(data::adventurers::ability(*after, row, ability), data::adventurers::ability(*before, row, ability))
+          << "adventurer " << row << ", ability " << ability;
+    }
+  }
+}
+
+TEST_F(TownEndToEnd, NineInAReadOnlyFolderShowsTheUnrecoverableErrorAndKeepsTheOldFile) {
+  writeScenario(6, 4);
+  const std::string fixtureBytes = bytesOf("1-C2.DAT");
+  namespace fs = std::filesystem;
+  const fs::perms kept = fs::status(dir()).permissions();
+  fs::permissions(dir(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const Report report = play("key 9\n");
+  fs::permissions(dir(), kept);
+
+  EXPECT_EQ(report.end, "script") << "the screen stays until the window is closed";
+  EXPECT_TRUE(textAt(report, 26, 10, "回復不可能なエラーが発生しました"));
+  EXPECT_TRUE(textAt(report, 28, 12, "ウィンドウを閉じてください"));
+  EXPECT_TRUE(report.rows.at(15).substr(30).starts_with(" 73 ")) << report.rows.at(15);
+  EXPECT_EQ(bytesOf("1-C2.DAT"), fixtureBytes);
 }
 
 TEST_F(TownEndToEnd, HashEndsWithTheUserFileUntouched) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/random.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "support/floor_builder.hpp"
@@ -213,6 +215,38 @@ TEST_F(CorridorViewTest, AWallBesideTheSquareAheadShowsByItsSightRoutes) {
   b.wall(5, 5, Edge::kWest).wall(5, 5, Edge::kNorth, fl::kOpen);
   drawn = draw(0);
   EXPECT_FALSE(has(drawn, "line 387,159-423,159 c15"));
+}
+
+/// Walls and darkness only: the door lines of the deeper side slots are
+/// drawn where they are one pixel off their mirror image.
+TEST_F(CorridorViewTest, AMirroredFloorDrawsTheMirrorImage) {
+  Random random(11);
+  FloorBuilder b(t);
+  b.clear();
+  for (int x = 0; x < data::kFloorSide; ++x)
+    for (int y = 0; y < data::kFloorSide; ++y) {
+      const auto edge = [&] { return random.next() < 0.5f ? 0 : fl::kWall; };
+      b.wall(x, y, Edge::kWest, edge()).wall(x, y, Edge::kSouth, edge());
+      if (random.next() < 0.2f) b.event(x, y, fl::kDarkness);
+    }
+  t.PartyState(pt::element::kTimedLight) = 33999;
+  auto mirrorTables = std::make_unique<data::Tables>(t);
+  data::Tables& mirror = *mirrorTables;
+  test::mirrorFloor(mirror);
+  platform::Screen mirrorScreen{platform::Font::standard()};
+  for (int x = 0; x < data::kFloorSide; ++x)
+    for (int y = 0; y < data::kFloorSide; ++y)
+      for (int facing = 0; facing < 4; ++facing) {
+        pt::setPlace(t, {.floor = 1, .facing = facing, .x = x, .y = y});
+        pt::setPlace(mirror, {.floor = 1, .facing = test::mirroredFacing(facing), .x = data::kFloorSide - 1 - x, .y = y});
+        for (data::Tables* tables : {&t, &mirror}) tables->ParameterBlock(kMode) = 2;
+        screen.clear();
+        mirrorScreen.clear();
+        drawCorridorView(screen, t);
+        drawCorridorView(mirrorScreen, mirror);
+        ASSERT_TRUE(test::mirrorsPixels(screen, mirrorScreen, 351, 98, 639, 292))
+            << x << "," << y << " facing " << facing;
+      }
 }
 
 TEST_F(CorridorViewTest, GoldenCorridorWithDarknessAndDoors) {

@@ -3,6 +3,9 @@
 /// ("line 1,2-3,4 c15") so expected shapes read like the tables they restate.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +53,45 @@ inline bool drew(const platform::Screen& screen, const std::string& line) {
   for (const auto& s : shapes(screen))
     if (s == line) return true;
   return false;
+}
+
+/// Whether the picture on screen `b` is that on `a` mirrored left to right
+/// inside the rectangle (left, top)-(right, bottom): pixel (x, y) of one is
+/// pixel (left + right - x, y) of the other. The boxes of graphic texts
+/// (which no mirror turns round) are left out. Otherwise names the differing
+/// pixels of the first row that has any.
+inline testing::AssertionResult mirrorsPixels(const platform::Screen& a, const platform::Screen& b, int left, int top,
+                                              int right, int bottom) {
+  std::vector<bool> inText(std::size_t(platform::kSurfaceWidth) * platform::kSurfaceHeight);
+  const auto markTexts = [&](const platform::Screen& screen, bool mirrored) {
+    for (const auto& op : screen.drawLog()) {
+      if (op.kind != platform::DrawOp::Kind::GraphicText) continue;
+      const int width = platform::kCellWidth * op.hmag * int(op.text.size());
+      const int height = platform::kCellHeight * op.vmag;
+      for (int y = std::max(op.y1, 0); y < std::min(op.y1 + height, platform::kSurfaceHeight); ++y)
+        for (int x = op.x1; x < op.x1 + width; ++x) {
+          const int at = mirrored ? left + right - x : x;
+          if (at >= 0 && at < platform::kSurfaceWidth) inText[std::size_t(y) * platform::kSurfaceWidth + at] = true;
+        }
+    }
+  };
+  markTexts(a, false);
+  markTexts(b, true);
+  const platform::Image& pa = a.composed();
+  const platform::Image& pb = b.composed();
+  int differing = 0;
+  std::string firstRow;
+  for (int y = top; y <= bottom; ++y) {
+    std::string row;
+    for (int x = left; x <= right; ++x) {
+      if (inText[std::size_t(y) * platform::kSurfaceWidth + x] || pa.at(x, y) == pb.at(left + right - x, y)) continue;
+      ++differing;
+      row += " " + std::to_string(x);
+    }
+    if (firstRow.empty() && !row.empty()) firstRow = "row " + std::to_string(y) + ", x" + row;
+  }
+  if (differing == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << differing << " pixels differ from their mirror; first " << firstRow;
 }
 
 struct ViewRig {

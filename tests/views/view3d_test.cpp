@@ -281,6 +281,9 @@ Picture picture(const platform::Screen& screen, bool mirror) {
   return p;
 }
 
+/// The 3D view's frame, symmetric about x = 320.
+constexpr int kViewLeft = 5, kViewTop = 21, kViewRight = 635, kViewBottom = 409;
+
 TEST_F(View3dTest, MirrorFloorDrawsTheMirrorPicture) {
   Random random(7);
   const int codes = fl::kWallCodeCount;
@@ -316,6 +319,8 @@ TEST_F(View3dTest, MirrorFloorDrawsTheMirrorPicture) {
         const Picture a = picture(screen, false), b = picture(mirrorScreen, true);
         ASSERT_EQ(a.shapes, b.shapes) << x << "," << y << " facing " << facing;
         ASSERT_EQ(a.words, b.words) << x << "," << y << " facing " << facing;
+        ASSERT_TRUE(test::mirrorsPixels(screen, mirrorScreen, kViewLeft, kViewTop, kViewRight, kViewBottom))
+            << x << "," << y << " facing " << facing;
         compared += int(a.shapes.size());
       }
   EXPECT_GT(compared, 0);

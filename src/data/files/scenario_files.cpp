@@ -12,7 +12,9 @@
 #include "data/parameter_block.hpp"
 #include "data/scramble.hpp"
 #include "data/slots.hpp"
+#include "core/error.hpp"
 #include "platform/files.hpp"
+#include "platform/platform.hpp"
 
 namespace tarno::data::files {
 namespace {
@@ -154,6 +156,16 @@ void writeUserFile(platform::FileSystem& files, Tables& t, Random& random, std::
       },
       restore);
   restore();
+}
+
+void saveGame(Context& ctx) {
+  platform::FileSystem& files = ctx.io.files();
+  try {
+    writeUserFile(files, ctx.tables, ctx.random, ctx.tables.FilePrefix(1));
+  } catch (const RuntimeError&) {
+    files.closeAll();
+    throw;
+  }
 }
 
 int writeFloor(platform::FileSystem& files, Tables& t, Random& random, std::string_view slot, int floor) {

@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "core/context.hpp"
 #include "core/random.hpp"
 #include "data/tables.hpp"
 
@@ -53,6 +54,15 @@ void writeScenario(platform::FileSystem& files, Tables& tables, Random& random, 
 /// `PartyState` 16 is 0 and the low three digits of `CharacterTable` field 9
 /// are 0.
 void writeUserFile(platform::FileSystem& files, Tables& tables, Random& random, std::string_view slot);
+
+/// The game's save, the one routine every point of play that saves calls:
+/// the user file of the scenario being played (slot `FilePrefix` 1) by
+/// `writeUserFile`. A failed save leaves the old file whole and travels on
+/// as the run-time error it is, with every file closed; callers do not catch
+/// it, so that the main handler shows the unrecoverable-error screen with its
+/// number and site and the run ends there, and the player knows the last
+/// progress was not saved.
+void saveGame(Context& ctx);
 
 /// The editor's floor save: writes the current floor (`FloorMap`,
 /// `FloorSettings`, `FloorTextStrings`) as floor `floor` (1-30) of the slot

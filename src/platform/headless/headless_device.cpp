@@ -34,6 +34,16 @@ void HeadlessDevice::poll(std::vector<InputEvent>& events, bool idle) {
   }
 }
 
+int HeadlessDevice::waitForEvent(int milliseconds) {
+  constexpr int kStepMs = 10;
+  int waited = 0;
+  do {
+    sleep(kStepMs);
+    waited += kStepMs;
+  } while (waited < milliseconds && virtualMs_ < waitUntilMs_);
+  return waited;
+}
+
 void HeadlessDevice::sleep(int milliseconds) {
   virtualMs_ += milliseconds;
   // A scripted pause is input the run asked for, not a stall.

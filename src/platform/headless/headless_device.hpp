@@ -44,9 +44,13 @@ class HeadlessDevice : public Device {
   const RecordingMediaPlayer& recorder() const { return player_; }
 
   void setTitle(std::string_view utf8) override { title_ = std::string(utf8); }
-  void present(const Image&) override { ++presents_; }
+  void present(const Screen&) override { ++presents_; }
   void poll(std::vector<InputEvent>& events, bool idle) override;
   void sleep(int milliseconds) override;
+  /// Steps the virtual clock until the step at which an idle poll would
+  /// release the next scripted event (or end the run), as a program polling
+  /// every 10 ms would see it.
+  int waitForEvent(int milliseconds) override;
   int localSeconds() override { return localSeconds_; }
   MediaPlayer& mediaPlayer() override { return player_; }
   void setTextInputCell(int, int) override {}

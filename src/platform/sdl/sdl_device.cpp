@@ -2,13 +2,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "core/sjis.hpp"
 #include "platform/keys.hpp"
+#include "platform/screen.hpp"
 #include "platform/sdl/sdl_media.hpp"
 
 namespace tarno::platform {
@@ -81,6 +87,26 @@ struct SdlDevice::State {
   Image shown{kSurfaceWidth, kSurfaceHeight};
   /// The input method holds unfinished text, so the keys it uses are not the program's.
   bool composing = false;
+  /// Whether the video driver has no input of its own (SDL's dummy and
+  /// off-screen drivers): every event is pushed from some thread, and a wait
+  /// can sleep until a push wakes it. SDL's own wait would poll every
+  /// millisecond there.
+  bool pushedEventsOnly = false;
+  std::mutex wakeMutex;
+  std::condition_variable wake;
+  bool eventPushed = false;  ///< guarded by wakeMutex
+
+  static int SDLCALL onEventPushed(void* self, SDL_Event* event) {
+    // Every poll pushes a sentinel of its own; it is no news.
+    if (event->type == SDL_POLLSENTINEL) return 0;
+    auto* state = static_cast<State*>(self);
+    {
+      const std::lock_guard lock(state->wakeMutex);
+      state->eventPushed = true;
+    }
+    state->wake.notify_one();
+    return 0;
+  }
 
   State(const std::string& title, int windowScale) : scale(windowScale) {
     // Whole-pixel scaling without smoothing keeps the glyphs crisp.
@@ -103,10 +129,27 @@ struct SdlDevice::State {
     media.emplace(TARNO_SOUNDFONT_FILE);
     // Typing goes through the input method for the whole run.
     SDL_StartTextInput();
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    pushedEventsOnly = driver == "dummy" || driver == "offscreen";
+    SDL_AddEventWatch(onEventPushed, this);
+    // Events the program never reads would only wake its idle waits.
+    for (Uint32 unused : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_KEYUP}) {
+      SDL_EventState(unused, SDL_IGNORE);
+    }
     show();
   }
 
-  ~State() { SDL_StopTextInput(); }
+  ~State() {
+    SDL_DelEventWatch(onEventPushed, this);
+    SDL_StopTextInput();
+  }
+
+  /// Sleeps until an event is pushed or `milliseconds` pass.
+  void waitForPush(int milliseconds) {
+    std::unique_lock lock(wakeMutex);
+    wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return eventPushed; });
+    eventPushed = false;
+  }
 
   void createTexture() {
     texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
@@ -170,11 +213,8 @@ SdlDevice::~SdlDevice() = default;
 
 void SdlDevice::setTitle(std::string_view utf8) { SDL_SetWindowTitle(state_->window.get(), std::string(utf8).c_str()); }
 
-void SdlDevice::present(const Image& surface) {
-  if (surface.width() != kSurfaceWidth || surface.height() != kSurfaceHeight) {
-    throw std::invalid_argument("only a whole surface can be presented");
-  }
-  state_->shown = surface;
+void SdlDevice::present(const Screen& screen) {
+  state_->shown = screen.composed();
   state_->show();
 }
 
@@ -204,6 +244,20 @@ void SdlDevice::poll(std::vector<InputEvent>& events, bool) {
 
 void SdlDevice::sleep(int milliseconds) {
   if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
+}
+
+int SdlDevice::waitForEvent(int milliseconds) {
+  const Uint64 start = SDL_GetTicks64();
+  const Uint64 deadline = start + static_cast<Uint64>(std::max(milliseconds, 0));
+  if (state_->pushedEventsOnly) {
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) state_->waitForPush(std::max(milliseconds, 0));
+  } else {
+    // The thread sleeps on the display's connection until an event or the deadline.
+    for (Uint64 now = start; now < deadline; now = SDL_GetTicks64()) {
+      if (SDL_WaitEventTimeout(nullptr, static_cast<int>(deadline - now)) == 1) break;
+    }
+  }
+  return static_cast<int>(SDL_GetTicks64() - start);
 }
 
 int SdlDevice::localSeconds() {

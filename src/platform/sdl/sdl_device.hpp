@@ -21,9 +21,10 @@ class SdlDevice : public Device {
   SdlDevice& operator=(const SdlDevice&) = delete;
 
   void setTitle(std::string_view utf8) override;
-  void present(const Image& surface) override;
+  void present(const Screen& screen) override;
   void poll(std::vector<InputEvent>& events, bool idle) override;
   void sleep(int milliseconds) override;
+  int waitForEvent(int milliseconds) override;
   int localSeconds() override;
   MediaPlayer& mediaPlayer() override;
   void setTextInputCell(int column, int row) override;

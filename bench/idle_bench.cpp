@@ -1,0 +1,139 @@
+// The program idle at the top menu on SDL's dummy video driver: the share of
+// a core the whole process and its main thread use while the menu waits for
+// a key, beside a plain loop of bare 10 ms sleeps measured in the same run.
+// A helper thread measures a few seconds of the wait, once the menu is drawn,
+// and then closes the window.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "core/context.hpp"
+#include "core/random.hpp"
+#include "data/tables.hpp"
+#include "platform/font.hpp"
+#include "platform/platform.hpp"
+#include "platform/program_end.hpp"
+#include "platform/sdl/sdl_device.hpp"
+#include "data/builtin_words.hpp"
+#include "shell/top_menu.hpp"
+#include "ui/waits.hpp"
+
+namespace {
+
+using namespace tarno;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr auto kSettleTime = std::chrono::seconds(1);
+constexpr auto kIdleTime = std::chrono::seconds(3);
+
+double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+/// CPU seconds (user and system) of the whole process.
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double cpuSeconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+/// CPU and wall clocks at one moment: the process, one thread, the wall.
+struct Sample {
+  double process;
+  double thread;
+  Clock::time_point wall;
+};
+
+Sample sample(clockid_t thread) { return {processCpuSeconds(), cpuSeconds(thread), Clock::now()}; }
+
+struct Share {
+  double process = 0;  ///< % of a core
+  double thread = 0;
+};
+
+Share shareBetween(const Sample& from, const Sample& to) {
+  const double wall = std::chrono::duration<double>(to.wall - from.wall).count();
+  return {100 * (to.process - from.process) / wall, 100 * (to.thread - from.thread) / wall};
+}
+
+clockid_t thisThreadsClock() {
+  clockid_t clock{};
+  pthread_getcpuclockid(pthread_self(), &clock);
+  return clock;
+}
+
+/// The plain baseline: nothing but 10 ms sleeps.
+Share bareSleeps() {
+  const clockid_t clock = thisThreadsClock();
+  const Sample from = sample(clock);
+  while (Clock::now() < from.wall + kIdleTime) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return shareBetween(from, sample(clock));
+}
+
+/// The top menu drawn and waiting for a key; the helper thread measures the
+/// wait once it has settled and then closes the window.
+Share menuWait(platform::Platform& io, data::Tables& tables, Random& random) {
+  Context ctx{io, tables, random};
+  const clockid_t mainThread = thisThreadsClock();
+  Share share;
+  std::thread closer([&] {
+    std::this_thread::sleep_for(kSettleTime);
+    const Sample from = sample(mainThread);
+    std::this_thread::sleep_for(kIdleTime);
+    share = shareBetween(from, sample(mainThread));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  try {
+    shell::topMenu(ctx);
+  } catch (const platform::ProgramEnd&) {
+  }
+  closer.join();
+  return share;
+}
+
+void IdleAtTheTopMenu(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::string pattern = (fs::temp_directory_path() / "tarno-idle-bench-XXXXXX").string();
+  const fs::path folder = ::mkdtemp(pattern.data());
+  {
+    platform::SdlDevice device("tarno idle", 1);
+    platform::FileSystem files(folder, folder / "drives");
+    platform::Platform io(device, files, platform::Font::standard());
+    auto tables = std::make_unique<data::Tables>();
+    data::setBuiltinWords(*tables);
+    Random random(1);
+    Context ctx{io, *tables, random};
+    ui::armClickHandler(ctx);
+    for (auto _ : state) {
+      const Share sleeps = bareSleeps();
+      const Share menu = menuWait(io, *tables, random);
+      state.counters["menu_cpu_pct"] = menu.process;
+      state.counters["menu_main_thread_cpu_pct"] = menu.thread;
+      state.counters["sleeps_cpu_pct"] = sleeps.thread;
+      state.counters["ratio"] = menu.thread / sleeps.thread;
+    }
+  }
+  fs::remove_all(folder);
+}
+
+BENCHMARK(IdleAtTheTopMenu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
