@@ -1,7 +1,7 @@
 #include "shell/town_hub.hpp"
 
-#include <cmath>
-
+#include "data/fields/party.hpp"
+#include "data/fields/terms.hpp"
 #include "data/tables.hpp"
 #include "shell/town_hub_parts.hpp"
 #include "shell/town_music.hpp"
@@ -23,15 +23,15 @@ Step townHub(Context& ctx, ShellState& state) {
     if (entry == town::kSaveAndEnd || entry == town::kEndWithoutSaving) return Step::EndProgram;
 
     if (entry == 8) {
-      state.currentFloor = static_cast<int>(std::floor(t.PartyState(9) / 100));
+      state.currentFloor = data::party::floor(t);
       state.dungeonResume = 1;
-      town::showUnbuiltPlace(ctx, t.TermTable(22));
+      town::showUnbuiltPlace(ctx, t.TermTable(data::terms::kMaze));
     } else if (entry == 7) {
       town::prepareNewDescent(t, state);
-      town::showUnbuiltPlace(ctx, t.TermTable(22));
+      town::showUnbuiltPlace(ctx, t.TermTable(data::terms::kMaze));
     } else if (entry == 6) {
       startPlaceMusic(ctx, "GUILD");
-      town::showUnbuiltPlace(ctx, t.TermTable(14));
+      town::showUnbuiltPlace(ctx, t.TermTable(data::terms::kTrainingGrounds));
       closePlaceMusic(ctx);
     } else {
       town::prepareFacility(t);
