@@ -8,7 +8,7 @@ namespace tarno::data::pb {
 inline constexpr int kCharacter = 1;             ///< the roster row a routine works on; set by its caller
 inline constexpr int kFirstSexModifier = 2;      ///< cells 2-9: the sex modifier of abilities 1-8, -5 to +4; set by the party's sex-modifier rule
 inline constexpr int kEncounterKind = 9;         ///< the kind of encounter; set by the dungeon before a fight
-inline constexpr int kViewSlotAsked = 10;       ///< the view slot asked for, or a compass direction in, a view value out; set by the 3D view and the map
+inline constexpr int kViewSlotAsked = 10;         ///< the view slot asked for, or a compass direction in, a view value out; set by the 3D view and the map
 inline constexpr int kSpellOrItem = 11;          ///< the argument of a spell or item routine (the spell, the item slot, the level), a cast's out-code after; set by its caller
 inline constexpr int kCasterAndTarget = 12;      ///< who casts and at whom; set by the caster's menu
 inline constexpr int kPricedListKind = 13;       ///< what a priced item list offers; set by the facility that lists
@@ -32,6 +32,6 @@ inline constexpr int kViewMode = 41;             ///< 0 the 3D view, 1-3 a lasti
 inline constexpr int kTestPlayState = 42;        ///< 0 play, 1 the editor runs, above 1 test play; set by the editor and the load
 inline constexpr int kTablesPrepared = 43;       ///< 1 once the tables are set up for play; set by the load
 inline constexpr int kMapKey = 51;               ///< 1 while the walk screen's map key shows the map; set by the walk screen
-inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice
+inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice and the generator's floor pass
 
 }  // namespace tarno::data::pb
