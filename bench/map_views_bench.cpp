@@ -8,6 +8,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/font.hpp"
 #include "platform/screen.hpp"
@@ -65,7 +66,7 @@ BENCHMARK(BM_MapScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_CorridorView(benchmark::State& state) {
   auto t = fullFloor();
-  t->ParameterBlock(views::viewpb::kViewMode) = 1;  // the party's view
+  t->ParameterBlock(data::pb::kViewMode) = 1;  // the party's view
   platform::Screen screen(platform::Font::standard());
   platform::Screen plain(platform::Font::standard());
   long i = 0;

@@ -6,17 +6,23 @@
 namespace tarno::data::pb {
 
 inline constexpr int kCharacter = 1;             ///< the roster row a routine works on; set by its caller
+inline constexpr int kFirstSexModifier = 2;      ///< cells 2-9: the sex modifier of abilities 1-8, -5 to +4; set by the party's sex-modifier rule
 inline constexpr int kEncounterGrace = 8;        ///< steps left without the encounter test; set by the floor changes and the battle, counted down by the walk
 inline constexpr int kEncounterKind = 9;         ///< the kind of encounter; set by the dungeon before a fight
-inline constexpr int kSpellOrItem = 11;          ///< the spell or item in hand; set by the caster's menu
+inline constexpr int kViewSlotAsked = 10;         ///< the view slot asked for, or a compass direction in, a view value out; set by the 3D view and the map
+inline constexpr int kSpellOrItem = 11;          ///< the argument of a spell or item routine (the spell, the item slot, the level), a cast's out-code after; set by its caller
 inline constexpr int kCasterAndTarget = 12;      ///< who casts and at whom; set by the caster's menu
+inline constexpr int kPricedListKind = 13;       ///< what a priced item list offers; set by the facility that lists
+inline constexpr int kPanelRow = 15;             ///< the text row the party panel's first line follows; set by the screen that shows the panel
+inline constexpr int kListedCount = 17;          ///< how many items the last priced list showed; set by the item lists
 inline constexpr int kFileLoadPhase = 21;        ///< which part of a file the load reads; set by the loader
 inline constexpr int kMessageTime = 22;          ///< the message time; set by the message-time dialogs and the load
 inline constexpr int kAbilityScale = 23;         ///< the ability scale of the scenario; set by the load
 inline constexpr int kMoveFlag = 24;             ///< 1 when the walk's last key was a move; set by the walk, read by the battle
 inline constexpr int kGroupsWithPictures = 27;   ///< monster groups shown with pictures; set by the settings
-inline constexpr int kCarriedDisplayDigit = 28;  ///< the tens digit of the stored display settings, kept from save to save; set by the load
-inline constexpr int kMapReveal = 29;            ///< a spell's map effect for the map screen; set by the spells, cleared by the walk
+inline constexpr int kCarriedDisplayDigit = 28;  ///< the tens digit of the saved display settings, kept from save to save; set by the load
+inline constexpr int kSpellMapEffect = 29;       ///< the locate spell's map effect: 0 none, 1 coordinates, 2 walked part, 3 whole floor; set by the caster
+inline constexpr int kTravelSpell = 30;          ///< 1 while the travel spell calls the floor change; set by the spell
 inline constexpr int kScreenDisplayMode = 31;    ///< the display mode; set by the settings and the load
 inline constexpr int kModeAndReturnCode = 32;    ///< the editor's mode in, its return code out; set by the shell and the editor
 inline constexpr int kClickFlag = 33;            ///< 1 while a click waits; set by the click handler, cleared by the waits
@@ -24,13 +30,13 @@ inline constexpr int kClickX = 34;               ///< the last click's x; set by
 inline constexpr int kClickY = 35;               ///< the last click's y; set by the click handler
 inline constexpr int kMusicOff = 39;             ///< 1 when music is off; set by the settings and the load
 inline constexpr int kSoundFormat = 40;          ///< the music file format; set by the settings and the load
-inline constexpr int kLastingMap = 41;           ///< the map view kept on while walking (0 none, a spell's duration, 99 for good); set by the spells and the map editor's preview, ended by the walk and the floor change
+inline constexpr int kViewMode = 41;             ///< 0 the 3D view, 1-3 a lasting map from the locate spell, 99 dark areas shown; set by the spell and the map editor, cleared by a floor change and the return to town
 inline constexpr int kTestPlayState = 42;        ///< 0 play, 1 the editor runs, above 1 test play; set by the editor and the load
 inline constexpr int kTablesPrepared = 43;       ///< 1 once the tables are set up for play; set by the load
 inline constexpr int kNotStepped = 44;           ///< 1 from the dungeon entry to the first forward key, 2 when the battle fled up to the town
 inline constexpr int kFirstOneTimeMark = 45;     ///< 45 + setting: the square's one-time event has acted; set by the square events, cleared by a step
 inline constexpr int kCharacterScreenMode = 47;  ///< 1 view only (the walk), 0 the full character screen; set by its callers
-inline constexpr int kMapFromWalk = 51;          ///< 1 while the walk's map key shows the map; set by the walk
+inline constexpr int kMapKey = 51;               ///< 1 while the walk screen's map key shows the map; set by the walk screen
 inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice and the generator's floor pass
 inline constexpr int kSquareSetting = 56;        ///< the setting of the square a battle is fought for; set by the walk before a fight
 

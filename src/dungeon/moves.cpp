@@ -101,7 +101,7 @@ DungeonStep stepThroughDoor(Walk& w) {
 
 void showBlocked(Walk& w) {
   platform::Screen& screen = w.ctx.io.screen();
-  const bool view3d = w.t().ParameterBlock(pb::kLastingMap) == 0;
+  const bool view3d = w.t().ParameterBlock(pb::kViewMode) == 0;
   if (view3d) screen.filledBox(310, 206, 330, 223, 0);
   const int column = view3d ? 34 : 57;
   const int row = view3d ? 12 : 3;

@@ -102,7 +102,7 @@ Detour redraw(Walk& w) {
   platform::Screen& screen = w.ctx.io.screen();
   const int testPlay = num::whole(t.ParameterBlock(pb::kTestPlayState));
   const int displayMode = num::whole(t.ParameterBlock(pb::kScreenDisplayMode));
-  const bool lastingMap = t.FloorSettings(1) == 0 && t.ParameterBlock(pb::kLastingMap) > 0;
+  const bool lastingMap = t.FloorSettings(1) == 0 && t.ParameterBlock(pb::kViewMode) > 0;
   if (testPlay != kTestPlay2d) {
     screen.clear();
     screen.box(5, 17, 635, 413, 15);

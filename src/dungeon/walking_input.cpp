@@ -48,7 +48,7 @@ bool testPlay(const data::Tables& t) { return t.ParameterBlock(pb::kTestPlayStat
 /// A move's caption in the middle of the view, then its pause.
 void caption(Walk& w, int x, const char* text, int pauseMs, bool everyDisplay = false) {
   data::Tables& t = w.t();
-  if (t.ParameterBlock(pb::kLastingMap) != 0) return;
+  if (t.ParameterBlock(pb::kViewMode) != 0) return;
   if (!everyDisplay && t.ParameterBlock(pb::kTestPlayState) == kTestPlay2d) return;
   w.ctx.io.screen().graphicText(x, 206, text, 13);
   w.ctx.io.sleep(pauseMs);
@@ -61,7 +61,7 @@ Detour toCamp(Walk& w) {
   ui::closePlaceMusic(w.ctx);
   if (t.PartyState(pe::kFlying) < 3) t.PartyState(pe::kFlying) = 0;
   if (t.PartyState(pe::kInvisible) < 3) t.PartyState(pe::kInvisible) = 0;
-  if (t.ParameterBlock(pb::kLastingMap) == 1) t.ParameterBlock(pb::kLastingMap) = 0;
+  if (t.ParameterBlock(pb::kViewMode) == 1) t.ParameterBlock(pb::kViewMode) = 0;
   if (Detour d = camp(w)) return d;
   w.ctx.io.screen().clear();
   return std::nullopt;
@@ -117,13 +117,13 @@ DungeonStep directMove(Walk& w) {
 
 DungeonStep showMap(Walk& w) {
   data::Tables& t = w.t();
-  t.ParameterBlock(pb::kMapFromWalk) = 1;
+  t.ParameterBlock(pb::kMapKey) = 1;
   if (views::drawMapScreen(w.ctx.io.screen(), t, views::mapCallOf(t)) == views::MapEnd::kWaitThenClear) {
     ui::waitForInput(w.ctx);
     w.ctx.io.screen().clear();
   }
-  t.ParameterBlock(pb::kMapFromWalk) = 0;
-  t.ParameterBlock(pb::kMapReveal) = 0;
+  t.ParameterBlock(pb::kMapKey) = 0;
+  t.ParameterBlock(pb::kSpellMapEffect) = 0;
   if (Detour d = redraw(w)) return *d;
   return DungeonStep::Panel;
 }
@@ -172,7 +172,7 @@ DungeonStep dispatchKey(Walk& w, const std::string& key) {
       t.ParameterBlock(pb::kTestPlayState) = 5 - t.ParameterBlock(pb::kTestPlayState);
       return redrawDisplay(w);
     }
-    if (mapOffered(t) && t.ParameterBlock(pb::kLastingMap) == 0) return showMap(w);
+    if (mapOffered(t) && t.ParameterBlock(pb::kViewMode) == 0) return showMap(w);
   }
   return DungeonStep::Input;
 }

@@ -107,7 +107,7 @@ EditorStep mapDone(Context& ctx) {
   screen.clear();
   screen.setColour(7);
   ui::printAt(screen, 32, 5, "どうしますか ?"_sj);
-  ctx.tables.ParameterBlock(pb::kLastingMap) = 0;
+  ctx.tables.ParameterBlock(pb::kViewMode) = 0;
   drawMenu(screen, kMapDoneEntries);
   for (;;) {
     const std::string key = waitForEntry(ctx, kMapDoneEntries);

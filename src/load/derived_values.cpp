@@ -3,7 +3,12 @@
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
+#include "data/fields/classes_races.hpp"
+#include "data/fields/items.hpp"
 #include "data/fields/party.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/fields/spells.hpp"
+#include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 
 namespace tarno::load {
@@ -13,59 +18,48 @@ using namespace tarno::literals;
 
 constexpr double kEndlessMessageTime = 10000;
 constexpr double kDamagedMessageTime = 777;
-constexpr int kNoRaces = 2;         // SystemSettings
-constexpr int kNormalMaximum = 13;  // SystemSettings
-constexpr int kSpecialMaximum = 14;
-constexpr int kLevelRule = 58;
-constexpr int kLevelRuleCap = 19;
+namespace rs = data::settings;
+
+constexpr int kExperienceGrowthCap = 19;
 constexpr double kOlderSetting = 99;
 constexpr int kAbsoluteBelow = 40;
-constexpr int kCoordinatesOnly = 5;  // the stored map display setting
 constexpr int kUnidentifiedItem = 120;
-constexpr int kItemNameTerm = 13;
-constexpr int kBreathTerm = 28;
 
 void correctOlderValues(data::Tables& t) {
-  if (t.SystemSettings(kNormalMaximum) == kOlderSetting) t.SystemSettings(kNormalMaximum) = 60;
-  if (t.SystemSettings(kSpecialMaximum) == kOlderSetting) t.SystemSettings(kSpecialMaximum) = 65;
-  if (t.SystemSettings(kLevelRule) > kLevelRuleCap) t.SystemSettings(kLevelRule) = kLevelRuleCap;
-  if (num::mod(t.ItemTable(kUnidentifiedItem, 14), 1000) == kUnidentifiedItem) {
-    t.TermTable(kItemNameTerm) = t.ItemNames(kUnidentifiedItem, 1);
+  if (t.SystemSettings(rs::kNormalAbilityMaximumCell) == kOlderSetting) t.SystemSettings(rs::kNormalAbilityMaximumCell) = 60;
+  if (t.SystemSettings(rs::kSpecialAbilityMaximumCell) == kOlderSetting) t.SystemSettings(rs::kSpecialAbilityMaximumCell) = 65;
+  if (t.SystemSettings(rs::kExperienceGrowthCell) > kExperienceGrowthCap) t.SystemSettings(rs::kExperienceGrowthCell) = kExperienceGrowthCap;
+  if (num::mod(t.ItemTable(kUnidentifiedItem, data::items::field::kPriceLow), 1000) == kUnidentifiedItem) {
+    t.TermTable(data::terms::kBoots) = t.ItemNames(kUnidentifiedItem, data::items::kUnidentifiedName);
   }
-  if (t.TermTable(kBreathTerm) == "ブレス"_sj) t.TermTable(kBreathTerm) = "ブレスを吐いた"_sj;
+  if (t.TermTable(data::terms::kBreath) == "ブレス"_sj) t.TermTable(data::terms::kBreath) = "ブレスを吐いた"_sj;
   // Older scenarios kept a spell's level without the cost above it: it
   // costs as many points as its level.
   for (int s = 1; s <= data::kSpellCount; ++s) {
-    const double v = t.SpellTable(s, 1);
-    if (v < 1000) t.SpellTable(s, 1) = v + num::mod(v, 10) * 1000.0;
+    const double v = t.SpellTable(s, data::spells::field::kLevelAndCost);
+    if (v < 1000) t.SpellTable(s, data::spells::field::kLevelAndCost) = v + num::mod(v, 10) * 1000.0;
   }
 }
 
 }  // namespace
 
-int mapDisplayLevel(const data::Tables& t) {
-  const int mode = num::whole(t.ShopStockInitial(0));
-  if (mode == 0) return 0;
-  return mode == kCoordinatesOnly ? 1 : mode + 1;
-}
-
 int abilityScale(const data::Tables& t) {
-  const double normal = t.SystemSettings(kNormalMaximum);
-  if (normal < kAbsoluteBelow || t.SystemSettings(kNoRaces) == 1) return num::whole(normal);
+  const double normal = t.SystemSettings(rs::kNormalAbilityMaximumCell);
+  if (normal < kAbsoluteBelow || t.SystemSettings(rs::kNoRacesCell) == 1) return num::whole(normal);
   double top = 0;
   bool any = false;
   for (int r = 0; r < data::kRaceCount; ++r) {
-    if (t.RaceTable(r, 0) == 0) continue;
+    if (t.RaceTable(r, data::races::kInUseField) == 0) continue;
     for (int a = 1; a <= data::kAbilityCount; ++a) {
-      if (!any || t.RaceTable(r, a) > top) top = t.RaceTable(r, a);
+      if (!any || t.RaceTable(r, data::races::kFirstBaseAbilityField + a - 1) > top) top = t.RaceTable(r, data::races::kFirstBaseAbilityField + a - 1);
       any = true;
     }
   }
   double second = 0;
   for (int r = 0; r < data::kRaceCount; ++r) {
-    if (t.RaceTable(r, 0) == 0) continue;
+    if (t.RaceTable(r, data::races::kInUseField) == 0) continue;
     for (int a = 1; a <= data::kAbilityCount; ++a) {
-      if (t.RaceTable(r, a) < top && t.RaceTable(r, a) > second) second = t.RaceTable(r, a);
+      if (t.RaceTable(r, data::races::kFirstBaseAbilityField + a - 1) < top && t.RaceTable(r, data::races::kFirstBaseAbilityField + a - 1) > second) second = t.RaceTable(r, data::races::kFirstBaseAbilityField + a - 1);
     }
   }
   return num::whole(second + normal - 50);
@@ -73,7 +67,7 @@ int abilityScale(const data::Tables& t) {
 
 LoadStep setDerivedValues(Context& ctx) {
   data::Tables& t = ctx.tables;
-  const double time = t.ShopStock(0);
+  const double time = t.ShopStock(data::items::kSavedMessageTimeElement);
   t.ParameterBlock(data::pb::kMessageTime) = time > kEndlessMessageTime || time < 0 ? kDamagedMessageTime : time;
   correctOlderValues(t);
   Single& display = t.PartyState(data::party::element::kFlying);

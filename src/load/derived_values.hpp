@@ -13,12 +13,6 @@ namespace tarno::load {
 /// floor files.
 LoadStep setDerivedValues(Context& ctx);
 
-/// The map display level the dungeon offers, in display order: 0 none, 1
-/// coordinates only, 2 walked part, 3 whole floor, 4 detailed, 5 complete;
-/// from the scenario's map display setting (`ShopStockInitial` 0), which
-/// play never changes.
-int mapDisplayLevel(const data::Tables& t);
-
 /// The ability scale: `SystemSettings` 13 when it is absolute (below 40) or
 /// the scenario has no races; else the second largest race base value of
 /// the races in use plus (cell 13 − 50).

@@ -25,8 +25,6 @@ namespace {
 namespace pe = data::party::element;
 
 constexpr int kEntryCallAbove = 999;  // ParameterBlock 1
-constexpr int kTravelSpell = 30;      // ParameterBlock: 1 while the travel spell calls
-constexpr int kMapView = 41;          // ParameterBlock
 constexpr int kShortLived = 3;        // duration codes and map views below this end
 constexpr int kMissingMark = 4;       // StoredFloorSettings
 
@@ -97,7 +95,7 @@ FloorChange changeFloor(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   const int f = data::party::floorIndex(t);
   const bool entryCall = t.ParameterBlock(data::pb::kCharacter) > kEntryCallAbove;
-  const int messageRow = t.ParameterBlock(kTravelSpell) == 0 ? 11 : 18;
+  const int messageRow = t.ParameterBlock(data::pb::kTravelSpell) == 0 ? 11 : 18;
   const bool missing = t.StoredFloorSettings(f, kMissingMark) == 1;
   if (!entryCall) {
     if (missing) {
@@ -124,7 +122,7 @@ FloorChange changeFloor(Context& ctx) {
   if (num::mod(identification, 1000) < kShortLived) identification = 0;
   screen.locate(29, messageRow);
   screen.print(std::string(24, ' '));
-  if (t.ParameterBlock(kMapView) < kShortLived) t.ParameterBlock(kMapView) = 0;
+  if (t.ParameterBlock(data::pb::kViewMode) < kShortLived) t.ParameterBlock(data::pb::kViewMode) = 0;
   return FloorChange::Entered;
 }
 

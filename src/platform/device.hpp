@@ -48,8 +48,11 @@ class Device {
   /// The seconds (0-59) of the local time of day.
   virtual int localSeconds() = 0;
   virtual MediaPlayer& mediaPlayer() = 0;
-  /// Text input is being typed at this cell (the input method shows its window there).
-  virtual void setTextInputCell(int column, int row) = 0;
+  /// A line prompt opens at this cell: typing goes through the input method,
+  /// which shows its window there, until endTextInput.
+  virtual void beginTextInput(int column, int row) = 0;
+  /// The prompt has ended: keys are menu keys again, not the input method's.
+  virtual void endTextInput() = 0;
 };
 
 }  // namespace tarno::platform

@@ -130,7 +130,13 @@ std::string Platform::lineInput(std::string_view prompt, LineKind kind) {
       column = 0;
       row = std::min(row + 1, kRows - 1);
     }
-    device_.setTextInputCell(column, row);
+    // The input method takes the keys only while the prompt is open, even
+    // when closing the window ends the run inside it.
+    struct TextInput {
+      Device& device;
+      ~TextInput() { device.endTextInput(); }
+    } const textInput{device_};
+    device_.beginTextInput(column, row);
     std::string typed;
     std::string shownComposition;
     std::size_t shown = 0;

@@ -9,13 +9,12 @@
 namespace tarno::shell {
 
 namespace {
-constexpr int kSlotElement = 11;
 constexpr int kIdentified = 10000;
 }  // namespace
 
 void replaceBrokenItem(data::Tables& t) {
   const int row = num::whole(t.ParameterBlock(data::pb::kCharacter));
-  const int field = data::adventurers::field::kFirstItemSlot - 1 + num::whole(t.ParameterBlock(kSlotElement));
+  const int field = data::adventurers::field::kFirstItemSlot - 1 + num::whole(t.ParameterBlock(data::pb::kSpellOrItem));
   const int value = num::whole(t.CharacterTable(row, field));
   const int followOn = data::items::followOnItem(t, num::mod(value, 1000));
   const bool identified = t.SystemSettings(data::settings::kItemTrueNamesCell) == 1 || value >= kIdentified;

@@ -35,8 +35,6 @@ constexpr int kTrueNamesOnlySetting = rules::kItemTrueNamesCell;
 constexpr int kWeightRuleSetting = rules::kItemWeightCell;
 constexpr int kWeightPerPointSetting = rules::kCarryWeightAttacksCell;
 constexpr int kMostSlots = 10;
-constexpr int kListKindElement = 13;
-constexpr int kListedCountElement = 17;
 constexpr int kFeeModifierField = 30;
 constexpr int kFeeTableBefore = 279;  ///< score s is in row s + 279
 constexpr int kFeeTableScores = 40;
@@ -139,7 +137,7 @@ void showPricedItems(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   data::Tables& t = ctx.tables;
   const int row = num::whole(t.ParameterBlock(pb::kCharacter));
-  const auto list = static_cast<PricedList>(num::whole(t.ParameterBlock(kListKindElement)));
+  const auto list = static_cast<PricedList>(num::whole(t.ParameterBlock(data::pb::kPricedListKind)));
   for (int r = 3; r <= 22; ++r) ui::printAt(screen, 0, r, std::string(80, ' '));
   screen.filledBox(216, 67, 374, 419, 0);
   screen.setColour(6);
@@ -156,7 +154,7 @@ void showPricedItems(Context& ctx) {
     ui::printAt(screen, 29, textRow, shownName(t, s));
     ui::printAt(screen, 47, textRow, party::fixedField(amount(data::items::price(t, s.item), rate), 9));
   }
-  t.ParameterBlock(kListedCountElement) = count;
+  t.ParameterBlock(data::pb::kListedCount) = count;
 }
 
 }  // namespace tarno::shell

@@ -1,7 +1,6 @@
 #include "shell/town_hub.hpp"
 
-#include <cmath>
-
+#include "data/fields/terms.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/tables.hpp"
 #include "shell/town_hub_parts.hpp"
@@ -34,7 +33,7 @@ Step townHub(Context& ctx, ShellState&, bool menuOnly) {
     }
     if (entry == 6) {
       ui::startPlaceMusic(ctx, "GUILD");
-      town::showUnbuiltPlace(ctx, t.TermTable(14));
+      town::showUnbuiltPlace(ctx, t.TermTable(data::terms::kTrainingGrounds));
       ui::closePlaceMusic(ctx);
     } else {
       town::prepareFacility(t);

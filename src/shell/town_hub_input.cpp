@@ -1,7 +1,8 @@
-#include <cmath>
 #include <string>
 
 #include "data/parameter_block.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/party.hpp"
 #include "data/tables.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/town_hub_parts.hpp"
@@ -36,13 +37,12 @@ int entryOfKey(const data::Tables& t, const std::string& key) {
 }  // namespace
 
 bool partyEmpty(const data::Tables& t) { return party::memberCount(t) == 0; }
-bool partyInDungeon(const data::Tables& t) { return std::floor(t.PartyState(9) / 100) > 0; }
-bool firstRowEmpty(const data::Tables& t) { return t.CharacterTable(0, 0) == 0; }
+bool partyInDungeon(const data::Tables& t) { return data::party::floor(t) > 0; }
+bool firstRowEmpty(const data::Tables& t) { return data::adventurers::isFree(t, 0); }
 
 bool fitAdventurerInTown(const data::Tables& t) {
   for (int row = 0; row < data::kRosterSize; ++row) {
-    const double condition = t.CharacterTable(row, 0);
-    if (t.CharacterTable(row, 2) < 1000 && (condition == 1 || condition == 1001)) return true;
+    if (!data::adventurers::inDungeon(t, row) && data::adventurers::canAct(t, row)) return true;
   }
   return false;
 }

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
@@ -17,6 +20,7 @@ namespace tarno::shell::town {
 namespace {
 
 using namespace tarno::literals;
+namespace terms = data::terms;
 
 struct Entry {
   int column, row;
@@ -37,9 +41,9 @@ constexpr std::array<Entry, 9> kEntries{{
 
 std::string entryText(const data::Tables& t, int entry) {
   switch (entry) {
-    case 6: return "6   " + t.TermTable(14);
-    case 7: return "7   地下"_sj + t.TermTable(22) + "に入る"_sj;
-    case 8: return "8   " + t.TermTable(22) + "内でＳＡＶＥしたところから"_sj + t.TermTable(71);
+    case 6: return "6   " + t.TermTable(terms::kTrainingGrounds);
+    case 7: return "7   地下"_sj + t.TermTable(terms::kMaze) + "に入る"_sj;
+    case 8: return "8   " + t.TermTable(terms::kMaze) + "内でＳＡＶＥしたところから"_sj + t.TermTable(terms::kResume);
     case 9: return "9   ＳＡＶＥしてプログラムを終了する"_sj;
     default: return std::to_string(entry) + "   " + t.TermTable(entry);
   }
@@ -79,22 +83,22 @@ void drawPanel(Context& ctx) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   party::markRegeneration(t);
-  t.ParameterBlock(party::kPanelRowElement) = 15;
+  t.ParameterBlock(data::pb::kPanelRow) = 15;
   party::drawPartyPanel(screen, t);
   screen.setColour(6);
   for (int j = 1; j <= party::memberCount(t); ++j) {
     screen.locate(69, 15 + j);
     screen.print(std::string(8, ' '));
     screen.locate(69, 15 + j);
-    const int level = static_cast<int>(std::lround(t.CharacterTable(party::memberRow(t, j), 2).value())) % 1000;
+    const int level = static_cast<int>(std::lround(t.CharacterTable(party::memberRow(t, j), data::adventurers::field::kPlaceAndLevel).value())) % 1000;
     const std::string digits = std::to_string(level);
     screen.print(std::string(4 - std::min<std::size_t>(4, digits.size()), ' ') + digits);
   }
   screen.graphicText(104, 268,
-                     "名前　　　　　　　　　"_sj + t.TermTable(24) + "　　　　"_sj + t.TermTable(38) + "　　　"_sj +
-                         t.TermTable(25) + "　　　LEVEL"_sj,
+                     "名前　　　　　　　　　"_sj + t.TermTable(terms::kClass) + "　　　　"_sj + t.TermTable(terms::kArmourClass) + "　　　"_sj +
+                         t.TermTable(terms::kHitPoints) + "　　　LEVEL"_sj,
                      6);
-  if (t.SystemSettings(3) == 1) screen.graphicText(236, 268, "性格"_sj, 6);
+  if (t.SystemSettings(data::settings::kAlignmentCell) == 1) screen.graphicText(236, 268, "性格"_sj, 6);
 }
 
 }  // namespace
@@ -103,7 +107,7 @@ void drawTown(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
   screen.filledBox(0, 0, 639, 431, 10);
-  const int maxParty = static_cast<int>(std::lround(ctx.tables.SystemSettings(30).value()));
+  const int maxParty = static_cast<int>(std::lround(ctx.tables.SystemSettings(data::settings::kMaxPartySizeCell).value()));
   screen.box(64, 286, 600, 287 + 18 * maxParty, 13);
   ui::startTownMusic(ctx);
   if (!partyEmpty(ctx.tables)) drawPanel(ctx);
@@ -113,7 +117,7 @@ void drawTown(Context& ctx) {
 void drawMenu(Context& ctx) {
   const data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  const std::string& name = t.TermTable(0);
+  const std::string& name = t.TermTable(terms::kScenarioName);
   screen.setColour(5);
   screen.locate(std::max(0, 38 - static_cast<int>(name.size()) / 2), 0);
   screen.print(name);

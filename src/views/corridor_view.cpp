@@ -31,7 +31,7 @@ int bestDarkVision(View& v) {
 
 bool viewerInDarkZone(const View& v) {
   const data::Tables& t = v.t;
-  if (v.mode == viewpb::kShowDarkAreas) {
+  if (v.mode == kShowDarkAreas) {
     const int x = num::whole(t.EditorParameterBlock(data::epb::kViewerX)), y = num::whole(t.EditorParameterBlock(data::epb::kViewerY));
     return data::floor::eventCode(t, x, y, data::floor::kFirstSetting) == data::floor::kDarkness;
   }
@@ -64,10 +64,10 @@ void drawCorridorView(platform::Screen& screen, data::Tables& t) {
   screen.box(351, 98, 639, 292, 15);
   screen.filledBox(352, 99, 638, 291, 0);
 
-  const double callersMode = t.ParameterBlock(viewpb::kViewMode);
+  const double callersMode = t.ParameterBlock(data::pb::kViewMode);
   const int testPlay = num::whole(t.ParameterBlock(data::pb::kTestPlayState));
-  if (testPlay == 2 || testPlay == 3) t.ParameterBlock(viewpb::kViewMode) = kTestPlayMode;
-  View v{screen, t, num::whole(t.ParameterBlock(viewpb::kViewMode))};
+  if (testPlay == 2 || testPlay == 3) t.ParameterBlock(data::pb::kViewMode) = kTestPlayMode;
+  View v{screen, t, num::whole(t.ParameterBlock(data::pb::kViewMode))};
 
   if (viewerInDarkZone(v)) {
     screen.filledBox(352, 99, 638, 291, 1);
@@ -76,7 +76,7 @@ void drawCorridorView(platform::Screen& screen, data::Tables& t) {
     drawSlots(v);
   }
 
-  t.ParameterBlock(viewpb::kViewMode) = callersMode;
+  t.ParameterBlock(data::pb::kViewMode) = callersMode;
   if (testPlay > 1) {
     screen.locate(9, 0);
     screen.print("テストプレイ"_sj);

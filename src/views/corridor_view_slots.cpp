@@ -113,7 +113,7 @@ void View::fetch(int slot) {
   namespace el = data::party::element;
   if (mode == 0) {
     askEditorSlot(t, slot);
-  } else if (mode == viewpb::kShowDarkAreas) {
+  } else if (mode == kShowDarkAreas) {
     // The preview's viewer stands in for the party for this one ask.
     const double place = t.PartyState(el::kFloorAndFacing), position = t.PartyState(el::kPosition);
     t.PartyState(el::kFloorAndFacing) = t.EditorParameterBlock(data::epb::kViewerFacing);

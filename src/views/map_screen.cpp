@@ -12,12 +12,6 @@
 namespace tarno::views {
 namespace {
 
-namespace pbx {
-inline constexpr int kSpellMapEffect = 29;
-inline constexpr int kLastingMap = 41;
-inline constexpr int kMapKey = 51;
-}  // namespace pbx
-
 /// Every grid cell of the map lies inside this box.
 constexpr platform::Rect kGridArea{19, 36, 339, 395};
 
@@ -59,9 +53,9 @@ void drawCell(platform::Screen& screen, const data::Tables& t, const map::Frame&
 MapCall mapCallOf(const data::Tables& t) {
   return MapCall{
       .testPlayState = num::whole(t.ParameterBlock(data::pb::kTestPlayState)),
-      .lastingMap = num::whole(t.ParameterBlock(pbx::kLastingMap)),
-      .mapKey = num::whole(t.ParameterBlock(pbx::kMapKey)) == 1,
-      .spellMapEffect = num::whole(t.ParameterBlock(pbx::kSpellMapEffect)),
+      .lastingMap = num::whole(t.ParameterBlock(data::pb::kViewMode)),
+      .mapKey = num::whole(t.ParameterBlock(data::pb::kMapKey)) == 1,
+      .spellMapEffect = num::whole(t.ParameterBlock(data::pb::kSpellMapEffect)),
   };
 }
 

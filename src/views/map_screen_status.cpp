@@ -6,6 +6,7 @@
 #include "data/fields/party.hpp"
 #include "data/fields/terms.hpp"
 #include "views/map_screen_parts.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::views::map {
 namespace {
@@ -14,11 +15,6 @@ using namespace tarno::literals;
 namespace el = data::party::element;
 
 constexpr int kLegendColumn = 57;
-
-void printAt(platform::Screen& screen, int column, int row, const std::string& text) {
-  screen.locate(column, row);
-  screen.print(text);
-}
 
 double party(const data::Tables& t, int element) { return t.PartyState(element); }
 
@@ -30,22 +26,22 @@ std::string plainNumber(int value) {
 
 void printLegend(platform::Screen& screen, const data::Tables& t, const Frame& frame) {
   if (frame.level < 4 && frame.call.mapKey) return;
-  printAt(screen, kLegendColumn, 1, "U  登り階段"_sj);
-  printAt(screen, kLegendColumn, 2, "D  下り階段"_sj);
-  printAt(screen, kLegendColumn, 3, "E  エレベーター"_sj);
+  ui::printAt(screen, kLegendColumn, 1, "U  登り階段"_sj);
+  ui::printAt(screen, kLegendColumn, 2, "D  下り階段"_sj);
+  ui::printAt(screen, kLegendColumn, 3, "E  エレベーター"_sj);
   if (!frame.call.mapKey) return;
-  printAt(screen, kLegendColumn, 4, "?  暗黒地帯"_sj);
+  ui::printAt(screen, kLegendColumn, 4, "?  暗黒地帯"_sj);
   if (frame.level < 5) return;
   const auto term = [&](int entry) { return data::terms::term(t, entry); };
-  printAt(screen, kLegendColumn, 5, "W  ワープ"_sj);
-  printAt(screen, kLegendColumn, 6, "#  岩"_sj);
-  printAt(screen, kLegendColumn, 16, "T  回転床"_sj);
-  printAt(screen, kLegendColumn, 17, "P  トラップ"_sj);
-  printAt(screen, kLegendColumn, 18, "A  "_sj + term(data::terms::kSpell) + "封じ"_sj);
-  printAt(screen, kLegendColumn, 19, "I  "_sj + term(data::terms::kItem));
-  printAt(screen, kLegendColumn, 20, "G  "_sj + term(data::terms::kAltar));
-  printAt(screen, kLegendColumn, 21, "F  泉"_sj);
-  printAt(screen, kLegendColumn, 22, "M  "_sj + term(data::terms::kMonster));
+  ui::printAt(screen, kLegendColumn, 5, "W  ワープ"_sj);
+  ui::printAt(screen, kLegendColumn, 6, "#  岩"_sj);
+  ui::printAt(screen, kLegendColumn, 16, "T  回転床"_sj);
+  ui::printAt(screen, kLegendColumn, 17, "P  トラップ"_sj);
+  ui::printAt(screen, kLegendColumn, 18, "A  "_sj + term(data::terms::kSpell) + "封じ"_sj);
+  ui::printAt(screen, kLegendColumn, 19, "I  "_sj + term(data::terms::kItem));
+  ui::printAt(screen, kLegendColumn, 20, "G  "_sj + term(data::terms::kAltar));
+  ui::printAt(screen, kLegendColumn, 21, "F  泉"_sj);
+  ui::printAt(screen, kLegendColumn, 22, "M  "_sj + term(data::terms::kMonster));
   // The last text row is the wait prompt's; this line stands there as graphics.
   screen.graphicText(456, 414, "N  泥沼"_sj, 13);
 }
@@ -54,11 +50,11 @@ void printPosition(platform::Screen& screen, const data::Tables& t, int column, 
   const int facing = num::mod(party(t, el::kFloorAndFacing), 100);
   const int floor = num::intFloor(party(t, el::kFloorAndFacing) / 100);
   const int position = num::whole(party(t, el::kPosition));
-  printAt(screen, column, row + 6, t.DirectionNames(facing) + "を向いています"_sj);
-  printAt(screen, column, row, "地下"_sj + plainNumber(floor) + "階"_sj);
-  printAt(screen, column, row + 2, "北に"_sj + plainNumber(num::mod(position, 100)));
-  printAt(screen, column, row + 3, "東に"_sj + plainNumber(num::intFloor(position / 100.0)));
-  printAt(screen, column + 8, row + 4, "の所にいます"_sj);
+  ui::printAt(screen, column, row + 6, t.DirectionNames(facing) + "を向いています"_sj);
+  ui::printAt(screen, column, row, "地下"_sj + plainNumber(floor) + "階"_sj);
+  ui::printAt(screen, column, row + 2, "北に"_sj + plainNumber(num::mod(position, 100)));
+  ui::printAt(screen, column, row + 3, "東に"_sj + plainNumber(num::intFloor(position / 100.0)));
+  ui::printAt(screen, column + 8, row + 4, "の所にいます"_sj);
 }
 
 void drawPartyMarker(platform::Screen& screen, const data::Tables& t) {
@@ -92,7 +88,7 @@ void printEffects(platform::Screen& screen, const data::Tables& t, int row) {
       {67, "浮遊", party(t, el::kFlying) > 0},
       {73, "透明", party(t, el::kInvisible) > 0},
   }};
-  for (const Field& f : fields) printAt(screen, f.column, row, f.inForce ? sjis::fromUtf8(f.word) : "    ");
+  for (const Field& f : fields) ui::printAt(screen, f.column, row, f.inForce ? sjis::fromUtf8(f.word) : "    ");
 }
 
 }  // namespace tarno::views::map

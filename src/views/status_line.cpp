@@ -7,6 +7,7 @@
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::views {
 namespace pe = data::party::element;
@@ -19,11 +20,6 @@ constexpr int kCoordinatesOnly = 5;
 constexpr int kPartySizeSetting = 30;
 
 int whole(double v) { return num::whole(v); }
-
-void printAt(platform::Screen& screen, int column, const std::string& text) {
-  screen.locate(column, kRow);
-  screen.print(text);
-}
 
 /// A number right-aligned in two columns.
 std::string twoColumns(int v) {
@@ -64,15 +60,15 @@ void drawStatusLine(platform::Screen& screen, const data::Tables& t) {
     screen.box(62, 286, 639, 287 + h, 13);
   }
   if (whole(t.ParameterBlock(data::pb::kTestPlayState)) > 0) {
-    printAt(screen, 0, sjis::fromUtf8("テストプレイ"));
-    printAt(screen, 64, sjis::fromUtf8("３キーで２Ｄ表示"));
+    ui::printAt(screen, 0, kRow, sjis::fromUtf8("テストプレイ"));
+    ui::printAt(screen, 64, kRow, sjis::fromUtf8("３キーで２Ｄ表示"));
     return;
   }
   const int restriction = whole(t.FloorSettings(data::floor::settings::kLocationLimit));
   if (restriction == int(data::floor::LocationLimit::kNothing) ||
       whole(t.ShopStockInitial(0)) != kCoordinatesOnly)
     return;
-  printAt(screen, 61, coordinateLine(t));
+  ui::printAt(screen, 61, kRow, coordinateLine(t));
 }
 
 }  // namespace tarno::views

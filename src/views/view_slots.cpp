@@ -4,6 +4,7 @@
 
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
+#include "data/parameter_block.hpp"
 #include "data/editor_parameter_block.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
@@ -70,7 +71,7 @@ ViewValue viewValueOf(int wallCode, int direction) {
 }
 
 void askSlot(data::Tables& t, int slot) {
-  t.ParameterBlock(viewpb::kSlotAsked) = slot;
+  t.ParameterBlock(data::pb::kViewSlotAsked) = slot;
   const SlotEdge e = slotEdge(data::party::x(t), data::party::y(t), data::party::facing(t), slot);
   t.ViewSlots(slot) = edgeView(t, e);
 
@@ -78,7 +79,7 @@ void askSlot(data::Tables& t, int slot) {
   const int second = fl::eventCode(t, e.beyondX, e.beyondY, fl::kSecondSetting);
   int mark = first;
   const bool darkZone = first == fl::kDarkness || second == fl::kDarkness;
-  if (darkZone && whole(t.ParameterBlock(viewpb::kViewMode)) != viewpb::kShowDarkAreas && lit(t, slot))
+  if (darkZone && whole(t.ParameterBlock(data::pb::kViewMode)) != kShowDarkAreas && lit(t, slot))
     mark = kLitMark;
   // A dark zone held by the second setting alone still darkens the square.
   if (mark != kLitMark && second == fl::kDarkness) mark = kDarkMark;

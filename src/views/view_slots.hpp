@@ -25,12 +25,8 @@ inline constexpr int kMarkOffset = 20;
 inline constexpr int kDarkMark = 6;
 inline constexpr int kLitMark = 30;
 
-/// `ParameterBlock` elements of the view slots.
-namespace viewpb {
-inline constexpr int kSlotAsked = 10;  ///< the slot asked last
-inline constexpr int kViewMode = 41;   ///< kShowDarkAreas: darkness regardless of light
+/// The view mode (`data::pb::kViewMode`) that marks darkness regardless of light.
 inline constexpr int kShowDarkAreas = 99;
-}  // namespace viewpb
 
 /// The view value of an edge of code `wallCode` (any number; its low two
 /// digits count) looked through towards `direction` (0 north ... 3 west).

@@ -32,11 +32,11 @@ TEST(WalkingInput, TheCampKeyEndsShortEffectsAndTheShortLastingMap) {
   for (const Case& c : std::vector<Case>{{2, 0, 1, 0}, {3, 3, 2, 2}}) {
     WalkRig again(Script().key("z"), 1, nullptr);
     again.t.PartyState(16) = again.t.PartyState(17) = c.effect;
-    again.t.ParameterBlock(pb::kLastingMap) = c.map;
+    again.t.ParameterBlock(pb::kViewMode) = c.map;
     again.walkOn();
     EXPECT_EQ(again.t.PartyState(16), c.effectAfter);
     EXPECT_EQ(again.t.PartyState(17), c.effectAfter);
-    EXPECT_EQ(again.t.ParameterBlock(pb::kLastingMap), c.mapAfter);
+    EXPECT_EQ(again.t.ParameterBlock(pb::kViewMode), c.mapAfter);
     EXPECT_TRUE(again.rowHas(1, "パーティは休息しています"));
   }
 }
@@ -44,15 +44,15 @@ TEST(WalkingInput, TheCampKeyEndsShortEffectsAndTheShortLastingMap) {
 TEST(WalkingInput, TheMapIsShownWhereTheScenarioOffersIt) {
   WalkRig r(Script().key("v"), 1, nullptr);
   r.t.ShopStockInitial(0) = 2;
-  r.t.ParameterBlock(pb::kMapReveal) = 2;
+  r.t.ParameterBlock(pb::kSpellMapEffect) = 2;
   r.walkOn();
   EXPECT_TRUE(r.rowHas(8, "地下 1 階"));
   WalkRig back(Script().key("m").key("x"), 1, nullptr);
   back.t.ShopStockInitial(0) = 2;
-  back.t.ParameterBlock(pb::kMapReveal) = 2;
+  back.t.ParameterBlock(pb::kSpellMapEffect) = 2;
   back.walkOn();
-  EXPECT_EQ(back.t.ParameterBlock(pb::kMapReveal), 0);
-  EXPECT_EQ(back.t.ParameterBlock(pb::kMapFromWalk), 0);
+  EXPECT_EQ(back.t.ParameterBlock(pb::kSpellMapEffect), 0);
+  EXPECT_EQ(back.t.ParameterBlock(pb::kMapKey), 0);
 }
 
 TEST(WalkingInput, TestPlaySwitchesTheDisplayAndMovesThePartyDirectly) {

@@ -147,10 +147,10 @@ TEST(MapDone, ClearsThePreviewModeAndOffersAnotherFloorOrTheMenu) {
   cases.push_back({Script().key("3"), ""});
   for (Case& c : cases) {
     EditorRig e(std::move(c.input));
-    e.tables->ParameterBlock(pb::kLastingMap) = 99;
+    e.tables->ParameterBlock(pb::kViewMode) = 99;
     e.tables->FilePrefix(1) = "A";
     e.run(EditorStep::MapDone);
-    EXPECT_EQ(e.tables->ParameterBlock(pb::kLastingMap).value(), 0);
+    EXPECT_EQ(e.tables->ParameterBlock(pb::kViewMode).value(), 0);
     const std::string shows = e.row(10).find("ＭＡＰ") != std::string::npos       ? "map"
                               : e.at(27, 8) == "どれを変更しますか ?" ? "menu"
                               : e.at(32, 5) == "どうしますか ?"       ? ""

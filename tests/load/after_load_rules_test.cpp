@@ -9,6 +9,7 @@
 
 #include "core/sjis.hpp"
 #include "data/fields/ability_modifiers.hpp"
+#include "data/fields/items.hpp"
 #include "data/parameter_block.hpp"
 #include "load/danger_targets.hpp"
 #include "load/derived_values.hpp"
@@ -127,7 +128,7 @@ TEST_F(AfterLoad, DerivedValuesFollowTheWorkedExamples) {
 TEST_F(AfterLoad, MapDisplayLevelAndAbilityScale) {
   for (const auto& [mode, level] : {std::pair{0, 0}, {5, 1}, {1, 2}, {4, 5}}) {
     t().ShopStockInitial(0) = mode;
-    EXPECT_EQ(mapDisplayLevel(t()), level) << mode;
+    EXPECT_EQ(data::items::mapDisplayLevel(t()), level) << mode;
   }
   t().SystemSettings(13) = 20;
   EXPECT_EQ(abilityScale(t()), 20);

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/sjis.hpp"
@@ -111,6 +113,9 @@ class SdlDeviceTest : public ::testing::Test {
     return event;
   }
 
+  /// Opens a line prompt's text input, as the prompts of the program do.
+  void atAPrompt() { device_.beginTextInput(0, 0); }
+
   SdlDevice device_{"tarno test", kScale};
 };
 
@@ -209,6 +214,7 @@ TEST_F(SdlDeviceTest, LeftPressesArriveInSurfacePixels) {
 }
 
 TEST_F(SdlDeviceTest, TypedTextBecomesOneKeyPerCharacter) {
+  atAPrompt();
   struct Case {
     const char* utf8;
     std::vector<std::string> expected;
@@ -223,6 +229,7 @@ TEST_F(SdlDeviceTest, TypedTextBecomesOneKeyPerCharacter) {
 }
 
 TEST_F(SdlDeviceTest, KeysThatTypeNoTextHaveTheirCodes) {
+  atAPrompt();
   struct Case {
     SDL_Keycode key;
     Uint16 modifiers;
@@ -243,11 +250,78 @@ TEST_F(SdlDeviceTest, KeysThatTypeNoTextHaveTheirCodes) {
 }
 
 TEST_F(SdlDeviceTest, CompositionIsReportedAndKeepsItsKeys) {
+  atAPrompt();
   EXPECT_EQ(deliver(composing("にほん")), std::vector<std::string>{"composition 82 C9 82 D9 82 F1"});
   // Enter commits the composition inside the input method; the program must not see it.
   EXPECT_TRUE(deliver(keyEvent(SDLK_RETURN)).empty());
   EXPECT_EQ(deliver(composing("")), std::vector<std::string>{"composition"});
   EXPECT_EQ(deliver(keyEvent(SDLK_RETURN)), std::vector<std::string>{"key 0D"});
+}
+
+TEST_F(SdlDeviceTest, TheInputMethodTakesKeysOnlyWhileAPromptIsOpen) {
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE) << "at the opening menu";
+  device_.beginTextInput(10, 5);
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_TRUE);
+  EXPECT_EQ(deliver(composing("に")), std::vector<std::string>{"composition 82 C9"});
+  device_.endTextInput();
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
+  // A composition the prompt's end cut off keeps no key from the menu.
+  EXPECT_EQ(deliver(keyEvent(SDLK_RETURN)), std::vector<std::string>{"key 0D"});
+}
+
+TEST_F(SdlDeviceTest, AtAMenuKeysTypeWhatTheMenusAnswer) {
+  struct Case {
+    SDL_Keycode key;
+    Uint16 modifiers;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {SDLK_1, KMOD_NONE, {"key 31"}},  {SDLK_KP_7, KMOD_NONE, {"key 37"}}, {SDLK_KP_0, KMOD_NONE, {"key 30"}},
+      {SDLK_b, KMOD_NONE, {"key 62"}},  {SDLK_b, KMOD_LSHIFT, {"key 42"}},  {SDLK_b, KMOD_CAPS, {"key 42"}},
+      {SDLK_3, KMOD_RSHIFT, {"key 23"}}, {SDLK_SPACE, KMOD_NONE, {"key 20"}}, {SDLK_RETURN, KMOD_NONE, {"key 0D"}},
+      {SDLK_a, KMOD_LCTRL, {}},         {SDLK_F1, KMOD_NONE, {}},           {SDLK_LSHIFT, KMOD_LSHIFT, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(deliver(keyEvent(c.key, c.modifiers)), c.expected) << SDL_GetKeyName(c.key) << " " << c.modifiers;
+  }
+}
+
+/// The SDL device, with a user who types `typing` once a prompt has opened.
+class UserAtThePrompt : public Device {
+ public:
+  UserAtThePrompt(SdlDevice& sdl, std::vector<SDL_Event> typing) : sdl_(sdl), typing_(std::move(typing)) {}
+  void setTitle(std::string_view utf8) override { sdl_.setTitle(utf8); }
+  void present(const Image& surface) override { sdl_.present(surface); }
+  void poll(std::vector<InputEvent>& events, bool idle) override { sdl_.poll(events, idle); }
+  void sleep(int milliseconds) override { sdl_.sleep(milliseconds); }
+  int localSeconds() override { return sdl_.localSeconds(); }
+  MediaPlayer& mediaPlayer() override { return sdl_.mediaPlayer(); }
+  void beginTextInput(int column, int row) override {
+    sdl_.beginTextInput(column, row);
+    for (SDL_Event& event : typing_) SDL_PushEvent(&event);
+    typing_.clear();
+  }
+  void endTextInput() override { sdl_.endTextInput(); }
+
+ private:
+  SdlDevice& sdl_;
+  std::vector<SDL_Event> typing_;
+};
+
+TEST_F(SdlDeviceTest, ALinePromptTypesThroughTheInputMethodAndEndsIt) {
+  test::TempFolder folder;
+  FileSystem files(folder.path(), folder.path() / "drives");
+  // A real keyboard sends the key and its text: at the prompt only the
+  // text counts, so nothing is typed twice.
+  UserAtThePrompt user(device_, {keyEvent(SDLK_a), typed("a"), typed("あ"), keyEvent(SDLK_RETURN)});
+  Platform platform(user, files, Font::standard());
+  EXPECT_EQ(platform.lineInput("? "), "aあ"_sj);
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE) << "the menu after the prompt";
+  SDL_Event menuKey = keyEvent(SDLK_2);
+  ASSERT_EQ(SDL_PushEvent(&menuKey), 1) << SDL_GetError();
+  std::string key;
+  for (int round = 0; round < 100 && key.empty(); ++round) key = platform.inkey();
+  EXPECT_EQ(key, "2");
 }
 
 TEST_F(SdlDeviceTest, RejectsAScaleBelowOne) { EXPECT_THROW(SdlDevice("tarno", 0), std::invalid_argument); }

@@ -8,6 +8,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
+#include "data/parameter_block.hpp"
 #include "support/floor_builder.hpp"
 #include "support/golden.hpp"
 #include "views/map_test_rig.hpp"
@@ -22,7 +23,6 @@ namespace fl = data::floor;
 namespace pt = data::party;
 
 constexpr int kMapKey = 51;
-constexpr int kLastingMap = 41;
 
 /// A party on floor 3 at (10, 10) facing north, on a floor that allows maps.
 class MapScreenTest : public ::testing::Test, protected test::ViewRig {
@@ -64,7 +64,7 @@ TEST(MapRevealLevel, ComesFromTheSettingOrTheSpell) {
 
 TEST_F(MapScreenTest, ReadsItsCallFromTheWorkArray) {
   t.ParameterBlock(42) = 3;
-  t.ParameterBlock(kLastingMap) = 2;
+  t.ParameterBlock(data::pb::kViewMode) = 2;
   t.ParameterBlock(kMapKey) = 1;
   t.ParameterBlock(29) = 3;
   const MapCall call = mapCallOf(t);

@@ -125,7 +125,7 @@ TEST_F(View3dTest, ShortSightAsksForNoSlotBeyondTheFirstRow) {
     EXPECT_EQ(int(double(t.ViewSlots(slot))), 50) << slot;
     EXPECT_EQ(int(double(t.ViewSlots(slot + kMarkOffset))), 50) << slot;
   }
-  EXPECT_EQ(int(double(t.ParameterBlock(viewpb::kSlotAsked))), 7);
+  EXPECT_EQ(int(double(t.ParameterBlock(data::pb::kViewSlotAsked))), 7);
 }
 
 TEST_F(View3dTest, FarthestFrontsBesideTheWayAreAskedOnlyWhenSeen) {

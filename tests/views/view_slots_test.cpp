@@ -8,6 +8,7 @@
 #include "core/random.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
+#include "data/parameter_block.hpp"
 #include "support/floor_builder.hpp"
 
 namespace tarno::views {
@@ -56,7 +57,7 @@ TEST_F(ViewSlotsTest, FindsEachSlotsEdgeAcrossTheWrap) {
     place(c.x, c.y, c.facing);
     askSlot(t, c.slot);
     EXPECT_EQ(value(c.slot), kWallSeen) << c.x << "," << c.y << " facing " << c.facing << " slot " << c.slot;
-    EXPECT_EQ(int(double(t.ParameterBlock(viewpb::kSlotAsked))), c.slot);
+    EXPECT_EQ(int(double(t.ParameterBlock(data::pb::kViewSlotAsked))), c.slot);
   }
 }
 
@@ -104,7 +105,7 @@ TEST_F(ViewSlotsTest, MarksDarkZonesByLightKindAndReach) {
     place(5, 5, 0);
     t.PartyState(data::party::element::kLight) = c.bound;
     t.PartyState(data::party::element::kTimedLight) = c.timed;
-    t.ParameterBlock(viewpb::kViewMode) = c.viewMode;
+    t.ParameterBlock(data::pb::kViewMode) = c.viewMode;
     askSlot(t, c.slot);
     EXPECT_EQ(mark(c.slot), c.mark) << c.first << "/" << c.second << " light " << c.bound << "/" << c.timed
                                     << " mode " << c.viewMode << " slot " << c.slot;

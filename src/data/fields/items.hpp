@@ -173,6 +173,10 @@ enum CarryEffect : int {
 bool worksWhenCarried(const Tables& t, int item, int effect);
 void setWorksWhenCarried(Tables& t, int item, int effect, bool on);
 
+/// `ShopStock` element 0: the player's message time, kept there while the
+/// game is saved.
+inline constexpr int kSavedMessageTimeElement = 0;
+
 // --- the shop's stock of an item: `ShopStockInitial` and `ShopStock` elements
 // 1-360, plain numbers, 0-999 or kUnlimitedStock ---------------------------------
 

@@ -53,7 +53,8 @@ class HeadlessDevice : public Device {
   int waitForEvent(int milliseconds) override;
   int localSeconds() override { return localSeconds_; }
   MediaPlayer& mediaPlayer() override { return player_; }
-  void setTextInputCell(int, int) override {}
+  void beginTextInput(int, int) override {}
+  void endTextInput() override {}
 
  private:
   Script script_;

@@ -64,6 +64,24 @@ char controlKey(SDL_Keycode key) {
 }
 
 /// Committed text becomes one key per character; characters with no CP932 form are lost.
+/// The key a menu answers, typed with the input method off: letters
+/// (capitals with Shift or Caps Lock), digits (the keypad's too), the
+/// shifted digits of the US layout and the other unshifted printable keys;
+/// 0 for anything else.
+char menuKey(const SDL_Keysym& key) {
+  const SDL_Keycode sym = key.sym;
+  const bool shift = (key.mod & KMOD_SHIFT) != 0;
+  if (sym >= SDLK_a && sym <= SDLK_z) {
+    const bool capital = shift != ((key.mod & KMOD_CAPS) != 0);
+    return static_cast<char>(capital ? sym - SDLK_a + 'A' : sym);
+  }
+  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return static_cast<char>('1' + (sym - SDLK_KP_1));
+  if (sym == SDLK_KP_0) return '0';
+  if (sym >= SDLK_0 && sym <= SDLK_9) return shift ? ")!@#$%^&*("[sym - SDLK_0] : static_cast<char>(sym);
+  if (sym >= ' ' && sym <= '~' && !shift) return static_cast<char>(sym);
+  return 0;
+}
+
 void addTyped(const char* utf8, std::vector<InputEvent>& events) {
   const std::string text = sjis::fromUtf8(utf8);
   for (std::size_t pos = 0; pos < text.size();) {
@@ -127,8 +145,9 @@ struct SdlDevice::State {
     }
     createTexture();
     media.emplace(TARNO_SOUNDFONT_FILE);
-    // Typing goes through the input method for the whole run.
-    SDL_StartTextInput();
+    // The input method takes the keys only while a line prompt is open: at
+    // a menu it would start a composition instead of choosing.
+    SDL_StopTextInput();
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     pushedEventsOnly = driver == "dummy" || driver == "offscreen";
     SDL_AddEventWatch(onEventPushed, this);
@@ -186,6 +205,8 @@ struct SdlDevice::State {
     if (composing || (event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return;
     if (const char code = controlKey(event.keysym.sym)) {
       events.push_back({.kind = InputEvent::Kind::Key, .key = std::string(1, code)});
+    } else if (SDL_IsTextInputActive() == SDL_FALSE) {
+      if (const char typed = menuKey(event.keysym)) events.push_back({.kind = InputEvent::Kind::Key, .key = std::string(1, typed)});
     }
   }
 
@@ -267,7 +288,12 @@ int SdlDevice::localSeconds() {
 
 MediaPlayer& SdlDevice::mediaPlayer() { return *state_->media; }
 
-void SdlDevice::setTextInputCell(int column, int row) {
+void SdlDevice::endTextInput() {
+  SDL_StopTextInput();
+  state_->composing = false;
+}
+
+void SdlDevice::beginTextInput(int column, int row) {
   int left = 0, top = 0, right = 0, bottom = 0;
   const auto toWindow = [this](int x, int y, int& wx, int& wy) {
     SDL_RenderLogicalToWindow(state_->renderer.get(), float(x), float(y), &wx, &wy);
@@ -276,6 +302,7 @@ void SdlDevice::setTextInputCell(int column, int row) {
   toWindow((column + 1) * kCellWidth, (row + 1) * kCellHeight, right, bottom);
   SDL_Rect cell{left, top, right - left, bottom - top};
   SDL_SetTextInputRect(&cell);
+  SDL_StartTextInput();
 }
 
 Image SdlDevice::readBack() {

@@ -27,7 +27,8 @@ class SdlDevice : public Device {
   int waitForEvent(int milliseconds) override;
   int localSeconds() override;
   MediaPlayer& mediaPlayer() override;
-  void setTextInputCell(int column, int row) override;
+  void beginTextInput(int column, int row) override;
+  void endTextInput() override;
 
   /// The presented picture as read back from the renderer, at surface size
   /// (for the backend's own tests).

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/digits.hpp"
+#include "data/parameter_block.hpp"
 
 namespace tarno::shell::party {
 namespace {
@@ -34,7 +35,7 @@ void setSexModifiers(data::Tables& t, int row) {
   for (int a = 0; a < 8; ++a) {
     if (!abilityInUse(t, a)) continue;
     const int d = dg::digit(t.SystemSettings(47 + 2 * sex + a / 4), a % 4);
-    t.ParameterBlock(2 + a) = d - 5;
+    t.ParameterBlock(data::pb::kFirstSexModifier + a) = d - 5;
   }
 }
 

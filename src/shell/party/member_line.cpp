@@ -3,19 +3,18 @@
 #include <cmath>
 
 #include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "data/line_format.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::shell::party {
 namespace {
 
 namespace dg = data::digits;
-
-void printAt(platform::Screen& screen, int column, int row, const std::string& text) {
-  screen.locate(column, row);
-  screen.print(text);
-}
+namespace field = data::adventurers::field;
 
 }  // namespace
 
@@ -27,28 +26,32 @@ std::string fixedField(long long v, int width) {
 
 std::string memberMarker(const data::Tables& t, int slot) {
   const double regeneration = t.PartySlotStats(slot - 1, stat::kRegeneration);
-  const bool poisoned = dg::digit(t.CharacterTable(memberRow(t, slot), 0), dg::kThousandsDigit) == 1;
+  const bool poisoned = data::adventurers::isPoisoned(t, memberRow(t, slot));
   if (regeneration < 0 || poisoned) return "-";
   if (regeneration > 0) return "+";
   return " ";
 }
 
 double shownArmourClass(const data::Tables& t, int slot) {
-  return t.PartySlotStats(slot - 1, stat::kArmourClass) - t.CharacterTable(memberRow(t, slot), 8);
+  return t.PartySlotStats(slot - 1, stat::kArmourClass) - t.CharacterTable(memberRow(t, slot), field::kAcBonus);
 }
 
 void printMemberLine(platform::Screen& screen, const data::Tables& t, int slot, int textRow, const LineColumns& at) {
   const int row = memberRow(t, slot);
-  const double identity = t.CharacterTable(row, 1);
-  printAt(screen, at.name, textRow, t.CharacterNames(row));
-  if (t.SystemSettings(3) == 1) {
-    printAt(screen, at.alignment, textRow, t.AlignmentNames(dg::digit(identity, dg::kHundredsDigit)));
+  const double identity = t.CharacterTable(row, field::kIdentity);
+  ui::printAt(screen, at.name, textRow, t.CharacterNames(row));
+  if (t.SystemSettings(data::settings::kAlignmentCell) == 1) {
+    ui::printAt(screen, at.alignment, textRow, t.AlignmentNames(dg::digit(identity, dg::kHundredsDigit)));
   }
-  printAt(screen, at.className, textRow, t.ClassNames(dg::pair(identity, dg::kUnitsPair)));
-  printAt(screen, at.armourClass, textRow, data::singleLine(static_cast<float>(shownArmourClass(t, slot))));
-  printAt(screen, at.marker, textRow, memberMarker(t, slot));
-  printAt(screen, at.hitPoints, textRow, fixedField(std::llround(t.CharacterTable(row, 4).value()), 4) + " /");
-  printAt(screen, at.maxHitPoints, textRow, data::singleLine(t.CharacterTable(row, 5).value()));
+  ui::printAt(screen, at.className, textRow, t.ClassNames(dg::pair(identity, dg::kUnitsPair)));
+  ui::printAt(screen, at.armourClass, textRow, data::singleLine(static_cast<float>(shownArmourClass(t, slot))));
+  ui::printAt(screen, at.marker, textRow, memberMarker(t, slot));
+  printHitPoints(screen, t, row, textRow, at);
+}
+
+void printHitPoints(platform::Screen& screen, const data::Tables& t, int row, int textRow, const LineColumns& at) {
+  ui::printAt(screen, at.hitPoints, textRow, fixedField(std::llround(t.CharacterTable(row, field::kHitPoints).value()), 4) + " /");
+  ui::printAt(screen, at.maxHitPoints, textRow, data::singleLine(t.CharacterTable(row, field::kMaxHitPoints).value()));
 }
 
 }  // namespace tarno::shell::party

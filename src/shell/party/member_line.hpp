@@ -34,4 +34,8 @@ double shownArmourClass(const data::Tables& t, int slot);
 /// armour class, marker, HP in four positions with " /" and the maximum.
 void printMemberLine(platform::Screen& screen, const data::Tables& t, int slot, int textRow, const LineColumns& at);
 
+/// Prints the hit points of roster row `row` on `textRow`: four positions
+/// with " /", then the maximum.
+void printHitPoints(platform::Screen& screen, const data::Tables& t, int row, int textRow, const LineColumns& at);
+
 }  // namespace tarno::shell::party

@@ -4,19 +4,16 @@
 #include <string>
 
 #include "data/digits.hpp"
+#include "data/parameter_block.hpp"
 #include "shell/party/member_line.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::shell::party {
 namespace {
 
 namespace dg = data::digits;
-
-void printAt(platform::Screen& screen, int column, int row, const std::string& text) {
-  screen.locate(column, row);
-  screen.print(text);
-}
 
 /// The condition words from column 68: a poisoned member gets "毒" at 69 and
 /// its next word at 73; the sleep digit gets no word.
@@ -24,25 +21,25 @@ void printCondition(platform::Screen& screen, const data::Tables& t, int row, in
   const double v = t.CharacterTable(row, 0);
   if (v == 30000 || v == 25000 || v == 20000) {
     const int entry = v == 30000 ? 8 : v == 25000 ? 7 : 6;
-    printAt(screen, 69, textRow, t.ConditionNames(entry));
+    ui::printAt(screen, 69, textRow, t.ConditionNames(entry));
     return;
   }
   const bool poisoned = dg::digit(v, dg::kThousandsDigit) == 1;
   int column = 69;
   if (poisoned) {
-    printAt(screen, column, textRow, t.ConditionNames(4));
+    ui::printAt(screen, column, textRow, t.ConditionNames(4));
     column = 73;
   }
   if (v >= 10000) {
-    printAt(screen, column, textRow, t.ConditionNames(5));
+    ui::printAt(screen, column, textRow, t.ConditionNames(5));
     return;
   }
   if (dg::digit(v, dg::kHundredsDigit) == 1) {
-    printAt(screen, column, textRow, t.ConditionNames(3));
+    ui::printAt(screen, column, textRow, t.ConditionNames(3));
   } else if (v == 1) {
-    printAt(screen, column, textRow, t.ConditionNames(1));
+    ui::printAt(screen, column, textRow, t.ConditionNames(1));
   }
-  printAt(screen, 68, textRow, poisoned ? "-" : " ");
+  ui::printAt(screen, 68, textRow, poisoned ? "-" : " ");
 }
 
 }  // namespace
@@ -50,12 +47,12 @@ void printCondition(platform::Screen& screen, const data::Tables& t, int row, in
 void drawPartyPanel(platform::Screen& screen, data::Tables& t) {
   rebuildSlotStats(t);
   screen.setColour(6);
-  const int panelRow = static_cast<int>(std::lround(t.ParameterBlock(kPanelRowElement).value()));
+  const int panelRow = static_cast<int>(std::lround(t.ParameterBlock(data::pb::kPanelRow).value()));
   const bool onFloor = t.PartyState(9) >= 100;
   const int count = memberCount(t);
   for (int slot = 1; slot <= count; ++slot) {
     const int textRow = panelRow + slot;
-    printAt(screen, 0, textRow, std::string(79, ' '));
+    ui::printAt(screen, 0, textRow, std::string(79, ' '));
     printMemberLine(screen, t, slot, textRow, kPanelColumns);
     if (onFloor) printCondition(screen, t, memberRow(t, slot), textRow);
   }

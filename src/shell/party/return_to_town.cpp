@@ -1,6 +1,7 @@
 #include "shell/party/return_to_town.hpp"
 
 #include "data/digits.hpp"
+#include "data/parameter_block.hpp"
 #include "shell/party/slots.hpp"
 
 namespace tarno::shell::party {
@@ -8,7 +9,6 @@ namespace {
 
 namespace dg = data::digits;
 
-constexpr int kDungeonViewMode = 41;
 constexpr int kPoisonCureCell = 20;
 constexpr int kParalysisCureCell = 21;
 
@@ -40,7 +40,7 @@ void returnToTown(data::Tables& t) {
       ++slot;
     }
   }
-  t.ParameterBlock(kDungeonViewMode) = 0;
+  t.ParameterBlock(data::pb::kViewMode) = 0;
 }
 
 }  // namespace tarno::shell::party

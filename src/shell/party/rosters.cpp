@@ -8,6 +8,7 @@
 #include "shell/party/member_line.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::shell::party {
 namespace {
@@ -16,11 +17,6 @@ namespace dg = data::digits;
 
 constexpr LineColumns kCharacterColumns{2, 17, 21, 36, 42, 43, 49};
 
-void printAt(platform::Screen& screen, int column, int row, const std::string& text) {
-  screen.locate(column, row);
-  screen.print(text);
-}
-
 /// The abilities in use side by side from column 13, two positions each.
 void printAbilities(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
   int shown = 0;
@@ -28,7 +24,7 @@ void printAbilities(platform::Screen& screen, const data::Tables& t, int row, in
     if (t.SystemSettings(k + 3) != 1) continue;
     const double cell = t.CharacterTable(row, 10 + (k - 1) / 2);
     const int value = dg::pair(cell, k % 2 == 1 ? dg::kHundredsPair : dg::kUnitsPair);
-    printAt(screen, 13 + 3 * shown, textRow, fixedField(value, 2));
+    ui::printAt(screen, 13 + 3 * shown, textRow, fixedField(value, 2));
     ++shown;
   }
 }
@@ -39,17 +35,17 @@ void printSpellPoints(platform::Screen& screen, const data::Tables& t, int row, 
   const std::int32_t holy = t.CharacterCounters(row, 2).value();
   const std::int32_t magic = t.CharacterCounters(row, 4).value();
   if (t.SystemSettings(39) == 2) {
-    printAt(screen, 46, textRow, fixedField(holy, 5));
-    printAt(screen, 61, textRow, fixedField(magic, 5));
+    ui::printAt(screen, 46, textRow, fixedField(holy, 5));
+    ui::printAt(screen, 61, textRow, fixedField(magic, 5));
     return;
   }
   const int holyLevels = static_cast<int>(std::lround(t.SystemSettings(44).value()));
   const int magicLevels = static_cast<int>(std::lround(t.SystemSettings(45).value()));
   for (int level = 1; level <= holyLevels; ++level) {
-    printAt(screen, 40 + 2 * (level - 1), textRow, std::to_string(dg::digit(holy, level - 1)));
+    ui::printAt(screen, 40 + 2 * (level - 1), textRow, std::to_string(dg::digit(holy, level - 1)));
   }
   for (int level = 1; level <= magicLevels; ++level) {
-    printAt(screen, 61 + 2 * (level - 1), textRow, std::to_string(dg::digit(magic, level - 1)));
+    ui::printAt(screen, 61 + 2 * (level - 1), textRow, std::to_string(dg::digit(magic, level - 1)));
   }
 }
 
@@ -60,8 +56,8 @@ void drawFacilityRoster(platform::Screen& screen, data::Tables& t) {
   rebuildSlotStats(t);
   for (int m = 1; m <= memberCount(t); ++m) {
     const int textRow = 2 * m + 6;
-    printAt(screen, 0, textRow, std::string(70, ' '));
-    printAt(screen, 8, textRow, data::singleText(static_cast<float>(m)));
+    ui::printAt(screen, 0, textRow, std::string(70, ' '));
+    ui::printAt(screen, 8, textRow, data::singleText(static_cast<float>(m)));
     screen.box(86, 36 * m + 103, 218, 36 * m + 130, 15);
     screen.filledBox(87, 36 * m + 104, 217, 36 * m + 129, 1);
     printMemberLine(screen, t, m, textRow, kPanelColumns);
@@ -75,13 +71,13 @@ void drawCharacterRoster(platform::Screen& screen, data::Tables& t) {
   for (int m = 1; m <= memberCount(t); ++m) {
     const int row = memberRow(t, m);
     const int textRow = 3 * m - 3;
-    printAt(screen, 0, textRow, fixedField(m, 1));
+    ui::printAt(screen, 0, textRow, fixedField(m, 1));
     screen.box(12, 54 * m - 54, 638, 54 * m - 20, 15);
     // The fill reaches the outline's right edge: the box is open on the right.
     screen.filledBox(13, 54 * m - 53, 638, 54 * m - 21, 1);
     printMemberLine(screen, t, m, textRow, kCharacterColumns);
-    printAt(screen, 56, textRow, fixedField(t.CharacterCounters(row, 0).value(), 10));
-    printAt(screen, 69, textRow, fixedField(t.CharacterCounters(row, 1).value(), 10));
+    ui::printAt(screen, 56, textRow, fixedField(t.CharacterCounters(row, 0).value(), 10));
+    ui::printAt(screen, 69, textRow, fixedField(t.CharacterCounters(row, 1).value(), 10));
     printAbilities(screen, t, row, textRow + 1);
     printSpellPoints(screen, t, row, textRow + 1);
   }

@@ -10,9 +10,6 @@ namespace tarno::shell::party {
 /// Fields 0-34 of a `PartySlotStats` row belong to the member standing in the
 /// slot and move with it; fields 35 and 36 stay with the slot.
 inline constexpr int kMemberFields = 35;
-/// The row of the panel heading that the party panel's first line follows
-/// (`ParameterBlock` 15).
-inline constexpr int kPanelRowElement = 15;
 
 /// The number of members, 0-8.
 int memberCount(const data::Tables& t);

@@ -6,83 +6,37 @@
 
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
-#include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/rule_settings_extended.hpp"
 #include "shell/party/member_line.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::shell::party {
 namespace {
 
 namespace dg = data::digits;
+namespace adv = data::adventurers;
+namespace field = data::adventurers::field;
 
 constexpr int kDungeonViewFirst = 2;
 constexpr int kBattleRedraw = 5;
+constexpr int kConditionColumn = 69;
+constexpr int kStonedAtMost = 18000;     // above: dead, beyond death or lost
+constexpr int kParalysedAtMost = 12000;  // a member the dead move behind
 
 int wholeOf(double v) { return static_cast<int>(std::lround(v)); }
+double conditionAt(const data::Tables& t, int row) { return t.CharacterTable(row, field::kCondition); }
 
-void printAt(platform::Screen& screen, int column, int row, const std::string& text) {
-  screen.locate(column, row);
-  screen.print(text);
-}
-
-void printHitPoints(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
-  printAt(screen, 55, textRow, fixedField(std::llround(t.CharacterTable(row, 4).value()), 4) + " /");
-  printAt(screen, 61, textRow, data::singleLine(t.CharacterTable(row, 5).value()));
-}
-
-/// The poison's share of the maximum HP: code c gives c - 90 per cent above
-/// 90, else c + 10 per cent.
-int poisonPercent(const data::Tables& t) {
-  const int code = dg::pair(t.SystemSettings(74), dg::kTensDigit);
-  return code > 90 ? code - 90 : code + 10;
-}
-
-/// Returns true when the member died.
-bool upkeepOf(platform::Screen& screen, data::Tables& t, int slot, bool panelShows) {
-  const int row = memberRow(t, slot);
+/// The panel's part of one member's upkeep: the marks, then the HP.
+void showUpkeep(platform::Screen& screen, const data::Tables& t, int slot, const MemberUpkeep& what) {
   const int textRow = slot + 15;
-  t.PartySlotStats(slot - 1, stat::kRegeneration) = 0;
-  bool died = false;
-  if (t.CharacterTable(row, 0) <= 18000) {
-    const HpChange change = itemHpChange(t, row);
-    const int net = change.net();
-    const double maximum = t.CharacterTable(row, 5);
-    double hp = t.CharacterTable(row, 4);
-    int poison = 0;
-    if (dg::digit(t.CharacterTable(row, 0), dg::kThousandsDigit) == 1) {
-      if (hp < 20) {
-        hp -= 1;
-      } else {
-        poison = std::max(1, num::intFloor(maximum * (25 * poisonPercent(t) + 5) / 2560));
-        if (poison > hp - 1 && net > 0) poison = static_cast<int>(hp) - 1;
-        hp -= poison;
-      }
-    }
-    t.PartySlotStats(slot - 1, stat::kRegeneration) = net;
-    if (net < 1 && (change.gains < 1 || hp >= num::intFloor(maximum / 5 + 1))) hp += net;
-    if (panelShows && (poison > 0 || net < 0)) printAt(screen, 54, textRow, "-");
-    if (net > 0) {
-      hp += net;
-      if (panelShows) printAt(screen, 54, textRow, "+");
-    }
-    hp = std::min(hp, maximum);
-    if (hp < 1) {
-      hp = 0;
-      t.CharacterTable(row, 0) = 20000;
-      died = true;
-    }
-    t.CharacterTable(row, 4) = hp;
-  } else {
-    t.CharacterTable(row, 4) = 0;
-  }
-  if (panelShows) printHitPoints(screen, t, row, textRow);
-  return died;
+  if (what.lost) ui::printAt(screen, kPanelColumns.marker, textRow, "-");
+  if (what.gained) ui::printAt(screen, kPanelColumns.marker, textRow, "+");
+  printHitPoints(screen, t, memberRow(t, slot), textRow, kPanelColumns);
 }
-
-double conditionOf(const data::Tables& t, int slot) { return t.CharacterTable(memberRow(t, slot), 0); }
-bool canAct(double condition) { return condition == 1 || condition == 1001; }
 
 /// Takes the member's key out of the battle's order and closes the gap.
 void dropSortKey(data::Tables& t, int member, int oldCount) {
@@ -98,22 +52,23 @@ void removeLost(data::Tables& t) {
   for (;;) {
     const int count = memberCount(t);
     int slot = 1;
-    while (slot <= count && conditionOf(t, slot) < 30000) ++slot;
+    while (slot <= count && conditionAt(t, memberRow(t, slot)) < adv::condition::kLost) ++slot;
     if (slot > count) return;
     const int row = memberRow(t, slot);
-    for (int f : {2, 3, 4}) t.CharacterTable(row, f) = 0;
+    for (int f : {field::kPlaceAndLevel, field::kRestingSquare, field::kHitPoints}) t.CharacterTable(row, f) = 0;
     removeSlot(t, slot);
     dropSortKey(t, row + 1, count);
   }
 }
 
-/// Passes of neighbour exchanges until one exchanges nothing.
+/// Passes of neighbour exchanges until one exchanges nothing; the test is
+/// given the roster rows of the front and the back member.
 template <typename Swap>
 void bubble(data::Tables& t, Swap swapsWithNext) {
   for (bool exchanged = true; exchanged;) {
     exchanged = false;
     for (int s = 1; s < memberCount(t); ++s) {
-      if (!swapsWithNext(conditionOf(t, s), conditionOf(t, s + 1))) continue;
+      if (!swapsWithNext(memberRow(t, s), memberRow(t, s + 1))) continue;
       exchangeSlots(t, s, s + 1);
       exchanged = true;
     }
@@ -124,9 +79,9 @@ void drawHpBar(platform::Screen& screen, const data::Tables& t, int slot) {
   const int row = memberRow(t, slot);
   const int y0 = 18 * slot + 269;
   const int y1 = 18 * slot + 286;
-  const double condition = t.CharacterTable(row, 0);
-  const double hp = t.CharacterTable(row, 4);
-  const double maximum = t.CharacterTable(row, 5);
+  const double condition = conditionAt(t, row);
+  const double hp = t.CharacterTable(row, field::kHitPoints);
+  const double maximum = t.CharacterTable(row, field::kMaxHitPoints);
   screen.filledBox(65, y0, 85, y1, 0);
   if (condition > 19000) {
     screen.graphicText(67, y0, "x", 3);
@@ -141,7 +96,7 @@ void drawHpBar(platform::Screen& screen, const data::Tables& t, int slot) {
 /// The clean-up's word: stoned, paralysed and asleep show too, poison only
 /// through the marker and the bar's colour.
 void printConditionWord(platform::Screen& screen, const data::Tables& t, int slot, int textRow) {
-  const double v = conditionOf(t, slot);
+  const double v = conditionAt(t, memberRow(t, slot));
   int entry = 0;
   if (v == 30000) entry = 8;
   else if (v == 25000) entry = 7;
@@ -149,14 +104,14 @@ void printConditionWord(platform::Screen& screen, const data::Tables& t, int slo
   else if (v >= 10000 && v <= 19999) entry = 5;
   else if (dg::digit(v, dg::kHundredsDigit) == 1) entry = 3;
   else if (dg::digit(v, dg::kTensDigit) == 1) entry = 2;
-  if (entry != 0) printAt(screen, 69, textRow, t.ConditionNames(entry));
+  if (entry != 0) ui::printAt(screen, kConditionColumn, textRow, t.ConditionNames(entry));
 }
 
 void drawCleanUpPanel(platform::Screen& screen, const data::Tables& t) {
   screen.setColour(6);
   for (int slot = 1; slot <= memberCount(t); ++slot) {
     const int textRow = slot + 15;
-    printAt(screen, 9, textRow, std::string(70, ' '));
+    ui::printAt(screen, 9, textRow, std::string(70, ' '));
     drawHpBar(screen, t, slot);
     printMemberLine(screen, t, slot, textRow, kPanelColumns);
     printConditionWord(screen, t, slot, textRow);
@@ -165,21 +120,64 @@ void drawCleanUpPanel(platform::Screen& screen, const data::Tables& t) {
 
 }  // namespace
 
+MemberUpkeep upkeepOf(data::Tables& t, int slot) {
+  const int row = memberRow(t, slot);
+  t.PartySlotStats(slot - 1, stat::kRegeneration) = 0;
+  MemberUpkeep what;
+  if (conditionAt(t, row) > kStonedAtMost) {
+    t.CharacterTable(row, field::kHitPoints) = 0;
+    return what;
+  }
+  const HpChange change = itemHpChange(t, row);
+  const int net = change.net();
+  const double maximum = t.CharacterTable(row, field::kMaxHitPoints);
+  double hp = t.CharacterTable(row, field::kHitPoints);
+  int poison = 0;
+  if (adv::isPoisoned(t, row)) {
+    if (hp < 20) {
+      hp -= 1;
+    } else {
+      poison = std::max(1, num::intFloor(maximum * (25 * data::settings::poisonDamage(t) + 5) / 2560));
+      if (poison > hp - 1 && net > 0) poison = static_cast<int>(hp) - 1;
+      hp -= poison;
+    }
+  }
+  t.PartySlotStats(slot - 1, stat::kRegeneration) = net;
+  if (net < 1 && (change.gains < 1 || hp >= num::intFloor(maximum / 5 + 1))) hp += net;
+  what.lost = poison > 0 || net < 0;
+  if (net > 0) {
+    hp += net;
+    what.gained = true;
+  }
+  hp = std::min(hp, maximum);
+  if (hp < 1) {
+    hp = 0;
+    t.CharacterTable(row, field::kCondition) = adv::condition::kDead;
+    what.died = true;
+  }
+  t.CharacterTable(row, field::kHitPoints) = hp;
+  return what;
+}
+
 void partyUpkeep(platform::Screen& screen, data::Tables& t) {
   screen.setColour(6);
   const bool panelShows =
       t.ParameterBlock(data::pb::kTestPlayState) != 3 && t.ParameterBlock(data::pb::kScreenDisplayMode) < 2;
   bool anyDied = false;
   for (int slot = 1; slot <= memberCount(t); ++slot) {
-    if (upkeepOf(screen, t, slot, panelShows)) anyDied = true;
+    const MemberUpkeep what = upkeepOf(t, slot);
+    if (panelShows) showUpkeep(screen, t, slot, what);
+    if (what.died) anyDied = true;
   }
   if (anyDied) partyCleanUp(screen, t);
 }
 
 void partyCleanUp(platform::Screen& screen, data::Tables& t) {
   removeLost(t);
-  bubble(t, [](double front, double back) { return front >= 20000 && back <= 12000; });
-  bubble(t, [](double front, double back) { return canAct(back) && !canAct(front); });
+  bubble(t, [&t](int front, int back) {
+    return conditionAt(t, front) >= adv::condition::kDead && conditionAt(t, back) <= kParalysedAtMost;
+  });
+  bubble(t, [&t](int front, int back) { return adv::canAct(t, back) && !adv::canAct(t, front); });
   const int mode = wholeOf(t.ParameterBlock(data::pb::kScreenDisplayMode));
   if (mode == kDungeonViewFirst) return;
   if (mode == kBattleRedraw) t.ParameterBlock(data::pb::kScreenDisplayMode) = kDungeonViewFirst;

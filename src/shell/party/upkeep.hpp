@@ -8,10 +8,23 @@
 
 namespace tarno::shell::party {
 
-/// One step's upkeep of every member: the items' HP change, poison, the HP
-/// kept within the maximum, the regeneration mark, a member below 1 HP made
-/// dead. While the panel shows (test play not in the 2D display, screen
-/// display mode below 2) the mark and HP columns of rows 16-23 are updated.
+/// What one step's upkeep did to a member: HP lost (items or poison), HP
+/// gained (items), and whether the member died of it.
+struct MemberUpkeep {
+  bool lost = false;
+  bool gained = false;
+  bool died = false;
+};
+
+/// The rule of one step's upkeep of the member in `slot`: the items' HP
+/// change, poison, the HP kept within the maximum, the regeneration in the
+/// slot's stats, a member below 1 HP made dead. Anyone worse than stoned
+/// is left at 0 HP. Prints nothing.
+MemberUpkeep upkeepOf(data::Tables& t, int slot);
+
+/// One step's upkeep of every member (upkeepOf). While the panel shows
+/// (test play not in the 2D display, screen display mode below 2) the mark
+/// and HP columns of rows 16-23 are updated.
 /// A death leads to one clean-up after the last member.
 void partyUpkeep(platform::Screen& screen, data::Tables& t);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "party_fixture.hpp"
@@ -50,6 +51,39 @@ TEST(PartyUpkeep, AppliesPoisonAndItemsByTheRules) {
     partyUpkeep(f.screen(), f.t);
     EXPECT_EQ(f.t.CharacterTable(0, 4), c.hpAfter) << c.name;
     EXPECT_EQ(f.t.CharacterTable(0, 0), c.conditionAfter) << c.name;
+  }
+}
+
+TEST(PartyUpkeep, TheRuleSaysWhatHappenedAndPrintsNothing) {
+  struct Case {
+    const char* name;
+    double condition;
+    int hp;
+    std::vector<int> items;
+    bool lost, gained, died;
+  };
+  const std::vector<Case> cases{
+      {"nothing", 1, 10, {}, false, false, false},
+      {"poison", 1001, 50, {}, true, false, false},
+      {"regeneration", 1, 5, {2}, false, true, false},
+      {"poison and regeneration", 1001, 50, {2}, true, true, false},
+      {"drain to death", 1, 3, {-8}, true, false, true},
+  };
+  for (const Case& c : cases) {
+    PartyScreenFixture f;
+    f.member(1, 0);
+    f.t.CharacterTable(0, 0) = c.condition;
+    f.t.CharacterTable(0, 4) = c.hp;
+    f.t.CharacterTable(0, 5) = 100;
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+      f.item(10 + static_cast<int>(i), {.kind = 5, .hpPerStep = c.items[i]});
+      f.carry(0, static_cast<int>(i) + 1, 10 + static_cast<int>(i), 1);
+    }
+    const MemberUpkeep what = upkeepOf(f.t, 1);
+    EXPECT_EQ(what.lost, c.lost) << c.name;
+    EXPECT_EQ(what.gained, c.gained) << c.name;
+    EXPECT_EQ(what.died, c.died) << c.name;
+    EXPECT_EQ(f.row(16).find_first_not_of(' '), std::string::npos) << c.name;
   }
 }
 
