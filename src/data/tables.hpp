@@ -113,11 +113,14 @@ struct Tables {
 namespace pb {
 inline constexpr int kCharacter = 1;
 inline constexpr int kEncounterKind = 9;
-inline constexpr int kSpellOrItem = 11;
+inline constexpr int kSpellOrItem = 11;  ///< the battle's way out: 2500 sent to the town, 2000 moved, 0 else
 inline constexpr int kCasterAndTarget = 12;
+inline constexpr int kBattleKind = 14;  ///< the battle's encounter kind 1-4; + 10 × fit members for the chest
 inline constexpr int kFileLoadPhase = 21;
 inline constexpr int kMessageTime = 22;
 inline constexpr int kAbilityScale = 23;
+inline constexpr int kLastMoveForward = 24;  ///< the dungeon: 1 after a forward move or a door action
+inline constexpr int kChainedFight = 26;     ///< the chest's alarm: 1 while a chained fight is due
 inline constexpr int kGroupsWithPictures = 27;
 inline constexpr int kScreenDisplayMode = 31;
 inline constexpr int kModeAndReturnCode = 32;
@@ -128,7 +131,9 @@ inline constexpr int kMusicOff = 39;
 inline constexpr int kSoundFormat = 40;
 inline constexpr int kTestPlayState = 42;
 inline constexpr int kTablesPrepared = 43;
+inline constexpr int kFreshFromTown = 44;  ///< 1 until the first forward step; the battle's 2: flee to the town
 inline constexpr int kScenarioFormat = 53;
+inline constexpr int kSquareSetting = 56;  ///< the dungeon: the setting (0, 1) of the square that started a fight
 }  // namespace pb
 
 }  // namespace tarno::data
