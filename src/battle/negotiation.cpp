@@ -77,6 +77,12 @@ void printAt(platform::Screen& screen, int column, int row, const std::string& t
 
 }  // namespace
 
+int requestThreshold(const data::Tables& t, const BattleState& state) {
+  const int base = data::digits::pair(t.SystemSettings(kFriendlinessCell), 1);
+  const int e = base < kOwnFriendliness ? base + 50 : base - 50;
+  return e * 5 + 250 - typeOffset(mon::type(t, ba::groupMonster(t, 0))) + befriendModifier(t) * 5 - state.floor * 2;
+}
+
 bool offerNegotiation(Context& ctx, BattleState& state) {
   data::Tables& t = ctx.tables;
   const int leader = ba::groupMonster(t, 0);
@@ -86,9 +92,7 @@ bool offerNegotiation(Context& ctx, BattleState& state) {
   if (base == kOwnFriendliness) {
     asks = ctx.random.next() * 100 < mon::negotiationChance(t, leader);
   } else {
-    const int e = base < kOwnFriendliness ? base + 50 : base - 50;
-    const int threshold = e * 5 + 250 - typeOffset(mon::type(t, leader)) + befriendModifier(t) * 5 - state.floor * 2;
-    asks = ctx.random.next() * 1000 <= threshold;
+    asks = ctx.random.next() * 1000 <= requestThreshold(t, state);
   }
   if (!asks) return false;
   state.surprise = Surprise::kNone;

@@ -11,6 +11,11 @@ namespace tarno::battle {
 /// the monsters and shows the request with the buttons "戦う" and "交渉する".
 bool offerNegotiation(Context& ctx, BattleState& state);
 
+/// The chance in thousandths that the leader asks under the base rate:
+/// 5 × the rate + 250 − its type's offset + 5 × the befriending modifier of
+/// the party's best ability 8 − 2 × the floor.
+int requestThreshold(const data::Tables& t, const BattleState& state);
+
 enum class Answer { kFight, kNegotiate };
 
 /// Waits for "1" or a click on the fight half, "2" or a click on the other.
