@@ -5,6 +5,9 @@
 // otherwise.
 #pragma once
 
+#include <cstdint>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +77,46 @@ struct BattleRig : tarno::test::ShellRig {
     return utf8.substr(0, utf8.find_last_not_of(' ') + 1);
   }
   std::int64_t clock() const { return rig.device.virtualMs(); }
+  /// Writes a 2 × 2 picture of 24 bits per pixel under `name`.
+  void writePicture(const std::string& name) {
+    std::string bmp = "BM";
+    const auto put32 = [&bmp](std::uint32_t v) {
+      for (int k = 0; k < 4; ++k) bmp += static_cast<char>(v >> (8 * k) & 0xFF);
+    };
+    const auto put16 = [&bmp](std::uint16_t v) {
+      bmp += static_cast<char>(v & 0xFF);
+      bmp += static_cast<char>(v >> 8);
+    };
+    put32(54 + 16);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(2);
+    put32(2);
+    put16(1);
+    put16(24);
+    for (int k = 0; k < 6; ++k) put32(0);
+    bmp += std::string(16, '\x40');  // two rows of two pixels, padded to 8 bytes
+    std::ofstream(rig.folder.path() / name, std::ios::binary) << bmp;
+  }
+  /// The pictures drawn since the last clear, as "LEFT TOP WIDTHxHEIGHT NAME".
+  std::vector<std::string> pictures() {
+    std::vector<std::string> drawn;
+    for (const platform::DrawOp& op : screen().drawLog())
+      if (op.kind == platform::DrawOp::Kind::Picture)
+        drawn.push_back(std::to_string(op.x1) + " " + std::to_string(op.y1) + " " + std::to_string(op.x2) + "x" +
+                        std::to_string(op.y2) + " " + op.text);
+    return drawn;
+  }
+  /// Sides whose command phase runs `probe` and then ends the battle as an escape.
+  static BattleSides escapingAfter(std::function<void(BattleState&)> probe) {
+    BattleSides sides = standInSides();
+    sides.commands = [probe](Context&, BattleState& state) {
+      probe(state);
+      return Commands::kEscaped;
+    };
+    return sides;
+  }
 };
 
 }  // namespace tarno::battle::test
