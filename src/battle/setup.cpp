@@ -144,6 +144,14 @@ void resetBattle(Context& ctx, const BattleState& state) {
       for (int f = 0; f < ba::member::kFields; ++f) ba::setMemberState(t, g, m, f, 0);
 }
 
+int leaderCategory(const data::Tables& t, int kind, int topLevel, int floor) {
+  int category = kind;
+  if (!levelRuleOn(t)) return category;
+  if (category > 1 && topLevel < floor + 4) category = 2;
+  if (topLevel < floor + 2) category = 1;
+  return category;
+}
+
 void formLeaderGroup(Context& ctx, BattleState& state) {
   data::Tables& t = ctx.tables;
   state.topLevel = state.bestIdentify = state.bestCrisisAvoid = 0;
@@ -163,10 +171,7 @@ void formLeaderGroup(Context& ctx, BattleState& state) {
     const int setting = num::whole(t.ParameterBlock(pb::kSquareSetting));
     ba::setGroupMonster(t, 0, monsterRowOrUnset(fl::parameter(t, state.x, state.y, setting, 0)));
   } else {
-    if (levelRuleOn(t)) {
-      if (state.category > 1 && state.topLevel < state.floor + 4) state.category = 2;
-      if (state.topLevel < state.floor + 2) state.category = 1;
-    }
+    state.category = leaderCategory(t, kind, state.topLevel, state.floor);
     ba::setGroupMonster(t, 0, drawLeader(ctx, state));
   }
   rollGroupSize(ctx, state, 0);

@@ -18,6 +18,11 @@ void setResistanceTargets(data::Tables& t);
 /// true name is known from the start.
 void resetBattle(Context& ctx, const BattleState& state);
 
+/// The category (1-3) whose range a wandering or room leader is drawn from:
+/// the kind as it came, lowered for a party whose best level is short of the
+/// floor + 4 (to 2) or the floor + 2 (to 1) while the level-1 rule is on.
+int leaderCategory(const data::Tables& t, int kind, int topLevel, int floor);
+
 /// The party's maxima, the encounter category, the leading group 0 (the
 /// square's own monster for kind 4, else a draw from the floor's range),
 /// its size, the battle frame, the party's clean-up and group 0's members.
