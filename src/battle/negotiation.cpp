@@ -70,10 +70,6 @@ void drift(Context& ctx, int digit, int from, int to) {
   }
 }
 
-void printAt(platform::Screen& screen, int column, int row, const std::string& text) {
-  screen.locate(column, row);
-  screen.print(text);
-}
 
 }  // namespace
 
@@ -97,9 +93,9 @@ bool offerNegotiation(Context& ctx, BattleState& state) {
   if (!asks) return false;
   state.surprise = Surprise::kNone;
   platform::Screen& screen = ctx.io.screen();
-  printAt(screen, 24, 8, t.MonsterNames(leader, ba::nameColumn(t, 0)) + " は交渉を求めています"_sj);
-  printAt(screen, 24, 10, std::string(50, ' '));
-  printAt(screen, 32, 10, "どうしますか ?"_sj);
+  shell::printAt(screen, 24, 8, t.MonsterNames(leader, ba::nameColumn(t, 0)) + " は交渉を求めています"_sj);
+  shell::printAt(screen, 24, 10, std::string(50, ' '));
+  shell::printAt(screen, 32, 10, "どうしますか ?"_sj);
   shell::drawButton(screen, 180, 220, 296, 276);
   shell::drawButton(screen, 334, 220, 450, 276);
   screen.graphicText(166, 239, "1", 13);
@@ -122,7 +118,7 @@ bool carryOutAnswer(Context& ctx, Answer answer) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   screen.filledBox(166, 220, 450, 276, 0);
-  for (int row = 8; row <= 10; ++row) printAt(screen, 14, row, std::string(50, ' '));
+  for (int row = 8; row <= 10; ++row) shell::printAt(screen, 14, row, std::string(50, ' '));
   if (answer == Answer::kFight) {
     drift(ctx, 2, adv::kGood, adv::kEvil);
     return false;
@@ -136,13 +132,13 @@ bool carryOutAnswer(Context& ctx, Answer answer) {
     success = ctx.random.next() * 100 < rate + modifier;
   }
   if (success) {
-    printAt(screen, 24, 10, "交渉がうまくいった"_sj);
+    shell::printAt(screen, 24, 10, "交渉がうまくいった"_sj);
     shell::messageWait(ctx);
     return true;
   }
-  printAt(screen, 24, 10, "交渉は決裂した"_sj);
+  shell::printAt(screen, 24, 10, "交渉は決裂した"_sj);
   shell::messageWait(ctx);
-  printAt(screen, 24, 10, std::string(30, ' '));
+  shell::printAt(screen, 24, 10, std::string(30, ' '));
   return false;
 }
 

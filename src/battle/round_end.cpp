@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "battle/settlement.hpp"
+
 #include "core/random.hpp"
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
@@ -14,6 +16,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "platform/platform.hpp"
+#include "shell/screen_parts.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/party/upkeep.hpp"
@@ -178,12 +181,6 @@ void wakeSleepers(Context& ctx) {
   }
 }
 
-void cleanUpParty(Context& ctx) {
-  data::Tables& t = ctx.tables;
-  shell::party::restoreMarchingOrder(t);
-  if (num::whole(t.ParameterBlock(pb::kScreenDisplayMode)) == 2) t.ParameterBlock(pb::kScreenDisplayMode) = 5;
-  shell::party::partyCleanUp(ctx.io.screen(), t);
-}
 
 /// Effects bound to a caster who can no longer act end.
 void endEffectsOfUnfitCasters(data::Tables& t) {
@@ -205,17 +202,13 @@ bool keepsFighting(const data::Tables& t, int row) {
   return c == 1001 || c < 100;
 }
 
-void print(platform::Screen& screen, int column, int row, const std::string& text) {
-  screen.locate(column, row);
-  screen.print(text);
-}
 
 void settleVictory(Context& ctx, BattleState& state) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   screen.filledBox(140, 14, 500, 93, 0);
   for (int row = 0; row < data::party::kMaxMembers; ++row) ba::setSlotValue(t, row, ba::slot::kSpellSeal, 0);
-  for (int row = 0; row <= 14; ++row) print(screen, 0, row, std::string(80, ' '));
+  for (int row = 0; row <= 14; ++row) shell::printAt(screen, 0, row, std::string(80, ' '));
   for (int s = 1; s <= memberCount(t); ++s) {
     const int row = memberRow(t, s);
     Single& condition = t.CharacterTable(row, adv::field::kCondition);
@@ -223,7 +216,7 @@ void settleVictory(Context& ctx, BattleState& state) {
     if (condition == 11) condition = 1;
     if (t.CharacterTable(row, adv::field::kKills) > adv::kKillsCap) t.CharacterTable(row, adv::field::kKills) = adv::kKillsCap;
   }
-  cleanUpParty(ctx);
+  restoreOrderAndTidy(ctx);
   state.sharerCount = 0;
   for (int s = 1; s <= memberCount(t); ++s) state.sharerCount += adv::canAct(t, memberRow(t, s)) ? 1 : 0;
 }
@@ -242,7 +235,7 @@ void runMonsterPhase(Context& ctx, BattleState& state, const BattleSides& sides)
 RoundEnd endRound(Context& ctx, BattleState& state) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  for (int row = 7; row <= 15; ++row) print(screen, 12, row, std::string(56, ' '));
+  for (int row = 7; row <= 15; ++row) shell::printAt(screen, 12, row, std::string(56, ' '));
   for (int g = 0; g < ba::kGroups; ++g) {
     if (!ba::holdsGroup(t, g)) continue;
     regenerate(t, g);
@@ -252,7 +245,7 @@ RoundEnd endRound(Context& ctx, BattleState& state) {
   stepForward(ctx);
   wakeSleepers(ctx);
   shell::party::partyUpkeep(screen, t);
-  cleanUpParty(ctx);
+  restoreOrderAndTidy(ctx);
   endEffectsOfUnfitCasters(t);
   for (int s = 1; s <= memberCount(t); ++s) {
     const int row = memberRow(t, s);

@@ -15,6 +15,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
+#include "shell/screen_parts.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/town_music.hpp"
@@ -47,10 +48,6 @@ int soundFormat(const data::Tables& t) { return num::whole(t.ParameterBlock(pb::
 
 std::string number(int v) { return data::singleLine(static_cast<float>(v)); }
 
-void print(platform::Screen& screen, int column, int row, const std::string& text) {
-  screen.locate(column, row);
-  screen.print(text);
-}
 
 /// The condition word of the battle column, the first that matches.
 const data::Text* conditionWord(const data::Tables& t, int condition) {
@@ -82,8 +79,8 @@ void redrawGroups(Context& ctx, BattleState& state) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   for (int row = 2; row <= 11; ++row) {
-    print(screen, 0, row, std::string(13, ' '));
-    print(screen, 66, row, std::string(13, ' '));
+    shell::printAt(screen, 0, row, std::string(13, ' '));
+    shell::printAt(screen, 66, row, std::string(13, ' '));
   }
   screen.filledBox(10, 10, 130, 270, 0);
   screen.filledBox(510, 10, 630, 270, 0);
@@ -110,10 +107,10 @@ void playFightMusicAndListGroups(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   screen.setColour(6);
   for (int g = 0; g < ba::kGroups; ++g) {
-    print(screen, 14, g + 1, std::string(50, ' '));
+    shell::printAt(screen, 14, g + 1, std::string(50, ' '));
     if (ba::groupSize(t, g) < 1 || ba::groupMonster(t, g) < 0) continue;
-    print(screen, 24, g + 1, t.MonsterNames(ba::groupMonster(t, g), ba::nameColumn(t, g)));
-    print(screen, 44, g + 1, number(ba::groupSize(t, g)) + " (行動可能 "_sj + number(ba::ableMembers(t, g)) + ")");
+    shell::printAt(screen, 24, g + 1, t.MonsterNames(ba::groupMonster(t, g), ba::nameColumn(t, g)));
+    shell::printAt(screen, 44, g + 1, number(ba::groupSize(t, g)) + " (行動可能 "_sj + number(ba::ableMembers(t, g)) + ")");
   }
 }
 
@@ -176,17 +173,17 @@ bool refreshRoundScreen(Context& ctx, BattleState& state) {
   platform::Screen& screen = ctx.io.screen();
   const int members = memberCount(t);
   screen.setColour(6);
-  for (int row = 16; row <= 15 + members; ++row) print(screen, 67, row, std::string(12, ' '));
-  for (int row = 16 + members; row <= 15 + data::settings::maxPartySize(t); ++row) print(screen, 0, row, std::string(79, ' '));
+  for (int row = 16; row <= 15 + members; ++row) shell::printAt(screen, 67, row, std::string(12, ' '));
+  for (int row = 16 + members; row <= 15 + data::settings::maxPartySize(t); ++row) shell::printAt(screen, 0, row, std::string(79, ' '));
   screen.filledBox(180, 138, 454, 240, 0);
   state.nextTarget.fill(0);
   state.ableCount = 0;
   for (int i = 1; i <= members; ++i) {
     const int row = memberRow(t, i);
     const int ac = ba::slotValue(t, i - 1, shell::party::stat::kArmourClass) - num::whole(t.CharacterTable(row, adv::field::kAcBonus));
-    print(screen, 49, 15 + i, number(ac));
+    shell::printAt(screen, 49, 15 + i, number(ac));
     const int condition = num::whole(t.CharacterTable(row, adv::field::kCondition));
-    if (const data::Text* word = conditionWord(t, condition)) print(screen, 70, 15 + i, *word);
+    if (const data::Text* word = conditionWord(t, condition)) shell::printAt(screen, 70, 15 + i, *word);
     if (condition < kUnableFrom && t.CharacterTable(row, adv::field::kHitPoints) > 0) ++state.ableCount;
   }
   if (state.surprise != Surprise::kByMonsters) return false;

@@ -13,6 +13,7 @@
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
+#include "shell/screen_parts.hpp"
 #include "shell/party/abilities.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
@@ -35,10 +36,6 @@ using shell::party::memberRow;
 
 constexpr int kOneBattle = 1;  // the identify effect that a won battle ends
 
-void print(platform::Screen& screen, int column, int row, const std::string& text) {
-  screen.locate(column, row);
-  screen.print(text);
-}
 
 void settleDrain(Context& ctx, int s) {
   data::Tables& t = ctx.tables;
@@ -46,7 +43,7 @@ void settleDrain(Context& ctx, int s) {
   if (pending == 0) return;
   const int row = memberRow(t, s);
   t.ParameterBlock(pb::kCharacter) = row;
-  print(ctx.io.screen(), 24, 10,
+  shell::printAt(ctx.io.screen(), 24, 10,
         adv::name(t, row) + " は "_sj + data::singleLine(static_cast<float>(pending % 1000)) + " " + terms::term(t, terms::kLevel) +
             "分の"_sj + terms::term(t, terms::kExperience) + "を失った"_sj);
   shell::messageWait(ctx);
@@ -89,8 +86,8 @@ void awardExperience(Context& ctx, const BattleState& state) {
   platform::Screen& screen = ctx.io.screen();
   const std::int64_t share = t.ExperienceWork(1).value() / state.sharerCount;
   screen.setColour(6);
-  print(screen, 28, 9, terms::term(t, terms::kParty) + "のメンバーは"_sj);
-  print(screen, 26, 11,
+  shell::printAt(screen, 28, 9, terms::term(t, terms::kParty) + "のメンバーは"_sj);
+  shell::printAt(screen, 26, 11,
         "それぞれ "_sj + data::computedText(static_cast<double>(share)) + "  の"_sj + terms::term(t, terms::kExperience) + "を得た"_sj);
   for (int s = 1; s <= memberCount(t); ++s) {
     const int row = memberRow(t, s);
@@ -122,23 +119,29 @@ void finishEscape(Context& ctx) {
     Single& condition = t.CharacterTable(memberRow(t, s), adv::field::kCondition);
     if (condition < 12000) condition = num::intFloor(condition / 100.0) * 100 + 1;
   }
-  print(ctx.io.screen(), 27, 8, std::string(20, ' '));
-  print(ctx.io.screen(), 29, 11, std::string(20, ' '));
+  shell::printAt(ctx.io.screen(), 27, 8, std::string(20, ' '));
+  shell::printAt(ctx.io.screen(), 29, 11, std::string(20, ' '));
   t.ParameterBlock(pb::kSpellOrItem) = 0;
 }
 
 void closeBattle(Context& ctx) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  for (int row = 7; row <= 15; ++row) print(screen, 0, row, std::string(80, ' '));
+  for (int row = 7; row <= 15; ++row) shell::printAt(screen, 0, row, std::string(80, ' '));
   for (int s = 1; s <= memberCount(t); ++s) {
-    print(screen, 24, 10, std::string(50, ' '));
-    print(screen, 24, 12, std::string(45, ' '));
+    shell::printAt(screen, 24, 10, std::string(50, ' '));
+    shell::printAt(screen, 24, 12, std::string(45, ' '));
     settleDrain(ctx, s);
   }
+  restoreOrderAndTidy(ctx);
+}
+
+void restoreOrderAndTidy(Context& ctx) {
+  data::Tables& t = ctx.tables;
   shell::party::restoreMarchingOrder(t);
+  // Graphics priority draws no panel; this once the battle wants it drawn.
   if (num::whole(t.ParameterBlock(pb::kScreenDisplayMode)) == 2) t.ParameterBlock(pb::kScreenDisplayMode) = 5;
-  shell::party::partyCleanUp(screen, t);
+  shell::party::partyCleanUp(ctx.io.screen(), t);
 }
 
 void clearRoom(data::Tables& t) {

@@ -25,6 +25,10 @@ void finishEscape(Context& ctx);
 /// message, restores the marching order and tidies the party.
 void closeBattle(Context& ctx);
 
+/// Puts the members back into the marching order of the battle's start,
+/// then lets the lost leave and the unfit move behind, with the panel drawn.
+void restoreOrderAndTidy(Context& ctx);
+
 /// Takes a returning monster (code 20) off the party's square and marks the
 /// room beaten, spreading the mark through open edges.
 void clearRoom(data::Tables& t);

@@ -49,7 +49,9 @@ TEST(Settlement, PendingDrainsAreShownAndSettled) {
     ba::setSlotValue(t, 0, ba::slot::kPendingDrain, c.pending);
     closeBattle(r.ctx);
     EXPECT_EQ(adv::level(t, 0), c.levelAfter) << c.pending;
-    if (c.level < 2) EXPECT_EQ(t.CharacterCounters(0, 0), 0);
+    if (c.level < 2) {
+      EXPECT_EQ(t.CharacterCounters(0, 0), 0);
+    }
     if (c.condition == 30000) {
       EXPECT_EQ(t.PartyState(0), 0) << "a lost member leaves the party";
     } else {
