@@ -119,7 +119,6 @@ inline constexpr int kBattleKind = 14;  ///< the battle's encounter kind 1-4; + 
 inline constexpr int kFileLoadPhase = 21;
 inline constexpr int kMessageTime = 22;
 inline constexpr int kAbilityScale = 23;
-inline constexpr int kLastMoveForward = 24;  ///< the dungeon: 1 after a forward move or a door action
 inline constexpr int kChainedFight = 26;     ///< the chest's alarm: 1 while a chained fight is due
 inline constexpr int kGroupsWithPictures = 27;
 inline constexpr int kScreenDisplayMode = 31;
@@ -131,7 +130,6 @@ inline constexpr int kMusicOff = 39;
 inline constexpr int kSoundFormat = 40;
 inline constexpr int kTestPlayState = 42;
 inline constexpr int kTablesPrepared = 43;
-inline constexpr int kFreshFromTown = 44;  ///< 1 until the first forward step; the battle's 2: flee to the town
 inline constexpr int kScenarioFormat = 53;
 inline constexpr int kSquareSetting = 56;  ///< the dungeon: the setting (0, 1) of the square that started a fight
 }  // namespace pb
