@@ -28,8 +28,8 @@ constexpr int kPointSpells = 2;  // `SystemSettings` 39: spells cost points
 constexpr int kSpellSystemCell = 39;
 constexpr int kEvasionField = 16;
 
-/// A die of `faces` sides: 1 to faces, and 1 for a die of no sides.
-int die(Random& random, int faces) { return faces == 0 ? 1 : num::intFloor(random.next() * faces + 1); }
+/// A die of `faces` sides: 1 to faces, and 1 for a die of no sides (drawn all the same).
+int die(Random& random, int faces) { return num::intFloor(random.next() * faces + 1); }
 
 int dice(Random& random, int count, int faces) {
   int sum = 0;
