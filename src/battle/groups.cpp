@@ -26,7 +26,6 @@ namespace pb = data::pb;
 constexpr int kLargestGroup = 9;
 constexpr int kPointSpells = 2;  // `SystemSettings` 39: spells cost points
 constexpr int kSpellSystemCell = 39;
-constexpr int kEvasionField = 16;
 
 /// A die of `faces` sides: 1 to faces, and 1 for a die of no sides (drawn all the same).
 int die(Random& random, int faces) { return num::intFloor(random.next() * faces + 1); }
@@ -125,16 +124,20 @@ void formGroupMembers(Context& ctx, BattleState& state, int g) {
   screen.print(t.MonsterNames(row, ba::nameColumn(t, g)));
   screen.locate(44, g + 1);
   screen.print(data::singleLine(static_cast<float>(ba::groupSize(t, g))));
-  for (int m = 0; m < ba::groupSize(t, g); ++m) {
-    ba::setMemberAgility(t, g, m, mon::agilityConstant(t, row) + dice(ctx.random, mon::agilityDice(t, row), mon::agilityFaces(t, row)));
-    const int hp = mon::hitPointConstant(t, row) + dice(ctx.random, mon::hitPointDice(t, row), mon::hitPointFaces(t, row));
-    ba::setMemberState(t, g, m, ba::member::kMaxHitPoints, hp);
-    ba::setMemberState(t, g, m, ba::member::kHitPoints, hp);
-    ba::setMemberState(t, g, m, ba::member::kArmourClass, mon::armourClass(t, row));
-    ba::setMemberState(t, g, m, ba::member::kSpellEvasion, data::digits::from(t.MonsterTable(row, kEvasionField), 2));
-    if (const int holy = mon::holySpellLevel(t, row); holy > 0) fillSpellCapacity(t, g, m, ba::member::kHolyCapacity, holy);
-    if (const int magic = mon::magicSpellLevel(t, row); magic > 0) fillSpellCapacity(t, g, m, ba::member::kMagicCapacity, magic);
-  }
+  for (int m = 0; m < ba::groupSize(t, g); ++m) rollMember(ctx, g, m);
+}
+
+void rollMember(Context& ctx, int g, int m) {
+  data::Tables& t = ctx.tables;
+  const int row = ba::groupMonster(t, g);
+  ba::setMemberAgility(t, g, m, mon::agilityConstant(t, row) + dice(ctx.random, mon::agilityDice(t, row), mon::agilityFaces(t, row)));
+  const int hp = mon::hitPointConstant(t, row) + dice(ctx.random, mon::hitPointDice(t, row), mon::hitPointFaces(t, row));
+  ba::setMemberState(t, g, m, ba::member::kMaxHitPoints, hp);
+  ba::setMemberState(t, g, m, ba::member::kHitPoints, hp);
+  ba::setMemberState(t, g, m, ba::member::kArmourClass, mon::armourClass(t, row));
+  ba::setMemberState(t, g, m, ba::member::kSpellEvasion, mon::spellFailChance(t, row));
+  if (const int holy = mon::holySpellLevel(t, row); holy > 0) fillSpellCapacity(t, g, m, ba::member::kHolyCapacity, holy);
+  if (const int magic = mon::magicSpellLevel(t, row); magic > 0) fillSpellCapacity(t, g, m, ba::member::kMagicCapacity, magic);
 }
 
 void fillSpellCapacity(data::Tables& t, int g, int m, int first, int level) {

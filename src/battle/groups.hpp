@@ -16,6 +16,12 @@ void rollGroupSize(Context& ctx, const BattleState& state, int g);
 /// and per member, in order, the agility and then the hit-point dice.
 void formGroupMembers(Context& ctx, BattleState& state, int g);
 
+/// Rolls member m of group g from its monster: agility (its dice first),
+/// hit points and their maximum, armour class, spell evasion and the spell
+/// capacity of each school the monster casts in. A call for help rolls the
+/// member it adds the same way.
+void rollMember(Context& ctx, int g, int m);
+
 /// Fills the spell capacity of member m of group g in the school whose first
 /// `MemberState` field is `first` (4 holy, 6 magic) for spell level 1-9:
 /// 2 × L × L points where spells cost points, else the casts left per level
