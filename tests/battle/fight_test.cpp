@@ -17,10 +17,6 @@ namespace {
 using platform::Script;
 namespace ba = data::battle;
 
-bool hasText(const std::vector<std::string>& texts, const std::string& text) {
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 TEST(Fight, ZeroRunsAwayAndLeavesThePartyOnItsSquare) {
   BattleRig r(Script().key("x").key("0"));
   r.tables->ParameterBlock(pb::kSpellOrItem) = 2500;  // left by an earlier spell
