@@ -6,6 +6,7 @@
 // iteration; the counters give both times per iteration and their ratio.
 #include <benchmark/benchmark.h>
 
+#include "data/parameter_block.hpp"
 #include "support/against_plain_read.hpp"
 #include <unistd.h>
 
@@ -16,19 +17,19 @@
 
 #include "core/context.hpp"
 #include "core/random.hpp"
+#include "data/builtin_words.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/files/scenario_files.hpp"
-#include "data/load/floor_change.hpp"
-#include "data/load/load_chain.hpp"
 #include "data/slots.hpp"
 #include "data/tables.hpp"
 #include "editor/new_scenario.hpp"
+#include "load/floor_change.hpp"
+#include "load/load_chain.hpp"
 #include "platform/font.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/platform.hpp"
-#include "shell/builtin_words.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace {
 
@@ -50,15 +51,15 @@ class Run {
     platform_ = std::make_unique<platform::Platform>(device_, *files_, platform::Font::standard());
     ctx_ = std::make_unique<Context>(Context{*platform_, *tables_, random_});
     auto w = std::make_unique<data::Tables>();
-    shell::setBuiltinWords(*w);
+    data::setBuiltinWords(*w);
     editor::setNewScenarioTables(*w, kFloors, 0, random_);
     data::files::writeScenario(*files_, *w, random_, kSlot);
     for (int f = 1; f <= kFloors; ++f) {
       drawFloor(*w, f);
       data::files::writeFloor(*files_, *w, random_, kSlot, f);
     }
-    shell::setBuiltinWords(*tables_);
-    shell::armClickHandler(*ctx_);
+    data::setBuiltinWords(*tables_);
+    ui::armClickHandler(*ctx_);
   }
   ~Run() {
     ctx_.reset();
@@ -71,12 +72,12 @@ class Run {
     device_.script().key("x");  // the wait before the town
     tables_->FilePrefix(1) = kSlot;
     tables_->ParameterBlock(data::pb::kScenarioFormat) = 2;
-    data::load::loadScenario(*ctx_);
+    load::loadScenario(*ctx_);
   }
   void changeFloor(int floor) {
     data::party::setFloor(*tables_, floor);
     tables_->ParameterBlock(data::pb::kCharacter) = 1;
-    data::load::changeFloor(*ctx_);
+    load::changeFloor(*ctx_);
   }
 
   std::vector<fs::path> scenarioPaths() const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/random.hpp"
+#include "data/builtin_words.hpp"
 #include "data/fields/floor.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/floor_store.hpp"
@@ -22,7 +23,6 @@
 #include "data/tables.hpp"
 #include "editor/new_scenario.hpp"
 #include "platform/files.hpp"
-#include "shell/builtin_words.hpp"
 
 namespace {
 
@@ -41,7 +41,7 @@ class Scenario {
     std::string pattern = (fs::temp_directory_path() / "tarno-bench-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
     files_ = std::make_unique<platform::FileSystem>(root_, root_ / "drives");
-    shell::setBuiltinWords(*tables_);
+    data::setBuiltinWords(*tables_);
     editor::setNewScenarioTables(*tables_, kFloors, 0, random_);
     for (int i = 0; i < data::kTermCount; ++i) startupTerms_(i) = tables_->TermTable(i);
     write();

@@ -10,12 +10,12 @@
 
 #include "core/error.hpp"
 #include "core/random.hpp"
+#include "data/builtin_words.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/slots.hpp"
 #include "editor/new_scenario.hpp"
 #include "scratch_folder.hpp"
-#include "shell/builtin_words.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ using namespace tarno;
 
 struct Scenario {
   Scenario() {
-    shell::setBuiltinWords(*tables);
+    data::setBuiltinWords(*tables);
     for (int i = 0; i < data::kTermCount; ++i) terms(i) = tables->TermTable(i);
     Random random(1);
     editor::setNewScenarioTables(*tables, 3, 0, random);

@@ -4,7 +4,7 @@
 // walls, doors and stairs.
 //
 //   tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N]
-//                 [--floors N] [--seed N]
+//                 [--floors N] [--seed N] [--series CODE --series-position N]
 
 #include <algorithm>
 #include <array>
@@ -20,6 +20,7 @@
 #include "core/error.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
+#include "data/builtin_words.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/floor.hpp"
@@ -28,11 +29,11 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/scenario_files.hpp"
+#include "data/parameter_block.hpp"
 #include "data/slots.hpp"
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
 #include "platform/files.hpp"
-#include "shell/builtin_words.hpp"
 
 namespace {
 
@@ -41,7 +42,8 @@ using data::Tables;
 
 constexpr int kUsageError = 2;
 constexpr const char* kUsage =
-    "usage: tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N] [--floors N] [--seed N]\n";
+    "usage: tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N] [--floors N] [--seed N]\n"
+    "                     [--series CODE --series-position N]\n";
 
 struct Options {
   std::filesystem::path dir;
@@ -51,6 +53,8 @@ struct Options {
   int party = 0;
   int floors = 1;
   std::uint32_t seed = 1;
+  int seriesCode = 0;  ///< 0: the scenario is no part of a series
+  int seriesPosition = 0;
 };
 
 int usage(const std::string& why) {
@@ -107,6 +111,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& why) {
       o.floors = static_cast<int>(*v);
     } else if (flag == "--seed" && (v = number(0, UINT32_MAX))) {
       o.seed = static_cast<std::uint32_t>(*v);
+    } else if (flag == "--series" && (v = number(1, 999999))) {
+      o.seriesCode = static_cast<int>(*v);
+    } else if (flag == "--series-position" && (v = number(1, 9))) {
+      o.seriesPosition = static_cast<int>(*v);
     } else {
       if (why.empty()) why = "unknown option " + flag;
       return std::nullopt;
@@ -118,6 +126,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& why) {
   }
   if (o.party > o.adventurers) {
     why = "--party cannot exceed --adventurers";
+    return std::nullopt;
+  }
+  if ((o.seriesCode == 0) != (o.seriesPosition == 0)) {
+    why = "--series and --series-position go together";
     return std::nullopt;
   }
   return o;
@@ -172,11 +184,15 @@ void writeFixture(const Options& o) {
   tarno::platform::FileSystem fs(o.dir, o.dir / "drives");
   tarno::Random random(o.seed);
   auto t = std::make_unique<Tables>();
-  tarno::shell::setBuiltinWords(*t);
+  tarno::data::setBuiltinWords(*t);
   tarno::editor::setNewScenarioTables(*t, o.floors, 0, random);
   for (int row = 0; row < o.adventurers; ++row) tarno::editor::addSampleAdventurer(*t, random, row);
   if (o.party > data::settings::maxPartySize(*t)) tarno::raise(tarno::error::kInvalidArgument);
   tarno::editor::formSampleParty(*t, o.party);
+  if (o.seriesCode != 0) {
+    data::adventurers::setSeries(*t, o.seriesCode, o.seriesPosition);
+    data::settings::setSeriesPosition(*t, o.seriesPosition);
+  }
 
   files::writeScenario(fs, *t, random, o.slot);
   for (int f = 1; f <= o.floors; ++f) {

@@ -10,6 +10,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/font.hpp"
 #include "platform/screen.hpp"

@@ -11,12 +11,13 @@
 #include "battle/surprise.hpp"
 #include "core/flow.hpp"
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/terms.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/panel.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/town_music.hpp"
+#include "ui/place_music.hpp"
 
 namespace tarno::battle {
 namespace {
@@ -25,8 +26,6 @@ namespace pb = data::pb;
 
 constexpr int kAny = ResumeRule<BattleStep>::kAny;
 constexpr const char* kFlashFrames = "3DTARNOF.BMP";
-constexpr int kFirstAlias = 3;
-constexpr int kFirstDevice = 6;
 constexpr int kSentToTown = 2500;
 constexpr int kMovedBySpell = 2000;
 
@@ -57,7 +56,7 @@ struct Fight {
   platform::Screen& screen() { return ctx.io.screen(); }
   bool musicOff() { return num::whole(t().ParameterBlock(pb::kMusicOff)) == 1; }
   int format() { return num::whole(t().ParameterBlock(pb::kSoundFormat)); }
-  std::string encounterMusic() { return shell::musicFileName(t().FilePrefix(2), "ENCOUN", t().SoundStrings(format())); }
+  std::string encounterMusic() { return ui::musicFileName(t().FilePrefix(2), "ENCOUN", t().SoundStrings(format())); }
 
   void showFrame(int siteNumber, int left, int top, int side) {
     state.pictureSite = siteNumber;
@@ -85,11 +84,8 @@ struct Fight {
   }
 
   BattleStep encounterMusicStep() {
-    if (!musicOff()) {
-      const std::string alias = t().SoundStrings(format() + kFirstAlias);
-      ctx.io.mci("OPEN " + t().SoundStrings(format() + kFirstDevice) + encounterMusic() + " ALIAS " + alias);
-      ctx.io.mci("PLAY " + alias);
-    }
+    // A chained fight comes here without the opening's test of the music.
+    ui::startPlaceMusic(ctx, "ENCOUN");
     ctx.io.sleep(700);
     screen().filledBox(300, 160, 340, 200, 0);
     return BattleStep::SecondFrame;

@@ -11,13 +11,14 @@
 #pragma once
 
 #include "battle/battle_state.hpp"
+#include "core/site_ranges.hpp"
 
 namespace tarno::battle {
 
 /// The steps of a battle; their values are what the unrecoverable-error
 /// screen shows for an error no resume point takes.
 enum class BattleStep {
-  Opening = 5101,
+  Opening = 1401,
   FirstFrame,
   EncounterMusic,
   SecondFrame,
@@ -44,6 +45,10 @@ enum class BattleStep {
   FightEnd,
   Done,
 };
+
+static_assert(sites::kBattle.holds(static_cast<int>(BattleStep::Opening)) &&
+                  sites::kBattle.holds(static_cast<int>(BattleStep::Done)),
+              "the battle's steps keep to the battle's site range");
 
 /// Runs one battle, chained fights included, and says how it ended.
 BattleOutcome fight(Context& ctx, const BattleSides& sides);

@@ -7,6 +7,7 @@
 #include "core/error.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/digits.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/monsters.hpp"

@@ -6,6 +6,7 @@
 
 #include "core/random.hpp"
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/digits.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
@@ -14,8 +15,8 @@
 #include "data/fields/rule_settings.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::battle {
 namespace {
@@ -93,11 +94,11 @@ bool offerNegotiation(Context& ctx, BattleState& state) {
   if (!asks) return false;
   state.surprise = Surprise::kNone;
   platform::Screen& screen = ctx.io.screen();
-  shell::printAt(screen, 24, 8, t.MonsterNames(leader, ba::nameColumn(t, 0)) + " は交渉を求めています"_sj);
-  shell::printAt(screen, 24, 10, std::string(50, ' '));
-  shell::printAt(screen, 32, 10, "どうしますか ?"_sj);
-  shell::drawButton(screen, 180, 220, 296, 276);
-  shell::drawButton(screen, 334, 220, 450, 276);
+  ui::printAt(screen, 24, 8, t.MonsterNames(leader, ba::nameColumn(t, 0)) + " は交渉を求めています"_sj);
+  ui::printAt(screen, 24, 10, std::string(50, ' '));
+  ui::printAt(screen, 32, 10, "どうしますか ?"_sj);
+  ui::drawButton(screen, 180, 220, 296, 276);
+  ui::drawButton(screen, 334, 220, 450, 276);
   screen.graphicText(166, 239, "1", 13);
   screen.graphicText(206, 230, "戦う"_sj, 13, 2, 2);
   screen.graphicText(320, 239, "2    交渉する"_sj, 13);
@@ -106,9 +107,9 @@ bool offerNegotiation(Context& ctx, BattleState& state) {
 
 Answer waitForAnswer(Context& ctx) {
   // One area split at x 305, not at the gap between the buttons.
-  static constexpr std::array<shell::ClickArea, 2> kAreas{{{180, 220, 304, 276, "1"}, {305, 220, 450, 276, "2"}}};
+  static constexpr std::array<ui::ClickArea, 2> kAreas{{{180, 220, 304, 276, "1"}, {305, 220, 450, 276, "2"}}};
   for (;;) {
-    const std::string key = shell::waitForKeyOrArea(ctx, kAreas);
+    const std::string key = ui::waitForKeyOrArea(ctx, kAreas);
     if (key == "1") return Answer::kFight;
     if (key == "2") return Answer::kNegotiate;
   }
@@ -118,7 +119,7 @@ bool carryOutAnswer(Context& ctx, Answer answer) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   screen.filledBox(166, 220, 450, 276, 0);
-  for (int row = 8; row <= 10; ++row) shell::printAt(screen, 14, row, std::string(50, ' '));
+  for (int row = 8; row <= 10; ++row) ui::printAt(screen, 14, row, std::string(50, ' '));
   if (answer == Answer::kFight) {
     drift(ctx, 2, adv::kGood, adv::kEvil);
     return false;
@@ -132,13 +133,13 @@ bool carryOutAnswer(Context& ctx, Answer answer) {
     success = ctx.random.next() * 100 < rate + modifier;
   }
   if (success) {
-    shell::printAt(screen, 24, 10, "交渉がうまくいった"_sj);
-    shell::messageWait(ctx);
+    ui::printAt(screen, 24, 10, "交渉がうまくいった"_sj);
+    ui::messageWait(ctx);
     return true;
   }
-  shell::printAt(screen, 24, 10, "交渉は決裂した"_sj);
-  shell::messageWait(ctx);
-  shell::printAt(screen, 24, 10, std::string(30, ' '));
+  ui::printAt(screen, 24, 10, "交渉は決裂した"_sj);
+  ui::messageWait(ctx);
+  ui::printAt(screen, 24, 10, std::string(30, ' '));
   return false;
 }
 

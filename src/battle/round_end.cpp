@@ -8,6 +8,7 @@
 
 #include "core/random.hpp"
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
@@ -16,7 +17,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
+#include "ui/screen_parts.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/party/upkeep.hpp"
@@ -208,7 +209,7 @@ void settleVictory(Context& ctx, BattleState& state) {
   platform::Screen& screen = ctx.io.screen();
   screen.filledBox(140, 14, 500, 93, 0);
   for (int row = 0; row < data::party::kMaxMembers; ++row) ba::setSlotValue(t, row, ba::slot::kSpellSeal, 0);
-  for (int row = 0; row <= 14; ++row) shell::printAt(screen, 0, row, std::string(80, ' '));
+  for (int row = 0; row <= 14; ++row) ui::printAt(screen, 0, row, std::string(80, ' '));
   for (int s = 1; s <= memberCount(t); ++s) {
     const int row = memberRow(t, s);
     Single& condition = t.CharacterTable(row, adv::field::kCondition);
@@ -235,7 +236,7 @@ void runMonsterPhase(Context& ctx, BattleState& state, const BattleSides& sides)
 RoundEnd endRound(Context& ctx, BattleState& state) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  for (int row = 7; row <= 15; ++row) shell::printAt(screen, 12, row, std::string(56, ' '));
+  for (int row = 7; row <= 15; ++row) ui::printAt(screen, 12, row, std::string(56, ' '));
   for (int g = 0; g < ba::kGroups; ++g) {
     if (!ba::holdsGroup(t, g)) continue;
     regenerate(t, g);

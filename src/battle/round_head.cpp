@@ -6,6 +6,7 @@
 #include "core/random.hpp"
 #include "core/sjis.hpp"
 #include "battle/groups.hpp"
+#include "data/parameter_block.hpp"
 #include "data/digits.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
@@ -15,10 +16,10 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
+#include "ui/screen_parts.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/town_music.hpp"
+#include "ui/place_music.hpp"
 
 namespace tarno::battle {
 namespace {
@@ -32,8 +33,6 @@ namespace mods = data::modifiers;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kFirstAlias = 3;
-constexpr int kFirstDevice = 6;
 constexpr int kAgilityField = 14;  // `PartySlotStats`: battle ability 5
 constexpr int kScaleCell = 13;
 constexpr int kInitiativeRuleCell = 59;  // from digit 3
@@ -43,8 +42,6 @@ constexpr int kPureChance = 16;
 constexpr int kPartyMost = 300;
 constexpr int kMonsterMost = 280;
 constexpr int kUnableFrom = 13000;
-
-int soundFormat(const data::Tables& t) { return num::whole(t.ParameterBlock(pb::kSoundFormat)); }
 
 std::string number(int v) { return data::singleLine(static_cast<float>(v)); }
 
@@ -72,15 +69,15 @@ int randomBelow(Random& random, double span) { return num::intFloor(random.next(
 
 void startBattle(Context& ctx) {
   shell::party::rebuildSlotStats(ctx.tables);
-  shell::closePlaceMusic(ctx);
+  ui::closePlaceMusic(ctx);
 }
 
 void redrawGroups(Context& ctx, BattleState& state) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   for (int row = 2; row <= 11; ++row) {
-    shell::printAt(screen, 0, row, std::string(13, ' '));
-    shell::printAt(screen, 66, row, std::string(13, ' '));
+    ui::printAt(screen, 0, row, std::string(13, ' '));
+    ui::printAt(screen, 66, row, std::string(13, ' '));
   }
   screen.filledBox(10, 10, 130, 270, 0);
   screen.filledBox(510, 10, 630, 270, 0);
@@ -97,20 +94,15 @@ void redrawGroups(Context& ctx, BattleState& state) {
 
 void playFightMusicAndListGroups(Context& ctx) {
   data::Tables& t = ctx.tables;
-  if (num::whole(t.ParameterBlock(pb::kMusicOff)) != 1) {
-    const int f = soundFormat(t);
-    const std::string alias = t.SoundStrings(f + kFirstAlias);
-    ctx.io.mci("OPEN " + t.SoundStrings(f + kFirstDevice) + shell::musicFileName(t.FilePrefix(2), "FIGHT", t.SoundStrings(f)) +
-               " ALIAS " + alias);
-    ctx.io.mci("PLAY " + alias);
-  }
+  // Opened again every round, with no CLOSE between.
+  ui::startPlaceMusic(ctx, "FIGHT");
   platform::Screen& screen = ctx.io.screen();
   screen.setColour(6);
   for (int g = 0; g < ba::kGroups; ++g) {
-    shell::printAt(screen, 14, g + 1, std::string(50, ' '));
+    ui::printAt(screen, 14, g + 1, std::string(50, ' '));
     if (ba::groupSize(t, g) < 1 || ba::groupMonster(t, g) < 0) continue;
-    shell::printAt(screen, 24, g + 1, t.MonsterNames(ba::groupMonster(t, g), ba::nameColumn(t, g)));
-    shell::printAt(screen, 44, g + 1, number(ba::groupSize(t, g)) + " (行動可能 "_sj + number(ba::ableMembers(t, g)) + ")");
+    ui::printAt(screen, 24, g + 1, t.MonsterNames(ba::groupMonster(t, g), ba::nameColumn(t, g)));
+    ui::printAt(screen, 44, g + 1, number(ba::groupSize(t, g)) + " (行動可能 "_sj + number(ba::ableMembers(t, g)) + ")");
   }
 }
 
@@ -173,17 +165,17 @@ bool refreshRoundScreen(Context& ctx, BattleState& state) {
   platform::Screen& screen = ctx.io.screen();
   const int members = memberCount(t);
   screen.setColour(6);
-  for (int row = 16; row <= 15 + members; ++row) shell::printAt(screen, 67, row, std::string(12, ' '));
-  for (int row = 16 + members; row <= 15 + data::settings::maxPartySize(t); ++row) shell::printAt(screen, 0, row, std::string(79, ' '));
+  for (int row = 16; row <= 15 + members; ++row) ui::printAt(screen, 67, row, std::string(12, ' '));
+  for (int row = 16 + members; row <= 15 + data::settings::maxPartySize(t); ++row) ui::printAt(screen, 0, row, std::string(79, ' '));
   screen.filledBox(180, 138, 454, 240, 0);
   state.nextTarget.fill(0);
   state.ableCount = 0;
   for (int i = 1; i <= members; ++i) {
     const int row = memberRow(t, i);
     const int ac = ba::slotValue(t, i - 1, shell::party::stat::kArmourClass) - num::whole(t.CharacterTable(row, adv::field::kAcBonus));
-    shell::printAt(screen, 49, 15 + i, number(ac));
+    ui::printAt(screen, 49, 15 + i, number(ac));
     const int condition = num::whole(t.CharacterTable(row, adv::field::kCondition));
-    if (const data::Text* word = conditionWord(t, condition)) shell::printAt(screen, 70, 15 + i, *word);
+    if (const data::Text* word = conditionWord(t, condition)) ui::printAt(screen, 70, 15 + i, *word);
     if (condition < kUnableFrom && t.CharacterTable(row, adv::field::kHitPoints) > 0) ++state.ableCount;
   }
   if (state.surprise != Surprise::kByMonsters) return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
@@ -13,13 +14,13 @@
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
+#include "ui/screen_parts.hpp"
 #include "shell/party/abilities.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/party/upkeep.hpp"
-#include "shell/town_music.hpp"
-#include "shell/waits.hpp"
+#include "ui/place_music.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::battle {
 namespace {
@@ -43,10 +44,10 @@ void settleDrain(Context& ctx, int s) {
   if (pending == 0) return;
   const int row = memberRow(t, s);
   t.ParameterBlock(pb::kCharacter) = row;
-  shell::printAt(ctx.io.screen(), 24, 10,
+  ui::printAt(ctx.io.screen(), 24, 10,
         adv::name(t, row) + " は "_sj + data::singleLine(static_cast<float>(pending % 1000)) + " " + terms::term(t, terms::kLevel) +
             "分の"_sj + terms::term(t, terms::kExperience) + "を失った"_sj);
-  shell::messageWait(ctx);
+  ui::messageWait(ctx);
   const int level = adv::level(t, row);
   Long& experience = t.CharacterCounters(row, adv::counter::kExperience);
   if (level < 2) experience = 0;
@@ -86,8 +87,8 @@ void awardExperience(Context& ctx, const BattleState& state) {
   platform::Screen& screen = ctx.io.screen();
   const std::int64_t share = t.ExperienceWork(1).value() / state.sharerCount;
   screen.setColour(6);
-  shell::printAt(screen, 28, 9, terms::term(t, terms::kParty) + "のメンバーは"_sj);
-  shell::printAt(screen, 26, 11,
+  ui::printAt(screen, 28, 9, terms::term(t, terms::kParty) + "のメンバーは"_sj);
+  ui::printAt(screen, 26, 11,
         "それぞれ "_sj + data::computedText(static_cast<double>(share)) + "  の"_sj + terms::term(t, terms::kExperience) + "を得た"_sj);
   for (int s = 1; s <= memberCount(t); ++s) {
     const int row = memberRow(t, s);
@@ -99,7 +100,7 @@ void awardExperience(Context& ctx, const BattleState& state) {
     if (condition == 10) condition = 1;
     if (condition == 1010) condition = 1000;
   }
-  shell::messageWait(ctx);
+  ui::messageWait(ctx);
 }
 
 bool openTreasure(Context& ctx, BattleState& state, const BattleSides& sides) {
@@ -119,18 +120,18 @@ void finishEscape(Context& ctx) {
     Single& condition = t.CharacterTable(memberRow(t, s), adv::field::kCondition);
     if (condition < 12000) condition = num::intFloor(condition / 100.0) * 100 + 1;
   }
-  shell::printAt(ctx.io.screen(), 27, 8, std::string(20, ' '));
-  shell::printAt(ctx.io.screen(), 29, 11, std::string(20, ' '));
+  ui::printAt(ctx.io.screen(), 27, 8, std::string(20, ' '));
+  ui::printAt(ctx.io.screen(), 29, 11, std::string(20, ' '));
   t.ParameterBlock(pb::kSpellOrItem) = 0;
 }
 
 void closeBattle(Context& ctx) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  for (int row = 7; row <= 15; ++row) shell::printAt(screen, 0, row, std::string(80, ' '));
+  for (int row = 7; row <= 15; ++row) ui::printAt(screen, 0, row, std::string(80, ' '));
   for (int s = 1; s <= memberCount(t); ++s) {
-    shell::printAt(screen, 24, 10, std::string(50, ' '));
-    shell::printAt(screen, 24, 12, std::string(45, ' '));
+    ui::printAt(screen, 24, 10, std::string(50, ' '));
+    ui::printAt(screen, 24, 12, std::string(45, ' '));
     settleDrain(ctx, s);
   }
   restoreOrderAndTidy(ctx);
@@ -175,7 +176,7 @@ void endFight(Context& ctx) {
     for (int f = ba::slot::kFirstSpellRaise; f <= ba::slot::kShoes; ++f) ba::setSlotValue(t, s - 1, f, 0);
   ctx.io.screen().clear();
   t.ParameterBlock(pb::kChainedFight) = 0;
-  shell::closePlaceMusic(ctx);
+  ui::closePlaceMusic(ctx);
 }
 
 }  // namespace tarno::battle

@@ -5,6 +5,7 @@
 
 #include "battle/groups.hpp"
 #include "core/random.hpp"
+#include "data/parameter_block.hpp"
 #include "data/digits.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
@@ -15,7 +16,7 @@
 #include "data/fields/monsters.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
-#include "data/load/danger_targets.hpp"
+#include "load/danger_targets.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/party/upkeep.hpp"
@@ -103,9 +104,9 @@ void setResistanceTargets(data::Tables& t) {
   for (int row = 0; row < data::kRosterSize; ++row) {
     const int s = slotOfRow(t, row);
     if (s == 0) {
-      for (int k = 0; k < data::load::kDangerThrows; ++k) t.ResistanceTargets(row, k) = kOutsideTarget;
+      for (int k = 0; k < load::kDangerThrows; ++k) t.ResistanceTargets(row, k) = kOutsideTarget;
     } else {
-      data::load::setDangerTargets(t, row, ba::slotValue(t, s - 1, kLuckAbility));
+      load::setDangerTargets(t, row, ba::slotValue(t, s - 1, kLuckAbility));
     }
   }
 }

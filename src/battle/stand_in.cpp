@@ -7,7 +7,7 @@
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/party.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::battle {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 namespace ba = data::battle;
 
 Commands waitForRoundKey(Context& ctx, BattleState&) {
-  const shell::Input input = shell::waitForInput(ctx);
+  const ui::Input input = ui::waitForInput(ctx);
   if (!input.clicked && input.key == "0") return Commands::kEscaped;
   for (int k = 0; k < shell::party::memberCount(ctx.tables); ++k) ba::setSlotValue(ctx.tables, k, ba::slot::kCommand, 0);
   return Commands::kGiven;

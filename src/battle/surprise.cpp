@@ -2,6 +2,7 @@
 
 #include "core/random.hpp"
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/digits.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
@@ -16,7 +17,7 @@
 #include "data/fields/terms.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::battle {
 namespace {
@@ -77,7 +78,7 @@ void announce(Context& ctx, int term) {
   screen.setColour(6);
   screen.locate(24, 10);
   screen.print(t.MonsterNames(ba::groupMonster(t, 0), ba::nameColumn(t, 0)) + " " + data::terms::term(t, term));
-  shell::messageWait(ctx);
+  ui::messageWait(ctx);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/error.hpp"
 #include "core/numbers.hpp"
+#include "data/editor_parameter_block.hpp"
 
 namespace tarno::data::scramble {
 namespace {
@@ -223,7 +224,7 @@ void removeTerms(Tables& tables, FileKind kind, double key, Zeros zeros) {
 
 void removeWrittenTerms(Tables& tables) {
   const double systemKey = tables.SystemSettings(0);
-  const double userKey = tables.EditorParameterBlock(kUserKeyElement);
+  const double userKey = tables.EditorParameterBlock(epb::kFloorOrUserKey);
   removeTerms(tables, FileKind::System, systemKey, Zeros::PerTable);
   removeTerms(tables, FileKind::User, userKey, Zeros::PerTable);
 }

@@ -112,9 +112,6 @@ void addTerms(Tables& tables, FileKind kind, double key);
 /// each call takes the terms off once more.
 void removeTerms(Tables& tables, FileKind kind, double key, Zeros zeros);
 
-/// Where the editor hands the user file's key to `removeWrittenTerms`.
-inline constexpr int kUserKeyElement = 8;
-
 /// The editor's WRTCAL: takes the terms off the system tables under the key
 /// in `SystemSettings` 0 and off the user tables under the key in
 /// `EditorParameterBlock` 8, leaving 0 alone in the tables that skip stored

@@ -109,29 +109,4 @@ struct Tables {
   int UserFileFormatRead = 0;
 };
 
-/// Elements of `ParameterBlock` that several parts of the program share.
-namespace pb {
-inline constexpr int kCharacter = 1;
-inline constexpr int kEncounterKind = 9;
-inline constexpr int kSpellOrItem = 11;  ///< the battle's way out: 2500 sent to the town, 2000 moved, 0 else
-inline constexpr int kCasterAndTarget = 12;
-inline constexpr int kBattleKind = 14;  ///< the battle's encounter kind 1-4; + 10 × fit members for the chest
-inline constexpr int kFileLoadPhase = 21;
-inline constexpr int kMessageTime = 22;
-inline constexpr int kAbilityScale = 23;
-inline constexpr int kChainedFight = 26;     ///< the chest's alarm: 1 while a chained fight is due
-inline constexpr int kGroupsWithPictures = 27;
-inline constexpr int kScreenDisplayMode = 31;
-inline constexpr int kModeAndReturnCode = 32;
-inline constexpr int kClickFlag = 33;
-inline constexpr int kClickX = 34;
-inline constexpr int kClickY = 35;
-inline constexpr int kMusicOff = 39;
-inline constexpr int kSoundFormat = 40;
-inline constexpr int kTestPlayState = 42;
-inline constexpr int kTablesPrepared = 43;
-inline constexpr int kScenarioFormat = 53;
-inline constexpr int kSquareSetting = 56;  ///< the dungeon: the setting (0, 1) of the square that started a fight
-}  // namespace pb
-
 }  // namespace tarno::data

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "core/error.hpp"
+#include "data/builtin_words.hpp"
 #include "data/defaults.hpp"
+#include "data/editor_parameter_block.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/files/scenario_files.hpp"
+#include "data/parameter_block.hpp"
 #include "data/slots.hpp"
-#include "shell/builtin_words.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -17,13 +19,12 @@ using data::Tables;
 
 constexpr int kIdentityMin = 1000;
 constexpr int kIdentityCount = 9000;
-constexpr int kEditorFloorElement = 8;  ///< `EditorParameterBlock`: the floor being edited
 constexpr int kFirstRuleCellWithoutDefault = 75;
 
 /// What the defaults leave to the tables' earlier contents, set as a fresh
 /// run holds them, so that a new scenario never inherits another's data.
 void resetWhatDefaultsKeep(Tables& t) {
-  shell::setBuiltinWords(t);  // terms 14-92 and the ability names
+  data::setBuiltinWords(t);  // terms 14-92 and the ability names
   for (int cell = kFirstRuleCellWithoutDefault; cell < 100; ++cell) t.SystemSettings(cell) = 0;
   for (int x = 0; x < data::kFloorSide; ++x) {
     for (int y = 0; y < data::kFloorSide; ++y) {
@@ -65,7 +66,7 @@ void setEmptyFloor(Tables& t, int floor) {
     t.FloorTextStrings(text) = std::string(data::floor::kTextBytes, ' ');
   }
   for (int s = 0; s < 4; ++s) t.FloorSettings(s) = 0;
-  t.EditorParameterBlock(kEditorFloorElement) = floor;
+  t.EditorParameterBlock(data::epb::kFloorOrUserKey) = floor;
 }
 
 void writeNewScenario(platform::FileSystem& files, Tables& t, Random& random, int slot) {

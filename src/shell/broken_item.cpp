@@ -4,6 +4,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/parameter_block.hpp"
 
 namespace tarno::shell {
 

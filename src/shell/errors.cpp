@@ -6,9 +6,10 @@
 #include "core/flow.hpp"
 #include "core/sjis.hpp"
 #include "data/line_format.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -59,7 +60,7 @@ Step missingScenario(Context& ctx, ShellState& state) {
   screen.print("シナリオデータがありません"_sj);
   ctx.tables.ParameterBlock(pb::kClickFlag) = 0;
   ctx.io.clickEvent(true);
-  waitKey(ctx, 15, state.promptBlink);
+  ui::waitKey(ctx, 15, state.promptBlink);
   if (ctx.tables.ParameterBlock(pb::kClickFlag).value() == 0) ctx.io.clickEvent(false);
   return Step::Restart;
 }

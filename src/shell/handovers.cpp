@@ -1,7 +1,8 @@
 #include "shell/handovers.hpp"
 
-#include "data/load/load_chain.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
+#include "load/load_chain.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -10,7 +11,14 @@ constexpr int kBackToTopMenu = 4;
 
 }  // namespace
 
-Step loadScenarioForPlay(Context& ctx, ShellState&) { return data::load::loadScenario(ctx); }
+Step loadScenarioForPlay(Context& ctx, ShellState&) {
+  switch (load::loadScenario(ctx)) {
+    case load::Outcome::Ready: return Step::TownHub;
+    case load::Outcome::DataMismatch: return Step::Restart;
+    case load::Outcome::TransferRefused: return Step::CloseWait;
+  }
+  return Step::Restart;
+}
 
 Step enterScenarioEditor(Context& ctx, ShellState&) {
   ctx.tables.ParameterBlock(data::pb::kModeAndReturnCode) = kBackToTopMenu;

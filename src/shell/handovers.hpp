@@ -15,7 +15,9 @@
 namespace tarno::shell {
 
 /// Loads the scenario of the slot named by `FilePrefix` 1 in the format of
-/// `ParameterBlock` 53 and opens it for play.
+/// `ParameterBlock` 53 and opens it for play: the town hub once it is
+/// ready, the restart after files that do not belong together, the close
+/// button after a refused move of adventurers.
 Step loadScenarioForPlay(Context& ctx, ShellState& state);
 
 /// Runs the scenario editor (a new scenario when `ParameterBlock` 32 is 2,

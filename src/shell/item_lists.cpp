@@ -13,10 +13,11 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/member_line.hpp"
-#include "shell/screen_parts.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -75,7 +76,7 @@ void showWeightLine(Context& ctx, int row, int rule, int total) {
   const std::string line =
       rule == 1 ? equip + item + "重量  "_sj + number(total) + "    " + equip + "可能重量   "_sj + number(allowed)
                 : "所持"_sj + item + "重量  "_sj + number(total) + "    所持可能重量   "_sj + number(allowed);
-  printAt(ctx.io.screen(), 17, 6, line);
+  ui::printAt(ctx.io.screen(), 17, 6, line);
 }
 
 /// Whether the list offers the item of slot `s` (it then gets a button).
@@ -102,7 +103,7 @@ void showItemGrid(Context& ctx) {
   const data::Tables& t = ctx.tables;
   const int row = num::whole(t.ParameterBlock(pb::kCharacter));
   const int n = slotCount(t);
-  for (int r = 7; r <= 8; ++r) printAt(screen, 0, r, std::string(80, ' '));
+  for (int r = 7; r <= 8; ++r) ui::printAt(screen, 0, r, std::string(80, ' '));
   const int first = n == kMostSlots ? 0 : 6;
   const int width = n == kMostSlots ? 16 : 18;
   const int perRow = std::max(1, n / 2);  // a slot count below 2 comes only from a damaged file
@@ -117,8 +118,8 @@ void showItemGrid(Context& ctx) {
     // Cut by bytes: a lead byte left alone at the end shows as a blank.
     std::string name = shownName(t, s).substr(0, std::min<std::size_t>(shownName(t, s).size(), width - 2));
     if (!showsTrueName(t, s)) name += "?";
-    printAt(screen, column + 1, textRow, name);
-    if (s.state != 0) printAt(screen, column, textRow, "*");
+    ui::printAt(screen, column + 1, textRow, name);
+    if (s.state != 0) ui::printAt(screen, column, textRow, "*");
     if (rule == 2 || (rule == 1 && s.state != 0)) total += data::items::weight(t, s.item);
   }
   if (rule != 0) showWeightLine(ctx, row, rule, total);
@@ -139,7 +140,7 @@ void showPricedItems(Context& ctx) {
   data::Tables& t = ctx.tables;
   const int row = num::whole(t.ParameterBlock(pb::kCharacter));
   const auto list = static_cast<PricedList>(num::whole(t.ParameterBlock(kListKindElement)));
-  for (int r = 3; r <= 22; ++r) printAt(screen, 0, r, std::string(80, ' '));
+  for (int r = 3; r <= 22; ++r) ui::printAt(screen, 0, r, std::string(80, ' '));
   screen.filledBox(216, 67, 374, 419, 0);
   screen.setColour(6);
   const int rate = priceRate(t, list, row);
@@ -149,11 +150,11 @@ void showPricedItems(Context& ctx) {
     if (s.item == 0) continue;
     ++count;
     const int textRow = 4 + 2 * i;
-    if (s.state != 0) printAt(screen, 28, textRow, "*");
-    if (offered(t, list, s)) drawButton(screen, 216, 36 * i + 67, 374, 36 * i + 95);
-    printAt(screen, 24, textRow, count < 10 ? number(count) : " A");
-    printAt(screen, 29, textRow, shownName(t, s));
-    printAt(screen, 47, textRow, party::fixedField(amount(data::items::price(t, s.item), rate), 9));
+    if (s.state != 0) ui::printAt(screen, 28, textRow, "*");
+    if (offered(t, list, s)) ui::drawButton(screen, 216, 36 * i + 67, 374, 36 * i + 95);
+    ui::printAt(screen, 24, textRow, count < 10 ? number(count) : " A");
+    ui::printAt(screen, 29, textRow, shownName(t, s));
+    ui::printAt(screen, 47, textRow, party::fixedField(amount(data::items::price(t, s.item), rate), 9));
   }
   t.ParameterBlock(kListedCountElement) = count;
 }

@@ -1,3 +1,4 @@
+#include "data/parameter_block.hpp"
 #include "platform/keys.hpp"
 #include "shell/scenario_choice.hpp"
 
@@ -10,8 +11,8 @@
 #include "data/slots.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/title.hpp"
-#include "shell/waits.hpp"
+#include "ui/title.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -30,16 +31,16 @@ std::string keyOfSlot(int slot) {
 
 /// The back button, then one area per slot: across, exactly the box; down,
 /// the rows share out the 4-pixel gaps between them.
-const std::array<ClickArea, data::kSlotCount + 1>& clickAreas() {
+const std::array<ui::ClickArea, data::kSlotCount + 1>& clickAreas() {
   static const std::array<std::string, data::kSlotCount> keys = [] {
     std::array<std::string, data::kSlotCount> k;
     for (int slot = 0; slot < data::kSlotCount; ++slot) k[slot] = keyOfSlot(slot);
     return k;
   }();
-  static const std::array<ClickArea, data::kSlotCount + 1> areas = [] {
+  static const std::array<ui::ClickArea, data::kSlotCount + 1> areas = [] {
     constexpr int kRowTop[] = {200, 252, 306, 360};
     constexpr int kRowBottom[] = {251, 305, 359, 411};
-    std::array<ClickArea, data::kSlotCount + 1> a{};
+    std::array<ui::ClickArea, data::kSlotCount + 1> a{};
     a[0] = {483, 152, 602, 191, "0"};
     for (int slot = 0; slot < data::kSlotCount; ++slot) {
       const int c = slot % kGridColumns;
@@ -88,7 +89,7 @@ void drawSlot(platform::Screen& screen, const data::Tables& tables, int slot) {
 void draw(platform::Screen& screen, const data::Tables& tables, bool play) {
   screen.clear();
   screen.filledBox(0, 0, 639, 431, play ? 10 : 6);
-  drawTitle(screen);
+  ui::drawTitle(screen);
   // The digits keep one readable colour whatever an earlier screen left.
   screen.setColour(7);
   for (int slot = 0; slot < data::kSlotCount; ++slot) drawSlot(screen, tables, slot);
@@ -120,7 +121,7 @@ Step scenarioChoice(Context& ctx, ShellState& state) {
   const bool play = tables.ParameterBlock(pb::kModeAndReturnCode).value() == kPlay;
   draw(ctx.io.screen(), tables, play);
   for (;;) {
-    const std::string key = waitForKeyOrArea(ctx, clickAreas());
+    const std::string key = ui::waitForKeyOrArea(ctx, clickAreas());
     if (key == "0") return Step::TopMenu;
     const std::optional<int> slot = slotOfKey(key);
     if (!slot || tables.SlotFormats(*slot).value() == 0) continue;

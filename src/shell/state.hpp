@@ -6,6 +6,8 @@
 /// an error that no finer site claimed, so each value names one statement.
 #pragma once
 
+#include "core/site_ranges.hpp"
+
 namespace tarno::shell {
 
 enum class Step {
@@ -24,6 +26,8 @@ enum class Step {
 
 /// The number that identifies a step's statement.
 constexpr int siteOf(Step step) { return static_cast<int>(step); }
+static_assert(sites::kShell.holds(siteOf(Step::Restart)) && sites::kShell.holds(siteOf(Step::TownHub)),
+              "the shell's steps keep to the shell's site range");
 
 /// The main program's scalars that outlive a single screen.
 struct ShellState {

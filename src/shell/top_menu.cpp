@@ -3,10 +3,11 @@
 #include <array>
 
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/title.hpp"
-#include "shell/waits.hpp"
+#include "ui/title.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -31,7 +32,7 @@ constexpr std::array<Entry, 4> kEntries{{
 }};
 
 /// The buttons with their borders are the click areas.
-constexpr std::array<ClickArea, 4> kAreas{{
+constexpr std::array<ui::ClickArea, 4> kAreas{{
     {kLeft, 175, kRight, 241, "1"},
     {kLeft, 245, kRight, 291, "2"},
     {kLeft, 295, kRight, 341, "3"},
@@ -41,7 +42,7 @@ constexpr std::array<ClickArea, 4> kAreas{{
 void draw(platform::Screen& screen) {
   screen.clear();
   screen.filledBox(0, 0, 639, 431, 8);
-  drawTitle(screen);
+  ui::drawTitle(screen);
   screen.graphicText(264, 145, "どれにしますか ?"_sj, 15);
   for (const Entry& e : kEntries) {
     screen.box(kLeft, e.top, kRight, e.bottom, 15);
@@ -60,7 +61,7 @@ int valueOf(const std::string& key) { return key.size() == 1 && key[0] >= '0' &&
 Step topMenu(Context& ctx) {
   draw(ctx.io.screen());
   for (;;) {
-    const std::string key = waitForKeyOrArea(ctx, kAreas);
+    const std::string key = ui::waitForKeyOrArea(ctx, kAreas);
     if (key == "0") return Step::EndProgram;
     const int choice = valueOf(key);
     ctx.tables.ParameterBlock(data::pb::kModeAndReturnCode) = choice;

@@ -1,10 +1,11 @@
 #include <cmath>
 #include <string>
 
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/town_hub_parts.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell::town {
 namespace {
@@ -57,7 +58,7 @@ bool refused(const data::Tables& t, int entry) {
 
 int readEntry(Context& ctx) {
   for (;;) {
-    const Input input = waitForInput(ctx);
+    const ui::Input input = ui::waitForInput(ctx);
     const int entry =
         input.clicked ? entryAt(ctx.tables, static_cast<int>(ctx.tables.ParameterBlock(pb::kClickX)),
                                 static_cast<int>(ctx.tables.ParameterBlock(pb::kClickY)))

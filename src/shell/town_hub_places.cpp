@@ -5,11 +5,12 @@
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
 #include "data/files/scenario_files.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/town_hub_parts.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell::town {
 
@@ -49,7 +50,7 @@ void showUnbuiltPlace(Context& ctx, const std::string& name) {
   screen.setColour(6);
   screen.locate(sjis::centredColumn(39, name), 10);
   screen.print(name);
-  while (waitForInput(ctx).key != "0") {
+  while (ui::waitForInput(ctx).key != "0") {
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/panel.hpp"

@@ -7,14 +7,15 @@
 
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
-#include "data/load/danger_targets.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
+#include "load/danger_targets.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/gold.hpp"
 #include "shell/party/rosters.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/town_music.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -44,8 +45,8 @@ void drawChooser(Context& ctx) {
 
 /// The buttons with their borders: leave, share the gold, then one name box
 /// per member; a click anywhere else is ignored.
-std::vector<ClickArea> chooserAreas(int members) {
-  std::vector<ClickArea> areas{{414, 79, 482, 119, "0"}, {510, 79, 610, 119, "9"}};
+std::vector<ui::ClickArea> chooserAreas(int members) {
+  std::vector<ui::ClickArea> areas{{414, 79, 482, 119, "0"}, {510, 79, 610, 119, "9"}};
   for (int s = 1; s <= members; ++s) areas.push_back({86, 36 * s + 103, 218, 36 * s + 130, kSlotKeys[s]});
   return areas;
 }
@@ -62,7 +63,7 @@ std::optional<int> chooseMember(Context& ctx) {
   drawChooser(ctx);
   for (;;) {
     const int members = party::memberCount(ctx.tables);
-    const std::string key = waitForKeyOrArea(ctx, chooserAreas(members));
+    const std::string key = ui::waitForKeyOrArea(ctx, chooserAreas(members));
     if (key == "0") return std::nullopt;
     if (key == "9") {
       party::shareGold(ctx.tables);
@@ -92,7 +93,7 @@ bool checkAge(Context& ctx, ShellState& state) {
   t.ParameterBlock(pb::kClickFlag) = 0;
   screen.setColour(6);
   ctx.io.clickEvent(true);
-  waitKey(ctx, 16, state.promptBlink);
+  ui::waitKey(ctx, 16, state.promptBlink);
   if (t.ParameterBlock(pb::kClickFlag) == 0) ctx.io.clickEvent(false);
 
   party::removeSlot(t, state.chosenMember);
@@ -102,7 +103,7 @@ bool checkAge(Context& ctx, ShellState& state) {
 Step leaveFacility(Context& ctx) {
   closePlaceMusic(ctx);
   for (int row = 0; row < data::kRosterSize; ++row) {
-    data::load::setDangerTargets(ctx.tables, row, data::load::dangerLuck(ctx.tables, row));
+    load::setDangerTargets(ctx.tables, row, load::dangerLuck(ctx.tables, row));
   }
   return Step::TownHub;
 }

@@ -6,8 +6,8 @@
 #include "data/tables.hpp"
 #include "platform/geometry.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -56,18 +56,18 @@ void showTrapKinds(Context& ctx) {
   screen.clear();
   int row = kFirstRow;
   for (int kind = 0; kind < kKinds; ++kind) {
-    if (inUse(t, kind)) printAt(screen, kNameColumn, row++, t.ChestTrapNames(kind));
+    if (inUse(t, kind)) ui::printAt(screen, kNameColumn, row++, t.ChestTrapNames(kind));
   }
   row = kFirstRow;
   for (int kind = 0; kind < kKinds; ++kind) {
     // A sentence made long by long words is cut at the row's end rather than
     // running into the next kind's row.
     if (inUse(t, kind)) {
-      printAt(screen, kSentenceColumn, row++,
+      ui::printAt(screen, kSentenceColumn, row++,
               std::string(sjis::cutToBytes(trapKindSentence(t, kind), platform::kColumns - kSentenceColumn)));
     }
   }
-  promptWait(ctx);
+  ui::promptWait(ctx);
 }
 
 }  // namespace tarno::shell

@@ -3,8 +3,10 @@
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
+#include "data/editor_parameter_block.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
+#include "data/parameter_block.hpp"
 #include "views/corridor_view_parts.hpp"
 #include "views/unfit_casters.hpp"
 #include "views/view_slots.hpp"
@@ -30,7 +32,7 @@ int bestDarkVision(View& v) {
 bool viewerInDarkZone(const View& v) {
   const data::Tables& t = v.t;
   if (v.mode == viewpb::kShowDarkAreas) {
-    const int x = num::whole(t.EditorParameterBlock(editorpb::kX)), y = num::whole(t.EditorParameterBlock(editorpb::kY));
+    const int x = num::whole(t.EditorParameterBlock(data::epb::kViewerX)), y = num::whole(t.EditorParameterBlock(data::epb::kViewerY));
     return data::floor::eventCode(t, x, y, data::floor::kFirstSetting) == data::floor::kDarkness;
   }
   if (v.mode == 0) return false;

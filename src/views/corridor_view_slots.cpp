@@ -1,6 +1,7 @@
 #include <map>
 
 #include "core/numbers.hpp"
+#include "data/editor_parameter_block.hpp"
 #include "data/fields/party.hpp"
 #include "views/corridor_view_parts.hpp"
 #include "views/view_slots.hpp"
@@ -115,8 +116,8 @@ void View::fetch(int slot) {
   } else if (mode == viewpb::kShowDarkAreas) {
     // The preview's viewer stands in for the party for this one ask.
     const double place = t.PartyState(el::kFloorAndFacing), position = t.PartyState(el::kPosition);
-    t.PartyState(el::kFloorAndFacing) = t.EditorParameterBlock(editorpb::kFacing);
-    t.PartyState(el::kPosition) = t.EditorParameterBlock(editorpb::kX) * 100 + t.EditorParameterBlock(editorpb::kY);
+    t.PartyState(el::kFloorAndFacing) = t.EditorParameterBlock(data::epb::kViewerFacing);
+    t.PartyState(el::kPosition) = t.EditorParameterBlock(data::epb::kViewerX) * 100 + t.EditorParameterBlock(data::epb::kViewerY);
     askSlot(t, slot);
     t.PartyState(el::kFloorAndFacing) = place;
     t.PartyState(el::kPosition) = position;

@@ -6,6 +6,7 @@
 #include "data/digits.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
+#include "data/parameter_block.hpp"
 #include "views/map_screen_parts.hpp"
 
 namespace tarno::views {

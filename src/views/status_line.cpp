@@ -6,6 +6,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
+#include "data/parameter_block.hpp"
 
 namespace tarno::views {
 namespace pe = data::party::element;

@@ -4,6 +4,7 @@
 #include "data/digits.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
+#include "data/parameter_block.hpp"
 #include "views/status_line.hpp"
 #include "views/unfit_casters.hpp"
 #include "views/view3d_parts.hpp"

@@ -4,6 +4,7 @@
 
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
+#include "data/editor_parameter_block.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 
@@ -85,9 +86,9 @@ void askSlot(data::Tables& t, int slot) {
 }
 
 void askEditorSlot(data::Tables& t, int slot) {
-  t.EditorParameterBlock(editorpb::kSlotAsked) = slot;
-  const SlotEdge e = slotEdge(whole(t.EditorParameterBlock(editorpb::kX)), whole(t.EditorParameterBlock(editorpb::kY)),
-                              whole(t.EditorParameterBlock(editorpb::kFacing)), slot);
+  t.EditorParameterBlock(data::epb::kSlotAsked) = slot;
+  const SlotEdge e = slotEdge(whole(t.EditorParameterBlock(data::epb::kViewerX)), whole(t.EditorParameterBlock(data::epb::kViewerY)),
+                              whole(t.EditorParameterBlock(data::epb::kViewerFacing)), slot);
   t.ViewSlots(slot) = edgeView(t, e);
 }
 

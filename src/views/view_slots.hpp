@@ -32,14 +32,6 @@ inline constexpr int kViewMode = 41;   ///< kShowDarkAreas: darkness regardless 
 inline constexpr int kShowDarkAreas = 99;
 }  // namespace viewpb
 
-/// `EditorParameterBlock` elements of the map editor's preview viewer.
-namespace editorpb {
-inline constexpr int kSlotAsked = 10;
-inline constexpr int kX = 11;
-inline constexpr int kY = 12;
-inline constexpr int kFacing = 13;
-}  // namespace editorpb
-
 /// The view value of an edge of code `wallCode` (any number; its low two
 /// digits count) looked through towards `direction` (0 north ... 3 west).
 ViewValue viewValueOf(int wallCode, int direction);

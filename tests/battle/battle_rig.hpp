@@ -19,8 +19,9 @@
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
 #include "platform/headless/script.hpp"
-#include "shell/builtin_words.hpp"
-#include "shell/waits.hpp"
+#include "data/builtin_words.hpp"
+#include "data/parameter_block.hpp"
+#include "ui/waits.hpp"
 #include "../shell/shell_rig.hpp"
 
 namespace tarno::battle::test {
@@ -34,8 +35,8 @@ inline constexpr int kY = 2;
 struct BattleRig : tarno::test::ShellRig {
   explicit BattleRig(platform::Script script, int party = 3) : ShellRig(std::move(script)) {
     data::Tables& t = *tables;
-    shell::armClickHandler(ctx);
-    shell::setBuiltinWords(t);
+    ui::armClickHandler(ctx);
+    data::setBuiltinWords(t);
     editor::setNewScenarioTables(t, 2, 0, random);
     for (int row = 0; row < party; ++row) editor::addSampleAdventurer(t, random, row);
     editor::formSampleParty(t, party);

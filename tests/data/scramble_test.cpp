@@ -1,3 +1,4 @@
+#include "data/editor_parameter_block.hpp"
 #include "data/scramble.hpp"
 
 #include <gtest/gtest.h>
@@ -188,7 +189,7 @@ TEST(Scramble, WriteThenRemoveGivesEveryTableBack) {
     const int systemKey = drawKey(random);
     const int userKey = drawKey(random);
     t->SystemSettings(0) = systemKey;
-    t->EditorParameterBlock(kUserKeyElement) = userKey;
+    t->EditorParameterBlock(data::epb::kFloorOrUserKey) = userKey;
     addTerms(*t, FileKind::System, systemKey);
     addTerms(*t, FileKind::User, userKey);
 
@@ -228,7 +229,7 @@ TEST(Scramble, WriteThenRemoveGivesEveryTableBack) {
     EXPECT_TRUE(t->PartyState == before->PartyState);
     EXPECT_TRUE(t->ShopStock == before->ShopStock);
     EXPECT_TRUE(t->FloorMap == before->FloorMap);
-    EXPECT_EQ(double(t->EditorParameterBlock(kUserKeyElement)), userKey);
+    EXPECT_EQ(double(t->EditorParameterBlock(data::epb::kFloorOrUserKey)), userKey);
     EXPECT_EQ(double(t->CharacterCounters(19, 0)), 1999999999);
   }
 }
@@ -262,7 +263,7 @@ constexpr int kUserKey = 8123;
 std::unique_ptr<Tables> keyedTables() {
   auto t = std::make_unique<Tables>();
   t->SystemSettings(0) = kSystemKey;
-  t->EditorParameterBlock(kUserKeyElement) = kUserKey;
+  t->EditorParameterBlock(data::epb::kFloorOrUserKey) = kUserKey;
   return t;
 }
 

@@ -1,3 +1,4 @@
+#include "data/parameter_block.hpp"
 #include "editor/new_scenario.hpp"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,9 @@
 
 #include "core/error_of.hpp"
 #include "core/sjis.hpp"
+#include "data/builtin_words.hpp"
 #include "data/files/editor_readers.hpp"
 #include "platform/files.hpp"
-#include "shell/builtin_words.hpp"
 #include "support/headless_fixture.hpp"
 
 namespace tarno::editor {
@@ -52,7 +53,7 @@ TEST(NewScenario, InheritsNothingFromAScenarioOpenedBefore) {
   setNewScenarioTables(*t, 30, 0, random);
 
   auto fresh = std::make_unique<Tables>();
-  shell::setBuiltinWords(*fresh);
+  data::setBuiltinWords(*fresh);
   EXPECT_EQ(t->TermTable(73), fresh->TermTable(73));
   EXPECT_EQ(t->AbilityNames(7), fresh->AbilityNames(7));
   EXPECT_EQ(t->TermTable(13), "靴"_sj);
@@ -89,7 +90,7 @@ TEST(NewScenario, FirstSaveWritesEveryFileAndMarksTheSlot) {
   test::TempFolder folder;
   platform::FileSystem files(folder.path(), folder.path() / "drives");
   auto t = std::make_unique<Tables>();
-  shell::setBuiltinWords(*t);
+  data::setBuiltinWords(*t);
   Random random(4);
   setNewScenarioTables(*t, 30, 0, random);
   t->FloorMap(7, 7, 0) = 8;  // what the editor last drew must not reach the new floors
@@ -103,7 +104,7 @@ TEST(NewScenario, FirstSaveWritesEveryFileAndMarksTheSlot) {
   EXPECT_FALSE(files.exists("A-1FF2.DAT"));
 
   auto back = std::make_unique<Tables>();
-  shell::setBuiltinWords(*back);
+  data::setBuiltinWords(*back);
   const data::files::StartupTerms startupTerms = back->TermTable;
   const data::files::EditorScenario read = data::files::readEditorScenario(files, *back, "A", 2, startupTerms);
   ASSERT_EQ(read.outcome, data::files::ScenarioRead::Read);

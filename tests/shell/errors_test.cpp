@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "core/flow.hpp"
+#include "data/parameter_block.hpp"
 #include "platform/headless/script.hpp"
-#include "shell/waits.hpp"
 #include "shell_rig.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -28,7 +29,7 @@ ShellRig& playSlot1(ShellRig& s) {
 /// the prompt left of the first column (error 5).
 Step failingWait(Context& ctx, ShellState&) {
   ctx.tables.TermTable(91) = std::string(100, 'x');
-  promptWait(ctx);
+  ui::promptWait(ctx);
   return Step::TopMenu;
 }
 

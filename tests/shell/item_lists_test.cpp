@@ -1,6 +1,7 @@
 // The item grid, the priced lists of the shop and the temple, and the
 // follow-on item of a broken one, on a member with items set cell by cell.
 
+#include "data/parameter_block.hpp"
 #include "shell/item_lists.hpp"
 
 #include <gtest/gtest.h>

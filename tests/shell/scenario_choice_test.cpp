@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/parameter_block.hpp"
 #include "platform/headless/script.hpp"
 #include "shell_rig.hpp"
 

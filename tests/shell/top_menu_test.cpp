@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "data/parameter_block.hpp"
 #include "platform/headless/script.hpp"
 #include "shell_rig.hpp"
 

@@ -2,6 +2,7 @@
 // menu with and without a party, refusals, the music and its fallbacks,
 // saving and ending, and the member chooser of the facilities.
 
+#include "data/parameter_block.hpp"
 #include "shell/town_hub.hpp"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/builtin_words.hpp"
 #include "data/files/scenario_files.hpp"
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
 #include "platform/headless/script.hpp"
-#include "shell/builtin_words.hpp"
 #include "shell/town_routines.hpp"
-#include "shell/waits.hpp"
 #include "shell_rig.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -29,8 +30,8 @@ namespace pb = data::pb;
 
 struct TownRig : test::ShellRig {
   explicit TownRig(Script script, int adventurers = 0, int party = 0) : ShellRig(std::move(script)) {
-    armClickHandler(ctx);
-    setBuiltinWords(*tables);
+    ui::armClickHandler(ctx);
+    data::setBuiltinWords(*tables);
     editor::setNewScenarioTables(*tables, 1, 0, random);
     for (int row = 0; row < adventurers; ++row) editor::addSampleAdventurer(*tables, random, row);
     editor::formSampleParty(*tables, party);

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/builtin_words.hpp"
 #include "platform/headless/script.hpp"
-#include "shell/builtin_words.hpp"
-#include "shell/waits.hpp"
 #include "shell_rig.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -17,8 +17,8 @@ using platform::Script;
 
 struct TrapRig : test::ShellRig {
   TrapRig() : ShellRig(Script().key("x")) {
-    armClickHandler(ctx);
-    setBuiltinWords(*tables);
+    ui::armClickHandler(ctx);
+    data::setBuiltinWords(*tables);
     for (int k = 0; k < 15; ++k) tables->ChestTrapNames(k) = "Trap" + std::to_string(k);
   }
   void use(std::initializer_list<int> kinds) {

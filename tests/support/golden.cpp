@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -75,6 +77,36 @@ void expectMatchesGolden(const platform::Image& image, const std::string& name) 
   if (differing != 0) {
     writeInto(actual, image);
     ADD_FAILURE() << differing << " pixels differ from golden image " << name << " (actual picture: " << actual
+                  << "; run with TARNO_UPDATE_GOLDEN=1 to accept it)";
+  }
+}
+
+void expectPngMatchesGolden(const fs::path& png, const std::string& name) {
+  const std::optional<platform::Image> image = readPng(png);
+  if (!image) {
+    ADD_FAILURE() << "no readable picture " << png;
+    return;
+  }
+  expectMatchesGolden(*image, name);
+}
+
+void expectTextMatchesGolden(const std::string& text, const std::string& name) {
+  const fs::path golden = fs::path(TARNO_GOLDEN_DIR) / (name + ".txt");
+  auto writeTo = [&](const fs::path& path) {
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    std::ofstream(path, std::ios::binary) << text;
+  };
+  if (updating()) {
+    writeTo(golden);
+    return;
+  }
+  std::ifstream in(golden, std::ios::binary);
+  const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (expected != text) {
+    const fs::path actual = fs::path(TARNO_GOLDEN_ACTUAL_DIR) / (name + ".txt");
+    writeTo(actual);
+    ADD_FAILURE() << "the screen differs from golden transcript " << golden << " (actual: " << actual
                   << "; run with TARNO_UPDATE_GOLDEN=1 to accept it)";
   }
 }

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "core/sjis.hpp"
+#include "data/builtin_words.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/layout.hpp"
 #include "platform/files.hpp"
-#include "shell/builtin_words.hpp"
 #include "support/headless_fixture.hpp"
 
 namespace tarno {
@@ -118,7 +118,7 @@ TEST(TarnoFixture, BadOptionsGiveTheUsage) {
 /// Reads the fixture's scenario as the editor would.
 std::unique_ptr<data::Tables> readBack(const std::filesystem::path& dir, const std::string& slot, int format) {
   auto t = std::make_unique<data::Tables>();
-  shell::setBuiltinWords(*t);
+  data::setBuiltinWords(*t);
   const files::StartupTerms startupTerms = t->TermTable;
   platform::FileSystem fs(dir, dir / "drives");
   const files::EditorScenario read = files::readEditorScenario(fs, *t, slot, format, startupTerms);

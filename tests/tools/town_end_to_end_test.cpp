@@ -6,25 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "core/sjis.hpp"
+#include "data/builtin_words.hpp"
 #include "data/fields/party.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/layout.hpp"
 #include "platform/files.hpp"
-#include "shell/builtin_words.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/tool_run.hpp"
 
 namespace tarno {
 namespace {
@@ -34,19 +32,8 @@ namespace files = data::files;
 /// Start, slot 1, past the floor list: the hub of the fixture's scenario.
 constexpr const char* kToTheHub = "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
 
-struct ToolRun {
-  int exitCode;
-  std::string out;
-};
-
-ToolRun runCommand(const std::string& command) {
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer;
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  return {WEXITSTATUS(status), out};
-}
+using test::runCommand;
+using test::ToolRun;
 
 /// The headless tool's report: the text rows back in CP932, so that a byte
 /// offset is a text column, and the graphic-text lines as printed.
@@ -147,7 +134,7 @@ class TownEndToEnd : public testing::Test {
   /// The scenario as the editor reads it back from the folder.
   std::unique_ptr<data::Tables> readBack() {
     auto t = std::make_unique<data::Tables>();
-    shell::setBuiltinWords(*t);
+    data::setBuiltinWords(*t);
     const files::StartupTerms startupTerms = t->TermTable;
     platform::FileSystem fs(dir(), dir() / "drives");
     const files::EditorScenario read = files::readEditorScenario(fs, *t, "1", 2, startupTerms);

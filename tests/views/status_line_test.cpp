@@ -1,3 +1,4 @@
+#include "data/parameter_block.hpp"
 #include "views/status_line.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "data/parameter_block.hpp"
 #include "views/view3d.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "data/editor_parameter_block.hpp"
 #include "views/view_slots.hpp"
 
 #include <gtest/gtest.h>
@@ -147,9 +148,9 @@ TEST_F(ViewSlotsTest, EditorSlotsMatchThePartysSlotsEverywhere) {
     for (int y = 0; y < data::kFloorSide; ++y)
       for (int facing = 0; facing < 4; ++facing) {
         place(x, y, facing);
-        t.EditorParameterBlock(editorpb::kX) = x;
-        t.EditorParameterBlock(editorpb::kY) = y;
-        t.EditorParameterBlock(editorpb::kFacing) = facing;
+        t.EditorParameterBlock(data::epb::kViewerX) = x;
+        t.EditorParameterBlock(data::epb::kViewerY) = y;
+        t.EditorParameterBlock(data::epb::kViewerFacing) = facing;
         for (int slot = 0; slot < kViewSlotCount; ++slot) {
           askSlot(t, slot);
           const int party = value(slot), marked = mark(slot);

@@ -6,6 +6,7 @@
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
+#include "data/editor_parameter_block.hpp"
 #include "data/files/checks.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/text_cut.hpp"
@@ -22,7 +23,6 @@ const std::string kNoMapMessage = "ＭＡＰ ＤＡＴＡ がありません"_sj
 
 namespace {
 
-constexpr int kReadPhase = 9;  // EditorParameterBlock
 /// The editor's read phases, which steer where a file that ends early goes.
 constexpr int kPhaseEssential = 1;  // system blocks 1-19 and the user file
 constexpr int kPhaseSystemRest = 9;
@@ -55,7 +55,7 @@ EditorScenario readEditorScenario(platform::FileSystem& files, Tables& t, std::s
   EditorScenario result;
   FileValues system{};
   FileValues user{};
-  Single& phase = t.EditorParameterBlock(kReadPhase);
+  Single& phase = t.EditorParameterBlock(epb::kFilePhase);
   const ResumeTable<ScenarioStep> steering{
       {error::kPastEnd, kAny, kPhaseSystemRest, ScenarioStep::UserFile},
       {error::kPastEnd, kAny, kPhaseEssential, ScenarioStep::PinGate},
@@ -117,7 +117,7 @@ EditorScenario readEditorScenario(platform::FileSystem& files, Tables& t, std::s
 
 ScenarioCheck acceptEditorScenario(Tables& t, const EditorLoadChecks& c, std::int32_t pin) {
   t.ScenarioPin(0) = pin;
-  t.EditorParameterBlock(scramble::kUserKeyElement) = c.userKey;
+  t.EditorParameterBlock(epb::kFloorOrUserKey) = c.userKey;
   scramble::removeWrittenTerms(t);
   const double systemKey = t.SystemSettings(0);
   checks::rebuildCoefficients(t, systemKey);
@@ -163,7 +163,7 @@ FloorRead readEditorFloor(platform::FileSystem& files, Tables& t, std::string_vi
   t.FloorMap.fill(0);
   t.FloorSettings.fill(0);
   t.FloorTexts.fill(0);
-  t.EditorParameterBlock(kReadPhase) = kPhaseFloor;
+  t.EditorParameterBlock(epb::kFilePhase) = kPhaseFloor;
   FloorRead result = FloorRead::Loaded;
   FileValues values{};
   int mark = 2;  // the format of the file being opened or read
@@ -204,7 +204,7 @@ FloorRead readEditorFloor(platform::FileSystem& files, Tables& t, std::string_vi
   };
   drive(FloorStep::Format2, FloorStep::Done, run, [&](const RuntimeError& e) {
     files.closeAll();
-    return steering.lookup(e.number(), mark, num::whole(t.EditorParameterBlock(kReadPhase)));
+    return steering.lookup(e.number(), mark, num::whole(t.EditorParameterBlock(epb::kFilePhase)));
   });
   return result;
 }

@@ -5,6 +5,7 @@
 #include "core/flow.hpp"
 #include "data/files/block_io.hpp"
 #include "data/files/layout.hpp"
+#include "data/parameter_block.hpp"
 #include "data/slots.hpp"
 #include "platform/files.hpp"
 

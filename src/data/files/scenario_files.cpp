@@ -4,10 +4,12 @@
 
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
+#include "data/editor_parameter_block.hpp"
 #include "data/files/block_io.hpp"
 #include "data/files/checks.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/text_cut.hpp"
+#include "data/parameter_block.hpp"
 #include "data/scramble.hpp"
 #include "data/slots.hpp"
 #include "platform/files.hpp"
@@ -17,9 +19,6 @@ namespace {
 
 using scramble::FileKind;
 
-constexpr int kUserKeyElement = scramble::kUserKeyElement;  // EditorParameterBlock
-constexpr int kFilePhase = 9;                               // EditorParameterBlock
-constexpr int kFloorSettingsChanged = 15;                   // EditorParameterBlock
 constexpr int kFloorWritePhase = 2;
 /// The `ParameterBlock` element that only travels from the user file to the
 /// user file, in the tens digit of `PartyState` 16.
@@ -79,8 +78,8 @@ void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::
   clearLowDigitsOfField9(t);
   const checks::UserChecks userChecks = checks::userChecks(t, systemKey, userKey);
   scramble::addTerms(t, FileKind::User, userKey);
-  t.EditorParameterBlock(kUserKeyElement) = userKey;
-  t.EditorParameterBlock(kFilePhase) = 0;
+  t.EditorParameterBlock(epb::kFloorOrUserKey) = userKey;
+  t.EditorParameterBlock(epb::kFilePhase) = 0;
   FileValues user{};
   user.header = {Single(userKey), Single(userChecks.identity), Single(userChecks.digest)};
 
@@ -90,7 +89,7 @@ void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::
         writeFile(files, userFileName(slot, 2), Target(t, user), kUserFile);
       },
       [&] { scramble::removeWrittenTerms(t); });
-  t.EditorParameterBlock(kFloorSettingsChanged) = 0;
+  t.EditorParameterBlock(epb::kFloorSettingsChanged) = 0;
   scramble::removeWrittenTerms(t);
 }
 
@@ -126,7 +125,7 @@ void writeUserFile(platform::FileSystem& files, Tables& t, Random& random, std::
 int writeFloor(platform::FileSystem& files, Tables& t, Random& random, std::string_view slot, int floor) {
   const std::string name = floorFileName(slot, floor, 2);  // checks the floor number first
   const int key = scramble::drawKey(random);
-  t.EditorParameterBlock(kFilePhase) = kFloorWritePhase;
+  t.EditorParameterBlock(epb::kFilePhase) = kFloorWritePhase;
   for (int text = 0; text < kFloorTextCount; ++text) {
     const std::string bytes = cutText(t.FloorTextStrings(text), kFloorTextLength - 1);
     for (int k = 1; k < kFloorTextLength; ++k) {

@@ -7,6 +7,7 @@
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
 #include "data/line_format.hpp"
+#include "data/parameter_block.hpp"
 #include "shell/party/member_line.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"

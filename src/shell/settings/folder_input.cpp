@@ -8,12 +8,13 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
 #include "shell/settings/screens.hpp"
 #include "shell/settings/sound_prefix.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell::settings {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 
-constexpr std::array<ClickArea, 2> kAnswerAreas{{
+constexpr std::array<ui::ClickArea, 2> kAnswerAreas{{
     {215, 320, 293, 358, "y"},
     {303, 320, 381, 358, "n"},
 }};
@@ -38,7 +39,7 @@ std::string typedPrefix(Context& ctx, char drive) {
     screen.setColour(7);
     screen.locate(20, 8);
     const std::string typed = ctx.io.lineInput("フォルダ名は何にしますか ?  "_sj);
-    printAt(screen, 20, 8, std::string(40, ' '));
+    ui::printAt(screen, 20, 8, std::string(40, ' '));
     if (std::optional<std::string> prefix = typedFolderPrefix(drive, typed, slot)) return *prefix;
   }
 }
@@ -49,13 +50,13 @@ bool confirmed(Context& ctx, const std::string& prefix) {
   screen.graphicText(50, 150, prefix + "-????." + t.SoundStrings(num::whole(t.ParameterBlock(pb::kSoundFormat))), 13,
                      2, 2);
   screen.setColour(7);
-  printAt(screen, 30, 15, "よろしいですか ?"_sj);
-  drawButton(screen, 215, 320, 293, 358);
+  ui::printAt(screen, 30, 15, "よろしいですか ?"_sj);
+  ui::drawButton(screen, 215, 320, 293, 358);
   screen.graphicText(230, 330, "ＹＥＳ"_sj, 13);
-  drawButton(screen, 303, 320, 381, 358);
+  ui::drawButton(screen, 303, 320, 381, 358);
   screen.graphicText(326, 330, "ＮＯ"_sj, 13);
   for (;;) {
-    const std::string key = waitForKeyOrArea(ctx, kAnswerAreas);
+    const std::string key = ui::waitForKeyOrArea(ctx, kAnswerAreas);
     if (isYes(key)) return true;
     if (isNo(key)) return false;
   }

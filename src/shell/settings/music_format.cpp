@@ -8,12 +8,13 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
 #include "shell/settings/screens.hpp"
 #include "shell/town_music.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell::settings {
 namespace {
@@ -48,27 +49,27 @@ std::array<bool, 3> draw(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   const data::Tables& t = ctx.tables;
   screen.setColour(7);
-  printAt(screen, 20, 19, "ＢＧＭサウンドはどれにしますか ?"_sj);
+  ui::printAt(screen, 20, 19, "ＢＧＭサウンドはどれにしますか ?"_sj);
   screen.setColour(6);
-  printAt(screen, 56, 19, "(現在は"_sj + currentSetting(t) + ")");
-  drawButton(screen, 16, 363, 162, 431);
+  ui::printAt(screen, 56, 19, "(現在は"_sj + currentSetting(t) + ")");
+  ui::drawButton(screen, 16, 363, 162, 431);
   screen.graphicText(4, 387, "0   戻る"_sj, 13);
   std::array<bool, 3> present{};
   for (std::size_t i = 0; i < kFormats.size(); ++i) {
     const Format& f = kFormats[i];
     present[i] = ctx.io.files().exists(musicFileName(t.FilePrefix(2), "CITY", f.extension));
     if (present[i]) {
-      drawButton(screen, 196, f.top, 452, f.bottom);
+      ui::drawButton(screen, 196, f.top, 452, f.bottom);
     } else {
       screen.box(196, f.top, 452, f.bottom, 4);
     }
     screen.graphicText(184, f.textY, sjis::fromUtf8(f.label), present[i] ? 13 : 4);
   }
-  drawButton(screen, 486, 361, 638, 383);
+  ui::drawButton(screen, 486, 361, 638, 383);
   screen.graphicText(474, 363, "4   使用しない"_sj, 13);
-  drawButton(screen, 486, 385, 638, 407);
+  ui::drawButton(screen, 486, 385, 638, 407);
   screen.graphicText(474, 387, "5   ファイル名変更"_sj, 13);
-  drawButton(screen, 486, 409, 638, 431);
+  ui::drawButton(screen, 486, 409, 638, 431);
   screen.graphicText(474, 411, "6   ドライブ変更"_sj, 13);
   return present;
 }
@@ -92,13 +93,13 @@ int choiceOfClick(int x, int y) {
 
 int choiceOfKey(const std::string& key) {
   if (key == "0") return kBack;
-  const int v = keyValue(key);
+  const int v = ui::keyValue(key);
   return v >= 1 && v <= 6 ? v : kRefused;
 }
 
 int choose(Context& ctx, const std::array<bool, 3>& present) {
   for (;;) {
-    const Input input = waitForInput(ctx);
+    const ui::Input input = ui::waitForInput(ctx);
     const int choice = input.clicked ? choiceOfClick(static_cast<int>(ctx.tables.ParameterBlock(pb::kClickX)),
                                                      static_cast<int>(ctx.tables.ParameterBlock(pb::kClickY)))
                                      : choiceOfKey(input.key);

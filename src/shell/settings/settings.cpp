@@ -7,10 +7,10 @@
 #include "data/fields/terms.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/message_time.hpp"
-#include "shell/screen_parts.hpp"
 #include "shell/settings/screens.hpp"
-#include "shell/waits.hpp"
+#include "ui/message_time.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell {
 namespace settings {
@@ -23,33 +23,33 @@ bool offersMonsterPictures(const data::Tables& t) {
 }
 
 void draw(platform::Screen& screen, const data::Tables& t) {
-  blankRows(screen, 17, 23);
+  ui::blankRows(screen, 17, 23);
   screen.setColour(7);
-  printAt(screen, 27, 18, "どれを変更しますか ?"_sj);
+  ui::printAt(screen, 27, 18, "どれを変更しますか ?"_sj);
   screen.setColour(6);
-  drawButton(screen, 126, 355, 353, 382);
-  drawButton(screen, 390, 355, 617, 382);
-  printAt(screen, 14, 20, "1  メッセージ表示時間            2  画面表示モード"_sj);
-  drawButton(screen, 126, 391, 353, 418);
-  printAt(screen, 14, 22, "3  ＢＧＭサウンド"_sj);
+  ui::drawButton(screen, 126, 355, 353, 382);
+  ui::drawButton(screen, 390, 355, 617, 382);
+  ui::printAt(screen, 14, 20, "1  メッセージ表示時間            2  画面表示モード"_sj);
+  ui::drawButton(screen, 126, 391, 353, 418);
+  ui::printAt(screen, 14, 22, "3  ＢＧＭサウンド"_sj);
   if (offersMonsterPictures(t)) {
-    drawButton(screen, 390, 391, 617, 418);
-    printAt(screen, 47, 22, "4  "_sj + t.TermTable(data::terms::kMonster) + "グラフィック表示"_sj);
+    ui::drawButton(screen, 390, 391, 617, 418);
+    ui::printAt(screen, 47, 22, "4  "_sj + t.TermTable(data::terms::kMonster) + "グラフィック表示"_sj);
   }
-  drawButton(screen, 30, 355, 89, 418);
-  printAt(screen, 2, 21, "0  戻る"_sj);
+  ui::drawButton(screen, 30, 355, 89, 418);
+  ui::printAt(screen, 2, 21, "0  戻る"_sj);
 }
 
 /// The entry chosen: 0 to leave, 1-4 a setting.
 int choose(Context& ctx) {
-  std::vector<ClickArea> areas{
+  std::vector<ui::ClickArea> areas{
       {126, 355, 353, 382, "1"}, {126, 391, 353, 418, "3"}, {390, 355, 617, 382, "2"}};
   if (offersMonsterPictures(ctx.tables)) areas.push_back({390, 391, 617, 418, "4"});
   areas.push_back({30, 355, 89, 418, "0"});
   for (;;) {
-    const std::string key = waitForKeyOrArea(ctx, areas);
+    const std::string key = ui::waitForKeyOrArea(ctx, areas);
     if (key == "0") return 0;
-    const int entry = keyValue(key);
+    const int entry = ui::keyValue(key);
     if (entry >= 1 && entry <= 3) return entry;
     if (entry == 4 && offersMonsterPictures(ctx.tables)) return entry;
   }
@@ -62,7 +62,7 @@ Next menu(Context& ctx) {
   draw(screen, ctx.tables);
   const int entry = choose(ctx);
   if (entry == 0) return Next::Leave;
-  blankRows(screen, 18, 23);
+  ui::blankRows(screen, 18, 23);
   screen.filledBox(30, 355, 618, 418, 0);
   switch (entry) {
     case 1: return Next::MessageTime;
@@ -81,7 +81,7 @@ void runSettings(Context& ctx) {
     switch (next) {
       case Next::Menu: next = settings::menu(ctx); break;
       case Next::MessageTime:
-        chooseMessageTime(ctx);
+        ui::chooseMessageTime(ctx);
         next = Next::Menu;
         break;
       case Next::DisplayMode: next = settings::displayMode(ctx); break;

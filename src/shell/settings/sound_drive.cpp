@@ -7,13 +7,14 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
 #include "shell/settings/screens.hpp"
 #include "shell/settings/sound_prefix.hpp"
 #include "shell/town_music.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell::settings {
 namespace {
@@ -28,11 +29,11 @@ void drawDrives(platform::Screen& screen) {
   for (int k = 0; k < kDrives; ++k) {
     const int x = 64 * (k % 9);
     const int y = 50 * (k / 9);
-    drawButton(screen, x + 37, y + 195, x + 92, y + 240);
+    ui::drawButton(screen, x + 37, y + 195, x + 92, y + 240);
     screen.graphicText(x + 50, y + 200, std::string(1, static_cast<char>('A' + k)), 13, 4, 2);
   }
   screen.setColour(7);
-  printAt(screen, 24, 7, "どのドライブにしますか ?"_sj);
+  ui::printAt(screen, 24, 7, "どのドライブにしますか ?"_sj);
 }
 
 /// The drive of a click, or 0. The row thresholds share the gaps between
@@ -59,7 +60,7 @@ char driveOfKey(const std::string& key) {
 char askDrive(Context& ctx) {
   drawDrives(ctx.io.screen());
   for (;;) {
-    const Input input = waitForInput(ctx);
+    const ui::Input input = ui::waitForInput(ctx);
     const char drive = input.clicked ? driveOfClick(static_cast<int>(ctx.tables.ParameterBlock(pb::kClickX)),
                                                     static_cast<int>(ctx.tables.ParameterBlock(pb::kClickY)))
                                      : driveOfKey(input.key);
@@ -67,7 +68,7 @@ char askDrive(Context& ctx) {
   }
 }
 
-constexpr std::array<ClickArea, 3> kFolderAreas{{
+constexpr std::array<ui::ClickArea, 3> kFolderAreas{{
     {64, 195, 532, 242, "1"},
     {64, 243, 532, 292, "2"},
     {64, 293, 532, 340, "3"},
@@ -76,24 +77,24 @@ constexpr std::array<ClickArea, 3> kFolderAreas{{
 void drawFolders(platform::Screen& screen, char drive) {
   screen.clear();
   const std::string root = std::string(1, drive) + ":\\";
-  drawButton(screen, 64, 195, 532, 240);
+  ui::drawButton(screen, 64, 195, 532, 240);
   screen.graphicText(50, 208, "1", 13);
   screen.graphicText(88, 200, root, 13, 4, 2);
-  drawButton(screen, 64, 245, 532, 290);
+  ui::drawButton(screen, 64, 245, 532, 290);
   screen.graphicText(50, 258, "2", 13);
   screen.graphicText(88, 250, root + "RPGBGM", 13, 4, 2);
-  drawButton(screen, 64, 295, 532, 340);
+  ui::drawButton(screen, 64, 295, 532, 340);
   screen.graphicText(50, 308, "3", 13);
   screen.graphicText(72, 300, "自分で指定する"_sj, 13, 4, 2);
   screen.setColour(7);
-  printAt(screen, 14, 7, "サウンドデータがあるのは、どのフォルダですか ?"_sj);
+  ui::printAt(screen, 14, 7, "サウンドデータがあるのは、どのフォルダですか ?"_sj);
 }
 
 /// The new sound-set prefix for a folder on `drive`.
 std::string askFolder(Context& ctx, char drive) {
   drawFolders(ctx.io.screen(), drive);
   int entry = 0;
-  while (entry < 1 || entry > 3) entry = keyValue(waitForKeyOrArea(ctx, kFolderAreas));
+  while (entry < 1 || entry > 3) entry = ui::keyValue(ui::waitForKeyOrArea(ctx, kFolderAreas));
   const std::string slot = slotPart(ctx.tables.FilePrefix(2));
   const std::string root = std::string(1, drive) + ":\\";
   if (entry == 1) return root + slot;

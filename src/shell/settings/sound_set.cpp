@@ -5,17 +5,18 @@
 
 #include <string>
 
-#include "platform/keys.hpp"
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 #include "data/slots.hpp"
 #include "data/tables.hpp"
+#include "platform/keys.hpp"
 #include "platform/platform.hpp"
-#include "shell/screen_parts.hpp"
 #include "shell/settings/screens.hpp"
 #include "shell/settings/sound_prefix.hpp"
 #include "shell/town_music.hpp"
-#include "shell/waits.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell::settings {
 namespace {
@@ -46,7 +47,7 @@ void draw(Context& ctx) {
     const std::string slot = data::slotCharacter(k);
     const bool present = hasTownMusic(ctx, folder + slot);
     if (present) {
-      drawButton(screen, x + 37, y + 195, x + 92, y + 240);
+      ui::drawButton(screen, x + 37, y + 195, x + 92, y + 240);
     } else {
       screen.box(x + 37, y + 195, x + 92, y + 240, 4);
     }
@@ -54,16 +55,16 @@ void draw(Context& ctx) {
   }
   if (t.ParameterBlock(pb::kMusicOff) == 0) {
     screen.setColour(5);
-    printAt(screen, 52, 6, t.FilePrefix(2) + "-????." + extension(t));
+    ui::printAt(screen, 52, 6, t.FilePrefix(2) + "-????." + extension(t));
   } else {
     screen.setColour(3);
-    printAt(screen, 52, 6, "現在は使用しない"_sj);
+    ui::printAt(screen, 52, 6, "現在は使用しない"_sj);
   }
-  drawButton(screen, 364, 151, 540, 190);
+  ui::drawButton(screen, 364, 151, 540, 190);
   screen.setColour(6);
-  printAt(screen, 44, 9, "0     戻る"_sj);
+  ui::printAt(screen, 44, 9, "0     戻る"_sj);
   screen.setColour(7);
-  printAt(screen, 16, 6, "どのファイルにしますか ?"_sj);
+  ui::printAt(screen, 16, 6, "どのファイルにしますか ?"_sj);
 }
 
 /// The gaps under a row count to it for two pixel rows and to the next row
@@ -88,7 +89,7 @@ int choiceOfKey(const std::string& key) {
   if (c == platform::keycode::kEnter) return data::kNamelessSlot;
   if (c >= 'a' && c <= 'z') return 9 + (c - 'a');
   if (c >= 'A' && c <= 'Z') return 9 + (c - 'A');
-  const int v = keyValue(key);
+  const int v = ui::keyValue(key);
   return v >= 1 && v <= 9 ? v - 1 : kRefused;
 }
 
@@ -98,7 +99,7 @@ Next soundSet(Context& ctx) {
   draw(ctx);
   data::Tables& t = ctx.tables;
   for (;;) {
-    const Input input = waitForInput(ctx);
+    const ui::Input input = ui::waitForInput(ctx);
     const int choice = input.clicked ? choiceOfClick(static_cast<int>(t.ParameterBlock(pb::kClickX)),
                                                      static_cast<int>(t.ParameterBlock(pb::kClickY)))
                                      : choiceOfKey(input.key);

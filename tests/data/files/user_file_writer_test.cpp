@@ -3,6 +3,7 @@
 #include "data/files/checks.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/scenario_files.hpp"
+#include "data/parameter_block.hpp"
 #include "scenario_fixture.hpp"
 
 namespace tarno::data::files::test {

@@ -7,9 +7,9 @@
 
 #include "core/random.hpp"
 #include "core/sjis.hpp"
+#include "data/builtin_words.hpp"
 #include "data/tables.hpp"
 #include "editor/new_scenario.hpp"
-#include "shell/builtin_words.hpp"
 #include "support/headless_fixture.hpp"
 
 namespace tarno::test {
@@ -26,7 +26,7 @@ struct ItemSpec {
 
 struct PartyFixture {
   PartyFixture() {
-    shell::setBuiltinWords(*tables);
+    data::setBuiltinWords(*tables);
     editor::setNewScenarioTables(*tables, 1, 0, random);
     t.SystemSettings(37) = 8;
     t.SystemSettings(14) = 49;

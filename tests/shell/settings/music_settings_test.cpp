@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/parameter_block.hpp"
 #include "platform/media.hpp"
 #include "settings_rig.hpp"
 #include "shell/town_music.hpp"

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "data/files/scenario_files.hpp"
-#include "data/load/load_chain.hpp"
+#include "data/parameter_block.hpp"
 #include "data/slots.hpp"
+#include "load/load_chain.hpp"
 #include "settings_rig.hpp"
 
 namespace tarno::test {
@@ -131,7 +132,7 @@ TEST(SettingsMenu, TheChoicesAreInTheUserFileAfterTheNextSaveAndBackAfterALoad) 
   }
   data::probeSlotFormats(after.rig.files, *after.tables);
   after.tables->ParameterBlock(pb::kMessageTime) = 0;
-  ASSERT_EQ(data::load::loadScenario(after.ctx), shell::Step::TownHub);
+  ASSERT_EQ(load::loadScenario(after.ctx), load::Outcome::Ready);
   EXPECT_EQ(after.pb(pb::kMessageTime), 2500);
   EXPECT_EQ(after.pb(pb::kScreenDisplayMode), 2);
   EXPECT_EQ(after.pb(pb::kMusicOff), 0);

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "data/builtin_words.hpp"
+#include "data/parameter_block.hpp"
 #include "editor/new_scenario.hpp"
 #include "platform/headless/script.hpp"
-#include "shell/builtin_words.hpp"
 #include "shell/settings/settings.hpp"
 #include "shell/shell_rig.hpp"
-#include "shell/waits.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::test {
 
@@ -28,8 +29,8 @@ inline platform::Script joined(platform::Script first, platform::Script then) {
 
 struct SettingsRig : ShellRig {
   explicit SettingsRig(platform::Script script) : ShellRig(std::move(script)) {
-    shell::armClickHandler(ctx);
-    shell::setBuiltinWords(*tables);
+    ui::armClickHandler(ctx);
+    data::setBuiltinWords(*tables);
     editor::setNewScenarioTables(*tables, 1, 0, random);
     tables->FilePrefix(1) = "1";
     tables->FilePrefix(2) = "1";

@@ -1,0 +1,15 @@
+/// The names of the `EditorParameterBlock` cells that the program uses,
+/// sorted by cell: what each holds and who writes it.
+#pragma once
+
+namespace tarno::data::epb {
+
+inline constexpr int kFloorOrUserKey = 8;       ///< the floor a floor write works on (set by the editor); after a scenario read, the user file's key (set by the readers)
+inline constexpr int kFilePhase = 9;            ///< which file the editor reads or writes, for its error handler; set by the readers and writers
+inline constexpr int kSlotAsked = 10;           ///< the view slot asked last by the map editor's preview; set by the view slots
+inline constexpr int kViewerX = 11;             ///< the preview viewer's x; set by the map editor
+inline constexpr int kViewerY = 12;             ///< the preview viewer's y; set by the map editor
+inline constexpr int kViewerFacing = 13;        ///< the preview viewer's facing; set by the map editor
+inline constexpr int kFloorSettingsChanged = 15;  ///< 1 when the floor settings changed since the save; set by the editor, cleared by the writer
+
+}  // namespace tarno::data::epb

@@ -1,0 +1,258 @@
+#include "load/transfer.hpp"
+
+#include <optional>
+#include <span>
+
+#include "core/numbers.hpp"
+#include "core/sjis.hpp"
+#include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/party.hpp"
+#include "data/files/layout.hpp"
+#include "data/line_format.hpp"
+#include "data/parameter_block.hpp"
+#include "data/scramble.hpp"
+#include "data/slots.hpp"
+#include "load/system_file.hpp"
+#include "load/unpack.hpp"
+#include "platform/platform.hpp"
+#include "ui/waits.hpp"
+
+namespace tarno::load {
+
+using namespace tarno::literals;
+
+const std::string kRefusedLine = "適正なデータではありません"_sj;
+
+namespace {
+
+namespace adv = data::adventurers;
+namespace field = adv::field;
+namespace pe = data::party::element;
+using data::scramble::Table;
+
+constexpr int kSeriesSetting = 89;  // SystemSettings: position in the thousands, items kept from 10000
+constexpr double kItemsKeptFrom = 10000;
+constexpr int kColumns = 9;
+constexpr int kEnterSlot = 35;
+constexpr int kFirstLetterSlot = 9;
+constexpr int kSeriesRows = 11;  // field 51 of rows 0-10
+constexpr int kTransferMarkRow = 10;
+/// The user file's blocks that hold the shop's stock, which the move skips.
+constexpr int kStockBlock = 6;
+constexpr int kLaterStockBlock = 9;
+
+int ownPosition(const data::Tables& t) { return data::digits::digit(t.SystemSettings(kSeriesSetting), 3); }
+
+bool available(const data::Tables& t, const LoadRun& run, int slot) {
+  return t.SlotFormats(slot) != 0 && data::slotCharacter(slot) != run.ownSlot;
+}
+
+void drawSlots(Context& ctx, const LoadRun& run) {
+  data::Tables& t = ctx.tables;
+  platform::Screen& screen = ctx.io.screen();
+  screen.clear();
+  for (int k = 0; k < data::kSlotCount; ++k) {
+    const int c = k % kColumns;
+    const int r = k / kColumns;
+    const int x = 35 + 64 * c;
+    const int y = 200 + 54 * r;
+    const bool open = available(t, run, k);
+    if (open) {
+      screen.box(x, y, x + 55, y + 49, 15);
+      screen.filledBox(x + 1, y + 1, x + 54, y + 48, 1);
+    } else {
+      screen.box(x, y, x + 55, y + 49, 4);
+    }
+    if (k != kEnterSlot) screen.graphicText(x + 12, y + 7, data::slotCharacter(k), open ? 13 : 4, 4, 2);
+    if (t.SlotFormats(k) != 0) {
+      screen.locate(9 + 8 * c, 13 + 3 * r);
+      screen.print(data::singleLine(t.SlotFormats(k)));
+    }
+  }
+  screen.box(483, 151, 602, 191, 15);
+  screen.filledBox(484, 152, 601, 190, 1);
+  screen.setColour(6);
+  screen.locate(59, 9);
+  screen.print("0　　中　止"_sj);
+  screen.locate(20, 6);
+  screen.print("（キャラクターの移動は１回しかできません）"_sj);
+  screen.setColour(7);
+  screen.locate(20, 4);
+  screen.print("キャラクタデータを移動してくるシナリオは ?"_sj);
+}
+
+constexpr int kCancel = -1;
+
+/// The slot a click at (x, y) chooses, kCancel for the cancel button, or
+/// nothing.
+std::optional<int> clickedSlot(int x, int y) {
+  if (x > 482 && x < 603 && y > 151 && y < 192) return kCancel;
+  if (x < 35 || x > 602 || y < 200 || y > 411) return std::nullopt;
+  for (int c = 0; c < kColumns; ++c) {
+    if (x <= 64 * c + 34 || x >= 64 * c + 91) continue;
+    const int row = y > 359 ? 3 : y > 305 ? 2 : y > 251 ? 1 : 0;
+    return c + kColumns * row;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> keyedSlot(const std::string& key) {
+  if (key == "0") return kCancel;
+  if (key == "\r") return kEnterSlot;
+  if (key.size() != 1) return std::nullopt;
+  const char k = key[0];
+  if (k >= 'a' && k <= 'z') return kFirstLetterSlot + (k - 'a');
+  if (k >= 'A' && k <= 'Z') return kFirstLetterSlot + (k - 'A');
+  if (k >= '1' && k <= '9') return k - '1';
+  return std::nullopt;
+}
+
+/// Takes `key`'s terms off every cell that `each` visits (zeros too unless
+/// the table leaves them).
+template <class Each>
+void removeSourceTerms(Table table, double key, Each&& each) {
+  const bool keepZeros = data::scramble::skipsStoredZero(table);
+  each([&](auto& cell, std::span<const int> s) {
+    if (keepZeros && static_cast<double>(cell) == 0) return;
+    cell = static_cast<double>(cell) - data::scramble::termAt(table, key, s);
+  });
+}
+
+/// The other scenario's roster, counters, walked squares and party made
+/// plain with its key. The shop's stock stays the scenario's own.
+void removeSourceScramble(data::Tables& t, double key) {
+  const auto rows = [](auto& array, int rowsCount, int fields) {
+    return [&array, rowsCount, fields](auto&& fn) {
+      for (int r = 0; r < rowsCount; ++r) {
+        for (int f = 0; f < fields; ++f) {
+          const std::array<int, 2> s{r, f};
+          fn(array(r, f), s);
+        }
+      }
+    };
+  };
+  removeSourceTerms(Table::CharacterTable, key, rows(t.CharacterTable, data::kRosterSize, 55));
+  removeSourceTerms(Table::CharacterCounters, key, rows(t.CharacterCounters, data::kRosterSize, 6));
+  removeSourceTerms(Table::ExploredMarks, key, [&](auto&& fn) {
+    for (int x = 0; x < data::kFloorSide; ++x) {
+      for (int y = 0; y < data::kFloorSide; ++y) {
+        for (int g = 0; g < 6; ++g) {
+          const std::array<int, 3> s{x, y, g};
+          fn(t.ExploredMarks(x, y, g), s);
+        }
+      }
+    }
+  });
+  removeSourceTerms(Table::PartyState, key, [&](auto&& fn) {
+    for (int i = 0; i <= 30; ++i) {
+      const std::array<int, 1> s{i};
+      fn(t.PartyState(i), s);
+    }
+  });
+}
+
+/// Every adventurer back in town, the party in town with no lasting
+/// effects, nothing walked, the source's parked sound settings dropped, and
+/// each row normalised to the scenario's rules.
+void bringBackToTown(data::Tables& t) {
+  for (int r = 0; r < data::kRosterSize; ++r) {
+    t.CharacterTable(r, field::kPlaceAndLevel) = num::mod(t.CharacterTable(r, field::kPlaceAndLevel), 1000);
+    t.CharacterTable(r, field::kRestingSquare) = 0;
+    t.CharacterTable(r, field::kAcBonus) = 0;
+    t.CharacterTable(r, 50) = 0;
+  }
+  for (int i = pe::kFloorAndFacing; i <= pe::kInvisibleSteps; ++i) t.PartyState(i) = 0;
+  t.ExploredMarks.fill(0);
+  for (const int row : {18, 19}) t.CharacterTable(row, 13) = num::mod(t.CharacterTable(row, 13), 10000);
+  for (int r = 0; r < data::kRosterSize; ++r) {
+    if (t.CharacterTable(r, field::kHitPoints) > t.CharacterTable(r, field::kMaxHitPoints)) {
+      t.CharacterTable(r, field::kHitPoints) = t.CharacterTable(r, field::kMaxHitPoints).value();
+    }
+    for (const int f : {10, 11}) t.CharacterTable(r, f) = num::mod(t.CharacterTable(r, f), 10000);
+    matchSwitchedOffAbilities(t, r);
+    capAbilities(t, r);
+  }
+}
+
+}  // namespace
+
+LoadStep chooseTransferSource(Context& ctx, LoadRun& run) {
+  data::Tables& t = ctx.tables;
+  run.ownSlot = t.FilePrefix(1);
+  drawSlots(ctx, run);
+  int chosen = kCancel;
+  for (;;) {
+    const ui::Input input = ui::waitForInput(ctx);
+    const std::optional<int> slot =
+        input.clicked ? clickedSlot(num::whole(t.ParameterBlock(data::pb::kClickX)), num::whole(t.ParameterBlock(data::pb::kClickY)))
+                      : keyedSlot(input.key);
+    if (!slot) continue;
+    if (*slot == kCancel || available(t, run, *slot)) {
+      chosen = *slot;
+      break;
+    }
+  }
+  if (chosen == kCancel) return LoadStep::DerivedValues;
+  for (int row = 0; row < kSeriesRows; ++row) run.ownSeriesCells[row] = t.CharacterTable(row, field::kSeries);
+  t.FilePrefix(1) = data::slotCharacter(chosen);
+  showLoadingLine(ctx, kUserLoadingLine);
+  t.ParameterBlock(data::pb::kFileLoadPhase) = phase::kEssential;
+  run.errorSite = site::kTransfer;
+  return LoadStep::TransferFormat2;
+}
+
+LoadStep readTransferSource(Context& ctx, LoadRun& run, int format) {
+  data::Tables& t = ctx.tables;
+  ctx.io.files().openInput(data::userFileName(t.FilePrefix(1), format));
+  run.sourceFormat = format;
+  data::ItemReader in(ctx.io.files());
+  const data::files::Target target(t, run.source);
+  const int blocks = format < 2 ? data::files::kUserFormat1Blocks : static_cast<int>(data::files::kUserFile.size());
+  const std::span<const data::files::Block> layout(data::files::kUserFile);
+  for (int b = 0; b < blocks; ++b) {
+    if (b == kStockBlock || b == kLaterStockBlock) {
+      for (int line = 0; line < layout[b].lines(); ++line) in.readSingle();
+      continue;
+    }
+    data::files::readBlocks(in, target, layout.subspan(static_cast<std::size_t>(b), 1));
+  }
+  ctx.io.files().closeAll();
+  run.errorSite = site::kTitlePicture;
+  return LoadStep::TransferTakeIn;
+}
+
+LoadStep takeAdventurersIn(Context& ctx, LoadRun& run) {
+  data::Tables& t = ctx.tables;
+  removeSourceScramble(t, run.source.header[0]);
+  std::array<double, kSeriesRows> sourceCells{};
+  for (int row = 0; row < kSeriesRows; ++row) sourceCells[row] = t.CharacterTable(row, field::kSeries);
+  for (int row = 0; row < kSeriesRows; ++row) t.CharacterTable(row, field::kSeries) = run.ownSeriesCells[row];
+  const int ownCode = adv::seriesCode(t);
+  for (int row = 0; row < kSeriesRows; ++row) t.CharacterTable(row, field::kSeries) = sourceCells[row];
+  // A format-1 user file holds no series cells at all.
+  const bool fits = run.sourceFormat == 2 && adv::seriesPosition(t) == ownPosition(t) - 1 && adv::seriesCode(t) == ownCode;
+  if (!fits) {
+    platform::Screen& screen = ctx.io.screen();
+    screen.clear();
+    screen.setColour(7);
+    screen.locate(30, 10);
+    screen.print(kRefusedLine);
+    run.outcome = Outcome::TransferRefused;
+    return LoadStep::Done;
+  }
+  t.FilePrefix(1) = run.ownSlot;
+  bringBackToTown(t);
+  // The scenario keeps its own place in the series, so that the next
+  // scenario of the series finds this one's position in its file.
+  for (int row = 0; row < kTransferMarkRow; ++row) t.CharacterTable(row, field::kSeries) = run.ownSeriesCells[row];
+  adv::setAdventurersMovedIn(t, true);
+  if (t.SystemSettings(kSeriesSetting) < kItemsKeptFrom) {
+    for (int r = 0; r < data::kRosterSize; ++r) {
+      for (int slot = 0; slot < adv::kItemSlotCount; ++slot) t.CharacterTable(r, field::kFirstItemSlot + slot) = 0;
+    }
+  }
+  return LoadStep::DerivedValues;
+}
+
+}  // namespace tarno::load

@@ -1,0 +1,26 @@
+#include "ui/screen_parts.hpp"
+
+#include <string>
+
+namespace tarno::ui {
+
+void drawButton(platform::Screen& screen, int x1, int y1, int x2, int y2) {
+  screen.box(x1, y1, x2, y2, 15);
+  screen.filledBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 1);
+}
+
+int keyValue(std::string_view key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0; }
+
+void printAt(platform::Screen& screen, int column, int row, std::string_view text) {
+  screen.locate(column, row);
+  screen.print(text);
+}
+
+void blankRows(platform::Screen& screen, int first, int last) {
+  for (int row = first; row <= last; ++row) {
+    screen.locate(0, row);
+    screen.print(std::string(79, ' '));
+  }
+}
+
+}  // namespace tarno::ui

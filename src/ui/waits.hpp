@@ -1,0 +1,63 @@
+/// The waits every screen shares, and the click handler they rely on.
+///
+/// The input convention: the left-click event is off except while a wait
+/// runs. A wait clears the click flag (`ParameterBlock` 33) and switches the
+/// event on; a press then runs the click handler, which switches the event
+/// off, stores the position in `ParameterBlock` 34 and 35 and sets the flag.
+/// The wait polls the keyboard every 10 ms until a key comes or the flag is
+/// set; a click decides over a key taken in the same poll. After every wait
+/// the event is off.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/context.hpp"
+
+namespace tarno::ui {
+
+/// Arms the program's left-click handler for the run.
+void armClickHandler(Context& ctx);
+
+/// What ended a wait.
+struct Input {
+  std::string key;  ///< the key taken; empty when a click ended the wait
+  bool clicked = false;
+};
+
+/// The plain wait: no prompt, any key or any click ends it. A click leaves
+/// its position in `ParameterBlock` 34 and 35.
+Input waitForInput(Context& ctx);
+
+/// A click area: the pixels from (left, top) to (right, bottom), edges
+/// included, and the key a click there stands for.
+struct ClickArea {
+  int left, top, right, bottom;
+  std::string_view key;
+  bool holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+/// Waits for a key, or for a click on one of `areas` (the first that holds
+/// it); a click elsewhere starts the wait again. Returns the key, or the
+/// clicked area's key.
+std::string waitForKeyOrArea(Context& ctx, std::span<const ClickArea> areas);
+
+/// The pause after a message, by the message time (`ParameterBlock` 22):
+/// 0 none; 10000 a wait for a key or a click with the prompt blinking on
+/// row 15 (text colour 4; afterwards the prompt band is blanked and the
+/// colour is 6); m otherwise a sleep of INT(m / 20) × 10 ms.
+void messageWait(Context& ctx);
+
+/// A wait for a key or a click with the prompt blinking on row 23, in text
+/// colour 4, which stays set afterwards; the key taken is dropped.
+void promptWait(Context& ctx);
+
+/// A wait for a key or a click with the prompt blinking on `row`, counting
+/// on `blink` from where the last such wait left it. The caller clears the
+/// click flag, sets the text colour and switches the click event on before,
+/// and switches the event off after a key. Returns the key taken ("" when
+/// a click alone ended the wait).
+std::string waitKey(Context& ctx, int row, int& blink);
+
+}  // namespace tarno::ui
