@@ -15,6 +15,7 @@ inline constexpr int kMessageTime = 22;          ///< the message time; set by t
 inline constexpr int kAbilityScale = 23;         ///< the ability scale of the scenario; set by the load
 inline constexpr int kChainedFight = 26;         ///< 1 while a chest's alarm calls a chained fight; set by the chest, cleared by the battle
 inline constexpr int kGroupsWithPictures = 27;   ///< monster groups shown with pictures; set by the settings
+inline constexpr int kCarriedDisplayDigit = 28;  ///< the tens digit of the stored display settings, kept from save to save; set by the load
 inline constexpr int kScreenDisplayMode = 31;    ///< the display mode; set by the settings and the load
 inline constexpr int kModeAndReturnCode = 32;    ///< the editor's mode in, its return code out; set by the shell and the editor
 inline constexpr int kClickFlag = 33;            ///< 1 while a click waits; set by the click handler, cleared by the waits

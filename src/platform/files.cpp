@@ -135,6 +135,8 @@ struct FileSystem::Open {
   /// Where reading lines stops: before a final end-of-file mark.
   std::size_t lineEnd = 0;
   fs::path target;
+  /// Set by the failing-output hook: the closing fails.
+  bool failAtClose = false;
 };
 
 FileSystem::FileSystem(fs::path programFolder, fs::path drivesRoot)
@@ -197,8 +199,18 @@ void FileSystem::openInput(std::string_view name) {
   open_ = std::move(file);
 }
 
+void FileSystem::failNthOutput(int n, int error) {
+  if (error != error::kWriteFailed && error != error::kDriveNotReady && error != error::kAccessDenied) {
+    raise(error::kInvalidArgument);
+  }
+  failOutputCountdown_ = n;
+  failOutputError_ = error;
+}
+
 void FileSystem::openOutput(std::string_view name) {
   if (open_) raise(error::kFileAlreadyOpen);
+  const bool hooked = hookFires(failOutputCountdown_);
+  if (hooked && failOutputError_ != error::kWriteFailed) raise(failOutputError_);
   const HostName host = hostPath(name, true);
   if (!host.driveMapped) raise(error::kDriveNotReady);
   if (!host.path) raise(error::kAccessDenied);
@@ -208,6 +220,7 @@ void FileSystem::openOutput(std::string_view name) {
   }
   auto file = std::make_unique<Open>();
   file->target = *host.path;
+  file->failAtClose = hooked;
   open_ = std::move(file);
 }
 
@@ -268,7 +281,7 @@ void FileSystem::replaceTarget(const Open& output) {
   // A replaced file keeps its permissions.
   struct stat old {};
   if (::stat(output.target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-  bool done = !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) && ::fsync(fd) == 0;
+  bool done = !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) && ::fsync(fd) == 0;
   done = ::close(fd) == 0 && done;
   done = done && !hookFires(failRenameCountdown_) && ::rename(temporary.c_str(), output.target.c_str()) == 0;
   if (!done) {

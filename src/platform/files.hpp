@@ -78,6 +78,11 @@ class FileSystem {
   /// from now fail as a full disk would. 0 switches it off.
   void failNthWrite(int n) { failWriteCountdown_ = n; }
   void failNthRename(int n) { failRenameCountdown_ = n; }
+  /// Test hook: the Nth file opened for writing from now (each opening
+  /// counts) fails once with `error`: 72 or 73 at the opening, 67 at the
+  /// closing, where it fails as a failed write does, the old file left as it
+  /// was. Error 5 for another error number; n = 0 switches it off.
+  void failNthOutput(int n, int error);
 
  private:
   struct Open;
@@ -97,6 +102,8 @@ class FileSystem {
   std::unique_ptr<Open> open_;
   int failWriteCountdown_ = 0;
   int failRenameCountdown_ = 0;
+  int failOutputCountdown_ = 0;
+  int failOutputError_ = 0;
 };
 
 }  // namespace tarno::platform
