@@ -1,14 +1,12 @@
-/// The music of the town's places. A place's music is its file, the
-/// sound-set prefix (`FilePrefix` 2) followed by "-", a place word and the
-/// extension of the sound format (`ParameterBlock` 40), opened under the
-/// format's alias and played; leaving the place closes the alias, also when
-/// music is off. Media commands are never checked.
+/// The music of the town and its places (ui/place_music.hpp names and plays
+/// a place's music for every subsystem).
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "core/context.hpp"
+#include "ui/place_music.hpp"
 
 namespace tarno::ui {
 
@@ -19,17 +17,5 @@ namespace tarno::ui {
 /// 39 = 1) and the format stays at the last one tried. Nothing happens while
 /// music is off.
 void startTownMusic(Context& ctx);
-
-/// Opens and plays the music of `place` (for example "GUILD") unless music
-/// is off, without looking for the file.
-void startPlaceMusic(Context& ctx, std::string_view place);
-
-/// The file of `place`'s music under `prefix`: the prefix, "-", the place
-/// word, "." and `extension`. Every screen that looks for music files names
-/// them this way.
-std::string musicFileName(std::string_view prefix, std::string_view place, std::string_view extension);
-
-/// Closes the alias of the current sound format.
-void closePlaceMusic(Context& ctx);
 
 }  // namespace tarno::ui

@@ -15,20 +15,16 @@ namespace adv = data::adventurers;
 
 int element(const data::Tables& t, int e) { return num::whole(t.PartyState(e)); }
 
-bool castBy(const data::Tables& t, int e, int row) {
-  return element(t, e) > 0 && data::party::caster(t, e) == row;
-}
-
 void endEffectsOf(data::Tables& t, int row, int members, TimedLight timedLight) {
-  if (castBy(t, pe::kLight, row)) {
+  if (data::party::effectCastBy(t, pe::kLight, row)) {
     t.PartyState(pe::kLight) = 0;
     if (timedLight == TimedLight::kEndsToo) t.PartyState(pe::kTimedLight) = 0;
   }
-  if (castBy(t, pe::kAcEffect, row)) {
+  if (data::party::effectCastBy(t, pe::kAcEffect, row)) {
     t.PartyState(pe::kAcEffect) = 0;
     for (int k = 0; k < members; ++k) t.CharacterTable(element(t, pe::kFirstMember + k) - 1, adv::field::kAcBonus) = 0;
   }
-  if (castBy(t, pe::kIdentification, row)) t.PartyState(pe::kIdentification) = 0;
+  if (data::party::effectCastBy(t, pe::kIdentification, row)) t.PartyState(pe::kIdentification) = 0;
 }
 
 }  // namespace

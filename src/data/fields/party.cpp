@@ -51,6 +51,7 @@ void setPreviousPlace(Tables& t, const Place& p) { putPlace(t, element::kPreviou
 
 int caster(const Tables& t, int element) { return getFrom(t, element, 3); }
 void setCaster(Tables& t, int element, int caster) { putFrom(t, element, 3, caster); }
+bool effectCastBy(const Tables& t, int element, int row) { return t.PartyState(element) > 0 && caster(t, element) == row; }
 
 LightNature lightNature(const Tables& t) { return LightNature(getDigit(t, element::kLight, 1)); }
 int lightReach(const Tables& t) { return getDigit(t, element::kLight, 0); }

@@ -66,6 +66,9 @@ void setPreviousPlace(Tables& t, const Place& p);
 /// INT(element ÷ 1000) of element 11, 12 or 13: the caster's row as stored.
 int caster(const Tables& t, int element);
 void setCaster(Tables& t, int element, int caster);
+/// Whether element 11, 12 or 13 holds an effect cast by roster row `row`:
+/// an element of 0 holds no effect and so names no caster.
+bool effectCastBy(const Tables& t, int element, int row);
 
 /// Light natures (element 11 digit 1, element 18 digit 4).
 enum class LightNature {

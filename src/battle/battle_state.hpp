@@ -1,0 +1,68 @@
+/// What one call of the battle works with: its own values (zero at every
+/// call, kept by a chained fight), how it ended, and the hand-overs to the
+/// parts of the battle that are built elsewhere.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "core/context.hpp"
+
+namespace tarno::battle {
+
+/// How a battle ended, for the dungeon to map.
+enum class BattleOutcome {
+  kWon,            ///< every group beaten
+  kFled,           ///< the party ran away and stays in the dungeon
+  kFledToTown,     ///< the party ran away from floor 1's up-stairs on its way in
+  kNegotiated,     ///< the monsters let the party go
+  kLost,           ///< no member is left who can fight
+  kEndedBySpell,   ///< a spell took the party to the town (2500) or elsewhere (2000)
+};
+
+/// The surprise at the set-up; it lasts the first round.
+enum class Surprise { kNone = 0, kByParty = 1, kByMonsters = 2 };
+
+/// The battle's own values.
+struct BattleState {
+  int floor = 0;              ///< the battle's floor
+  int category = 0;           ///< the encounter kind as it came, then the leader's category 1-3
+  int x = 0, y = 0;           ///< the party's square
+  int topLevel = 0;           ///< the party's highest level
+  int bestIdentify = 0;       ///< the party's best ability 3, at most 40
+  int bestCrisisAvoid = 0;    ///< the party's best ability 7, at most 40
+  Surprise surprise = Surprise::kNone;
+  int tactics = 0;            ///< 1-5, the variety of the monsters' tactics
+  int inMire = 0;             ///< 1 while the party fights on a mire square without lasting flight
+  int ableCount = 0;          ///< members who can be attacked this round
+  std::array<int, 4> nextTarget{};  ///< per group the member the next single-target command aims at
+  int pictureSite = 0;        ///< which picture step runs: 1, 3, 4 the flash frames, 2, 5 the chest's
+  int pictureGroup = 0;       ///< the group whose picture is drawn
+  int pictureNumber = 0;      ///< its picture number, for the note of a missing picture
+  int sharerCount = 0;        ///< the living members who share a victory
+  bool chained = false;       ///< a chest's alarm started this fight within the same call
+  BattleOutcome outcome = BattleOutcome::kWon;
+};
+
+/// What the round's command phase decided.
+enum class Commands { kGiven, kEscaped };
+
+/// The parts of the battle that other parts of the program build, on one
+/// object so that tests can put their own in.
+struct BattleSides {
+  /// The party's commands of a round (entered when the monsters did not surprise the party).
+  std::function<Commands(Context&, BattleState&)> commands;
+  /// The monsters' choice of actions, entered at the start of the monster phase.
+  std::function<void(Context&, BattleState&)> chooseActions;
+  /// One monster member's action at its initiative.
+  std::function<void(Context&, BattleState&, int group, int member)> act;
+  /// The treasure after a victory; its alarm sets `ParameterBlock` 26 to 1.
+  std::function<void(Context&, BattleState&)> chest;
+};
+
+/// The sides until their own parts exist: a round passes on a key or a click
+/// and "0" ends the battle as a successful escape; the monsters do nothing,
+/// and a victory finds no chest.
+BattleSides standInSides();
+
+}  // namespace tarno::battle

@@ -1,0 +1,56 @@
+/// The battle: one call per encounter, from the encounter banner to the
+/// return to the dungeon, as one run of steps under the driver.
+///
+/// In: `ParameterBlock` 9 the encounter kind (1 corridor, 2 room, 3 a room's
+/// first entry, an alarm or a random-monster square, 4 the square's own
+/// monster), 56 the square's setting, 24 the last command, 44 whether the
+/// party has not stepped since it came from the town, 39 and 40 the music
+/// settings. Out: 11 (0 after a victory or an escape, 2500 or 2000 after a
+/// spell that ended the battle), 26 always 0, 44 set to 2 by an escape to
+/// the town, the party, its conditions and the square's marks.
+#pragma once
+
+#include "battle/battle_state.hpp"
+#include "core/site_ranges.hpp"
+
+namespace tarno::battle {
+
+/// The steps of a battle; their values are what the unrecoverable-error
+/// screen shows for an error no resume point takes.
+enum class BattleStep {
+  Opening = 1401,
+  FirstFrame,
+  EncounterMusic,
+  SecondFrame,
+  PauseAfterSecondFrame,
+  ThirdFrame,
+  FramesDone,
+  SetUp,
+  Surprise,
+  Negotiation,
+  Followers,
+  BattleStart,
+  RoundStart,
+  FightMusic,
+  RoundScreen,
+  Commands,
+  MonsterPhase,
+  RoundEnd,
+  Victory,
+  VictoryTail,
+  Escaped,
+  BattleClose,
+  RoomClear,
+  ArmourRefit,
+  FightEnd,
+  Done,
+};
+
+static_assert(sites::kBattle.holds(static_cast<int>(BattleStep::Opening)) &&
+                  sites::kBattle.holds(static_cast<int>(BattleStep::Done)),
+              "the battle's steps keep to the battle's site range");
+
+/// Runs one battle, chained fights included, and says how it ended.
+BattleOutcome fight(Context& ctx, const BattleSides& sides);
+
+}  // namespace tarno::battle

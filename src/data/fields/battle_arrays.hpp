@@ -1,0 +1,101 @@
+/// The battle's work arrays under their names: the monster groups
+/// (`GroupMonster`, `GroupSize`, `GroupIdentified`, `GroupStartMonster`,
+/// `GroupCounts`), their members (`MemberLevel`, which holds each member's
+/// agility, and `MemberState`), the round's `Initiative`, and the battle's
+/// fields of the party slots (`PartySlotStats`). The battle fills them at
+/// its set-up and keeps them until the next one.
+#pragma once
+
+#include "core/numbers.hpp"
+#include "data/tables.hpp"
+
+namespace tarno::data::battle {
+
+inline constexpr int kGroups = 4;
+inline constexpr int kGroupPlaces = 9;  ///< member places 0-8 of a group
+inline constexpr int kNoGroup = -1;     ///< `GroupMonster` of a position without a group
+inline constexpr int kPartySide = 0;    ///< `Initiative` side of the party; group g is side g + 1
+
+/// `GroupIdentified`: the `MonsterNames` column a group is shown under.
+inline constexpr int kTrueName = 0;
+inline constexpr int kUnidentifiedName = 1;
+
+/// Fields of a member's `MemberState` record.
+namespace member {
+inline constexpr int kMaxHitPoints = 0;
+inline constexpr int kHitPoints = 1;
+inline constexpr int kCondition = 2;  ///< 0 able to act, 1 asleep, 2 paralysed or stoned
+inline constexpr int kSeals = 3;
+inline constexpr int kHolyCapacity = 4;   ///< 4 and 5
+inline constexpr int kMagicCapacity = 6;  ///< 6 and 7
+inline constexpr int kAction = 8;         ///< units digit the kind, the rest the target slot
+inline constexpr int kArmourClass = 9;
+inline constexpr int kSpell = 10;
+inline constexpr int kSpellEvasion = 11;
+inline constexpr int kSpellFailed = 12;
+inline constexpr int kFields = 13;
+}  // namespace member
+
+/// Action kinds (units digit of `member::kAction`).
+inline constexpr int kActionNothing = 6;
+
+/// The battle's fields of a `PartySlotStats` row.
+namespace slot {
+inline constexpr int kCommand = 0;
+inline constexpr int kTarget = 1;
+inline constexpr int kSpellSeal = 20;
+inline constexpr int kPendingDrain = 21;  ///< 1000 × levels spell costs took + all levels lost
+inline constexpr int kDamageBonus = 22;
+inline constexpr int kHitBonus = 23;
+inline constexpr int kFirstSpellRaise = 24;  ///< 24-31 the spells' raises of abilities 1-8
+inline constexpr int kShoes = 32;
+inline constexpr int kGuardState = 34;
+inline constexpr int kEquipmentArmourClass = 35;
+inline constexpr int kArmourClassChange = 36;  ///< scratch of the armour-class refit
+}  // namespace slot
+
+inline int whole(double v) { return num::whole(v); }
+
+// --- groups (position g, 0-3) ------------------------------------------------
+
+inline int groupMonster(const Tables& t, int g) { return whole(t.GroupMonster(g)); }
+inline void setGroupMonster(Tables& t, int g, int row) { t.GroupMonster(g) = row; }
+inline bool holdsGroup(const Tables& t, int g) { return groupMonster(t, g) >= 0; }
+inline int groupSize(const Tables& t, int g) { return whole(t.GroupSize(g)); }
+inline void setGroupSize(Tables& t, int g, int n) { t.GroupSize(g) = n; }
+inline int nameColumn(const Tables& t, int g) { return whole(t.GroupIdentified(g)); }
+inline void setNameColumn(Tables& t, int g, int column) { t.GroupIdentified(g) = column; }
+/// The group's monster row × 100 when it was formed; the party's kills count in the low two digits.
+inline int groupStartMonster(const Tables& t, int g) { return whole(t.GroupStartMonster(g)); }
+inline void setGroupStartMonster(Tables& t, int g, int v) { t.GroupStartMonster(g) = v; }
+/// (g, 0) the size when the action phase began, (g, 1) the members called in since.
+inline int groupCount(const Tables& t, int g, int which) { return whole(t.GroupCounts(g, which)); }
+inline void setGroupCount(Tables& t, int g, int which, int v) { t.GroupCounts(g, which) = v; }
+
+// --- members (position g, place m 0-8) ---------------------------------------
+
+/// The member's agility, rolled when it joins; the round's initiative reads it.
+inline int memberAgility(const Tables& t, int g, int m) { return whole(t.MemberLevel(g, m)); }
+inline void setMemberAgility(Tables& t, int g, int m, int v) { t.MemberLevel(g, m) = v; }
+inline double memberState(const Tables& t, int g, int m, int f) { return t.MemberState(g, m, f); }
+inline void setMemberState(Tables& t, int g, int m, int f, double v) { t.MemberState(g, m, f) = v; }
+/// Members of the group's first `GroupSize` places whose condition is 0.
+inline int ableMembers(const Tables& t, int g) {
+  int able = 0;
+  for (int m = 0; m < groupSize(t, g); ++m) able += memberState(t, g, m, member::kCondition) == 0 ? 1 : 0;
+  return able;
+}
+
+// --- initiative -----------------------------------------------------------------
+
+inline int partyInitiative(const Tables& t, int slotIndex) { return whole(t.Initiative(kPartySide, slotIndex)); }
+inline void setPartyInitiative(Tables& t, int slotIndex, int v) { t.Initiative(kPartySide, slotIndex) = v; }
+inline int memberInitiative(const Tables& t, int g, int m) { return whole(t.Initiative(g + 1, m)); }
+inline void setMemberInitiative(Tables& t, int g, int m, int v) { t.Initiative(g + 1, m) = v; }
+
+// --- party slots (row 0-7 of slot 1-8) ---------------------------------------------
+
+inline int slotValue(const Tables& t, int row, int field) { return whole(t.PartySlotStats(row, field)); }
+inline void setSlotValue(Tables& t, int row, int field, double v) { t.PartySlotStats(row, field) = v; }
+
+}  // namespace tarno::data::battle

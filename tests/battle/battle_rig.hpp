@@ -1,0 +1,123 @@
+// A battle over a headless platform: a small scenario in memory with three
+// fit adventurers in the party on floor 1, square (1, 2), where monster row
+// 0, "ドラゴン", stands (event 10). The monster never asks to negotiate,
+// nobody is surprised and messages do not wait, unless a test says
+// otherwise.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/fight.hpp"
+#include "core/sjis.hpp"
+#include "data/fields/floor.hpp"
+#include "data/fields/monsters.hpp"
+#include "data/fields/party.hpp"
+#include "editor/new_scenario.hpp"
+#include "editor/sample_roster.hpp"
+#include "platform/headless/script.hpp"
+#include "data/builtin_words.hpp"
+#include "data/parameter_block.hpp"
+#include "ui/waits.hpp"
+#include "../shell/shell_rig.hpp"
+
+namespace tarno::battle::test {
+
+using namespace tarno::literals;
+namespace pb = data::pb;
+
+inline constexpr int kX = 1;
+inline constexpr int kY = 2;
+
+struct BattleRig : tarno::test::ShellRig {
+  explicit BattleRig(platform::Script script, int party = 3) : ShellRig(std::move(script)) {
+    data::Tables& t = *tables;
+    ui::armClickHandler(ctx);
+    data::setBuiltinWords(t);
+    editor::setNewScenarioTables(t, 2, 0, random);
+    for (int row = 0; row < party; ++row) editor::addSampleAdventurer(t, random, row);
+    editor::formSampleParty(t, party);
+    t.FilePrefix(1) = "1";
+    t.FilePrefix(2) = "1";
+    data::party::setFloor(t, 1);
+    data::party::setX(t, kX);
+    data::party::setY(t, kY);
+    t.MonsterNames(0, 0) = "ドラゴン"_sj;
+    t.MonsterNames(0, 1) = "ドラゴン"_sj;
+    t.MonsterTable(0, 9) = 200;   // groups of 2 + 1 die of no sides
+    t.MonsterTable(0, 8) = 100;
+    t.MonsterTable(0, 7) = 0;
+    t.MonsterTable(0, 14) = 10000;  // never asks to negotiate
+    t.SystemSettings(66) = 9100;     // no surprise
+    t.ParameterBlock(pb::kMessageTime) = 0;
+    t.ParameterBlock(pb::kMusicOff) = 1;
+    t.ParameterBlock(pb::kEncounterKind) = 4;
+    t.ParameterBlock(pb::kSquareSetting) = 0;
+    data::floor::placeEvent(t, kX, kY, 0, data::floor::kMonsterOnEntry, 0);
+  }
+
+  /// Fights; the script must carry the battle to its end.
+  BattleOutcome fight(const BattleSides& sides = standInSides()) { return battle::fight(ctx, sides); }
+
+  std::vector<std::string> mediaLog() {
+    std::vector<std::string> log;
+    for (const auto& e : rig.platform.media().log()) log.push_back(e.command);
+    return log;
+  }
+  /// The text of a row from `column` on, trailing blanks trimmed.
+  std::string at(int column, int r) {
+    std::string text;
+    for (int c = column; c < 80; ++c) {
+      const platform::Cell& cell = screen().cell(c, r);
+      if (!cell.trail) text += cell.text;
+    }
+    const std::string utf8 = sjis::toUtf8(text);
+    return utf8.substr(0, utf8.find_last_not_of(' ') + 1);
+  }
+  std::int64_t clock() const { return rig.device.virtualMs(); }
+  /// Writes a 2 × 2 picture of 24 bits per pixel under `name`.
+  void writePicture(const std::string& name) {
+    std::string bmp = "BM";
+    const auto put32 = [&bmp](std::uint32_t v) {
+      for (int k = 0; k < 4; ++k) bmp += static_cast<char>(v >> (8 * k) & 0xFF);
+    };
+    const auto put16 = [&bmp](std::uint16_t v) {
+      bmp += static_cast<char>(v & 0xFF);
+      bmp += static_cast<char>(v >> 8);
+    };
+    put32(54 + 16);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(2);
+    put32(2);
+    put16(1);
+    put16(24);
+    for (int k = 0; k < 6; ++k) put32(0);
+    bmp += std::string(16, '\x40');  // two rows of two pixels, padded to 8 bytes
+    std::ofstream(rig.folder.path() / name, std::ios::binary) << bmp;
+  }
+  /// The pictures drawn since the last clear, as "LEFT TOP WIDTHxHEIGHT NAME".
+  std::vector<std::string> pictures() {
+    std::vector<std::string> drawn;
+    for (const platform::DrawOp& op : screen().drawLog())
+      if (op.kind == platform::DrawOp::Kind::Picture)
+        drawn.push_back(std::to_string(op.x1) + " " + std::to_string(op.y1) + " " + std::to_string(op.x2) + "x" +
+                        std::to_string(op.y2) + " " + op.text);
+    return drawn;
+  }
+  /// Sides whose command phase runs `probe` and then ends the battle as an escape.
+  static BattleSides escapingAfter(std::function<void(BattleState&)> probe) {
+    BattleSides sides = standInSides();
+    sides.commands = [probe](Context&, BattleState& state) {
+      probe(state);
+      return Commands::kEscaped;
+    };
+    return sides;
+  }
+};
+
+}  // namespace tarno::battle::test
