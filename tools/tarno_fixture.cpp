@@ -1,10 +1,12 @@
 // Writes a small playable scenario into a folder through the scenario
 // writers: the tables a scenario made by hand starts with, a roster of fit
 // adventurers in the town (the first ones in the party) and floors with a few
-// walls, doors and stairs.
+// walls, doors and stairs, or floors carved as the generator or the map
+// editor carves them (format 2 only; --difficulty for the generator's, 0-9).
 //
 //   tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N]
 //                 [--floors N] [--seed N] [--series CODE --series-position N]
+//                 [--carve generator|map [--difficulty D]]
 
 #include <algorithm>
 #include <array>
@@ -33,7 +35,11 @@
 #include "data/slots.hpp"
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
+#include "generator/floor_pass.hpp"
+#include "generator/map_maze.hpp"
 #include "platform/files.hpp"
+#include "platform/headless/headless_device.hpp"
+#include "platform/platform.hpp"
 
 namespace {
 
@@ -43,7 +49,10 @@ using data::Tables;
 constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N] [--floors N] [--seed N]\n"
-    "                     [--series CODE --series-position N]\n";
+    "                     [--series CODE --series-position N] [--carve generator|map [--difficulty D]]\n";
+
+/// Who draws the floors: the fixture's own plan, or the carver of one of its callers.
+enum class FloorSource { Drawn, Generator, MapEditor };
 
 struct Options {
   std::filesystem::path dir;
@@ -55,6 +64,8 @@ struct Options {
   std::uint32_t seed = 1;
   int seriesCode = 0;  ///< 0: the scenario is no part of a series
   int seriesPosition = 0;
+  FloorSource floorSource = FloorSource::Drawn;
+  std::optional<int> difficulty;
 };
 
 int usage(const std::string& why) {
@@ -101,7 +112,17 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& why) {
       haveSlot = true;
       continue;
     }
-    if (flag == "--format" && (v = number(1, 2))) {
+    if (flag == "--carve") {
+      if (value != "generator" && value != "map") {
+        why = "--carve wants generator or map";
+        return std::nullopt;
+      }
+      o.floorSource = value == "generator" ? FloorSource::Generator : FloorSource::MapEditor;
+      continue;
+    }
+    if (flag == "--difficulty" && (v = number(0, 9))) {
+      o.difficulty = static_cast<int>(*v);
+    } else if (flag == "--format" && (v = number(1, 2))) {
       o.format = static_cast<int>(*v);
     } else if (flag == "--adventurers" && (v = number(0, data::kRosterSize))) {
       o.adventurers = static_cast<int>(*v);
@@ -122,6 +143,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& why) {
   }
   if (!haveDir || !haveSlot) {
     why = haveDir ? "--slot is required" : "--dir is required";
+    return std::nullopt;
+  }
+  if (o.floorSource != FloorSource::Drawn && o.format != 2) {
+    why = "--carve writes format 2 only";
+    return std::nullopt;
+  }
+  if (o.difficulty && o.floorSource != FloorSource::Generator) {
+    why = "--difficulty goes with --carve generator";
     return std::nullopt;
   }
   if (o.party > o.adventurers) {
@@ -164,6 +193,23 @@ void drawFloor(Tables& t, int floorNumber, int floors) {
   }
 }
 
+/// Carves every floor as the generator's floor pass (on the headless
+/// backend, the texts first 28 blanks as the generator leaves them) or the
+/// map editor's command does, and writes the floor files.
+void carveFloors(const Options& o, tarno::platform::FileSystem& fs, Tables& t, tarno::Random& random) {
+  namespace platform = tarno::platform;
+  platform::HeadlessDevice device{platform::Script{}};
+  platform::Platform io(device, fs, platform::Font::standard());
+  tarno::Context context{io, t, random};
+  t.FilePrefix(1) = o.slot;
+  if (o.floorSource == FloorSource::Generator) {
+    t.FloorTextStrings.fill(std::string(data::floor::kTextBytes, ' '));
+    tarno::generator::writeGeneratedFloors(context, o.difficulty.value_or(0));
+  } else {
+    tarno::generator::generateEveryMapFloor(context);
+  }
+}
+
 // --- format 1 ---------------------------------------------------------------------------
 
 /// Keeps the first `lines` lines of file `from` as file `to` and deletes
@@ -195,6 +241,7 @@ void writeFixture(const Options& o) {
   }
 
   files::writeScenario(fs, *t, random, o.slot);
+  if (o.floorSource != FloorSource::Drawn) return carveFloors(o, fs, *t, random);
   for (int f = 1; f <= o.floors; ++f) {
     tarno::editor::setEmptyFloor(*t, f);
     drawFloor(*t, f, o.floors);

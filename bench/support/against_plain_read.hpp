@@ -1,6 +1,6 @@
-/// Times a piece of work beside a plain line-by-line read of the same files,
-/// so a benchmark can report how far the program's readers are from the
-/// cost of merely reading the bytes.
+/// Times a piece of work beside a plain baseline run in the same iteration,
+/// such as a line-by-line read of the same files, so a benchmark can report
+/// how far the program is from the cost of merely moving the bytes.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -25,10 +25,9 @@ inline std::size_t readPlain(const std::vector<std::filesystem::path>& paths) {
   return bytes;
 }
 
-/// Runs `work` once an iteration (the benchmark's time) and the plain read of
-/// `paths` beside it, and reports both (work_ms, plain_ms) and their ratio.
-inline void timeAgainstPlain(benchmark::State& state, const std::vector<std::filesystem::path>& paths,
-                             const std::function<void()>& work) {
+/// Runs `work` once an iteration (the benchmark's time) and `plain` beside
+/// it, and reports both (work_ms, plain_ms) and their ratio.
+inline void timeAgainst(benchmark::State& state, const std::function<void()>& plain, const std::function<void()>& work) {
   using Clock = std::chrono::steady_clock;
   double workSeconds = 0;
   double plainSeconds = 0;
@@ -36,7 +35,7 @@ inline void timeAgainstPlain(benchmark::State& state, const std::vector<std::fil
     const auto start = Clock::now();
     work();
     const auto middle = Clock::now();
-    benchmark::DoNotOptimize(readPlain(paths));
+    plain();
     const auto end = Clock::now();
     const double seconds = std::chrono::duration<double>(middle - start).count();
     workSeconds += seconds;
@@ -47,6 +46,12 @@ inline void timeAgainstPlain(benchmark::State& state, const std::vector<std::fil
   state.counters["work_ms"] = workSeconds * 1e3 / iterations;
   state.counters["plain_ms"] = plainSeconds * 1e3 / iterations;
   state.counters["ratio"] = workSeconds / plainSeconds;
+}
+
+/// `timeAgainst` the plain read of `paths`.
+inline void timeAgainstPlain(benchmark::State& state, const std::vector<std::filesystem::path>& paths,
+                             const std::function<void()>& work) {
+  timeAgainst(state, [&] { benchmark::DoNotOptimize(readPlain(paths)); }, work);
 }
 
 }  // namespace tarno::bench

@@ -4,7 +4,7 @@
 
 namespace tarno::data::epb {
 
-inline constexpr int kFloorOrUserKey = 8;       ///< the floor a floor write works on (set by the editor); after a scenario read, the user file's key (set by the readers)
+inline constexpr int kFloorOrUserKey = 8;       ///< the floor a floor write works on (set by the editor and its make-every-floor command); after a scenario read, the user file's key (set by the readers)
 inline constexpr int kFilePhase = 9;            ///< which file the editor reads or writes, for its error handler; set by the readers and writers
 inline constexpr int kSlotAsked = 10;           ///< the view slot asked last by the map editor's preview; set by the view slots
 inline constexpr int kViewerX = 11;             ///< the preview viewer's x; set by the map editor

@@ -24,7 +24,7 @@ inline constexpr int kMusicOff = 39;             ///< 1 when music is off; set b
 inline constexpr int kSoundFormat = 40;          ///< the music file format; set by the settings and the load
 inline constexpr int kTestPlayState = 42;        ///< 0 play, 1 the editor runs, above 1 test play; set by the editor and the load
 inline constexpr int kTablesPrepared = 43;       ///< 1 once the tables are set up for play; set by the load
-inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice
+inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice and the generator's floor pass
 inline constexpr int kSquareSetting = 56;        ///< the setting (0, 1) of the square a fight is for; set by the dungeon
 
 }  // namespace tarno::data::pb

@@ -1,0 +1,37 @@
+/// The map editor's maze generator: one floor a call, carved by the shared
+/// carver with door steps at 12 %, monster squares as its only events and
+/// nothing on the deepest floor; and the loop of the map editor's command
+/// that makes every floor, without its screen.
+#pragma once
+
+#include "core/context.hpp"
+#include "generator/floor_carver.hpp"
+
+namespace tarno::generator {
+
+/// Holds the start square from one floor to the next for one run of the
+/// command: floor n + 1 begins where floor n's first walk ended, so the down
+/// stairs of one floor and the up stairs of the next share a square.
+class MapMazeGenerator {
+ public:
+  MapMazeGenerator(data::Tables& tables, Random& random);
+
+  /// Carves floor `EditorParameterBlock` 8 (1 to `SystemSettings` 28) into
+  /// layers 0-3 of `FloorMap` and sets `FloorSettings` to 0; layers 4-7 and
+  /// the texts stay as they are. Floor 1 begins at (0, 0). Error 5 for a
+  /// floor outside 1 to the depth, or a depth outside 1-30.
+  void carveFloor();
+
+ private:
+  data::Tables& tables_;
+  FloorCarver carver_;
+};
+
+/// The command "make every map": for each floor from 1 to `SystemSettings`
+/// 28, all eight layers of `FloorMap` cleared and the ten texts emptied,
+/// `EditorParameterBlock` 8 = the floor, the floor carved, and its file
+/// written by the floor writer for slot `FilePrefix` 1. A file that cannot
+/// be written stops the loop with its error.
+void generateEveryMapFloor(Context& context);
+
+}  // namespace tarno::generator
