@@ -15,34 +15,32 @@ struct BlowCase {
   int blows;
 };
 
-class Blows : public ::testing::TestWithParam<BlowCase> {};
-
-TEST_P(Blows, Count) { EXPECT_EQ(blowCount(GetParam().rules), GetParam().blows) << GetParam().what; }
-
-INSTANTIATE_TEST_SUITE_P(
-    Attack, Blows,
-    ::testing::Values(
-        BlowCase{"one rule, combat class, level 12", {.levelRule = 5, .combatSkill = true, .level = 12}, 3},
-        BlowCase{"one rule, no combat skill, level 12", {.levelRule = 5, .combatSkill = false, .level = 12}, 1},
-        BlowCase{"by class 1514 at level 12", {.classBlows = 1514, .level = 12}, 3},
-        BlowCase{"by class without a level step", {.classBlows = 1014, .level = 30}, 1},
-        BlowCase{"cap 10 before the items", {.levelRule = 1, .combatSkill = true, .level = 11, .itemTermAdds = true,
+constexpr BlowCase kBlowCases[] = {
+      BlowCase{"one rule, combat class, level 12", {.levelRule = 5, .combatSkill = true, .level = 12}, 3},
+      BlowCase{"one rule, no combat skill, level 12", {.levelRule = 5, .combatSkill = false, .level = 12}, 1},
+      BlowCase{"by class 1514 at level 12", {.classBlows = 1514, .level = 12}, 3},
+      BlowCase{"by class without a level step", {.classBlows = 1014, .level = 30}, 1},
+      BlowCase{"cap 10 before the items", {.levelRule = 1, .combatSkill = true, .level = 11, .itemTermAdds = true,
                                              .positiveItemBlows = 2},
                  12},
-        BlowCase{"cap setting 3", {.levelRule = 1, .capSetting = 3, .combatSkill = true, .level = 11}, 3},
-        BlowCase{"item +2 added to 3", {.levelRule = 5, .combatSkill = true, .level = 12, .itemTermAdds = true,
+      BlowCase{"cap setting 3", {.levelRule = 1, .capSetting = 3, .combatSkill = true, .level = 11}, 3},
+      BlowCase{"item +2 added to 3", {.levelRule = 5, .combatSkill = true, .level = 12, .itemTermAdds = true,
                                         .positiveItemBlows = 2},
                  5},
-        BlowCase{"item +2 under the larger count", {.levelRule = 5, .combatSkill = true, .level = 12, .positiveItemBlows = 2},
+      BlowCase{"item +2 under the larger count", {.levelRule = 5, .combatSkill = true, .level = 12, .positiveItemBlows = 2},
                  3},
-        BlowCase{"item +4 under the larger count", {.levelRule = 5, .combatSkill = true, .level = 12, .positiveItemBlows = 4},
+      BlowCase{"item +4 under the larger count", {.levelRule = 5, .combatSkill = true, .level = 12, .positiveItemBlows = 4},
                  4},
-        BlowCase{"negative item value added", {.levelRule = 5, .combatSkill = true, .level = 12, .itemTermAdds = true,
+      BlowCase{"negative item value added", {.levelRule = 5, .combatSkill = true, .level = 12, .itemTermAdds = true,
                                                .positiveItemBlows = 1, .negativeItemBlows = -2},
                  2},
-        BlowCase{"never below one", {.levelRule = 5, .combatSkill = true, .level = 1, .itemTermAdds = true,
+      BlowCase{"never below one", {.levelRule = 5, .combatSkill = true, .level = 1, .itemTermAdds = true,
                                      .negativeItemBlows = -5},
-                 1}));
+                 1}};
+
+TEST(Attack, BlowCounts) {
+  for (const BlowCase& c : kBlowCases) EXPECT_EQ(blowCount(c.rules), c.blows) << c.what;
+}
 
 struct DiceCase {
   int classSkills, sides, addend;
@@ -86,16 +84,10 @@ struct ChanceCase {
   int chance;
 };
 
-class Chance : public ::testing::TestWithParam<ChanceCase> {};
-
-TEST_P(Chance, OfOneBlow) { EXPECT_EQ(hitChance(GetParam().terms, GetParam().bounds), GetParam().chance) << GetParam().what; }
-
 // A level-1 member against armour class 10 (armour counts 5 per point) in group 0.
 constexpr int kArmourTen = 50;
 
-INSTANTIATE_TEST_SUITE_P(
-    Attack, Chance,
-    ::testing::Values(ChanceCase{"level 1", {.defenceTerm = kArmourTen}, {}, 45},
+constexpr ChanceCase kChanceCases[] = {ChanceCase{"level 1", {.defenceTerm = kArmourTen}, {}, 45},
                       ChanceCase{"level 4", {.levelTerm = 15, .defenceTerm = kArmourTen}, {}, 60},
                       ChanceCase{"level 4, ability +2", {.levelTerm = 15, .modifierUnits = 2, .defenceTerm = kArmourTen}, {}, 70},
                       ChanceCase{"group 3", {.levelTerm = 15, .defenceTerm = kArmourTen, .group = 3}, {}, 45},
@@ -104,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ChanceCase{"bonus past a ceiling of 60", {.levelTerm = 50, .defenceTerm = kArmourTen, .hitBonus = 30},
                                  {.ceiling = 60, .floor = 5}, 90},
                       ChanceCase{"bonus capped at 95", {.levelTerm = 35, .defenceTerm = kArmourTen, .hitBonus = 30}, {}, 95},
-                      ChanceCase{"floor above the ceiling", {}, {.ceiling = 60, .floor = 80}, 80}));
+                      ChanceCase{"floor above the ceiling", {}, {.ceiling = 60, .floor = 80}, 80}};
+
+TEST(Attack, HitChances) {
+  for (const ChanceCase& c : kChanceCases) EXPECT_EQ(hitChance(c.terms, c.bounds), c.chance) << c.what;
+}
 
 TEST(Attack, LevelTermsByRule) {
   EXPECT_EQ(levelHitTerm(0, 0, 4), 15);

@@ -16,10 +16,6 @@ struct EscapeCase {
   double chance;
 };
 
-class Escape : public ::testing::TestWithParam<EscapeCase> {};
-
-TEST_P(Escape, Chance) { EXPECT_DOUBLE_EQ(escapeChance(GetParam().terms), GetParam().chance) << GetParam().what; }
-
 // Neutral ability terms are 100 each; a base of 0 % (stored 6) shows the other terms alone.
 constexpr EscapeTerms kNeutral{.baseSetting = 6, .agilityTerm = 0, .luckTerm = 0};
 
@@ -28,9 +24,8 @@ EscapeTerms with(EscapeTerms t, auto change) {
   return t;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, Escape,
-    ::testing::Values(
+TEST(Rules, EscapeChanceTermByTerm) {
+  const EscapeCase cases[] = {
         EscapeCase{"sure base ignores everything", {.baseSetting = 5, .mireParameter = 98, .agilityTerm = -50}, 100},
         EscapeCase{"stored 0 is 95 %", with(kNeutral, [](auto& t) { t.baseSetting = 0; }), 95},
         EscapeCase{"stored 56 is 50 %", with(kNeutral, [](auto& t) { t.baseSetting = 56; }), 50},
@@ -41,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"factor 3, four members", with(kNeutral, [](auto& t) { t.sizeFactor = 3, t.members = 4; }), 0},
         EscapeCase{"half a point per floor", with(kNeutral, [](auto& t) { t.floor = 3, t.depthDigit = 1; }), -1.5},
         EscapeCase{"levels and abilities", with(kNeutral, [](auto& t) { t.levelBonus = 20, t.agilityTerm = 3, t.luckTerm = -4; }),
-                   19}));
+                   19}};
+  for (const EscapeCase& c : cases) EXPECT_DOUBLE_EQ(escapeChance(c.terms), c.chance) << c.what;
+}
 
 TEST(Rules, EscapeAbilityTermTakesTheLowestAndAnUnfitMemberZeroes) {
   ModifierTable table{};
