@@ -6,7 +6,7 @@
 #   bash scripts/check-layers.sh [SRC_DIR]
 #
 # The layers, lowest first: core, platform, data, ui (shared screen parts),
-# the subsystems, then app. A file may include its own module and any module
+# the subsystems, then app and the tools' shared parts. A file may include its own module and any module
 # of a lower layer. One subsystem may include another only along an edge of
 # the table below; an issue that needs a new hand-over adds its edge there.
 set -euo pipefail
@@ -19,7 +19,7 @@ declare -A layer=(
   [ui]=3
   [shell]=4 [shell/party]=4 [load]=4 [views]=4 [dungeon]=4 [battle]=4 [magic]=4
   [character]=4 [town]=4 [training]=4 [editor]=4 [generator]=4
-  [app]=5
+  [app]=5 [tools]=5
 )
 
 # Subsystem -> subsystem: "from to  # why". The edges never form a cycle.

@@ -2,27 +2,28 @@
 // writers: the tables a scenario made by hand starts with, a roster of fit
 // adventurers in the town (the first ones in the party) and floors with a few
 // walls, doors and stairs, or floors carved as the generator or the map
-// editor carves them (format 2 only; --difficulty for the generator's, 0-9).
+// editor carves them (format 2 only; --difficulty for the generator's, 0-9);
+// then single cells, square events and floor texts as asked.
 //
 //   tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N]
 //                 [--floors N] [--seed N] [--series CODE --series-position N]
 //                 [--carve generator|map [--difficulty D]]
+//                 [--set TABLE,I[,J...]=VALUE]...
+//                 [--event F,X,Y,S,CODE[,P1,P2,P3,P4]]... [--text F,ROW,TEXT]...
 
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/error.hpp"
 #include "core/random.hpp"
-#include "core/sjis.hpp"
 #include "data/builtin_words.hpp"
+#include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/floor.hpp"
@@ -40,16 +41,21 @@
 #include "platform/files.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/platform.hpp"
+#include "tools/cell_assignment.hpp"
+#include "tools/floor_edits.hpp"
+#include "tools/options.hpp"
 
 namespace {
 
 namespace data = tarno::data;
+namespace tools = tarno::tools;
 using data::Tables;
 
-constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: tarno-fixture --dir DIR --slot C [--format 1|2] [--adventurers N] [--party N] [--floors N] [--seed N]\n"
-    "                     [--series CODE --series-position N] [--carve generator|map [--difficulty D]]\n";
+    "                     [--series CODE --series-position N] [--carve generator|map [--difficulty D]]\n"
+    "                     [--set TABLE,I[,J...]=VALUE]... [--event F,X,Y,S,CODE[,P1,P2,P3,P4]]...\n"
+    "                     [--text F,ROW,TEXT]...\n";
 
 /// Who draws the floors: the fixture's own plan, or the carver of one of its callers.
 enum class FloorSource { Drawn, Generator, MapEditor };
@@ -66,101 +72,61 @@ struct Options {
   int seriesPosition = 0;
   FloorSource floorSource = FloorSource::Drawn;
   std::optional<int> difficulty;
+  std::vector<tools::CellAssignment> cells;
+  std::vector<tools::SquareEvent> events;
+  std::vector<tools::FloorTextLine> texts;
 };
 
-int usage(const std::string& why) {
-  std::cerr << "tarno-fixture: " << why << '\n' << kUsage;
-  return kUsageError;
-}
-
-/// A whole number from lo to hi, or nothing.
-std::optional<long long> wholeIn(const std::string& text, long long lo, long long hi) {
-  long long v = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc{} || end != text.data() + text.size() || v < lo || v > hi) return std::nullopt;
-  return v;
-}
-
-std::optional<Options> parseOptions(int argc, char** argv, std::string& why) {
+Options parseOptions(int argc, char** argv) {
   Options o;
-  bool haveDir = false;
-  bool haveSlot = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string flag = argv[i];
-    if (i + 1 >= argc) {
-      why = flag + " wants a value";
-      return std::nullopt;
-    }
-    const std::string value = argv[++i];
-    auto number = [&](long long lo, long long hi) {
-      const auto v = wholeIn(value, lo, hi);
-      if (!v) why = flag + " wants a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
-      return v;
-    };
-    std::optional<long long> v;
-    if (flag == "--dir") {
-      o.dir = value;
-      haveDir = true;
-      continue;
-    }
-    if (flag == "--slot") {
-      if (!data::slotOfCharacter(value)) {
-        why = "--slot wants 1-9, A-Z or an empty name";
-        return std::nullopt;
-      }
-      o.slot = value;
-      haveSlot = true;
-      continue;
-    }
-    if (flag == "--carve") {
-      if (value != "generator" && value != "map") {
-        why = "--carve wants generator or map";
-        return std::nullopt;
-      }
-      o.floorSource = value == "generator" ? FloorSource::Generator : FloorSource::MapEditor;
-      continue;
-    }
-    if (flag == "--difficulty" && (v = number(0, 9))) {
-      o.difficulty = static_cast<int>(*v);
-    } else if (flag == "--format" && (v = number(1, 2))) {
-      o.format = static_cast<int>(*v);
-    } else if (flag == "--adventurers" && (v = number(0, data::kRosterSize))) {
-      o.adventurers = static_cast<int>(*v);
-    } else if (flag == "--party" && (v = number(0, data::party::kMaxMembers))) {
-      o.party = static_cast<int>(*v);
-    } else if (flag == "--floors" && (v = number(1, data::kFloorCount))) {
-      o.floors = static_cast<int>(*v);
-    } else if (flag == "--seed" && (v = number(0, UINT32_MAX))) {
-      o.seed = static_cast<std::uint32_t>(*v);
-    } else if (flag == "--series" && (v = number(1, 999999))) {
-      o.seriesCode = static_cast<int>(*v);
-    } else if (flag == "--series-position" && (v = number(1, 9))) {
-      o.seriesPosition = static_cast<int>(*v);
-    } else {
-      if (why.empty()) why = "unknown option " + flag;
-      return std::nullopt;
-    }
-  }
-  if (!haveDir || !haveSlot) {
-    why = haveDir ? "--slot is required" : "--dir is required";
-    return std::nullopt;
-  }
-  if (o.floorSource != FloorSource::Drawn && o.format != 2) {
-    why = "--carve writes format 2 only";
-    return std::nullopt;
-  }
+  auto whole = [](const std::string& v, long long lo, long long hi, const char* flag) {
+    return static_cast<int>(tools::wholeIn(v, lo, hi, flag));
+  };
+  const std::array<tools::Option, 14> options{{
+      {"--dir", [&](const std::string& v) { o.dir = v; }, true},
+      {"--slot",
+       [&](const std::string& v) {
+         if (!data::slotOfCharacter(v)) throw tools::UsageError("--slot wants 1-9, A-Z or an empty name");
+         o.slot = v;
+       },
+       true},
+      {"--format", [&](const std::string& v) { o.format = whole(v, 1, 2, "--format"); }},
+      {"--adventurers", [&](const std::string& v) { o.adventurers = whole(v, 0, data::kRosterSize, "--adventurers"); }},
+      {"--party", [&](const std::string& v) { o.party = whole(v, 0, data::party::kMaxMembers, "--party"); }},
+      {"--floors", [&](const std::string& v) { o.floors = whole(v, 1, data::kFloorCount, "--floors"); }},
+      {"--seed", [&](const std::string& v) { o.seed = static_cast<std::uint32_t>(tools::wholeIn(v, 0, UINT32_MAX, "--seed")); }},
+      {"--series", [&](const std::string& v) { o.seriesCode = whole(v, 1, 999999, "--series"); }},
+      {"--series-position", [&](const std::string& v) { o.seriesPosition = whole(v, 1, 9, "--series-position"); }},
+      {"--carve",
+       [&](const std::string& v) {
+         if (v != "generator" && v != "map") throw tools::UsageError("--carve wants generator or map");
+         o.floorSource = v == "generator" ? FloorSource::Generator : FloorSource::MapEditor;
+       }},
+      {"--difficulty", [&](const std::string& v) { o.difficulty = whole(v, 0, 9, "--difficulty"); }},
+      {"--set", [&](const std::string& v) { o.cells.push_back(tools::parseCellAssignment(v)); }, false, true},
+      {"--event", [&](const std::string& v) { o.events.push_back(tools::parseSquareEvent(v)); }, false, true},
+      {"--text", [&](const std::string& v) { o.texts.push_back(tools::parseFloorText(v)); }, false, true},
+  }};
+  tools::readOptions(argc, argv, options);
+  if (o.floorSource != FloorSource::Drawn && o.format != 2) throw tools::UsageError("--carve writes format 2 only");
   if (o.difficulty && o.floorSource != FloorSource::Generator) {
-    why = "--difficulty goes with --carve generator";
-    return std::nullopt;
+    throw tools::UsageError("--difficulty goes with --carve generator");
   }
-  if (o.party > o.adventurers) {
-    why = "--party cannot exceed --adventurers";
-    return std::nullopt;
+  if (o.floorSource != FloorSource::Drawn && (!o.events.empty() || !o.texts.empty())) {
+    throw tools::UsageError("--event and --text go with the fixture's own floors, not carved ones");
   }
-  if ((o.seriesCode == 0) != (o.seriesPosition == 0)) {
-    why = "--series and --series-position go together";
-    return std::nullopt;
+  if (o.party > o.adventurers) throw tools::UsageError("--party cannot exceed --adventurers");
+  if ((o.seriesCode == 0) != (o.seriesPosition == 0)) throw tools::UsageError("--series and --series-position go together");
+  for (const tools::SquareEvent& e : o.events) {
+    if (e.floor > o.floors) throw tools::UsageError("--event names floor " + std::to_string(e.floor) + " of " + std::to_string(o.floors));
+    if (e.setting == data::floor::kSecondSetting && o.format == 1) {
+      throw tools::UsageError("--event: format-1 floors have no setting 1");
+    }
   }
+  for (const tools::FloorTextLine& text : o.texts) {
+    if (text.floor > o.floors) throw tools::UsageError("--text names floor " + std::to_string(text.floor) + " of " + std::to_string(o.floors));
+  }
+  if (!std::filesystem::is_directory(o.dir)) throw tools::UsageError(o.dir.string() + " is not a folder");
   return o;
 }
 
@@ -225,6 +191,23 @@ void cutTo(tarno::platform::FileSystem& files, const std::string& from, const st
   files.remove(from);
 }
 
+/// Where a load puts the user's settings the user file carries, so that the
+/// game's save parks them where they were.
+void unparkSettings(Tables& t) {
+  namespace digits = data::digits;
+  namespace pb = data::pb;
+  tarno::Single& display = t.PartyState(data::party::element::kFlying);
+  t.ParameterBlock(pb::kMessageTime) = t.ShopStock(0).value();
+  t.ParameterBlock(pb::kGroupsWithPictures) = digits::digit(display, digits::kUnitsDigit);
+  t.ParameterBlock(pb::kCarriedDisplayDigit) = digits::digit(display, digits::kTensDigit);
+  t.ParameterBlock(pb::kScreenDisplayMode) = digits::digit(display, digits::kHundredsDigit);
+  display = 0;
+  t.ParameterBlock(pb::kMusicOff) = data::adventurers::parkedMusicOff(t);
+  t.ParameterBlock(pb::kSoundFormat) = data::adventurers::parkedSoundFormat(t);
+  data::adventurers::setParkedMusicOff(t, 0);
+  data::adventurers::setParkedSoundFormat(t, 0);
+}
+
 void writeFixture(const Options& o) {
   namespace files = data::files;
   tarno::platform::FileSystem fs(o.dir, o.dir / "drives");
@@ -233,18 +216,25 @@ void writeFixture(const Options& o) {
   tarno::data::setBuiltinWords(*t);
   tarno::editor::setNewScenarioTables(*t, o.floors, 0, random);
   for (int row = 0; row < o.adventurers; ++row) tarno::editor::addSampleAdventurer(*t, random, row);
-  if (o.party > data::settings::maxPartySize(*t)) tarno::raise(tarno::error::kInvalidArgument);
+  if (o.party > data::settings::maxPartySize(*t)) throw tools::UsageError("--party exceeds the scenario's largest party");
   tarno::editor::formSampleParty(*t, o.party);
   if (o.seriesCode != 0) {
     data::adventurers::setSeries(*t, o.seriesCode, o.seriesPosition);
     data::settings::setSeriesPosition(*t, o.seriesPosition);
   }
+  for (const tools::CellAssignment& cell : o.cells) cell.apply(*t);
 
   files::writeScenario(fs, *t, random, o.slot);
   if (o.floorSource != FloorSource::Drawn) return carveFloors(o, fs, *t, random);
   for (int f = 1; f <= o.floors; ++f) {
     tarno::editor::setEmptyFloor(*t, f);
     drawFloor(*t, f, o.floors);
+    for (const tools::SquareEvent& e : o.events) {
+      if (e.floor == f) tools::applySquareEvent(*t, e);
+    }
+    for (const tools::FloorTextLine& text : o.texts) {
+      if (text.floor == f) tools::applyFloorText(*t, text);
+    }
     files::writeFloor(fs, *t, random, o.slot, f);
   }
   if (o.format == 2) return;
@@ -255,22 +245,23 @@ void writeFixture(const Options& o) {
     cutTo(fs, data::floorFileName(o.slot, f, 2), data::floorFileName(o.slot, f, 1),
           files::linesOf(files::kFloorFile, files::kFloorFormat1Blocks));
   }
-  // The game's save writes the user file in the scenario's format.
+  // The game's save writes the user file in the scenario's format, taking
+  // the user's settings from where a load puts them.
   fs.remove(data::userFileName(o.slot, 2));
   t->ParameterBlock(data::pb::kScenarioFormat) = 1;
+  unparkSettings(*t);
   files::writeUserFile(fs, *t, random, o.slot);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string why;
-  const std::optional<Options> options = parseOptions(argc, argv, why);
-  if (!options) return usage(why);
-  if (!std::filesystem::is_directory(options->dir)) return usage(options->dir.string() + " is not a folder");
   try {
-    writeFixture(*options);
+    writeFixture(parseOptions(argc, argv));
     return 0;
+  } catch (const tools::UsageError& e) {
+    std::cerr << "tarno-fixture: " << e.what() << '\n' << kUsage;
+    return tools::kUsageExit;
   } catch (const tarno::RuntimeError& e) {
     std::cerr << "tarno-fixture: error " << e.number() << '\n';
     return 1;

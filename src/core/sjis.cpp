@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
 
 namespace tarno::sjis {
 namespace {
@@ -141,7 +142,11 @@ std::string toUtf8(std::string_view cp932) {
   return out;
 }
 
-std::string fromUtf8(std::string_view utf8) {
+namespace {
+
+/// UTF-8 to CP932; nothing when `exact` and a character is malformed or has no
+/// CP932 form, else such characters are dropped.
+std::optional<std::string> convertUtf8(std::string_view utf8, bool exact) {
   Converter toCp932("CP932", "UTF-32LE");
   std::string out;
   out.reserve(utf8.size());
@@ -149,7 +154,11 @@ std::string fromUtf8(std::string_view utf8) {
     const std::size_t start = pos;
     const char32_t cp = readUtf8(utf8, pos);
     if (cp < 0x80) {
-      if (cp != 0 || utf8[start] == '\0') out += static_cast<char>(cp);
+      if (cp != 0 || utf8[start] == '\0') {
+        out += static_cast<char>(cp);
+      } else if (exact) {
+        return std::nullopt;
+      }
       continue;
     }
     if (cp >= kFirstKanaCodePoint && cp <= kFirstKanaCodePoint + (kLastKana - kFirstKana)) {
@@ -159,10 +168,20 @@ std::string fromUtf8(std::string_view utf8) {
     const std::array<char, 4> in = utf32le(cp);
     std::array<char, 4> bytes{};
     std::size_t written = 0;
-    if (toCp932.convert({in.data(), in.size()}, bytes, written)) out.append(bytes.data(), written);
+    if (toCp932.convert({in.data(), in.size()}, bytes, written)) {
+      out.append(bytes.data(), written);
+    } else if (exact) {
+      return std::nullopt;
+    }
   }
   return out;
 }
+
+}  // namespace
+
+std::string fromUtf8(std::string_view utf8) { return *convertUtf8(utf8, false); }
+
+std::optional<std::string> fromUtf8Exactly(std::string_view utf8) { return convertUtf8(utf8, true); }
 
 char32_t codePoint(std::string_view character) {
   if (character.empty()) return 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ std::string toUtf8(std::string_view cp932);
 
 /// UTF-8 to CP932 bytes. Characters with no CP932 form are dropped.
 std::string fromUtf8(std::string_view utf8);
+
+/// UTF-8 to CP932 bytes, or nothing when a character is malformed or has no
+/// CP932 form: for texts typed by a person, which must not lose a character.
+std::optional<std::string> fromUtf8Exactly(std::string_view utf8);
 
 /// The Unicode code point of one CP932 character (1 or 2 bytes), or 0 when it
 /// has none.

@@ -11,5 +11,6 @@ inline constexpr int kViewerX = 11;             ///< the preview viewer's x; set
 inline constexpr int kViewerY = 12;             ///< the preview viewer's y; set by the map editor
 inline constexpr int kViewerFacing = 13;        ///< the preview viewer's facing; set by the map editor
 inline constexpr int kFloorSettingsChanged = 15;  ///< 1 when the floor settings changed since the save; set by the editor, cleared by the writer
+inline constexpr int kSkipFloorChecks = 16;     ///< 1 while a floor the editor has just created is decoded, so that its checks are skipped; set by the editor
 
 }  // namespace tarno::data::epb

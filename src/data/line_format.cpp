@@ -107,12 +107,14 @@ std::string numberText(double v, int count, char letter) {
 
 char signPosition(double v) { return v < 0 ? '-' : ' '; }
 
-/// Whether a text can be written as one item that reads back the same
-/// (apart from the blanks at its ends).
+}  // namespace
+
 bool readsBackWhole(std::string_view bytes) {
   if (!bytes.empty() && bytes.front() == '"') return false;
   return bytes.find_first_of(",:\r\n") == std::string_view::npos;
 }
+
+namespace {
 
 /// A number item checked against the number syntax: an optional sign,
 /// digits with an optional point and fraction, an optional exponent (E or

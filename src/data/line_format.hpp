@@ -39,6 +39,11 @@ std::string longLine(std::int32_t v);
 /// (" 1.23456789012346D+20"). No trailing blank.
 std::string computedText(double v);
 
+/// Whether a text can be written as one item that reads back the same (apart
+/// from the blanks at its ends): it holds no comma, colon, CR or LF and does
+/// not begin with a double quote.
+bool readsBackWhole(std::string_view bytes);
+
 /// Writes items to a file through the one file channel. The constructor
 /// opens the file for output; `close` completes it. A writer that is
 /// destroyed before `close` (an error on the way) discards the unfinished

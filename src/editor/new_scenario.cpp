@@ -69,15 +69,15 @@ void setEmptyFloor(Tables& t, int floor) {
   t.EditorParameterBlock(data::epb::kFloorOrUserKey) = floor;
 }
 
-void writeNewScenario(platform::FileSystem& files, Tables& t, Random& random, int slot) {
-  const std::string name = data::slotCharacter(slot);
-  data::files::writeScenario(files, t, random, name);
+void writeEmptyFloor(platform::FileSystem& files, Tables& t, Random& random, std::string_view slot, int floor) {
+  setEmptyFloor(t, floor);
+  data::files::writeFloor(files, t, random, slot, floor);
+}
+
+void writeNewScenarioFiles(platform::FileSystem& files, Tables& t, Random& random, std::string_view slot) {
+  data::files::writeScenario(files, t, random, slot);
   const int depth = static_cast<int>(t.SystemSettings(data::settings::kDungeonDepthCell));
-  for (int floor = 1; floor <= depth; ++floor) {
-    setEmptyFloor(t, floor);
-    data::files::writeFloor(files, t, random, name, floor);
-  }
-  t.SlotFormats(slot) = 2;
+  for (int floor = 1; floor <= depth; ++floor) writeEmptyFloor(files, t, random, slot, floor);
 }
 
 }  // namespace tarno::editor

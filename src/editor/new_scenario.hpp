@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/random.hpp"
 #include "data/tables.hpp"
@@ -28,10 +29,13 @@ void setNewScenarioTables(data::Tables& t, int depth, std::int32_t pin, Random& 
 /// texts of 28 blanks, settings 0, and `EditorParameterBlock` 8 the floor.
 void setEmptyFloor(data::Tables& t, int floor);
 
-/// The first save of a new scenario in slot 0-34: the system and user files,
-/// then one empty floor file for each floor up to `SystemSettings` 28. The
-/// slot is marked as holding a format-2 scenario only when every file is
-/// written.
-void writeNewScenario(platform::FileSystem& files, data::Tables& t, Random& random, int slot);
+/// Writes floor `floor` of the slot named `slot` as an empty floor; the
+/// current floor holds its stored form afterwards.
+void writeEmptyFloor(platform::FileSystem& files, data::Tables& t, Random& random, std::string_view slot, int floor);
+
+/// All the files of a new scenario in the slot named `slot`: the system and
+/// user files, then one empty floor file for each floor up to
+/// `SystemSettings` 28. What the run records of the slot is the caller's.
+void writeNewScenarioFiles(platform::FileSystem& files, data::Tables& t, Random& random, std::string_view slot);
 
 }  // namespace tarno::editor

@@ -24,7 +24,6 @@ constexpr int kCoordinatesOnly = 5;  // the stored map display setting
 constexpr int kUnidentifiedItem = 120;
 constexpr int kItemNameTerm = 13;
 constexpr int kBreathTerm = 28;
-constexpr int kDisplayDigit = 28;  // ParameterBlock: carried from save to save
 
 void correctOlderValues(data::Tables& t) {
   if (t.SystemSettings(kNormalMaximum) == kOlderSetting) t.SystemSettings(kNormalMaximum) = 60;
@@ -79,7 +78,7 @@ LoadStep setDerivedValues(Context& ctx) {
   correctOlderValues(t);
   Single& display = t.PartyState(data::party::element::kFlying);
   t.ParameterBlock(data::pb::kGroupsWithPictures) = data::digits::digit(display, 0);
-  t.ParameterBlock(kDisplayDigit) = data::digits::digit(display, 1);
+  t.ParameterBlock(data::pb::kCarriedDisplayDigit) = data::digits::digit(display, 1);
   t.ParameterBlock(data::pb::kScreenDisplayMode) = data::digits::digit(display, 2);
   display = 0;
   t.ParameterBlock(data::pb::kAbilityScale) = abilityScale(t);

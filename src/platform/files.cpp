@@ -116,6 +116,19 @@ int createTemporary(const fs::path& target, fs::path& temporary) {
   return -1;
 }
 
+/// Gives `file` a second, hidden name beside it; false when it cannot.
+bool linkUnderFreshName(const fs::path& file, fs::path& second) {
+  static std::atomic<unsigned> serial = 0;
+  const std::string stem = "." + file.filename().string() + ".old-" + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    second = file.parent_path() / (stem + std::to_string(serial++));
+    if (::link(file.c_str(), second.c_str()) == 0) return true;
+    if (errno != EEXIST) break;
+  }
+  second.clear();
+  return false;
+}
+
 /// Makes a completed rename survive a crash; a failure here loses nothing the
 /// program can still act on, so it is not reported.
 void syncFolder(const fs::path& folder) {
@@ -135,12 +148,14 @@ struct FileSystem::Open {
   /// Where reading lines stops: before a final end-of-file mark.
   std::size_t lineEnd = 0;
   fs::path target;
+  /// Set by the failing-output hook: the closing fails.
+  bool failAtClose = false;
 };
 
 FileSystem::FileSystem(fs::path programFolder, fs::path drivesRoot)
     : programFolder_(std::move(programFolder)), drivesRoot_(std::move(drivesRoot)) {}
 
-FileSystem::~FileSystem() = default;
+FileSystem::~FileSystem() { discardHeld(); }
 
 FileSystem::HostName FileSystem::hostPath(std::string_view name, bool forWriting) const {
   const ParsedName parsed = parseName(name);
@@ -197,8 +212,18 @@ void FileSystem::openInput(std::string_view name) {
   open_ = std::move(file);
 }
 
+void FileSystem::failNthOutput(int n, int error) {
+  if (error != error::kWriteFailed && error != error::kDriveNotReady && error != error::kAccessDenied) {
+    raise(error::kInvalidArgument);
+  }
+  failOutputCountdown_ = n;
+  failOutputError_ = error;
+}
+
 void FileSystem::openOutput(std::string_view name) {
   if (open_) raise(error::kFileAlreadyOpen);
+  const bool hooked = hookFires(failOutputCountdown_);
+  if (hooked && failOutputError_ != error::kWriteFailed) raise(failOutputError_);
   const HostName host = hostPath(name, true);
   if (!host.driveMapped) raise(error::kDriveNotReady);
   if (!host.path) raise(error::kAccessDenied);
@@ -208,6 +233,7 @@ void FileSystem::openOutput(std::string_view name) {
   }
   auto file = std::make_unique<Open>();
   file->target = *host.path;
+  file->failAtClose = hooked;
   open_ = std::move(file);
 }
 
@@ -261,23 +287,85 @@ void FileSystem::close() {
   if (!file->input) replaceTarget(*file);
 }
 
-void FileSystem::replaceTarget(const Open& output) {
+fs::path FileSystem::writeTemporary(const Open& output) {
   fs::path temporary;
   const int fd = createTemporary(output.target, temporary);
   if (fd < 0) raise(error::kWriteFailed);
   // A replaced file keeps its permissions.
   struct stat old {};
   if (::stat(output.target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-  bool done = !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) && ::fsync(fd) == 0;
+  bool done = !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) && ::fsync(fd) == 0;
   done = ::close(fd) == 0 && done;
-  done = done && !hookFires(failRenameCountdown_) && ::rename(temporary.c_str(), output.target.c_str()) == 0;
   if (!done) {
+    ::unlink(temporary.c_str());
+    raise(error::kWriteFailed);
+  }
+  return temporary;
+}
+
+void FileSystem::replaceTarget(const Open& output) {
+  const fs::path temporary = writeTemporary(output);
+  if (holding_) {
+    held_.push_back({temporary, output.target});
+    return;
+  }
+  if (hookFires(failRenameCountdown_) || ::rename(temporary.c_str(), output.target.c_str()) != 0) {
     ::unlink(temporary.c_str());
     raise(error::kWriteFailed);
   }
   syncFolder(output.target.parent_path());
 }
 
-void FileSystem::closeAll() { open_.reset(); }
+void FileSystem::holdReplacements() {
+  discardHeld();
+  holding_ = true;
+}
+
+void FileSystem::replaceHeld() {
+  holding_ = false;
+  const std::vector<Held> held = std::move(held_);
+  held_.clear();
+  // Each old file keeps a second name until every new file stands, so that
+  // a failed rename can put the old ones back.
+  std::vector<fs::path> kept(held.size());
+  const auto undo = [&](std::size_t renamed) {
+    for (std::size_t j = 0; j < held.size(); ++j) {
+      if (j < renamed) {
+        if (kept[j].empty()) {
+          ::unlink(held[j].target.c_str());
+        } else {
+          ::rename(kept[j].c_str(), held[j].target.c_str());
+        }
+      } else {
+        ::unlink(held[j].temporary.c_str());
+        if (!kept[j].empty()) ::unlink(kept[j].c_str());
+      }
+    }
+    raise(error::kWriteFailed);
+  };
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    std::error_code ec;
+    if (!fs::exists(held[i].target, ec)) continue;
+    if (!linkUnderFreshName(held[i].target, kept[i])) undo(0);
+  }
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (hookFires(failRenameCountdown_) || ::rename(held[i].temporary.c_str(), held[i].target.c_str()) != 0) undo(i);
+  }
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (!kept[i].empty()) ::unlink(kept[i].c_str());
+    syncFolder(held[i].target.parent_path());
+  }
+}
+
+void FileSystem::discardHeld() {
+  holding_ = false;
+  for (const Held& h : held_) ::unlink(h.temporary.c_str());
+  held_.clear();
+}
+
+void FileSystem::closeAll() {
+  open_.reset();
+  discardHeld();
+}
 
 }  // namespace tarno::platform

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarno::platform {
 
@@ -74,10 +75,25 @@ class FileSystem {
   /// old file stays. Never raises (error handlers call it).
   void closeAll();
 
+  /// Holds back the replacing, so that several files replace their old ones
+  /// together: from `holdReplacements` on, an output file that closes is
+  /// kept whole (synced) under its temporary name; `replaceHeld` then renames
+  /// each over its old file in the order they closed (error 67 when one
+  /// cannot be), and `discardHeld` deletes them and leaves the old files as
+  /// they were. Either ends the hold; so does `closeAll`, which discards.
+  void holdReplacements();
+  void replaceHeld();
+  void discardHeld();
+
   /// Test hook: make the Nth write (flushing a file's bytes) or the Nth rename
   /// from now fail as a full disk would. 0 switches it off.
   void failNthWrite(int n) { failWriteCountdown_ = n; }
   void failNthRename(int n) { failRenameCountdown_ = n; }
+  /// Test hook: the Nth file opened for writing from now (each opening
+  /// counts) fails once with `error`: 72 or 73 at the opening, 67 at the
+  /// closing, where it fails as a failed write does, the old file left as it
+  /// was. Error 5 for another error number; n = 0 switches it off.
+  void failNthOutput(int n, int error);
 
  private:
   struct Open;
@@ -91,12 +107,24 @@ class FileSystem {
 
   HostName hostPath(std::string_view name, bool forWriting) const;
   void replaceTarget(const Open& output);
+  /// Writes the output whole under a fresh temporary name beside its
+  /// target and returns that name; error 67 when it cannot.
+  std::filesystem::path writeTemporary(const Open& output);
+
+  struct Held {
+    std::filesystem::path temporary;
+    std::filesystem::path target;
+  };
 
   std::filesystem::path programFolder_;
   std::filesystem::path drivesRoot_;
   std::unique_ptr<Open> open_;
   int failWriteCountdown_ = 0;
   int failRenameCountdown_ = 0;
+  int failOutputCountdown_ = 0;
+  int failOutputError_ = 0;
+  bool holding_ = false;
+  std::vector<Held> held_;
 };
 
 }  // namespace tarno::platform

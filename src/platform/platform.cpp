@@ -76,6 +76,7 @@ void Platform::sleep(int milliseconds) {
   // pause must not let scripted keys arrive early.
   bool idle = lastPollEmpty_;
   lastPollEmpty_ = false;
+  if (!idle && pauseObserver_) pauseObserver_(milliseconds);
   for (int slept = 0; slept < milliseconds || slept == 0; slept += kStepMs) {
     pump(idle && keys_.empty());
     clicks_.deliver();

@@ -63,6 +63,10 @@ class Platform {
 
   /// Sleeps, in whole steps of 10 ms. Keys typed meanwhile stay queued.
   void sleep(int milliseconds);
+  /// Test hook: called with the length at the start of every plain pause,
+  /// that is every sleep that does not follow an empty key poll (a wait for
+  /// the user polls, then sleeps).
+  void setPauseObserver(std::function<void(int milliseconds)> observer) { pauseObserver_ = std::move(observer); }
   /// An idle round of a loop that waits for nothing but the window's close.
   void yield();
   /// The seconds (0-59) of the local time of day.
@@ -86,6 +90,7 @@ class Platform {
   std::vector<InputEvent> events_;
   std::string composition_;
   bool lastPollEmpty_ = false;
+  std::function<void(int)> pauseObserver_;
   unsigned long presentedGeneration_ = ~0ul;
   std::chrono::steady_clock::time_point lastPresent_{};
 };

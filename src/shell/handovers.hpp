@@ -1,10 +1,6 @@
 /// Where the shell hands a chosen scenario over to the parts of the program
 /// that load and edit it. Each hand-over returns the shell step to continue
 /// at.
-///
-/// Until the scenario editor exists, `enterScenarioEditor` returns
-/// at once with the editor's "back to the top menu" code 4 in
-/// `ParameterBlock` 32.
 #pragma once
 
 #include <functional>
@@ -21,7 +17,12 @@ namespace tarno::shell {
 Step loadScenarioForPlay(Context& ctx, ShellState& state);
 
 /// Runs the scenario editor (a new scenario when `ParameterBlock` 32 is 2,
-/// the slot of `FilePrefix` 1 when it is 3) and follows its return code.
+/// the slot of `FilePrefix` 1 when it is 3, its main menu when it comes back
+/// from a test play) and follows its return code: the top menu, the load of
+/// the slot it wrote, or the test play of the tables in memory. The test
+/// play state is 1 while the editor runs after a test play and 2 after the
+/// editor asked for one. No media command is sent: the town's music plays
+/// on while the editor runs.
 Step enterScenarioEditor(Context& ctx, ShellState& state);
 
 /// The hand-overs the shell's driver calls; a test may put its own in.

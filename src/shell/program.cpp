@@ -35,20 +35,24 @@ struct ClickHandlerReset {
 RunResult runProgram(platform::Platform& platform, const RunOptions& options) {
   // The picture and the sound object of the run are the platform's own.
   Random random(options.seed.value_or(static_cast<std::uint32_t>(platform.localSeconds())));
+  random.script(options.scriptedDraws, Random::PastScript::GoOnSeeded);
   auto tables = std::make_unique<data::Tables>();
   Context ctx{platform, *tables, random};
   ShellState state;
   ClickHandlerReset reset{platform};
+  RunResult result;
   try {
     runShell(ctx, state);
-    return {RunResult::End::Exit};
   } catch (const platform::ProgramEnd& end) {
     platform.files().closeAll();
-    return {endOf(end.why)};
+    result.end = endOf(end.why);
   } catch (const RuntimeError& e) {
     platform.files().closeAll();
-    return {RunResult::End::Error, e.number()};
+    result.end = RunResult::End::Error;
+    result.error = e.number();
   }
+  result.scriptedDrawsUsed = random.scriptedUsed();
+  return result;
 }
 
 }  // namespace tarno::shell

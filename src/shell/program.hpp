@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "platform/platform.hpp"
 
@@ -13,12 +15,15 @@ namespace tarno::shell {
 struct RunOptions {
   /// The random generator's seed; by default the seconds of the local time.
   std::optional<std::uint32_t> seed;
+  /// Values the generator hands out before its seeded sequence (tests).
+  std::vector<float> scriptedDraws;
 };
 
 struct RunResult {
   enum class End { Exit, Closed, ScriptExhausted, Stalled, Error };
   End end = End::Exit;
   int error = 0;  ///< End::Error: the number of the error that ended the run
+  std::size_t scriptedDrawsUsed = 0;  ///< how many of RunOptions::scriptedDraws were drawn
 };
 
 /// Runs the program. Closing the window and the end of a test script end it

@@ -17,7 +17,7 @@ Step townHub(Context& ctx, ShellState& state) {
     int entry = town::readEntry(ctx);
     while (entry <= 8 && town::refused(t, entry)) entry = town::readEntry(ctx);
 
-    if (entry == town::kBackToEditor) return Step::TopMenu;
+    if (entry == town::kBackToEditor) return Step::Editor;
     if (entry == town::kSaveAndEnd) town::saveUserFile(ctx);
     closePlaceMusic(ctx);
     if (entry == town::kSaveAndEnd || entry == town::kEndWithoutSaving) return Step::EndProgram;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "core/numbers.hpp"
@@ -39,6 +40,33 @@ TEST(Random, LargestDrawStaysBelowOneAndBelowN) {
   // Expressions are computed in double precision: INT(r * n) never reaches n.
   for (double n : {1.0, 2.0, 3.0, 6.0, 10.0, 100.0, 1000.0, 9999.0, 16777216.0, 1e9}) {
     EXPECT_LT(tarno::num::intFloor(static_cast<double>(largest) * n), n) << n;
+  }
+}
+
+TEST(Random, ScriptedValuesComeFirstThenTheSeededSequence) {
+  Random random(1234);
+  random.script({0.5f, 0.0f, 0.25f}, Random::PastScript::GoOnSeeded);
+  EXPECT_EQ(random.next(), 0.5f);
+  EXPECT_EQ(random.next(), 0.0f);
+  EXPECT_EQ(random.scriptedUsed(), 2u);
+  EXPECT_EQ(random.next(), 0.25f);
+  const std::vector<float> seeded = draws(1234, 2);
+  EXPECT_EQ(random.next(), seeded[0]);
+  EXPECT_EQ(random.next(), seeded[1]);
+  EXPECT_EQ(random.scriptedUsed(), 3u);
+  EXPECT_EQ(random.scriptedCount(), 3u);
+}
+
+TEST(Random, ADrawPastAStrictScriptFails) {
+  Random random = Random::scripted({0.75f});
+  EXPECT_EQ(random.next(), 0.75f);
+  EXPECT_THROW(random.next(), tarno::RandomScriptExhausted);
+}
+
+TEST(Random, ScriptedValuesMustLieInZeroToOne) {
+  Random random(1);
+  for (const float bad : {1.0f, -0.25f, std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_THROW(random.script({0.5f, bad}, Random::PastScript::Fail), std::invalid_argument) << bad;
   }
 }
 

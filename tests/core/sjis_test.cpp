@@ -67,6 +67,14 @@ TEST(Sjis, UnmappableCharactersAreDroppedAlone) {
   EXPECT_EQ(sjis::fromUtf8(std::string("A\0B", 3)), std::string("A\0B", 3));
 }
 
+TEST(Sjis, ExactConversionRefusesWhatItWouldDrop) {
+  EXPECT_EQ(sjis::fromUtf8Exactly("勇者ｱ~"), std::optional<std::string>("\x97\x45\x8E\xD2\xB1~"));
+  EXPECT_EQ(sjis::fromUtf8Exactly(std::string("A\0B", 3)), std::string("A\0B", 3));
+  for (const std::string text : {"A😀", "€", "A\xFF" "B", "\xE3\x81"}) {
+    EXPECT_EQ(sjis::fromUtf8Exactly(text), std::nullopt) << text;
+  }
+}
+
 TEST(Sjis, CodePointOfOneCharacter) {
   struct Case {
     std::string bytes;

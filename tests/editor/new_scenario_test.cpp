@@ -86,7 +86,7 @@ TEST(NewScenario, AnEmptyFloorHasNothingOnItAndBlankTexts) {
   EXPECT_EQ(double(t->EditorParameterBlock(8)), 12);
 }
 
-TEST(NewScenario, FirstSaveWritesEveryFileAndMarksTheSlot) {
+TEST(NewScenario, FirstSaveWritesEveryFileAndLeavesTheSlotRecordToTheEditor) {
   test::TempFolder folder;
   platform::FileSystem files(folder.path(), folder.path() / "drives");
   auto t = std::make_unique<Tables>();
@@ -94,9 +94,9 @@ TEST(NewScenario, FirstSaveWritesEveryFileAndMarksTheSlot) {
   Random random(4);
   setNewScenarioTables(*t, 30, 0, random);
   t->FloorMap(7, 7, 0) = 8;  // what the editor last drew must not reach the new floors
-  writeNewScenario(files, *t, random, 9);
+  writeNewScenarioFiles(files, *t, random, "A");
 
-  EXPECT_EQ(double(t->SlotFormats(9)), 2);
+  EXPECT_EQ(double(t->SlotFormats(9)), 0);
   EXPECT_TRUE(files.exists("A-S2.DAT"));
   EXPECT_TRUE(files.exists("A-C2.DAT"));
   EXPECT_TRUE(files.exists("A-AF2.DAT"));

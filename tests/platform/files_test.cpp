@@ -241,6 +241,36 @@ TEST_F(FilesTest, FailedSaveKeepsTheOldFile) {
   }
 }
 
+TEST_F(FilesTest, TheNthOutputFailsOnceWithTheErrorAsked) {
+  struct Case {
+    int n;
+    int error;
+    bool atOpening;
+  };
+  for (const Case& c : {Case{1, error::kAccessDenied, true}, Case{2, error::kDriveNotReady, true},
+                        Case{2, error::kWriteFailed, false}}) {
+    SCOPED_TRACE(c.error);
+    put("prog/SAVE.DAT", "OLD\r\n");
+    files().failNthOutput(c.n, c.error);
+    // Every opening counts, the same file's included.
+    for (int i = 1; i < c.n; ++i) save("SAVE.DAT", "NEW");
+    const std::string before = contents("prog/SAVE.DAT");
+    if (c.atOpening) {
+      EXPECT_EQ(errorOf([&] { files().openOutput("SAVE.DAT"); }), c.error);
+    } else {
+      files().openOutput("SAVE.DAT");
+      files().writeLine("LOST");
+      EXPECT_EQ(errorOf([&] { files().close(); }), c.error);
+    }
+    EXPECT_FALSE(files().isOpen());
+    EXPECT_EQ(contents("prog/SAVE.DAT"), before);
+    EXPECT_EQ(listing("prog"), std::set<std::string>{"SAVE.DAT"});
+    save("SAVE.DAT", "AGAIN");
+    EXPECT_EQ(contents("prog/SAVE.DAT"), "AGAIN\r\n");
+  }
+  EXPECT_EQ(errorOf([&] { files().failNthOutput(1, error::kFileNotFound); }), error::kInvalidArgument);
+}
+
 TEST_F(FilesTest, CloseAllDiscardsAnUnfinishedOutput) {
   put("prog/SAVE.DAT", "OLD\r\n");
   files().openOutput("SAVE.DAT");

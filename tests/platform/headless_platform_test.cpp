@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/sjis.hpp"
 #include "platform/headless/script.hpp"
 #include "platform/program_end.hpp"
@@ -87,6 +89,16 @@ TEST(HeadlessPlatform, VirtualClockAdvancesByEachSleep) {
   rig.platform.sleep(10);
   rig.platform.sleep(5);  // sleeps are whole 10 ms steps
   EXPECT_EQ(rig.device.virtualMs(), 720);
+}
+
+TEST(HeadlessPlatform, ThePauseObserverSeesPlainPausesOnly) {
+  HeadlessRig rig(Script().key("a"));
+  std::vector<int> pauses;
+  rig.platform.setPauseObserver([&](int ms) { pauses.push_back(ms); });
+  rig.platform.sleep(1000);
+  EXPECT_EQ(waitKey(rig.platform), "a");  // polls and sleeps: a wait, not a pause
+  rig.platform.sleep(250);
+  EXPECT_EQ(pauses, (std::vector<int>{1000, 250}));
 }
 
 TEST(HeadlessPlatform, ScriptedWaitLetsVirtualTimePass) {

@@ -189,7 +189,7 @@ TEST(ScenarioChoice, TheNamelessSlotGivesTheEmptyPrefix) {
 
 TEST(ScenarioChoice, ReturningToTheTopMenuDoesNotProbeTheSlotsAgain) {
   // A scenario copied in while the editor runs is not offered until a restart.
-  ShellRig s(Script().key("2").key("1").key("5").key("0").key("1").key("5"));
+  ShellRig s(Script().key("2").key("0").key("1").key("5").key("0").key("1").key("5"));
   Handovers handovers;
   handovers.edit = [&](Context& ctx, ShellState& state) {
     s.touch("5-S2.DAT");

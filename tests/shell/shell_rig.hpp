@@ -41,15 +41,7 @@ struct ShellRig {
   std::string row(int r) { return screen().rowUtf8(r); }
 
   /// The graphic texts drawn since the last clear, as "X Y HxV COLOUR TEXT".
-  std::vector<std::string> graphicTexts() {
-    std::vector<std::string> texts;
-    for (const platform::DrawOp& op : screen().drawLog()) {
-      if (op.kind != platform::DrawOp::Kind::GraphicText) continue;
-      texts.push_back(std::to_string(op.x1) + " " + std::to_string(op.y1) + " " + std::to_string(op.hmag) + "x" +
-                      std::to_string(op.vmag) + " " + std::to_string(op.colour) + " " + sjis::toUtf8(op.text));
-    }
-    return texts;
-  }
+  std::vector<std::string> graphicTexts() { return graphicTextsOf(screen()); }
 
   HeadlessRig rig;
   std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();

@@ -116,8 +116,8 @@ TEST(TopMenu, AnIgnoredInputKeepsTheScreenAndWaitsAgain) {
   EXPECT_EQ(s.tables->ParameterBlock(pb::kModeAndReturnCode).value(), 3);
 }
 
-TEST(TopMenu, CreateReturnsFromTheEditorWithCode4ToTheMenuDrawnAnew) {
-  ShellRig s(Script().key("2"));
+TEST(TopMenu, CreateLeftOnTheEditorsSlotGridReturnsWithCode4ToTheMenuDrawnAnew) {
+  ShellRig s(Script().key("2").key("0"));
   EXPECT_EQ(s.run(), ProgramEnd::Why::ScriptExhausted);
   EXPECT_EQ(s.tables->ParameterBlock(pb::kModeAndReturnCode).value(), 4);
   EXPECT_EQ(s.graphicTexts().at(4), "264 145 1x1 15 どれにしますか ?");

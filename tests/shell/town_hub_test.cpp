@@ -129,9 +129,9 @@ TEST(TownHub, EntryClicksAndKeysLeadWhereTheyShould) {
   cases.push_back({Script().key("#"), false, Step::EndProgram});
   cases.push_back({Script().click(400, 250), false, Step::Ended});
   cases.push_back({Script().click(500, 40), false, Step::Ended});
-  cases.push_back({Script().click(500, 40), true, Step::TopMenu});
+  cases.push_back({Script().click(500, 40), true, Step::Editor});
   cases.push_back({Script().key("B"), false, Step::Ended});
-  cases.push_back({Script().key("b"), true, Step::TopMenu});
+  cases.push_back({Script().key("b"), true, Step::Editor});
   for (Case& c : cases) {
     TownRig r(std::move(c.script), 2, 1);
     r.tables->ParameterBlock(pb::kTestPlayState) = c.testPlay ? 2 : 0;

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <string>
+
+#include "core/sjis.hpp"
 #include <unistd.h>
 
 namespace tarno::test {
@@ -23,5 +25,15 @@ HeadlessRig::HeadlessRig(platform::Script script)
     : device(std::move(script)),
       files(folder.path(), folder.path() / "drives"),
       platform(device, files, platform::Font::standard()) {}
+
+std::vector<std::string> graphicTextsOf(const platform::Screen& screen) {
+  std::vector<std::string> texts;
+  for (const platform::DrawOp& op : screen.drawLog()) {
+    if (op.kind != platform::DrawOp::Kind::GraphicText) continue;
+    texts.push_back(std::to_string(op.x1) + " " + std::to_string(op.y1) + " " + std::to_string(op.hmag) + "x" +
+                    std::to_string(op.vmag) + " " + std::to_string(op.colour) + " " + sjis::toUtf8(op.text));
+  }
+  return texts;
+}
 
 }  // namespace tarno::test

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/headless/headless_device.hpp"
 #include "platform/platform.hpp"
@@ -32,5 +34,9 @@ struct HeadlessRig {
   platform::FileSystem files;
   platform::Platform platform;
 };
+
+/// The graphic texts drawn since the last clear, as "X Y HxV COLOUR TEXT"
+/// (the text in UTF-8).
+std::vector<std::string> graphicTextsOf(const platform::Screen& screen);
 
 }  // namespace tarno::test

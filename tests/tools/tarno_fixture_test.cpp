@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -105,6 +106,16 @@ TEST(TarnoFixture, BadOptionsGiveTheUsage) {
       dir + "--slot 1 --floors 2x",
       dir + "--slot 1 --colour red",
       dir + "--slot 1 --floors",
+      dir + "--slot 1 --set ItemTable,5=1",
+      dir + "--slot 1 --set ParameterBlock,23=1",
+      dir + "--slot 1 --set 'ItemNames,1,0=€'",
+      dir + "--slot 1 --set FloorSettings,0=1",
+      dir + "--slot 1 --floors 2 --event 3,1,1,0,7",
+      dir + "--slot 1 --format 1 --event 1,1,1,1,7",
+      dir + "--slot 1 --event 1,1,1,0,7,1,2,3,4,5",
+      dir + "--slot 1 --floors 2 --text 3,0,a",
+      dir + "--slot 1 --text 1,0,あいうえおかきくけこさしすせそ",
+      dir + "--slot 1 --dir " + folder.path().string(),
       "--dir '" + (folder.path() / "missing").string() + "' --slot 1",
   };
   for (const std::string& options : cases) {
@@ -172,7 +183,54 @@ TEST_P(TarnoFixtureReadBack, TheEditorReadsTheRosterThePartyAndTheFloors) {
   EXPECT_EQ(files::readEditorFloor(fs, *t, "3", 4), files::FloorRead::Missing);
 }
 
+TEST_P(TarnoFixtureReadBack, CellsEventsAndTextsAreWrittenAsAsked) {
+  const int format = GetParam();
+  test::TempFolder folder;
+  const ToolRun run = runFixture(
+      dirOption(folder) + "--slot 3 --format " + std::to_string(format) +
+      " --adventurers 2 --floors 2 --set 'TermTable,0=試練の迷宮' --set ItemTable,5,3=12 --set ItemTable,5,3=14"
+      " --set ParameterBlock,22=750 --set ParameterBlock,27=2 --set ParameterBlock,39=1 --set ParameterBlock,40=2"
+      " --event 2,7,8,0,19,1,3 --event 1,1,1,0,0 --event 1,1,0,0,1 --text '2,0,北へ進め'");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  auto t = readBack(folder.path(), "3", format);
+  EXPECT_EQ(t->TermTable(0), "試練の迷宮"_sj);
+  EXPECT_EQ(double(t->ItemTable(5, 3)), 14);
+  // The user's settings stand where the game's save parks them.
+  EXPECT_EQ(double(t->ShopStock(0)), 750);
+  EXPECT_EQ(double(t->PartyState(data::party::element::kFlying)), 2);
+  EXPECT_EQ(data::adventurers::parkedMusicOff(*t), 1);
+  EXPECT_EQ(data::adventurers::parkedSoundFormat(*t), 2);
+
+  namespace fl = data::floor;
+  platform::FileSystem fs(folder.path(), folder.path() / "drives");
+  ASSERT_EQ(files::readEditorFloor(fs, *t, "3", 1), files::FloorRead::Loaded);
+  EXPECT_EQ(fl::eventCode(*t, 1, 1, fl::kFirstSetting), fl::kPlainFloor);  // the fixture's stairs gone
+  EXPECT_EQ(fl::eventCode(*t, 1, 0, fl::kFirstSetting), fl::kRock);
+  EXPECT_EQ(fl::southWall(*t, 1, 0), fl::kWall);  // kept
+  ASSERT_EQ(files::readEditorFloor(fs, *t, "3", 2), files::FloorRead::Loaded);
+  EXPECT_EQ(fl::eventCode(*t, 7, 8, fl::kFirstSetting), fl::kMessage);
+  EXPECT_EQ(fl::parameter(*t, 7, 8, fl::kFirstSetting, 0), 1);
+  EXPECT_EQ(fl::parameter(*t, 7, 8, fl::kFirstSetting, 1), 3);
+  EXPECT_EQ(t->FloorTextStrings(0), "北へ進め"_sj + std::string(20, ' '));
+  EXPECT_EQ(fl::eventCode(*t, 1, 1, fl::kFirstSetting), fl::kUpStairs);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothFormats, TarnoFixtureReadBack, testing::Values(1, 2));
+
+TEST(TarnoFixture, TheLoadedScenarioStartsWithTheSettingsSet) {
+  test::TempFolder folder;
+  ASSERT_EQ(runFixture(dirOption(folder) + "--slot 1 --adventurers 1 --party 1 --set ParameterBlock,39=1").exitCode, 0);
+  std::ofstream(folder.path() / "1-CITY.MID") << "music";
+  std::ofstream(folder.path() / "script.txt") << "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
+  const std::string log = (folder.path() / "media.log").string();
+  const std::string command = std::string(TARNO_TOOLS_DIR) + "/tarno-headless " + dirOption(folder) + "--media-log '" +
+                              log + "' --script '" + (folder.path() / "script.txt").string() + "' >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(log, std::ios::binary);
+  const std::string commands{std::istreambuf_iterator<char>(in), {}};
+  // With the music off the town opens no music of its own.
+  EXPECT_EQ(commands.find("CITY"), std::string::npos) << commands;
+}
 
 TEST(TarnoFixture, TheSeedChangesTheBytesNotTheScenario) {
   test::TempFolder first;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <iterator>
+#include <vector>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -84,6 +88,89 @@ TEST(TarnoHeadless, WritesThePictureAskedFor) {
   const ToolRun run = runTool(folder.path(), "key 1\n", "--png '" + png.string() + "' --seed 7");
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_GT(std::filesystem::file_size(png), 0u);
+}
+
+// --- the test options --------------------------------------------------------------
+
+/// Start, slot 1, past the floor list to the town, then "9": save and end.
+constexpr const char* kSaveAndEnd = "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\nkey 9\n";
+
+class TarnoHeadlessOnAScenario : public testing::Test {
+ protected:
+  TarnoHeadlessOnAScenario() {
+    const std::string command = std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + dir().string() +
+                                "' --slot 1 --adventurers 6 --party 4";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+  const std::filesystem::path& dir() const { return folder.path(); }
+  std::string bytesOf(const std::string& name) const {
+    std::ifstream in(dir() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::string file(const std::string& name, const std::string& text) const {
+    std::ofstream(dir() / name, std::ios::binary) << text;
+    return "'" + (dir() / name).string() + "'";
+  }
+
+  test::TempFolder folder;
+};
+
+TEST_F(TarnoHeadlessOnAScenario, ScriptedDrawsComeFirstAndTheirUseIsReported) {
+  // The save draws one key.
+  const ToolRun run = runTool(dir(), kSaveAndEnd, "--random " + file("draws.txt", "0.5 # the key\n0.25\n\n0.125\n"));
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "--- random: 1 of 3 scripted draws used");
+  EXPECT_EQ(lines.back(), "--- end: exit");
+  EXPECT_EQ(runTool(dir(), kSaveAndEnd).out.find("--- random"), std::string::npos);
+}
+
+TEST_F(TarnoHeadlessOnAScenario, ABadDrawIsAUsageErrorNamingItsLine) {
+  const ToolRun run = runTool(dir(), kSaveAndEnd, "--random " + file("draws.txt", "0.5\n# fine\n0.3 1.0\n"));
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.out.find("line 3"), std::string::npos) << run.out;
+}
+
+TEST_F(TarnoHeadlessOnAScenario, AFailedWriteLeavesTheOldFile) {
+  const std::string before = bytesOf("1-C2.DAT");
+  for (const std::string failure : {"1:67", "1:72", "1:73"}) {
+    SCOPED_TRACE(failure);
+    const ToolRun run = runTool(dir(), kSaveAndEnd, "--fail-write " + failure);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(bytesOf("1-C2.DAT"), before);
+  }
+  // The second writing is never reached: the save goes through.
+  EXPECT_EQ(runTool(dir(), kSaveAndEnd, "--fail-write 2:67").exitCode, 0);
+  EXPECT_NE(bytesOf("1-C2.DAT"), before);
+}
+
+TEST_F(TarnoHeadlessOnAScenario, LongPlainPausesAreLoggedWithTheirScreens) {
+  const std::filesystem::path log = dir() / "pauses.log";
+  ASSERT_EQ(runTool(dir(), kSaveAndEnd, "--pauses '" + log.string() + "'").exitCode, 0);
+  const std::vector<std::string> lines = linesOf(bytesOf("pauses.log"));
+  std::vector<std::size_t> pauses;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].starts_with("--- pause ")) pauses.push_back(i);
+  }
+  ASSERT_FALSE(pauses.empty());
+  for (const std::size_t at : pauses) EXPECT_GE(std::stoi(lines[at].substr(10)), 100) << lines[at];
+  // The loading screen, cleared by the next one, is seen during its pause.
+  const auto loading = std::find(lines.begin(), lines.end(), "--- pause 200") - lines.begin();
+  ASSERT_LT(static_cast<std::size_t>(loading) + 25, lines.size());
+  EXPECT_EQ(lines[loading + 25], "--- graphic text");
+  EXPECT_NE(std::find(lines.begin() + loading, lines.begin() + loading + 25,
+                      "                    ただいま　ＳＹＳＴＥＭ　ＤＡＴＡ　読み込み中"),
+            lines.begin() + loading + 25);
+}
+
+TEST(TarnoHeadless, OptionsAreCheckedBeforeTheRun) {
+  test::TempFolder folder;
+  for (const std::string options : {"--seed -1", "--seed", "--fly 1", "--script a --script b", "--fail-write 0:67",
+                                    "--fail-write 1:68", "--fail-write 1", "--fail-write x:73", "--fail-write 1:73:2",
+                                    "--random /nonexistent"}) {
+    EXPECT_EQ(runTool(folder.path(), "", options).exitCode, 2) << options;
+  }
 }
 
 }  // namespace

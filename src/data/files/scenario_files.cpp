@@ -20,9 +20,6 @@ namespace {
 using scramble::FileKind;
 
 constexpr int kFloorWritePhase = 2;
-/// The `ParameterBlock` element that only travels from the user file to the
-/// user file, in the tens digit of `PartyState` 16.
-constexpr int kGroupsWithPicturesTens = 28;
 
 /// Runs `body`; if it raises, runs `undo` (which must not raise) and passes
 /// the error on, so a failed save never leaves the tables scrambled.
@@ -83,12 +80,19 @@ void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::
   FileValues user{};
   user.header = {Single(userKey), Single(userChecks.identity), Single(userChecks.digest)};
 
+  // The user file's check values are tied to the new system key, so the
+  // two files replace the old pair together or not at all.
+  files.holdReplacements();
   undoOnError(
       [&] {
         writeFile(files, systemFileName(slot, 2), Target(t, system), kSystemFile);
         writeFile(files, userFileName(slot, 2), Target(t, user), kUserFile);
+        files.replaceHeld();
       },
-      [&] { scramble::removeWrittenTerms(t); });
+      [&] {
+        files.closeAll();
+        scramble::removeWrittenTerms(t);
+      });
   t.EditorParameterBlock(epb::kFloorSettingsChanged) = 0;
   scramble::removeWrittenTerms(t);
 }
@@ -97,7 +101,7 @@ void writeUserFile(platform::FileSystem& files, Tables& t, Random& random, std::
   const int key = scramble::drawKey(random);
   const auto& pb = t.ParameterBlock;
   t.ShopStock(0) = pb(pb::kMessageTime);
-  t.PartyState(16) = pb(pb::kGroupsWithPictures) + 10 * pb(kGroupsWithPicturesTens) + 100 * pb(pb::kScreenDisplayMode);
+  t.PartyState(16) = pb(pb::kGroupsWithPictures) + 10 * pb(pb::kCarriedDisplayDigit) + 100 * pb(pb::kScreenDisplayMode);
   t.CharacterTable(18, 13) = t.CharacterTable(18, 13) + 10000 * pb(pb::kMusicOff);
   t.CharacterTable(19, 13) = t.CharacterTable(19, 13) + 10000 * pb(pb::kSoundFormat);
   clearLowDigitsOfField9(t);

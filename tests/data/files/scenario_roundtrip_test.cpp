@@ -217,18 +217,17 @@ TEST_F(ScenarioRoundTrip, AUserFileFromAnotherScenarioIsRefused) {
   EXPECT_EQ(load(*got), ScenarioCheck::BadData);
 }
 
-/// A save that fails part-way keeps each file whole; a new system file with
-/// the old user file is refused rather than loaded.
+/// A save that fails part-way, in either file, leaves the old pair whole
+/// and loadable, and the tables plain.
 struct FailedSave {
   const char* name;
   int failWrite;
   int failRename;
-  bool systemReplaced;
 };
 
 class ScenarioFailedSave : public ScenarioRoundTrip, public ::testing::WithParamInterface<FailedSave> {};
 
-TEST_P(ScenarioFailedSave, LeavesWholeFilesAndPlainTables) {
+TEST_P(ScenarioFailedSave, LeavesTheOldPairAndPlainTables) {
   auto first = saved();
   const std::string oldSystem = bytes("3-S2.DAT");
   const std::string oldUser = bytes("3-C2.DAT");
@@ -242,20 +241,25 @@ TEST_P(ScenarioFailedSave, LeavesWholeFilesAndPlainTables) {
   files->failNthRename(0);
   EXPECT_TRUE(t->MonsterTable == before->MonsterTable);
   EXPECT_TRUE(t->ExploredMarks == before->ExploredMarks);
+  EXPECT_EQ(bytes("3-S2.DAT"), oldSystem);
   EXPECT_EQ(bytes("3-C2.DAT"), oldUser);
-  EXPECT_EQ(bytes("3-S2.DAT") == oldSystem, !GetParam().systemReplaced);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("")), {}), 2);
   auto got = fresh();
-  if (GetParam().systemReplaced) {
-    EXPECT_EQ(load(*got), ScenarioCheck::BadData);
-  } else {
-    ASSERT_EQ(load(*got), ScenarioCheck::Ready);
-    expectSameScenario(*first, *got);
-  }
+  ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+  expectSameScenario(*first, *got);
+}
+
+TEST_F(ScenarioRoundTrip, AFailedFirstSaveLeavesNoFileBehind) {
+  auto t = fresh();
+  fillScenario(*t, 5);
+  files->failNthWrite(2);
+  EXPECT_THROW(writeScenario(*files, *t, random, kSlot), RuntimeError);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("")), {}), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, ScenarioFailedSave,
-                         ::testing::Values(FailedSave{"SystemWrite", 1, 0, false}, FailedSave{"SystemRename", 0, 1, false},
-                                           FailedSave{"UserWrite", 2, 0, true}, FailedSave{"UserRename", 0, 2, true}),
+                         ::testing::Values(FailedSave{"SystemWrite", 1, 0}, FailedSave{"SystemRename", 0, 1},
+                                           FailedSave{"UserWrite", 2, 0}, FailedSave{"UserRename", 0, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "editor/frame.hpp"
+
+#include "core/flow.hpp"
+#include "data/parameter_block.hpp"
+#include "data/tables.hpp"
+#include "editor/error_handler.hpp"
+#include "editor/generator_stand_in.hpp"
+#include "editor/steps.hpp"
+
+namespace tarno::editor {
+namespace {
+
+namespace pb = data::pb;
+
+constexpr int kModify = 3;
+constexpr int kBackToTopMenu = 4;
+constexpr int kPlayFromFiles = 1;
+constexpr int kTestPlayCode = 99;
+
+EditorStep entry(const data::Tables& t) {
+  if (t.ParameterBlock(pb::kTestPlayState).value() > 0) return EditorStep::Menu;
+  if (t.ParameterBlock(pb::kModeAndReturnCode).value() == kModify) return EditorStep::Opening;
+  return EditorStep::SlotGrid;
+}
+
+/// The opening behind the PIN is still to come: a modification goes back
+/// to the top menu.
+EditorStep openingNotBuilt(data::Tables& t) {
+  t.ParameterBlock(pb::kModeAndReturnCode) = kBackToTopMenu;
+  return EditorStep::Left;
+}
+
+EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services, EditorStep step) {
+  switch (step) {
+    case EditorStep::Entry: return entry(ctx.tables);
+    case EditorStep::Opening: return openingNotBuilt(ctx.tables);
+    case EditorStep::SlotGrid: return slotGrid(ctx, run);
+    case EditorStep::NewType: return newType(ctx, run);
+    case EditorStep::Generate: return generate(ctx, run, services.generate);
+    case EditorStep::AfterGenerate: return afterGenerate(ctx);
+    case EditorStep::Depth: return depthScreen(ctx, run);
+    case EditorStep::NewBuild: return newBuild(ctx, run);
+    case EditorStep::FirstSave: return firstSave(ctx);
+    case EditorStep::FirstFloors: return firstFloors(ctx, run);
+    case EditorStep::Menu: return mainMenu(ctx, run);
+    case EditorStep::SystemEditor:
+    case EditorStep::MapEditor:
+    case EditorStep::MonsterEditor:
+    case EditorStep::ItemEditor:
+    case EditorStep::CharacterEditor:
+    case EditorStep::PinChange: return unbuiltEditor(ctx, step);
+    case EditorStep::TestPlay: return testPlayWithoutSaving(ctx);
+    case EditorStep::EndSave: return endSave(ctx, run);
+    case EditorStep::EndMenu: return endMenu(ctx);
+    case EditorStep::MapDone: return mapDone(ctx);
+    case EditorStep::MapCreate: return mapCreate(ctx);
+    case EditorStep::MapCreateWrite: return mapCreateWrite(ctx, run);
+    case EditorStep::ProgramEnd: run.programEnd = true; return EditorStep::Left;
+    case EditorStep::Left: break;
+  }
+  return EditorStep::Left;
+}
+
+EditorOutcome outcomeOf(const EditorRun& run, const data::Tables& t) {
+  if (run.programEnd) return EditorOutcome::EndProgram;
+  switch (static_cast<int>(t.ParameterBlock(pb::kModeAndReturnCode).value())) {
+    case kPlayFromFiles: return EditorOutcome::PlayFromFiles;
+    case kTestPlayCode: return EditorOutcome::TestPlay;
+    default: return EditorOutcome::TopMenu;
+  }
+}
+
+}  // namespace
+
+ScenarioGenerator defaultGenerator() { return generateStandIn; }
+
+EditorOutcome driveEditor(Context& ctx, EditorRun& run, EditorStep first, const EditorServices& services) {
+  EditorStep current = first;
+  drive(
+      first, EditorStep::Left,
+      [&](EditorStep step) {
+        current = step;
+        return runStep(ctx, run, services, step);
+      },
+      [&](const RuntimeError& error) -> std::optional<EditorStep> {
+        return handleEditorError(ctx, run, error, current);
+      });
+  return outcomeOf(run, ctx.tables);
+}
+
+EditorOutcome runEditor(Context& ctx, const EditorServices& services) {
+  EditorRun run;
+  return driveEditor(ctx, run, EditorStep::Entry, services);
+}
+
+}  // namespace tarno::editor

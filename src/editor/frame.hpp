@@ -1,0 +1,107 @@
+/// The scenario editor as one driver: every call starts with fresh work
+/// values, goes to the main menu when it comes back from a test play, to
+/// the opening of the slot the shell chose for a modification, or to the
+/// slot grid for a new scenario, and ends with a return code for the shell.
+///
+/// Every screen of the editor is a step that returns the step to continue
+/// at; the editor's error handler (error_handler.hpp) maps a run-time error
+/// of any step to the step to resume at, the failed step itself for a
+/// repeat.
+#pragma once
+
+#include <functional>
+
+#include "core/context.hpp"
+#include "core/site_ranges.hpp"
+
+namespace tarno::editor {
+
+enum class EditorStep {
+  Entry = sites::kEditor.first,
+  Opening,          ///< a modification: the opening behind the PIN
+  SlotGrid,         ///< the slot of a new scenario
+  NewType,          ///< by hand, or generated for six or for one
+  Generate,         ///< the generator's run, with its own questions
+  AfterGenerate,    ///< "どちらにしますか ?": play it, or modify it
+  Depth,            ///< the floors of a scenario made by hand
+  NewBuild,         ///< its PIN and its default tables
+  FirstSave,        ///< its system and user files
+  FirstFloors,      ///< one empty floor file per floor
+  Menu,             ///< the main menu
+  SystemEditor,
+  MapEditor,
+  MonsterEditor,
+  ItemEditor,
+  CharacterEditor,
+  PinChange,
+  TestPlay,         ///< the main menu's test play without saving
+  EndSave,          ///< the end of editing: the save
+  EndMenu,          ///< "どうしますか ?" after the save
+  MapDone,          ///< after the map editor has left a floor
+  MapCreate,        ///< "ＭＡＰ ＤＡＴＡ を作成しますか ?"
+  MapCreateWrite,   ///< the empty floor's write
+  ProgramEnd,
+  Left = 0,         ///< the driver's finish: back to the shell
+};
+static_assert(sites::kEditor.holds(static_cast<int>(EditorStep::ProgramEnd)), "the editor's steps leave its site range");
+
+/// What the editor asks of the shell when it returns. The code is in
+/// `ParameterBlock` 32 as well, where the shell's hand-over reads it.
+enum class EditorOutcome {
+  TopMenu,        ///< code 4
+  PlayFromFiles,  ///< code 1: load the slot of `FilePrefix` 1 and play it
+  TestPlay,       ///< code 99: play the tables in memory
+  EndProgram,     ///< the end menu's "4", or the error handler's last resort
+};
+
+/// The work values of one call of the editor.
+struct EditorRun {
+  /// 1 once a main-menu entry was carried out since the last save.
+  int editedFlag = 0;
+  /// What the error handler does with a missing file or a disk error: 0, or
+  /// 99 and 2 while the map editor reads a floor (see error_handler.hpp).
+  int errorSite = 0;
+  /// The slot (0-34) chosen on the slot grid.
+  int chosenSlot = 0;
+  /// 1 by hand, 2 generated for a party of six, 3 for one adventurer.
+  int creationType = 0;
+  /// The floors of a scenario made by hand (1-30).
+  int depth = 0;
+  /// The next floor whose first file is still to be written.
+  int nextFloor = 1;
+  /// The floor the map editor is opening (1-30).
+  int floor = 0;
+  bool programEnd = false;
+};
+
+/// The scenario generator behind the editor's new-scenario screen.
+///
+/// In: `ParameterBlock` 32 = 7 (a party of six) or 8 (one adventurer),
+/// `FilePrefix` 1 the slot's character, the tables as they stand.
+/// Out: the slot's system and user files and one floor file per floor
+/// written; the tables hold the generated scenario in plain values, with
+/// `ScenarioPin` 0, a new `ScenarioStamp` 0, `SystemSettings` 28 the
+/// depth; `ParameterBlock` 53 = 2 and 32 unchanged; `EditorParameterBlock` 8
+/// the user file's key; the current floor holds the deepest floor as
+/// written. It touches neither `SlotFormats` nor `ParameterBlock` 43.
+/// On failure it leaves at once with the run-time error, the tables plain
+/// and every file whole or untouched.
+using ScenarioGenerator = std::function<void(Context&)>;
+
+/// What the editor calls beyond itself; a test may put its own in.
+struct EditorServices {
+  ScenarioGenerator generate;
+};
+
+/// The generator the editor uses unless it is given another.
+ScenarioGenerator defaultGenerator();
+
+/// One call of the editor, from its entry.
+EditorOutcome runEditor(Context& ctx, const EditorServices& services = {defaultGenerator()});
+
+/// The editor's driver from `first` with the work values `run`, under the
+/// editor's error handler; for tests of a step that no built screen leads
+/// to yet.
+EditorOutcome driveEditor(Context& ctx, EditorRun& run, EditorStep first, const EditorServices& services);
+
+}  // namespace tarno::editor

@@ -1,0 +1,15 @@
+/// What stands behind the editor's generator hand-over until the scenario
+/// generator is built: a scenario of three empty floors with the default
+/// tables of a scenario made by hand and sample adventurers (six in the
+/// party for a party of six, one for one adventurer), written through the
+/// editor's writers. It asks nothing and meets the hand-over's contract
+/// (frame.hpp).
+#pragma once
+
+#include "core/context.hpp"
+
+namespace tarno::editor {
+
+void generateStandIn(Context& ctx);
+
+}  // namespace tarno::editor

@@ -1,0 +1,119 @@
+// The editor's main menu, its test play without saving, the editors it
+// leads to, and the question after the map editor has left a floor.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/sjis.hpp"
+#include "data/line_format.hpp"
+#include "data/parameter_block.hpp"
+#include "data/tables.hpp"
+#include "editor/screen_kit.hpp"
+#include "editor/steps.hpp"
+#include "platform/platform.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
+
+namespace tarno::editor {
+namespace {
+
+using namespace tarno::literals;
+namespace pb = data::pb;
+
+constexpr int kTestPlayCode = 99;
+constexpr int kMenuEntries = 7;
+
+struct EditorEntry {
+  const char* label;
+  EditorStep step;
+};
+
+constexpr std::array<EditorEntry, 6> kEditors{{
+    {"ＳＹＳＴＥＭ", EditorStep::SystemEditor},
+    {"ＭＡＰ", EditorStep::MapEditor},
+    {"ＭＯＮＳＴＥＲ", EditorStep::MonsterEditor},
+    {"ＩＴＥＭ", EditorStep::ItemEditor},
+    {"ＣＨＡＲＡＣＴＥＲ", EditorStep::CharacterEditor},
+    {"暗証番号の変更", EditorStep::PinChange},
+}};
+
+constexpr std::array<std::string_view, kMenuEntries + 1> kEntryKeys{"", "1", "2", "3", "4", "5", "6", "7"};
+
+std::vector<MenuEntry> menuEntries(int editedFlag) {
+  std::vector<MenuEntry> entries;
+  for (int k = 1; k <= kMenuEntries; ++k) {
+    const char* label = k <= 6                 ? kEditors[k - 1].label
+                        : editedFlag == 0 ? "テストプレイ（ＳＡＶＥはしない）"
+                                          : "ＳＡＶＥ(ＭＡＰ以外) および ＥＤＩＴ 終了";
+    entries.push_back({80, 36 * k + 136, 580, 36 * k + 170, {80, 36 * k + 136, 580, 36 * k + 170, kEntryKeys[k]}, 30,
+                       2 * k + 8, label});
+  }
+  return entries;
+}
+
+constexpr std::array<MenuEntry, 2> kMapDoneEntries{{
+    {240, 147, 400, 195, {240, 147, 400, 195, "1"}, 28, 9, "1   他の階を修正する"},
+    {240, 201, 400, 249, {240, 201, 400, 248, "2"}, 28, 12, "2   ＭＥＮＵに戻る"},
+}};
+
+}  // namespace
+
+EditorStep mainMenu(Context& ctx, EditorRun& run) {
+  data::Tables& t = ctx.tables;
+  platform::Screen& screen = ctx.io.screen();
+  startScreen(screen, 6);
+  screen.setColour(7);
+  ui::printAt(screen, 9, 6, "シナリオ "_sj + t.FilePrefix(1));
+  ui::printAt(screen, 27, 8, "どれを変更しますか ?"_sj);
+  const std::vector<MenuEntry> entries = menuEntries(run.editedFlag);
+  drawMenu(screen, entries);
+  for (int k = 1; k <= kMenuEntries; ++k) ui::printAt(screen, 7, 2 * k + 8, data::singleLine(static_cast<float>(k)));
+  for (;;) {
+    const int entry = ui::keyValue(waitForEntry(ctx, entries));
+    if (entry < 1 || entry > kMenuEntries) continue;
+    if (entry == kMenuEntries && run.editedFlag == 0) return EditorStep::TestPlay;
+    run.editedFlag = 1;
+    return entry == kMenuEntries ? EditorStep::EndSave : kEditors[entry - 1].step;
+  }
+}
+
+EditorStep testPlayWithoutSaving(Context& ctx) {
+  data::Tables& t = ctx.tables;
+  t.ParameterBlock(pb::kModeAndReturnCode) = kTestPlayCode;
+  startScreen(ctx.io.screen(), 10);
+  Single& state = t.ParameterBlock(pb::kTestPlayState);
+  if (state.value() == 1) state = 2;
+  if (state.value() == 0) state = 1;
+  return EditorStep::Left;
+}
+
+EditorStep unbuiltEditor(Context& ctx, EditorStep editor) {
+  std::string name;
+  for (const EditorEntry& e : kEditors) {
+    if (e.step == editor) name = sjis::fromUtf8(e.label);
+  }
+  platform::Screen& screen = ctx.io.screen();
+  screen.clear();
+  screen.setColour(6);
+  ui::printAt(screen, sjis::centredColumn(39, name), 10, name);
+  while (ui::waitForInput(ctx).key != "0") {
+  }
+  return EditorStep::Menu;
+}
+
+EditorStep mapDone(Context& ctx) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.clear();
+  screen.setColour(7);
+  ui::printAt(screen, 32, 5, "どうしますか ?"_sj);
+  ctx.tables.ParameterBlock(pb::kMapMode) = 0;
+  drawMenu(screen, kMapDoneEntries);
+  for (;;) {
+    const std::string key = waitForEntry(ctx, kMapDoneEntries);
+    if (key == "1") return EditorStep::MapEditor;
+    if (key == "2") return EditorStep::Menu;
+  }
+}
+
+}  // namespace tarno::editor

@@ -1,0 +1,258 @@
+// A new scenario: the slot grid, the type, the generator's hand-over, the
+// depth, the PIN with the default tables, and the first files.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/numbers.hpp"
+#include "core/sjis.hpp"
+#include "data/files/scenario_files.hpp"
+#include "data/line_format.hpp"
+#include "data/slots.hpp"
+#include "data/parameter_block.hpp"
+#include "data/tables.hpp"
+#include "editor/new_scenario.hpp"
+#include "editor/pin.hpp"
+#include "editor/screen_kit.hpp"
+#include "editor/slot_record.hpp"
+#include "editor/steps.hpp"
+#include "platform/platform.hpp"
+#include "ui/screen_parts.hpp"
+
+namespace tarno::editor {
+namespace {
+
+using namespace tarno::literals;
+namespace pb = data::pb;
+
+constexpr int kOfferedSlots = 35;  ///< never the slot with the empty name
+constexpr int kGridColumns = 9;
+constexpr int kFirstLetterSlot = 9;
+constexpr int kBackToTopMenu = 4;
+constexpr int kPlayFromFiles = 1;
+constexpr int kGeneratorModeOffset = 5;  ///< type 2 → 7 (a party of six), 3 → 8 (one adventurer)
+constexpr int kDepthButtons = 30;
+constexpr int kDepthColumns = 8;
+
+// --- the slot grid ---
+
+int slotLeft(int slot) { return (slot % kGridColumns) * 64 + 37; }
+int slotTop(int slot) { return 50 * (slot / kGridColumns) + 195; }
+
+/// Slot 0-34 by its character, 35 the back button: across, each box; down,
+/// the rows share the gaps between the boxes.
+const std::array<ui::ClickArea, kOfferedSlots + 1>& slotAreas() {
+  static const std::array<std::string, kOfferedSlots + 1> keys = [] {
+    std::array<std::string, kOfferedSlots + 1> k;
+    for (int slot = 0; slot < kOfferedSlots; ++slot) k[slot] = data::slotCharacter(slot);
+    k[kOfferedSlots] = "0";
+    return k;
+  }();
+  static const std::array<ui::ClickArea, kOfferedSlots + 1> areas = [] {
+    constexpr int kRowTop[] = {195, 243, 293, 343};
+    constexpr int kRowBottom[] = {242, 292, 342, 390};
+    std::array<ui::ClickArea, kOfferedSlots + 1> a{};
+    for (int n = 0; n <= kOfferedSlots; ++n) {
+      const int r = n / kGridColumns;
+      a[n] = {slotLeft(n), kRowTop[r], slotLeft(n) + 55, kRowBottom[r], keys[n]};
+    }
+    return a;
+  }();
+  return areas;
+}
+
+void drawSlotGrid(platform::Screen& screen, const data::Tables& t) {
+  startScreen(screen, 6);
+  for (int slot = 0; slot < kOfferedSlots; ++slot) {
+    const int x0 = slotLeft(slot);
+    const int y0 = slotTop(slot);
+    const bool used = t.SlotFormats(slot).value() > 0;
+    screen.box(x0, y0, x0 + 55, y0 + 45, used ? 4 : 15);
+    screen.filledBox(x0 + 1, y0 + 1, x0 + 54, y0 + 44, 1);
+    screen.graphicText(x0 + 13, y0 + 5, data::slotCharacter(slot), used ? 4 : 13, 4, 2);
+  }
+  ui::drawButton(screen, 549, 345, 604, 390);
+  screen.graphicText(560, 359, "戻る"_sj, 13);
+  screen.setColour(7);
+  ui::printAt(screen, 30, 9, "作成するシナリオは ?"_sj);
+}
+
+/// The slot a key names: a letter of either case slots 9-34, a digit 1-9
+/// slots 0-8; 35 for "0", the way back.
+std::optional<int> slotOfKey(const std::string& key) {
+  if (key.size() != 1) return std::nullopt;
+  const char k = key[0];
+  if (k == '0') return kOfferedSlots;
+  if (k >= 'a' && k <= 'z') return kFirstLetterSlot + (k - 'a');
+  if (k >= 'A' && k <= 'Z') return kFirstLetterSlot + (k - 'A');
+  const int v = ui::keyValue(key);
+  if (v >= 1 && v <= 9) return v - 1;
+  return std::nullopt;
+}
+
+// --- the type and the question after the generator ---
+
+constexpr std::array<MenuEntry, 3> kTypes{{
+    {150, 237, 536, 285, {150, 247, 536, 275, "1"}, 17, 14, "1  シナリオのすべての要素を自分で設定する"},
+    {150, 291, 536, 339, {150, 301, 536, 329, "2"}, 17, 17, "2  ６人パーティでプレイするシナリオを自動作成する"},
+    {150, 345, 536, 393, {150, 355, 536, 383, "3"}, 17, 20, "3  １人の冒険者でプレイするシナリオを自動作成する"},
+}};
+
+constexpr std::array<MenuEntry, 2> kAfterGenerate{{
+    {150, 247, 528, 275, {150, 247, 528, 275, "1"}, 17, 14, "1       作成したシナリオをプレイする"},
+    {150, 301, 528, 329, {150, 301, 528, 329, "2"}, 17, 17, "2       作成したシナリオを修正する"},
+}};
+
+// --- the depth ---
+
+int depthLeft(int k) { return (k % kDepthColumns) * 80 + 19; }
+int depthTop(int k) { return 54 * (k / kDepthColumns) + 182; }
+
+/// The key of depth button k: "1"-"9", then "A"-"U".
+std::string depthKey(int k) { return std::string(1, static_cast<char>(k < 9 ? '1' + k : k + 56)); }
+
+const std::array<ui::ClickArea, kDepthButtons>& depthAreas() {
+  static const std::array<std::string, kDepthButtons> keys = [] {
+    std::array<std::string, kDepthButtons> k;
+    for (int i = 0; i < kDepthButtons; ++i) k[i] = depthKey(i);
+    return k;
+  }();
+  static const std::array<ui::ClickArea, kDepthButtons> areas = [] {
+    std::array<ui::ClickArea, kDepthButtons> a{};
+    for (int k = 0; k < kDepthButtons; ++k) a[k] = {depthLeft(k), depthTop(k), depthLeft(k) + 59, depthTop(k) + 45, keys[k]};
+    return a;
+  }();
+  return areas;
+}
+
+void drawDepthButtons(platform::Screen& screen) {
+  screen.filledBox(150, 237, 536, 393, 6);
+  for (int row = 10; row <= 17; ++row) ui::printAt(screen, 0, row, std::string(60, ' '));
+  screen.setColour(6);
+  for (int k = 0; k < kDepthButtons; ++k) {
+    const int c = k % kDepthColumns;
+    const int r = k / kDepthColumns;
+    ui::drawButton(screen, depthLeft(k), depthTop(k), depthLeft(k) + 59, depthTop(k) + 45);
+    ui::printAt(screen, c * 10 + 1, r * 3 + 11, depthKey(k));
+    screen.graphicText(k < 9 ? c * 80 : c * 80 - 16, 54 * r + 187, data::singleText(static_cast<float>(k + 1)), 13, 4,
+                       2);
+  }
+  screen.setColour(7);
+  ui::printAt(screen, 25, 8, "迷宮は地下何階までですか ?"_sj);
+}
+
+/// The depth (1-30) a key chooses: "A"-"U" in either case 10-30, a digit
+/// 1-9 itself.
+std::optional<int> depthOfKey(const std::string& key) {
+  if (key.size() == 1) {
+    const char k = key[0];
+    if (k >= 'a' && k <= 'u') return 10 + (k - 'a');
+    if (k >= 'A' && k <= 'U') return 10 + (k - 'A');
+  }
+  const int v = ui::keyValue(key);
+  if (v >= 1 && v <= 9) return v;
+  return std::nullopt;
+}
+
+}  // namespace
+
+EditorStep slotGrid(Context& ctx, EditorRun& run) {
+  data::Tables& t = ctx.tables;
+  run.errorSite = 0;
+  drawSlotGrid(ctx.io.screen(), t);
+  for (;;) {
+    const std::optional<int> slot = slotOfKey(ui::waitForKeyOrArea(ctx, slotAreas()));
+    if (!slot) continue;
+    if (*slot == kOfferedSlots) {
+      t.ParameterBlock(pb::kModeAndReturnCode) = kBackToTopMenu;
+      return EditorStep::Left;
+    }
+    if (t.SlotFormats(*slot).value() > 0) continue;
+    t.FilePrefix(1) = data::slotCharacter(*slot);
+    run.chosenSlot = *slot;
+    return EditorStep::NewType;
+  }
+}
+
+EditorStep newType(Context& ctx, EditorRun& run) {
+  platform::Screen& screen = ctx.io.screen();
+  startScreen(screen, 6);
+  screen.setColour(7);
+  ui::printAt(screen, 25, 10, "どのタイプのシナリオを作成しますか ?"_sj);
+  drawMenu(screen, kTypes);
+  for (;;) {
+    const int type = ui::keyValue(waitForEntry(ctx, kTypes));
+    if (type < 1 || type > 3) continue;
+    run.creationType = type;
+    return type == 1 ? EditorStep::Depth : EditorStep::Generate;
+  }
+}
+
+EditorStep generate(Context& ctx, EditorRun& run, const ScenarioGenerator& generator) {
+  data::Tables& t = ctx.tables;
+  t.ParameterBlock(pb::kModeAndReturnCode) = run.creationType + kGeneratorModeOffset;
+  generator(ctx);
+  recordSavedSlot(t);
+  // New tables: a test play must set them up for play first.
+  t.ParameterBlock(pb::kTablesPrepared) = 0;
+  return EditorStep::AfterGenerate;
+}
+
+EditorStep afterGenerate(Context& ctx) {
+  platform::Screen& screen = ctx.io.screen();
+  startScreen(screen, 6);
+  screen.setColour(7);
+  ui::printAt(screen, 31, 10, "どちらにしますか ?"_sj);
+  drawMenu(screen, kAfterGenerate);
+  for (;;) {
+    const std::string key = waitForEntry(ctx, kAfterGenerate);
+    if (key == "1") {
+      ctx.tables.ParameterBlock(pb::kModeAndReturnCode) = kPlayFromFiles;
+      return EditorStep::Left;
+    }
+    if (key == "2") return EditorStep::Menu;
+  }
+}
+
+EditorStep depthScreen(Context& ctx, EditorRun& run) {
+  drawDepthButtons(ctx.io.screen());
+  for (;;) {
+    if (const std::optional<int> depth = depthOfKey(ui::waitForKeyOrArea(ctx, depthAreas()))) {
+      run.depth = *depth;
+      return EditorStep::NewBuild;
+    }
+  }
+}
+
+EditorStep newBuild(Context& ctx, EditorRun& run) {
+  data::Tables& t = ctx.tables;
+  platform::Screen& screen = ctx.io.screen();
+  for (int row = 8; row <= 22; ++row) ui::printAt(screen, 1, row, std::string(78, ' '));
+  screen.filledBox(15, 180, 638, 393, 6);
+  showPinNotice(screen);
+  const std::int32_t pin = askPin(ctx);
+  setNewScenarioTables(t, run.depth, pin, ctx.random);
+  t.ParameterBlock(pb::kTablesPrepared) = 0;
+  screen.clear();
+  ui::printAt(screen, 23, 11, "ただいま ＤＡＴＡ ＦＩＬＥ 作成中"_sj);
+  ui::printAt(screen, 30, 15, "しばらくお待ち下さい"_sj);
+  run.nextFloor = 1;
+  return EditorStep::FirstSave;
+}
+
+EditorStep firstSave(Context& ctx) {
+  data::files::writeScenario(ctx.io.files(), ctx.tables, ctx.random, ctx.tables.FilePrefix(1));
+  return EditorStep::FirstFloors;
+}
+
+EditorStep firstFloors(Context& ctx, EditorRun& run) {
+  data::Tables& t = ctx.tables;
+  for (; run.nextFloor <= run.depth; ++run.nextFloor) {
+    writeEmptyFloor(ctx.io.files(), t, ctx.random, t.FilePrefix(1), run.nextFloor);
+  }
+  recordSavedSlot(t);
+  return EditorStep::Menu;
+}
+
+}  // namespace tarno::editor

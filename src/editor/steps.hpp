@@ -1,0 +1,47 @@
+/// The editor's steps, each a screen or a piece of work that returns the
+/// step to continue at (see frame.hpp).
+#pragma once
+
+#include "core/context.hpp"
+#include "editor/frame.hpp"
+
+namespace tarno::editor {
+
+// --- a new scenario (new_scenario_steps.cpp) ---
+/// "作成するシナリオは ?": the 35 named slots, used ones refused; "0" or
+/// "戻る" leaves with code 4.
+EditorStep slotGrid(Context& ctx, EditorRun& run);
+/// The type of the new scenario; there is no way back.
+EditorStep newType(Context& ctx, EditorRun& run);
+/// The generator's run for the type chosen, then the slot is recorded.
+EditorStep generate(Context& ctx, EditorRun& run, const ScenarioGenerator& generator);
+/// "どちらにしますか ?" after the generator: play it (code 1), or modify it.
+EditorStep afterGenerate(Context& ctx);
+/// "迷宮は地下何階までですか ?" for a scenario made by hand.
+EditorStep depthScreen(Context& ctx, EditorRun& run);
+/// The PIN (asked again until it can be held) and the default tables.
+EditorStep newBuild(Context& ctx, EditorRun& run);
+/// The new scenario's system and user files.
+EditorStep firstSave(Context& ctx);
+/// One empty floor file per floor, from `run.nextFloor` on; then the slot
+/// is recorded and the main menu opens.
+EditorStep firstFloors(Context& ctx, EditorRun& run);
+
+// --- the main menu and what it leads to (main_menu.cpp) ---
+EditorStep mainMenu(Context& ctx, EditorRun& run);
+/// The test play without saving: code 99.
+EditorStep testPlayWithoutSaving(Context& ctx);
+/// An editor that is not built yet: its menu text until "0".
+EditorStep unbuiltEditor(Context& ctx, EditorStep editor);
+/// "どうしますか ?" after a floor: another floor, or the main menu.
+EditorStep mapDone(Context& ctx);
+
+// --- the end of editing (end_menu.cpp) ---
+EditorStep endSave(Context& ctx, EditorRun& run);
+EditorStep endMenu(Context& ctx);
+
+// --- a floor that has no file (map_create.cpp) ---
+EditorStep mapCreate(Context& ctx);
+EditorStep mapCreateWrite(Context& ctx, EditorRun& run);
+
+}  // namespace tarno::editor

@@ -1,0 +1,173 @@
+#include "tools/cell_assignment.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "core/error.hpp"
+#include "core/sjis.hpp"
+#include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/party.hpp"
+#include "data/line_format.hpp"
+#include "data/parameter_block.hpp"
+#include "tools/options.hpp"
+
+namespace tarno::tools {
+namespace {
+
+using data::Tables;
+
+/// Subscripts in storage order (the last runs fastest) to the element's place.
+std::size_t flatIndex(std::span<const std::size_t> extents, std::span<const long long> subscripts) {
+  std::size_t flat = 0;
+  for (std::size_t d = 0; d < extents.size(); ++d) flat = flat * extents[d] + static_cast<std::size_t>(subscripts[d]);
+  return flat;
+}
+
+/// The number `text`, as a cell of type `Cell` rounds it; UsageError when it
+/// is no number or does not fit the cell.
+template <class Cell>
+Cell numberCell(const std::string& text, std::string_view spec) {
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v)) {
+    throw UsageError("--set " + std::string(spec) + ": \"" + text + "\" is not a number");
+  }
+  try {
+    return Cell(v);
+  } catch (const RuntimeError&) {
+    throw UsageError("--set " + std::string(spec) + ": " + text + " does not fit the cell");
+  }
+}
+
+data::Text textCell(const std::string& utf8, std::string_view spec) {
+  std::optional<std::string> cp932 = sjis::fromUtf8Exactly(utf8);
+  if (!cp932) throw UsageError("--set " + std::string(spec) + ": the text has a character CP932 lacks");
+  if (!data::readsBackWhole(*cp932)) {
+    throw UsageError("--set " + std::string(spec) + ": a text item holds no comma, colon or line break, nor starts with \"");
+  }
+  return *cp932;
+}
+
+/// A table the files carry: how to set one of its cells.
+struct TableEntry {
+  std::string_view name;
+  std::function<CellAssignment(std::string_view spec, std::span<const std::string> subscripts, const std::string& value)>
+      parse;
+};
+
+template <class T, std::size_t... Extents>
+TableEntry entry(std::string_view name, CheckedArray<T, Extents...> Tables::*table) {
+  return {name, [name, table](std::string_view spec, std::span<const std::string> given, const std::string& value) {
+            using Array = CheckedArray<T, Extents...>;
+            if (given.size() != Array::kRank) {
+              throw UsageError("--set " + std::string(spec) + ": " + std::string(name) + " wants " +
+                               std::to_string(Array::kRank) + " subscript(s)");
+            }
+            std::vector<long long> subscripts;
+            for (std::size_t d = 0; d < Array::kRank; ++d) {
+              subscripts.push_back(wholeIn(given[d], 0, static_cast<long long>(Array::extent(d)) - 1,
+                                           "--set " + std::string(spec) + ": subscript " + std::to_string(d + 1)));
+            }
+            const std::size_t flat = flatIndex(Array::kExtents, subscripts);
+            T cell;
+            if constexpr (std::is_same_v<T, data::Text>) {
+              cell = textCell(value, spec);
+            } else {
+              cell = numberCell<T>(value, spec);
+            }
+            return CellAssignment{std::string(spec), [table, flat, cell](Tables& t) { *((t.*table).begin() + flat) = cell; }};
+          }};
+}
+
+// --- the user's settings the user file carries ---------------------------------
+
+struct CarriedSetting {
+  int element;
+  int highest;
+  void (*park)(Tables&, int);
+};
+
+const std::array<CarriedSetting, 4> kCarriedSettings{{
+    {data::pb::kMessageTime, 10000, [](Tables& t, int v) { t.ShopStock(0) = v; }},
+    {data::pb::kGroupsWithPictures, 4,
+     [](Tables& t, int v) {
+       data::digits::setDigit(t.PartyState(data::party::element::kFlying), data::digits::kUnitsDigit, v);
+     }},
+    {data::pb::kMusicOff, 1, [](Tables& t, int v) { data::adventurers::setParkedMusicOff(t, v); }},
+    {data::pb::kSoundFormat, 2, [](Tables& t, int v) { data::adventurers::setParkedSoundFormat(t, v); }},
+}};
+
+TableEntry parameterBlockEntry() {
+  return {"ParameterBlock", [](std::string_view spec, std::span<const std::string> given, const std::string& value) {
+            const std::string where = "--set " + std::string(spec);
+            if (given.size() != 1) throw UsageError(where + ": ParameterBlock wants 1 subscript");
+            const auto last = static_cast<long long>(decltype(Tables::ParameterBlock)::extent(0)) - 1;
+            const long long element = wholeIn(given[0], 0, last, where + ": element");
+            for (const CarriedSetting& s : kCarriedSettings) {
+              if (s.element != element) continue;
+              const int v = static_cast<int>(wholeIn(value, 0, s.highest, where));
+              return CellAssignment{std::string(spec), [s, v](Tables& t) { s.park(t, v); }};
+            }
+            throw UsageError(where + ": of ParameterBlock only 22, 27, 39 and 40 are carried by the user file");
+          }};
+}
+
+const std::vector<TableEntry>& tableEntries() {
+  static const std::vector<TableEntry> entries{
+      // the system file
+      entry("TermTable", &Tables::TermTable),
+      entry("SystemSettings", &Tables::SystemSettings),
+      entry("ClassTable", &Tables::ClassTable),
+      entry("ClassNames", &Tables::ClassNames),
+      entry("ClassCoefficientParts", &Tables::ClassCoefficientParts),
+      entry("ClassLevelCoefficients", &Tables::ClassLevelCoefficients),
+      entry("RaceTable", &Tables::RaceTable),
+      entry("RaceNames", &Tables::RaceNames),
+      entry("AbilityNames", &Tables::AbilityNames),
+      entry("MonsterTable", &Tables::MonsterTable),
+      entry("MonsterNames", &Tables::MonsterNames),
+      entry("ItemTable", &Tables::ItemTable),
+      entry("ItemNames", &Tables::ItemNames),
+      entry("ShopStockInitial", &Tables::ShopStockInitial),
+      entry("SpellTable", &Tables::SpellTable),
+      entry("SpellNames", &Tables::SpellNames),
+      entry("ChestTrapTable", &Tables::ChestTrapTable),
+      entry("ChestTrapNames", &Tables::ChestTrapNames),
+      entry("TreasureRankTable", &Tables::TreasureRankTable),
+      entry("FloorEncounterTable", &Tables::FloorEncounterTable),
+      entry("FloorEntryRules", &Tables::FloorEntryRules),
+      entry("ScenarioStamp", &Tables::ScenarioStamp),
+      entry("ScenarioPin", &Tables::ScenarioPin),
+      // the user file
+      entry("CharacterNames", &Tables::CharacterNames),
+      entry("CharacterTable", &Tables::CharacterTable),
+      entry("CharacterCounters", &Tables::CharacterCounters),
+      entry("PartyState", &Tables::PartyState),
+      entry("ExploredMarks", &Tables::ExploredMarks),
+      entry("ShopStock", &Tables::ShopStock),
+      entry("ResistanceTargets", &Tables::ResistanceTargets),
+      parameterBlockEntry(),
+  };
+  return entries;
+}
+
+}  // namespace
+
+CellAssignment parseCellAssignment(std::string_view spec) {
+  const std::size_t equals = spec.find('=');
+  if (equals == std::string_view::npos) throw UsageError("--set wants TABLE,I[,J...]=VALUE, not " + std::string(spec));
+  const std::vector<std::string> fields = commaFields(spec.substr(0, equals));
+  const std::string value(spec.substr(equals + 1));
+  for (const TableEntry& e : tableEntries()) {
+    if (e.name == fields[0]) return e.parse(spec, std::span(fields).subspan(1), value);
+  }
+  throw UsageError("--set " + std::string(spec) + ": " + fields[0] +
+                   " is no table the scenario's files carry (the current floor is set with --event and --text)");
+}
+
+}  // namespace tarno::tools
