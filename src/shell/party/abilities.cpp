@@ -41,7 +41,12 @@ void setSexModifiers(data::Tables& t, int row) {
 
 std::int32_t nextLevelExperience(data::Tables& t, int row) {
   const int cls = dg::pair(t.CharacterTable(row, 1), dg::kUnitsPair);
-  const int next = dg::below(t.CharacterTable(row, 2), 3) + 1;
+  const std::int32_t experience = experienceForLevel(t, cls, dg::below(t.CharacterTable(row, 2), 3) + 1);
+  t.ExperienceWork(0) = experience;
+  return experience;
+}
+
+std::int32_t experienceForLevel(const data::Tables& t, int cls, int next) {
   const double base = static_cast<std::int32_t>(std::lround(t.ClassTable(cls, 12).value()));
   const float factor = t.ClassLevelCoefficients(cls).value();
   const int lastGrowing = static_cast<int>(std::lround(t.SystemSettings(58).value()));
@@ -56,9 +61,7 @@ std::int32_t nextLevelExperience(data::Tables& t, int row) {
     for (int i = 0; i < lastGrowing - 2; ++i) p = grow(p, factor);
     result = std::min(e + (e - p) * (next - lastGrowing - 1), kMaxResult);
   }
-  const auto experience = static_cast<std::int32_t>(result);
-  t.ExperienceWork(0) = experience;
-  return experience;
+  return static_cast<std::int32_t>(result);
 }
 
 }  // namespace tarno::shell::party

@@ -23,4 +23,8 @@ void setSexModifiers(data::Tables& t, int row);
 /// 2,147,483,647. Also left in `ExperienceWork` 0.
 std::int32_t nextLevelExperience(data::Tables& t, int row);
 
+/// The experience that class `cls` needs to reach `level` (2 or more), by
+/// the same rule.
+std::int32_t experienceForLevel(const data::Tables& t, int cls, int level);
+
 }  // namespace tarno::shell::party

@@ -1,0 +1,71 @@
+#include "battle/action_order.hpp"
+
+#include "core/numbers.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/battle_arrays.hpp"
+#include "data/fields/party.hpp"
+#include "shell/party/slot_stats.hpp"
+#include "shell/party/slots.hpp"
+
+namespace tarno::battle {
+namespace {
+
+namespace ba = data::battle;
+namespace adv = data::adventurers;
+
+constexpr int kSides = 1 + ba::kGroups;
+constexpr int kFit = 1;
+constexpr int kFitAndPoisoned = 1001;
+constexpr int kAgility = shell::party::stat::kFirstAbility + 4;
+
+/// Command kinds (units digit of the command).
+constexpr int kNoCommand = 0, kFight = 1, kItem = 4, kGuard = 5, kEscape = 6;
+
+int commandKind(const data::Tables& t, int row) { return num::mod(ba::slotValue(t, row, ba::slot::kCommand), 10); }
+
+bool memberActs(const data::Tables& t, int row, int value) {
+  if (row > shell::party::memberCount(t) - 1) return false;
+  if (ba::slotValue(t, row, kAgility) < 1) return false;
+  if (ba::partyInitiative(t, row) < value) return false;
+  const int kind = commandKind(t, row);
+  if (kind == kNoCommand || kind == kGuard || kind == kEscape) return false;
+  const int condition = num::whole(t.CharacterTable(shell::party::memberRow(t, row + 1), adv::field::kCondition));
+  return condition == kFit || condition == kFitAndPoisoned;
+}
+
+bool monsterActs(const data::Tables& t, int g, int m, int value) {
+  return ba::memberInitiative(t, g, m) == value && ba::holdsGroup(t, g);
+}
+
+void step(TurnCursor& c) {
+  if (++c.member < ba::kGroupPlaces) return;
+  c.member = 0;
+  if (++c.side < kSides) return;
+  c.side = 0;
+  --c.value;
+}
+
+}  // namespace
+
+std::optional<Turn> nextTurn(const data::Tables& t, TurnCursor& c, bool escapeFailed) {
+  for (; c.value >= 1; step(c)) {
+    const bool acts = c.side == ba::kPartySide ? !escapeFailed && memberActs(t, c.member, c.value)
+                                               : monsterActs(t, c.side - 1, c.member, c.value);
+    if (acts) {
+      const Turn turn{c.side, c.member};
+      step(c);
+      return turn;
+    }
+  }
+  return std::nullopt;
+}
+
+void mireInitiativeLoss(data::Tables& t, Random& random) {
+  for (int row = 0; row < shell::party::memberCount(t); ++row) {
+    const int kind = commandKind(t, row);
+    if (kind != kFight && kind != kItem) continue;
+    ba::setPartyInitiative(t, row, ba::partyInitiative(t, row) - (3 + num::intFloor(random.next() * 3)));
+  }
+}
+
+}  // namespace tarno::battle
