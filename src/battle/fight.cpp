@@ -70,7 +70,7 @@ struct Fight {
     // The battle's own working storage: a way out sets it again.
     t().ParameterBlock(pb::kSpellOrItem) = 0;
     screen().clear();
-    t().ParameterBlock(shell::party::kPanelRowElement) = 15;
+    t().ParameterBlock(data::pb::kPanelRow) = 15;
     shell::party::drawPartyPanel(screen(), t());
     state.category = num::whole(t().ParameterBlock(pb::kEncounterKind));
     state.floor = data::party::floor(t());

@@ -32,7 +32,7 @@ void drawCampScreen(Walk& w) {
   platform::Screen& screen = w.ctx.io.screen();
   screen.clear();
   screen.setColour(6);
-  t.ParameterBlock(shell::party::kPanelRowElement) = 2;
+  t.ParameterBlock(data::pb::kPanelRow) = 2;
   shell::party::drawPartyPanel(screen, t);
   screen.setColour(6);
   ui::printAt(screen, 23, 1, t.TermTable(18) + "は"_sj + t.TermTable(70) + "しています"_sj);

@@ -93,7 +93,7 @@ void drawDarkness(platform::Screen& screen) {
 }
 
 void drawPanel(Walk& w) {
-  w.t().ParameterBlock(shell::party::kPanelRowElement) = 15;
+  w.t().ParameterBlock(data::pb::kPanelRow) = 15;
   shell::party::drawPartyPanel(w.ctx.io.screen(), w.t());
 }
 

@@ -291,9 +291,10 @@ class UserAtThePrompt : public Device {
  public:
   UserAtThePrompt(SdlDevice& sdl, std::vector<SDL_Event> typing) : sdl_(sdl), typing_(std::move(typing)) {}
   void setTitle(std::string_view utf8) override { sdl_.setTitle(utf8); }
-  void present(const Image& surface) override { sdl_.present(surface); }
+  void present(const Screen& screen) override { sdl_.present(screen); }
   void poll(std::vector<InputEvent>& events, bool idle) override { sdl_.poll(events, idle); }
   void sleep(int milliseconds) override { sdl_.sleep(milliseconds); }
+  int waitForEvent(int milliseconds) override { return sdl_.waitForEvent(milliseconds); }
   int localSeconds() override { return sdl_.localSeconds(); }
   MediaPlayer& mediaPlayer() override { return sdl_.mediaPlayer(); }
   void beginTextInput(int column, int row) override {
