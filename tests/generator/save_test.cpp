@@ -186,9 +186,8 @@ TEST(GeneratedSave, AFailedWriteLeavesTheTablesPlain) {
   struct Case {
     const char* name;
     int failWrite;
-    bool systemWritten;
   };
-  for (const Case& f : {Case{"system file", 1, false}, Case{"user file", 2, true}}) {
+  for (const Case& f : {Case{"system file", 1}, Case{"user file", 2}}) {
     GeneratorRig g;
     g.build(party(4, 2));
     auto built = std::make_unique<Tables>(g.t());
@@ -203,7 +202,8 @@ TEST(GeneratedSave, AFailedWriteLeavesTheTablesPlain) {
     TARNO_SAME(PartyState);
     TARNO_SAME(ShopStock);
     TARNO_SAME(ScenarioStamp);
-    EXPECT_EQ(g.exists("A-S2.DAT"), f.systemWritten) << f.name;
+    // The pair replaces the old files together or not at all.
+    EXPECT_FALSE(g.exists("A-S2.DAT")) << f.name;
     EXPECT_FALSE(g.exists("A-C2.DAT")) << f.name;
   }
 }

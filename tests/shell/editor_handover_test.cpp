@@ -74,7 +74,8 @@ TEST(EditorHandover, EndingTheProgramFromTheEndMenuWritesNothingMore) {
 }
 
 TEST(EditorHandover, AGeneratedScenarioPlayedAtOnceIsLoadedFromItsFilesWithoutTheWayBack) {
-  ShellRig s(Script().key("2").key("A").key("2").key("1").key("x"));
+  // A slot, a party of six, one floor, difficulty 0, then play it.
+  ShellRig s(Script().key("2").key("A").key("2").key("1").key("0").key("1").key("x"));
   s.run();
   EXPECT_EQ(s.tables->ParameterBlock(pb::kTestPlayState).value(), 0);
   EXPECT_EQ(s.tables->FilePrefix(1), "A");
