@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "battle/fight.hpp"
 #include "core/sjis.hpp"
-#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 #include "ui/waits.hpp"
@@ -28,10 +28,7 @@ void showNotBuilt(Context& ctx, const std::string& name) {
 
 }  // namespace
 
-void showBattleNotBuilt(Context& ctx) {
-  const int kind = static_cast<int>(ctx.tables.ParameterBlock(data::pb::kEncounterKind).value());
-  showNotBuilt(ctx, "戦闘（遭遇の種類"_sj + std::to_string(kind) + "）"_sj);
-}
+void startBattle(Context& ctx) { battle::fight(ctx, battle::standInSides()); }
 
 void showCharacterScreenNotBuilt(Context& ctx) { showNotBuilt(ctx, ctx.tables.TermTable(kCharacterWord)); }
 

@@ -15,11 +15,11 @@
 
 namespace tarno::dungeon {
 
-/// The battle: reads the encounter kind (`ParameterBlock` 9), the square's
+/// The battle, with the sides it has so far: reads the encounter kind (`ParameterBlock` 9), the square's
 /// setting (56), the move flag (24), the first-step flag (44) and the music
 /// settings (39, 40); may leave 44 = 2 (fled up the stairs to the town), 11
 /// = 2500 (a spell took the party to the town), the party moved or changed.
-void showBattleNotBuilt(Context& ctx);
+void startBattle(Context& ctx);
 
 /// The character screen (`ParameterBlock` 47 = 1 view only, 0 the full
 /// screen); may leave 11 = 8000 (in rock), 9000 (above the surface), the
@@ -30,7 +30,7 @@ void showCharacterScreenNotBuilt(Context& ctx);
 void showSpellReferenceNotBuilt(Context& ctx);
 
 struct Handovers {
-  std::function<void(Context&)> fight = showBattleNotBuilt;
+  std::function<void(Context&)> fight = startBattle;
   std::function<void(Context&)> chara = showCharacterScreenNotBuilt;
   std::function<void(Context&)> spr = showSpellReferenceNotBuilt;
 };

@@ -121,10 +121,11 @@ TEST(Encounter, ABattleOfTheFirstSettingIsFollowedByTheSecondSettingsPass) {
   EXPECT_EQ(kinds, (std::vector<int>{4, 3}));
 }
 
-TEST(Encounter, ThePlaceholderShowsTheBattleUntilZero) {
+TEST(Encounter, AnAlarmStartsABattle) {
   WalkRig r(Script().key("x"), 1, [](FloorBuilder& b, int) { b.event(5, 5, fl::kAlarm); });
   r.walkOn();
-  EXPECT_TRUE(r.rowHas(10, "戦闘（遭遇の種類3）"));
+  // The first round waits with its group list.
+  EXPECT_TRUE(r.rowHas(1, "行動可能"));
 }
 
 TEST(Encounter, RoomsAndCorridorsGiveTheRandomKinds) {
