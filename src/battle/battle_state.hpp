@@ -36,6 +36,7 @@ struct BattleState {
   int tactics = 0;            ///< 1-5, the variety of the monsters' tactics
   int inMire = 0;             ///< 1 while the party fights on a mire square without lasting flight
   int ableCount = 0;          ///< members who can be attacked this round
+  bool escapeFailed = false;  ///< the party's escape attempt of this round failed: it does not act
   std::array<int, 4> nextTarget{};  ///< per group the member the next single-target command aims at
   int pictureSite = 0;        ///< which picture step runs: 1, 3, 4 the flash frames, 2, 5 the chest's
   int pictureGroup = 0;       ///< the group whose picture is drawn
@@ -46,7 +47,13 @@ struct BattleState {
 };
 
 /// What the round's command phase decided.
-enum class Commands { kGiven, kEscaped };
+enum class Commands {
+  kGiven,         ///< the monsters' phase and the action phase follow
+  kEscaped,       ///< the party ran away and stays in the dungeon
+  kFledToTown,    ///< the party ran away up to the town
+  kEscapeFailed,  ///< the monsters act alone this round
+  kWon,           ///< the test-play win emptied every group
+};
 
 /// The parts of the battle that other parts of the program build, on one
 /// object so that tests can put their own in.
