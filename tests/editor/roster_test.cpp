@@ -77,17 +77,7 @@ TEST(Roster, ACharacterRenamedInTheEditorShowsAtOnce) {
 
 /// The party-position editor from the roster; the roster follows.
 std::unique_ptr<RosterRig> position(const Script& keys, double floorAndFacing, double square, int depth = 5) {
-  Script s = Script().key("L");
-  Script rest = keys;
-  while (!rest.empty()) {
-    const platform::ScriptEvent ev = rest.take();
-    if (ev.kind == platform::ScriptEvent::Kind::Click) {
-      s.click(ev.x, ev.y);
-    } else {
-      s.type(sjis::toUtf8(ev.key));
-    }
-  }
-  auto e = std::make_unique<RosterRig>(s);
+  auto e = std::make_unique<RosterRig>(test::joined(Script().key("L"), keys));
   data::settings::setDungeonDepth(*e->tables, depth);
   e->tables->PartyState(9) = floorAndFacing;
   e->tables->PartyState(10) = square;
