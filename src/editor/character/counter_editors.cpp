@@ -104,26 +104,17 @@ void editGold(Context& ctx, int row) {
 
 void editSpellPoints(Context& ctx, int row, int school) {
   data::Tables& t = ctx.tables;
-  platform::Screen& screen = ctx.io.screen();
-  screen.setColour(7);
-  ui::printAt(screen, 23, 21, "ＭＰを増加させますか ?"_sj);
-  ui::drawButton(screen, 256, 398, 312, 431);
-  ui::drawButton(screen, 328, 398, 384, 431);
-  screen.graphicText(272, 406, "Yes      No", 13);
-  bool yes = false;
-  for (bool answered = false; !answered;) {
-    const ui::Input input = ui::waitForInput(ctx);
-    if (input.clicked) {
-      const Click c = lastClick(ctx);
-      if (c.y < 398 || c.x < 256 || c.x > 384) continue;
-      yes = c.x <= 312;
-      answered = true;
-    } else if (input.key == "5" || input.key == "+" || input.key == "y" || input.key == "Y") {
-      yes = answered = true;
-    } else if (input.key == "0" || input.key == "-" || input.key == "n" || input.key == "N") {
-      answered = true;
-    }
-  }
+  drawButtonRow(ctx, 23, 21, "ＭＰを増加させますか ?", {{256, 312}, {328, 384}}, "Yes      No", 272);
+  const bool yes = waitForChoice(
+      ctx,
+      [](Click c) {
+        if (c.y < 398 || c.x < 256 || c.x > 384) return kNothing;
+        return c.x > 312 ? 0 : 1;
+      },
+      [](char c) {
+        if (c == '5' || c == '+' || c == 'Y') return 1;
+        return c == '0' || c == '-' || c == 'N' ? 0 : kNothing;
+      });
   if (!yes) return;
   // Every level of the school full: nine points a level, as a total or as
   // one nine per level digit (nine digits at most, whatever the setting).

@@ -3,7 +3,10 @@
 /// and returns to the choice screen, which draws everything anew.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "core/context.hpp"
 
@@ -22,6 +25,22 @@ struct Click {
   int x, y;
 };
 Click lastClick(const Context& ctx);
+
+/// What a click or a key that chooses nothing gives.
+inline constexpr int kNothing = -1;
+
+/// Waits until a click (read by `byClick`) or a key (by `byKey`, given the
+/// key in capitals) gives a choice other than kNothing that `allowed`
+/// lets through; anything else starts the wait again.
+int waitForChoice(Context& ctx, const std::function<int(Click)>& byClick, const std::function<int(char)>& byKey,
+                  const std::function<bool(int)>& allowed = [](int) { return true; });
+
+/// A question on the bottom rows answered by a row of buttons from pixel
+/// row 398 to 431: the question (UTF-8) in text colour 7 at (column, row),
+/// the buttons' left and right edges, and their labels (UTF-8) as one
+/// graphic text at (labelX, 406).
+void drawButtonRow(Context& ctx, int column, int row, std::string_view question,
+                   std::initializer_list<std::pair<int, int>> edges, std::string_view labels, int labelX);
 
 // --- name, class and schools, alignment, sex, race, level, HP, age, condition
 void editName(Context& ctx, int row);

@@ -26,24 +26,6 @@ namespace classes = data::classes;
 namespace digits = data::digits;
 namespace field = adv::field;
 
-constexpr int kNothing = -1;
-
-/// Waits until a click (by `byClick`) or a key (by `byKey`) gives a choice
-/// other than kNothing and `allowed` lets it through.
-int waitForChoice(Context& ctx, const std::function<int(Click)>& byClick, const std::function<int(char)>& byKey,
-                  const std::function<bool(int)>& allowed = [](int) { return true; }) {
-  for (;;) {
-    const ui::Input input = ui::waitForInput(ctx);
-    int choice = kNothing;
-    if (input.clicked) {
-      choice = byClick(lastClick(ctx));
-    } else if (input.key.size() == 1) {
-      choice = byKey(static_cast<char>(std::toupper(static_cast<unsigned char>(input.key[0]))));
-    }
-    if (choice != kNothing && allowed(choice)) return choice;
-  }
-}
-
 /// The choice a key "1" to "1 + count − 1" stands for: 0 to count − 1.
 std::function<int(char)> digitKeys(int count) {
   return [count](char c) { return c >= '1' && c < '1' + count ? c - '1' : kNothing; };
@@ -85,12 +67,7 @@ void editSchools(Context& ctx, int row, int cls) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   ui::blankRows(screen, 20, 23);
-  screen.setColour(7);
-  ui::printAt(screen, 27, 20, "呪文の系統は何にしますか ?  "_sj);
-  ui::drawButton(screen, 232, 398, 280, 431);
-  ui::drawButton(screen, 296, 398, 344, 431);
-  ui::drawButton(screen, 360, 398, 408, 431);
-  screen.graphicText(248, 406, "１      ２      ３"_sj, 13);
+  drawButtonRow(ctx, 27, 20, "呪文の系統は何にしますか ?  ", {{232, 280}, {296, 344}, {360, 408}}, "１      ２      ３", 248);
   Single& schools = t.CharacterTable(row, field::kSpellSchools);
   if (classes::hasSkill(t, cls, classes::Skill::HolySpells)) {
     screen.setColour(7);
@@ -168,13 +145,7 @@ void editClass(Context& ctx, int row) {
 }
 
 void editAlignment(Context& ctx, int row) {
-  platform::Screen& screen = ctx.io.screen();
-  screen.setColour(7);
-  ui::printAt(screen, 23, 21, "性格は何にしますか ?"_sj);
-  ui::drawButton(screen, 184, 398, 248, 431);
-  ui::drawButton(screen, 288, 398, 352, 431);
-  ui::drawButton(screen, 392, 398, 456, 431);
-  screen.graphicText(168, 406, "1    善      2   中立     3    悪"_sj, 13);
+  drawButtonRow(ctx, 23, 21, "性格は何にしますか ?", {{184, 248}, {288, 352}, {392, 456}}, "1    善      2   中立     3    悪", 168);
   const int alignment = waitForChoice(
       ctx,
       [](Click c) {
@@ -186,12 +157,7 @@ void editAlignment(Context& ctx, int row) {
 }
 
 void editSex(Context& ctx, int row) {
-  platform::Screen& screen = ctx.io.screen();
-  screen.setColour(7);
-  ui::printAt(screen, 23, 21, "性別は何にしますか ?"_sj);
-  ui::drawButton(screen, 248, 398, 312, 431);
-  ui::drawButton(screen, 344, 398, 408, 431);
-  screen.graphicText(232, 406, "1   男性    2   女性"_sj, 13);
+  drawButtonRow(ctx, 23, 21, "性別は何にしますか ?", {{248, 312}, {344, 408}}, "1   男性    2   女性", 232);
   const int sex = waitForChoice(
       ctx,
       [](Click c) {

@@ -11,12 +11,10 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/line_format.hpp"
-#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/character/field_editors.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
-#include "ui/typed_number.hpp"
 
 namespace tarno::editor::character {
 namespace {
@@ -124,18 +122,6 @@ void printSheet(Context& ctx, int row) {
     if (item > 0 && item <= data::kItemCount) ui::printAt(screen, 54, 5 + slot, t.ItemNames(item, 0));
   }
   ui::printAt(screen, 41, 16, "能力値"_sj);
-}
-
-double askNumber(Context& ctx, int column, int row, std::string_view prompt) {
-  platform::Screen& screen = ctx.io.screen();
-  screen.setColour(7);
-  screen.locate(column, row);
-  return ui::typedValue(ctx.io.lineInput(prompt));
-}
-
-Click lastClick(const Context& ctx) {
-  return {static_cast<int>(ctx.tables.ParameterBlock(data::pb::kClickX)),
-          static_cast<int>(ctx.tables.ParameterBlock(data::pb::kClickY))};
 }
 
 }  // namespace tarno::editor::character
