@@ -40,7 +40,10 @@ inline constexpr int kNotStepped = 44;           ///< 1 from the dungeon entry t
 inline constexpr int kFirstOneTimeMark = 45;     ///< 45 + setting: the square's one-time event has acted; set by the square events, cleared by a step
 inline constexpr int kCharacterScreenMode = 47;  ///< 1 view only (the walk), 0 the full character screen; set by its callers
 inline constexpr int kMapKey = 51;               ///< 1 while the walk screen's map key shows the map; set by the walk screen
+inline constexpr int kListPage = 52;            ///< the page 0-2 of the item or monster list drawn next; set by the list's callers
 inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice and the generator's floor pass
+inline constexpr int kEndItemPick = 54;         ///< the end-item picker's mode in (1 typed), the chosen item out; set by the system editor and the picker
+inline constexpr int kItemOneDimmed = 55;      ///< 1 shows item 1 dimmed on the item lists' first page; set by the system editor
 inline constexpr int kSquareSetting = 56;        ///< the setting of the square a battle is fought for; set by the walk before a fight
 
 }  // namespace tarno::data::pb

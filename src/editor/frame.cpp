@@ -47,8 +47,8 @@ EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services,
     case EditorStep::MapEditor:
     case EditorStep::MonsterEditor:
     case EditorStep::ItemEditor:
-    case EditorStep::CharacterEditor:
     case EditorStep::PinChange: return unbuiltEditor(ctx, step);
+    case EditorStep::CharacterEditor: return rosterEditor(ctx);
     case EditorStep::TestPlay: return testPlayWithoutSaving(ctx);
     case EditorStep::EndSave: return endSave(ctx, run);
     case EditorStep::EndMenu: return endMenu(ctx);
