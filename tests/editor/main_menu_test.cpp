@@ -46,9 +46,8 @@ TEST(MainMenu, TestPlayWithoutSavingWritesNothingAndAsksForTheTestPlay) {
 }
 
 TEST(MainMenu, EveryEntryStillToComeShowsItsNameAndComesBackOn0) {
-  const std::vector<std::string> names{"ＳＹＳＴＥＭ", "ＭＡＰ", "ＭＯＮＳＴＥＲ", "ＩＴＥＭ", "ＣＨＡＲＡＣＴＥＲ",
-                                       "暗証番号の変更"};
-  for (int entry = 1; entry <= 6; ++entry) {
+  const std::vector<std::string> names{"ＳＹＳＴＥＭ", "ＭＡＰ", "ＭＯＮＳＴＥＲ", "ＩＴＥＭ", "ＣＨＡＲＡＣＴＥＲ"};
+  for (int entry = 1; entry <= 5; ++entry) {
     EditorRig shown(createdThen(Script().key(std::to_string(entry)).key("1")));
     shown.run();
     EXPECT_NE(shown.row(10).find(names[entry - 1]), std::string::npos) << entry;
