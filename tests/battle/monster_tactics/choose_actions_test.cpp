@@ -3,27 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "../battle_rig.hpp"
 #include "battle/monster_tactics/choose_actions.hpp"
+#include "tactics_fixture.hpp"
 
 namespace tarno::battle::test {
 namespace {
 
-using platform::Script;
 namespace ba = data::battle;
 namespace adv = data::adventurers;
 
-struct MonsterPhase : ::testing::Test {
-  MonsterPhase() {
-    for (int g = 0; g < ba::kGroups; ++g) ba::setGroupMonster(t, g, ba::kNoGroup);
-    for (int row = 0; row < data::kMonsterCount; ++row) t.MonsterTable(row, 20) = 0;
-  }
+struct MonsterPhase : TacticsTest {
   void choose(bool castsPossible = true) { chooseActions(r.ctx, state, castsPossible); }
-  int action(int g, int m) { return static_cast<int>(ba::memberState(t, g, m, ba::member::kAction)); }
-  void draws(std::vector<float> values) { r.draws(std::move(values)); }
-  BattleRig r{Script()};
-  data::Tables& t = *r.tables;
-  BattleState state;
 };
 
 TEST_F(MonsterPhase, AfterThePartysSurpriseEveryPlaceDoesNothingWithoutADraw) {
@@ -95,20 +85,13 @@ TEST_F(MonsterPhase, CastableMembersHavePointsLeftAndNoSeal) {
 }
 
 TEST_F(MonsterPhase, EveryPlaceOfAGroupHasItsTurnAndAbsentPlacesMoveTheRotatingSlot) {
-  for (int s = 1; s <= 3; ++s)
-    for (int n = 0; n < adv::kItemSlotCount; ++n) t.CharacterTable(shell::party::memberRow(t, s), adv::field::kFirstItemSlot + n) = 0;
   data::monsters::setActionPattern(t, 0, 25);  // attack weight 6
   data::monsters::setAttackCount(t, 0, 0);
   data::monsters::setBreath(t, 0, 0);
   t.MonsterTable(0, 12) = 0;  // cannot flee
   t.MonsterTable(0, 13) = 0;  // cannot call for help
-  t.SystemSettings(31) = 3;
-  t.SystemSettings(38) = 1;
-  t.SystemSettings(40) = 0;
-  t.SystemSettings(74) = 0;
+  data::settings::setArmourClassRule(t, 1);
   r.formGroup(0, 0, 1);
-  state.tactics = 3;
-  state.ableCount = 3;
   draws({0.5f, 0.5f,  // member 0's front target and its fallen-member test
          0.0f});     // the keep test of its one plan, which its single mind takes all the same
   choose();
