@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/monster_tactics/choose_actions.hpp"
+#include "data/fields/spells.hpp"
 #include "tactics_fixture.hpp"
 
 namespace tarno::battle::test {
@@ -99,6 +100,46 @@ TEST_F(MonsterPhase, EveryPlaceOfAGroupHasItsTurnAndAbsentPlacesMoveTheRotatingS
   // Member 0 and the eight empty places move the slot 1 -> 2 -> 3 -> 1 ...
   EXPECT_EQ(state.monsterTactics.rotatingSlot, 1);
   EXPECT_FALSE(state.monsterTactics.classic);
+}
+
+// A spell-weight-6 monster with a spell and casts left, which casts when casts
+// are carried out and, while they are not, acts as one without spells.
+TEST_F(MonsterPhase, WhileCastsCannotBeCarriedOutAMonsterActsAsOneWithoutSpells) {
+  namespace sp = data::spells;
+  for (int s = 1; s <= 120; ++s) t.SpellTable(s, sp::field::kUseAndLearning) = 0;
+  t.SpellTable(41, sp::field::kUseAndLearning) = 1;
+  t.SpellTable(41, sp::field::kLevelAndCost) = 1;
+  sp::setEffectKind(t, 41, sp::magic::kFire);
+  sp::setParameter(t, 41, 1, 1);
+  sp::setParameter(t, 41, 2, 6);
+  sp::setParameter(t, 41, 3, 1);
+  data::monsters::setActionPattern(t, 0, 26);  // spell weight 6
+  data::monsters::setIntelligence(t, 0, 6);
+  data::monsters::setMagicSpellLevel(t, 0, 1);
+  data::monsters::setAttackCount(t, 0, 0);
+  data::monsters::setBreath(t, 0, 0);
+  data::monsters::setGaze(t, 0, 0);
+  t.MonsterTable(0, 12) = 0;
+  t.MonsterTable(0, 13) = 0;
+  data::settings::setArmourClassRule(t, 1);
+  const auto form = [&] {
+    r.formGroup(0, 0, 1);
+    ba::setMemberState(t, 0, 0, ba::member::kMagicCapacity, 1);
+  };
+  form();
+  draws({0.0f, 0.5f,   // front target slot 1
+         0.0f, 0.0f,   // no call for help; no gaze to fall back on: nothing
+         0.0f});       // nothing becomes melee, on no slot
+  choose(false);
+  EXPECT_EQ(action(0, 0), ba::actionCode(ba::kActionMelee, 0));
+  form();
+  draws({0.0f, 0.5f,   // front target slot 1
+         0.5f, 0.0f,   // the spell gates
+         0.5f, 0.5f,   // melee does not win
+         0.0f});       // the keep test
+  choose(true);
+  EXPECT_EQ(action(0, 0), ba::actionCode(ba::kActionSpell, 1));
+  EXPECT_EQ(ba::memberState(t, 0, 0, ba::member::kSpell), 41);
 }
 
 TEST_F(MonsterPhase, TheMonstersSurpriseEndsWithTheirPhase) {
