@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/monster_tactics/choose_actions.hpp"
-#include "data/fields/spells.hpp"
 #include "tactics_fixture.hpp"
 
 namespace tarno::battle::test {
@@ -105,14 +104,8 @@ TEST_F(MonsterPhase, EveryPlaceOfAGroupHasItsTurnAndAbsentPlacesMoveTheRotatingS
 // A spell-weight-6 monster with a spell and casts left, which casts when casts
 // are carried out and, while they are not, acts as one without spells.
 TEST_F(MonsterPhase, WhileCastsCannotBeCarriedOutAMonsterActsAsOneWithoutSpells) {
-  namespace sp = data::spells;
-  for (int s = 1; s <= 120; ++s) t.SpellTable(s, sp::field::kUseAndLearning) = 0;
-  t.SpellTable(41, sp::field::kUseAndLearning) = 1;
-  t.SpellTable(41, sp::field::kLevelAndCost) = 1;
-  sp::setEffectKind(t, 41, sp::magic::kFire);
-  sp::setParameter(t, 41, 1, 1);
-  sp::setParameter(t, 41, 2, 6);
-  sp::setParameter(t, 41, 3, 1);
+  clearSpells();
+  spell(41, 1, data::spells::magic::kFire, 1, 6, 1);
   data::monsters::setActionPattern(t, 0, 26);  // spell weight 6
   data::monsters::setIntelligence(t, 0, 6);
   data::monsters::setMagicSpellLevel(t, 0, 1);

@@ -2,7 +2,6 @@
 // scenarios whose monsters have no attack patterns.
 
 #include "battle/monster_tactics/classic_choice.hpp"
-#include "data/fields/spells.hpp"
 #include "tactics_fixture.hpp"
 
 namespace tarno::battle::test {
@@ -14,19 +13,12 @@ namespace sp = data::spells;
 
 struct Classic : TacticsTest {
   Classic() {
-    for (int s = 1; s <= 120; ++s) t.SpellTable(s, sp::field::kUseAndLearning) = 0;
+    clearSpells();
     t.MonsterTable(0, 1) = 0;   // type 0, no attacks
     t.MonsterTable(0, 4) = 0;   // no gaze
     t.MonsterTable(0, 9) = 0;   // no breath
     t.MonsterTable(0, 13) = 0;  // cannot call for help
     for (int g = 0; g < ba::kGroups; ++g) r.formGroup(g, 0, 9);
-  }
-  void spell(int s, int level, int kind, int first = 0, int second = 0) {
-    t.SpellTable(s, sp::field::kUseAndLearning) = 1;
-    t.SpellTable(s, sp::field::kLevelAndCost) = level;
-    sp::setEffectKind(t, s, kind);
-    sp::setParameter(t, s, 2, first);
-    sp::setParameter(t, s, 3, second);
   }
   void capacity(int first, double low, double high = 0) {
     ba::setMemberState(t, 0, 0, first, low);
@@ -65,10 +57,10 @@ TEST_F(Classic, TheLevelDraw) {
 }
 
 TEST_F(Classic, ThePreferenceScan) {
-  spell(43, 2, sp::magic::kBanish);
-  spell(45, 2, sp::magic::kFire);
-  spell(47, 2, sp::magic::kFire);
-  spell(41, 1, sp::magic::kCold);
+  spell(43, 2, sp::magic::kBanish, 1, 0, 0);
+  spell(45, 2, sp::magic::kFire, 1, 0, 0);
+  spell(47, 2, sp::magic::kFire, 1, 0, 0);
+  spell(41, 1, sp::magic::kCold, 1, 0, 0);
   draws({0.5f});
   EXPECT_EQ(tactics::preferredSpell(phase, false, 2), 43);  // the first order's first candidate, r x 30 > 10
   draws({0.2f});
@@ -80,15 +72,15 @@ TEST_F(Classic, ThePreferenceScan) {
 }
 
 TEST_F(Classic, ThePreferenceScanFallsToLevelsWithoutCasts) {
-  spell(1, 1, sp::holy::kKill);
-  spell(2, 1, sp::holy::kDamage, 99, 6);
-  spell(3, 1, sp::holy::kLowerPartyAc, 5, 2);  // lasts the expedition: never chosen
+  spell(1, 1, sp::holy::kKill, 1, 0, 0);
+  spell(2, 1, sp::holy::kDamage, 1, 99, 6);
+  spell(3, 1, sp::holy::kLowerPartyAc, 1, 5, 2);  // lasts the expedition: never chosen
   draws({0.5f});
   EXPECT_EQ(tactics::preferredSpell(phase, true, 2), 2);  // the rolled-HP damage comes first
 }
 
 TEST_F(Classic, SpellsBreathCallForHelpGazeAndTheCrowd) {
-  spell(41, 1, sp::magic::kFire);
+  spell(41, 1, sp::magic::kFire, 1, 0, 0);
   const float n = 0.9f;  // a draw that fires none of the crowd rule's four tests
   struct Case {
     const char* what;
@@ -132,7 +124,7 @@ TEST_F(Classic, AFewLivingMembersCallForHelpThreeTimesInFour) {
 }
 
 TEST_F(Classic, NoSpellsWhileMonsterCastsCannotBeCarriedOut) {
-  spell(41, 1, sp::magic::kFire);
+  spell(41, 1, sp::magic::kFire, 1, 0, 0);
   mon::setMagicSpellLevel(t, 0, 1);
   capacity(ba::member::kMagicCapacity, 1);
   phase.castsPossible = false;

@@ -2,7 +2,6 @@
 // appraisal left. Every draw is scripted in its order.
 
 #include "battle/monster_tactics/plans.hpp"
-#include "data/fields/spells.hpp"
 #include "tactics_fixture.hpp"
 
 namespace tarno::battle::test {
@@ -18,7 +17,7 @@ constexpr int kFire = 41;
 
 struct Plans : TacticsTest {
   explicit Plans(int party = 3) : TacticsTest(party) {
-    for (int s = 1; s <= 120; ++s) t.SpellTable(s, sp::field::kUseAndLearning) = 0;
+    clearSpells();
     t.MonsterTable(0, 4) = 0;   // no gaze
     t.MonsterTable(0, 9) = 0;   // no breath
     t.MonsterTable(0, 12) = 0;  // cannot flee
@@ -34,14 +33,6 @@ struct Plans : TacticsTest {
     v.attackWeight = attack;
     v.spellWeight = spell;
     v.breathWeight = breath;
-  }
-  void spell(int s, int kind, int range, int first, int second) {
-    t.SpellTable(s, sp::field::kUseAndLearning) = 1;
-    t.SpellTable(s, sp::field::kLevelAndCost) = 1;
-    sp::setEffectKind(t, s, kind);
-    sp::setParameter(t, s, 1, range);
-    sp::setParameter(t, s, 2, first);
-    sp::setParameter(t, s, 3, second);
   }
   /// Draws up group g's member 0's plans with exactly these draws.
   PlansEnd plans(std::vector<float> values, int g = 0) {
@@ -128,7 +119,7 @@ TEST_F(Plans, AHurtMemberFleesAtTacticsLevel1) {
 
 TEST_F(Plans, ASpellDrivenMemberCastsAtItsFrontTarget) {
   weights(0, 6, 0);
-  spell(kFire, sp::magic::kFire, 1, 6, 1);  // worth 3, then 90
+  spell(kFire, 1, sp::magic::kFire, 1, 6, 1);  // worth 3, then 90
   mon::setMagicSpellLevel(t, 0, 1);
   ba::setMemberState(t, 0, 0, ba::member::kMagicCapacity, 1);
   plans({0.5f, 0.0f,   // the spell gates
@@ -140,7 +131,7 @@ TEST_F(Plans, ASpellDrivenMemberCastsAtItsFrontTarget) {
 
 TEST_F(Plans, AGroupSilenceCountsTowardsTheRoundsAntiMagic) {
   weights(0, 6, 0);
-  spell(1, sp::holy::kSilence, 3, 0, 5);
+  spell(1, 1, sp::holy::kSilence, 3, 0, 5);
   mon::setHolySpellLevel(t, 0, 1);
   ba::setMemberState(t, 0, 0, ba::member::kHolyCapacity, 1);
   v.castableMembers = 2;
@@ -154,7 +145,7 @@ TEST_F(Plans, ASpellThatLosesWithNothingToFallBackOnGetsOneSecondAppraisal) {
   state.tactics = 2;
   outOfReach();
   v.attackValue = 100;
-  spell(kFire, sp::magic::kFire, 1, 6, 1);
+  spell(kFire, 1, sp::magic::kFire, 1, 6, 1);
   mon::setMagicSpellLevel(t, 0, 1);
   ba::setMemberState(t, 1, 0, ba::member::kMagicCapacity, 1);
   plans({0.0f, 0.0f,   // the spell gates
@@ -241,8 +232,8 @@ TEST_F(Choice, AmongThePlans) {
 }
 
 TEST_F(Choice, AStrongerDamageSpellDrawsTheChoiceBackToItsPlan) {
-  spell(kFire, sp::magic::kFire, 1, 8, 3);       // one target: 24
-  spell(kFire + 1, sp::magic::kFire, 3, 6, 2);   // two thirds of six: 48
+  spell(kFire, 1, sp::magic::kFire, 1, 8, 3);       // one target: 24
+  spell(kFire + 1, 1, sp::magic::kFire, 3, 6, 2);   // two thirds of six: 48
   EXPECT_EQ(choose({11, 1, 0}, {kFire, kFire + 1, 0}, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.9f}), 1);
   EXPECT_EQ(choose({1, 11, 0}, {kFire + 1, kFire, 0},
                    {0.0f, 0.0f, 0.0f,   // plan 0 not kept

@@ -2,7 +2,6 @@
 // at, what each is worth, and which becomes the plan's spell.
 
 #include "battle/monster_tactics/spell_appraisal.hpp"
-#include "data/fields/spells.hpp"
 #include "tactics_fixture.hpp"
 
 namespace tarno::battle::test {
@@ -17,7 +16,7 @@ constexpr int kFire = 41;
 
 struct SpellAppraisal : TacticsTest {
   SpellAppraisal() {
-    for (int s = 1; s <= 120; ++s) t.SpellTable(s, sp::field::kUseAndLearning) = 0;
+    clearSpells();
     mon::setHolySpellLevel(t, 0, 3);
     mon::setMagicSpellLevel(t, 0, 3);
     r.formGroup(0, 0, 1);
@@ -25,15 +24,6 @@ struct SpellAppraisal : TacticsTest {
     ba::setMemberState(t, 0, 0, ba::member::kMagicCapacity, 1111);
     v.intelligence = 6;
     t.ParameterBlock(data::pb::kBattleKind) = 1;
-  }
-  /// A spell in use: level, who may cast it, effect kind, range and its two numbers.
-  void spell(int s, int level, int kind, int range, int first, int second, int casters = sp::kEveryone) {
-    t.SpellTable(s, sp::field::kUseAndLearning) = 1;
-    t.SpellTable(s, sp::field::kLevelAndCost) = level + 10 * casters;
-    sp::setEffectKind(t, s, kind);
-    sp::setParameter(t, s, 1, range);
-    sp::setParameter(t, s, 2, first);
-    sp::setParameter(t, s, 3, second);
   }
   /// Appraises plan p from a spell value of 0; the plan's spell.
   int appraise(int p = 0, std::vector<float> values = {}) {

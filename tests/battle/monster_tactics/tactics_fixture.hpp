@@ -10,6 +10,7 @@
 #include "battle/monster_tactics/phase.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
+#include "data/fields/spells.hpp"
 
 namespace tarno::battle::test {
 
@@ -30,6 +31,20 @@ struct TacticsTest : ::testing::Test {
     state.ableCount = party;
   }
   void draws(std::vector<float> values) { r.draws(std::move(values)); }
+  /// No spell is in use but those a test gives.
+  void clearSpells() {
+    for (int s = 1; s <= 120; ++s) t.SpellTable(s, data::spells::field::kUseAndLearning) = 0;
+  }
+  /// Spell s in use: its level, effect kind, range, two numbers and who may cast it.
+  void spell(int s, int level, int kind, int range, int first, int second, int casters = data::spells::kEveryone) {
+    namespace sp = data::spells;
+    t.SpellTable(s, sp::field::kUseAndLearning) = 1;
+    t.SpellTable(s, sp::field::kLevelAndCost) = level + 10 * casters;
+    sp::setEffectKind(t, s, kind);
+    sp::setParameter(t, s, 1, range);
+    sp::setParameter(t, s, 2, first);
+    sp::setParameter(t, s, 3, second);
+  }
   int action(int g, int m) const { return num::whole(data::battle::memberState(t, g, m, data::battle::member::kAction)); }
 
   BattleRig r;
