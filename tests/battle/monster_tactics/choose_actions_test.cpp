@@ -142,5 +142,29 @@ TEST_F(MonsterPhase, TheMonstersSurpriseEndsWithTheirPhase) {
   EXPECT_EQ(state.surprise, Surprise::kNone);
 }
 
+// Rounds of a whole battle from its own set-up: every member place of the
+// groups gets an action the action phase can carry out.
+TEST(MonsterPhaseInABattle, EveryPlaceOfEveryGroupGetsAnAction) {
+  BattleRig r(platform::Script().key("x").key("x").key("0"));
+  r.tables->MonsterTable(0, 18) = 10000;  // companions: four groups
+  data::monsters::setActionPattern(*r.tables, 0, 0);
+  data::monsters::setIntelligence(*r.tables, 0, 9);
+  BattleSides sides = standInSides();
+  int rounds = 0;
+  sides.chooseActions = [&rounds](Context& ctx, BattleState& state) {
+    chooseActions(ctx, state, false);
+    ++rounds;
+    for (int g = 0; g < ba::kGroups; ++g)
+      for (int m = 0; m < ba::kGroupPlaces; ++m) {
+        const int code = num::whole(ba::memberState(ctx.tables, g, m, ba::member::kAction));
+        EXPECT_GE(code, 0);
+        EXPECT_LE(ba::actionTarget(code), 3) << g << " " << m;
+        if (m < ba::groupSize(ctx.tables, g)) EXPECT_NE(ba::actionKind(code), ba::kActionSpell);
+      }
+  };
+  EXPECT_EQ(r.fight(sides), BattleOutcome::kFled);
+  EXPECT_EQ(rounds, 2);
+}
+
 }  // namespace
 }  // namespace tarno::battle::test
