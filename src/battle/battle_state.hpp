@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "battle/monster_tactics/values.hpp"
 #include "core/context.hpp"
 #include "magic/spells.hpp"
 
@@ -38,6 +39,8 @@ struct BattleState {
   int ableCount = 0;          ///< members who can be attacked this round
   bool escapeFailed = false;  ///< the party's escape attempt of this round failed: it does not act
   std::array<int, 4> nextTarget{};  ///< per group the member the next single-target command aims at
+  TacticsValues monsterTactics{};   ///< what the monsters' choice of actions works out and keeps
+  std::array<bool, 8> drained{};    ///< per party slot row: lost levels to a drain in this monster phase
   int pictureSite = 0;        ///< which picture step runs: 1, 3, 4 the flash frames, 2, 5 the chest's
   int pictureGroup = 0;       ///< the group whose picture is drawn
   int pictureNumber = 0;      ///< its picture number, for the note of a missing picture

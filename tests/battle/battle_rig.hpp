@@ -12,12 +12,15 @@
 
 #include "battle/fight.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/battle_arrays.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/party.hpp"
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
 #include "platform/headless/script.hpp"
+#include "shell/party/slots.hpp"
 #include "data/builtin_words.hpp"
 #include "data/parameter_block.hpp"
 #include "support/pictures.hpp"
@@ -57,6 +60,28 @@ struct BattleRig : tarno::test::ShellRig {
     t.ParameterBlock(pb::kEncounterKind) = 4;
     t.ParameterBlock(pb::kSquareSetting) = 0;
     data::floor::placeEvent(t, kX, kY, 0, data::floor::kMonsterOnEntry, 0);
+  }
+
+  /// Scripts exactly these draws; one more fails the test.
+  void draws(std::vector<float> values) { random.script(std::move(values), Random::PastScript::Fail); }
+  /// Group g of `count` awake members of monster row `row`, `hp` HP each; the
+  /// other places of the group hold nobody.
+  void formGroup(int g, int row, int count, int hp = 10) {
+    namespace ba = data::battle;
+    data::Tables& t = *tables;
+    ba::setGroupMonster(t, g, row);
+    ba::setGroupSize(t, g, count);
+    for (int m = 0; m < ba::kGroupPlaces; ++m) {
+      for (int f = 0; f < ba::member::kFields; ++f) ba::setMemberState(t, g, m, f, 0);
+      ba::setMemberState(t, g, m, ba::member::kMaxHitPoints, m < count ? hp : 0);
+      ba::setMemberState(t, g, m, ba::member::kHitPoints, m < count ? hp : 0);
+    }
+  }
+  /// The adventurer in party slot s (1-based): condition and HP.
+  void setSlot(int s, double condition, int hp) {
+    const int row = shell::party::memberRow(*tables, s);
+    tables->CharacterTable(row, data::adventurers::field::kCondition) = condition;
+    tables->CharacterTable(row, data::adventurers::field::kHitPoints) = hp;
   }
 
   /// Fights; the script must carry the battle to its end.
