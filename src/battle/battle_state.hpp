@@ -37,6 +37,7 @@ struct BattleState {
   int inMire = 0;             ///< 1 while the party fights on a mire square without lasting flight
   int ableCount = 0;          ///< members who can be attacked this round
   std::array<int, 4> nextTarget{};  ///< per group the member the next single-target command aims at
+  std::array<bool, 8> drained{};    ///< per party slot row: lost levels to a drain in this monster phase
   int pictureSite = 0;        ///< which picture step runs: 1, 3, 4 the flash frames, 2, 5 the chest's
   int pictureGroup = 0;       ///< the group whose picture is drawn
   int pictureNumber = 0;      ///< its picture number, for the note of a missing picture
