@@ -111,6 +111,22 @@ TEST(MonsterMelee, StatusRidersFollowEachOtherOnAFitTarget) {
   EXPECT_EQ(ba::slotValue(t, 0, ba::slot::kCommand), 0);
 }
 
+TEST(MonsterMelee, ALuckWithoutAnEntryAvoidsNothing) {
+  for (int luck : {0, 41}) {
+    Melee f;
+    data::Tables& t = f.tables();
+    t.MonsterTable(0, 5) = 10000;
+    adv::setAbility(t, f.row(), 7, luck);
+    t.ItemTable(79 + luck, 30) = 100;  // the rows beside the table's 40 belong to other tables
+    ba::setSlotValue(t, 0, 11, 0);
+    ba::setSlotValue(t, 0, 16, 0);
+    std::vector<float> draws = kLandedBlow;
+    draws.push_back(0.5f);
+    f.act(draws);
+    EXPECT_EQ(f.character(adv::field::kCondition), 1001) << luck;
+  }
+}
+
 TEST(MonsterMelee, ASavingRollIsMadePerOccupiedItemSlotAndNoneWithoutItems) {
   struct Case {
     const char* what;
