@@ -24,7 +24,7 @@ struct Melee : TurnFixture {
     t.MonsterTable(0, 2) = 4003;
     t.MonsterTable(0, 3) = 4;
     for (int f : {5, 7, 10, 24}) t.MonsterTable(0, f) = 0;
-    for (int s : {38}) t.SystemSettings(s) = 1;
+    t.SystemSettings(38) = 1;
     for (int s : {75, 78, 85, 89}) t.SystemSettings(s) = 0;
     t.SystemSettings(79) = 500;
   }
