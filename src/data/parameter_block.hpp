@@ -17,6 +17,7 @@ inline constexpr int kPricedListKind = 13;       ///< what a priced item list of
 inline constexpr int kBattleKind = 14;           ///< the running battle's encounter kind 1-4, + 10 × the living members for the chest; set by the battle
 inline constexpr int kPanelRow = 15;             ///< the text row the party panel's first line follows; set by the screen that shows the panel
 inline constexpr int kListedCount = 17;          ///< how many items the last priced list showed; set by the item lists
+inline constexpr int kRecountOnly = 20;          ///< 1 when the spellbook only recounts the spell points after a level change, 0 to learn; set by its callers
 inline constexpr int kFileLoadPhase = 21;        ///< which part of a file the load reads; set by the loader
 inline constexpr int kMessageTime = 22;          ///< the message time; set by the message-time dialogs and the load
 inline constexpr int kAbilityScale = 23;         ///< the ability scale of the scenario; set by the load

@@ -21,6 +21,7 @@
 #include "editor/sample_roster.hpp"
 #include "platform/headless/script.hpp"
 #include "shell/party/slots.hpp"
+#include "shell/party/slot_stats.hpp"
 #include "data/builtin_words.hpp"
 #include "data/parameter_block.hpp"
 #include "support/pictures.hpp"
@@ -113,6 +114,31 @@ struct BattleRig : tarno::test::ShellRig {
         drawn.push_back(std::to_string(op.x1) + " " + std::to_string(op.y1) + " " + std::to_string(op.x2) + "x" +
                         std::to_string(op.y2) + " " + op.text);
     return drawn;
+  }
+  /// Group g in the middle of a round without the set-up: monster row
+  /// `monster`, `size` able members of `hp` HP, each with action code
+  /// `action`; the round's count of the group as the action phase starts it.
+  void placeGroup(int g, int monster, int size, int hp, int action = data::battle::kActionNothing) {
+    namespace ba = data::battle;
+    data::Tables& t = *tables;
+    ba::setGroupMonster(t, g, monster);
+    ba::setGroupSize(t, g, size);
+    ba::setGroupStartMonster(t, g, 100 * monster);
+    ba::setGroupCount(t, g, 0, size);
+    ba::setGroupCount(t, g, 1, 0);
+    for (int m = 0; m < size; ++m) {
+      ba::setMemberState(t, g, m, ba::member::kMaxHitPoints, hp);
+      ba::setMemberState(t, g, m, ba::member::kHitPoints, hp);
+      ba::setMemberState(t, g, m, ba::member::kAction, action);
+    }
+  }
+  /// The party's battle values rebuilt and every saving target of every
+  /// member set to `target` (19: no saving roll ever succeeds).
+  void readyParty(int target = 19) {
+    data::Tables& t = *tables;
+    shell::party::rebuildSlotStats(t);
+    for (int row = 0; row < data::kRosterSize; ++row)
+      for (int k = 0; k < 5; ++k) t.ResistanceTargets(row, k) = target;
   }
   /// Sides whose command phase runs `probe` and then ends the battle as an escape.
   static BattleSides escapingAfter(std::function<void(BattleState&)> probe) {
