@@ -222,8 +222,9 @@ std::optional<int> drawRankItem(const data::Tables& t, Random& random, int rank,
     const int rarity = data::items::rarity(t, prize);
     if (rarity == 0) return prize;
     const int x = rarity * 3 + (rules::dungeonDepth(t) - floor) * 2 + 63 - data::monsters::level(t, monster) / 6;
-    const bool drawAgain = x > random.next() * 90.0;
-    if (!(drawAgain && random.next() * 200.0 > 1.0)) return prize;
+    const double u1 = random.next();
+    const double u2 = random.next();
+    if (!(x > u1 * 90.0 && u2 * 200.0 > 1.0)) return prize;
   }
 }
 
