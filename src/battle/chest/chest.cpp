@@ -554,7 +554,7 @@ struct Chest {
       return ChestStep::Leave;
     }
     say(28, 9, term(terms::kParty) + "のメンバーは"_sj);
-    say(26, 11, "それぞれ "_sj + data::computedText(static_cast<double>(gold)) + " の"_sj + term(terms::kGold) +
+    say(26, 11, "それぞれ "_sj + data::computedText(static_cast<double>(gold)) + "  の"_sj + term(terms::kGold) +
                     "を手にいれた"_sj);
     ui::messageWait(ctx);
     for (int s = 1; s <= members(); ++s) {
