@@ -5,6 +5,7 @@
 // the box colours it was asked to draw.
 
 #include "battle/chest/chest.hpp"
+#include "battle/chest/chest_parts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -349,6 +350,21 @@ TEST(Chest, InspectingShowsTheBeliefAndMarksTheMember) {
   ASSERT_EQ(r.pickerColours.size(), 3u);
   EXPECT_EQ(r.pickerColours[1], (std::vector<int>{0, 5})) << "the member who inspected is drawn in colour 5";
   EXPECT_EQ(r.t().ParameterBlock(pb::kFirstInspectedMark + 1), 1);
+}
+
+TEST(Chest, ABeliefShowsTwelveBytesOfANameWithoutSplittingACharacter) {
+  struct Case {
+    const char* name;
+    const char* shown;
+  };
+  const std::vector<Case> cases{{"あいうえおかきく", "あいうえおか"}, {"aあいうえおかきb", "aあいうえお"}};
+  for (const Case& c : cases) {
+    ChestRig r(Script{}, 2);
+    r.t().ChestTrapNames(9) = sjis::fromUtf8(c.name);
+    chest::showBelief(r.ctx, 2, 9, 3);
+    EXPECT_EQ(r.printed(67, 17), (std::vector<std::string>{c.shown})) << c.name;
+    EXPECT_EQ(r.screen().cell(67, 17).colour, 6);
+  }
 }
 
 TEST(Chest, TheSquaresPrizesAndTheOneTimeMark) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/chest/chest_parts.hpp"
 #include "battle/chest/chest_rules.hpp"
 #include "battle/chest/trap_effects.hpp"
 #include "core/flow.hpp"
@@ -48,7 +49,6 @@ using shell::party::memberRow;
 constexpr int kAny = ResumeRule<ChestStep>::kAny;
 constexpr const char* kChestPicture = "3DTARNOT.BMP";
 constexpr int kInspectedColour = 5;
-constexpr int kNamePartBytes = 12;
 
 /// The chest's picture sites: the first frame, then the second.
 namespace site {
@@ -371,20 +371,24 @@ struct Chest {
     }
   }
 
-  void pay(int slot, int spell) {
+  /// A member casts `spell` at the chest (asked by `question`, the picker's
+  /// area cleared by `clearBox`) and pays for it: the caster's slot, or 0
+  /// when there is no such spell or nobody casts.
+  int castAtChest(const ChestSpell& spell, const std::string& question, const platform::Rect& clearBox) {
+    if (spell.level < 1) return 0;
+    const int slot = pickCaster(spell, 27, question, clearBox);
+    if (slot == 0) return 0;
+    v.pickedSlot = slot;
     t().ParameterBlock(pb::kCharacter) = rowOf(slot);
-    t().ParameterBlock(pb::kSpellOrItem) = spell;
+    t().ParameterBlock(pb::kSpellOrItem) = spell.number;
     hands.payForCast(ctx);
     blank(27, 5, 50);
+    return slot;
   }
 
   ChestStep disarmSpell() {
-    if (v.disarmSpell.level < 1) return ChestStep::Menu;
-    const int slot = pickCaster(v.disarmSpell, 27, "誰が解除の"_sj + term(terms::kSpell) + "を唱えますか ?"_sj,
-                                {200, 76, 626, 272});
-    if (slot == 0) return ChestStep::Menu;
-    v.pickedSlot = slot;
-    pay(slot, v.disarmSpell.number);
+    if (castAtChest(v.disarmSpell, "誰が解除の"_sj + term(terms::kSpell) + "を唱えますか ?"_sj, {200, 76, 626, 272}) == 0)
+      return ChestStep::Menu;
     const double draw = ctx.random.next();
     screen().setColour(6);
     if (spellsBlockedHere(t()) || v.disarmSpell.chance < draw * 100.0) {
@@ -398,12 +402,8 @@ struct Chest {
   }
 
   ChestStep identifySpell() {
-    if (v.identifySpell.level < 1) return ChestStep::Menu;
-    const int slot = pickCaster(v.identifySpell, 27, "誰が判別の"_sj + term(terms::kSpell) + "を唱えますか ?"_sj,
-                                {200, 76, 626, 276});
-    if (slot == 0) return ChestStep::Menu;
-    v.pickedSlot = slot;
-    pay(slot, v.identifySpell.number);
+    if (castAtChest(v.identifySpell, "誰が判別の"_sj + term(terms::kSpell) + "を唱えますか ?"_sj, {200, 76, 626, 276}) == 0)
+      return ChestStep::Menu;
     if (spellsBlockedHere(t())) return ChestStep::Menu;
     screen().setColour(6);
     if (ctx.random.next() * 100.0 < v.identifySpell.chance) {
@@ -456,13 +456,7 @@ struct Chest {
   }
 
   ChestStep judgeShow() {
-    screen().setColour(3 + v.choice);
-    // A name shows its first 12 bytes, one fewer rather than half a character.
-    const std::string belief = v.judgedTrap == kNoTrap
-                                   ? trapWord() + "は無い"_sj
-                                   : std::string(sjis::cutToBytes(trapName(v.judgedTrap), kNamePartBytes));
-    say(67, 15 + v.pickedSlot, belief);
-    ui::messageWait(ctx);
+    showBelief(ctx, v.pickedSlot, v.judgedTrap, v.choice);
     return ChestStep::Menu;
   }
 
@@ -496,25 +490,6 @@ struct Chest {
 
   // --- the contents ---------------------------------------------------------------------
 
-  /// Gives `prize` to the first member who can take it, with its message;
-  /// false when nobody can.
-  bool handItem(int prize, bool blankBox) {
-    const std::optional<Taker> taker = findTaker(t(), prize);
-    if (!taker) return false;
-    const int row = rowOf(taker->slot);
-    const bool trueNames = rules::itemsShowTrueNames(t());
-    blank(19, 9, 50);
-    blank(19, 11, 50);
-    if (blankBox) screen().filledBox(106, 76, 576, 262, 0);
-    say(28, 9, adv::name(t(), row) + "は"_sj);
-    say(26, 11, std::string(t().ItemNames(prize, trueNames ? 0 : 1)) + " を手にいれた"_sj);
-    ui::messageWait(ctx);
-    blank(19, 9, 50);
-    blank(19, 11, 50);
-    t().CharacterTable(row, adv::field::kFirstItemSlot + taker->itemSlot - 1) = trueNames ? prize + 10000 : prize;
-    return true;
-  }
-
   ChestStep loot() {
     blankRows(6, 15, 9, 60);
     screen().filledBox(0, 0, 639, 285, 0);
@@ -526,7 +501,7 @@ struct Chest {
       const int prize = fl::parameter(t(), x, y, setting, k);
       // An empty layer, or a number past the item table, offers nothing.
       if (prize == 0 || prize > data::kItemCount) continue;
-      if (!handItem(prize, false)) return ChestStep::GoldShare;
+      if (!handItem(ctx, prize, false)) return ChestStep::GoldShare;
       if (code == fl::kMonsterOnce) adv::setGuardedTreasureTaken(t(), data::party::floor(t()), true);
       if (code == fl::kMonsterWithItem || code == fl::kMonsterWithoutItem) return ChestStep::GoldShare;
     }
@@ -539,7 +514,7 @@ struct Chest {
     const int monster = data::battle::groupStartMonster(t(), 0) / 100;
     for (int item = 1; item <= data::treasure::kItemCount; ++item) {
       const std::optional<int> prize = drawRankItem(t(), ctx.random, rank, item, monster, state.floor);
-      if (prize && !handItem(*prize, true)) break;
+      if (prize && !handItem(ctx, *prize, true)) break;
     }
     return ChestStep::GoldShare;
   }
