@@ -78,7 +78,7 @@ int disarmSkill(const data::Tables& t, int cl) {
 int identifySkill(const data::Tables& t, int cl) {
   for (int c = 0; c < kClassCount; ++c)
     if (cls::trapIdentifySkill(t, c) > 0) return 10 * cls::trapIdentifySkill(t, cl);
-  return kBuiltInIdentifySkill.at(cl);
+  return cl >= 0 && cl < kClassCount ? kBuiltInIdentifySkill[cl] : 0;
 }
 
 bool knows(const data::Tables& t, int row, int spell) {
