@@ -7,6 +7,7 @@ namespace tarno::data::pb {
 
 inline constexpr int kCharacter = 1;             ///< the roster row a routine works on; set by its caller
 inline constexpr int kFirstCommandFlag = 2;      ///< cells 2-8: 1 when battle command 1-7 is usable for the member at the command menu, else 0; set by the command menu
+inline constexpr int kFirstInspectedMark = 2;    ///< cells 2-9: 1 once party slot 1-8 has inspected the chest's trap; set by the chest, cleared when a chest is found
 inline constexpr int kFirstSexModifier = 2;      ///< cells 2-9: the sex modifier of abilities 1-8, -5 to +4; set by the party's sex-modifier rule
 inline constexpr int kEncounterGrace = 8;        ///< steps left without the encounter test; set by the floor changes and the battle, counted down by the walk
 inline constexpr int kEncounterKind = 9;         ///< the kind of encounter; set by the dungeon before a fight
