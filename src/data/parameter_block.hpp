@@ -16,6 +16,7 @@ inline constexpr int kPricedListKind = 13;       ///< what a priced item list of
 inline constexpr int kBattleKind = 14;           ///< the running battle's encounter kind 1-4, + 10 × the living members for the chest; set by the battle
 inline constexpr int kPanelRow = 15;             ///< the text row the party panel's first line follows; set by the screen that shows the panel
 inline constexpr int kListedCount = 17;          ///< how many items the last priced list showed; set by the item lists
+inline constexpr int kLearnMode = 20;            ///< the spell learning's mode: 0 learn, 1 recount only; set by its caller
 inline constexpr int kFileLoadPhase = 21;        ///< which part of a file the load reads; set by the loader
 inline constexpr int kMessageTime = 22;          ///< the message time; set by the message-time dialogs and the load
 inline constexpr int kAbilityScale = 23;         ///< the ability scale of the scenario; set by the load

@@ -36,6 +36,11 @@ DungeonStep runStep(Walk& w, DungeonStep step) {
     case DungeonStep::RandomEncounter: return encounter(w, randomEncounterKind(w.t(), w.state.partyX, w.state.partyY));
     case DungeonStep::PartyFallen: return partyLost(w, false);
     case DungeonStep::InRock: return partyLost(w, true);
+    case DungeonStep::Search: return searchSquare(w);
+    case DungeonStep::TextSquare: return textSquare(w);
+    case DungeonStep::PictureSquare: return pictureSquare(w);
+    case DungeonStep::Altar: return altarSquare(w);
+    case DungeonStep::Fountain: return fountainSquare(w);
     case DungeonStep::Left: break;
   }
   return DungeonStep::Left;

@@ -37,6 +37,11 @@ enum class DungeonStep {
   PartyFallen = 2018,
   InRock = 2019,
   ClearResume = 2020,   ///< clears, then the panel, keeping the active setting
+  Search = 2021,        ///< the search square's question
+  TextSquare = 2022,    ///< floor texts, message files and the riddle
+  PictureSquare = 2023,
+  Altar = 2024,
+  Fountain = 2025,
   Left = 0,             ///< the walk is over: see `WalkState::outcome`
 };
 
