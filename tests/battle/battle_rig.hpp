@@ -21,6 +21,7 @@
 #include "platform/headless/script.hpp"
 #include "data/builtin_words.hpp"
 #include "data/parameter_block.hpp"
+#include "support/tiny_bmp.hpp"
 #include "ui/waits.hpp"
 #include "../shell/shell_rig.hpp"
 
@@ -80,25 +81,7 @@ struct BattleRig : tarno::test::ShellRig {
   std::int64_t clock() const { return rig.device.virtualMs(); }
   /// Writes a 2 × 2 picture of 24 bits per pixel under `name`.
   void writePicture(const std::string& name) {
-    std::string bmp = "BM";
-    const auto put32 = [&bmp](std::uint32_t v) {
-      for (int k = 0; k < 4; ++k) bmp += static_cast<char>(v >> (8 * k) & 0xFF);
-    };
-    const auto put16 = [&bmp](std::uint16_t v) {
-      bmp += static_cast<char>(v & 0xFF);
-      bmp += static_cast<char>(v >> 8);
-    };
-    put32(54 + 16);
-    put32(0);
-    put32(54);
-    put32(40);
-    put32(2);
-    put32(2);
-    put16(1);
-    put16(24);
-    for (int k = 0; k < 6; ++k) put32(0);
-    bmp += std::string(16, '\x40');  // two rows of two pixels, padded to 8 bytes
-    std::ofstream(rig.folder.path() / name, std::ios::binary) << bmp;
+    std::ofstream(rig.folder.path() / name, std::ios::binary) << tarno::test::tinyBmp();
   }
   /// The pictures drawn since the last clear, as "LEFT TOP WIDTHxHEIGHT NAME".
   std::vector<std::string> pictures() {
