@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/context.hpp"
+#include "magic/spells.hpp"
 
 namespace tarno::battle {
 
@@ -58,6 +59,8 @@ struct BattleSides {
   std::function<void(Context&, BattleState&, int group, int member)> act;
   /// The treasure after a victory; its alarm sets `ParameterBlock` 26 to 1.
   std::function<void(Context&, BattleState&)> chest;
+  /// The spell routines the battle and the chest call.
+  magic::Spells spells;
 };
 
 /// The sides until their own parts exist: a round passes on a key or a click

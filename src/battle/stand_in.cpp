@@ -41,6 +41,7 @@ BattleSides standInSides() {
       .chooseActions = chooseNothing,
       .act = [](Context&, BattleState&, int, int) {},
       .chest = [](Context&, BattleState&) {},
+      .spells = magic::spellRoutines(),
   };
 }
 

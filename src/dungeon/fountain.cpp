@@ -51,7 +51,7 @@ DungeonStep fountainSquare(Walk& w) {
       ui::printAt(screen, 26, 10, t.CharacterNames(row) + " に何かが起こった"_sj);
       dungeonWait(w);
       clearMessageBox(screen);
-      enterFountain(w.ctx, row, fountain, [](Context&) {});  // spell learning: connected when the spells land
+      enterFountain(w.ctx, row, fountain, w.handovers.spells.learn);
     }
     if (Detour d = redraw(w)) return *d;
   }

@@ -1,17 +1,16 @@
 /// What the dungeon walk hands to the subsystems that are not its own: the
-/// battle, the character screen and the spell reference. The walk is given
-/// one object of these, as the shell is given its hand-overs, so that the
-/// wiring of the program puts the real screens in and tests put scripted
-/// fakes in.
+/// battle, the character screen and the spells. The walk is given one object
+/// of these, as the shell is given its hand-overs, so that the wiring of the
+/// program puts the real screens in and tests put scripted fakes in.
 ///
 /// Until a subsystem is built, its hand-over shows the subsystem's name the
-/// way the town shows a place that is not built (a cleared screen, the name
-/// centred on row 10 in text colour 6, until "0") and changes nothing.
+/// way the town shows a place that is not built and changes nothing.
 #pragma once
 
 #include <functional>
 
 #include "core/context.hpp"
+#include "magic/spells.hpp"
 
 namespace tarno::dungeon {
 
@@ -26,13 +25,10 @@ void startBattle(Context& ctx);
 /// party's floor 0 (back in the town) or another floor.
 void showCharacterScreenNotBuilt(Context& ctx);
 
-/// The spell reference of the camp.
-void showSpellReferenceNotBuilt(Context& ctx);
-
 struct Handovers {
   std::function<void(Context&)> fight = startBattle;
   std::function<void(Context&)> chara = showCharacterScreenNotBuilt;
-  std::function<void(Context&)> spr = showSpellReferenceNotBuilt;
+  magic::Spells spells = magic::spellRoutines();
 };
 
 }  // namespace tarno::dungeon

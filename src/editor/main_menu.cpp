@@ -12,6 +12,7 @@
 #include "editor/screen_kit.hpp"
 #include "editor/steps.hpp"
 #include "platform/platform.hpp"
+#include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -93,12 +94,7 @@ EditorStep unbuiltEditor(Context& ctx, EditorStep editor) {
   for (const EditorEntry& e : kEditors) {
     if (e.step == editor) name = sjis::fromUtf8(e.label);
   }
-  platform::Screen& screen = ctx.io.screen();
-  screen.clear();
-  screen.setColour(6);
-  ui::printAt(screen, sjis::centredColumn(39, name), 10, name);
-  while (ui::waitForInput(ctx).key != "0") {
-  }
+  ui::showNotBuilt(ctx, name);
   return EditorStep::Menu;
 }
 

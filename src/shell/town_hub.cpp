@@ -5,6 +5,7 @@
 #include "data/tables.hpp"
 #include "shell/town_hub_parts.hpp"
 #include "ui/music.hpp"
+#include "ui/not_built.hpp"
 
 namespace tarno::shell {
 
@@ -33,11 +34,11 @@ Step townHub(Context& ctx, ShellState&, bool menuOnly) {
     }
     if (entry == 6) {
       ui::startPlaceMusic(ctx, "GUILD");
-      town::showUnbuiltPlace(ctx, t.TermTable(data::terms::kTrainingGrounds));
+      ui::showNotBuilt(ctx, t.TermTable(data::terms::kTrainingGrounds));
       ui::closePlaceMusic(ctx);
     } else {
       town::prepareFacility(t);
-      town::showUnbuiltPlace(ctx, t.TermTable(entry));
+      ui::showNotBuilt(ctx, t.TermTable(entry));
     }
   }
 }

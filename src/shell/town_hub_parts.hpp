@@ -43,7 +43,5 @@ void prepareNewDescent(data::Tables& t);
 /// The town's floor settings and a party block cleared of floor and effects,
 /// as every facility expects them.
 void prepareFacility(data::Tables& t);
-/// A place that is not built yet: its name on a cleared screen until "0".
-void showUnbuiltPlace(Context& ctx, const std::string& name);
 
 }  // namespace tarno::shell::town

@@ -1,14 +1,8 @@
-#include <cmath>
-#include <string>
-
-#include "core/sjis.hpp"
 #include "data/digits.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
-#include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/town_hub_parts.hpp"
-#include "ui/waits.hpp"
 
 namespace tarno::shell::town {
 
@@ -38,16 +32,6 @@ void prepareFacility(data::Tables& t) {
   const int townSettings[] = {0, 2, 1, 0};
   for (int i = 0; i < 4; ++i) t.FloorSettings(i) = townSettings[i];
   for (int e = 9; e <= 18; ++e) t.PartyState(e) = 0;
-}
-
-void showUnbuiltPlace(Context& ctx, const std::string& name) {
-  platform::Screen& screen = ctx.io.screen();
-  screen.clear();
-  screen.setColour(6);
-  screen.locate(sjis::centredColumn(39, name), 10);
-  screen.print(name);
-  while (ui::waitForInput(ctx).key != "0") {
-  }
 }
 
 }  // namespace tarno::shell::town

@@ -172,7 +172,7 @@ TEST(Camp, NoOrAClickBesideTheButtonsChangesNothing) {
 TEST(Camp, TheSpellReferenceAndTheTrapListComeBackToTheCamp) {
   CampRig r(Script().key("5").key("7").key("x").key("0"));
   int spells = 0;
-  r.handovers.spr = [&](Context&) { ++spells; };
+  r.handovers.spells.reference = [&](Context&) { ++spells; };
   EXPECT_TRUE(r.visit().resumed);
   EXPECT_EQ(spells, 1);
   EXPECT_EQ(r.opens("CAMP.MID"), 3);

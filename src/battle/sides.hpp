@@ -1,0 +1,11 @@
+/// The battle's sides as the program has them so far: each part that is
+/// built takes the place of its stand-in here.
+#pragma once
+
+#include "battle/battle_state.hpp"
+
+namespace tarno::battle {
+
+BattleSides battleSides();
+
+}  // namespace tarno::battle

@@ -1,0 +1,36 @@
+/// The spell routines that the walk, the camp, the battle and the chest call.
+/// Every caller holds one object of these, as the shell holds its
+/// hand-overs, so that the program puts in what is built and tests put in
+/// fakes that record what they were given.
+#pragma once
+
+#include <functional>
+
+#include "core/context.hpp"
+
+namespace tarno::magic {
+
+struct Spells {
+  /// A spell's effect. In: `ParameterBlock` 11 the spell (+ 200 for a
+  /// monster's cast), 12 the caster and target (a monster's: member × 1000 +
+  /// group × 100 + target slot). Empty while the spell effects are not
+  /// built: callers then take every monster's spell capacity as empty.
+  std::function<void(Context&)> cast;
+  /// Learning, or the recount after a level change. In: `ParameterBlock` 1
+  /// the roster row, 11 a level, 20 (0 learn, 1 recount only).
+  std::function<void(Context&)> learn;
+  /// Pays for one cast. In: `ParameterBlock` 1 the caster's roster row, 11
+  /// the spell. Whether the caster can pay is the caller's test.
+  std::function<void(Context&)> pay;
+  /// The spell reference screen.
+  std::function<void(Context&)> reference;
+
+  /// Whether a cast is carried out at all.
+  bool castsCarriedOut() const { return static_cast<bool>(cast); }
+};
+
+/// The routines as built so far: no effects; learning changes nothing; no
+/// payment; the reference shows its name until "0".
+Spells spellRoutines();
+
+}  // namespace tarno::magic
