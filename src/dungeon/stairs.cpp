@@ -34,20 +34,6 @@ int parameter(Walk& w, int j) {
   return num::intFloor(w.t().FloorMap(w.state.partyX, w.state.partyY, layer) / 100);
 }
 
-enum class Answer { None, Yes, No };
-
-Answer stairsAnswer(const ui::Input& input, int x, int y) {
-  if (input.clicked) {
-    if (x < 240 || x > 400 || y < 210 || y > 238) return Answer::None;
-    if (x <= 308) return Answer::Yes;
-    return x >= 332 ? Answer::No : Answer::None;
-  }
-  const std::string& k = input.key;
-  if (k == "y" || k == "Y" || k == "+" || k == "5") return Answer::Yes;
-  if (k == "n" || k == "N" || k == "-" || k == "0") return Answer::No;
-  return Answer::None;
-}
-
 /// "…階段があります / …ますか ?" with YES and NO. Yes returns nothing after
 /// the redraw; no goes on at the walking input.
 Detour askAboutStairs(Walk& w, const std::string& word) {
@@ -57,19 +43,10 @@ Detour askAboutStairs(Walk& w, const std::string& word) {
   ui::printAt(screen, 32, 8, word + "階段があります"_sj);
   screen.setColour(7);
   ui::printAt(screen, 34, 10, word + "ますか ?"_sj);
-  ui::drawButton(screen, 240, 210, 308, 238);
-  screen.graphicText(250, 215, "ＹＥＳ"_sj, 13);
-  ui::drawButton(screen, 332, 210, 400, 238);
-  screen.graphicText(350, 215, "ＮＯ"_sj, 13);
-  Answer answer = Answer::None;
-  while (answer == Answer::None) {
-    const ui::Input input = ui::waitForInput(w.ctx);
-    answer = stairsAnswer(input, num::whole(w.t().ParameterBlock(pb::kClickX)),
-                          num::whole(w.t().ParameterBlock(pb::kClickY)));
-  }
+  const bool yes = askYesOrNo(w);
   clearMessageBox(screen);
   if (Detour d = redraw(w)) return d;
-  if (answer == Answer::No) return DungeonStep::Input;
+  if (!yes) return DungeonStep::Input;
   return std::nullopt;
 }
 

@@ -28,22 +28,6 @@ int parameter(Walk& w, int j) { return fl::parameter(w.t(), w.state.partyX, w.st
 
 Single& oneTimeMark(Walk& w) { return w.t().ParameterBlock(pb::kFirstOneTimeMark + w.state.activeSetting); }
 
-enum class Answer { None, Yes, No };
-
-Answer searchAnswer(Walk& w, const ui::Input& in) {
-  if (!in.clicked) {
-    const std::string& k = in.key;
-    if (k == "y" || k == "Y" || k == "+" || k == "5") return Answer::Yes;
-    if (k == "n" || k == "N" || k == "-" || k == "0") return Answer::No;
-    return Answer::None;
-  }
-  const int x = num::whole(w.t().ParameterBlock(pb::kClickX));
-  const int y = num::whole(w.t().ParameterBlock(pb::kClickY));
-  if (x < 240 || x > 400 || y < 210 || y > 238) return Answer::None;
-  if (x <= 308) return Answer::Yes;
-  return x >= 332 ? Answer::No : Answer::None;
-}
-
 void showFloorText(Walk& w, int text) {
   platform::Screen& screen = w.ctx.io.screen();
   const std::string shown = floorTextShown(w.t(), text);
@@ -93,15 +77,10 @@ DungeonStep searchSquare(Walk& w) {
   ui::printAt(screen, 32, 8, "何かがあります"_sj);
   screen.setColour(7);
   ui::printAt(screen, 33, 10, "探しますか ?"_sj);
-  ui::drawButton(screen, 240, 210, 308, 238);
-  screen.graphicText(250, 215, "ＹＥＳ"_sj, 13);
-  ui::drawButton(screen, 332, 210, 400, 238);
-  screen.graphicText(350, 215, "ＮＯ"_sj, 13);
-  Answer answer = Answer::None;
-  while (answer == Answer::None) answer = searchAnswer(w, ui::waitForInput(w.ctx));
+  const bool yes = askYesOrNo(w);
   clearMessageBox(screen);
   if (Detour d = redraw(w)) return *d;
-  return answer == Answer::Yes ? DungeonStep::Forced : DungeonStep::Input;
+  return yes ? DungeonStep::Forced : DungeonStep::Input;
 }
 
 DungeonStep textSquare(Walk& w) {

@@ -61,6 +61,9 @@ void drawDarkness(platform::Screen& screen);
 void drawPanel(Walk& w);
 /// The small wait after a square's message, prompt on row 12.
 void dungeonWait(Walk& w);
+/// The YES and NO buttons under the message box, then the answer by key
+/// ("y", "Y", "+", "5" or "n", "N", "-", "0") or click; true for yes.
+bool askYesOrNo(Walk& w);
 
 // --- encounters (encounter.cpp) ---
 DungeonStep encounter(Walk& w, int kind);
