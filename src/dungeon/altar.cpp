@@ -12,7 +12,7 @@
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
-#include "dungeon/member_choice.hpp"
+#include "dungeon/member_chooser.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
@@ -167,7 +167,8 @@ DungeonStep altarSquare(Walk& w) {
     drawPanelAndMessageBox(w);
     screen.setColour(6);
     ui::printAt(screen, 34, 9, t.TermTable(kAltarWord) + "があります"_sj);
-    const int member = chooseMemberAtSquare(w, 206, "だれが"_sj + t.TermTable(kOfferWord), 185);
+    drawMemberChooser(w, "だれが"_sj + t.TermTable(kOfferWord), 206);
+    const int member = chooseMember(w, 186);
     if (member == 0) {
       screen.filledBox(200, 135, 440, 242, 0);
       if (Detour d = redraw(w)) return *d;

@@ -7,7 +7,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
 #include "dungeon/fountain.hpp"
-#include "dungeon/member_choice.hpp"
+#include "dungeon/member_chooser.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
@@ -37,7 +37,8 @@ DungeonStep fountainSquare(Walk& w) {
     drawPanelAndMessageBox(w);
     screen.setColour(6);
     ui::printAt(screen, 34, 9, t.TermTable(kFountainWord) + "があります"_sj);
-    const int member = chooseMemberAtSquare(w, 212, "だれが入りますか ?"_sj, 189);
+    drawMemberChooser(w, "だれが入りますか ?"_sj);
+    const int member = chooseMember(w);
     if (member == 0) {
       screen.filledBox(200, 135, 440, 242, 0);
       if (Detour d = redraw(w)) return *d;

@@ -105,7 +105,7 @@ void changeClass(Context& ctx, int row, const Fountain& f, const std::function<v
   for (int level = 1; level <= adv::level(t, row); ++level) {
     t.ParameterBlock(data::pb::kCharacter) = row;
     t.ParameterBlock(data::pb::kSpellOrItem) = level;
-    t.ParameterBlock(data::pb::kLearnMode) = 0;
+    t.ParameterBlock(data::pb::kRecountOnly) = 0;
     learn(ctx);
   }
 }

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <string>
 
-#include "core/error.hpp"
 #include "data/fields/floor.hpp"
 #include "dungeon/text_squares.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -31,24 +30,6 @@ constexpr std::array<PictureRect, 4> kSizes{{
 
 int parameter(Walk& w, int j) { return fl::parameter(w.t(), w.state.partyX, w.state.partyY, w.state.activeSetting, j); }
 
-/// Loads and draws the square's picture; true when it was drawn.
-bool showPicture(Walk& w) {
-  platform::Platform& io = w.ctx.io;
-  bool drawn = false;
-  try {
-    io.picture().load(io.files(), squarePictureFile(parameter(w, 0)));
-    const PictureRect r = squarePictureRect(parameter(w, 2));
-    io.screen().filledBox(6, 18, 634, 412, 0);
-    io.picture().draw(io.screen(), r.left, r.top, r.width, r.height);
-    drawn = true;
-  } catch (const RuntimeError&) {
-    // Whatever the error, the square ends as after a picture.
-  }
-  io.files().closeAll();
-  io.picture().free();
-  return drawn;
-}
-
 }  // namespace
 
 std::string squarePictureFile(int number) {
@@ -68,11 +49,26 @@ DungeonStep pictureSquare(Walk& w) {
   if (w.state.squareEvent == fl::kPictureWithItem && !partyCarries(t, parameter(w, 3))) return DungeonStep::Input;
   if (facingRefused(w)) return DungeonStep::EncounterTest;
   mark = 1;
-  if (showPicture(w) && w.state.activeSetting == 0) w.state.pictureShown = 1;
+  platform::Platform& io = w.ctx.io;
+  w.state.savedErrorSite = w.state.errorSite;
+  w.state.errorSite = kPictureSite;
+  io.picture().load(io.files(), squarePictureFile(parameter(w, 0)));
+  const PictureRect r = squarePictureRect(parameter(w, 2));
+  io.screen().filledBox(6, 18, 634, 412, 0);
+  io.picture().draw(io.screen(), r.left, r.top, r.width, r.height);
+  if (w.state.activeSetting == 0) w.state.pictureShown = 1;
+  return DungeonStep::PictureEnd;
+}
+
+DungeonStep pictureEnd(Walk& w) {
+  data::Tables& t = w.t();
   platform::Screen& screen = w.ctx.io.screen();
+  w.ctx.io.files().closeAll();
+  w.ctx.io.picture().free();
   t.ParameterBlock(pb::kClickFlag) = 0;
   w.ctx.io.clickEvent(true);
   if (!ui::waitKey(w.ctx, 0, w.state.promptBlink).empty()) w.ctx.io.clickEvent(false);
+  w.state.errorSite = w.state.savedErrorSite;
   ui::printAt(screen, 24, 0, std::string(30, ' '));
   if (Detour d = redraw(w)) return *d;
   return DungeonStep::Input;

@@ -5,6 +5,10 @@
 
 namespace tarno::dungeon {
 
+/// The error site while a square's picture is loaded and shown: whatever
+/// the error, the square goes on at `PictureEnd`, without the picture.
+inline constexpr int kPictureSite = 3;
+
 /// Picture `number` in upper-case hexadecimal and "G.BMP": 10 gives "AG.BMP".
 std::string squarePictureFile(int number);
 

@@ -28,12 +28,6 @@ constexpr int kElevatorWord = 64;  // TermTable
 constexpr int kFloorLimit = 30;
 constexpr int kFloorsOfScenario = 28;  // SystemSettings
 
-/// Parameter j (0-3) of the active setting of the party's square.
-int parameter(Walk& w, int j) {
-  const int layer = fl::kLayersPerSetting * w.state.activeSetting + j;
-  return num::intFloor(w.t().FloorMap(w.state.partyX, w.state.partyY, layer) / 100);
-}
-
 /// "…階段があります / …ますか ?" with YES and NO. Yes returns nothing after
 /// the redraw; no goes on at the walking input.
 Detour askAboutStairs(Walk& w, const std::string& word) {
@@ -43,7 +37,7 @@ Detour askAboutStairs(Walk& w, const std::string& word) {
   ui::printAt(screen, 32, 8, word + "階段があります"_sj);
   screen.setColour(7);
   ui::printAt(screen, 34, 10, word + "ますか ?"_sj);
-  const bool yes = askYesOrNo(w);
+  const bool yes = askYesNo(w);
   clearMessageBox(screen);
   if (Detour d = redraw(w)) return d;
   if (!yes) return DungeonStep::Input;
@@ -88,12 +82,12 @@ DungeonStep climbStairs(Walk& w, bool up) {
     shell::party::returnToTown(w.t());
     return leave(w, Outcome::Town);
   }
-  return moveToFloor(w, w.state.currentFloor + (up ? -1 : 1), parameter(w, 1), parameter(w, 2));
+  return moveToFloor(w, w.state.currentFloor + (up ? -1 : 1), squareParameter(w, 1), squareParameter(w, 2));
 }
 
 DungeonStep useElevator(Walk& w) {
-  const int lowest = parameter(w, 0);
-  const int highest = parameter(w, 1);
+  const int lowest = squareParameter(w, 0);
+  const int highest = squareParameter(w, 1);
   drawElevatorPicker(w, lowest, highest);
   int choice = readElevatorChoice(w, lowest, highest);
   clearMessageBox(w.ctx.io.screen());
@@ -103,18 +97,27 @@ DungeonStep useElevator(Walk& w) {
   return moveToFloor(w, choice, data::party::x(w.t()), data::party::y(w.t()));
 }
 
-DungeonStep moveToFloor(Walk& w, int floor, int x, int y) {
-  data::Tables& t = w.t();
+bool destinationExists(const data::Tables& t, int floor, int x, int y) {
   const int floors = std::min(kFloorLimit, num::whole(t.SystemSettings(kFloorsOfScenario)));
   const bool onFloor = x >= 0 && x < data::kFloorSide && y >= 0 && y < data::kFloorSide;
-  if (floor < 1 || floor > floors || !onFloor) {
+  return floor >= 1 && floor <= floors && onFloor;
+}
+
+DungeonStep moveToFloor(Walk& w, int floor, int x, int y) {
+  data::Tables& t = w.t();
+  if (!destinationExists(t, floor, x, y)) {
     showBlocked(w);
     return DungeonStep::Input;
   }
-  t.ParameterBlock(pb::kEncounterGrace) = 1;
   t.PartyState(pe::kPreviousPosition) = t.PartyState(pe::kPosition).value();
   t.PartyState(pe::kPreviousFloorAndFacing) = t.PartyState(pe::kFloorAndFacing).value();
   t.PartyState(pe::kPosition) = x * 100 + y;
+  return enterFloor(w, floor);
+}
+
+DungeonStep enterFloor(Walk& w, int floor) {
+  data::Tables& t = w.t();
+  t.ParameterBlock(pb::kEncounterGrace) = 1;
   w.state.currentFloor = floor;
   data::party::setFloor(t, floor);
   // A battle may leave any value here; above 999 the floor read would take

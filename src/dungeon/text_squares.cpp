@@ -77,7 +77,7 @@ DungeonStep searchSquare(Walk& w) {
   ui::printAt(screen, 32, 8, "何かがあります"_sj);
   screen.setColour(7);
   ui::printAt(screen, 33, 10, "探しますか ?"_sj);
-  const bool yes = askYesOrNo(w);
+  const bool yes = askYesNo(w);
   clearMessageBox(screen);
   if (Detour d = redraw(w)) return *d;
   return yes ? DungeonStep::Forced : DungeonStep::Input;
@@ -90,11 +90,7 @@ DungeonStep textSquare(Walk& w) {
   if (withItem && !partyCarries(w.t(), parameter(w, 2))) return DungeonStep::Input;
   if (event != fl::kRiddle && facingRefused(w)) return DungeonStep::EncounterTest;
   oneTimeMark(w) = 1;
-  if (event == fl::kMessageFile || event == fl::kMessageFileWithItem) {
-    // The message-file square is not built yet: until it is, the walk goes on
-    // as after the file's wait.
-    return DungeonStep::Input;
-  }
+  if (event == fl::kMessageFile || event == fl::kMessageFileWithItem) return DungeonStep::MessageFile;
   drawMessageBox(w.ctx.io.screen());
   const int text = event == fl::kRiddle ? fl::riddleQuestionText(w.t(), w.state.partyX, w.state.partyY, w.state.activeSetting)
                                         : fl::messageText(w.t(), w.state.partyX, w.state.partyY, w.state.activeSetting);

@@ -1,5 +1,5 @@
-// The YES and NO buttons under the walk's message box and the answer to
-// them, by key or click.
+// The dungeon's yes/no question: the two buttons under the question in the
+// message box and the wait for an answer by key or click.
 
 #include <string>
 
@@ -31,18 +31,18 @@ Answer answerOf(const ui::Input& input, int x, int y) {
 
 }  // namespace
 
-bool askYesOrNo(Walk& w) {
+bool askYesNo(Walk& w) {
   platform::Screen& screen = w.ctx.io.screen();
   ui::drawButton(screen, 240, 210, 308, 238);
   screen.graphicText(250, 215, "ＹＥＳ"_sj, 13);
   ui::drawButton(screen, 332, 210, 400, 238);
   screen.graphicText(350, 215, "ＮＯ"_sj, 13);
-  for (;;) {
+  Answer answer = Answer::None;
+  while (answer == Answer::None) {
     const ui::Input input = ui::waitForInput(w.ctx);
-    const Answer answer = answerOf(input, num::whole(w.t().ParameterBlock(pb::kClickX)),
-                                   num::whole(w.t().ParameterBlock(pb::kClickY)));
-    if (answer != Answer::None) return answer == Answer::Yes;
+    answer = answerOf(input, num::whole(w.t().ParameterBlock(pb::kClickX)), num::whole(w.t().ParameterBlock(pb::kClickY)));
   }
+  return answer == Answer::Yes;
 }
 
 }  // namespace tarno::dungeon

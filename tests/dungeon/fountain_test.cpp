@@ -34,7 +34,7 @@ struct FountainRig : SquareRig {
     std::vector<int> levels;
     enterFountain(ctx, kRow, f, [&](Context& c) {
       EXPECT_EQ(c.tables.ParameterBlock(pb::kCharacter), kRow);
-      EXPECT_EQ(c.tables.ParameterBlock(pb::kLearnMode), 0);
+      EXPECT_EQ(c.tables.ParameterBlock(pb::kRecountOnly), 0);
       levels.push_back(num::whole(c.tables.ParameterBlock(pb::kSpellOrItem)));
     });
     return levels;

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "data/fields/floor.hpp"
 #include "dungeon/picture_square.hpp"
 #include "square_rig.hpp"
-#include "support/tiny_bmp.hpp"
+#include "support/pictures.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -37,8 +39,22 @@ TEST(PictureSquare, FourSizesAndAnyOtherAsTheSmallest) {
 struct PictureRig : SquareRig {
   PictureRig(Script s, int code, std::array<int, 4> parameters)
       : SquareRig(std::move(s), [=](FloorBuilder& b) { b.event(5, 5, code, parameters); }) {}
-  void write(const std::string& name, const std::string& bytes) {
-    std::ofstream(rig.folder.path() / name, std::ios::binary) << bytes;
+  /// "AG.BMP", picture 10's file: a picture, or `bytes` when given.
+  void writePicture(std::optional<std::string> bytes = std::nullopt) {
+    const std::filesystem::path file = rig.folder.path() / "AG.BMP";
+    if (bytes) {
+      std::ofstream(file, std::ios::binary) << *bytes;
+    } else {
+      test::writeSmallPicture(file);
+    }
+  }
+  /// The first `n` bytes of a picture.
+  std::string pictureStart(std::size_t n) {
+    writePicture();
+    std::ifstream in(rig.folder.path() / "AG.BMP", std::ios::binary);
+    std::string bytes(n, '\0');
+    in.read(bytes.data(), std::streamsize(n));
+    return bytes;
   }
   std::vector<std::string> pictures() {
     std::vector<std::string> drawn;
@@ -50,16 +66,24 @@ struct PictureRig : SquareRig {
 };
 
 TEST(PictureSquare, APictureMissingOrBrokenEndsAtTheWalkAfterAKey) {
+  enum class File { Picture, Missing, Broken, Truncated };
   struct Case {
     const char* what;
-    std::string bytes;  ///< empty: no file
+    File file;
     bool drawn;
   };
-  const std::vector<Case> cases{{"picture", test::tinyBmp(), true}, {"missing", "", false},
-                                {"broken", "BM not a picture", false}, {"truncated", test::tinyBmp().substr(0, 40), false}};
+  const std::vector<Case> cases{{"picture", File::Picture, true},
+                                {"missing", File::Missing, false},
+                                {"broken", File::Broken, false},
+                                {"truncated", File::Truncated, false}};
+  auto put = [](PictureRig& r, File file) {
+    if (file == File::Picture) r.writePicture();
+    if (file == File::Broken) r.writePicture("BM not a picture");
+    if (file == File::Truncated) r.writePicture(r.pictureStart(40));
+  };
   for (const Case& c : cases) {
     PictureRig r(Script{}, fl::kPicture, {10, 0, 2, 0});
-    if (!c.bytes.empty()) r.write("AG.BMP", c.bytes);
+    put(r, c.file);
     r.walkOn();
     EXPECT_EQ(r.pictures(), c.drawn ? std::vector<std::string>{"176 AG.BMP"} : std::vector<std::string>{}) << c.what;
     EXPECT_EQ(r.state.pictureShown, c.drawn ? 1 : 0) << c.what;
@@ -67,7 +91,7 @@ TEST(PictureSquare, APictureMissingOrBrokenEndsAtTheWalkAfterAKey) {
 
     // A key ends the wait; the walk then takes the next key as a step.
     PictureRig after(Script().key("x").key("8"), fl::kPicture, {10, 0, 2, 0});
-    if (!c.bytes.empty()) after.write("AG.BMP", c.bytes);
+    put(after, c.file);
     after.walkOn();
     EXPECT_EQ(after.t.PartyState(10), 506) << c.what;
   }
@@ -75,25 +99,25 @@ TEST(PictureSquare, APictureMissingOrBrokenEndsAtTheWalkAfterAKey) {
 
 TEST(PictureSquare, TheItemAndFacingConditionsMarkNothing) {
   PictureRig noItem(Script{}, fl::kPictureWithItem, {10, 0, 0, 77});
-  noItem.write("AG.BMP", test::tinyBmp());
+  noItem.writePicture();
   noItem.walkOn();
   EXPECT_TRUE(noItem.pictures().empty());
   EXPECT_EQ(noItem.t.ParameterBlock(pb::kFirstOneTimeMark), 0);
   PictureRig facing(Script{}, fl::kPicture, {10, int(fl::FacingOption::kSouth), 0, 0});
-  facing.write("AG.BMP", test::tinyBmp());
+  facing.writePicture();
   facing.walkOn();
   EXPECT_TRUE(facing.pictures().empty());
   EXPECT_EQ(facing.t.ParameterBlock(pb::kFirstOneTimeMark), 0);
   PictureRig carried(Script{}, fl::kPictureWithItem, {10, 0, 0, 77});
   carried.t.CharacterTable(0, 14) = 2077;
-  carried.write("AG.BMP", test::tinyBmp());
+  carried.writePicture();
   carried.walkOn();
   EXPECT_EQ(carried.pictures(), std::vector<std::string>{"260 AG.BMP"});
 }
 
 TEST(PictureSquare, ATurnDoesNotShowThePictureAgain) {
   PictureRig r(Script().key("x").key("6"), fl::kPicture, {10, 0, 0, 0});
-  r.write("AG.BMP", test::tinyBmp());
+  r.writePicture();
   r.walkOn();
   EXPECT_EQ(r.t.PartyState(9), 101);
   EXPECT_TRUE(r.pictures().empty());  // the turn's redraw cleared the screen; nothing drawn since

@@ -6,17 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/sjis.hpp"
 #include "data/files/editor_readers.hpp"
 #include "platform/files.hpp"
 #include "data/builtin_words.hpp"
-#include "support/headless_fixture.hpp"
-#include "support/tool_report.hpp"
-#include "support/tiny_bmp.hpp"
-#include "support/tool_run.hpp"
+#include "support/pictures.hpp"
+#include "support/played_scenario.hpp"
 
 namespace tarno {
 namespace {
@@ -25,8 +22,6 @@ using test::hasGraphicText;
 using test::Report;
 using test::textAt;
 
-/// Start, slot 1, past the floor list: the town of the fixture's scenario.
-constexpr const char* kToTheTown = "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
 /// The town's "7", the entry screen's "0" and the camp's "0": the party
 /// stands on floor 1's up stairs, asked whether to climb them.
 constexpr const char* kIntoTheDungeon = "key 7\nkey 0\nkey 0\n";
@@ -36,27 +31,9 @@ class WalkEndToEnd : public testing::Test {
   void SetUp() override { writeScenario(""); }
 
   /// Writes the scenario afresh, with the fixture tool's `options` added.
-  void writeScenario(const std::string& options) {
-    const test::ToolRun run =
-        test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + dir().string() +
-                         "' --slot 1 --floors 3 --adventurers 4 --party 3 " + options + " 2>&1");
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-  }
-
-  /// Runs the program to the town, then `keys`.
-  Report play(const std::string& keys, const std::string& extra = "") {
-    const std::filesystem::path script = dir() / "script.txt";
-    std::ofstream(script) << kToTheTown << keys;
-    const test::ToolRun run = test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" +
-                                               dir().string() + "' " + extra + " < '" + script.string() + "' 2>&1");
-    EXPECT_EQ(run.exitCode, 0) << run.out;
-    return test::reportOf(run.out);
-  }
-
-  std::string userFile() {
-    std::ifstream in(dir() / "1-C2.DAT", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  void writeScenario(const std::string& options) { ASSERT_EQ(scenario.write(options), ""); }
+  Report play(const std::string& keys, const std::string& extra = "") { return scenario.play(keys, extra); }
+  std::string userFile() const { return scenario.userFile(); }
 
   /// The party's square and facing as the user file holds them.
   std::pair<double, double> savedPlace() {
@@ -70,8 +47,8 @@ class WalkEndToEnd : public testing::Test {
     return {t->PartyState(9), t->PartyState(10)};
   }
 
-  const std::filesystem::path& dir() const { return folder.path(); }
-  test::TempFolder folder;
+  const std::filesystem::path& dir() const { return scenario.dir(); }
+  test::PlayedScenario scenario{"--floors 3 --adventurers 4 --party 3"};
 };
 
 TEST_F(WalkEndToEnd, TheTownsSevenShowsTheEntryScreen) {
@@ -268,12 +245,13 @@ TEST_F(WalkEndToEnd, TheRiddlesAnswerMovesThePartyToTheRightOrTheWrongSquare) {
 }
 
 TEST_F(WalkEndToEnd, APictureSquareEndsAtTheWalkAfterAKeyWhateverItsFile) {
-  for (const std::string& bytes : {test::tinyBmp(), std::string(), std::string("BM broken")}) {
+  for (const char* file : {"picture", "missing", "broken"}) {
     writeScenario(std::string(kCoordinatesOnly) + " --event 1,1,2,0,22,10,0,3");
-    if (!bytes.empty()) std::ofstream(dir() / "AG.BMP", std::ios::binary) << bytes;
-    // The key after the picture's wait is the walk's: one more step north.
-    EXPECT_TRUE(textAt(play(kOntoTheSquare + "key x\nkey 8\n"), 61, 0, " 1階 北 3 東 1 北向")) << bytes.size();
     std::filesystem::remove(dir() / "AG.BMP");
+    if (file == std::string("picture")) test::writeSmallPicture(dir() / "AG.BMP");
+    if (file == std::string("broken")) std::ofstream(dir() / "AG.BMP", std::ios::binary) << "BM broken";
+    // The key after the picture's wait is the walk's: one more step north.
+    EXPECT_TRUE(textAt(play(kOntoTheSquare + "key x\nkey 8\n"), 61, 0, " 1階 北 3 東 1 北向")) << file;
   }
 }
 

@@ -1,10 +1,12 @@
-#include "support/tiny_bmp.hpp"
+#include "support/pictures.hpp"
 
 #include <cstdint>
+#include <fstream>
+#include <string>
 
 namespace tarno::test {
 
-std::string tinyBmp() {
+void writeSmallPicture(const std::filesystem::path& file) {
   std::string bmp = "BM";
   const auto put32 = [&bmp](std::uint32_t v) {
     for (int k = 0; k < 4; ++k) bmp += static_cast<char>(v >> (8 * k) & 0xFF);
@@ -23,7 +25,7 @@ std::string tinyBmp() {
   put16(24);
   for (int k = 0; k < 6; ++k) put32(0);
   bmp += std::string(16, '\x40');  // two rows of two pixels, padded to 8 bytes
-  return bmp;
+  std::ofstream(file, std::ios::binary) << bmp;
 }
 
 }  // namespace tarno::test
