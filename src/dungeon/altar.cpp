@@ -11,10 +11,10 @@
 #include "data/fields/floor.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
-#include "data/fields/rule_settings_extended.hpp"
 #include "dungeon/member_chooser.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/carrying.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -44,18 +44,6 @@ void takeOut(data::Tables& t, int row, int slot) {
   slotCell(t, row, last) = 0;
 }
 
-/// Whether the member could carry `item` besides what it carries now, where
-/// the scenario lets weight refuse an item.
-bool canCarry(const data::Tables& t, int row, int item) {
-  if (data::settings::itemWeightRule(t) < data::settings::kWeightOfEverything) return true;
-  if (data::settings::weightLimitRule(t) > data::settings::kWeightLimitFixed) return true;
-  int total = data::items::weight(t, item);
-  for (int s = 1; s <= slotCount(t); ++s) {
-    if (t.CharacterTable(row, adv::field::kFirstItemSlot + s - 1) > 0) total += data::items::weight(t, adv::itemNumber(t, row, s));
-  }
-  return total <= adv::ability(t, row, 1) * data::settings::carryWeightFactor(t);
-}
-
 }  // namespace
 
 Offering offerAtAltar(data::Tables& t, int row, int slot, const Altar& altar) {
@@ -67,7 +55,7 @@ Offering offerAtAltar(data::Tables& t, int row, int slot, const Altar& altar) {
     return Offering::Taken;
   }
   slotCell(t, row, slot) = 0;
-  if (!canCarry(t, row, altar.given)) {
+  if (!shell::party::mayCarry(t, row, altar.given)) {
     slotCell(t, row, slot) = v;
     return Offering::TooHeavy;
   }
