@@ -102,6 +102,10 @@ Detour camp(Walk& w) {
       if (Detour d = confirmCampEntry(w, choice)) return d;
       continue;
     }
+    if (choice == 2) {
+      reorderParty(w);
+      continue;
+    }
     if (Detour d = lookAtMembers(w)) return d;
   }
 }

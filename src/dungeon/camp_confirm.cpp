@@ -87,6 +87,7 @@ Detour confirmCampEntry(Walk& w, int entry) {
   ui::printAt(screen, 20, 12, std::string(50, ' '));
   screen.filledBox(1, 256, 639, 431, 0);
   switch (entry) {
+    case 4: findAdventurers(w); return std::nullopt;
     case 5: w.handovers.spells.reference(w.ctx); return std::nullopt;
     case 7: ui::showTrapKinds(w.ctx); return std::nullopt;
     case 8: ui::runSettings(w.ctx); return std::nullopt;

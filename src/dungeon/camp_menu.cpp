@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/sjis.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 
@@ -108,10 +109,9 @@ std::vector<CampText> texts(const data::Tables& t, bool testPlay) {
 bool campEntryUsable(const data::Tables& t, int entry) {
   const int members = shell::party::memberCount(t);
   switch (entry) {
-    // Reordering the party and finding adventurers are not built yet.
     case 2:
-    case 4: return false;
     case 9: return members > 1;
+    case 4: return members < data::settings::maxPartySize(t);
     default: return true;
   }
 }

@@ -19,14 +19,14 @@ constexpr int kNone = -1;
 int buttonLeft(int slot) { return 30 * slot + 171; }
 int buttonRight(int slot) { return 30 * slot + 199; }
 
-void drawBackAndQuestion(platform::Screen& screen, const std::string& question) {
+void drawBackAndQuestion(platform::Screen& screen, const std::string& question, int questionX = 212) {
   ui::drawButton(screen, 390, 186, 438, 211);
   screen.graphicText(374, 190, "0  戻る"_sj, 13);
-  screen.graphicText(212, 190, question, 15);
+  screen.graphicText(questionX, 190, question, 15);
 }
 
-int clickedMember(int x, int y, int members) {
-  if (x >= 390 && x <= 438 && y >= 190 && y <= 211) return kBack;
+int clickedMember(int x, int y, int members, int backTop) {
+  if (x >= 390 && x <= 438 && y >= backTop && y <= 211) return kBack;
   if (y < 218 || y > 241 || x < 201 || x > buttonRight(members)) return kNone;
   for (int slot = 1; slot <= members; ++slot) {
     if (x >= buttonLeft(slot) && x <= buttonRight(slot)) return slot;
@@ -42,21 +42,21 @@ int keyedMember(const std::string& key, int members) {
 
 }  // namespace
 
-void drawMemberChooser(Walk& w, const std::string& question) {
+void drawMemberChooser(Walk& w, const std::string& question, int questionX) {
   platform::Screen& screen = w.ctx.io.screen();
   for (int slot = 1; slot <= shell::party::memberCount(w.t()); ++slot) {
     ui::drawButton(screen, buttonLeft(slot), 218, buttonRight(slot), 241);
     screen.graphicText(30 * slot + 178, 221, std::to_string(slot), 13, 2, 1);
   }
-  drawBackAndQuestion(screen, question);
+  drawBackAndQuestion(screen, question, questionX);
 }
 
-int chooseMember(Walk& w) {
+int chooseMember(Walk& w, int backTop) {
   const int members = shell::party::memberCount(w.t());
   for (;;) {
     const ui::Input input = ui::waitForInput(w.ctx);
     const int choice = input.clicked ? clickedMember(num::whole(w.t().ParameterBlock(pb::kClickX)),
-                                                     num::whole(w.t().ParameterBlock(pb::kClickY)), members)
+                                                     num::whole(w.t().ParameterBlock(pb::kClickY)), members, backTop)
                                      : keyedMember(input.key, members);
     if (choice != kNone) return choice;
   }

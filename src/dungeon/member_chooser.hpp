@@ -1,4 +1,4 @@
-/// The member chooser of the shop and paid-warp squares: a button per
+/// The member chooser of the shop, paid-warp, altar and fountain squares: a button per
 /// member under the message box, a back button and the question; a
 /// refusal takes the question's place for a moment.
 #pragma once
@@ -9,12 +9,14 @@
 
 namespace tarno::dungeon {
 
-/// Draws the member buttons, the back button and `question`.
-void drawMemberChooser(Walk& w, const std::string& question);
+/// Draws the member buttons, the back button and `question` (from x
+/// `questionX`, y 190).
+void drawMemberChooser(Walk& w, const std::string& question, int questionX = 212);
 
 /// Waits for a member's button or digit (the party slot, 1 up), or the back
-/// button or "0" (0). Anything else waits again.
-int chooseMember(Walk& w);
+/// button or "0" (0). Anything else waits again. The back button counts from
+/// y `backTop` (the altar's from its drawn top, 186).
+int chooseMember(Walk& w, int backTop = 190);
 
 /// Shows `refusal` under the message box's text for the message time, then
 /// erases it with whatever stood there.

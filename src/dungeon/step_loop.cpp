@@ -49,6 +49,8 @@ DungeonStep dispatch(Walk& w) {
         t.FloorSettings(0) = 1;
       }
       return DungeonStep::EncounterTest;
+    case fl::kAltar: return DungeonStep::Altar;
+    case fl::kFountain: return DungeonStep::Fountain;
     case fl::kUpStairs: return DungeonStep::StairsUp;
     case fl::kDownStairs: return DungeonStep::StairsDown;
     case fl::kPit:
@@ -63,6 +65,7 @@ DungeonStep dispatch(Walk& w) {
   }
   if (t.SystemSettings(1) == kNoMonstersAtAll) return DungeonStep::EncounterTest;
   switch (event) {
+    case fl::kMonsterOnSearch: return DungeonStep::Search;
     case fl::kMonsterReappearing:
     case fl::kMonsterOnEntry: return DungeonStep::Forced;
     case fl::kAlarm:
@@ -98,16 +101,17 @@ std::optional<DungeonStep> arrivalEvent(Walk& w) {
   return next;
 }
 
-bool textOrPicture(int event) {
+/// The text or picture square's handler, or nothing for another event.
+std::optional<DungeonStep> textOrPicture(int event) {
   switch (event) {
     case fl::kMessageFileWithItem:
     case fl::kMessageWithItem:
     case fl::kMessageFile:
     case fl::kRiddle:
-    case fl::kMessage:
+    case fl::kMessage: return DungeonStep::TextSquare;
     case fl::kPictureWithItem:
-    case fl::kPicture: return true;
-    default: return false;
+    case fl::kPicture: return DungeonStep::PictureSquare;
+    default: return std::nullopt;
   }
 }
 
@@ -150,9 +154,9 @@ DungeonStep runPass(Walk& w) {
   if (s.pictureShown == 0) {
     if (Detour d = redraw(w)) return *d;
   }
-  if (textOrPicture(s.squareEvent)) {
+  if (const std::optional<DungeonStep> square = textOrPicture(s.squareEvent)) {
     if (s.activeSetting == 1) s.stepArrived = 0;
-    return DungeonStep::EncounterTest;
+    return *square;
   }
   if (s.stepArrived == 0) return DungeonStep::QuietTest;
   if (s.activeSetting == 1) s.stepArrived = 0;

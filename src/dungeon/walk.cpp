@@ -2,6 +2,7 @@
 
 #include "core/flow.hpp"
 #include "dungeon/encounter_rules.hpp"
+#include "dungeon/picture_square.hpp"
 #include "dungeon/square_events.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "data/tables.hpp"
@@ -18,6 +19,7 @@ const ResumeTable<DungeonStep>& resumes() {
   static const ResumeTable<DungeonStep> table{
       {error::kFileNotFound, kMessageFileSite, kAny, DungeonStep::MessageFileMissing},
       {error::kPastEnd, kMessageFileSite, kAny, DungeonStep::MessageFileWait},
+      {kAny, kPictureSite, kAny, DungeonStep::PictureEnd},
   };
   return table;
 }
@@ -60,6 +62,12 @@ DungeonStep runStep(Walk& w, DungeonStep step) {
     case DungeonStep::ItemGate: return itemGate(w);
     case DungeonStep::PaidWarp: return paidWarp(w);
     case DungeonStep::LevelGate: return levelGate(w);
+    case DungeonStep::Search: return searchSquare(w);
+    case DungeonStep::TextSquare: return textSquare(w);
+    case DungeonStep::PictureSquare: return pictureSquare(w);
+    case DungeonStep::Altar: return altarSquare(w);
+    case DungeonStep::Fountain: return fountainSquare(w);
+    case DungeonStep::PictureEnd: return pictureEnd(w);
     case DungeonStep::Left: break;
   }
   return DungeonStep::Left;

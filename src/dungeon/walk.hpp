@@ -48,6 +48,12 @@ enum class DungeonStep {
   ItemGate = 2029,      ///< warps and fights on an item carried or not
   PaidWarp = 2030,
   LevelGate = 2031,     ///< warps on the highest or the lowest level
+  Search = 2032,        ///< the search square's question
+  TextSquare = 2033,    ///< floor texts, message files and the riddle
+  PictureSquare = 2034,
+  Altar = 2035,
+  Fountain = 2036,
+  PictureEnd = 2037,    ///< the picture's wait, whether it was shown or not
   Left = 0,             ///< the walk is over: see `WalkState::outcome`
 };
 

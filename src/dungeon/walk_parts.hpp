@@ -77,6 +77,17 @@ void dungeonWait(Walk& w);
 // --- encounters (encounter.cpp) ---
 DungeonStep encounter(Walk& w, int kind);
 
+// --- square events (text_squares.cpp, picture_square.cpp, altar.cpp, fountain.cpp) ---
+DungeonStep searchSquare(Walk& w);
+DungeonStep textSquare(Walk& w);
+DungeonStep pictureSquare(Walk& w);
+DungeonStep pictureEnd(Walk& w);
+DungeonStep altarSquare(Walk& w);
+DungeonStep fountainSquare(Walk& w);
+/// Whether the party faces a direction the square's text or picture is not
+/// shown to.
+bool facingRefused(Walk& w);
+
 // --- party lost (party_lost.cpp) ---
 DungeonStep partyLost(Walk& w, bool inRock);
 
@@ -87,5 +98,9 @@ Detour camp(Walk& w);
 Detour confirmCampEntry(Walk& w, int entry);
 void shareCampGold(data::Tables& t);
 void showMovementHelp(Walk& w);
+/// The camp's reordering of the party (camp_order.cpp).
+void reorderParty(Walk& w);
+/// The camp's search for adventurers on the party's square (camp_find.cpp).
+void findAdventurers(Walk& w);
 
 }  // namespace tarno::dungeon

@@ -8,47 +8,15 @@
 #include "dungeon/camp_menu.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "views/map_test_rig.hpp"
-#include "walk_rig.hpp"
+#include "camp_rig.hpp"
 
 namespace tarno::dungeon {
 namespace {
 
 using platform::Script;
-using test::WalkRig;
+using test::CampRig;
+using test::Visit;
 namespace pb = data::pb;
-
-/// Result of a camp visit: resumed, or the step it left for, or the end of
-/// the script while it waited.
-struct Visit {
-  bool resumed = false;
-  std::optional<DungeonStep> step;
-  bool scriptEnded = false;
-};
-
-struct CampRig : WalkRig {
-  explicit CampRig(Script s, int members = 2) : WalkRig(std::move(s), 2, nullptr, members) {
-    load::decodeStoredFloor(t, 0);
-  }
-  Visit visit() {
-    try {
-      const Detour d = camp(w);
-      return {!d, d, false};
-    } catch (const platform::ProgramEnd&) {
-      return {false, std::nullopt, true};
-    }
-  }
-  int colourOf(const std::string& text) {
-    for (const platform::DrawOp& op : screen().drawLog()) {
-      if (op.kind == platform::DrawOp::Kind::GraphicText && sjis::toUtf8(op.text) == text) return op.colour;
-    }
-    return -1;
-  }
-  int opens(const std::string& file) {
-    int n = 0;
-    for (const std::string& c : mediaLog()) n += c.find(file) != std::string::npos;
-    return n;
-  }
-};
 
 TEST(Camp, TheScreenShowsThePartyTheQuestionAndTheMenu) {
   CampRig r(Script{});

@@ -5,27 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "data/fields/floor.hpp"
-#include "walk_rig.hpp"
+#include "square_rig.hpp"
 
 namespace tarno::dungeon {
 namespace {
 
 using platform::Script;
 using test::FloorBuilder;
-using test::WalkRig;
+using test::SquareRig;
 namespace fl = data::floor;
 namespace pb = data::pb;
-
-/// Floors with one square at (5, 5) drawn by `draw`, the party on it on
-/// floor `floor`; every battle is counted by kind.
-struct SquareRig : WalkRig {
-  SquareRig(Script s, const std::function<void(FloorBuilder&)>& draw, int floor = 1, int floors = 1)
-      : WalkRig(std::move(s), floors, [draw](FloorBuilder& b, int) { draw(b); }) {
-    placeParty(floor, 0, 5, 5);
-    handovers.fight = [this](Context& ctx) { kinds.push_back(num::whole(ctx.tables.ParameterBlock(pb::kEncounterKind))); };
-  }
-  std::vector<int> kinds;
-};
 
 TEST(StepLoop, TheExploredMarkSetsTheDigitOfTheCurrentFloor) {
   struct Case {

@@ -12,6 +12,7 @@
 #include "data/files/editor_readers.hpp"
 #include "platform/files.hpp"
 #include "data/builtin_words.hpp"
+#include "support/pictures.hpp"
 #include "support/played_scenario.hpp"
 
 namespace tarno {
@@ -218,6 +219,91 @@ TEST_F(WalkEndToEnd, AMonsterSquareFightsInItsMusicAndTheWalkGoesOnWithTheDungeo
   EXPECT_EQ(fight[-1], "CLOSE MIDI1");
   const auto after = std::find(fight, commands.end(), "OPEN SEQUENCER!1-DUNGEO.MID ALIAS MIDI1");
   EXPECT_NE(after, commands.end()) << testing::PrintToString(commands);
+}
+
+/// One step north from the up stairs, onto the square (1, 2) of floor 1.
+const std::string kOntoTheSquare = std::string(kIntoTheDungeon) + "key n\nkey 8\n";
+/// The camp of the dungeon entry.
+constexpr const char* kIntoTheCamp = "key 7\nkey 0\n";
+
+TEST_F(WalkEndToEnd, ATextSquareShowsItsTextToTheFacingsItNames) {
+  writeScenario("--event 1,1,2,0,19,2 --text 1,1,HELLO");
+  EXPECT_TRUE(textAt(play(kOntoTheSquare), 37, 9, "HELLO"));
+  writeScenario("--event 1,1,2,0,19,2,2 --text 1,1,HELLO");  // shown facing east only
+  EXPECT_FALSE(textAt(play(kOntoTheSquare), 37, 9, "HELLO"));
+}
+
+TEST_F(WalkEndToEnd, TheRiddlesAnswerMovesThePartyToTheRightOrTheWrongSquare) {
+  // The question is text 1, the answer text 2; right to (2, 2), wrong to (4, 4).
+  const std::string riddle = std::string(kCoordinatesOnly) + " --event 1,1,2,0,25,22,23,4,4 --text 1,1,WHO? --text 1,2,PQR";
+  writeScenario(riddle);
+  EXPECT_TRUE(textAt(play(kOntoTheSquare + "key x\n"), 32, 9, "答は何ですか ?"));
+  writeScenario(riddle);
+  EXPECT_TRUE(textAt(play(kOntoTheSquare + "key x\nline PQR\n"), 61, 0, " 1階 北 2 東 2 北向"));
+  writeScenario(riddle);
+  EXPECT_TRUE(textAt(play(kOntoTheSquare + "key x\nline PQ\n"), 61, 0, " 1階 北 4 東 4 北向"));
+}
+
+TEST_F(WalkEndToEnd, APictureSquareEndsAtTheWalkAfterAKeyWhateverItsFile) {
+  for (const char* file : {"picture", "missing", "broken"}) {
+    writeScenario(std::string(kCoordinatesOnly) + " --event 1,1,2,0,22,10,0,3");
+    std::filesystem::remove(dir() / "AG.BMP");
+    if (file == std::string("picture")) test::writeSmallPicture(dir() / "AG.BMP");
+    if (file == std::string("broken")) std::ofstream(dir() / "AG.BMP", std::ios::binary) << "BM broken";
+    // The key after the picture's wait is the walk's: one more step north.
+    EXPECT_TRUE(textAt(play(kOntoTheSquare + "key x\nkey 8\n"), 61, 0, " 1階 北 3 東 1 北向")) << file;
+  }
+}
+
+TEST_F(WalkEndToEnd, AnAltarGivesItsItemForTheWantedOne) {
+  // Wanted item 5, given item 6; the first member carries item 5; messages wait for a key.
+  const std::string altar = "--event 1,1,2,0,13,0,5,6 --set CharacterTable,0,14=5 --set ParameterBlock,22=10000";
+  writeScenario(altar);
+  const Report asked = play(kOntoTheSquare);
+  EXPECT_TRUE(textAt(asked, 34, 9, "祭壇があります"));
+  EXPECT_TRUE(hasGraphicText(asked, "206 190 1x1 15 だれが奉納しますか ?"));
+  writeScenario(altar);
+  const Report given = play(kOntoTheSquare + "key 1\nkey 1\n");
+  EXPECT_TRUE(textAt(given, 34, 9, "アレン は"));
+  EXPECT_TRUE(textAt(given, 32, 11, "何かを得た"));
+}
+
+TEST_F(WalkEndToEnd, AnHpFountainFillsTheMembersHp) {
+  const std::string fountain = "--event 1,1,2,0,14,12 --set CharacterTable,0,5=9";
+  writeScenario(fountain);
+  const Report asked = play(kOntoTheSquare + "key 1\n");
+  EXPECT_TRUE(textAt(asked, 34, 9, "泉があります"));
+  EXPECT_TRUE(hasGraphicText(asked, "212 190 1x1 15 だれが入りますか ?"));
+  EXPECT_TRUE(textAt(asked, 26, 10, "アレン に何かが起こった"));
+  writeScenario(fountain);
+  EXPECT_TRUE(textAt(play(kOntoTheSquare + "key 1\nkey x\n"), 55, 16, "   9 /"));
+}
+
+TEST_F(WalkEndToEnd, TheCampReordersTheParty) {
+  EXPECT_TRUE(textAt(play(std::string(kIntoTheCamp) + "key 2\n"), 19, 1, " 1 番目は誰にしますか ?"));
+  writeScenario("");
+  const Report reordered = play(std::string(kIntoTheCamp) + "key 2\nkey 3\nkey 1\nkey 2\n");
+  EXPECT_TRUE(textAt(reordered, 13, 3, "カイ"));
+  EXPECT_TRUE(textAt(reordered, 13, 4, "アレン"));
+  writeScenario("");
+  const Report cancelled = play(std::string(kIntoTheCamp) + "key 2\nkey 3\nkey 0\n");
+  EXPECT_TRUE(textAt(cancelled, 13, 3, "アレン"));
+  EXPECT_TRUE(textAt(cancelled, 13, 5, "カイ"));
+}
+
+TEST_F(WalkEndToEnd, TheCampFindsAdventurersOrSensesThem) {
+  // The fourth adventurer, outside the party, lies on floor 1 at (1, 1).
+  const std::string lying = "--set CharacterTable,3,2=1005 --set CharacterTable,3,3=101";
+  writeScenario(lying);
+  EXPECT_TRUE(hasGraphicText(play(std::string(kIntoTheCamp) + "key 4\n"), "180 40 2x2 13  1 人見つかりました"));
+  writeScenario(lying);
+  EXPECT_TRUE(textAt(play(std::string(kIntoTheCamp) + "key 4\nkey 1\n"), 29, 2, "だれを加えますか ?"));
+  writeScenario(lying);
+  EXPECT_TRUE(textAt(play(std::string(kIntoTheCamp) + "key 4\nkey 1\nkey 1\n"), 13, 6, "ダナ"));
+  writeScenario("--set CharacterTable,3,2=1005 --set CharacterTable,3,3=301 --set ParameterBlock,22=10000");
+  EXPECT_TRUE(textAt(play(std::string(kIntoTheCamp) + "key 4\n"), 31, 20, "東に誰かいるようです"));
+  writeScenario("--set ParameterBlock,22=10000");
+  EXPECT_TRUE(textAt(play(std::string(kIntoTheCamp) + "key 4\n"), 27, 20, "誰もいないようです"));
 }
 
 }  // namespace

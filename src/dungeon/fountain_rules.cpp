@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <array>
+
+#include "core/random.hpp"
+#include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/parameter_block.hpp"
+#include "dungeon/fountain.hpp"
+#include "shell/party/abilities.hpp"
+
+namespace tarno::dungeon {
+namespace {
+
+namespace adv = data::adventurers;
+namespace field = adv::field;
+namespace counter = adv::counter;
+
+enum Kind { kLastAbility = 8, kClass = 9, kAge = 10, kAlignment = 11, kHitPoints = 12, kSpellPoints = 13, kCondition = 14 };
+constexpr int kRaise = 1, kLower = 2, kEither = 3;
+constexpr int kFixed = 1;
+constexpr int kClasses = 15;
+constexpr int kConditionChoices = 6;
+constexpr int kAbsoluteMaximumBelow = 40;  // SystemSettings 14 below this is the maximum itself
+constexpr int kAgesCell = 71;              // tens digit 1: ages are not used
+constexpr int kDaysPerYear = 365;
+constexpr int kHolyFields = 24, kMagicFields = 32, kFieldsPerSchool = 8, kSpellsPerField = 5;
+constexpr int kLevels = 9;
+
+bool classInUse(const data::Tables& t, int c) { return num::mod(t.ClassTable(c, 0), 10) != 0; }
+bool classCasts(const data::Tables& t, int c) { return num::mod(num::intFloor(t.ClassTable(c, 0) / 100), 100) != 0; }
+
+int direction(Context& ctx, int mode) {
+  if (mode == kEither) return 1 - 2 * num::intFloor(ctx.random.next() * 2);
+  return 3 - 2 * mode;
+}
+
+int abilityMaximum(data::Tables& t, int row, int ability) {
+  const int setting = num::whole(t.SystemSettings(data::settings::kSpecialAbilityMaximumCell));
+  if (setting < kAbsoluteMaximumBelow || data::settings::noRaces(t)) return setting;
+  // An ability out of use has no sex modifier: it stays 0.
+  for (int a = 1; a <= kLastAbility; ++a) t.ParameterBlock(data::pb::kFirstSexModifier + a - 1) = 0;
+  if (data::settings::sexesUsed(t)) shell::party::setSexModifiers(t, row);
+  const int race = adv::race(t, row);
+  return num::whole(t.RaceTable(race, ability)) + num::whole(t.ParameterBlock(data::pb::kFirstSexModifier + ability - 1)) +
+         setting - 50;
+}
+
+void changeAbility(Context& ctx, int row, const Fountain& f) {
+  data::Tables& t = ctx.tables;
+  const int d = direction(ctx, f.mode);
+  const int maximum = abilityMaximum(t, row, f.kind);
+  const int v = adv::ability(t, row, f.kind);
+  int a = f.amount;
+  if (d != -1 && v + a > maximum) a = maximum - v;
+  if (d == -1 && v < a) a = v;
+  const int now = std::clamp(v + a * d, 0, 99);
+  adv::setAbility(t, row, f.kind, now);
+  if (now < 1) t.CharacterTable(row, field::kCondition) = adv::condition::kLost;
+}
+
+/// Recounts a school's spell points from the spells known: one per spell of
+/// each level, at most 9 a level.
+void recountSchool(data::Tables& t, int row, int firstField, int left, int max) {
+  std::array<int, kLevels + 1> count{};
+  for (int f = firstField; f < firstField + kFieldsPerSchool; ++f) {
+    for (int j = 1; j <= kSpellsPerField; ++j) {
+      if (data::digits::digit(t.CharacterTable(row, f), j - 1) != 1) continue;
+      const int level = num::mod(t.SpellTable(kSpellsPerField * (f - kHolyFields) + j, 1), 10);
+      if (level >= 1) count[level] = std::min(count[level] + 1, 9);
+    }
+  }
+  std::int32_t points = 0;
+  for (int level = kLevels; level >= 1; --level) points = points * 10 + count[level];
+  t.CharacterCounters(row, left) = points;
+  t.CharacterCounters(row, max) = points;
+}
+
+void changeClass(Context& ctx, int row, const Fountain& f, const std::function<void(Context&)>& learn) {
+  data::Tables& t = ctx.tables;
+  int c = f.target;
+  if (f.mode <= kFixed) {
+    if (!classInUse(t, c)) return;
+  } else {
+    bool any = false;
+    for (int k = 0; k < kClasses; ++k) any = any || classInUse(t, k);
+    if (!any) return;
+    do c = num::intFloor(ctx.random.next() * kClasses);
+    while (!classInUse(t, c));
+  }
+  adv::setClassRow(t, row, c);
+  for (int s = 1; s <= adv::kItemSlotCount; ++s) adv::setItemState(t, row, s, adv::ItemState::kCarried);
+  switch (data::settings::spellsAfterClassChange(t)) {
+    case data::settings::kSpellsUnchanged: break;
+    case data::settings::kSpellsFewerUses:
+      recountSchool(t, row, kHolyFields, counter::kHolyPointsLeft, counter::kHolyPointsMax);
+      recountSchool(t, row, kMagicFields, counter::kMagicPointsLeft, counter::kMagicPointsMax);
+      break;
+    default:
+      for (int f2 = kHolyFields; f2 < kMagicFields + kFieldsPerSchool; ++f2) t.CharacterTable(row, f2) = 0;
+      for (int k = counter::kHolyPointsLeft; k <= counter::kMagicPointsMax; ++k) t.CharacterCounters(row, k) = 0;
+      break;
+  }
+  if (!classCasts(t, c)) return;
+  for (int level = 1; level <= adv::level(t, row); ++level) {
+    t.ParameterBlock(data::pb::kCharacter) = row;
+    t.ParameterBlock(data::pb::kSpellOrItem) = level;
+    t.ParameterBlock(data::pb::kRecountOnly) = 0;
+    learn(ctx);
+  }
+}
+
+int conditionOfChoice(int c) {
+  if (c == 1) return adv::condition::kFit;
+  if (c == 4) return 10000;
+  if (c > 4) return (c - 1) * 5000;
+  return c == 2 ? 101 : 1001;
+}
+
+}  // namespace
+
+bool fountainActs(const data::Tables& t, const Fountain& f) {
+  if (f.kind < 1 || f.kind > kCondition) return false;
+  if (f.kind <= kLastAbility || f.kind == kAge) {
+    if (f.mode < kRaise || f.mode > kEither) return false;
+  }
+  if (f.kind == kAge && data::digits::digit(t.SystemSettings(kAgesCell), 1) == 1) return false;
+  if (f.kind == kAlignment && !data::settings::alignmentUsed(t)) return false;
+  if (f.kind == kClass && f.mode <= kFixed && (f.target < 0 || f.target >= kClasses)) return false;
+  if (f.kind == kAlignment && f.mode == kFixed && (f.target < 1 || f.target > 3)) return false;
+  if (f.kind == kCondition && f.mode == kFixed && (f.target < 1 || f.target > kConditionChoices)) return false;
+  return true;
+}
+
+void enterFountain(Context& ctx, int row, const Fountain& f, const std::function<void(Context&)>& learn) {
+  data::Tables& t = ctx.tables;
+  if (f.kind <= kLastAbility) {
+    changeAbility(ctx, row, f);
+    return;
+  }
+  switch (f.kind) {
+    case kClass: changeClass(ctx, row, f, learn); return;
+    case kAge: t.CharacterTable(row, field::kAge) = t.CharacterTable(row, field::kAge) + f.amount * kDaysPerYear * direction(ctx, f.mode); return;
+    case kAlignment:
+      adv::setAlignment(t, row, f.mode == kFixed ? f.target : num::intFloor(ctx.random.next() * 3) + 1);
+      return;
+    case kHitPoints: t.CharacterTable(row, field::kHitPoints) = t.CharacterTable(row, field::kMaxHitPoints).value(); return;
+    case kSpellPoints:
+      t.CharacterCounters(row, counter::kHolyPointsLeft) = t.CharacterCounters(row, counter::kHolyPointsMax);
+      t.CharacterCounters(row, counter::kMagicPointsLeft) = t.CharacterCounters(row, counter::kMagicPointsMax);
+      return;
+    case kCondition: {
+      const int c = f.mode == kFixed ? f.target : num::intFloor(ctx.random.next() * kConditionChoices) + 1;
+      t.CharacterTable(row, field::kCondition) = conditionOfChoice(c);
+      return;
+    }
+    default: return;
+  }
+}
+
+}  // namespace tarno::dungeon

@@ -1,0 +1,69 @@
+#include "dungeon/lying_adventurers.hpp"
+
+#include <algorithm>
+
+#include "core/numbers.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "shell/party/slots.hpp"
+
+namespace tarno::dungeon {
+namespace {
+
+namespace field = data::adventurers::field;
+
+constexpr int kSensedFloors = 14;
+constexpr int kDeepestSensed = 15;
+
+bool inParty(const data::Tables& t, int row) {
+  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
+    if (shell::party::memberRow(t, slot) == row) return true;
+  }
+  return false;
+}
+
+int floorOf(const data::Tables& t, int row) { return num::intFloor(t.CharacterTable(row, field::kPlaceAndLevel) / 1000); }
+int xOf(const data::Tables& t, int row) { return num::mod(num::intFloor(t.CharacterTable(row, field::kRestingSquare) / 100), 100); }
+int yOf(const data::Tables& t, int row) { return num::mod(t.CharacterTable(row, field::kRestingSquare), 100); }
+
+bool onFloor(const data::Tables& t, int row, int floor) { return floorOf(t, row) == floor && !inParty(t, row); }
+
+bool anybodyOnFloor(const data::Tables& t, int floor) {
+  for (int row = 0; row < data::kRosterSize; ++row) {
+    if (onFloor(t, row, floor)) return true;
+  }
+  return false;
+}
+
+Sensed direction(int dx, int dy) {
+  if (dx == 0) return dy > 0 ? Sensed::North : Sensed::South;
+  if (dy == 0) return dx > 0 ? Sensed::East : Sensed::West;
+  if (dy > 0) return dx > 0 ? Sensed::NorthEast : Sensed::NorthWest;
+  return dx < 0 ? Sensed::SouthWest : Sensed::SouthEast;
+}
+
+}  // namespace
+
+std::vector<int> lyingHere(const data::Tables& t, int floor, int x, int y) {
+  std::vector<int> rows;
+  for (int row = 0; row < data::kRosterSize; ++row) {
+    if (onFloor(t, row, floor) && xOf(t, row) == x && yOf(t, row) == y) rows.push_back(row);
+  }
+  return rows;
+}
+
+Sensed sense(const data::Tables& t, int floor, int x, int y) {
+  for (int row = 0; row < data::kRosterSize; ++row) {
+    if (onFloor(t, row, floor)) return direction(xOf(t, row) - x, yOf(t, row) - y);
+  }
+  for (int k = 1; k <= kSensedFloors; ++k) {
+    if (floor - k >= 1 && anybodyOnFloor(t, floor - k)) return Sensed::Above;
+  }
+  const int deepest = std::min(kDeepestSensed, data::settings::dungeonDepth(t));
+  for (int k = 1; k <= kSensedFloors; ++k) {
+    if (floor + k <= deepest && anybodyOnFloor(t, floor + k)) return Sensed::Below;
+  }
+  return Sensed::Nobody;
+}
+
+}  // namespace tarno::dungeon
