@@ -1,5 +1,6 @@
 #include "editor/party_position.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ constexpr int kTown = 0;
 constexpr int kCancel = -1;
 constexpr int kPerLine = 5;
 constexpr int kValues = 20;  ///< north and east run 0-19
+constexpr int kDeepest = 30;
 
 /// The key of floor 1-30 ("1"-"9", then "A"-"U") or of value 0-19 ("0"-"9",
 /// then "A"-"J").
@@ -147,7 +149,9 @@ void write(data::Tables& t, int floor, int north, int east) {
 void editPartyPosition(Context& ctx) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  const int depth = data::settings::dungeonDepth(t);
+  // Floor keys and buttons run to 30; a deeper setting of a damaged file
+  // offers no more.
+  const int depth = std::min(data::settings::dungeonDepth(t), kDeepest);
   drawFloorStep(ctx, depth);
   const int floor = takeFloor(ctx, depth);
   if (floor == kCancel) return;

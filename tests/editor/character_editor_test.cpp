@@ -392,6 +392,23 @@ TEST(AbilityEditor, ARelativeMaximumFollowsTheRace) {
   for (int a = 1; a <= 8; ++a) EXPECT_EQ(adv::ability(filled.t(), 0, a), 13 + a) << a;
 }
 
+TEST(AbilityEditor, AMaximumBeyondTwoDigitsStopsAt99AndKeepsTheOneTimeMarks) {
+  Edited filled = edit(Script().key("X").key("0"), [](data::Tables& t) {
+    settings::setNormalAbilityMaximum(t, 99);
+    for (int a = 1; a <= 8; ++a) data::races::setBaseAbility(t, adv::race(t, 0), a, 70);
+    t.CharacterTable(0, field::kFirstAbilities) = 30815;
+  });
+  EXPECT_EQ(filled.at(field::kFirstAbilities), 39999);
+
+  Edited typed = edit(Script().key("A").line("100").line("99").key("0"), [](data::Tables& t) {
+    settings::setSpecialAbilityMaximum(t, 99);
+    settings::setAbilityUsed(t, 1, true);
+    data::races::setBaseAbility(t, adv::race(t, 0), 1, 70);
+    t.CharacterTable(0, field::kFirstAbilities) = 30815;
+  });
+  EXPECT_EQ(typed.at(field::kFirstAbilities), 39915);
+}
+
 TEST(AbilityEditor, AClickOffersTheGridFromOneToTheMaximum) {
   const Rules abilityRules = [](data::Tables& t) {
     settings::setSpecialAbilityMaximum(t, 18);

@@ -27,13 +27,19 @@ namespace epb = data::epb;
 
 /// The maximum an ability maximum setting gives: below 40 the setting
 /// itself, from 40 up relative to the race's base value (50 = the base).
+/// It stays within 1-99: an ability's two digits hold no more, and a larger
+/// value would run into the one-time marks above them.
 int abilityLimit(const data::Tables& t, int row, int setting, int ability) {
   constexpr int kFirstRelative = 40;
   constexpr int kRelativeZero = 50;
-  if (setting < kFirstRelative) return setting;
-  const int race = adv::race(t, row);
-  const int base = race < data::kRaceCount ? data::races::baseAbility(t, race, ability) : 0;
-  return base + setting - kRelativeZero;
+  constexpr int kHighest = 99;
+  int limit = setting;
+  if (setting >= kFirstRelative) {
+    const int race = adv::race(t, row);
+    const int base = race < data::kRaceCount ? data::races::baseAbility(t, race, ability) : 0;
+    limit = base + setting - kRelativeZero;
+  }
+  return std::clamp(limit, 1, kHighest);
 }
 
 std::string number(double v) { return data::singleLine(static_cast<float>(v)); }
