@@ -1,10 +1,13 @@
 #include "battle/sides.hpp"
 
+#include "battle/command_phase.hpp"
+
 
 namespace tarno::battle {
 
 BattleSides battleSides() {
   BattleSides sides = standInSides();
+  sides.commands = runCommandPhase;
   return sides;
 }
 
