@@ -20,11 +20,7 @@ namespace pb = data::pb;
 
 constexpr double kMostGold = 999'999'999;
 
-struct Segment {
-  int x1, y1, x2, y2;
-};
-
-constexpr std::array<Segment, 12> kCorridor{{{32, 21, 32, 409},
+constexpr std::array<ui::LineSegment, 12> kCorridor{{{32, 21, 32, 409},
                                              {608, 21, 608, 409},
                                              {284, 179, 284, 251},
                                              {356, 179, 356, 251},
@@ -36,7 +32,7 @@ constexpr std::array<Segment, 12> kCorridor{{{32, 21, 32, 409},
                                              {126, 409, 302, 233},
                                              {338, 197, 514, 21},
                                              {338, 233, 514, 409}}};
-constexpr std::array<Segment, 10> kRegionBorders{{{200, 1, 200, 140},
+constexpr std::array<ui::LineSegment, 10> kRegionBorders{{{200, 1, 200, 140},
                                                   {200, 290, 200, 431},
                                                   {440, 1, 440, 140},
                                                   {440, 290, 440, 431},
@@ -47,11 +43,7 @@ constexpr std::array<Segment, 10> kRegionBorders{{{200, 1, 200, 140},
                                                   {200, 140, 440, 290},
                                                   {200, 290, 440, 140}}};
 
-struct Label {
-  int x, y;
-  const char* text;
-};
-constexpr std::array<Label, 6> kRegionLabels{{{36, 52, "直進する"},
+constexpr std::array<ui::PlacedText, 6> kRegionLabels{{{36, 52, "直進する"},
                                               {476, 52, "扉を開く"},
                                               {256, 72, "前進する"},
                                               {256, 322, "後を向く"},
@@ -96,9 +88,9 @@ void showMovementHelp(Walk& w) {
   screen.setColour(5);
   screen.box(5, 17, 635, 413, 15);
   screen.box(302, 197, 338, 233, 15);
-  for (const Segment& s : kCorridor) screen.line(s.x1, s.y1, s.x2, s.y2, 15);
-  for (const Segment& s : kRegionBorders) screen.line(s.x1, s.y1, s.x2, s.y2, 11);
-  for (const Label& l : kRegionLabels) screen.graphicText(l.x, l.y, sjis::fromUtf8(l.text), 11, 2, 2);
+  ui::drawLines(screen, kCorridor, 15);
+  ui::drawLines(screen, kRegionBorders, 11);
+  for (const ui::PlacedText& l : kRegionLabels) screen.graphicText(l.x, l.y, sjis::fromUtf8(l.text), 11, 2, 2);
   screen.graphicText(36, 342, t.TermTable(70) + "する"_sj, 11, 2, 2);
   for (const Hint& h : kKeyHints) ui::printAt(screen, h.column, h.row, sjis::fromUtf8(h.text));
   const bool testPlay = t.ParameterBlock(pb::kTestPlayState) > 0;

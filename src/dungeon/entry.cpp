@@ -48,12 +48,8 @@ struct EntryBox {
 const EntryBox kMessageTimeBox{162, 202, 274, 238, 146, 211, "1  表示時間変更  (C)", {"1", "c", "C"}};
 const EntryBox kStartBox{344, 190, 488, 250, 328, 211, "0    ＰＬＡＹ開始    (P)", {"0", "p", "P"}};
 
-struct Segment {
-  int x1, y1, x2, y2;
-};
-
 /// The miniature of the walk screen's click regions.
-constexpr std::array<Segment, 10> kRegionLines{{{540, 307, 540, 338},
+constexpr std::array<ui::LineSegment, 10> kRegionLines{{{540, 307, 540, 338},
                                                 {540, 368, 540, 398},
                                                 {588, 307, 588, 338},
                                                 {588, 368, 588, 398},
@@ -63,7 +59,7 @@ constexpr std::array<Segment, 10> kRegionLines{{{540, 307, 540, 338},
                                                 {588, 368, 628, 368},
                                                 {540, 338, 588, 368},
                                                 {540, 368, 588, 338}}};
-constexpr std::array<Segment, 12> kCorridorLines{{{508, 314, 508, 391},
+constexpr std::array<ui::LineSegment, 12> kCorridorLines{{{508, 314, 508, 391},
                                                   {620, 314, 620, 391},
                                                   {524, 314, 559, 349},
                                                   {524, 391, 559, 356},
@@ -76,11 +72,7 @@ constexpr std::array<Segment, 12> kCorridorLines{{{508, 314, 508, 391},
                                                   {556, 346, 556, 359},
                                                   {570, 346, 570, 359}}};
 
-struct Letter {
-  int x, y;
-  const char* text;
-};
-constexpr std::array<Letter, 7> kRegionLetters{{{512, 315, "G"},
+constexpr std::array<ui::PlacedText, 7> kRegionLetters{{{512, 315, "G"},
                                                 {512, 343, "L"},
                                                 {512, 373, "Z"},
                                                 {556, 315, "F"},
@@ -95,11 +87,11 @@ int halfLength(const std::string& text) { return static_cast<int>(text.size()) /
 void drawRegionFigure(platform::Screen& screen, bool withMap) {
   screen.box(499, 306, 629, 399, 15);
   screen.box(500, 307, 628, 398, 11);
-  for (const Segment& s : kRegionLines) screen.line(s.x1, s.y1, s.x2, s.y2, 11);
+  ui::drawLines(screen, kRegionLines, 11);
   screen.box(503, 312, 625, 393, 15);
   screen.box(559, 349, 567, 356, 15);
-  for (const Segment& s : kCorridorLines) screen.line(s.x1, s.y1, s.x2, s.y2, 15);
-  for (const Letter& l : kRegionLetters) screen.graphicText(l.x, l.y, l.text, 13, 2, 1);
+  ui::drawLines(screen, kCorridorLines, 15);
+  for (const ui::PlacedText& l : kRegionLetters) screen.graphicText(l.x, l.y, l.text, 13, 2, 1);
   if (withMap) screen.graphicText(600, 373, "V", 13, 2, 1);
 }
 

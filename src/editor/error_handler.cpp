@@ -87,10 +87,13 @@ EditorStep handleEditorError(Context& ctx, EditorRun& run, const RuntimeError& e
       ui::printAt(screen, 20, 8, "ＭＡＰ ＤＡＴＡ がありません"_sj);
       return EditorStep::MapCreate;
     case Recovery::MapCreate: return EditorStep::MapCreate;
-    // The opening and the map editor's floor read are still to come: their
-    // resume points lead to where those screens stand today.
-    case Recovery::PinGate:
+    // The opening's reader goes on past a file that ends early by itself;
+    // should such an end still reach the handler, the opening goes on at
+    // the gate with what was read, or reads the files again.
+    case Recovery::PinGate: return EditorStep::PinGate;
     case Recovery::LoadUserFile: return EditorStep::Opening;
+    // The map editor's floor read is still to come: its resume points lead
+    // to where that screen stands today.
     case Recovery::FloorClose:
     case Recovery::FloorLoad1: return EditorStep::MapEditor;
   }

@@ -13,7 +13,6 @@ namespace {
 namespace pb = data::pb;
 
 constexpr int kModify = 3;
-constexpr int kBackToTopMenu = 4;
 constexpr int kPlayFromFiles = 1;
 constexpr int kTestPlayCode = 99;
 
@@ -23,17 +22,13 @@ EditorStep entry(const data::Tables& t) {
   return EditorStep::SlotGrid;
 }
 
-/// The opening behind the PIN is still to come: a modification goes back
-/// to the top menu.
-EditorStep openingNotBuilt(data::Tables& t) {
-  t.ParameterBlock(pb::kModeAndReturnCode) = kBackToTopMenu;
-  return EditorStep::Left;
-}
-
 EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services, EditorStep step) {
   switch (step) {
     case EditorStep::Entry: return entry(ctx.tables);
-    case EditorStep::Opening: return openingNotBuilt(ctx.tables);
+    case EditorStep::Opening: return opening(ctx, run);
+    case EditorStep::PinGate: return pinGate(ctx, run);
+    case EditorStep::PostLoad: return postLoad(ctx, run);
+    case EditorStep::BadData: return badData(ctx);
     case EditorStep::SlotGrid: return slotGrid(ctx, run);
     case EditorStep::NewType: return newType(ctx, run);
     case EditorStep::Generate: return generate(ctx, run, services.generate);
@@ -47,8 +42,9 @@ EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services,
     case EditorStep::MapEditor:
     case EditorStep::MonsterEditor:
     case EditorStep::ItemEditor:
-    case EditorStep::CharacterEditor:
-    case EditorStep::PinChange: return unbuiltEditor(ctx, step);
+    case EditorStep::CharacterEditor: return rosterEditor(ctx);
+    case EditorStep::PinChange: return pinChange(ctx);
+    case EditorStep::PinChangeSave: return pinChangeSave(ctx);
     case EditorStep::TestPlay: return testPlayWithoutSaving(ctx);
     case EditorStep::EndSave: return endSave(ctx, run);
     case EditorStep::EndMenu: return endMenu(ctx);

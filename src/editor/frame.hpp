@@ -13,12 +13,13 @@
 
 #include "core/context.hpp"
 #include "core/site_ranges.hpp"
+#include "data/files/editor_readers.hpp"
 
 namespace tarno::editor {
 
 enum class EditorStep {
   Entry = sites::kEditor.first,
-  Opening,          ///< a modification: the opening behind the PIN
+  Opening,          ///< a modification: the slot's system and user files read
   SlotGrid,         ///< the slot of a new scenario
   NewType,          ///< by hand, or generated for six or for one
   Generate,         ///< the generator's run, with its own questions
@@ -40,6 +41,10 @@ enum class EditorStep {
   MapDone,          ///< after the map editor has left a floor
   MapCreate,        ///< "ＭＡＰ ＤＡＴＡ を作成しますか ?"
   MapCreateWrite,   ///< the empty floor's write
+  PinGate,          ///< the opening: the PIN question, when the scenario has one
+  PostLoad,         ///< the opening: the scramble taken off, the files' checks
+  BadData,          ///< "  ＤＡＴＡが違います  ", then the slot grid
+  PinChangeSave,    ///< the PIN change's save of the system and user files
   ProgramEnd,
   Left = 0,         ///< the driver's finish: back to the shell
 };
@@ -71,6 +76,8 @@ struct EditorRun {
   int nextFloor = 1;
   /// The floor the map editor is opening (1-30).
   int floor = 0;
+  /// The opening's read: the check values and the stored PIN it hands on.
+  data::files::EditorScenario opened{};
   bool programEnd = false;
 };
 

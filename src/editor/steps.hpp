@@ -27,6 +27,26 @@ EditorStep firstSave(Context& ctx);
 /// is recorded and the main menu opens.
 EditorStep firstFloors(Context& ctx, EditorRun& run);
 
+// --- the opening of an existing scenario (opening.cpp) ---
+/// The slot's system and user files read under the loading box; a missing
+/// file leads to a new scenario in the same slot, on start-up tables.
+EditorStep opening(Context& ctx, EditorRun& run);
+/// "暗証番号は ?  " when the scenario has a PIN: one attempt; a wrong answer
+/// puts the tables back to their start-up contents and leaves with code 4.
+EditorStep pinGate(Context& ctx, EditorRun& run);
+/// The scramble taken off; on to the main menu when the files belong
+/// together.
+EditorStep postLoad(Context& ctx, EditorRun& run);
+/// "  ＤＡＴＡが違います  " for a second, then the slot grid.
+EditorStep badData(Context& ctx);
+
+// --- the PIN change (pin_change.cpp) ---
+/// The notice and "暗証番号は ?  ", asked again until the answer can be
+/// held; the PIN goes into the tables.
+EditorStep pinChange(Context& ctx);
+/// The system and user files written with the new PIN; then the main menu.
+EditorStep pinChangeSave(Context& ctx);
+
 // --- the main menu and what it leads to (main_menu.cpp) ---
 EditorStep mainMenu(Context& ctx, EditorRun& run);
 /// The test play without saving: code 99.
@@ -35,6 +55,11 @@ EditorStep testPlayWithoutSaving(Context& ctx);
 EditorStep unbuiltEditor(Context& ctx, EditorStep editor);
 /// "どうしますか ?" after a floor: another floor, or the main menu.
 EditorStep mapDone(Context& ctx);
+
+// --- the roster (roster.cpp) ---
+/// "誰を変更しますか ?": the character editor for a registered row, the
+/// party's position, or "0" back to the main menu.
+EditorStep rosterEditor(Context& ctx);
 
 // --- the end of editing (end_menu.cpp) ---
 EditorStep endSave(Context& ctx, EditorRun& run);

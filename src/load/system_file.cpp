@@ -1,7 +1,6 @@
 #include "load/system_file.hpp"
 
 #include <array>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "data/files/layout.hpp"
 #include "data/files/text_cut.hpp"
 #include "data/parameter_block.hpp"
+#include "data/startup_tables.hpp"
 #include "data/slots.hpp"
 #include "platform/platform.hpp"
 #include "ui/title.hpp"
@@ -55,11 +55,7 @@ void drawLoaderTitle(Context& ctx) {
 /// What only a format-2 system file holds, back to 0 and the start-up
 /// words, so that a format-1 scenario keeps nothing of one read earlier.
 void resetFormat2Parts(data::Tables& t) {
-  auto words = std::make_unique<data::Tables>();
-  data::setBuiltinWords(*words);
-  data::files::StartupTerms startup;
-  for (int i = 0; i < data::kTermCount; ++i) startup(i) = words->TermTable(i);
-  data::files::resetSystemFormat2Parts(t, startup);
+  data::files::resetSystemFormat2Parts(t, data::startupTables()->TermTable);
 }
 
 }  // namespace

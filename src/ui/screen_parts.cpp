@@ -23,4 +23,8 @@ void blankRows(platform::Screen& screen, int first, int last) {
   }
 }
 
+void drawLines(platform::Screen& screen, std::span<const LineSegment> lines, int colour) {
+  for (const LineSegment& l : lines) screen.line(l.x1, l.y1, l.x2, l.y2, colour);
+}
+
 }  // namespace tarno::ui

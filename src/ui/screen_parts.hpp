@@ -2,6 +2,7 @@
 /// place, blanking rows and the numeric value of a key.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/screen.hpp"
@@ -18,6 +19,20 @@ int keyValue(std::string_view key);
 
 /// Prints `text` (CP932) from (column, row) in the current colour.
 void printAt(platform::Screen& screen, int column, int row, std::string_view text);
+
+/// A straight line of a figure, from (x1, y1) to (x2, y2).
+struct LineSegment {
+  int x1, y1, x2, y2;
+};
+
+/// Draws every line of a figure in `colour`.
+void drawLines(platform::Screen& screen, std::span<const LineSegment> lines, int colour);
+
+/// A text of a figure at a pixel position (UTF-8 in the source).
+struct PlacedText {
+  int x, y;
+  const char* text;
+};
 
 /// Writes 79 blanks from column 0 on each row from `first` to `last`.
 void blankRows(platform::Screen& screen, int first, int last);

@@ -40,14 +40,18 @@ TEST(EditorEntry, GoesByTheTestPlayStateAndTheMode) {
     std::string shows;
   };
   const std::vector<Case> cases{
-      {1, 99, "main menu"}, {3, 2, "main menu"}, {0, 2, "slot grid"}, {0, 3, "top menu"}};
+      {1, 99, "main menu"}, {3, 2, "main menu"}, {0, 2, "slot grid"}, {0, 3, "type screen"}};
   for (const Case& c : cases) {
     EditorRig e(Script{}, c.mode);
     e.tables->ParameterBlock(pb::kTestPlayState) = c.testPlayState;
+    // A slot chosen for modification whose files are gone: a new scenario there.
+    e.tables->FilePrefix(1) = "1";
+    e.tables->ParameterBlock(pb::kScenarioFormat) = 2;
     const auto outcome = e.run();
     const std::string shows = outcome == EditorOutcome::TopMenu        ? "top menu"
                               : e.at(27, 8) == "どれを変更しますか ?" ? "main menu"
                               : e.at(30, 9) == "作成するシナリオは ?" ? "slot grid"
+                              : e.at(25, 10) == "どのタイプのシナリオを作成しますか ?" ? "type screen"
                                                                       : "?";
     EXPECT_EQ(shows, c.shows) << c.testPlayState << " " << c.mode;
   }

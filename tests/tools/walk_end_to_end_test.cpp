@@ -6,16 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/sjis.hpp"
 #include "data/files/editor_readers.hpp"
 #include "platform/files.hpp"
 #include "data/builtin_words.hpp"
-#include "support/headless_fixture.hpp"
-#include "support/tool_report.hpp"
-#include "support/tool_run.hpp"
+#include "support/played_scenario.hpp"
 
 namespace tarno {
 namespace {
@@ -24,34 +21,18 @@ using test::hasGraphicText;
 using test::Report;
 using test::textAt;
 
-/// Start, slot 1, past the floor list: the town of the fixture's scenario.
-constexpr const char* kToTheTown = "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
 /// The town's "7", the entry screen's "0" and the camp's "0": the party
 /// stands on floor 1's up stairs, asked whether to climb them.
 constexpr const char* kIntoTheDungeon = "key 7\nkey 0\nkey 0\n";
 
 class WalkEndToEnd : public testing::Test {
  protected:
-  void SetUp() override {
-    const test::ToolRun run = test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" +
-                                               dir().string() + "' --slot 1 --floors 3 --adventurers 4 --party 3 2>&1");
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-  }
+  void SetUp() override { writeScenario(""); }
 
-  /// Runs the program to the town, then `keys`.
-  Report play(const std::string& keys, const std::string& extra = "") {
-    const std::filesystem::path script = dir() / "script.txt";
-    std::ofstream(script) << kToTheTown << keys;
-    const test::ToolRun run = test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" +
-                                               dir().string() + "' " + extra + " < '" + script.string() + "' 2>&1");
-    EXPECT_EQ(run.exitCode, 0) << run.out;
-    return test::reportOf(run.out);
-  }
-
-  std::string userFile() {
-    std::ifstream in(dir() / "1-C2.DAT", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  /// Writes the scenario afresh, with the fixture tool's `options` added.
+  void writeScenario(const std::string& options) { ASSERT_EQ(scenario.write(options), ""); }
+  Report play(const std::string& keys, const std::string& extra = "") { return scenario.play(keys, extra); }
+  std::string userFile() const { return scenario.userFile(); }
 
   /// The party's square and facing as the user file holds them.
   std::pair<double, double> savedPlace() {
@@ -65,8 +46,8 @@ class WalkEndToEnd : public testing::Test {
     return {t->PartyState(9), t->PartyState(10)};
   }
 
-  const std::filesystem::path& dir() const { return folder.path(); }
-  test::TempFolder folder;
+  const std::filesystem::path& dir() const { return scenario.dir(); }
+  test::PlayedScenario scenario{"--floors 3 --adventurers 4 --party 3"};
 };
 
 TEST_F(WalkEndToEnd, TheTownsSevenShowsTheEntryScreen) {
@@ -144,6 +125,99 @@ TEST_F(WalkEndToEnd, DisbandingReturnsToTheTownWithoutAParty) {
   const Report r = play("key 7\nkey 0\nkey 3\nkey y\n");
   EXPECT_TRUE(textAt(r, 31, 2, "どこへ行きますか ?"));
   for (int row = 16; row < 24; ++row) EXPECT_EQ(r.rows.at(row), "") << row;
+}
+
+/// The map display set to the coordinate line only.
+constexpr const char* kCoordinatesOnly = "--set ShopStockInitial,0=5";
+
+TEST_F(WalkEndToEnd, TheCoordinateLineFollowsStepsTurnsAndStairs) {
+  writeScenario(kCoordinatesOnly);
+  const std::string toTheDownStairs = "key n\nkey 8\nkey 8\nkey 6\nkey 8\nkey 8\n";
+  const struct {
+    std::string keys;
+    const char* line;
+  } cases[] = {
+      {"key n\n", " 1階 北 1 東 1 北向"},
+      {"key n\nkey 8\nkey 8\n", " 1階 北 3 東 1 北向"},
+      {"key n\nkey 8\nkey 8\nkey 6\n", " 1階 北 3 東 1 東向"},
+      {toTheDownStairs, " 1階 北 3 東 3 東向"},
+      {toTheDownStairs + "key y\n", " 2階 北 2 東 1 東向"},  // the facing is kept
+  };
+  for (const auto& c : cases) {
+    writeScenario(kCoordinatesOnly);
+    const Report r = play(kIntoTheDungeon + c.keys);
+    EXPECT_TRUE(textAt(r, 61, 0, c.line)) << c.keys;
+  }
+  writeScenario(kCoordinatesOnly);
+  const Report stairs = play(kIntoTheDungeon + toTheDownStairs);
+  EXPECT_TRUE(textAt(stairs, 32, 8, "下り階段があります"));
+  EXPECT_TRUE(textAt(stairs, 34, 10, "下りますか ?"));
+}
+
+TEST_F(WalkEndToEnd, AnElevatorMovesToTheChosenFloorOnTheSameSquare) {
+  writeScenario(std::string(kCoordinatesOnly) + " --event 1,1,3,0,2,1,3");  // serves floors 1 to 3
+  const std::string toTheElevator = std::string(kIntoTheDungeon) + "key n\nkey 8\nkey 8\n";
+  const Report asked = play(toTheElevator);
+  EXPECT_TRUE(textAt(asked, 29, 8, "エレベーターがあります"));
+  EXPECT_TRUE(hasGraphicText(asked, "216 164 1x1 15 どの階へ行きますか ?"));
+  writeScenario(std::string(kCoordinatesOnly) + " --event 1,1,3,0,2,1,3");
+  EXPECT_TRUE(textAt(play(toTheElevator + "key 3\n"), 61, 0, " 3階 北 3 東 1 北向"));
+}
+
+TEST_F(WalkEndToEnd, ARockSquareSavesAndLeavesTheTownWithoutAParty) {
+  writeScenario("--event 1,1,2,0,1");
+  const std::string intoTheRock = std::string(kIntoTheDungeon) + "key n\nkey 8\n";
+  const Report rock = play(intoTheRock);
+  EXPECT_TRUE(textAt(rock, 31, 11, "岩の中にいる !!"));
+  EXPECT_TRUE(textAt(rock, 31, 13, "ＳＡＶＥします"));
+  writeScenario("--event 1,1,2,0,1");
+  const std::string before = userFile();
+  const Report town = play(intoTheRock + "key 0\n");
+  EXPECT_TRUE(userFile() != before);
+  EXPECT_TRUE(textAt(town, 31, 2, "どこへ行きますか ?"));
+  for (int row = 16; row < 24; ++row) EXPECT_EQ(town.rows.at(row), "") << row;
+  const Report loadedAgain = play("");
+  EXPECT_TRUE(textAt(loadedAgain, 31, 2, "どこへ行きますか ?"));
+  for (int row = 16; row < 24; ++row) EXPECT_EQ(loadedAgain.rows.at(row), "") << row;
+}
+
+TEST_F(WalkEndToEnd, AFirstFloorWithoutUpStairsIsBadDataAndLeavesTheFileAlone) {
+  writeScenario("--event 1,1,1,0,0");
+  const std::string before = userFile();
+  const Report bad = play("key 7\nkey 0\n");
+  EXPECT_TRUE(textAt(bad, 28, 15, "   ＤＡＴＡが違います"));
+  writeScenario("--event 1,1,1,0,0");
+  const Report title = play("key 7\nkey 0\nkey x\n");
+  EXPECT_TRUE(hasGraphicText(title, "180 190 2x2 13 シナリオをプレイする"));
+  EXPECT_EQ(userFile(), before);
+}
+
+TEST_F(WalkEndToEnd, TheCampShowsTheMovementHelpAndItsResumeButtonHasAnEdge) {
+  const Report help = play("key 7\nkey 0\nkey A\n");
+  EXPECT_TRUE(hasGraphicText(help, "36 52 2x2 11 直進する"));
+  EXPECT_TRUE(textAt(help, 2, 6, "(Hit 7 or G or T Key)"));
+  writeScenario("");
+  const Report outside = play("key 7\nkey 0\nclick 17 256\n");
+  EXPECT_TRUE(textAt(outside, 23, 1, "パーティは休息しています"));
+  writeScenario("");
+  const Report inside = play("key 7\nkey 0\nclick 18 256\n");
+  EXPECT_TRUE(textAt(inside, 32, 8, "登り階段があります"));
+}
+
+TEST_F(WalkEndToEnd, AMonsterSquareFightsInItsMusicAndTheWalkGoesOnWithTheDungeonsMusic) {
+  writeScenario("--event 1,1,2,0,10,0");
+  std::ofstream(dir() / "1-CITY.MID") << "music";
+  const std::filesystem::path log = dir() / "media.log";
+  // One step north onto the square, then the battle's "0": the party runs away.
+  const Report r = play(std::string(kIntoTheDungeon) + "key n\nkey 8\nwait 5000\nkey 0\nwait 3000\n",
+                        "--media-log '" + log.string() + "'");
+  EXPECT_EQ(r.end, "script");
+  std::vector<std::string> commands = test::mediaCommands(log);
+  const auto fight = std::find(commands.begin(), commands.end(), "OPEN SEQUENCER!1-FIGHT.MID ALIAS MIDI1");
+  ASSERT_NE(fight, commands.end()) << testing::PrintToString(commands);
+  EXPECT_EQ(fight[-1], "CLOSE MIDI1");
+  const auto after = std::find(fight, commands.end(), "OPEN SEQUENCER!1-DUNGEO.MID ALIAS MIDI1");
+  EXPECT_NE(after, commands.end()) << testing::PrintToString(commands);
 }
 
 }  // namespace
