@@ -1,5 +1,8 @@
 #include "battle/sides.hpp"
 
+#include "battle/chest/chest.hpp"
+#include "battle/command_phase.hpp"
+#include "battle/member_picker.hpp"
 #include "battle/monster_tactics/choose_actions.hpp"
 #include "battle/monster_actions/monster_turn.hpp"
 
@@ -7,10 +10,14 @@ namespace tarno::battle {
 
 BattleSides battleSides() {
   BattleSides sides = standInSides();
+  sides.commands = runCommandPhase;
   sides.chooseActions = [casts = sides.spells.castsCarriedOut()](Context& c, BattleState& s) { chooseActions(c, s, casts); };
   // The monsters' turns cast through the spell routines in place when this line runs.
   sides.act = [spells = sides.spells](Context& ctx, BattleState& state, int g, int m) {
     monster_actions::act(ctx, state, spells, g, m);
+  };
+  sides.chest = [hands = ChestHands{pickMember, sides.spells.pay}](Context& ctx, BattleState& state) {
+    return openChest(ctx, state, hands);
   };
   return sides;
 }

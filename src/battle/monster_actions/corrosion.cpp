@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "battle/monster_actions/melee.hpp"
+#include "battle/settlement.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
@@ -52,25 +53,10 @@ int slotThatBreaks(Context& ctx, int row, const std::function<bool(int)>& corrod
   return 0;
 }
 
-/// The armour classes in force rebuilt from the equipment, the battle's
-/// own changes carried over.
-void refitArmourClasses(data::Tables& t) {
-  const int count = shell::party::memberCount(t);
-  for (int s = 1; s <= count; ++s)
-    ba::setSlotValue(t, s - 1, ba::slot::kArmourClassChange,
-                     t.PartySlotStats(s - 1, ba::slot::kEquipmentArmourClass) -
-                         t.PartySlotStats(s - 1, shell::party::stat::kArmourClass));
-  shell::party::rebuildSlotStats(t);
-  for (int s = 1; s <= count; ++s)
-    ba::setSlotValue(t, s - 1, shell::party::stat::kArmourClass,
-                     t.PartySlotStats(s - 1, shell::party::stat::kArmourClass) -
-                         t.PartySlotStats(s - 1, ba::slot::kArmourClassChange));
-}
-
 void breakItem(Context& ctx, int row, int slot) {
   ui::messageWait(ctx);
   ctx.tables.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1) = kBrokenSlotValue;
-  refitArmourClasses(ctx.tables);
+  refitArmourClass(ctx.tables);
 }
 
 }  // namespace
