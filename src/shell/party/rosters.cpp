@@ -58,8 +58,7 @@ void drawFacilityRoster(platform::Screen& screen, data::Tables& t) {
     const int textRow = 2 * m + 6;
     ui::printAt(screen, 0, textRow, std::string(70, ' '));
     ui::printAt(screen, 8, textRow, data::singleText(static_cast<float>(m)));
-    screen.box(86, 36 * m + 103, 218, 36 * m + 130, 15);
-    screen.filledBox(87, 36 * m + 104, 217, 36 * m + 129, 1);
+    ui::drawButton(screen, 86, 36 * m + 103, 218, 36 * m + 130);
     printMemberLine(screen, t, m, textRow, kPanelColumns);
   }
 }
@@ -87,8 +86,7 @@ void drawPartyPicture(platform::Screen& screen, const data::Tables& t) {
   for (int i = 0; i < memberCount(t); ++i) {
     const int dx = 145 * (i / 4);
     const int dy = 30 * (i % 4);
-    screen.box(214 + dx, 144 + dy, 335 + dx, 172 + dy, 15);
-    screen.filledBox(215 + dx, 145 + dy, 334 + dx, 171 + dy, 1);
+    ui::drawButton(screen, 214 + dx, 144 + dy, 335 + dx, 172 + dy);
     screen.graphicText(192 + dx, 150 + dy, data::singleText(static_cast<float>(i + 1)), 13);
     screen.graphicText(224 + dx, 150 + dy, t.CharacterNames(memberRow(t, i + 1)), 13);
   }
