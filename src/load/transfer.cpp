@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
@@ -12,7 +11,6 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "data/files/layout.hpp"
-#include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
 #include "data/scramble.hpp"
 #include "data/slots.hpp"
@@ -50,17 +48,13 @@ bool available(const data::Tables& t, const LoadRun& run, int slot) {
   return t.SlotFormats(slot) != 0 && data::slotCharacter(slot) != run.ownSlot;
 }
 
-/// The series transfer's grid, where the scenario choice has it.
-constexpr ui::SlotGridLayout kGrid{35, 200, 55, 49, 64, 54, 12, 7, 9, 13, false};
-
 void drawSlots(Context& ctx, const LoadRun& run) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
-  ui::drawSlotGrid(screen, kGrid, data::kSlotCount, [&](int slot) {
+  ui::drawChoiceGrid(screen, [&](int slot) {
     return ui::SlotLook{available(t, run, slot), static_cast<int>(t.SlotFormats(slot))};
   });
-  ui::drawButton(screen, 483, 151, 602, 191);
   screen.setColour(6);
   screen.locate(59, 9);
   screen.print("0　　中　止"_sj);
@@ -69,21 +63,6 @@ void drawSlots(Context& ctx, const LoadRun& run) {
   screen.setColour(7);
   screen.locate(20, 4);
   screen.print("キャラクタデータを移動してくるシナリオは ?"_sj);
-}
-
-/// The cancel button, then one area per slot.
-const std::vector<ui::ClickArea>& clickAreas() {
-  static const std::array<std::string, data::kSlotCount> keys = [] {
-    std::array<std::string, data::kSlotCount> k;
-    for (int slot = 0; slot < data::kSlotCount; ++slot) k[slot] = ui::keyOfSlot(slot);
-    return k;
-  }();
-  static const std::vector<ui::ClickArea> areas = [] {
-    std::vector<ui::ClickArea> a{{483, 152, 602, 191, "0"}};
-    for (const ui::ClickArea& slot : ui::slotGridAreas(kGrid, keys)) a.push_back(slot);
-    return a;
-  }();
-  return areas;
 }
 
 /// Takes `key`'s terms off every cell that `each` visits (zeros too unless
@@ -161,7 +140,7 @@ LoadStep chooseTransferSource(Context& ctx, LoadRun& run) {
   drawSlots(ctx, run);
   int chosen = 0;
   for (;;) {
-    const std::string key = ui::waitForKeyOrArea(ctx, clickAreas());
+    const std::string key = ui::waitForKeyOrArea(ctx, ui::choiceGridAreas());
     if (key == "0") return LoadStep::DerivedValues;
     const std::optional<int> slot = ui::slotOfKey(key);
     if (slot && available(t, run, *slot)) {

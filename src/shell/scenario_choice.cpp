@@ -1,14 +1,10 @@
 #include "data/parameter_block.hpp"
-#include "platform/keys.hpp"
 #include "shell/scenario_choice.hpp"
 
-#include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/sjis.hpp"
-#include "data/line_format.hpp"
 #include "data/slots.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
@@ -25,34 +21,16 @@ namespace pb = data::pb;
 
 constexpr int kPlay = 1;
 
-constexpr ui::SlotGridLayout kGrid{35, 200, 55, 49, 64, 54, 12, 7, 9, 13, false};
-
-/// The back button, then one area per slot.
-const std::vector<ui::ClickArea>& clickAreas() {
-  static const std::array<std::string, data::kSlotCount> keys = [] {
-    std::array<std::string, data::kSlotCount> k;
-    for (int slot = 0; slot < data::kSlotCount; ++slot) k[slot] = ui::keyOfSlot(slot);
-    return k;
-  }();
-  static const std::vector<ui::ClickArea> areas = [] {
-    std::vector<ui::ClickArea> a{{483, 152, 602, 191, "0"}};
-    for (const ui::ClickArea& slot : ui::slotGridAreas(kGrid, keys)) a.push_back(slot);
-    return a;
-  }();
-  return areas;
-}
-
 void draw(platform::Screen& screen, const data::Tables& tables, bool play) {
   screen.clear();
   screen.filledBox(0, 0, 639, 431, play ? 10 : 6);
   ui::drawTitle(screen);
   // The digits keep one readable colour whatever an earlier screen left.
   screen.setColour(7);
-  ui::drawSlotGrid(screen, kGrid, data::kSlotCount, [&](int slot) {
+  ui::drawChoiceGrid(screen, [&](int slot) {
     const int format = static_cast<int>(tables.SlotFormats(slot));
     return ui::SlotLook{format != 0, format};
   });
-  ui::drawButton(screen, 483, 151, 602, 191);
   screen.setColour(6);
   screen.locate(59, 9);
   screen.print("0　　戻　る"_sj);
@@ -79,7 +57,7 @@ Step scenarioChoice(Context& ctx, ShellState& state) {
   const bool play = tables.ParameterBlock(pb::kModeAndReturnCode).value() == kPlay;
   draw(ctx.io.screen(), tables, play);
   for (;;) {
-    const std::string key = ui::waitForKeyOrArea(ctx, clickAreas());
+    const std::string key = ui::waitForKeyOrArea(ctx, ui::choiceGridAreas());
     if (key == "0") return Step::TopMenu;
     const std::optional<int> slot = ui::slotOfKey(key);
     if (!slot || tables.SlotFormats(*slot).value() == 0) continue;

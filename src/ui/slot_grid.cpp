@@ -1,7 +1,10 @@
 #include "ui/slot_grid.hpp"
 
+#include <array>
+
 #include "data/line_format.hpp"
 #include "data/slots.hpp"
+#include "data/tables.hpp"
 #include "platform/keys.hpp"
 #include "ui/screen_parts.hpp"
 
@@ -54,6 +57,25 @@ std::vector<ClickArea> slotGridAreas(const SlotGridLayout& g, std::span<const st
     const int bottom = r == lastRow ? y + g.height : y + g.height + gap - gap / 2;
     areas.push_back({x, top, x + g.width, bottom, keys[n]});
   }
+  return areas;
+}
+
+void drawChoiceGrid(platform::Screen& screen, const std::function<SlotLook(int slot)>& lookOf) {
+  drawSlotGrid(screen, kChoiceGrid, data::kSlotCount, lookOf);
+  drawButton(screen, 483, 151, 602, 191);
+}
+
+const std::vector<ClickArea>& choiceGridAreas() {
+  static const std::array<std::string, data::kSlotCount> keys = [] {
+    std::array<std::string, data::kSlotCount> k;
+    for (int slot = 0; slot < data::kSlotCount; ++slot) k[slot] = keyOfSlot(slot);
+    return k;
+  }();
+  static const std::vector<ClickArea> areas = [] {
+    std::vector<ClickArea> a{{483, 152, 602, 191, "0"}};
+    for (const ClickArea& slot : slotGridAreas(kChoiceGrid, keys)) a.push_back(slot);
+    return a;
+  }();
   return areas;
 }
 

@@ -46,6 +46,14 @@ void drawSlotGrid(platform::Screen& screen, const SlotGridLayout& layout, int co
 /// boxes, the top and bottom rows ending at their boxes' edges.
 std::vector<ClickArea> slotGridAreas(const SlotGridLayout& layout, std::span<const std::string> keys);
 
+/// The grid of every slot that the scenario choice and the series transfer
+/// share, with the button of "0" (the way back) above its right end.
+inline constexpr SlotGridLayout kChoiceGrid{35, 200, 55, 49, 64, 54, 12, 7, 9, 13, false};
+/// Draws `kChoiceGrid`'s 36 slots as `lookOf` says, and its "0" button.
+void drawChoiceGrid(platform::Screen& screen, const std::function<SlotLook(int slot)>& lookOf);
+/// The click areas of the "0" button and of each slot by its key.
+const std::vector<ClickArea>& choiceGridAreas();
+
 /// The key that chooses a slot: its character, Enter for the nameless slot.
 std::string keyOfSlot(int slot);
 /// The slot a key chooses: Enter the nameless slot, a letter of either case
