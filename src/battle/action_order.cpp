@@ -52,7 +52,7 @@ std::optional<Turn> nextTurn(const data::Tables& t, TurnCursor& c, bool escapeFa
     const bool acts = c.side == ba::kPartySide ? !escapeFailed && memberActs(t, c.member, c.value)
                                                : monsterActs(t, c.side - 1, c.member, c.value);
     if (acts) {
-      const Turn turn{c.side, c.member};
+      const Turn turn{c.side, c.member, c.value};
       step(c);
       return turn;
     }

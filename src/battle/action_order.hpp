@@ -21,10 +21,12 @@ struct TurnCursor {
   int member = 0;  ///< party slot row or group member place
 };
 
-/// One turn: a party slot row (side 0) or member m of group side − 1.
+/// One turn: a party slot row (side 0) or member m of group side − 1, at
+/// initiative value `value`.
 struct Turn {
   int side = 0;
   int member = 0;
+  int value = 0;
 };
 
 /// The next turn from `cursor` on, leaving the cursor just past it; none

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/action_phase.hpp"
 #include "battle/groups.hpp"
 #include "battle/negotiation.hpp"
 #include "battle/round_end.hpp"
@@ -112,8 +113,20 @@ struct Fight {
     return BattleStep::ArmourRefit;
   }
 
-  BattleStep roundEnd() {
-    switch (endRound(ctx, state)) {
+  BattleStep commands() {
+    switch (sides.commands(ctx, state)) {
+      case Commands::kGiven:
+      case Commands::kEscapeFailed: return BattleStep::MonsterPhase;
+      case Commands::kEscaped: return BattleStep::Escaped;
+      case Commands::kWon: return BattleStep::VictoryTest;
+      case Commands::kFledToTown: break;
+    }
+    state.outcome = BattleOutcome::kFledToTown;
+    return BattleStep::FightEnd;
+  }
+
+  BattleStep afterRound(RoundEnd end) {
+    switch (end) {
       case RoundEnd::kNextRound: return BattleStep::RoundStart;
       case RoundEnd::kLost: state.outcome = BattleOutcome::kLost; return BattleStep::ArmourRefit;
       case RoundEnd::kWon: break;
@@ -160,9 +173,10 @@ struct Fight {
       case BattleStep::RoundScreen:
         return refreshRoundScreen(ctx, state) ? BattleStep::MonsterPhase : BattleStep::Commands;
       case BattleStep::Commands:
-        return sides.commands(ctx, state) == Commands::kEscaped ? BattleStep::Escaped : BattleStep::MonsterPhase;
-      case BattleStep::MonsterPhase: runMonsterPhase(ctx, state, sides); return afterMonsterPhase();
-      case BattleStep::RoundEnd: return roundEnd();
+        return commands();
+      case BattleStep::MonsterPhase: runActionPhase(ctx, state, sides); return afterMonsterPhase();
+      case BattleStep::RoundEnd: return afterRound(endRound(ctx, state));
+      case BattleStep::VictoryTest: return afterRound(testForVictory(ctx, state));
       case BattleStep::Victory: awardExperience(ctx, state); return BattleStep::VictoryTail;
       case BattleStep::VictoryTail: return victoryTail();
       case BattleStep::Escaped:

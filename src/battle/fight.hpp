@@ -36,6 +36,7 @@ enum class BattleStep {
   Commands,
   MonsterPhase,
   RoundEnd,
+  VictoryTest,
   Victory,
   VictoryTail,
   Escaped,

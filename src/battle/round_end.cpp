@@ -34,7 +34,6 @@ namespace pe = data::party::element;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kMostInitiative = 300;
 constexpr int kReorderCell = 85;  // from digit 4: which groups may step forward
 constexpr int kAlwaysReorder = 9;
 constexpr int kHealthAbility = 11;  // `PartySlotStats`: battle abilities 2 and 7
@@ -224,15 +223,6 @@ void settleVictory(Context& ctx, BattleState& state) {
 
 }  // namespace
 
-void runMonsterPhase(Context& ctx, BattleState& state, const BattleSides& sides) {
-  data::Tables& t = ctx.tables;
-  sides.chooseActions(ctx, state);
-  for (int counter = kMostInitiative; counter >= 1; --counter)
-    for (int g = 0; g < ba::kGroups; ++g)
-      for (int m = 0; m < ba::kGroupPlaces; ++m)
-        if (m < ba::groupSize(t, g) && ba::memberInitiative(t, g, m) == counter) sides.act(ctx, state, g, m);
-}
-
 RoundEnd endRound(Context& ctx, BattleState& state) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
@@ -256,6 +246,12 @@ RoundEnd endRound(Context& ctx, BattleState& state) {
   bool fighting = false;
   for (int s = 1; s <= memberCount(t); ++s) fighting = fighting || keepsFighting(t, memberRow(t, s));
   if (!fighting) return RoundEnd::kLost;
+  return testForVictory(ctx, state);
+}
+
+RoundEnd testForVictory(Context& ctx, BattleState& state) {
+  data::Tables& t = ctx.tables;
+  platform::Screen& screen = ctx.io.screen();
   screen.filledBox(1, 1, 135, 270, 0);
   screen.filledBox(510, 1, 638, 270, 0);
   for (int g = 0; g < ba::kGroups; ++g)

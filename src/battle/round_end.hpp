@@ -8,14 +8,15 @@
 
 namespace tarno::battle {
 
-/// The monster phase of a round: the monsters choose their actions, then
-/// each member acts at its initiative, counted from 300 down to 1.
-void runMonsterPhase(Context& ctx, BattleState& state, const BattleSides& sides);
-
 enum class RoundEnd { kNextRound, kLost, kWon };
 
 /// Settles the round and says how the battle goes on. A victory has woken
 /// the sleepers, tidied the party and counted `state.sharerCount`.
 RoundEnd endRound(Context& ctx, BattleState& state);
+
+/// The last test of the round, also where the test-play win joins it: the
+/// picture columns cleared, then the next round while a group has members,
+/// else the victory settled.
+RoundEnd testForVictory(Context& ctx, BattleState& state);
 
 }  // namespace tarno::battle

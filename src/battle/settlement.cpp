@@ -108,10 +108,12 @@ bool openTreasure(Context& ctx, BattleState& state, const BattleSides& sides) {
   if (num::mod(t.PartyState(pe::kIdentification), 1000) == kOneBattle) t.PartyState(pe::kIdentification) = 0;
   if (state.sharerCount > 0) {
     t.ParameterBlock(pb::kBattleKind) = t.ParameterBlock(pb::kBattleKind) + state.sharerCount * 10;
-    sides.chest(ctx, state);
+    const bool alarm = sides.chest(ctx, state) == ChestOutcome::kAlarm;
+    t.ParameterBlock(pb::kSpellOrItem) = 0;
+    return alarm;
   }
   t.ParameterBlock(pb::kSpellOrItem) = 0;
-  return num::whole(t.ParameterBlock(pb::kChainedFight)) == 1;
+  return false;
 }
 
 void finishEscape(Context& ctx) {

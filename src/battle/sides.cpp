@@ -1,10 +1,17 @@
 #include "battle/sides.hpp"
 
+#include "battle/monster_tactics/choose_actions.hpp"
+#include "battle/monster_actions/monster_turn.hpp"
 
 namespace tarno::battle {
 
 BattleSides battleSides() {
   BattleSides sides = standInSides();
+  sides.chooseActions = [casts = sides.spells.castsCarriedOut()](Context& c, BattleState& s) { chooseActions(c, s, casts); };
+  // The monsters' turns cast through the spell routines in place when this line runs.
+  sides.act = [spells = sides.spells](Context& ctx, BattleState& state, int g, int m) {
+    monster_actions::act(ctx, state, spells, g, m);
+  };
   return sides;
 }
 

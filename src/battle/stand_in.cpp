@@ -40,7 +40,7 @@ BattleSides standInSides() {
       .commands = waitForRoundKey,
       .chooseActions = chooseNothing,
       .act = [](Context&, BattleState&, int, int) {},
-      .chest = [](Context&, BattleState&) {},
+      .chest = [](Context&, BattleState&) { return ChestOutcome::kLeft; },
       .spells = magic::spellRoutines(),
   };
 }

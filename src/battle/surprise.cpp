@@ -1,5 +1,7 @@
 #include "battle/surprise.hpp"
 
+#include "battle/item_powers.hpp"
+
 #include "core/random.hpp"
 #include "core/sjis.hpp"
 #include "data/parameter_block.hpp"
@@ -31,7 +33,6 @@ using shell::party::memberCount;
 using shell::party::memberRow;
 
 constexpr int kLastType = 14;
-constexpr int kBelonging = 6;
 
 /// Leader types that an invisible party can catch unaware.
 bool catchableType(int type) {
@@ -61,17 +62,6 @@ Alarm alarmUnder(const data::Tables& t, int x, int y) {
   }
 }
 
-bool mayUse(const data::Tables& t, int row, int item) {
-  if (data::settings::alignmentUsed(t) && !data::alignment::admits(items::alignmentRule(t, item), adv::alignment(t, row)))
-    return false;
-  const int sexRule = items::sexRule(t, item);
-  const bool female = adv::sex(t, row) == adv::Sex::kFemale;
-  if (data::settings::sexesUsed(t) && ((sexRule == 1 && female) || (sexRule == 2 && !female))) return false;
-  const int mask = items::raceMask(t, item);
-  if (mask != 0 && !data::settings::noRaces(t) && (mask >> adv::race(t, row) & 1) != 0) return false;
-  return true;
-}
-
 void announce(Context& ctx, int term) {
   const data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
@@ -90,11 +80,9 @@ bool wardsOffAmbush(const data::Tables& t, int type) {
     if (!adv::canAct(t, row)) continue;
     for (int k = 1; k <= data::settings::itemSlots(t); ++k) {
       const int v = num::whole(t.CharacterTable(row, adv::field::kFirstItemSlot + k - 1));
-      if (v == 0) continue;
+      if (!takesPart(t, v, items::kMonsterTypeFlags)) continue;
       const int item = num::mod(v, 1000);
-      const bool takesPart = data::digits::digit(v, 3) > 0 || items::kind(t, item) == kBelonging ||
-                             items::worksWhenCarried(t, item, items::kMonsterTypeFlags);
-      if (takesPart && mayUse(t, row, item) && items::monsterTypeFlag(t, item, type)) return true;
+      if (mayUse(t, row, item) && items::monsterTypeFlag(t, item, type)) return true;
     }
   }
   return false;

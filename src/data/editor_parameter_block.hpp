@@ -4,7 +4,7 @@
 
 namespace tarno::data::epb {
 
-inline constexpr int kFloorOrUserKey = 8;       ///< the floor a floor write works on (set by the editor and its make-every-floor command); after a scenario read, the user file's key (set by the readers)
+inline constexpr int kFloorOrUserKey = 8;       ///< the floor a floor write works on (set by the editor and its make-every-floor command); after a scenario read, the user file's key (set by the readers); the roster row the character editor edits (set by the roster editor)
 inline constexpr int kFilePhase = 9;            ///< which file the editor reads or writes, for its error handler; set by the readers and writers
 inline constexpr int kSlotAsked = 10;           ///< the view slot asked last by the map editor's preview; set by the view slots
 inline constexpr int kViewerX = 11;             ///< the preview viewer's x; set by the map editor
@@ -12,5 +12,7 @@ inline constexpr int kViewerY = 12;             ///< the preview viewer's y; set
 inline constexpr int kViewerFacing = 13;        ///< the preview viewer's facing; set by the map editor
 inline constexpr int kFloorSettingsChanged = 15;  ///< 1 when the floor settings changed since the save; set by the editor, cleared by the writer
 inline constexpr int kSkipFloorChecks = 16;     ///< 1 while a floor the editor has just created is decoded, so that its checks are skipped; set by the editor
+inline constexpr int kPickedNumber = 17;       ///< the number picker's minimum in, the chosen number out; set by the picker's callers and the picker
+inline constexpr int kPickerMaximum = 18;      ///< the number picker's maximum; set by its callers
 
 }  // namespace tarno::data::epb

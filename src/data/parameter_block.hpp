@@ -6,6 +6,8 @@
 namespace tarno::data::pb {
 
 inline constexpr int kCharacter = 1;             ///< the roster row a routine works on; set by its caller
+inline constexpr int kFirstCommandFlag = 2;      ///< cells 2-8: 1 when battle command 1-7 is usable for the member at the command menu, else 0; set by the command menu
+inline constexpr int kFirstInspectedMark = 2;    ///< cells 2-9: 1 once party slot 1-8 has inspected the chest's trap; set by the chest, cleared when a chest is found
 inline constexpr int kFirstSexModifier = 2;      ///< cells 2-9: the sex modifier of abilities 1-8, -5 to +4; set by the party's sex-modifier rule
 inline constexpr int kEncounterGrace = 8;        ///< steps left without the encounter test; set by the floor changes and the battle, counted down by the walk
 inline constexpr int kEncounterKind = 9;         ///< the kind of encounter; set by the dungeon before a fight
@@ -16,6 +18,7 @@ inline constexpr int kPricedListKind = 13;       ///< what a priced item list of
 inline constexpr int kBattleKind = 14;           ///< the running battle's encounter kind 1-4, + 10 × the living members for the chest; set by the battle
 inline constexpr int kPanelRow = 15;             ///< the text row the party panel's first line follows; set by the screen that shows the panel
 inline constexpr int kListedCount = 17;          ///< how many items the last priced list showed; set by the item lists
+inline constexpr int kRecountOnly = 20;          ///< 1 when the spellbook only recounts the spell points after a level change, 0 to learn; set by its callers
 inline constexpr int kFileLoadPhase = 21;        ///< which part of a file the load reads; set by the loader
 inline constexpr int kMessageTime = 22;          ///< the message time; set by the message-time dialogs and the load
 inline constexpr int kAbilityScale = 23;         ///< the ability scale of the scenario; set by the load
@@ -39,7 +42,10 @@ inline constexpr int kNotStepped = 44;           ///< 1 from the dungeon entry t
 inline constexpr int kFirstOneTimeMark = 45;     ///< 45 + setting: the square's one-time event has acted; set by the square events, cleared by a step
 inline constexpr int kCharacterScreenMode = 47;  ///< 1 view only (the walk), 0 the full character screen; set by its callers
 inline constexpr int kMapKey = 51;               ///< 1 while the walk screen's map key shows the map; set by the walk screen
+inline constexpr int kListPage = 52;            ///< the page 0-2 of the item or monster list drawn next; set by the list's callers
 inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice and the generator's floor pass
+inline constexpr int kEndItemPick = 54;         ///< the end-item picker's mode in (1 typed), the chosen item out; set by the system editor and the picker
+inline constexpr int kItemOneDimmed = 55;      ///< 1 shows item 1 dimmed on the item lists' first page; set by the system editor
 inline constexpr int kSquareSetting = 56;        ///< the setting of the square a battle is fought for; set by the walk before a fight
 
 }  // namespace tarno::data::pb

@@ -28,26 +28,6 @@ constexpr int kElevatorWord = 64;  // TermTable
 constexpr int kFloorLimit = 30;
 constexpr int kFloorsOfScenario = 28;  // SystemSettings
 
-/// Parameter j (0-3) of the active setting of the party's square.
-int parameter(Walk& w, int j) {
-  const int layer = fl::kLayersPerSetting * w.state.activeSetting + j;
-  return num::intFloor(w.t().FloorMap(w.state.partyX, w.state.partyY, layer) / 100);
-}
-
-enum class Answer { None, Yes, No };
-
-Answer stairsAnswer(const ui::Input& input, int x, int y) {
-  if (input.clicked) {
-    if (x < 240 || x > 400 || y < 210 || y > 238) return Answer::None;
-    if (x <= 308) return Answer::Yes;
-    return x >= 332 ? Answer::No : Answer::None;
-  }
-  const std::string& k = input.key;
-  if (k == "y" || k == "Y" || k == "+" || k == "5") return Answer::Yes;
-  if (k == "n" || k == "N" || k == "-" || k == "0") return Answer::No;
-  return Answer::None;
-}
-
 /// "…階段があります / …ますか ?" with YES and NO. Yes returns nothing after
 /// the redraw; no goes on at the walking input.
 Detour askAboutStairs(Walk& w, const std::string& word) {
@@ -57,19 +37,10 @@ Detour askAboutStairs(Walk& w, const std::string& word) {
   ui::printAt(screen, 32, 8, word + "階段があります"_sj);
   screen.setColour(7);
   ui::printAt(screen, 34, 10, word + "ますか ?"_sj);
-  ui::drawButton(screen, 240, 210, 308, 238);
-  screen.graphicText(250, 215, "ＹＥＳ"_sj, 13);
-  ui::drawButton(screen, 332, 210, 400, 238);
-  screen.graphicText(350, 215, "ＮＯ"_sj, 13);
-  Answer answer = Answer::None;
-  while (answer == Answer::None) {
-    const ui::Input input = ui::waitForInput(w.ctx);
-    answer = stairsAnswer(input, num::whole(w.t().ParameterBlock(pb::kClickX)),
-                          num::whole(w.t().ParameterBlock(pb::kClickY)));
-  }
+  const bool yes = askYesNo(w);
   clearMessageBox(screen);
   if (Detour d = redraw(w)) return d;
-  if (answer == Answer::No) return DungeonStep::Input;
+  if (!yes) return DungeonStep::Input;
   return std::nullopt;
 }
 
@@ -111,12 +82,12 @@ DungeonStep climbStairs(Walk& w, bool up) {
     shell::party::returnToTown(w.t());
     return leave(w, Outcome::Town);
   }
-  return moveToFloor(w, w.state.currentFloor + (up ? -1 : 1), parameter(w, 1), parameter(w, 2));
+  return moveToFloor(w, w.state.currentFloor + (up ? -1 : 1), squareParameter(w, 1), squareParameter(w, 2));
 }
 
 DungeonStep useElevator(Walk& w) {
-  const int lowest = parameter(w, 0);
-  const int highest = parameter(w, 1);
+  const int lowest = squareParameter(w, 0);
+  const int highest = squareParameter(w, 1);
   drawElevatorPicker(w, lowest, highest);
   int choice = readElevatorChoice(w, lowest, highest);
   clearMessageBox(w.ctx.io.screen());
@@ -126,18 +97,27 @@ DungeonStep useElevator(Walk& w) {
   return moveToFloor(w, choice, data::party::x(w.t()), data::party::y(w.t()));
 }
 
-DungeonStep moveToFloor(Walk& w, int floor, int x, int y) {
-  data::Tables& t = w.t();
+bool destinationExists(const data::Tables& t, int floor, int x, int y) {
   const int floors = std::min(kFloorLimit, num::whole(t.SystemSettings(kFloorsOfScenario)));
   const bool onFloor = x >= 0 && x < data::kFloorSide && y >= 0 && y < data::kFloorSide;
-  if (floor < 1 || floor > floors || !onFloor) {
+  return floor >= 1 && floor <= floors && onFloor;
+}
+
+DungeonStep moveToFloor(Walk& w, int floor, int x, int y) {
+  data::Tables& t = w.t();
+  if (!destinationExists(t, floor, x, y)) {
     showBlocked(w);
     return DungeonStep::Input;
   }
-  t.ParameterBlock(pb::kEncounterGrace) = 1;
   t.PartyState(pe::kPreviousPosition) = t.PartyState(pe::kPosition).value();
   t.PartyState(pe::kPreviousFloorAndFacing) = t.PartyState(pe::kFloorAndFacing).value();
   t.PartyState(pe::kPosition) = x * 100 + y;
+  return enterFloor(w, floor);
+}
+
+DungeonStep enterFloor(Walk& w, int floor) {
+  data::Tables& t = w.t();
+  t.ParameterBlock(pb::kEncounterGrace) = 1;
   w.state.currentFloor = floor;
   data::party::setFloor(t, floor);
   // A battle may leave any value here; above 999 the floor read would take

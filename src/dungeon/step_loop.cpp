@@ -2,6 +2,7 @@
 // the explored mark, the spinner and the swamp, the redraw, the square's
 // event and the encounter tests.
 
+#include <optional>
 #include <string>
 
 #include "core/random.hpp"
@@ -50,6 +51,14 @@ DungeonStep dispatch(Walk& w) {
       return DungeonStep::EncounterTest;
     case fl::kUpStairs: return DungeonStep::StairsUp;
     case fl::kDownStairs: return DungeonStep::StairsDown;
+    case fl::kPit:
+    case fl::kPoisonPool: return flying(t) ? DungeonStep::EncounterTest : DungeonStep::Trap;
+    case fl::kFreeItem: return DungeonStep::ItemSquare;
+    case fl::kBoughtItemUnidentifiedName:
+    case fl::kBoughtItemTrueName:
+    case fl::kBoughtItemNameHidden: return DungeonStep::Shop;
+    case fl::kPoisonMist:
+    case fl::kCaveIn: return DungeonStep::Trap;
     default: break;
   }
   if (t.SystemSettings(1) == kNoMonstersAtAll) return DungeonStep::EncounterTest;
@@ -60,8 +69,33 @@ DungeonStep dispatch(Walk& w) {
     case fl::kRandomMonster: return DungeonStep::Alarm;
     case fl::kMonsterOnce:
       return oneTimeMonsterGone(t, w.state.currentFloor) ? DungeonStep::EncounterTest : DungeonStep::Forced;
+    case fl::kMonsterWithItem:
+    case fl::kMonsterWithoutItem: return DungeonStep::ItemGate;
     default: return DungeonStep::EncounterTest;
   }
+}
+
+/// The warps and passages an arrival meets before the redraw; nothing for
+/// any other square. Except for the warp for two or more, the second
+/// setting's arrival is used up by them.
+std::optional<DungeonStep> arrivalEvent(Walk& w) {
+  WalkState& s = w.state;
+  if (s.squareEvent == fl::kWarpIfTwoOrMore && w.t().PartyState(pe::kMemberCount) > 1) return DungeonStep::Warp;
+  std::optional<DungeonStep> next;
+  switch (s.squareEvent) {
+    case fl::kWarp: next = DungeonStep::Warp; break;
+    case fl::kChute:
+      if (!flying(w.t())) next = DungeonStep::Warp;
+      break;
+    case fl::kWarpWithItem:
+    case fl::kWarpWithoutItem: next = DungeonStep::ItemGate; break;
+    case fl::kPaidWarp: next = DungeonStep::PaidWarp; break;
+    case fl::kWarpIfLowestLevelShort:
+    case fl::kWarpIfHighestLevelShort: next = DungeonStep::LevelGate; break;
+    default: break;
+  }
+  if (next && s.activeSetting == 1) s.stepArrived = 0;
+  return next;
 }
 
 bool textOrPicture(int event) {
@@ -78,6 +112,11 @@ bool textOrPicture(int event) {
 }
 
 }  // namespace
+
+int squareParameter(Walk& w, int j) {
+  const int layer = fl::kLayersPerSetting * w.state.activeSetting + j;
+  return num::intFloor(w.t().FloorMap(w.state.partyX, w.state.partyY, layer) / 100);
+}
 
 DungeonStep runPass(Walk& w) {
   data::Tables& t = w.t();
@@ -104,6 +143,9 @@ DungeonStep runPass(Walk& w) {
     ui::printAt(screen, 36, 9, "泥沼だ !"_sj);
     dungeonWait(w);
     oneTimeMark(w) = 1;
+  }
+  if (s.stepArrived == 1) {
+    if (std::optional<DungeonStep> event = arrivalEvent(w)) return *event;
   }
   if (s.pictureShown == 0) {
     if (Detour d = redraw(w)) return *d;

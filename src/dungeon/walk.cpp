@@ -2,12 +2,25 @@
 
 #include "core/flow.hpp"
 #include "dungeon/encounter_rules.hpp"
+#include "dungeon/square_events.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 
 namespace tarno::dungeon {
 namespace {
+
+constexpr int kAny = ResumeRule<DungeonStep>::kAny;
+
+/// Where the walk's error handling resumes, by the error and the site the
+/// walk has armed; any other error goes on to the unrecoverable-error screen.
+const ResumeTable<DungeonStep>& resumes() {
+  static const ResumeTable<DungeonStep> table{
+      {error::kFileNotFound, kMessageFileSite, kAny, DungeonStep::MessageFileMissing},
+      {error::kPastEnd, kMessageFileSite, kAny, DungeonStep::MessageFileWait},
+  };
+  return table;
+}
 
 DungeonStep clearThenPanel(Walk& w) {
   w.ctx.io.screen().clear();
@@ -36,6 +49,17 @@ DungeonStep runStep(Walk& w, DungeonStep step) {
     case DungeonStep::RandomEncounter: return encounter(w, randomEncounterKind(w.t(), w.state.partyX, w.state.partyY));
     case DungeonStep::PartyFallen: return partyLost(w, false);
     case DungeonStep::InRock: return partyLost(w, true);
+    case DungeonStep::Trap: return trapSquare(w);
+    case DungeonStep::MessageFile: return showMessageFile(w);
+    case DungeonStep::MessageFileMissing: return reportMissingMessageFile(w);
+    case DungeonStep::MessageFileWait: return waitAfterMessageFile(w);
+    case DungeonStep::ItemSquare: return itemSquare(w);
+    case DungeonStep::EventExit: return eventExit(w);
+    case DungeonStep::Shop: return shopSquare(w);
+    case DungeonStep::Warp: return warp(w);
+    case DungeonStep::ItemGate: return itemGate(w);
+    case DungeonStep::PaidWarp: return paidWarp(w);
+    case DungeonStep::LevelGate: return levelGate(w);
     case DungeonStep::Left: break;
   }
   return DungeonStep::Left;
@@ -44,8 +68,13 @@ DungeonStep runStep(Walk& w, DungeonStep step) {
 }  // namespace
 
 Outcome runWalkFrom(Walk& w, DungeonStep first) {
-  drive(first, DungeonStep::Left,
-        [&](DungeonStep step) { return atSite(static_cast<int>(step), [&] { return runStep(w, step); }); });
+  drive(
+      first, DungeonStep::Left,
+      [&](DungeonStep step) { return atSite(static_cast<int>(step), [&] { return runStep(w, step); }); },
+      [&](const RuntimeError& e) {
+        w.ctx.io.files().closeAll();
+        return resumes().lookup(e.number(), w.state.errorSite, kAny);
+      });
   return w.state.outcome;
 }
 

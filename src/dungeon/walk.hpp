@@ -37,6 +37,17 @@ enum class DungeonStep {
   PartyFallen = 2018,
   InRock = 2019,
   ClearResume = 2020,   ///< clears, then the panel, keeping the active setting
+  Trap = 2021,          ///< pit, cave-in, poison pool, poison mist
+  MessageFile = 2022,   ///< the page of a message file
+  MessageFileMissing = 2023,  ///< a message file that is not there
+  MessageFileWait = 2024,     ///< the key after a page or its report, then the walk screen
+  ItemSquare = 2025,
+  EventExit = 2026,     ///< erases the message box, redraws, then the walking input
+  Shop = 2027,
+  Warp = 2028,          ///< warp, chute, warp for two or more
+  ItemGate = 2029,      ///< warps and fights on an item carried or not
+  PaidWarp = 2030,
+  LevelGate = 2031,     ///< warps on the highest or the lowest level
   Left = 0,             ///< the walk is over: see `WalkState::outcome`
 };
 
@@ -66,6 +77,8 @@ struct WalkState {
   int squareEvent = 0;
   int encounterKind = 0;
   int promptBlink = 0;
+  int errorSite = 0;       ///< what the walk's error handling is prepared for (see walk.cpp)
+  int savedErrorSite = 0;  ///< the site to restore when a message file is done with
   Outcome outcome = Outcome::Town;
 };
 

@@ -21,6 +21,8 @@ void dropWaitingKeys(Context& ctx);
 void startDungeonMusic(Context& ctx);
 
 // --- the step loop (step_loop.cpp) ---
+/// Parameter j (0-3) of the active setting of the party's square.
+int squareParameter(Walk& w, int j);
 DungeonStep runPass(Walk& w);
 DungeonStep arrivalEncounterTest(Walk& w);
 DungeonStep quietEncounterTest(Walk& w);
@@ -44,10 +46,20 @@ void clearMessageBox(platform::Screen& screen);
 // --- stairs and elevator (stairs.cpp) ---
 DungeonStep climbStairs(Walk& w, bool up);
 DungeonStep useElevator(Walk& w);
+/// Whether `floor` is one of the scenario's floors and (x, y) a square on it.
+bool destinationExists(const data::Tables& t, int floor, int x, int y);
 /// Moves the party to (x, y) of `floor`, the facing kept, after checking
 /// that the floor exists and the square lies on it; a refused move shows the
 /// blocked-move text and goes on at the walking input.
 DungeonStep moveToFloor(Walk& w, int floor, int x, int y);
+/// The arrival on another floor with the party's square already set: the
+/// grace step, the floor read with its alignment rule, then the step loop.
+DungeonStep enterFloor(Walk& w, int floor);
+
+// --- the yes/no question (yes_no.cpp) ---
+/// Draws the YES and NO buttons under the message box's question and waits
+/// for an answer: true for yes.
+bool askYesNo(Walk& w);
 
 // --- redraw (redraw.cpp) ---
 /// The whole walk screen; nobody able to act goes to the party-lost path.

@@ -42,7 +42,7 @@ EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services,
     case EditorStep::MapEditor:
     case EditorStep::MonsterEditor:
     case EditorStep::ItemEditor:
-    case EditorStep::CharacterEditor: return unbuiltEditor(ctx, step);
+    case EditorStep::CharacterEditor: return rosterEditor(ctx);
     case EditorStep::PinChange: return pinChange(ctx);
     case EditorStep::PinChangeSave: return pinChangeSave(ctx);
     case EditorStep::TestPlay: return testPlayWithoutSaving(ctx);

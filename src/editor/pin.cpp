@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "core/sjis.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
+#include "ui/typed_number.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -15,36 +15,6 @@ namespace {
 using namespace tarno::literals;
 
 constexpr std::size_t kPinBytes = 8;
-
-bool isDigit(std::string_view s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
-
-/// The longest start of `s` that reads as a number (sign, digits, point,
-/// fraction, exponent with E or D), with D written as E; "" when none.
-std::string numberPrefix(std::string_view s) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  const std::size_t digitsStart = i;
-  while (isDigit(s, i)) ++i;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (isDigit(s, i)) ++i;
-  }
-  if (i == digitsStart || (i == digitsStart + 1 && s[digitsStart] == '.')) return {};
-  std::size_t end = i;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    if (isDigit(s, j)) {
-      while (isDigit(s, j)) ++j;
-      end = j;
-    }
-  }
-  std::string text(s.substr(0, end));
-  for (char& c : text) {
-    if (c == 'D' || c == 'd') c = 'E';
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -57,8 +27,7 @@ void showPinNotice(platform::Screen& screen) {
 }
 
 std::optional<std::int32_t> pinOfAnswer(std::string_view answer) {
-  const std::string number = numberPrefix(answer.substr(0, std::min(answer.size(), kPinBytes)));
-  const double value = number.empty() ? 0.0 : std::round(std::strtod(number.c_str(), nullptr));
+  const double value = std::round(ui::typedValue(answer.substr(0, std::min(answer.size(), kPinBytes))));
   if (!(value >= 0 && value <= kLargestPin)) return std::nullopt;
   return static_cast<std::int32_t>(value);
 }

@@ -56,6 +56,11 @@ EditorStep unbuiltEditor(Context& ctx, EditorStep editor);
 /// "どうしますか ?" after a floor: another floor, or the main menu.
 EditorStep mapDone(Context& ctx);
 
+// --- the roster (roster.cpp) ---
+/// "誰を変更しますか ?": the character editor for a registered row, the
+/// party's position, or "0" back to the main menu.
+EditorStep rosterEditor(Context& ctx);
+
 // --- the end of editing (end_menu.cpp) ---
 EditorStep endSave(Context& ctx, EditorRun& run);
 EditorStep endMenu(Context& ctx);

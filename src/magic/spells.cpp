@@ -6,6 +6,7 @@
 
 #include "data/fields/terms.hpp"
 #include "data/tables.hpp"
+#include "magic/spell_cost.hpp"
 #include "ui/not_built.hpp"
 
 namespace tarno::magic {
@@ -14,7 +15,7 @@ Spells spellRoutines() {
   return Spells{
       .cast = {},
       .learn = [](Context&) {},
-      .pay = {},
+      .pay = payForCast,
       .reference = [](Context& ctx) { ui::showNotBuilt(ctx, ctx.tables.TermTable(data::terms::kSpell)); },
   };
 }

@@ -29,8 +29,8 @@ struct Spells {
   bool castsCarriedOut() const { return static_cast<bool>(cast); }
 };
 
-/// The routines as built so far: no effects; learning changes nothing; no
-/// payment; the reference shows its name until "0".
+/// The routines as built so far: no effects; learning changes nothing; the
+/// payment is taken; the reference shows its name until "0".
 Spells spellRoutines();
 
 }  // namespace tarno::magic

@@ -17,6 +17,7 @@ RunResult::End endOf(platform::ProgramEnd::Why why) {
     case platform::ProgramEnd::Why::Closed: return RunResult::End::Closed;
     case platform::ProgramEnd::Why::ScriptExhausted: return RunResult::End::ScriptExhausted;
     case platform::ProgramEnd::Why::Stalled: return RunResult::End::Stalled;
+    case platform::ProgramEnd::Why::Ended: return RunResult::End::Exit;
   }
   return RunResult::End::Closed;
 }

@@ -6,21 +6,25 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/fight.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/battle_arrays.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/party.hpp"
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
 #include "platform/headless/script.hpp"
+#include "shell/party/slots.hpp"
+#include "shell/party/slot_stats.hpp"
 #include "data/builtin_words.hpp"
 #include "data/parameter_block.hpp"
+#include "support/pictures.hpp"
 #include "ui/waits.hpp"
 #include "../shell/shell_rig.hpp"
 
@@ -59,6 +63,28 @@ struct BattleRig : tarno::test::ShellRig {
     data::floor::placeEvent(t, kX, kY, 0, data::floor::kMonsterOnEntry, 0);
   }
 
+  /// Scripts exactly these draws; one more fails the test.
+  void draws(std::vector<float> values) { random.script(std::move(values), Random::PastScript::Fail); }
+  /// Group g of `count` awake members of monster row `row`, `hp` HP each; the
+  /// other places of the group hold nobody.
+  void formGroup(int g, int row, int count, int hp = 10) {
+    namespace ba = data::battle;
+    data::Tables& t = *tables;
+    ba::setGroupMonster(t, g, row);
+    ba::setGroupSize(t, g, count);
+    for (int m = 0; m < ba::kGroupPlaces; ++m) {
+      for (int f = 0; f < ba::member::kFields; ++f) ba::setMemberState(t, g, m, f, 0);
+      ba::setMemberState(t, g, m, ba::member::kMaxHitPoints, m < count ? hp : 0);
+      ba::setMemberState(t, g, m, ba::member::kHitPoints, m < count ? hp : 0);
+    }
+  }
+  /// The adventurer in party slot s (1-based): condition and HP.
+  void setSlot(int s, double condition, int hp) {
+    const int row = shell::party::memberRow(*tables, s);
+    tables->CharacterTable(row, data::adventurers::field::kCondition) = condition;
+    tables->CharacterTable(row, data::adventurers::field::kHitPoints) = hp;
+  }
+
   /// Fights; the script must carry the battle to its end.
   BattleOutcome fight(const BattleSides& sides = standInSides()) { return battle::fight(ctx, sides); }
 
@@ -79,27 +105,7 @@ struct BattleRig : tarno::test::ShellRig {
   }
   std::int64_t clock() const { return rig.device.virtualMs(); }
   /// Writes a 2 × 2 picture of 24 bits per pixel under `name`.
-  void writePicture(const std::string& name) {
-    std::string bmp = "BM";
-    const auto put32 = [&bmp](std::uint32_t v) {
-      for (int k = 0; k < 4; ++k) bmp += static_cast<char>(v >> (8 * k) & 0xFF);
-    };
-    const auto put16 = [&bmp](std::uint16_t v) {
-      bmp += static_cast<char>(v & 0xFF);
-      bmp += static_cast<char>(v >> 8);
-    };
-    put32(54 + 16);
-    put32(0);
-    put32(54);
-    put32(40);
-    put32(2);
-    put32(2);
-    put16(1);
-    put16(24);
-    for (int k = 0; k < 6; ++k) put32(0);
-    bmp += std::string(16, '\x40');  // two rows of two pixels, padded to 8 bytes
-    std::ofstream(rig.folder.path() / name, std::ios::binary) << bmp;
-  }
+  void writePicture(const std::string& name) { tarno::test::writeSmallPicture(rig.folder.path() / name); }
   /// The pictures drawn since the last clear, as "LEFT TOP WIDTHxHEIGHT NAME".
   std::vector<std::string> pictures() {
     std::vector<std::string> drawn;
@@ -108,6 +114,31 @@ struct BattleRig : tarno::test::ShellRig {
         drawn.push_back(std::to_string(op.x1) + " " + std::to_string(op.y1) + " " + std::to_string(op.x2) + "x" +
                         std::to_string(op.y2) + " " + op.text);
     return drawn;
+  }
+  /// Group g in the middle of a round without the set-up: monster row
+  /// `monster`, `size` able members of `hp` HP, each with action code
+  /// `action`; the round's count of the group as the action phase starts it.
+  void placeGroup(int g, int monster, int size, int hp, int action = data::battle::kActionNothing) {
+    namespace ba = data::battle;
+    data::Tables& t = *tables;
+    ba::setGroupMonster(t, g, monster);
+    ba::setGroupSize(t, g, size);
+    ba::setGroupStartMonster(t, g, 100 * monster);
+    ba::setGroupCount(t, g, 0, size);
+    ba::setGroupCount(t, g, 1, 0);
+    for (int m = 0; m < size; ++m) {
+      ba::setMemberState(t, g, m, ba::member::kMaxHitPoints, hp);
+      ba::setMemberState(t, g, m, ba::member::kHitPoints, hp);
+      ba::setMemberState(t, g, m, ba::member::kAction, action);
+    }
+  }
+  /// The party's battle values rebuilt and every saving target of every
+  /// member set to `target` (19: no saving roll ever succeeds).
+  void readyParty(int target = 19) {
+    data::Tables& t = *tables;
+    shell::party::rebuildSlotStats(t);
+    for (int row = 0; row < data::kRosterSize; ++row)
+      for (int k = 0; k < 5; ++k) t.ResistanceTargets(row, k) = target;
   }
   /// Sides whose command phase runs `probe` and then ends the battle as an escape.
   static BattleSides escapingAfter(std::function<void(BattleState&)> probe) {

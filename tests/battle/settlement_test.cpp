@@ -89,12 +89,13 @@ TEST(Settlement, AChestsAlarmChainsAFightWithinTheSameCall) {
     kinds.push_back(num::whole(t.ParameterBlock(pb::kBattleKind)));
     if (kinds.size() == 1) {
       t.ParameterBlock(pb::kChainedFight) = 1;
-    } else {
-      EXPECT_TRUE(state.chained);
-      t.ParameterBlock(pb::kChainedFight) = 0;
-      for (const platform::DrawOp& op : r.screen().drawLog())
-        banners += op.kind == platform::DrawOp::Kind::Print && op.text == "モンスター"_sj + "と遭遇した"_sj ? 1 : 0;
+      return ChestOutcome::kAlarm;
     }
+    EXPECT_TRUE(state.chained);
+    t.ParameterBlock(pb::kChainedFight) = 0;
+    for (const platform::DrawOp& op : r.screen().drawLog())
+      banners += op.kind == platform::DrawOp::Kind::Print && op.text == "モンスター"_sj + "と遭遇した"_sj ? 1 : 0;
+    return ChestOutcome::kOpened;
   };
   EXPECT_EQ(r.fight(sides), BattleOutcome::kWon);
   EXPECT_EQ(kinds, (std::vector<int>{34, 33}));

@@ -49,7 +49,7 @@ TEST(StepLoop, MonsterSquaresAndAlarmsStartTheirBattles) {
   };
   const std::vector<Case> cases{{fl::kMonsterOnEntry, {4}}, {fl::kMonsterReappearing, {4}}, {fl::kMonsterOnce, {4}},
                                 {fl::kAlarm, {3}},          {fl::kRandomMonster, {3}},       {fl::kFountain, {}},
-                                {fl::kMonsterWithItem, {}}, {fl::kMessage, {}},             {fl::kPlainFloor, {}}};
+                                {fl::kMonsterWithItem, {4}}, {fl::kMonsterWithoutItem, {}}, {fl::kMessage, {}},             {fl::kPlainFloor, {}}};
   for (const Case& c : cases) {
     SquareRig r(Script{}, [&](FloorBuilder& b) { b.event(5, 5, c.code, {1, 0, 0, 0}); });
     r.walkOn();

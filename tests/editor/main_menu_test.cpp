@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor_rig.hpp"
@@ -46,11 +47,12 @@ TEST(MainMenu, TestPlayWithoutSavingWritesNothingAndAsksForTheTestPlay) {
 }
 
 TEST(MainMenu, EveryEntryStillToComeShowsItsNameAndComesBackOn0) {
-  const std::vector<std::string> names{"ＳＹＳＴＥＭ", "ＭＡＰ", "ＭＯＮＳＴＥＲ", "ＩＴＥＭ", "ＣＨＡＲＡＣＴＥＲ"};
-  for (int entry = 1; entry <= 5; ++entry) {
+  const std::vector<std::pair<int, std::string>> entries{
+      {1, "ＳＹＳＴＥＭ"}, {2, "ＭＡＰ"}, {3, "ＭＯＮＳＴＥＲ"}, {4, "ＩＴＥＭ"}};
+  for (const auto& [entry, name] : entries) {
     EditorRig shown(createdThen(Script().key(std::to_string(entry)).key("1")));
     shown.run();
-    EXPECT_NE(shown.row(10).find(names[entry - 1]), std::string::npos) << entry;
+    EXPECT_NE(shown.row(10).find(name), std::string::npos) << entry;
 
     EditorRig back(createdThen(Script().key(std::to_string(entry)).key("0")));
     back.run();

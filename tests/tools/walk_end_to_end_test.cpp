@@ -6,16 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/sjis.hpp"
 #include "data/files/editor_readers.hpp"
 #include "platform/files.hpp"
 #include "data/builtin_words.hpp"
-#include "support/headless_fixture.hpp"
-#include "support/tool_report.hpp"
-#include "support/tool_run.hpp"
+#include "support/played_scenario.hpp"
 
 namespace tarno {
 namespace {
@@ -24,8 +21,6 @@ using test::hasGraphicText;
 using test::Report;
 using test::textAt;
 
-/// Start, slot 1, past the floor list: the town of the fixture's scenario.
-constexpr const char* kToTheTown = "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
 /// The town's "7", the entry screen's "0" and the camp's "0": the party
 /// stands on floor 1's up stairs, asked whether to climb them.
 constexpr const char* kIntoTheDungeon = "key 7\nkey 0\nkey 0\n";
@@ -35,27 +30,9 @@ class WalkEndToEnd : public testing::Test {
   void SetUp() override { writeScenario(""); }
 
   /// Writes the scenario afresh, with the fixture tool's `options` added.
-  void writeScenario(const std::string& options) {
-    const test::ToolRun run =
-        test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + dir().string() +
-                         "' --slot 1 --floors 3 --adventurers 4 --party 3 " + options + " 2>&1");
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-  }
-
-  /// Runs the program to the town, then `keys`.
-  Report play(const std::string& keys, const std::string& extra = "") {
-    const std::filesystem::path script = dir() / "script.txt";
-    std::ofstream(script) << kToTheTown << keys;
-    const test::ToolRun run = test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" +
-                                               dir().string() + "' " + extra + " < '" + script.string() + "' 2>&1");
-    EXPECT_EQ(run.exitCode, 0) << run.out;
-    return test::reportOf(run.out);
-  }
-
-  std::string userFile() {
-    std::ifstream in(dir() / "1-C2.DAT", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  void writeScenario(const std::string& options) { ASSERT_EQ(scenario.write(options), ""); }
+  Report play(const std::string& keys, const std::string& extra = "") { return scenario.play(keys, extra); }
+  std::string userFile() const { return scenario.userFile(); }
 
   /// The party's square and facing as the user file holds them.
   std::pair<double, double> savedPlace() {
@@ -69,8 +46,8 @@ class WalkEndToEnd : public testing::Test {
     return {t->PartyState(9), t->PartyState(10)};
   }
 
-  const std::filesystem::path& dir() const { return folder.path(); }
-  test::TempFolder folder;
+  const std::filesystem::path& dir() const { return scenario.dir(); }
+  test::PlayedScenario scenario{"--floors 3 --adventurers 4 --party 3"};
 };
 
 TEST_F(WalkEndToEnd, TheTownsSevenShowsTheEntryScreen) {

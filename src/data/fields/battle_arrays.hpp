@@ -36,8 +36,19 @@ inline constexpr int kSpellFailed = 12;
 inline constexpr int kFields = 13;
 }  // namespace member
 
-/// Action kinds (units digit of `member::kAction`).
+/// Action kinds (units digit of `member::kAction`; the part above it is the
+/// target party slot, 1-based, 0 for none).
+inline constexpr int kActionMelee = 0;
+inline constexpr int kActionSpell = 1;  ///< the spell in `member::kSpell`
+inline constexpr int kActionBreath = 2;
+inline constexpr int kActionCallForHelp = 3;
+inline constexpr int kActionFlight = 4;
+inline constexpr int kActionGaze = 5;
 inline constexpr int kActionNothing = 6;
+
+inline int actionKind(int code) { return code % 10; }
+inline int actionTarget(int code) { return code / 10; }
+inline int actionCode(int kind, int targetSlot) { return 10 * targetSlot + kind; }
 
 /// The battle's fields of a `PartySlotStats` row.
 namespace slot {

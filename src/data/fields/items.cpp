@@ -117,7 +117,8 @@ void setRarity(Tables& t, int item, int v) { setDigit(t.ItemTable(item, 8), kTho
 bool monsterTypeFlag(const Tables& t, int item, int type) {
   const Place p = typePlace(type);
   const double cell = t.ItemTable(item, p.field);
-  return type >= 13 ? forms::flag(cell) : digits::digit(cell, p.digit) == 1;
+  // Types 13 and 14 are the whole part above 10000, set when it is exactly 1.
+  return type >= 13 ? digits::from(cell, kAbove10000) == 1 : digits::digit(cell, p.digit) == 1;
 }
 void setMonsterTypeFlag(Tables& t, int item, int type, bool on) {
   const Place p = typePlace(type);

@@ -82,13 +82,18 @@ void drawCharacterRoster(platform::Screen& screen, data::Tables& t) {
   }
 }
 
-void drawPartyPicture(platform::Screen& screen, const data::Tables& t) {
+void drawPartyPicture(platform::Screen& screen, const data::Tables& t, std::span<const int> boxColours) {
   for (int i = 0; i < memberCount(t); ++i) {
     const int dx = 145 * (i / 4);
     const int dy = 30 * (i % 4);
-    ui::drawButton(screen, 214 + dx, 144 + dy, 335 + dx, 172 + dy);
-    screen.graphicText(192 + dx, 150 + dy, data::singleText(static_cast<float>(i + 1)), 13);
-    screen.graphicText(224 + dx, 150 + dy, t.CharacterNames(memberRow(t, i + 1)), 13);
+    const std::size_t k = static_cast<std::size_t>(i);
+    const int colour = k < boxColours.size() ? boxColours[k] : kUsualMemberBox;
+    const bool usual = colour == kUsualMemberBox;
+    screen.box(214 + dx, 144 + dy, 335 + dx, 172 + dy, colour);
+    if (usual) screen.filledBox(215 + dx, 145 + dy, 334 + dx, 171 + dy, 1);
+    const int textColour = usual ? 13 : colour;
+    screen.graphicText(192 + dx, 150 + dy, data::singleText(static_cast<float>(i + 1)), textColour);
+    screen.graphicText(224 + dx, 150 + dy, t.CharacterNames(memberRow(t, i + 1)), textColour);
   }
 }
 

@@ -3,6 +3,8 @@
 /// them waits; each caller tests its clicks against the boxes drawn here.
 #pragma once
 
+#include <span>
+
 #include "data/tables.hpp"
 #include "platform/screen.hpp"
 
@@ -18,8 +20,14 @@ void drawFacilityRoster(platform::Screen& screen, data::Tables& t);
 /// with experience, gold, the abilities in use and the spell points left.
 void drawCharacterRoster(platform::Screen& screen, data::Tables& t);
 
+/// The colour of a usual box in the party picture: an outline in this colour
+/// with an inner box of colour 1, number and name in colour 13.
+inline constexpr int kUsualMemberBox = 15;
+
 /// The chest's party picture: one box per member, members 1-4 in the left
-/// column and 5-8 in the right, number and name in graphic text.
-void drawPartyPicture(platform::Screen& screen, const data::Tables& t);
+/// column and 5-8 in the right, number and name in graphic text. A member
+/// whose entry in `boxColours` (slot 1 first) is not the usual colour is
+/// drawn as an outline alone, number and name in that colour.
+void drawPartyPicture(platform::Screen& screen, const data::Tables& t, std::span<const int> boxColours = {});
 
 }  // namespace tarno::shell::party

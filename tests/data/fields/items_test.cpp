@@ -123,6 +123,11 @@ TEST_F(ItemFields, MonsterTypeFlagsLiveInTheirDigits) {
     for (int type = 0; type < 15; ++type) EXPECT_EQ(monsterTypeFlag(*fresh, kItem, type), type == c.type);
   }
   EXPECT_THROW(monsterTypeFlag(t, kItem, 15), RuntimeError);
+  // Only a part above 10000 of exactly 1 is the flag of types 13 and 14.
+  t.ItemTable(kItem, 4) = 20000;
+  t.ItemTable(kItem, 14) = 11234;
+  EXPECT_FALSE(monsterTypeFlag(t, kItem, 13));
+  EXPECT_TRUE(monsterTypeFlag(t, kItem, 14));
 }
 
 TEST_F(ItemFields, ClassRulesOneDigitPerClass) {

@@ -1,0 +1,63 @@
+#include "battle/action_phase.hpp"
+
+#include <string>
+
+#include "battle/action_order.hpp"
+#include "battle/attack.hpp"
+#include "battle/command_menu.hpp"
+#include "battle/dispel.hpp"
+#include "data/fields/battle_arrays.hpp"
+#include "data/line_format.hpp"
+#include "platform/platform.hpp"
+#include "ui/screen_parts.hpp"
+
+namespace tarno::battle {
+namespace {
+
+namespace ba = data::battle;
+
+void showCountdown(Context& ctx, int value) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.setColour(7);
+  ui::printAt(screen, 60, 6, data::singleLine(static_cast<float>(value / 3)));
+}
+
+void partyTurn(Context& ctx, BattleState& state, int slotRow) {
+  data::Tables& t = ctx.tables;
+  platform::Screen& screen = ctx.io.screen();
+  for (int row = 7; row <= 15; ++row) ui::printAt(screen, 12, row, std::string(56, ' '));
+  switch (num::mod(ba::slotValue(t, slotRow, ba::slot::kCommand), 10)) {
+    case command::kFight: attack(ctx, state, slotRow); break;
+    case command::kTurning: dispel(ctx, slotRow); break;
+    // Spells, items and the change of weapon cannot be chosen until the
+    // spellbook and the weapon choice exist; such a command acts no further.
+    default: ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone); break;
+  }
+}
+
+}  // namespace
+
+void runActionPhase(Context& ctx, BattleState& state, const BattleSides& sides) {
+  data::Tables& t = ctx.tables;
+  sides.chooseActions(ctx, state);
+  if (state.inMire == 1) mireInitiativeLoss(t, ctx.random);
+  while (!ctx.io.pendingKey().empty()) {
+  }
+  for (int g = 0; g < ba::kGroups; ++g) {
+    ba::setGroupCount(t, g, 0, ba::groupSize(t, g));
+    ba::setGroupCount(t, g, 1, 0);
+  }
+  TurnCursor cursor;
+  int shown = kHighestInitiative + 1;
+  while (const std::optional<Turn> turn = nextTurn(t, cursor, state.escapeFailed)) {
+    if (turn->value != shown) showCountdown(ctx, shown = turn->value);
+    if (turn->side == ba::kPartySide) {
+      partyTurn(ctx, state, turn->member);
+    } else {
+      sides.act(ctx, state, turn->side - 1, turn->member);
+    }
+  }
+  if (shown != 1) showCountdown(ctx, 1);
+}
+
+}  // namespace tarno::battle

@@ -1,0 +1,54 @@
+/// The treasure after a won battle: the set-up (gold only or a chest, its
+/// trap, its music and picture), the chest menu and its actions (forcing,
+/// disarming by hand or by spell, inspecting, the identify spell), the
+/// items of the square or of the treasure rank, the gold, and the way out.
+///
+/// In: `ParameterBlock` 14 the encounter kind + 10 × the members who share,
+/// 24, 26 (1: this battle was called by the chest's alarm), 39, 40, 56.
+/// Out: 14 the kind alone, 2-9 the inspection marks, 26 set to 1 by the
+/// alarm, the members' items, gold and conditions.
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "battle/battle_state.hpp"
+#include "core/site_ranges.hpp"
+
+namespace tarno::battle {
+
+/// The chest's steps; their values are what the unrecoverable-error screen
+/// shows for an error inside the chest.
+enum class ChestStep {
+  Setup = 1451,
+  Show,
+  Menu,
+  ForceOpen,
+  DisarmHand,
+  DisarmSpell,
+  Inspect,
+  IdSpell,
+  Loot,
+  RankItems,
+  GoldShare,
+  Leave,
+  Done,
+};
+
+static_assert(sites::kBattle.holds(static_cast<int>(ChestStep::Setup)) &&
+                  sites::kBattle.holds(static_cast<int>(ChestStep::Done)),
+              "the chest's steps keep to the battle's site range");
+
+/// What the chest uses of the rest of the battle.
+struct ChestHands {
+  /// The member picker: the slot picked or 0 for back; the colours mark
+  /// the boxes of members who have inspected.
+  std::function<int(Context&, std::span<const int> boxColours)> pickMember;
+  /// Pays for a cast: `ParameterBlock` 1 the caster's row, 11 the spell.
+  std::function<void(Context&)> payForCast;
+};
+
+/// Runs the treasure after a victory.
+ChestOutcome openChest(Context& ctx, BattleState& state, const ChestHands& hands);
+
+}  // namespace tarno::battle

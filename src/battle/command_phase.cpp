@@ -1,0 +1,327 @@
+#include "battle/command_phase.hpp"
+
+#include <string>
+
+#include "battle/command_menu.hpp"
+#include "battle/escape.hpp"
+#include "battle/round_head.hpp"
+#include "battle/target_choice.hpp"
+#include "core/flow.hpp"
+#include "core/sjis.hpp"
+#include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/battle_arrays.hpp"
+#include "data/fields/classes_races.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/parameter_block.hpp"
+#include "platform/keys.hpp"
+#include "platform/platform.hpp"
+#include "shell/party/slots.hpp"
+#include "ui/message_time.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
+
+namespace tarno::battle {
+namespace {
+
+using namespace tarno::literals;
+namespace ba = data::battle;
+namespace adv = data::adventurers;
+namespace cl = data::classes;
+using shell::party::memberCount;
+using shell::party::memberRow;
+
+constexpr int kHideRuleCell = 61;  // tens digit: which classes may hide in a rear slot
+constexpr int kThiefClass = 3;
+constexpr int kSlots = 8;
+constexpr int kWordColumn = 69;
+/// `HideState` values.
+constexpr int kCannotHide = 0, kMayHide = 1, kHidden = 2, kLeftHiding = 3, kHidesAgain = 4, kFightsFromHiding = 5;
+
+bool ableToAct(const data::Tables& t, int slot) {
+  const int row = memberRow(t, slot);
+  return adv::canAct(t, row) && t.CharacterTable(row, adv::field::kHitPoints) >= 1;
+}
+
+int hideState(const data::Tables& t, int slot) { return ba::slotValue(t, slot - 1, ba::slot::kGuardState); }
+void setHideState(data::Tables& t, int slot, int v) { ba::setSlotValue(t, slot - 1, ba::slot::kGuardState, v); }
+void undoHiding(data::Tables& t, int slot) { setHideState(t, slot, hideStateUndone(hideState(t, slot))); }
+
+std::string commandWord(const data::Tables& t, int slot, int command) {
+  switch (command) {
+    case command::kFight: return "Fight";
+    case command::kTurning: return "Turning";
+    case command::kGuard: return hideState(t, slot) == kHidden || hideState(t, slot) == kHidesAgain ? "Hide" : "Guard";
+    case command::kEscape: return "Escape";
+    case command::kChangeWeapon: return "Change";
+    case command::kWin: return "Win";
+    default: return "";
+  }
+}
+
+/// How a command reaches the recording.
+enum class Recording {
+  kFromMenu,  ///< tested for a refusal, and the hiding state advances
+  kAsGiven,   ///< copied escape or win, the win itself, or the default by a click
+};
+
+struct CommandPhase {
+  Context& ctx;
+  BattleState& state;
+  int slot = 1;
+  int activeCount = 0;
+  int escapeChooser = 0;
+  bool escapeChosen = false;
+  bool winChosen = false;
+
+  data::Tables& t() { return ctx.tables; }
+  platform::Screen& screen() { return ctx.io.screen(); }
+  void blank(int column, int row, int width) { ui::printAt(screen(), column, row, std::string(static_cast<std::size_t>(width), ' ')); }
+  void blankRows(int first, int last, int column, int width) {
+    for (int row = first; row <= last; ++row) blank(column, row, width);
+  }
+
+  CommandStep phase() {
+    activeCount = 0;
+    for (int s = 1; s <= memberCount(t()); ++s) activeCount += ableToAct(t(), s) ? 1 : 0;
+    escapeChooser = 0;
+    escapeChosen = false;
+    winChosen = false;
+    slot = 1;
+    return CommandStep::Turn;
+  }
+
+  CommandStep turn() {
+    if (hideState(t(), slot) == kCannotHide && mayHideInRear(t(), slot)) setHideState(t(), slot, kMayHide);
+    if (ableToAct(t(), slot)) return CommandStep::Menu;
+    ba::setSlotValue(t(), slot - 1, ba::slot::kCommand, command::kNone);
+    return CommandStep::Next;
+  }
+
+  CommandStep menu() {
+    blankRows(6, 15, 12, 68);
+    if (escapeChosen) return record(command::kEscape, Recording::kAsGiven);
+    if (winChosen) return record(command::kWin, Recording::kAsGiven);
+    drawCommandMenu(ctx, state, slot);
+    return CommandStep::MenuWait;
+  }
+
+  CommandStep menuWait() {
+    const MenuAnswer answer = readCommandMenu(ctx, slot);
+    switch (answer.kind) {
+      case MenuAnswer::Kind::kCommand: return record(answer.command, answer.command == command::kWin ? Recording::kAsGiven : Recording::kFromMenu);
+      case MenuAnswer::Kind::kDefaultByKey: return record(answer.command, Recording::kFromMenu);
+      case MenuAnswer::Kind::kDefaultByClick: return record(answer.command, Recording::kAsGiven);
+      case MenuAnswer::Kind::kBackOne: return backOne();
+      case MenuAnswer::Kind::kStartOver: return startOver();
+      case MenuAnswer::Kind::kMessageTime: ui::chooseMessageTimeInBattle(ctx); return CommandStep::Turn;
+    }
+    return CommandStep::MenuWait;
+  }
+
+  /// Spells, items and the change of weapon come with the spellbook and the
+  /// weapon choice; until then choosing them records nothing.
+  static bool notYetBuilt(int command) {
+    return command == command::kSpell || command == command::kItem || command == command::kChangeWeapon;
+  }
+
+  CommandStep record(int k, Recording how) {
+    if (how == Recording::kFromMenu) {
+      if (notYetBuilt(k) || !commandUsable(t(), k)) return CommandStep::MenuWait;
+      if (k == command::kEscape) escapeChooser = slot;
+      setHideState(t(), slot, hideStateAfter(hideState(t(), slot), k));
+    }
+    ba::setSlotValue(t(), slot - 1, ba::slot::kCommand, k);
+    screen().filledBox(180, 138, 508, 276, 0);
+    screen().setColour(6);
+    ui::printAt(screen(), kWordColumn, 15 + slot, commandWord(t(), slot, k));
+    if (k == command::kWin) winChosen = true;
+    if (k == command::kEscape) escapeChosen = true;
+    blankRows(6, 14, 12, 56);
+    if (k == command::kFight || k == command::kTurning) chooseGroup(ctx, state, slot);
+    return CommandStep::Next;
+  }
+
+  CommandStep backOne() {
+    screen().box(500, 246, 607, 276, 15);
+    blank(kWordColumn, 14 + slot, 10);
+    --slot;
+    blank(1, 14, 77);
+    screen().filledBox(20, 246, 614, 276, 0);
+    screen().filledBox(180, 138, 454, 240, 0);
+    undoHiding(t(), slot);
+    return CommandStep::Menu;
+  }
+
+  CommandStep startOver() {
+    screen().box(20, 246, 127, 276, 15);
+    screen().filledBox(500, 246, 607, 276, 0);
+    for (int s = 1; s <= slot; ++s) undoHiding(t(), s);
+    blank(1, 14, 76);
+    screen().filledBox(20, 246, 604, 276, 0);
+    refreshRoundScreen(ctx, state);
+    return CommandStep::Phase;
+  }
+
+  CommandStep next() {
+    if (slot < memberCount(t())) {
+      ++slot;
+      return CommandStep::Turn;
+    }
+    return CommandStep::Confirm;
+  }
+
+  void drawConfirmButtons() {
+    struct Button {
+      int y1, y2, keyY, labelY;
+      const char* key;
+      const char* letter;
+      const char* label;
+    };
+    static constexpr Button kButtons[] = {
+        {132, 170, 142, 133, "0", "(N)", "最初に戻る"},
+        {174, 238, 194, 186, "1", "(Y)", "選択終了"},
+        {242, 280, 252, 243, "8", "(B)", "一人戻る"},
+    };
+    for (const Button& b : kButtons) {
+      ui::drawButton(screen(), 200, b.y1, 440, b.y2);
+      screen().graphicText(186, b.keyY, std::string(b.key) + std::string(31, ' ') + b.letter, 13);
+      screen().graphicText(236, b.labelY, sjis::fromUtf8(b.label), 13, 2, 2);
+    }
+  }
+
+  enum class Answer { kStartOver, kAccept, kBackOne };
+
+  Answer confirmAnswer() {
+    for (;;) {
+      const ui::Input input = ui::waitForInput(ctx);
+      if (input.clicked) {
+        const int x = num::whole(t().ParameterBlock(data::pb::kClickX)), y = num::whole(t().ParameterBlock(data::pb::kClickY));
+        if (x < 200 || x > 440 || y < 132 || y > 280) continue;
+        screen().filledBox(186, 132, 464, 280, 0);
+        if (y > 173 && y < 239) return Answer::kAccept;
+        return y <= 173 ? Answer::kStartOver : Answer::kBackOne;
+      }
+      screen().filledBox(186, 132, 464, 280, 0);
+      const std::string& key = input.key;
+      if (key == "0" || key == "*" || key == "n" || key == "N") return Answer::kStartOver;
+      if (key == "1" || key == "5" || key == "+" || key == std::string(1, platform::keycode::kEnter) || key == "y" || key == "Y")
+        return Answer::kAccept;
+      if (key == "8" || key == "-" || key == "b" || key == "B") return Answer::kBackOne;
+      drawConfirmButtons();
+    }
+  }
+
+  CommandStep confirm() {
+    blankRows(6, 15, 12, 56);
+    blank(0, 14, 79);
+    screen().filledBox(20, 246, 620, 276, 0);
+    screen().filledBox(12, 286, 36, 415, 0);
+    screen().setColour(7);
+    ui::printAt(screen(), 31, 6, "よろしいですか　?"_sj);
+    drawConfirmButtons();
+    switch (confirmAnswer()) {
+      case Answer::kStartOver: return CommandStep::Reset;
+      case Answer::kAccept: return CommandStep::Accept;
+      case Answer::kBackOne: break;
+    }
+    return confirmBackOne();
+  }
+
+  /// Back one from the confirmation: to the member who chose to run while an
+  /// escape stands (its followers' copies cleared), else to the last member
+  /// asked; with no member able to act the confirmation is shown again.
+  CommandStep confirmBackOne() {
+    int p = activeCount;
+    if (escapeChosen) {
+      for (int s = escapeChooser; s <= memberCount(t()); ++s) {
+        blank(kWordColumn, 15 + s, 10);
+        ba::setSlotValue(t(), s - 1, ba::slot::kCommand, command::kNone);
+      }
+      escapeChosen = false;
+      p = escapeChooser;
+    }
+    if (p < 1) return CommandStep::Confirm;
+    slot = p;
+    undoHiding(t(), slot);
+    blank(kWordColumn, 15 + slot, 10);
+    return CommandStep::Turn;
+  }
+
+  CommandStep reset() {
+    for (int s = 1; s <= kSlots; ++s) undoHiding(t(), s);
+    screen().filledBox(180, 190, 450, 246, 0);
+    blank(1, 14, 76);
+    screen().filledBox(20, 246, 604, 276, 0);
+    refreshRoundScreen(ctx, state);
+    return CommandStep::Phase;
+  }
+
+  Commands accept() {
+    blankRows(6, 11, 12, 56);
+    state.escapeFailed = false;
+    for (int s = 1; s <= memberCount(t()); ++s) {
+      const int k = ba::slotValue(t(), s - 1, ba::slot::kCommand);
+      if (k == command::kEscape) return attemptEscape(ctx, state);
+      if (k == command::kWin && inTestPlay(t())) {
+        for (int g = 0; g < ba::kGroups; ++g) ba::setGroupSize(t(), g, 0);
+        return Commands::kWon;
+      }
+    }
+    return Commands::kGiven;
+  }
+
+  CommandStep run(CommandStep step) {
+    switch (step) {
+      case CommandStep::Phase: return phase();
+      case CommandStep::Turn: return turn();
+      case CommandStep::Menu: return menu();
+      case CommandStep::MenuWait: return menuWait();
+      case CommandStep::Next: return next();
+      case CommandStep::Confirm: return confirm();
+      case CommandStep::Reset: return reset();
+      case CommandStep::Accept:
+      case CommandStep::Done: break;
+    }
+    return CommandStep::Done;
+  }
+};
+
+}  // namespace
+
+bool mayHideInRear(const data::Tables& t, int slot) {
+  if (slot <= data::settings::directAttackers(t)) return false;
+  const int cls = adv::classRow(t, memberRow(t, slot));
+  const bool thief = cl::hasSkill(t, cls, cl::Skill::Thief);
+  const bool thiefFighter = thief && cl::hasSkill(t, cls, cl::Skill::Fighting);
+  switch (data::digits::digit(t.SystemSettings(kHideRuleCell), 1)) {
+    case 1: return cls == kThiefClass;
+    case 2: return thiefFighter;
+    case 3: return cls == kThiefClass || thiefFighter;
+    case 4: return thief;
+    default: return false;
+  }
+}
+
+int hideStateAfter(int hideState, int command) {
+  if (hideState == kHidden) {
+    if (command == command::kFight) return kFightsFromHiding;
+    return command == command::kGuard ? kHidesAgain : kLeftHiding;
+  }
+  if (hideState == kMayHide && command == command::kGuard) return kHidden;
+  return hideState;
+}
+
+int hideStateUndone(int hideState) {
+  if (hideState == kHidden) return kMayHide;
+  return hideState > kHidden ? kHidden : hideState;
+}
+
+Commands runCommandPhase(Context& ctx, BattleState& state) {
+  CommandPhase p{ctx, state};
+  drive(CommandStep::Phase, CommandStep::Done,
+        [&](CommandStep step) { return atSite(static_cast<int>(step), [&] { return p.run(step); }); });
+  return atSite(static_cast<int>(CommandStep::Accept), [&] { return p.accept(); });
+}
+
+}  // namespace tarno::battle

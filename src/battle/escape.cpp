@@ -1,0 +1,181 @@
+#include "battle/escape.hpp"
+
+#include <array>
+#include <vector>
+
+#include "battle/escape_rules.hpp"
+#include "battle/settlement.hpp"
+#include "data/digits.hpp"
+#include "data/fields/ability_modifiers.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/battle_arrays.hpp"
+#include "data/fields/floor.hpp"
+#include "data/fields/monsters.hpp"
+#include "data/fields/party.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/parameter_block.hpp"
+#include "shell/party/slot_stats.hpp"
+#include "shell/party/slots.hpp"
+#include "views/view_slots.hpp"
+
+namespace tarno::battle {
+namespace {
+
+namespace ba = data::battle;
+namespace adv = data::adventurers;
+namespace fl = data::floor;
+namespace mods = data::modifiers;
+namespace pb = data::pb;
+using shell::party::memberCount;
+using shell::party::memberRow;
+
+constexpr int kBaseCell = 56;        // from the hundreds: the base rate; units: the weight-limit rule
+constexpr int kWeightCell = 55;      // 0: no item weights
+constexpr int kWhereToCell = 81;     // units: 0 back, else a random neighbour; from the ten-thousands: size and level effects
+constexpr int kDepthCell = 74;       // thousands: half points off per floor
+constexpr int kAgility = shell::party::stat::kFirstAbility + 4;
+constexpr int kSlots = 8;
+constexpr int kStillHere = 1;        // `ParameterBlock` 44 before the first step
+constexpr int kFledUp = 2;
+constexpr int kSetting0 = 0, kSetting1 = 1;
+constexpr int kFloorSide = 20;
+
+int code(const data::Tables& t, const BattleState& s, int setting) { return fl::eventCode(t, s.x, s.y, setting); }
+
+bool cannotBeFled(const data::Tables& t) {
+  for (int g = 0; g < ba::kGroups; ++g)
+    if (ba::holdsGroup(t, g) && data::monsters::partyCannotFlee(t, ba::groupMonster(t, g))) return true;
+  return false;
+}
+
+/// The weight test rebuilds every slot; the battle's armour-class changes outlast it.
+bool tooHeavy(data::Tables& t) {
+  if (data::digits::digit(t.SystemSettings(kBaseCell), 0) < 2 || t.SystemSettings(kWeightCell) == 0) return false;
+  refitArmourClass(t);
+  for (int s = 1; s <= memberCount(t); ++s)
+    if (ba::slotValue(t, s - 1, kAgility) < 1) return true;
+  return false;
+}
+
+int mireParameter(const data::Tables& t, const BattleState& s) {
+  for (int setting : {kSetting0, kSetting1})
+    if (code(t, s, setting) == fl::kSwamp) return fl::parameter(t, s.x, s.y, setting, 0);
+  return -1;
+}
+
+int levelBonus(const data::Tables& t, int k) {
+  if (k < 4) return 0;
+  int party = 0, monsters = 0;
+  for (int s = 1; s <= memberCount(t); ++s) {
+    const int row = memberRow(t, s);
+    if (t.CharacterTable(row, adv::field::kCondition) == adv::condition::kFit) party += adv::level(t, row);
+  }
+  for (int g = 0; g < ba::kGroups; ++g) {
+    if (!ba::holdsGroup(t, g)) continue;
+    for (int m = 0; m < ba::kGroupPlaces; ++m)
+      if (ba::memberState(t, g, m, ba::member::kCondition) == 0 && ba::memberState(t, g, m, ba::member::kHitPoints) > 0)
+        monsters += data::monsters::level(t, ba::groupMonster(t, g));
+  }
+  if (party < monsters) return 0;
+  return k >= 8 ? 20 : 10;
+}
+
+ModifierTable tableOf(const data::Tables& t, mods::Table table) {
+  ModifierTable entries{};
+  for (int score = 1; score <= 40; ++score) entries[static_cast<std::size_t>(score - 1)] = mods::modifier(t, table, score);
+  return entries;
+}
+
+double chanceOf(const data::Tables& t, const BattleState& s) {
+  const int k = data::digits::from(t.SystemSettings(kWhereToCell), 4);
+  std::vector<EscapeMember> members;
+  for (int slot = 1; slot <= memberCount(t); ++slot) {
+    const int row = memberRow(t, slot);
+    members.push_back({t.CharacterTable(row, adv::field::kCondition) == adv::condition::kFit, adv::ability(t, row, 5),
+                       adv::ability(t, row, 7)});
+  }
+  const EscapeTerms terms{
+      .baseSetting = data::digits::from(t.SystemSettings(kBaseCell), 2),
+      .mireParameter = mireParameter(t, s),
+      .sizeFactor = num::mod(k, 4),
+      .members = memberCount(t),
+      .floor = s.floor,
+      .depthDigit = data::digits::digit(t.SystemSettings(kDepthCell), 3),
+      .levelBonus = levelBonus(t, k),
+      .agilityTerm = escapeAbilityTerm(members, &EscapeMember::agility, tableOf(t, mods::kAbility5Escape)),
+      .luckTerm = escapeAbilityTerm(members, &EscapeMember::luck, tableOf(t, mods::kAbility7Escape)),
+  };
+  return escapeChance(terms);
+}
+
+bool rollSucceeds(Context& ctx, const BattleState& s) {
+  data::Tables& t = ctx.tables;
+  if (s.surprise == Surprise::kByParty) return true;
+  if (cannotBeFled(t) || tooHeavy(t)) return false;
+  if (code(t, s, kSetting0) == fl::kNoEscape || code(t, s, kSetting1) == fl::kNoEscape) return false;
+  return escapes(ctx.random, chanceOf(t, s));
+}
+
+/// A step through a door or an opening on a random side; false when every side is closed.
+bool stepToNeighbour(Context& ctx, const data::party::Place& kept) {
+  data::Tables& t = ctx.tables;
+  std::array<bool, 4> refused{};
+  for (;;) {
+    if (refused[0] && refused[1] && refused[2] && refused[3]) return false;
+    const int d = num::intFloor(ctx.random.next() * 4) + 1;
+    const std::size_t side = static_cast<std::size_t>(d - 1);
+    if (refused[side]) continue;
+    const views::ViewValue edge = views::ownEdgeView(t, d - 1);
+    if (edge == views::kDoorSeen || edge == views::kOpenSeen) {
+      data::party::Place to = kept;
+      to.facing = d - 1;
+      if (d == 1) to.y = (kept.y + 1) % kFloorSide;
+      if (d == 2) to.x = (kept.x + 1) % kFloorSide;
+      if (d == 3) to.y = (kept.y + kFloorSide - 1) % kFloorSide;
+      if (d == 4) to.x = (kept.x + kFloorSide - 1) % kFloorSide;
+      data::party::setPlace(t, to);
+      data::party::setPreviousPlace(t, kept);
+      return true;
+    }
+    refused[side] = true;
+  }
+}
+
+/// Back to the square before the last move, or a step to a random neighbour.
+/// A last move from another floor (stairs, a lift, a warp, the town) leaves
+/// the party on the battle square: that floor's map is not in memory.
+bool goAway(Context& ctx, const BattleState& state, const data::party::Place& kept) {
+  data::Tables& t = ctx.tables;
+  if (data::digits::digit(t.SystemSettings(kWhereToCell), 0) != 0) return stepToNeighbour(ctx, kept);
+  if (t.ParameterBlock(pb::kChainedFight) == 1) return true;
+  const data::party::Place before = data::party::previousPlace(t);
+  if (before.floor == state.floor && before.floor != 0) {
+    data::party::setPlace(t, before);
+    data::party::setPreviousPlace(t, kept);
+  }
+  return true;
+}
+
+}  // namespace
+
+Commands attemptEscape(Context& ctx, BattleState& state) {
+  data::Tables& t = ctx.tables;
+  for (int row = 0; row < kSlots; ++row)
+    if (ba::slotValue(t, row, ba::slot::kGuardState) > 1) ba::setSlotValue(t, row, ba::slot::kGuardState, 1);
+  const data::party::Place kept = data::party::place(t);
+  bool away = rollSucceeds(ctx, state);
+  if (away) {
+    if (t.ParameterBlock(pb::kNotStepped) == kStillHere && fl::eventCode(t, kept.x, kept.y, kSetting0) == fl::kUpStairs &&
+        state.floor == 1) {
+      t.ParameterBlock(pb::kNotStepped) = kFledUp;
+      return Commands::kFledToTown;
+    }
+    away = goAway(ctx, state, kept);
+  }
+  if (away) return Commands::kEscaped;
+  state.escapeFailed = true;
+  for (int row = 0; row < kSlots; ++row) ba::setSlotValue(t, row, ba::slot::kCommand, 0);
+  return Commands::kEscapeFailed;
+}
+
+}  // namespace tarno::battle

@@ -1,0 +1,53 @@
+// What the character editor's questions share: the typed number, the
+// wait for a choice, the row of answer buttons.
+
+#include <cctype>
+#include <string>
+
+#include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
+#include "data/tables.hpp"
+#include "editor/character/field_editors.hpp"
+#include "platform/platform.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/typed_number.hpp"
+#include "ui/waits.hpp"
+
+namespace tarno::editor::character {
+
+double askNumber(Context& ctx, int column, int row, std::string_view prompt) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.setColour(7);
+  screen.locate(column, row);
+  return ui::typedValue(ctx.io.lineInput(prompt));
+}
+
+Click lastClick(const Context& ctx) {
+  return {static_cast<int>(ctx.tables.ParameterBlock(data::pb::kClickX)),
+          static_cast<int>(ctx.tables.ParameterBlock(data::pb::kClickY))};
+}
+
+int waitForChoice(Context& ctx, const std::function<int(Click)>& byClick, const std::function<int(char)>& byKey,
+                  const std::function<bool(int)>& allowed) {
+  for (;;) {
+    const ui::Input input = ui::waitForInput(ctx);
+    int choice = kNothing;
+    if (input.clicked) {
+      choice = byClick(lastClick(ctx));
+    } else if (input.key.size() == 1) {
+      choice = byKey(static_cast<char>(std::toupper(static_cast<unsigned char>(input.key[0]))));
+    }
+    if (choice != kNothing && allowed(choice)) return choice;
+  }
+}
+
+void drawButtonRow(Context& ctx, int column, int row, std::string_view question,
+                   std::initializer_list<std::pair<int, int>> edges, std::string_view labels, int labelX) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.setColour(7);
+  ui::printAt(screen, column, row, sjis::fromUtf8(question));
+  for (const auto& [left, right] : edges) ui::drawButton(screen, left, 398, right, 431);
+  screen.graphicText(labelX, 406, sjis::fromUtf8(labels), 13);
+}
+
+}  // namespace tarno::editor::character

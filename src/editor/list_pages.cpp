@@ -1,0 +1,83 @@
+#include "editor/list_pages.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "data/line_format.hpp"
+#include "data/parameter_block.hpp"
+#include "data/tables.hpp"
+#include "platform/platform.hpp"
+#include "ui/screen_parts.hpp"
+
+namespace tarno::editor {
+namespace {
+
+namespace pb = data::pb;
+
+constexpr int kRowsPerColumn = 20;
+constexpr int kColumns = 6;
+constexpr int kColumnPitch = 106;
+constexpr int kColumnLeft = 26;
+constexpr int kColumnRight = 109;
+constexpr int kRowHeight = 18;
+constexpr int kPageBottom = 359;
+constexpr int kNameOffset = 28;
+constexpr std::size_t kShownNameBytes = 10;
+
+/// The number's offset: its last digit ends just left of the column's box.
+int numberOffset(int n) { return n < 10 ? 10 : n < 100 ? 2 : -6; }
+
+/// The first 10 bytes of a name; the cut may fall inside a character, as
+/// the list has always shown it.
+std::string shownName(const std::string& name) { return name.substr(0, std::min(name.size(), kShownNameBytes)); }
+
+const std::string& trueName(const data::Tables& t, ListKind kind, int n) {
+  return kind == ListKind::Items ? t.ItemNames(n, 0) : t.MonsterNames(n - 1, 0);
+}
+
+}  // namespace
+
+void drawListPage(Context& ctx, ListKind kind) {
+  const data::Tables& t = ctx.tables;
+  platform::Screen& screen = ctx.io.screen();
+  const int page = static_cast<int>(t.ParameterBlock(pb::kListPage));
+  screen.filledBox(0, 0, 649, kPageBottom, 0);
+  for (int row = 0; row < kRowsPerColumn; ++row) ui::printAt(screen, 0, row, std::string(80, ' '));
+  for (int c = 0; c < kColumns; ++c) {
+    const int left = kColumnPitch * c + kColumnLeft;
+    const int right = kColumnPitch * c + kColumnRight;
+    ui::drawButton(screen, left, 0, right, kPageBottom);
+    for (int r = 0; r < kRowsPerColumn - 1; ++r) screen.box(left, kRowHeight * r + 17, right, kRowHeight * r + 18, 15);
+  }
+  for (int k = 0; k < kCellsPerPage; ++k) {
+    const int n = kCellsPerPage * page + k + 1;
+    screen.graphicText(kColumnPitch * (k / kRowsPerColumn) + numberOffset(n), kRowHeight * (k % kRowsPerColumn),
+                       data::singleText(static_cast<float>(n)), 15);
+  }
+  for (int k = 0; k < kCellsPerPage; ++k) {
+    const std::string name = shownName(trueName(t, kind, kCellsPerPage * page + k + 1));
+    if (name.empty()) continue;
+    screen.graphicText(kColumnPitch * (k / kRowsPerColumn) + kNameOffset, kRowHeight * (k % kRowsPerColumn), name, 13);
+  }
+}
+
+std::optional<int> listCellAt(int x, int y) {
+  if (y < 0 || y > kPageBottom) return std::nullopt;
+  for (int c = 0; c < kColumns; ++c) {
+    if (x > kColumnPitch * c + kColumnLeft - 1 && x < kColumnPitch * c + kColumnRight + 1) {
+      return kRowsPerColumn * c + y / kRowHeight;
+    }
+  }
+  return std::nullopt;
+}
+
+int nextListPage(int page) { return (page + 1) % kListPages; }
+
+void dimItemOne(Context& ctx) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.filledBox(0, 0, kColumnRight, 17, 0);
+  screen.graphicText(10, 0, data::singleText(1), 5);
+  screen.graphicText(kNameOffset, 0, shownName(ctx.tables.ItemNames(1, 0)), 5);
+}
+
+}  // namespace tarno::editor

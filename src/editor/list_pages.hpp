@@ -1,0 +1,37 @@
+/// The item and monster lists: 120 names to a page, in six columns of 20
+/// numbered cells that run down the columns, for the editors that let the
+/// author click an item or a monster.
+///
+/// The caller stores the page (0-2) in `ParameterBlock` 52 and draws the
+/// page, which covers pixel rows 0-359 and text rows 0-19 only; the rest of
+/// the screen, the wait, the page turning and the buttons are the caller's.
+/// Cell k of page p shows number 120p + k + 1: items by their true name,
+/// monsters by the true name of their table row (number − 1).
+#pragma once
+
+#include <optional>
+
+#include "core/context.hpp"
+
+namespace tarno::editor {
+
+enum class ListKind { Items, Monsters };
+
+inline constexpr int kListPages = 3;
+inline constexpr int kCellsPerPage = 120;
+
+/// Draws the page of `ParameterBlock` 52 over whatever the list area held.
+void drawListPage(Context& ctx, ListKind kind);
+
+/// The cell (0-119) under a click: x from 106c + 26 to 106c + 109 and y from
+/// 18r to 18r + 17; nothing between the columns or below the page.
+std::optional<int> listCellAt(int x, int y);
+
+/// The page after `page`: 0 → 1 → 2 → 0.
+int nextListPage(int page);
+
+/// Item 1 painted over the first cell of page 0 in graphics colour 5 and
+/// without its cell: the item that cannot be chosen where the dimming asks.
+void dimItemOne(Context& ctx);
+
+}  // namespace tarno::editor

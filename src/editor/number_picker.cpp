@@ -1,0 +1,92 @@
+#include "editor/number_picker.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "data/editor_parameter_block.hpp"
+#include "data/line_format.hpp"
+#include "data/parameter_block.hpp"
+#include "data/tables.hpp"
+#include "platform/platform.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/typed_number.hpp"
+#include "ui/waits.hpp"
+
+namespace tarno::editor {
+namespace {
+
+namespace pb = data::pb;
+namespace epb = data::epb;
+
+constexpr int kTypedEntry = 2;
+constexpr int kPerRow = 17;
+constexpr int kPitch = 36;
+constexpr int kLeft = 16;
+constexpr int kTop = 202;
+constexpr int kBoxWidth = 30;
+constexpr int kBoxHeight = 24;
+constexpr int kRightmost = 622;  ///< the grid's click bounds; the boxes decide across
+constexpr int kLowest = 406;
+constexpr int kRowBandStart = 196;  ///< row r takes y from 196 + 36r to 231 + 36r
+constexpr int kHintColumn = 29;
+
+int columnOf(int v) { return v % kPerRow; }
+int rowOf(int v) { return v / kPerRow; }
+
+void drawBox(platform::Screen& screen, int v) {
+  const int x = kPitch * columnOf(v) + kLeft;
+  const int y = kPitch * rowOf(v) + kTop;
+  ui::drawButton(screen, x, y, x + kBoxWidth, y + kBoxHeight);
+  const int shift = v < 10 ? 4 : v == 100 ? -4 : 0;
+  screen.graphicText(x + shift, y + 3, data::singleText(static_cast<float>(v)), 13);
+}
+
+/// The value whose box a click at (x, y) falls in, whether drawn or not;
+/// -1 outside every place.
+int placeAt(int x, int y) {
+  if (x < kLeft || x > kRightmost || y < kTop || y > kLowest) return -1;
+  const int row = (y - kRowBandStart) / kPitch;
+  for (int c = 0; c < kPerRow; ++c) {
+    const int left = kPitch * c + kLeft;
+    if (x > left && x < left + kBoxWidth) return kPerRow * row + c;
+  }
+  return -1;
+}
+
+int pickOnGrid(Context& ctx, int minimum, int maximum) {
+  data::Tables& t = ctx.tables;
+  for (int v = minimum; v <= maximum; ++v) drawBox(ctx.io.screen(), v);
+  for (;;) {
+    if (!ui::waitForInput(ctx).clicked) continue;
+    const int v = placeAt(static_cast<int>(t.ParameterBlock(pb::kClickX)), static_cast<int>(t.ParameterBlock(pb::kClickY)));
+    if (v >= minimum && v <= maximum) return v;
+  }
+}
+
+int pickTyped(Context& ctx, int minimum, int maximum) {
+  data::Tables& t = ctx.tables;
+  platform::Screen& screen = ctx.io.screen();
+  const int column = static_cast<int>(t.ParameterBlock(pb::kClickX));
+  const int row = static_cast<int>(t.ParameterBlock(pb::kClickY));
+  for (;;) {
+    ui::printAt(screen, kHintColumn, row + 1,
+                "Input" + data::singleLine(static_cast<float>(minimum)) + "-" + data::singleLine(static_cast<float>(maximum)));
+    screen.locate(column, row);
+    // A fraction is rounded down before the range test: the callers pack
+    // the number into digit groups, which hold whole numbers only.
+    const double v = std::floor(ui::typedValue(ctx.io.lineInput("")));
+    if (v >= minimum && v <= maximum) return static_cast<int>(v);
+  }
+}
+
+}  // namespace
+
+void pickNumber(Context& ctx) {
+  data::Tables& t = ctx.tables;
+  const int minimum = static_cast<int>(t.EditorParameterBlock(epb::kPickedNumber));
+  const int maximum = static_cast<int>(t.EditorParameterBlock(epb::kPickerMaximum));
+  const bool typed = t.ParameterBlock(pb::kClickFlag).value() == kTypedEntry;
+  t.EditorParameterBlock(epb::kPickedNumber) = typed ? pickTyped(ctx, minimum, maximum) : pickOnGrid(ctx, minimum, maximum);
+}
+
+}  // namespace tarno::editor

@@ -1,0 +1,22 @@
+/// What an adventurer can take: the carrying-weight test and the search for
+/// a free item slot, shared by everything that hands an item over (squares,
+/// shops, chests).
+#pragma once
+
+#include "data/tables.hpp"
+
+namespace tarno::shell::party {
+
+/// Whether roster row `row` may take item `item` as well under the
+/// scenario's weight rule. The test is in force only when every carried item
+/// counts for weight and the limit forbids carrying more (rather than
+/// lowering ability 5); otherwise everybody passes. The load is the weight
+/// of every slot holding something plus the new item's; the limit is
+/// ability 1 times the carrying factor, and a load equal to it passes.
+bool mayCarry(const data::Tables& t, int row, int item);
+
+/// The first item slot (1 up to the scenario's slot count) of roster row
+/// `row` whose item number is 0, or 0 when every slot holds an item.
+int firstFreeSlot(const data::Tables& t, int row);
+
+}  // namespace tarno::shell::party

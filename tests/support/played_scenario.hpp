@@ -1,0 +1,41 @@
+/// A scenario written by the fixture tool into a temporary folder and played
+/// there by the headless tool, for tests that judge whole screens from
+/// outside as a player meets them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "support/headless_fixture.hpp"
+#include "support/tool_report.hpp"
+
+namespace tarno::test {
+
+/// Start, slot 1, past the floor list: the town of the scenario in slot 1.
+inline constexpr const char* kToTheTown = "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
+
+class PlayedScenario {
+ public:
+  /// `fixtureOptions`: what every scenario of the test is written with.
+  explicit PlayedScenario(std::string fixtureOptions) : base_(std::move(fixtureOptions)) {}
+
+  /// Writes slot 1 afresh, with `options` after the test's own; the
+  /// fixture tool's output when it failed, else empty.
+  std::string write(const std::string& options = "") const;
+
+  /// Runs the program to the town, then `keys` (script lines); `extra` are
+  /// more options of the headless tool.
+  Report play(const std::string& keys, const std::string& extra = "") const;
+
+  /// The bytes of slot 1's user file.
+  std::string userFile() const;
+
+  const std::filesystem::path& dir() const { return folder_.path(); }
+
+ private:
+  std::string base_;
+  TempFolder folder_;
+};
+
+}  // namespace tarno::test
