@@ -41,7 +41,7 @@ EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services,
     case EditorStep::SystemEditor:
     case EditorStep::MapEditor:
     case EditorStep::MonsterEditor:
-    case EditorStep::ItemEditor:
+    case EditorStep::ItemEditor: return unbuiltEditor(ctx, step);
     case EditorStep::CharacterEditor: return rosterEditor(ctx);
     case EditorStep::PinChange: return pinChange(ctx);
     case EditorStep::PinChangeSave: return pinChangeSave(ctx);

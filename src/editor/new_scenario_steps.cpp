@@ -19,6 +19,7 @@
 #include "editor/slot_record.hpp"
 #include "editor/steps.hpp"
 #include "platform/platform.hpp"
+#include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/slot_grid.hpp"
 
@@ -63,16 +64,22 @@ void drawSlotGrid(platform::Screen& screen, const data::Tables& t) {
 
 // --- the type and the question after the generator ---
 
-constexpr std::array<MenuEntry, 3> kTypes{{
-    {150, 237, 536, 285, {150, 247, 536, 275, "1"}, 17, 14, "1  シナリオのすべての要素を自分で設定する"},
-    {150, 291, 536, 339, {150, 301, 536, 329, "2"}, 17, 17, "2  ６人パーティでプレイするシナリオを自動作成する"},
-    {150, 345, 536, 393, {150, 355, 536, 383, "3"}, 17, 20, "3  １人の冒険者でプレイするシナリオを自動作成する"},
-}};
+const std::array<ui::MenuEntry, 3>& types() {
+  static const std::array<ui::MenuEntry, 3> entries{{
+      {150, 237, 536, 285, {150, 247, 536, 275, "1"}, 17, 14, "1  シナリオのすべての要素を自分で設定する"_sj},
+      {150, 291, 536, 339, {150, 301, 536, 329, "2"}, 17, 17, "2  ６人パーティでプレイするシナリオを自動作成する"_sj},
+      {150, 345, 536, 393, {150, 355, 536, 383, "3"}, 17, 20, "3  １人の冒険者でプレイするシナリオを自動作成する"_sj},
+  }};
+  return entries;
+}
 
-constexpr std::array<MenuEntry, 2> kAfterGenerate{{
-    {150, 247, 528, 275, {150, 247, 528, 275, "1"}, 17, 14, "1       作成したシナリオをプレイする"},
-    {150, 301, 528, 329, {150, 301, 528, 329, "2"}, 17, 17, "2       作成したシナリオを修正する"},
-}};
+const std::array<ui::MenuEntry, 2>& afterGenerate() {
+  static const std::array<ui::MenuEntry, 2> entries{{
+      {150, 247, 528, 275, {150, 247, 528, 275, "1"}, 17, 14, "1       作成したシナリオをプレイする"_sj},
+      {150, 301, 528, 329, {150, 301, 528, 329, "2"}, 17, 17, "2       作成したシナリオを修正する"_sj},
+  }};
+  return entries;
+}
 
 // --- the depth ---
 
@@ -150,9 +157,9 @@ EditorStep newType(Context& ctx, EditorRun& run) {
   startScreen(screen, 6);
   screen.setColour(7);
   ui::printAt(screen, 25, 10, "どのタイプのシナリオを作成しますか ?"_sj);
-  drawMenu(screen, kTypes);
+  ui::drawMenu(screen, types());
   for (;;) {
-    const int type = ui::keyValue(waitForEntry(ctx, kTypes));
+    const int type = ui::keyValue(ui::waitForEntry(ctx, types()));
     if (type < 1 || type > 3) continue;
     run.creationType = type;
     return type == 1 ? EditorStep::Depth : EditorStep::Generate;
@@ -174,9 +181,9 @@ EditorStep afterGenerate(Context& ctx) {
   startScreen(screen, 6);
   screen.setColour(7);
   ui::printAt(screen, 31, 10, "どちらにしますか ?"_sj);
-  drawMenu(screen, kAfterGenerate);
+  ui::drawMenu(screen, afterGenerate());
   for (;;) {
-    const std::string key = waitForEntry(ctx, kAfterGenerate);
+    const std::string key = ui::waitForEntry(ctx, afterGenerate());
     if (key == "1") {
       ctx.tables.ParameterBlock(pb::kModeAndReturnCode) = kPlayFromFiles;
       return EditorStep::Left;

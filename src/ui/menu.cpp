@@ -24,4 +24,8 @@ std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries) {
   return areas;
 }
 
+std::string waitForEntry(Context& ctx, std::span<const MenuEntry> entries) {
+  return waitForKeyOrArea(ctx, menuAreas(entries));
+}
+
 }  // namespace tarno::ui

@@ -31,4 +31,8 @@ void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries);
 /// The entries' click areas, in order.
 std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries);
 
+/// Waits for a key, or for a click on an entry (which gives its key);
+/// clicks elsewhere are ignored.
+std::string waitForEntry(Context& ctx, std::span<const MenuEntry> entries);
+
 }  // namespace tarno::ui
