@@ -45,8 +45,7 @@ int keyedSlot(const std::string& key, int members) {
 int pickMember(Context& ctx, std::span<const int> boxColours) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  screen.box(kBackButton.left, kBackButton.top, kBackButton.right, kBackButton.bottom, 15);
-  screen.filledBox(kBackButton.left + 1, kBackButton.top + 1, kBackButton.right - 1, kBackButton.bottom - 1, 1);
+  ui::drawButton(screen, kBackButton.left, kBackButton.top, kBackButton.right, kBackButton.bottom);
   screen.setColour(6);
   ui::printAt(screen, 64, 5, "0    戻る"_sj);
   shell::party::drawPartyPicture(screen, t, boxColours);

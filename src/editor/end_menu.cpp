@@ -11,6 +11,7 @@
 #include "editor/slot_record.hpp"
 #include "editor/steps.hpp"
 #include "platform/platform.hpp"
+#include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::editor {
@@ -24,12 +25,15 @@ constexpr int kTestPlayCode = 99;
 /// The floor rows whose entry rules the map editor compares with the copy.
 constexpr int kComparedFloorRows = 15;
 
-constexpr std::array<MenuEntry, 4> kEntries{{
-    {204, 190, 451, 224, {204, 190, 451, 224, "1"}, 24, 11, "1   ＭＡＩＮ ＭＥＮＵ に戻る"},
-    {204, 244, 451, 278, {204, 244, 451, 278, "2"}, 24, 14, "2   今のシナリオのテストプレイ"},
-    {204, 298, 451, 332, {204, 298, 451, 332, "3"}, 24, 17, "3   今のシナリオを再修正する"},
-    {204, 352, 451, 386, {204, 352, 451, 386, "4"}, 24, 20, "4   プログラムを終了する"},
-}};
+const std::array<ui::MenuEntry, 4>& endEntries() {
+  static const std::array<ui::MenuEntry, 4> entries{{
+      {204, 190, 451, 224, {204, 190, 451, 224, "1"}, 24, 11, "1   ＭＡＩＮ ＭＥＮＵ に戻る"_sj},
+      {204, 244, 451, 278, {204, 244, 451, 278, "2"}, 24, 14, "2   今のシナリオのテストプレイ"_sj},
+      {204, 298, 451, 332, {204, 298, 451, 332, "3"}, 24, 17, "3   今のシナリオを再修正する"_sj},
+      {204, 352, 451, 386, {204, 352, 451, 386, "4"}, 24, 20, "4   プログラムを終了する"_sj},
+  }};
+  return entries;
+}
 
 }  // namespace
 
@@ -47,9 +51,9 @@ EditorStep endMenu(Context& ctx) {
   startScreen(screen, 6);
   screen.setColour(7);
   ui::printAt(screen, 34, 8, "どうしますか ?"_sj);
-  drawMenu(screen, kEntries);
+  ui::drawMenu(screen, endEntries());
   for (;;) {
-    const std::string key = waitForEntry(ctx, kEntries);
+    const std::string key = ui::waitForEntry(ctx, endEntries());
     if (key == "1") {
       t.ParameterBlock(pb::kModeAndReturnCode) = kBackToTopMenu;
       t.ScenarioPin(0) = 0;

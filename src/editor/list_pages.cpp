@@ -46,8 +46,7 @@ void drawListPage(Context& ctx, ListKind kind) {
   for (int c = 0; c < kColumns; ++c) {
     const int left = kColumnPitch * c + kColumnLeft;
     const int right = kColumnPitch * c + kColumnRight;
-    screen.box(left, 0, right, kPageBottom, 15);
-    screen.filledBox(left + 1, 1, right - 1, kPageBottom - 1, 1);
+    ui::drawButton(screen, left, 0, right, kPageBottom);
     for (int r = 0; r < kRowsPerColumn - 1; ++r) screen.box(left, kRowHeight * r + 17, right, kRowHeight * r + 18, 15);
   }
   for (int k = 0; k < kCellsPerPage; ++k) {

@@ -12,6 +12,7 @@
 #include "editor/screen_kit.hpp"
 #include "editor/steps.hpp"
 #include "platform/platform.hpp"
+#include "ui/menu.hpp"
 #include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -41,22 +42,25 @@ constexpr std::array<EditorEntry, 6> kEditors{{
 
 constexpr std::array<std::string_view, kMenuEntries + 1> kEntryKeys{"", "1", "2", "3", "4", "5", "6", "7"};
 
-std::vector<MenuEntry> menuEntries(int editedFlag) {
-  std::vector<MenuEntry> entries;
+std::vector<ui::MenuEntry> menuEntries(int editedFlag) {
+  std::vector<ui::MenuEntry> entries;
   for (int k = 1; k <= kMenuEntries; ++k) {
     const char* label = k <= 6                 ? kEditors[k - 1].label
                         : editedFlag == 0 ? "テストプレイ（ＳＡＶＥはしない）"
                                           : "ＳＡＶＥ(ＭＡＰ以外) および ＥＤＩＴ 終了";
     entries.push_back({80, 36 * k + 136, 580, 36 * k + 170, {80, 36 * k + 136, 580, 36 * k + 170, kEntryKeys[k]}, 30,
-                       2 * k + 8, label});
+                       2 * k + 8, sjis::fromUtf8(label)});
   }
   return entries;
 }
 
-constexpr std::array<MenuEntry, 2> kMapDoneEntries{{
-    {240, 147, 400, 195, {240, 147, 400, 195, "1"}, 28, 9, "1   他の階を修正する"},
-    {240, 201, 400, 249, {240, 201, 400, 248, "2"}, 28, 12, "2   ＭＥＮＵに戻る"},
-}};
+const std::array<ui::MenuEntry, 2>& mapDoneEntries() {
+  static const std::array<ui::MenuEntry, 2> entries{{
+      {240, 147, 400, 195, {240, 147, 400, 195, "1"}, 28, 9, "1   他の階を修正する"_sj},
+      {240, 201, 400, 249, {240, 201, 400, 248, "2"}, 28, 12, "2   ＭＥＮＵに戻る"_sj},
+  }};
+  return entries;
+}
 
 }  // namespace
 
@@ -67,11 +71,11 @@ EditorStep mainMenu(Context& ctx, EditorRun& run) {
   screen.setColour(7);
   ui::printAt(screen, 9, 6, "シナリオ "_sj + t.FilePrefix(1));
   ui::printAt(screen, 27, 8, "どれを変更しますか ?"_sj);
-  const std::vector<MenuEntry> entries = menuEntries(run.editedFlag);
-  drawMenu(screen, entries);
+  const std::vector<ui::MenuEntry> entries = menuEntries(run.editedFlag);
+  ui::drawMenu(screen, entries);
   for (int k = 1; k <= kMenuEntries; ++k) ui::printAt(screen, 7, 2 * k + 8, data::singleLine(static_cast<float>(k)));
   for (;;) {
-    const int entry = ui::keyValue(waitForEntry(ctx, entries));
+    const int entry = ui::keyValue(ui::waitForEntry(ctx, entries));
     if (entry < 1 || entry > kMenuEntries) continue;
     if (entry == kMenuEntries && run.editedFlag == 0) return EditorStep::TestPlay;
     run.editedFlag = 1;
@@ -104,9 +108,9 @@ EditorStep mapDone(Context& ctx) {
   screen.setColour(7);
   ui::printAt(screen, 32, 5, "どうしますか ?"_sj);
   ctx.tables.ParameterBlock(pb::kViewMode) = 0;
-  drawMenu(screen, kMapDoneEntries);
+  ui::drawMenu(screen, mapDoneEntries());
   for (;;) {
-    const std::string key = waitForEntry(ctx, kMapDoneEntries);
+    const std::string key = ui::waitForEntry(ctx, mapDoneEntries());
     if (key == "1") return EditorStep::MapEditor;
     if (key == "2") return EditorStep::Menu;
   }

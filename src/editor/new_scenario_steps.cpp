@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
@@ -18,7 +19,9 @@
 #include "editor/slot_record.hpp"
 #include "editor/steps.hpp"
 #include "platform/platform.hpp"
+#include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
+#include "ui/slot_grid.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -27,8 +30,6 @@ using namespace tarno::literals;
 namespace pb = data::pb;
 
 constexpr int kOfferedSlots = 35;  ///< never the slot with the empty name
-constexpr int kGridColumns = 9;
-constexpr int kFirstLetterSlot = 9;
 constexpr int kBackToTopMenu = 4;
 constexpr int kPlayFromFiles = 1;
 constexpr int kGeneratorModeOffset = 5;  ///< type 2 → 7 (a party of six), 3 → 8 (one adventurer)
@@ -37,72 +38,48 @@ constexpr int kDepthColumns = 8;
 
 // --- the slot grid ---
 
-int slotLeft(int slot) { return (slot % kGridColumns) * 64 + 37; }
-int slotTop(int slot) { return 50 * (slot / kGridColumns) + 195; }
+constexpr ui::SlotGridLayout kGrid{37, 195, 55, 45, 64, 50, 13, 5, 0, 0, true};
 
-/// Slot 0-34 by its character, 35 the back button: across, each box; down,
-/// the rows share the gaps between the boxes.
-const std::array<ui::ClickArea, kOfferedSlots + 1>& slotAreas() {
+/// Slot 0-34 by its character, then the back button in the place of the
+/// nameless slot.
+const std::vector<ui::ClickArea>& slotAreas() {
   static const std::array<std::string, kOfferedSlots + 1> keys = [] {
     std::array<std::string, kOfferedSlots + 1> k;
     for (int slot = 0; slot < kOfferedSlots; ++slot) k[slot] = data::slotCharacter(slot);
     k[kOfferedSlots] = "0";
     return k;
   }();
-  static const std::array<ui::ClickArea, kOfferedSlots + 1> areas = [] {
-    constexpr int kRowTop[] = {195, 243, 293, 343};
-    constexpr int kRowBottom[] = {242, 292, 342, 390};
-    std::array<ui::ClickArea, kOfferedSlots + 1> a{};
-    for (int n = 0; n <= kOfferedSlots; ++n) {
-      const int r = n / kGridColumns;
-      a[n] = {slotLeft(n), kRowTop[r], slotLeft(n) + 55, kRowBottom[r], keys[n]};
-    }
-    return a;
-  }();
+  static const std::vector<ui::ClickArea> areas = ui::slotGridAreas(kGrid, keys);
   return areas;
 }
 
 void drawSlotGrid(platform::Screen& screen, const data::Tables& t) {
   startScreen(screen, 6);
-  for (int slot = 0; slot < kOfferedSlots; ++slot) {
-    const int x0 = slotLeft(slot);
-    const int y0 = slotTop(slot);
-    const bool used = t.SlotFormats(slot).value() > 0;
-    screen.box(x0, y0, x0 + 55, y0 + 45, used ? 4 : 15);
-    screen.filledBox(x0 + 1, y0 + 1, x0 + 54, y0 + 44, 1);
-    screen.graphicText(x0 + 13, y0 + 5, data::slotCharacter(slot), used ? 4 : 13, 4, 2);
-  }
+  ui::drawSlotGrid(screen, kGrid, kOfferedSlots, [&](int slot) { return ui::SlotLook{t.SlotFormats(slot).value() == 0}; });
   ui::drawButton(screen, 549, 345, 604, 390);
   screen.graphicText(560, 359, "戻る"_sj, 13);
   screen.setColour(7);
   ui::printAt(screen, 30, 9, "作成するシナリオは ?"_sj);
 }
 
-/// The slot a key names: a letter of either case slots 9-34, a digit 1-9
-/// slots 0-8; 35 for "0", the way back.
-std::optional<int> slotOfKey(const std::string& key) {
-  if (key.size() != 1) return std::nullopt;
-  const char k = key[0];
-  if (k == '0') return kOfferedSlots;
-  if (k >= 'a' && k <= 'z') return kFirstLetterSlot + (k - 'a');
-  if (k >= 'A' && k <= 'Z') return kFirstLetterSlot + (k - 'A');
-  const int v = ui::keyValue(key);
-  if (v >= 1 && v <= 9) return v - 1;
-  return std::nullopt;
-}
-
 // --- the type and the question after the generator ---
 
-constexpr std::array<MenuEntry, 3> kTypes{{
-    {150, 237, 536, 285, {150, 247, 536, 275, "1"}, 17, 14, "1  シナリオのすべての要素を自分で設定する"},
-    {150, 291, 536, 339, {150, 301, 536, 329, "2"}, 17, 17, "2  ６人パーティでプレイするシナリオを自動作成する"},
-    {150, 345, 536, 393, {150, 355, 536, 383, "3"}, 17, 20, "3  １人の冒険者でプレイするシナリオを自動作成する"},
-}};
+const std::array<ui::MenuEntry, 3>& types() {
+  static const std::array<ui::MenuEntry, 3> entries{{
+      {150, 237, 536, 285, {150, 247, 536, 275, "1"}, 17, 14, "1  シナリオのすべての要素を自分で設定する"_sj},
+      {150, 291, 536, 339, {150, 301, 536, 329, "2"}, 17, 17, "2  ６人パーティでプレイするシナリオを自動作成する"_sj},
+      {150, 345, 536, 393, {150, 355, 536, 383, "3"}, 17, 20, "3  １人の冒険者でプレイするシナリオを自動作成する"_sj},
+  }};
+  return entries;
+}
 
-constexpr std::array<MenuEntry, 2> kAfterGenerate{{
-    {150, 247, 528, 275, {150, 247, 528, 275, "1"}, 17, 14, "1       作成したシナリオをプレイする"},
-    {150, 301, 528, 329, {150, 301, 528, 329, "2"}, 17, 17, "2       作成したシナリオを修正する"},
-}};
+const std::array<ui::MenuEntry, 2>& afterGenerate() {
+  static const std::array<ui::MenuEntry, 2> entries{{
+      {150, 247, 528, 275, {150, 247, 528, 275, "1"}, 17, 14, "1       作成したシナリオをプレイする"_sj},
+      {150, 301, 528, 329, {150, 301, 528, 329, "2"}, 17, 17, "2       作成したシナリオを修正する"_sj},
+  }};
+  return entries;
+}
 
 // --- the depth ---
 
@@ -162,13 +139,13 @@ EditorStep slotGrid(Context& ctx, EditorRun& run) {
   run.errorSite = 0;
   drawSlotGrid(ctx.io.screen(), t);
   for (;;) {
-    const std::optional<int> slot = slotOfKey(ui::waitForKeyOrArea(ctx, slotAreas()));
-    if (!slot) continue;
-    if (*slot == kOfferedSlots) {
+    const std::string key = ui::waitForKeyOrArea(ctx, slotAreas());
+    if (key == "0") {
       t.ParameterBlock(pb::kModeAndReturnCode) = kBackToTopMenu;
       return EditorStep::Left;
     }
-    if (t.SlotFormats(*slot).value() > 0) continue;
+    const std::optional<int> slot = ui::slotOfKey(key);
+    if (!slot || *slot >= kOfferedSlots || t.SlotFormats(*slot).value() > 0) continue;
     t.FilePrefix(1) = data::slotCharacter(*slot);
     run.chosenSlot = *slot;
     return EditorStep::NewType;
@@ -180,9 +157,9 @@ EditorStep newType(Context& ctx, EditorRun& run) {
   startScreen(screen, 6);
   screen.setColour(7);
   ui::printAt(screen, 25, 10, "どのタイプのシナリオを作成しますか ?"_sj);
-  drawMenu(screen, kTypes);
+  ui::drawMenu(screen, types());
   for (;;) {
-    const int type = ui::keyValue(waitForEntry(ctx, kTypes));
+    const int type = ui::keyValue(ui::waitForEntry(ctx, types()));
     if (type < 1 || type > 3) continue;
     run.creationType = type;
     return type == 1 ? EditorStep::Depth : EditorStep::Generate;
@@ -204,9 +181,9 @@ EditorStep afterGenerate(Context& ctx) {
   startScreen(screen, 6);
   screen.setColour(7);
   ui::printAt(screen, 31, 10, "どちらにしますか ?"_sj);
-  drawMenu(screen, kAfterGenerate);
+  ui::drawMenu(screen, afterGenerate());
   for (;;) {
-    const std::string key = waitForEntry(ctx, kAfterGenerate);
+    const std::string key = ui::waitForEntry(ctx, afterGenerate());
     if (key == "1") {
       ctx.tables.ParameterBlock(pb::kModeAndReturnCode) = kPlayFromFiles;
       return EditorStep::Left;

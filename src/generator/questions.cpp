@@ -9,12 +9,11 @@
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 #include "ui/waits.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::generator {
 namespace {
 
-constexpr int kOutlineColour = 15;
-constexpr int kInnerColour = 1;
 constexpr int kNumberColour = 13;
 constexpr int kTitleColour = 4;
 constexpr int kKeyLabelColour = 6;
@@ -48,17 +47,12 @@ void printAt(Context& ctx, int column, int row, int colour, std::string_view utf
   screen.print(sjis::fromUtf8(utf8));
 }
 
-void drawBox(Context& ctx, int left, int top, int right, int bottom) {
-  ctx.io.screen().box(left, top, right, bottom, kOutlineColour);
-  ctx.io.screen().filledBox(left + 1, top + 1, right - 1, bottom - 1, kInnerColour);
-}
-
 std::string numberLabel(int n) { return " " + std::to_string(n); }
 
 void drawDepthPicker(Context& ctx) {
   for (int k = 0; k < kMaxDepth; ++k) {
     const int x = x0Of(k), y = y0Of(k);
-    drawBox(ctx, x + kDepthLeft, y + kDepthTop, x + kDepthRight, y + kDepthBottom);
+    ui::drawButton(ctx.io.screen(), x + kDepthLeft, y + kDepthTop, x + kDepthRight, y + kDepthBottom);
     const int depth = k + 1;
     const std::string key = depth < kFirstLetterDepth
                                 ? std::to_string(depth)
@@ -73,7 +67,7 @@ void drawDepthPicker(Context& ctx) {
 void drawDifficultyPicker(Context& ctx) {
   for (int k = 0; k < kDifficultyBoxes; ++k) {
     const int x = kDifficultyPitch * k;
-    drawBox(ctx, x + kDifficultyLeft, kDifficultyTop, x + kDifficultyRight, kDifficultyBottom);
+    ui::drawButton(ctx.io.screen(), x + kDifficultyLeft, kDifficultyTop, x + kDifficultyRight, kDifficultyBottom);
     ctx.io.screen().graphicText(x + kDifficultyNumberX, kDifficultyNumberY, numberLabel(k + 1), kNumberColour,
                                 kNumberHmag, kNumberVmag);
   }

@@ -12,6 +12,7 @@
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
 #include "ui/waits.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::load {
 
@@ -32,8 +33,7 @@ constexpr ui::ClickArea kYes{220, 340, 288, 368, "y"};
 constexpr ui::ClickArea kNo{308, 340, 376, 368, "n"};
 
 void button(platform::Screen& screen, const ui::ClickArea& area, int wordX, const std::string& word) {
-  screen.box(area.left, area.top, area.right, area.bottom, 15);
-  screen.filledBox(area.left + 1, area.top + 1, area.right - 1, area.bottom - 1, 1);
+  ui::drawButton(screen, area.left, area.top, area.right, area.bottom);
   screen.graphicText(wordX, 345, word, 13);
 }
 

@@ -1,7 +1,9 @@
 #include "load/transfer.hpp"
 
+#include <array>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
@@ -9,13 +11,14 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "data/files/layout.hpp"
-#include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
 #include "data/scramble.hpp"
 #include "data/slots.hpp"
 #include "load/system_file.hpp"
 #include "load/unpack.hpp"
 #include "platform/platform.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/slot_grid.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::load {
@@ -33,9 +36,6 @@ using data::scramble::Table;
 
 constexpr int kSeriesSetting = 89;  // SystemSettings: position in the thousands, items kept from 10000
 constexpr double kItemsKeptFrom = 10000;
-constexpr int kColumns = 9;
-constexpr int kEnterSlot = 35;
-constexpr int kFirstLetterSlot = 9;
 constexpr int kSeriesRows = 11;  // field 51 of rows 0-10
 constexpr int kTransferMarkRow = 10;
 /// The user file's blocks that hold the shop's stock, which the move skips.
@@ -52,26 +52,9 @@ void drawSlots(Context& ctx, const LoadRun& run) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
-  for (int k = 0; k < data::kSlotCount; ++k) {
-    const int c = k % kColumns;
-    const int r = k / kColumns;
-    const int x = 35 + 64 * c;
-    const int y = 200 + 54 * r;
-    const bool open = available(t, run, k);
-    if (open) {
-      screen.box(x, y, x + 55, y + 49, 15);
-      screen.filledBox(x + 1, y + 1, x + 54, y + 48, 1);
-    } else {
-      screen.box(x, y, x + 55, y + 49, 4);
-    }
-    if (k != kEnterSlot) screen.graphicText(x + 12, y + 7, data::slotCharacter(k), open ? 13 : 4, 4, 2);
-    if (t.SlotFormats(k) != 0) {
-      screen.locate(9 + 8 * c, 13 + 3 * r);
-      screen.print(data::singleLine(t.SlotFormats(k)));
-    }
-  }
-  screen.box(483, 151, 602, 191, 15);
-  screen.filledBox(484, 152, 601, 190, 1);
+  ui::drawChoiceGrid(screen, [&](int slot) {
+    return ui::SlotLook{available(t, run, slot), static_cast<int>(t.SlotFormats(slot))};
+  });
   screen.setColour(6);
   screen.locate(59, 9);
   screen.print("0　　中　止"_sj);
@@ -80,32 +63,6 @@ void drawSlots(Context& ctx, const LoadRun& run) {
   screen.setColour(7);
   screen.locate(20, 4);
   screen.print("キャラクタデータを移動してくるシナリオは ?"_sj);
-}
-
-constexpr int kCancel = -1;
-
-/// The slot a click at (x, y) chooses, kCancel for the cancel button, or
-/// nothing.
-std::optional<int> clickedSlot(int x, int y) {
-  if (x > 482 && x < 603 && y > 151 && y < 192) return kCancel;
-  if (x < 35 || x > 602 || y < 200 || y > 411) return std::nullopt;
-  for (int c = 0; c < kColumns; ++c) {
-    if (x <= 64 * c + 34 || x >= 64 * c + 91) continue;
-    const int row = y > 359 ? 3 : y > 305 ? 2 : y > 251 ? 1 : 0;
-    return c + kColumns * row;
-  }
-  return std::nullopt;
-}
-
-std::optional<int> keyedSlot(const std::string& key) {
-  if (key == "0") return kCancel;
-  if (key == "\r") return kEnterSlot;
-  if (key.size() != 1) return std::nullopt;
-  const char k = key[0];
-  if (k >= 'a' && k <= 'z') return kFirstLetterSlot + (k - 'a');
-  if (k >= 'A' && k <= 'Z') return kFirstLetterSlot + (k - 'A');
-  if (k >= '1' && k <= '9') return k - '1';
-  return std::nullopt;
 }
 
 /// Takes `key`'s terms off every cell that `each` visits (zeros too unless
@@ -181,19 +138,16 @@ LoadStep chooseTransferSource(Context& ctx, LoadRun& run) {
   data::Tables& t = ctx.tables;
   run.ownSlot = t.FilePrefix(1);
   drawSlots(ctx, run);
-  int chosen = kCancel;
+  int chosen = 0;
   for (;;) {
-    const ui::Input input = ui::waitForInput(ctx);
-    const std::optional<int> slot =
-        input.clicked ? clickedSlot(num::whole(t.ParameterBlock(data::pb::kClickX)), num::whole(t.ParameterBlock(data::pb::kClickY)))
-                      : keyedSlot(input.key);
-    if (!slot) continue;
-    if (*slot == kCancel || available(t, run, *slot)) {
+    const std::string key = ui::waitForKeyOrArea(ctx, ui::choiceGridAreas());
+    if (key == "0") return LoadStep::DerivedValues;
+    const std::optional<int> slot = ui::slotOfKey(key);
+    if (slot && available(t, run, *slot)) {
       chosen = *slot;
       break;
     }
   }
-  if (chosen == kCancel) return LoadStep::DerivedValues;
   for (int row = 0; row < kSeriesRows; ++row) run.ownSeriesCells[row] = t.CharacterTable(row, field::kSeries);
   t.FilePrefix(1) = data::slotCharacter(chosen);
   showLoadingLine(ctx, kUserLoadingLine);

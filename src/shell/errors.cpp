@@ -10,6 +10,7 @@
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 #include "ui/waits.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -82,8 +83,7 @@ Step unrecoverableError(Context& ctx, const ShellState& state) {
 
 Step closeWait(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
-  screen.box(270, 392, 370, 431, 15);
-  screen.filledBox(271, 393, 369, 430, 1);
+  ui::drawButton(screen, 270, 392, 370, 431);
   screen.graphicText(296, 404, "閉じる"_sj, 13);
   closeMusic(ctx);
   for (;;) {

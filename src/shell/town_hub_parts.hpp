@@ -1,5 +1,6 @@
-/// The town hub's pieces: what the party's state allows, the screen, the
-/// input, and what the accepted entries lead to.
+/// The town hub's pieces: what the party's state allows, the screen with
+/// its menu (described once, drawn and hit-tested), and what the accepted
+/// entries lead to.
 #pragma once
 
 #include <string>

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
@@ -14,30 +17,22 @@
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/town_hub_parts.hpp"
+#include "ui/menu.hpp"
 #include "ui/music.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell::town {
 namespace {
 
 using namespace tarno::literals;
+namespace pb = data::pb;
 namespace terms = data::terms;
 
-struct Entry {
-  int column, row;
-  int left, top, right, bottom;  ///< the outline; the fill is one pixel inside
-};
+constexpr int kEntries = 9;
+constexpr int kRowPitch = 36;
+constexpr std::array<std::string_view, kEntries + 1> kKeys{"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-constexpr std::array<Entry, 9> kEntries{{
-    {2, 4, 30, 64, 300, 98},
-    {2, 6, 30, 100, 300, 134},
-    {2, 8, 30, 136, 300, 170},
-    {2, 10, 30, 172, 300, 206},
-    {2, 12, 30, 208, 300, 242},
-    {39, 4, 326, 64, 626, 98},
-    {39, 6, 326, 100, 626, 134},
-    {39, 8, 326, 136, 626, 170},
-    {39, 10, 326, 172, 626, 206},
-}};
+bool testPlay(const data::Tables& t) { return t.ParameterBlock(pb::kTestPlayState) > 0; }
 
 std::string entryText(const data::Tables& t, int entry) {
   switch (entry) {
@@ -66,15 +61,34 @@ bool entryOneAvailable(const data::Tables& t) {
   return !firstRowEmpty(t) && !partyInDungeon(t) && fitAdventurerInTown(t);
 }
 
-void drawEntry(platform::Screen& screen, const data::Tables& t, int entry, bool available) {
-  const Entry& e = kEntries[entry - 1];
-  if (available) {
-    screen.box(e.left, e.top, e.right, e.bottom, 15);
-    screen.filledBox(e.left + 1, e.top + 1, e.right - 1, e.bottom - 1, 1);
+/// Entries 1-5 in the left column, 6-9 in the right; a click may hit a
+/// button's whole row band out to the middle (x 312 | 313), but not the
+/// gaps between the rows. In test play, "B" leads back to the editor.
+std::vector<ui::MenuEntry> menuEntries(const data::Tables& t) {
+  const bool entryOne = entryOneAvailable(t);
+  std::vector<ui::MenuEntry> entries;
+  for (int entry = 1; entry <= kEntries; ++entry) {
+    const bool left = entry <= 5;
+    const int band = (entry - 1) % 5;
+    const int top = 64 + kRowPitch * band;
+    const int bottom = 98 + kRowPitch * band;
+    entries.push_back({left ? 30 : 326, top, left ? 300 : 626, bottom,
+                       {left ? 30 : 313, top, left ? 312 : 626, bottom, kKeys[entry]}, left ? 2 : 39, 4 + 2 * band,
+                       entryText(t, entry), 6, drawnAvailable(t, entry, entryOne)});
   }
-  screen.setColour(available ? 6 : 2);
-  screen.locate(e.column, e.row);
-  screen.print(entryText(t, entry));
+  if (testPlay(t)) {
+    entries.push_back({464, 33, 626, 57, {464, 33, 626, 57, "B"}, 56, 2, "B  シナリオ編集に戻る"_sj});
+  }
+  return entries;
+}
+
+/// "#" is no button: the row band beside entry 5 stands for it.
+constexpr ui::ClickArea kEndWithoutSavingArea{313, 208, 626, 242, "#"};
+
+int entryOfKey(const data::Tables& t, const std::string& key) {
+  if (testPlay(t) && (key == "b" || key == "B")) return kBackToEditor;
+  if (key == "#") return kEndWithoutSaving;
+  return key.size() == 1 && key[0] >= '1' && key[0] <= '9' ? key[0] - '0' : 0;
 }
 
 /// The panel of the town: the party panel with each member's level where
@@ -126,18 +140,23 @@ void drawMenu(Context& ctx) {
   screen.print("どこへ行きますか ?"_sj);
   screen.setColour(6);
 
-  const bool entryOne = entryOneAvailable(t);
-  for (int entry = 1; entry <= 9; ++entry) drawEntry(screen, t, entry, drawnAvailable(t, entry, entryOne));
+  const std::vector<ui::MenuEntry> entries = menuEntries(t);
+  const std::span<const ui::MenuEntry> all(entries);
+  ui::drawMenu(screen, all.first(kEntries));
   screen.box(330, 211, 622, 239, 1);
   screen.graphicText(312, 216, "#   ＳＡＶＥしないで終了する"_sj, 1);
-  if (t.ParameterBlock(data::pb::kTestPlayState) > 0) {
-    screen.box(464, 33, 626, 57, 15);
-    screen.filledBox(465, 34, 625, 56, 1);
-    screen.setColour(6);
-    screen.locate(56, 2);
-    screen.print("B  シナリオ編集に戻る"_sj);
-  }
+  ui::drawMenu(screen, all.subspan(kEntries));
   screen.graphicText(104, 246, "｢カーソルを合わせて Click Left Button｣  or  ｢Hit 0 - 9 Key｣"_sj, 13);
+}
+
+int readEntry(Context& ctx) {
+  const data::Tables& t = ctx.tables;
+  std::vector<ui::ClickArea> areas = ui::menuAreas(menuEntries(t));
+  areas.push_back(kEndWithoutSavingArea);
+  for (;;) {
+    const int entry = entryOfKey(t, ui::waitForKeyOrArea(ctx, areas));
+    if (entry != 0) return entry;
+  }
 }
 
 }  // namespace tarno::shell::town

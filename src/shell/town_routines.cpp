@@ -16,6 +16,7 @@
 #include "shell/party/slots.hpp"
 #include "ui/music.hpp"
 #include "ui/waits.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::shell {
 namespace {
@@ -32,13 +33,11 @@ void drawChooser(Context& ctx) {
   screen.locate(28, 5);
   screen.print("誰が入りますか ?"_sj);
   party::drawFacilityRoster(screen, ctx.tables);
-  screen.box(414, 79, 482, 119, 15);
-  screen.filledBox(415, 80, 481, 118, 1);
+  ui::drawButton(screen, 414, 79, 482, 119);
   screen.setColour(6);
   screen.locate(50, 5);
   screen.print("0   戻る"_sj);
-  screen.box(510, 79, 610, 119, 15);
-  screen.filledBox(511, 80, 609, 118, 1);
+  ui::drawButton(screen, 510, 79, 610, 119);
   screen.locate(62, 5);
   screen.print("9  " + ctx.tables.TermTable(49) + "を分配"_sj);
 }

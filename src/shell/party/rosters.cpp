@@ -58,8 +58,7 @@ void drawFacilityRoster(platform::Screen& screen, data::Tables& t) {
     const int textRow = 2 * m + 6;
     ui::printAt(screen, 0, textRow, std::string(70, ' '));
     ui::printAt(screen, 8, textRow, data::singleText(static_cast<float>(m)));
-    screen.box(86, 36 * m + 103, 218, 36 * m + 130, 15);
-    screen.filledBox(87, 36 * m + 104, 217, 36 * m + 129, 1);
+    ui::drawButton(screen, 86, 36 * m + 103, 218, 36 * m + 130);
     printMemberLine(screen, t, m, textRow, kPanelColumns);
   }
 }

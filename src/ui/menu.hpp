@@ -1,0 +1,38 @@
+/// A menu described once: each entry's button, click area, key, label,
+/// colour and whether it is offered, so that the same description draws
+/// the menu and is hit-tested by the wait.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/context.hpp"
+#include "platform/screen.hpp"
+#include "ui/waits.hpp"
+
+namespace tarno::ui {
+
+struct MenuEntry {
+  int left, top, right, bottom;  ///< the button's outline; the fill is one pixel inside
+  ClickArea area;                ///< the pixels a click on it may hit (edges included) and its key
+  int column, row;               ///< where the label stands on the text grid
+  std::string label;             ///< CP932
+  int colour = 6;                ///< the label's text colour
+  /// An entry that is not offered has no button and its label in text
+  /// colour 2. It is still hit-tested: whether it is refused is the
+  /// caller's rule.
+  bool enabled = true;
+};
+
+/// Draws the entries in order, each its button and then its label.
+void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries);
+
+/// The entries' click areas, in order.
+std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries);
+
+/// Waits for a key, or for a click on an entry (which gives its key);
+/// clicks elsewhere are ignored.
+std::string waitForEntry(Context& ctx, std::span<const MenuEntry> entries);
+
+}  // namespace tarno::ui
