@@ -1,5 +1,6 @@
 #include "battle/sides.hpp"
 
+#include "battle/chest/chest.hpp"
 #include "battle/monster_tactics/choose_actions.hpp"
 #include "battle/monster_actions/monster_turn.hpp"
 
@@ -12,6 +13,7 @@ BattleSides battleSides() {
   sides.act = [spells = sides.spells](Context& ctx, BattleState& state, int g, int m) {
     monster_actions::act(ctx, state, spells, g, m);
   };
+  sides.chest = [pay = sides.spells.pay](Context& ctx, BattleState& state) { return openChest(ctx, state, pay); };
   return sides;
 }
 
