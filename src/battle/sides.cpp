@@ -2,7 +2,6 @@
 
 #include "battle/chest/chest.hpp"
 #include "battle/command_phase.hpp"
-#include "battle/member_picker.hpp"
 #include "battle/monster_tactics/choose_actions.hpp"
 #include "battle/monster_actions/monster_turn.hpp"
 
@@ -16,9 +15,7 @@ BattleSides battleSides() {
   sides.act = [spells = sides.spells](Context& ctx, BattleState& state, int g, int m) {
     monster_actions::act(ctx, state, spells, g, m);
   };
-  sides.chest = [hands = ChestHands{pickMember, sides.spells.pay}](Context& ctx, BattleState& state) {
-    return openChest(ctx, state, hands);
-  };
+  sides.chest = [pay = sides.spells.pay](Context& ctx, BattleState& state) { return openChest(ctx, state, pay); };
   return sides;
 }
 

@@ -1,15 +1,11 @@
 // The treasure chest as a player meets it after a victory: the chest menu,
 // forcing, disarming and inspecting by hand and by spell, the contents and
-// the gold, with the scripted random source. The member picker is the
-// battle's; here a stand-in hands back the slots a test gives it and notes
-// the box colours it was asked to draw.
+// the gold, with the scripted random source.
 
 #include "battle/chest/chest.hpp"
 #include "battle/chest/chest_parts.hpp"
 
 #include <gtest/gtest.h>
-
-#include <deque>
 
 #include "battle_rig.hpp"
 #include "data/fields/adventurers.hpp"
@@ -106,24 +102,10 @@ struct ChestRig : BattleRig {
     tr::setNoTrapAllowed(t(), kRank, false);
   }
 
-  ChestOutcome open(std::vector<float> draws, std::deque<int> picks = {}) {
-    picks_ = std::move(picks);
+  ChestOutcome open(std::vector<float> draws) {
     random.script(std::move(draws), Random::PastScript::Fail);
-    ChestHands hands{
-        .pickMember =
-            [this](Context&, std::span<const int> colours) {
-              pickerColours.emplace_back(colours.begin(), colours.end());
-              EXPECT_FALSE(picks_.empty()) << "the picker was not expected";
-              if (picks_.empty()) throw platform::ProgramEnd{platform::ProgramEnd::Why::ScriptExhausted};
-              const int slot = picks_.front();
-              picks_.pop_front();
-              return slot;
-            },
-        .payForCast = magic::payForCast,
-    };
-    const ChestOutcome outcome = openChest(ctx, state, hands);
+    const ChestOutcome outcome = openChest(ctx, state, magic::payForCast);
     EXPECT_EQ(random.scriptedUsed(), random.scriptedCount()) << "every scripted draw is made";
-    EXPECT_TRUE(picks_.empty()) << "every pick is used";
     return outcome;
   }
 
@@ -142,11 +124,16 @@ struct ChestRig : BattleRig {
   }
   std::int64_t gold(int row) { return t().CharacterCounters(row, adv::counter::kGold).value(); }
 
-  BattleState state;
-  std::vector<std::vector<int>> pickerColours;
+  /// How often the member picker drew slot `slot`'s box with `colour`.
+  int boxesDrawn(int slot, int colour) {
+    const int dx = 145 * ((slot - 1) / 4), dy = 30 * ((slot - 1) % 4);
+    int n = 0;
+    for (const platform::DrawOp& op : screen().drawLog())
+      n += op.kind == platform::DrawOp::Kind::Box && op.x1 == 214 + dx && op.y1 == 144 + dy && op.colour == colour;
+    return n;
+  }
 
- private:
-  std::deque<int> picks_;
+  BattleState state;
 };
 
 TEST(Chest, TheMenuOffersWhatThePartyMayDo) {
@@ -206,13 +193,13 @@ TEST(Chest, TheGoldIsCappedAndARankPastTheTableGivesNone) {
 }
 
 TEST(Chest, ForcingSetsTheTrapOffUnlessLuckKeepsItQuiet) {
-  ChestRig r(Script().key("1"), 2);
+  ChestRig r(Script().key("1").key("2"), 2);
   r.onlyTrap(1);
   r.t().SystemSettings(84) = 0;
   r.t().CharacterTable(1, 4) = 1;
   adv::setLevel(r.t(), 1, 10);
   // The trap; the opener's test fails (10 ≤ 0.5 × 1024); one die of 8: dead.
-  EXPECT_EQ(r.open(withContents({kindDraw(1), 0.5f, 0.0f}), {2}), ChestOutcome::kOpened) << "the chest is opened anyway";
+  EXPECT_EQ(r.open(withContents({kindDraw(1), 0.5f, 0.0f})), ChestOutcome::kOpened) << "the chest is opened anyway";
   EXPECT_TRUE(r.shown(30, 5, "誰が宝箱を開けますか ?"));
   EXPECT_TRUE(r.shown(28, 6, "罠1 の罠が作動してしまった !"));
   EXPECT_TRUE(r.shown(24, 10, sjis::toUtf8(adv::name(r.t(), 1)) + " は死んだ"));
@@ -249,13 +236,13 @@ TEST(Chest, AChestPictureThatIsNoPictureStillLeadsToTheMenu) {
 }
 
 TEST(Chest, DisarmingByHandNamesAKindFromTheAdoptedList) {
-  ChestRig r(Script().key("2").key("4").key("1"), 2);
+  ChestRig r(Script().key("2").key("2").key("4").key("1"), 2);
   r.onlyTrap(7);
   traps::setInUse(r.t(), 0, true);
   traps::setInUse(r.t(), 3, true);
   r.t().SystemSettings(78) = 0;
   // The trap; naming kind 0 sets kind 7 off: member 2's class 0 is not struck.
-  EXPECT_EQ(r.open(withContents({kindDraw(7)}), {2}), ChestOutcome::kOpened);
+  EXPECT_EQ(r.open(withContents({kindDraw(7)})), ChestOutcome::kOpened);
   EXPECT_TRUE(r.shown(30, 5, "誰が罠を解除しますか ?"));
   EXPECT_TRUE(r.shown(30, 2, sjis::toUtf8(adv::name(r.t(), 1)) + " は"));
   EXPECT_TRUE(r.shown(30, 3, "どの罠を解除しますか ?"));
@@ -306,9 +293,10 @@ struct SpellRig : ChestRig {
 };
 
 TEST(Chest, TheIdentifySpellNamesTheTrapOnceItIsPaidFor) {
-  SpellRig r(Script().key("4").key("4").key("0"));
+  // Cast by member 1; cast again, refused, back from the picker, leave.
+  SpellRig r(Script().key("4").key("1").key("4").key("1").key("0").key("0"));
   r.onlyTrap(2);
-  EXPECT_EQ(r.open({kindDraw(2), 0.5f}, {1, 1, 0}), ChestOutcome::kLeft);
+  EXPECT_EQ(r.open({kindDraw(2), 0.5f}), ChestOutcome::kLeft);
   EXPECT_TRUE(r.shown(26, 13, "4  判別の呪文を唱える"));
   EXPECT_TRUE(r.shown(27, 5, "誰が判別の呪文を唱えますか ?"));
   EXPECT_TRUE(r.shown(24, 6, "罠は 罠2 です"));
@@ -338,17 +326,18 @@ TEST(Chest, TheDisarmSpellFailsWhereSpellsDoNotWork) {
 }
 
 TEST(Chest, InspectingShowsTheBeliefAndMarksTheMember) {
-  ChestRig r(Script().key("3").key("3").key("0"), 2);
+  // Member 2 inspects; again, refused, back from the picker, leave.
+  ChestRig r(Script().key("3").key("2").key("3").key("2").key("0").key("0"), 2);
   r.onlyTrap(4);
   r.t().SystemSettings(74) = 10000;  // a failed inspection never sets the trap off
   adv::setClassRow(r.t(), 1, 3);
   r.t().PartySlotStats(1, 15) = 18;  // 950: success on 0.5
-  EXPECT_EQ(r.open({kindDraw(4), 0.5f}, {2, 2, 0}), ChestOutcome::kLeft);
+  EXPECT_EQ(r.open({kindDraw(4), 0.5f}), ChestOutcome::kLeft);
   EXPECT_TRUE(r.shown(30, 5, "誰が罠の判別をしますか ?"));
   EXPECT_TRUE(r.shown(28, 6, "罠は 罠4 です"));
   EXPECT_TRUE(r.shown(67, 17, "罠4"));
-  ASSERT_EQ(r.pickerColours.size(), 3u);
-  EXPECT_EQ(r.pickerColours[1], (std::vector<int>{0, 5})) << "the member who inspected is drawn in colour 5";
+  EXPECT_EQ(r.boxesDrawn(2, 5), 2) << "the member who inspected is drawn in colour 5, each time the picker asks";
+  EXPECT_EQ(r.boxesDrawn(1, 15), 3);
   EXPECT_EQ(r.t().ParameterBlock(pb::kFirstInspectedMark + 1), 1);
 }
 

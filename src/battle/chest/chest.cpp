@@ -10,6 +10,7 @@
 #include "battle/chest/chest_parts.hpp"
 #include "battle/chest/chest_rules.hpp"
 #include "battle/chest/trap_effects.hpp"
+#include "battle/member_picker.hpp"
 #include "core/flow.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
@@ -27,6 +28,7 @@
 #include "data/parameter_block.hpp"
 #include "platform/geometry.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/rosters.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/place_music.hpp"
 #include "ui/screen_parts.hpp"
@@ -93,7 +95,7 @@ constexpr std::string_view kListKeys = "123456789ABCDEF";
 struct Chest {
   Context& ctx;
   BattleState& state;
-  const ChestHands& hands;
+  const std::function<void(Context&)>& payForCast;
   ChestValues& v = state.chest;
   ChestOutcome outcome = ChestOutcome::kOpened;
 
@@ -220,9 +222,9 @@ struct Chest {
     if (members() > 1) {
       screen().setColour(7);
       say(column, 5, question);
-      slot = hands.pickMember(ctx, {});
+      slot = pickMember(ctx);
     }
-    while (slot != 0 && !adv::canAct(t(), rowOf(slot))) slot = hands.pickMember(ctx, {});
+    while (slot != 0 && !adv::canAct(t(), rowOf(slot))) slot = pickMember(ctx);
     return slot;
   }
 
@@ -362,7 +364,7 @@ struct Chest {
       if (members() > 1) {
         screen().setColour(7);
         say(column, 5, question);
-        slot = hands.pickMember(ctx, {});
+        slot = pickMember(ctx);
         if (slot == 0) return 0;
       }
       screen().filledBox(clearBox.left, clearBox.top, clearBox.right, clearBox.bottom, 0);
@@ -381,7 +383,7 @@ struct Chest {
     v.pickedSlot = slot;
     t().ParameterBlock(pb::kCharacter) = rowOf(slot);
     t().ParameterBlock(pb::kSpellOrItem) = spell.number;
-    hands.payForCast(ctx);
+    payForCast(ctx);
     blank(27, 5, 50);
     return slot;
   }
@@ -429,8 +431,9 @@ struct Chest {
       screen().setColour(7);
       say(30, 5, "誰が"_sj + trapWord() + "の判別をしますか ?"_sj);
       std::array<int, data::party::kMaxMembers> colours{};
-      for (int s = 1; s <= members(); ++s) colours.at(s - 1) = num::whole(inspectedMark(s)) == 1 ? kInspectedColour : 0;
-      const int slot = hands.pickMember(ctx, std::span<const int>(colours.data(), members()));
+      for (int s = 1; s <= members(); ++s)
+        colours.at(s - 1) = num::whole(inspectedMark(s)) == 1 ? kInspectedColour : shell::party::kUsualMemberBox;
+      const int slot = pickMember(ctx, std::span<const int>(colours.data(), members()));
       if (slot == 0) return 0;
       t().ParameterBlock(pb::kCharacter) = rowOf(slot);
       if (adv::canAct(t(), rowOf(slot)) && num::whole(inspectedMark(slot)) == 0) return slot;
@@ -568,8 +571,8 @@ struct Chest {
 
 }  // namespace
 
-ChestOutcome openChest(Context& ctx, BattleState& state, const ChestHands& hands) {
-  Chest chest{ctx, state, hands};
+ChestOutcome openChest(Context& ctx, BattleState& state, const std::function<void(Context&)>& payForCast) {
+  Chest chest{ctx, state, payForCast};
   drive(
       ChestStep::Setup, ChestStep::Done,
       [&](ChestStep step) { return atSite(static_cast<int>(step), [&] { return chest.run(step); }); },

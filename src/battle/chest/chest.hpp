@@ -10,7 +10,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 
 #include "battle/battle_state.hpp"
 #include "core/site_ranges.hpp"
@@ -39,16 +38,8 @@ static_assert(sites::kBattle.holds(static_cast<int>(ChestStep::Setup)) &&
                   sites::kBattle.holds(static_cast<int>(ChestStep::Done)),
               "the chest's steps keep to the battle's site range");
 
-/// What the chest uses of the rest of the battle.
-struct ChestHands {
-  /// The member picker: the slot picked or 0 for back; the colours mark
-  /// the boxes of members who have inspected.
-  std::function<int(Context&, std::span<const int> boxColours)> pickMember;
-  /// Pays for a cast: `ParameterBlock` 1 the caster's row, 11 the spell.
-  std::function<void(Context&)> payForCast;
-};
-
-/// Runs the treasure after a victory.
-ChestOutcome openChest(Context& ctx, BattleState& state, const ChestHands& hands);
+/// Runs the treasure after a victory. A cast at the chest is paid through
+/// `payForCast` (`ParameterBlock` 1 the caster's row, 11 the spell).
+ChestOutcome openChest(Context& ctx, BattleState& state, const std::function<void(Context&)>& payForCast);
 
 }  // namespace tarno::battle
