@@ -34,6 +34,12 @@ constexpr const char* kOffer = "--set MonsterTable,0,31=50 --set SystemSettings,
 /// Into the dungeon, past the up-stairs question, one step north; then the
 /// first wait of the battle.
 constexpr const char* kOntoTheMonsters = "key 7\nkey 0\nkey 0\nkey n\nkey 8\nwait 3000\n";
+/// A round in which all three members guard, confirmed.
+constexpr const char* kAllGuard = "key 5\nkey 5\nkey 5\nkey 1\nwait 3000\n";
+/// Enough hit points for every member to outlast a few rounds.
+constexpr const char* kSturdyParty =
+    " --set CharacterTable,0,4=500 --set CharacterTable,0,5=500 --set CharacterTable,1,4=500"
+    " --set CharacterTable,1,5=500 --set CharacterTable,2,4=500 --set CharacterTable,2,5=500";
 
 class BattleEndToEnd : public testing::Test {
  protected:
@@ -104,7 +110,9 @@ TEST_F(BattleEndToEnd, FollowersFillTheGroupListOfTheFirstRound) {
 TEST_F(BattleEndToEnd, TheEncounterAndFightMusic) {
   const std::filesystem::path log = scenario.dir() / "media.log";
   files = {"1-CITY.MID", "1-ENCOUN.MID"};
-  meet(kOffer, "key 1\nwait 3000\nkey x\nwait 2000\nkey x\nwait 2000\n", "--media-log '" + log.string() + "'");
+  // Messages pass by themselves; the party fights, then guards through two rounds.
+  meet(std::string(kOffer) + kSturdyParty + " --set ParameterBlock,22=0",
+       std::string("key 1\nwait 2000\n") + kAllGuard + kAllGuard, "--media-log '" + log.string() + "'");
   std::vector<std::string> commands = test::mediaCommands(log);
   std::erase_if(commands, [](const std::string& c) { return c.find("WAVE") != std::string::npos; });
   const std::vector<std::string> expected = {
@@ -153,8 +161,8 @@ TEST_F(BattleEndToEnd, AMissingGroupPictureIsNotedAndTheBattleGoesOn) {
   EXPECT_FALSE(hasGraphicText(found, "8 54 1x1 15 Graphic Data"));
 }
 
-TEST_F(BattleEndToEnd, AnEmptyLeaderGroupIsWonAtOnce) {
-  const Report r = meet(std::string(kNoOffer) + " --set MonsterTable,0,8=0 --set MonsterTable,0,9=0", "key x\nwait 3000\n");
+TEST_F(BattleEndToEnd, AnEmptyLeaderGroupIsWonAfterOneRound) {
+  const Report r = meet(std::string(kNoOffer) + " --set MonsterTable,0,8=0 --set MonsterTable,0,9=0", kAllGuard);
   EXPECT_TRUE(textAt(r, 28, 9, "パーティのメンバーは"));
   EXPECT_TRUE(textAt(r, 26, 11, "それぞれ  0  の経験値を得た"));
 }

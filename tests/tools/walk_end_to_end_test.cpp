@@ -206,11 +206,12 @@ TEST_F(WalkEndToEnd, TheCampShowsTheMovementHelpAndItsResumeButtonHasAnEdge) {
 }
 
 TEST_F(WalkEndToEnd, AMonsterSquareFightsInItsMusicAndTheWalkGoesOnWithTheDungeonsMusic) {
-  writeScenario("--event 1,1,2,0,10,0");
+  // A leader group of no members: one round of guarding wins the battle.
+  writeScenario("--event 1,1,2,0,10,0 --set MonsterTable,0,8=0 --set MonsterTable,0,9=0");
   std::ofstream(dir() / "1-CITY.MID") << "music";
   const std::filesystem::path log = dir() / "media.log";
-  // One step north onto the square, then the battle's "0": the party runs away.
-  const Report r = play(std::string(kIntoTheDungeon) + "key n\nkey 8\nwait 5000\nkey 0\nwait 3000\n",
+  // One step north onto the square, then every member guards and the round is confirmed.
+  const Report r = play(std::string(kIntoTheDungeon) + "key n\nkey 8\nwait 5000\nkey 5\nkey 5\nkey 5\nkey 1\nwait 3000\n",
                         "--media-log '" + log.string() + "'");
   EXPECT_EQ(r.end, "script");
   std::vector<std::string> commands = test::mediaCommands(log);
