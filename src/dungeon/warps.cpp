@@ -14,6 +14,7 @@
 #include "data/line_format.hpp"
 #include "dungeon/member_chooser.hpp"
 #include "dungeon/square_events.hpp"
+#include "dungeon/text_squares.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/return_to_town.hpp"
@@ -47,18 +48,6 @@ DungeonStep refuseWarp(Walk& w) {
   if (Detour d = redraw(w)) return *d;
   showBlocked(w);
   return DungeonStep::Input;
-}
-
-/// Whether any member carries item `item` in any slot, whatever the
-/// member's condition or the item's state.
-bool partyCarries(const data::Tables& t, int item) {
-  for (int member = 1; member <= shell::party::memberCount(t); ++member) {
-    const int row = shell::party::memberRow(t, member);
-    for (int slot = 1; slot <= data::settings::itemSlots(t); ++slot) {
-      if (num::mod(t.CharacterTable(row, field::kFirstItemSlot + slot - 1), 1000) == item) return true;
-    }
-  }
-  return false;
 }
 
 /// Nothing happens: the walk screen again, without the encounter test.

@@ -19,6 +19,7 @@
 #include "data/fields/spells.hpp"
 #include "data/fields/treasure.hpp"
 #include "data/parameter_block.hpp"
+#include "shell/party/carrying.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 
@@ -37,7 +38,6 @@ using shell::party::memberRow;
 constexpr int kAgility = 5;
 constexpr int kDexterity = 6;
 constexpr int kLuck = 7;
-constexpr int kStrength = 1;
 constexpr int kLastItem = data::kItemCount;
 constexpr int kClassCount = 15;
 constexpr int kTrapDraws = 301;
@@ -231,19 +231,12 @@ std::optional<int> drawRankItem(const data::Tables& t, Random& random, int rank,
 std::optional<Taker> findTaker(const data::Tables& t, int prize) {
   if (prize < 1 || prize > kLastItem) return std::nullopt;
   const int slots = rules::itemSlots(t);
-  const bool weighed = rules::weightLimitRule(t) <= rules::kWeightLimitFixed &&
-                       rules::itemWeightRule(t) >= rules::kWeightOfEverything;
   const bool free = data::items::price(t, prize) == 0;
   for (int s = 1; s <= memberCount(t); ++s) {
     const int row = memberRow(t, s);
     if (!adv::canAct(t, row)) continue;
     const auto held = [&](int j) { return num::whole(t.CharacterTable(row, adv::field::kFirstItemSlot + j - 1)); };
-    if (weighed) {
-      int load = data::items::weight(t, prize);
-      for (int j = 1; j <= slots; ++j)
-        if (held(j) > 0) load += data::items::weight(t, num::mod(held(j), 1000));
-      if (load > storedAbility(t, row, kStrength) * rules::carryWeightFactor(t)) continue;
-    }
+    if (!shell::party::mayCarry(t, row, prize)) continue;
     bool duplicate = false;
     for (int j = 1; j <= slots && free; ++j) duplicate = duplicate || num::mod(held(j), 1000) == prize;
     if (duplicate) continue;
