@@ -138,5 +138,26 @@ TEST_F(SquareEvents, LevelGatesWarpByTheHighestAndTheLowestLevel) {
   }
 }
 
+TEST_F(SquareEvents, AMessageFileSquareShowsItsFileOrSaysItIsMissing) {
+  write("31,26");  // message file 26: "1AC.DAT"
+  const Report missing = play("wait 2000\n");
+  EXPECT_TRUE(textAt(missing, 31, 8, "MESSAGE DATA FILE"));
+  EXPECT_TRUE(textAt(missing, 36, 10, "1AC.DAT"));
+  EXPECT_TRUE(textAt(missing, 35, 12, "NOT FOUND"));
+  const Report onward = play("wait 2000\nkey x\nwait 1000\n");
+  EXPECT_EQ(onward.end, "script");
+  EXPECT_FALSE(textAt(onward, 35, 12, "NOT FOUND"));
+
+  std::ofstream file(dir() / "1AC.DAT", std::ios::binary);
+  for (int line = 1; line <= 22; ++line)
+    file << "line " << line << " of the file, long enough to pass the end of its row: " << std::string(30, 'x') << "\r\n";
+  file.close();
+  const Report shown = play("wait 2000\n");
+  EXPECT_TRUE(textAt(shown, 9, 1, "line 1 of the file"));
+  EXPECT_TRUE(textAt(shown, 9, 20, "line 20 of the file"));
+  EXPECT_EQ(shown.rows.at(20).size(), 80u) << "a long line stops at the end of its row";
+  EXPECT_EQ(shown.rows.at(21).find("line 21"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tarno
