@@ -46,12 +46,7 @@ TakenLine takenLine(const data::Tables& t, int event, int item) {
 DungeonStep itemSquare(Walk& w) {
   data::Tables& t = w.t();
   platform::Screen& screen = w.ctx.io.screen();
-  drawMessageBox(screen);
-  screen.setColour(6);
-  ui::printAt(screen, 32, 8, "何かがあります"_sj);
-  screen.setColour(7);
-  ui::printAt(screen, 33, 10, "探しますか ?"_sj);
-  if (!askYesNo(w)) return DungeonStep::EventExit;
+  if (!askToSearch(w)) return DungeonStep::EventExit;
   ui::printAt(screen, 32, 8, std::string(16, ' '));
   ui::printAt(screen, 32, 10, std::string(16, ' '));
   screen.filledBox(240, 210, 400, 238, 0);

@@ -28,8 +28,6 @@ constexpr std::array<PictureRect, 4> kSizes{{
     {5, 17, 631, 397},
 }};
 
-int parameter(Walk& w, int j) { return fl::parameter(w.t(), w.state.partyX, w.state.partyY, w.state.activeSetting, j); }
-
 }  // namespace
 
 std::string squarePictureFile(int number) {
@@ -46,14 +44,14 @@ DungeonStep pictureSquare(Walk& w) {
   data::Tables& t = w.t();
   Single& mark = t.ParameterBlock(pb::kFirstOneTimeMark + w.state.activeSetting);
   if (mark == 1) return DungeonStep::EncounterTest;
-  if (w.state.squareEvent == fl::kPictureWithItem && !partyCarries(t, parameter(w, 3))) return DungeonStep::Input;
+  if (w.state.squareEvent == fl::kPictureWithItem && !partyCarries(t, squareParameter(w, 3))) return DungeonStep::Input;
   if (facingRefused(w)) return DungeonStep::EncounterTest;
   mark = 1;
   platform::Platform& io = w.ctx.io;
   w.state.savedErrorSite = w.state.errorSite;
   w.state.errorSite = kPictureSite;
-  io.picture().load(io.files(), squarePictureFile(parameter(w, 0)));
-  const PictureRect r = squarePictureRect(parameter(w, 2));
+  io.picture().load(io.files(), squarePictureFile(squareParameter(w, 0)));
+  const PictureRect r = squarePictureRect(squareParameter(w, 2));
   io.screen().filledBox(6, 18, 634, 412, 0);
   io.picture().draw(io.screen(), r.left, r.top, r.width, r.height);
   if (w.state.activeSetting == 0) w.state.pictureShown = 1;

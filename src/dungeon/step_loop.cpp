@@ -118,8 +118,7 @@ std::optional<DungeonStep> textOrPicture(int event) {
 }  // namespace
 
 int squareParameter(Walk& w, int j) {
-  const int layer = fl::kLayersPerSetting * w.state.activeSetting + j;
-  return num::intFloor(w.t().FloorMap(w.state.partyX, w.state.partyY, layer) / 100);
+  return fl::parameter(w.t(), w.state.partyX, w.state.partyY, w.state.activeSetting, j);
 }
 
 DungeonStep runPass(Walk& w) {

@@ -24,8 +24,6 @@ namespace fl = data::floor;
 
 constexpr int kRiddlePauseMs = 1500;
 
-int parameter(Walk& w, int j) { return fl::parameter(w.t(), w.state.partyX, w.state.partyY, w.state.activeSetting, j); }
-
 Single& oneTimeMark(Walk& w) { return w.t().ParameterBlock(pb::kFirstOneTimeMark + w.state.activeSetting); }
 
 void showFloorText(Walk& w, int text) {
@@ -52,8 +50,8 @@ DungeonStep askRiddle(Walk& w) {
   drawMessageBox(screen);
   const bool right = riddleAnswered(floorTextShown(t, fl::riddleAnswerText(t, x, y, s)), typed);
   ui::printAt(screen, 36, 10, right ? "正解です"_sj : "違います"_sj);
-  const int toX = right ? fl::riddleRightX(t, x, y, s) : parameter(w, 2);
-  const int toY = right ? fl::riddleRightY(t, x, y, s) : parameter(w, 3);
+  const int toX = right ? fl::riddleRightX(t, x, y, s) : squareParameter(w, 2);
+  const int toY = right ? fl::riddleRightY(t, x, y, s) : squareParameter(w, 3);
   if (toX >= 0 && toX < data::kFloorSide && toY >= 0 && toY < data::kFloorSide) {
     t.PartyState(pe::kPreviousPosition) = t.PartyState(pe::kPosition).value();
     t.PartyState(pe::kPosition) = toX * 100 + toY;
@@ -67,17 +65,12 @@ DungeonStep askRiddle(Walk& w) {
 }  // namespace
 
 bool facingRefused(Walk& w) {
-  return !facingAccepted(parameter(w, 1), data::party::facing(w.t()));
+  return !facingAccepted(squareParameter(w, 1), data::party::facing(w.t()));
 }
 
 DungeonStep searchSquare(Walk& w) {
   platform::Screen& screen = w.ctx.io.screen();
-  drawMessageBox(screen);
-  screen.setColour(6);
-  ui::printAt(screen, 32, 8, "何かがあります"_sj);
-  screen.setColour(7);
-  ui::printAt(screen, 33, 10, "探しますか ?"_sj);
-  const bool yes = askYesNo(w);
+  const bool yes = askToSearch(w);
   clearMessageBox(screen);
   if (Detour d = redraw(w)) return *d;
   return yes ? DungeonStep::Forced : DungeonStep::Input;
@@ -87,7 +80,7 @@ DungeonStep textSquare(Walk& w) {
   const int event = w.state.squareEvent;
   if (oneTimeMark(w) == 1) return DungeonStep::EncounterTest;
   const bool withItem = event == fl::kMessageWithItem || event == fl::kMessageFileWithItem;
-  if (withItem && !partyCarries(w.t(), parameter(w, 2))) return DungeonStep::Input;
+  if (withItem && !partyCarries(w.t(), squareParameter(w, 2))) return DungeonStep::Input;
   if (event != fl::kRiddle && facingRefused(w)) return DungeonStep::EncounterTest;
   oneTimeMark(w) = 1;
   if (event == fl::kMessageFile || event == fl::kMessageFileWithItem) return DungeonStep::MessageFile;

@@ -60,6 +60,8 @@ DungeonStep enterFloor(Walk& w, int floor);
 /// Draws the YES and NO buttons under the message box's question and waits
 /// for an answer: true for yes.
 bool askYesNo(Walk& w);
+/// "何かがあります" and "探しますか ?" in the message box, then the YES/NO question.
+bool askToSearch(Walk& w);
 
 // --- redraw (redraw.cpp) ---
 /// The whole walk screen; nobody able to act goes to the party-lost path.

@@ -45,4 +45,14 @@ bool askYesNo(Walk& w) {
   return answer == Answer::Yes;
 }
 
+bool askToSearch(Walk& w) {
+  platform::Screen& screen = w.ctx.io.screen();
+  drawMessageBox(screen);
+  screen.setColour(6);
+  ui::printAt(screen, 32, 8, "何かがあります"_sj);
+  screen.setColour(7);
+  ui::printAt(screen, 33, 10, "探しますか ?"_sj);
+  return askYesNo(w);
+}
+
 }  // namespace tarno::dungeon
