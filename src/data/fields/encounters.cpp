@@ -68,9 +68,6 @@ void setLastMonster(Tables& t, int floor, int category, int monsterRow) {
 namespace tarno::data::floor_entry {
 namespace {
 
-constexpr int kTeleportField = 0;
-constexpr int kAlignmentField = 1;
-
 int row(int floor) { return floor - 1; }
 
 }  // namespace

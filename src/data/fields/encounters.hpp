@@ -42,6 +42,10 @@ void setLastMonster(Tables& t, int floor, int category, int row);
 
 namespace tarno::data::floor_entry {
 
+/// Fields of a `FloorEntryRules` row.
+inline constexpr int kTeleportField = 0;   ///< 1: a party cannot arrive on the floor by teleport
+inline constexpr int kAlignmentField = 1;  ///< the alignment rule 0-6 of who may enter
+
 // --- field 0: a party cannot arrive on the floor by teleport; field 1: the
 // alignment rule 0-6 of who may enter (alignment_rule.hpp). The map editor
 // copies both from the floor's settings when it saves the floor ------------------

@@ -192,11 +192,11 @@ void setDaysAddedOnEntry(Tables& t, int days) {
 
 namespace tarno::data::chest_traps {
 
-bool inUse(const Tables& t, int kind) { return digits::digit(t.ChestTrapTable(kind, 0), digits::kUnitsDigit) == 1; }
+bool inUse(const Tables& t, int kind) { return digits::digit(t.ChestTrapTable(kind, kInUseField), digits::kUnitsDigit) == 1; }
 void setInUse(Tables& t, int kind, bool on) {
-  digits::setDigit(t.ChestTrapTable(kind, 0), digits::kUnitsDigit, on ? 1 : 0);
+  digits::setDigit(t.ChestTrapTable(kind, kInUseField), digits::kUnitsDigit, on ? 1 : 0);
 }
-int level(const Tables& t, int kind) { return digits::digit(t.ChestTrapTable(kind, 1), digits::kUnitsDigit); }
-void setLevel(Tables& t, int kind, int v) { digits::setDigit(t.ChestTrapTable(kind, 1), digits::kUnitsDigit, v); }
+int level(const Tables& t, int kind) { return digits::digit(t.ChestTrapTable(kind, kLevelField), digits::kUnitsDigit); }
+void setLevel(Tables& t, int kind, int v) { digits::setDigit(t.ChestTrapTable(kind, kLevelField), digits::kUnitsDigit, v); }
 
 }  // namespace tarno::data::chest_traps

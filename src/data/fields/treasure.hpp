@@ -82,6 +82,10 @@ namespace tarno::data::chest_traps {
 inline constexpr int kKindCount = 15;
 inline constexpr std::size_t kNameBytes = 16;
 
+/// Fields of a `ChestTrapTable` row.
+inline constexpr int kInUseField = 0;  ///< units: the kind is in use; above: a treasure item chance
+inline constexpr int kLevelField = 1;  ///< units: the kind's level; above: a treasure item chance
+
 // --- field 0 units: the kind is in use; field 1 units: its level, 1-5. The
 // digits above carry treasure item chances (treasure::itemChance) ------------
 
