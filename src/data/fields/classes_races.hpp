@@ -152,6 +152,8 @@ void setLevelCoefficient(Tables& t, int cls, double coefficient);
 /// `ClassCoefficientParts`, the coefficient's file form: coefficient *
 /// 1,000,000 split into its whole thousands (part 0) and its last three
 /// digits (part 1). Reading gives (part 0 * 1000 + part 1) / 1,000,000.
+inline constexpr int kCoefficientThousandsPart = 0;  ///< coefficient * 1,000,000 in whole thousands
+inline constexpr int kCoefficientUnitsPart = 1;      ///< its last three digits
 double coefficientFromParts(const Tables& t, int cls);
 void setCoefficientParts(Tables& t, int cls, double coefficient);
 
