@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/terms.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
@@ -19,6 +20,7 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 namespace terms = data::terms;
+namespace counter = data::adventurers::counter;
 
 constexpr double kMostGold = 999'999'999;
 
@@ -69,7 +71,7 @@ constexpr std::array<Hint, 7> kKeyHints{{{2, 6, "(Hit 7 or G or T Key)"},
 void shareCampGold(data::Tables& t) {
   const int n = shell::party::memberCount(t);
   double sum = 0;
-  for (int slot = 1; slot <= n; ++slot) sum += t.CharacterCounters(shell::party::memberRow(t, slot), 1);
+  for (int slot = 1; slot <= n; ++slot) sum += t.CharacterCounters(shell::party::memberRow(t, slot), counter::kGold);
   if (n == 0 || sum > n * kMostGold) return;
   const double q = sum / n;
   // Rounded shares of a small sum can add up to more than the sum; the last
@@ -77,10 +79,10 @@ void shareCampGold(data::Tables& t) {
   double share = num::whole(q);
   if (share * (n - 1) > sum) share = std::floor(q);
   for (int slot = 1; slot < n; ++slot) {
-    t.CharacterCounters(shell::party::memberRow(t, slot), 1) = share;
+    t.CharacterCounters(shell::party::memberRow(t, slot), counter::kGold) = share;
     sum -= share;
   }
-  t.CharacterCounters(shell::party::memberRow(t, n), 1) = sum;
+  t.CharacterCounters(shell::party::memberRow(t, n), counter::kGold) = sum;
 }
 
 void showMovementHelp(Walk& w) {

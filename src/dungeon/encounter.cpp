@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "dungeon/encounter_rules.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -18,6 +19,7 @@ namespace {
 
 namespace pb = data::pb;
 namespace pe = data::party::element;
+namespace adv = data::adventurers;
 
 constexpr int kFledToTown = 2;        // ParameterBlock 44
 constexpr int kSpellToTown = 2500;    // ParameterBlock 11
@@ -26,9 +28,9 @@ constexpr int kSpellToTown = 2500;    // ParameterBlock 11
 /// whether there is one.
 bool wakeUntilOneCanAct(data::Tables& t) {
   for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    Single& condition = t.CharacterTable(shell::party::memberRow(t, slot), 0);
-    if (num::mod(num::intFloor(condition / 10), 10) == 1) condition = condition - 10;
-    if (condition == 1 || condition == 1001) return true;
+    const int row = shell::party::memberRow(t, slot);
+    if (adv::isAsleep(t, row)) adv::setAsleep(t, row, false);
+    if (adv::canAct(t, row)) return true;
   }
   return false;
 }

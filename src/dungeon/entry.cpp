@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/terms.hpp"
@@ -17,6 +18,7 @@
 #include "load/user_file.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/slots.hpp"
 #include "ui/message_time.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/music.hpp"
@@ -158,13 +160,13 @@ std::optional<Square> upStairsSquare(const data::Tables& t) {
   return std::nullopt;
 }
 
+/// The party on floor 1 at `s`, and every member's record with it.
 void placeParty(data::Tables& t, Square s) {
-  const int square = s.x * 100 + s.y;
-  t.PartyState(pe::kPosition) = square;
-  for (int slot = 1; slot <= num::whole(t.PartyState(pe::kMemberCount)); ++slot) {
-    const int row = num::whole(t.PartyState(slot)) - 1;
-    t.CharacterTable(row, 2) = num::mod(t.CharacterTable(row, 2), 1000) + 1000;
-    t.CharacterTable(row, 3) = square;
+  t.PartyState(pe::kPosition) = s.x * 100 + s.y;
+  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
+    const int row = shell::party::memberRow(t, slot);
+    data::adventurers::setStayFloor(t, row, 1);
+    data::adventurers::setRestingSquare(t, row, data::party::kNorth, s.x, s.y);
   }
 }
 

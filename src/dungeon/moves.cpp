@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/terms.hpp"
 #include "load/floor_change.hpp"
@@ -124,7 +125,7 @@ Detour arriveOnFloor(Walk& w) {
   const int rule = num::whole(t.FloorSettings(3));
   if (rule == 0) return std::nullopt;
   for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    const int alignment = num::mod(num::intFloor(t.CharacterTable(shell::party::memberRow(t, slot), 1) / 100), 10);
+    const int alignment = data::adventurers::alignment(t, shell::party::memberRow(t, slot));
     if (!refuses(rule, alignment)) continue;
     ui::closePlaceMusic(w.ctx);
     shell::party::returnToTown(t);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
@@ -23,6 +24,7 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 namespace pe = data::party::element;
+namespace field = data::adventurers::field;
 
 constexpr int kDarkSquare = 6;  // a whole layer value: darkness carries no parameter
 constexpr int kTestPlay2d = 3;
@@ -32,7 +34,7 @@ bool canAct(int condition) { return condition == 1 || condition == 10 || conditi
 
 bool anybodyCanAct(const data::Tables& t) {
   for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    if (canAct(num::whole(t.CharacterTable(shell::party::memberRow(t, slot), 0)))) return true;
+    if (canAct(num::whole(t.CharacterTable(shell::party::memberRow(t, slot), field::kCondition)))) return true;
   }
   return false;
 }
@@ -69,9 +71,9 @@ void drawHealthBars(Walk& w) {
     const int y1 = 18 * slot + 269;
     const int y2 = 18 * slot + 286;
     screen.filledBox(65, y1, 85, y2, 0);
-    const double condition = t.CharacterTable(row, 0);
-    const double hp = t.CharacterTable(row, 4);
-    const double maxHp = t.CharacterTable(row, 5);
+    const double condition = t.CharacterTable(row, field::kCondition);
+    const double hp = t.CharacterTable(row, field::kHitPoints);
+    const double maxHp = t.CharacterTable(row, field::kMaxHitPoints);
     if (condition > kDead) {
       screen.graphicText(67, y1, "Ｘ"_sj, 3);
       continue;

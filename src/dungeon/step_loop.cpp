@@ -7,6 +7,7 @@
 
 #include "core/random.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "dungeon/encounter_rules.hpp"
@@ -23,17 +24,10 @@ namespace pe = data::party::element;
 namespace fl = data::floor;
 
 constexpr int kNoMonstersAtAll = -2;   // SystemSettings 1
-constexpr int kOneTimeFlagFrom = 10000;
 
 Single& oneTimeMark(Walk& w) { return w.t().ParameterBlock(pb::kFirstOneTimeMark + w.state.activeSetting); }
 
 bool flying(const data::Tables& t) { return t.PartyState(pe::kFlying) != 0; }
-
-/// The one-time monster of the party's floor has left its treasure.
-bool oneTimeMonsterGone(const data::Tables& t, int floor) {
-  const double flag = floor <= 20 ? t.CharacterTable(floor - 1, 10) : t.CharacterTable(floor - 21, 11);
-  return flag >= kOneTimeFlagFrom;
-}
 
 /// The square's event; codes whose handlers are not built yet end in the
 /// encounter test, as a plain square does.
@@ -71,7 +65,7 @@ DungeonStep dispatch(Walk& w) {
     case fl::kAlarm:
     case fl::kRandomMonster: return DungeonStep::Alarm;
     case fl::kMonsterOnce:
-      return oneTimeMonsterGone(t, w.state.currentFloor) ? DungeonStep::EncounterTest : DungeonStep::Forced;
+      return data::adventurers::guardedTreasureTaken(t, w.state.currentFloor) ? DungeonStep::EncounterTest : DungeonStep::Forced;
     case fl::kMonsterWithItem:
     case fl::kMonsterWithoutItem: return DungeonStep::ItemGate;
     default: return DungeonStep::EncounterTest;

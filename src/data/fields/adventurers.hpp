@@ -116,6 +116,8 @@ int restingY(const Tables& t, int row);
 void setRestingFacing(Tables& t, int row, int facing);
 void setRestingX(Tables& t, int row, int x);
 void setRestingY(Tables& t, int row, int y);
+/// Writes the whole field, as where a member is left: facing × 10000 + x × 100 + y.
+void setRestingSquare(Tables& t, int row, int facing, int x, int y);
 
 // --- age (field 6): stored as days lived since the age of 15, minus 32000 -----
 
@@ -148,9 +150,9 @@ int ability(const Tables& t, int row, int a);
 void setAbility(Tables& t, int row, int a, int v);
 
 /// The one-time mark of floor f (1-30): the part above 10000 of field 10 of
-/// row f − 1 (floors 1-20) or of field 11 of row f − 21 (floors 21-30) is 1
-/// once the floor's guarded treasure has been taken. Indexed by row, not by
-/// the adventurer in it.
+/// row f − 1 (floors 1-20) or of field 11 of row f − 21 (floors 21-30) is set
+/// to 1 once the floor's guarded treasure has been taken, and a cell of 10000
+/// or more reads as taken. Indexed by row, not by the adventurer in it.
 bool guardedTreasureTaken(const Tables& t, int floor);
 void setGuardedTreasureTaken(Tables& t, int floor, bool taken);
 

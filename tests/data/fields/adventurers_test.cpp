@@ -148,6 +148,15 @@ TEST_F(AdventurerFields, SettersKeepEveryOtherDigit) {
   }
 }
 
+TEST_F(AdventurerFields, RestingSquareIsWrittenWhole) {
+  t.CharacterTable(kRow, field::kRestingSquare) = 31907;
+  setRestingSquare(t, kRow, 2, 5, 9);
+  EXPECT_EQ(double(t.CharacterTable(kRow, field::kRestingSquare)), 20509);
+  EXPECT_EQ(restingFacing(t, kRow), 2);
+  EXPECT_EQ(restingX(t, kRow), 5);
+  EXPECT_EQ(restingY(t, kRow), 9);
+}
+
 TEST_F(AdventurerFields, KnownSpellsAreOneDigitEach) {
   t.CharacterTable(kRow, field::kFirstKnownSpells + 8) = 1;      // spell 41
   t.CharacterTable(kRow, field::kFirstKnownSpells + 15) = 10000; // spell 80
@@ -169,6 +178,18 @@ TEST_F(AdventurerFields, OneTimeMarksAreIndexedByRow) {
     setGuardedTreasureTaken(t, c.floor, false);
     EXPECT_EQ(double(t.CharacterTable(c.row, c.field)), 1234) << c.floor;
     EXPECT_FALSE(guardedTreasureTaken(t, c.floor));
+  }
+}
+
+TEST_F(AdventurerFields, OneTimeMarkReadsTakenFromTenThousandUp) {
+  struct Case {
+    double stored;
+    bool taken;
+  };
+  const std::vector<Case> cases{{9999, false}, {10000, true}, {11234, true}, {21234, true}, {-10000, false}};
+  for (const Case& c : cases) {
+    t.CharacterTable(0, field::kFirstAbilities) = c.stored;
+    EXPECT_EQ(guardedTreasureTaken(t, 1), c.taken) << c.stored;
   }
 }
 
