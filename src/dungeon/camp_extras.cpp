@@ -12,7 +12,6 @@
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
-#include "views/map_screen.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -98,7 +97,7 @@ void showMovementHelp(Walk& w) {
   screen.graphicText(36, 342, terms::term(t, terms::kRest) + "する"_sj, 11, 2, 2);
   for (const Hint& h : kKeyHints) ui::printAt(screen, h.column, h.row, sjis::fromUtf8(h.text));
   const bool testPlay = t.ParameterBlock(pb::kTestPlayState) > 0;
-  const bool map = views::revealLevel(num::whole(t.ShopStockInitial(0)), 0) > 1;
+  const bool map = mapOffered(t);
   if (testPlay) {
     screen.graphicText(460, 320, "２Ｄ・３Ｄ"_sj, 11, 2, 2);
     screen.graphicText(476, 354, "表示変更"_sj, 11, 2, 2);

@@ -23,7 +23,6 @@
 #include "ui/screen_parts.hpp"
 #include "ui/music.hpp"
 #include "ui/waits.hpp"
-#include "views/map_screen.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -80,8 +79,6 @@ constexpr std::array<ui::PlacedText, 7> kRegionLetters{{{512, 315, "G"},
                                                 {556, 373, "B"},
                                                 {600, 315, "P"},
                                                 {600, 343, "R"}}};
-
-bool mapOffered(const data::Tables& t) { return views::revealLevel(num::whole(t.ShopStockInitial(0)), 0) > 1; }
 
 int halfLength(const std::string& text) { return static_cast<int>(text.size()) / 2; }
 
@@ -152,8 +149,7 @@ std::optional<Square> upStairsSquare(const data::Tables& t) {
   for (int x = 0; x < data::kFloorSide; ++x) {
     for (int y = 0; y < data::kFloorSide; ++y) {
       for (int setting = 0; setting < data::floor::kSettingCount; ++setting) {
-        const int layer = setting * data::floor::kLayersPerSetting;
-        if (num::mod(t.FloorMap(x, y, layer), 100) == data::floor::kUpStairs) return Square{x, y};
+        if (data::floor::eventCode(t, x, y, setting) == data::floor::kUpStairs) return Square{x, y};
       }
     }
   }
@@ -190,7 +186,7 @@ DungeonStep startWalk(Walk& w) {
   platform::Screen& screen = w.ctx.io.screen();
   if (w.state.resumeEntry == 0) w.state.currentFloor = num::intFloor(t.PartyState(pe::kFloorAndFacing) / 100);
   screen.clear();
-  t.FloorSettings(0) = 0;
+  t.FloorSettings(data::floor::settings::kNoMagic) = 0;
   t.ParameterBlock(pb::kNotStepped) = 1;
   const int testPlay = num::whole(t.ParameterBlock(pb::kTestPlayState));
   if (testPlay <= 1) {

@@ -9,6 +9,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/floor.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "data/fields/party.hpp"
 #include "dungeon/encounter_rules.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -23,7 +24,6 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace fl = data::floor;
 
-constexpr int kNoMonstersAtAll = -2;   // SystemSettings 1
 
 Single& oneTimeMark(Walk& w) { return w.t().ParameterBlock(pb::kFirstOneTimeMark + w.state.activeSetting); }
 
@@ -39,9 +39,8 @@ DungeonStep dispatch(Walk& w) {
     case fl::kRock: return DungeonStep::InRock;
     case fl::kElevator: return DungeonStep::Elevator;
     case fl::kAntiMagic:
-      if (t.FloorMap(w.state.partyX, w.state.partyY, fl::kLayersPerSetting * w.state.activeSetting) < 100) {
-        t.FloorSettings(0) = 1;
-      }
+      // A first parameter of 0 stops magic for the whole stay on the floor.
+      if (squareParameter(w, 0) < 1) t.FloorSettings(fl::settings::kNoMagic) = 1;
       return DungeonStep::EncounterTest;
     case fl::kAltar: return DungeonStep::Altar;
     case fl::kFountain: return DungeonStep::Fountain;
@@ -57,7 +56,7 @@ DungeonStep dispatch(Walk& w) {
     case fl::kCaveIn: return DungeonStep::Trap;
     default: break;
   }
-  if (t.SystemSettings(1) == kNoMonstersAtAll) return DungeonStep::EncounterTest;
+  if (data::settings::wanderingMonsters(t) == data::settings::kNoMonstersOnTheWay) return DungeonStep::EncounterTest;
   switch (event) {
     case fl::kMonsterOnSearch: return DungeonStep::Search;
     case fl::kMonsterReappearing:
@@ -160,11 +159,12 @@ DungeonStep arrivalEncounterTest(Walk& w) {
   data::Tables& t = w.t();
   WalkState& s = w.state;
   if (t.ParameterBlock(pb::kEncounterGrace) > 0) return DungeonStep::Input;
-  if (t.SystemSettings(1) > -1 && num::mod(t.FloorMap(s.partyX, s.partyY, fl::layer::kRoomMark), 100) == 1) {
+  const int wandering = data::settings::wanderingMonsters(t);
+  if (wandering > data::settings::kOnlyMapMonsters && fl::roomMark(t, s.partyX, s.partyY) == fl::RoomMark::kRoom) {
     return DungeonStep::Alarm;
   }
-  const bool room = num::mod(t.RoomMarks(s.partyX, s.partyY), 100) > 0;
-  if (randomEncounter(w.ctx.random.next(), encounterLimit(room, true), s.currentFloor, t.SystemSettings(1))) {
+  const bool room = fl::countsAsRoom(t, s.partyX, s.partyY);
+  if (randomEncounter(w.ctx.random.next(), encounterLimit(room, true), s.currentFloor, wandering)) {
     return DungeonStep::RandomEncounter;
   }
   if (s.straightOn == 2) s.straightOn = 1;
@@ -175,8 +175,9 @@ DungeonStep quietEncounterTest(Walk& w) {
   data::Tables& t = w.t();
   WalkState& s = w.state;
   if (s.straightOn == 2) s.straightOn = 1;
-  const bool room = num::mod(t.RoomMarks(s.partyX, s.partyY), 100) > 0;
-  if (randomEncounter(w.ctx.random.next(), encounterLimit(room, false), s.currentFloor, t.SystemSettings(1))) {
+  const bool room = fl::countsAsRoom(t, s.partyX, s.partyY);
+  const int wandering = data::settings::wanderingMonsters(t);
+  if (randomEncounter(w.ctx.random.next(), encounterLimit(room, false), s.currentFloor, wandering)) {
     return DungeonStep::RandomEncounter;
   }
   return DungeonStep::Input;
