@@ -171,6 +171,9 @@ bool knowsSpell(const Tables& t, int row, int spell) {
 void setKnowsSpell(Tables& t, int row, int spell, bool known) {
   putDigit(t, row, spellField(spell), spellDigit(spell), known);
 }
+void forgetAllSpells(Tables& t, int row) {
+  for (int f = field::kFirstKnownSpells; f <= spellField(kKnownSpellCount); ++f) put(t, row, f, 0);
+}
 
 bool spellPointsAreTotals(const Tables& t) { return settings::spellSystem(t) == settings::kSpellPoints; }
 

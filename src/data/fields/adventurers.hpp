@@ -180,6 +180,8 @@ void setItemIdentified(Tables& t, int row, int slot, bool identified);
 /// Spell s (1-80) is digit (s − 1) MOD 5 of field 24 + INT((s − 1) ÷ 5).
 bool knowsSpell(const Tables& t, int row, int spell);
 void setKnowsSpell(Tables& t, int row, int spell, bool known);
+/// Clears fields 24-39 whole: the adventurer knows no spell.
+void forgetAllSpells(Tables& t, int row);
 
 // --- spell points (`CharacterCounters` fields 2-5) -----------------------------
 

@@ -163,6 +163,14 @@ TEST_F(AdventurerFields, KnownSpellsAreOneDigitEach) {
   for (int s = 1; s <= kKnownSpellCount; ++s) EXPECT_EQ(knowsSpell(t, kRow, s), s == 41 || s == 80) << s;
 }
 
+TEST_F(AdventurerFields, ForgettingAllSpellsClearsOnlyTheSpellFields) {
+  for (int f = field::kFirstKnownSpells - 1; f <= field::kFirstExtension; ++f) t.CharacterTable(kRow, f) = 11111;
+  forgetAllSpells(t, kRow);
+  for (int s = 1; s <= kKnownSpellCount; ++s) EXPECT_FALSE(knowsSpell(t, kRow, s)) << s;
+  EXPECT_EQ(double(t.CharacterTable(kRow, field::kFirstKnownSpells - 1)), 11111);
+  EXPECT_EQ(double(t.CharacterTable(kRow, field::kFirstExtension)), 11111);
+}
+
 TEST_F(AdventurerFields, OneTimeMarksAreIndexedByRow) {
   struct Case {
     int floor;
