@@ -21,8 +21,8 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace adv = data::adventurers;
 
-constexpr int kFledToTown = 2;        // ParameterBlock 44
-constexpr int kSpellToTown = 2500;    // ParameterBlock 11
+constexpr int kFledToTown = 2;      // pb::kNotStepped after a flight up to the town
+constexpr int kSpellToTown = 2500;  // pb::kSpellOrItem after a spell took the party to the town
 
 /// Wakes the sleepers in marching order up to the first member who can act;
 /// whether there is one.

@@ -32,7 +32,7 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace terms = data::terms;
 
-constexpr int kEntryCall = 1000;  // ParameterBlock 1 while the entry reads its floor
+constexpr int kEntryCall = 1000;  // pb::kCharacter while the entry reads its floor
 
 /// A box of the entry screen: its outline, its caption and the keys that
 /// mean the same as a click inside it.
