@@ -156,7 +156,7 @@ std::optional<Square> upStairsSquare(const data::Tables& t) {
   return std::nullopt;
 }
 
-/// The party on floor 1 at `s`, and every member's record with it.
+/// Puts the party at `s` and records every member there, on floor 1.
 void placeParty(data::Tables& t, Square s) {
   t.PartyState(pe::kPosition) = s.x * 100 + s.y;
   for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
