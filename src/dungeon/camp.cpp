@@ -26,7 +26,7 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace terms = data::terms;
 
-constexpr int kInRock = 8000;  // the spell-or-item cell after the character screen
+constexpr int kInRock = 8000;  // pb::kSpellOrItem after the character screen
 constexpr int kAboveSurface = 9000;
 
 void drawCampScreen(Walk& w) {
