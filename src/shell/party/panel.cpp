@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
 #include "shell/party/member_line.hpp"
 #include "shell/party/slot_stats.hpp"
@@ -13,18 +14,19 @@
 namespace tarno::shell::party {
 namespace {
 
-namespace dg = data::digits;
+namespace adv = data::adventurers;
+namespace condition = adv::condition;
 
 /// The condition words from column 68: a poisoned member gets "毒" at 69 and
 /// its next word at 73; the sleep digit gets no word.
 void printCondition(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
-  const double v = t.CharacterTable(row, 0);
-  if (v == 30000 || v == 25000 || v == 20000) {
-    const int entry = v == 30000 ? 8 : v == 25000 ? 7 : 6;
+  const double v = t.CharacterTable(row, adv::field::kCondition);
+  if (v == condition::kLost || v == condition::kBeyondDeath || v == condition::kDead) {
+    const int entry = v == condition::kLost ? 8 : v == condition::kBeyondDeath ? 7 : 6;
     ui::printAt(screen, 69, textRow, t.ConditionNames(entry));
     return;
   }
-  const bool poisoned = dg::digit(v, dg::kThousandsDigit) == 1;
+  const bool poisoned = adv::isPoisoned(t, row);
   int column = 69;
   if (poisoned) {
     ui::printAt(screen, column, textRow, t.ConditionNames(4));
@@ -34,9 +36,9 @@ void printCondition(platform::Screen& screen, const data::Tables& t, int row, in
     ui::printAt(screen, column, textRow, t.ConditionNames(5));
     return;
   }
-  if (dg::digit(v, dg::kHundredsDigit) == 1) {
+  if (adv::isParalysed(t, row)) {
     ui::printAt(screen, column, textRow, t.ConditionNames(3));
-  } else if (v == 1) {
+  } else if (v == condition::kFit) {
     ui::printAt(screen, column, textRow, t.ConditionNames(1));
   }
   ui::printAt(screen, 68, textRow, poisoned ? "-" : " ");
@@ -48,7 +50,7 @@ void drawPartyPanel(platform::Screen& screen, data::Tables& t) {
   rebuildSlotStats(t);
   screen.setColour(6);
   const int panelRow = static_cast<int>(std::lround(t.ParameterBlock(data::pb::kPanelRow).value()));
-  const bool onFloor = t.PartyState(9) >= 100;
+  const bool onFloor = data::party::floor(t) >= 1;
   const int count = memberCount(t);
   for (int slot = 1; slot <= count; ++slot) {
     const int textRow = panelRow + slot;
