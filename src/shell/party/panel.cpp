@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
@@ -14,19 +15,18 @@
 namespace tarno::shell::party {
 namespace {
 
-namespace adv = data::adventurers;
-namespace condition = adv::condition;
+namespace dg = data::digits;
 
 /// The condition words from column 68: a poisoned member gets "毒" at 69 and
 /// its next word at 73; the sleep digit gets no word.
 void printCondition(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
-  const double v = t.CharacterTable(row, adv::field::kCondition);
-  if (v == condition::kLost || v == condition::kBeyondDeath || v == condition::kDead) {
-    const int entry = v == condition::kLost ? 8 : v == condition::kBeyondDeath ? 7 : 6;
+  const double v = t.CharacterTable(row, data::adventurers::field::kCondition);
+  if (v == 30000 || v == 25000 || v == 20000) {
+    const int entry = v == 30000 ? 8 : v == 25000 ? 7 : 6;
     ui::printAt(screen, 69, textRow, t.ConditionNames(entry));
     return;
   }
-  const bool poisoned = adv::isPoisoned(t, row);
+  const bool poisoned = dg::digit(v, dg::kThousandsDigit) == 1;
   int column = 69;
   if (poisoned) {
     ui::printAt(screen, column, textRow, t.ConditionNames(4));
@@ -36,9 +36,9 @@ void printCondition(platform::Screen& screen, const data::Tables& t, int row, in
     ui::printAt(screen, column, textRow, t.ConditionNames(5));
     return;
   }
-  if (adv::isParalysed(t, row)) {
+  if (dg::digit(v, dg::kHundredsDigit) == 1) {
     ui::printAt(screen, column, textRow, t.ConditionNames(3));
-  } else if (v == condition::kFit) {
+  } else if (v == 1) {
     ui::printAt(screen, column, textRow, t.ConditionNames(1));
   }
   ui::printAt(screen, 68, textRow, poisoned ? "-" : " ");

@@ -10,6 +10,7 @@
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/items.hpp"
+#include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "shell/party/slots.hpp"
@@ -30,11 +31,11 @@ int itemSlots(const data::Tables& t) { return std::clamp(rules::itemSlots(t), 0,
 /// The slot field an equipped item of `kind` fills; 0 for a belonging.
 int fieldOfKind(int kind) {
   switch (kind) {
-    case items::kLargeWeapon: return stat::kWeapon;
-    case items::kLargeShield: return stat::kWeapon + items::kShield;
-    case items::kBoots: return stat::kShoes;
+    case items::kLargeWeapon: return slot_field::kWeapon;
+    case items::kLargeShield: return slot_field::kShield;
+    case items::kBoots: return slot_field::kShoes;
     case items::kBelonging: return 0;
-    default: return stat::kWeapon + kind;
+    default: return slot_field::kWeapon + kind;
   }
 }
 
@@ -43,7 +44,7 @@ int fieldOfKind(int kind) {
 void weightPenalty(data::Tables& t, int slotRow, int row, int carried) {
   const int limit = adv::ability(t, row, 1) * rules::carryWeightFactor(t);
   if (carried <= limit) return;
-  Single& agility = t.PartySlotStats(slotRow, stat::kFirstAbility + 4);
+  Single& agility = t.PartySlotStats(slotRow, slot_field::ability(5));
   if (limit <= 0) {
     agility = 1;
     return;
@@ -64,7 +65,7 @@ void classRule(data::Tables& t, int slotRow, int row, bool wearsEquipment) {
       !data::classes::hasSkill(t, cls, data::classes::Skill::Fighting)) {
     return;
   }
-  t.PartySlotStats(slotRow, stat::kArmourClass) = 8 - adv::level(t, row) / levelsPerStep;
+  t.PartySlotStats(slotRow, slot_field::kArmourClass) = 8 - adv::level(t, row) / levelsPerStep;
 }
 
 void capAbilities(data::Tables& t, int slotRow, int row) {
@@ -73,7 +74,7 @@ void capAbilities(data::Tables& t, int slotRow, int row) {
   for (int k = 0; k < 8; ++k) {
     // Below 50 the setting is the cap itself, from 50 up an offset from the race's value.
     const int cap = setting <= 49 ? setting : setting - 50 + races::baseAbility(t, race, k + 1);
-    Single& ability = t.PartySlotStats(slotRow, stat::kFirstAbility + k);
+    Single& ability = t.PartySlotStats(slotRow, slot_field::ability(k + 1));
     if (ability > cap) ability = cap;
   }
 }
@@ -81,15 +82,15 @@ void capAbilities(data::Tables& t, int slotRow, int row) {
 void rebuildSlot(data::Tables& t, int partySlot) {
   const int row = memberRow(t, partySlot);
   const int r = partySlot - 1;
-  for (int f = 3; f <= 20; ++f) t.PartySlotStats(r, f) = 0;
+  for (int f = slot_field::kWeapon; f <= slot_field::kSpellSeal; ++f) t.PartySlotStats(r, f) = 0;
   t.PartySlotStats(r, slot_field::kDamageBonus) = 0;
   t.PartySlotStats(r, slot_field::kHitBonus) = 0;
-  t.PartySlotStats(r, stat::kShoes) = 0;
+  t.PartySlotStats(r, slot_field::kShoes) = 0;
 
   // A switched-off ability reads its partner in the same field.
   for (int k = 0; k < 8; ++k) {
     const int shown = rules::abilityUsed(t, k + 1) ? k : (k ^ 1);
-    t.PartySlotStats(r, stat::kFirstAbility + k) = adv::ability(t, row, shown + 1);
+    t.PartySlotStats(r, slot_field::ability(k + 1)) = adv::ability(t, row, shown + 1);
   }
 
   const int weightRule = rules::itemWeightRule(t);
@@ -97,7 +98,7 @@ void rebuildSlot(data::Tables& t, int partySlot) {
   const bool equippedWeigh = weightRule == rules::kWeightOfEquipped || weightRule == rules::kWeightOfEverything;
   bool wearsEquipment = false;
   int carried = 0;
-  t.PartySlotStats(r, stat::kArmourClass) = 10;
+  t.PartySlotStats(r, slot_field::kArmourClass) = 10;
   for (int s = 1; s <= itemSlots(t); ++s) {
     if (adv::itemSlotEmpty(t, row, s)) continue;
     const int item = adv::itemNumber(t, row, s);
@@ -108,33 +109,38 @@ void rebuildSlot(data::Tables& t, int partySlot) {
         t.PartySlotStats(r, field) = item;
       }
       if (equippedWeigh && weightLowersAgility) carried += items::weight(t, item);
-      Single& armourClass = t.PartySlotStats(r, stat::kArmourClass);
+      Single& armourClass = t.PartySlotStats(r, slot_field::kArmourClass);
       armourClass = armourClass + items::armourClassChange(t, item);
     } else if (weightRule == rules::kWeightOfEverything && weightLowersAgility) {
       carried += items::weight(t, item);
     }
   }
-  t.PartySlotStats(r, stat::kEquipmentArmourClass) = t.PartySlotStats(r, stat::kArmourClass);
+  t.PartySlotStats(r, slot_field::kEquipmentArmourClass) = t.PartySlotStats(r, slot_field::kArmourClass);
 
   weightPenalty(t, r, row, carried);
   classRule(t, r, row, wearsEquipment);
 
-  constexpr std::array<int, 7> kEquipmentFields{3, 4, 5, 6, 7, 8, stat::kShoes};
+  constexpr std::array<int, 7> kEquipmentFields{slot_field::kWeapon,    slot_field::kArmour,    slot_field::kHelmet,
+                                                slot_field::kShield,    slot_field::kGauntlets, slot_field::kAccessory,
+                                                slot_field::kShoes};
   for (int field : kEquipmentFields) {
     const int item = static_cast<int>(std::lround(t.PartySlotStats(r, field).value()));
     if (item == 0) continue;
-    Single& target = t.PartySlotStats(r, stat::kFirstAbility + items::changedAbility(t, item) - 1);
+    Single& target = t.PartySlotStats(r, slot_field::ability(items::changedAbility(t, item)));
     target = target + items::abilityChange(t, item);
   }
 
   capAbilities(t, r, row);
   for (int k = 0; k < 8; ++k) {
-    Single& ability = t.PartySlotStats(r, stat::kFirstAbility + k);
+    Single& ability = t.PartySlotStats(r, slot_field::ability(k + 1));
     ability = ability + t.PartySlotStats(r, slot_field::kFirstSpellRaise + k);
   }
 }
 
-bool holdsKey(const data::Tables& t, int slot) { return t.PartyState(slot) == t.PartySortKey(slot - 1); }
+/// Whether the slot's `PartyState` element holds the key the battle recorded for it.
+bool holdsKey(const data::Tables& t, int slot) {
+  return t.PartyState(data::party::element::kFirstMember + slot - 1) == t.PartySortKey(slot - 1);
+}
 
 }  // namespace
 
@@ -175,7 +181,7 @@ void restoreMarchingOrder(data::Tables& t) {
 
 void markRegeneration(data::Tables& t) {
   for (int slot = 1; slot <= memberCount(t); ++slot) {
-    t.PartySlotStats(slot - 1, stat::kRegeneration) = itemHpChange(t, memberRow(t, slot)).net();
+    t.PartySlotStats(slot - 1, slot_field::kRegeneration) = itemHpChange(t, memberRow(t, slot)).net();
   }
 }
 
