@@ -151,6 +151,7 @@ void setParkedSoundFormat(Tables& t, int v) {
 }
 
 int itemNumber(const Tables& t, int row, int slot) { return digits::below(get(t, row, itemField(slot)), 3); }
+bool itemSlotEmpty(const Tables& t, int row, int slot) { return get(t, row, itemField(slot)) == 0; }
 ItemState itemState(const Tables& t, int row, int slot) { return ItemState(getDigit(t, row, itemField(slot), 3)); }
 bool itemIdentified(const Tables& t, int row, int slot) { return getDigit(t, row, itemField(slot), 4) == 1; }
 void setItemNumber(Tables& t, int row, int slot, int item) {

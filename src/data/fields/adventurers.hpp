@@ -173,6 +173,8 @@ void setParkedSoundFormat(Tables& t, int v);
 enum class ItemState { kCarried = 0, kEquipped = 1, kCursed = 2 };  ///< kCursed: equipped and cursed
 /// Slot 1-10; item number 1-360, 0 for an empty slot.
 int itemNumber(const Tables& t, int row, int slot);
+/// True when the slot's field is 0 altogether: no item and no marks.
+bool itemSlotEmpty(const Tables& t, int row, int slot);
 ItemState itemState(const Tables& t, int row, int slot);
 bool itemIdentified(const Tables& t, int row, int slot);
 void setItemNumber(Tables& t, int row, int slot, int item);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
 #include "shell/party/member_line.hpp"
 #include "shell/party/slot_stats.hpp"
@@ -18,7 +20,7 @@ namespace dg = data::digits;
 /// The condition words from column 68: a poisoned member gets "毒" at 69 and
 /// its next word at 73; the sleep digit gets no word.
 void printCondition(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
-  const double v = t.CharacterTable(row, 0);
+  const double v = t.CharacterTable(row, data::adventurers::field::kCondition);
   if (v == 30000 || v == 25000 || v == 20000) {
     const int entry = v == 30000 ? 8 : v == 25000 ? 7 : 6;
     ui::printAt(screen, 69, textRow, t.ConditionNames(entry));
@@ -48,7 +50,7 @@ void drawPartyPanel(platform::Screen& screen, data::Tables& t) {
   rebuildSlotStats(t);
   screen.setColour(6);
   const int panelRow = static_cast<int>(std::lround(t.ParameterBlock(data::pb::kPanelRow).value()));
-  const bool onFloor = t.PartyState(9) >= 100;
+  const bool onFloor = data::party::floor(t) >= 1;
   const int count = memberCount(t);
   for (int slot = 1; slot <= count; ++slot) {
     const int textRow = panelRow + slot;
