@@ -1,18 +1,16 @@
-/// The scenario's identity and its editing PIN: the elements of
-/// `ScenarioStamp` and the one element of `ScenarioPin`. The identity number
-/// is drawn when the scenario is created and ties its user and floor files
-/// to it; the PIN lives in `ScenarioPin` while the editor runs and is stored
-/// only through the two groups of `ScenarioStamp`.
+/// What ties a scenario's files together and guards its editing: the elements
+/// of `ScenarioStamp` and `ScenarioPin`.
 #pragma once
 
 namespace tarno::data::stamp {
 
-/// Elements of `ScenarioStamp`.
-inline constexpr int kIdentity = 0;   ///< the scenario's identity number, plain in memory
-inline constexpr int kPinUpper = 1;   ///< the upper four digits of the PIN as stored (0 without a PIN)
-inline constexpr int kPinLower = 2;   ///< the lower four digits of the PIN as stored
+// Elements of `ScenarioStamp`.
+inline constexpr int kIdentity = 0;  ///< the scenario's four-digit identity number, plain in memory
+inline constexpr int kPinUpper = 1;  ///< the PIN's upper four digits in their stored group, 0 for no PIN
+inline constexpr int kPinLower = 2;  ///< the PIN's lower four digits in their stored group, 0 for no PIN
 
-/// `ScenarioPin`'s element: the editing PIN, 0 for none.
+/// The one element of `ScenarioPin`: the editing PIN, up to eight digits, 0
+/// for none; stored only through the two PIN groups of `ScenarioStamp`.
 inline constexpr int kPin = 0;
 
 }  // namespace tarno::data::stamp
