@@ -26,7 +26,7 @@ namespace {
 
 namespace pe = data::party::element;
 
-constexpr int kEntryCallAbove = 999;  // ParameterBlock 1
+constexpr int kEntryCallAbove = 999;  // pb::kCharacter
 constexpr int kShortLived = 3;        // duration codes and map views below this end
 
 constexpr ui::ClickArea kYes{220, 340, 288, 368, "y"};
