@@ -39,6 +39,10 @@ inline constexpr std::size_t kNameBytes = 16;
 /// Row 0 is no item: it is stored and kept like the others.
 inline constexpr int kNoItem = 0;
 /// Item 1 is the broken item, what an item becomes when it breaks or corrodes.
+/// Item 120 may carry the word of item kind 7: when the last three digits of
+/// its price's low field are 120, the load takes its unidentified name as
+/// that kind's term.
+inline constexpr int kBootsWordItem = 120;
 inline constexpr int kBrokenItem = 1;
 
 // --- field 0: kind (units), alignment rule (tens, 0-6; alignment_rule.hpp),
