@@ -5,11 +5,11 @@
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
+#include "data/fields/classes_races.hpp"
 #include "data/fields/item_protections.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 
 namespace tarno::battle::monster_actions {
@@ -28,11 +28,11 @@ constexpr int kSealedSpecialAttacks = 1;  // tens digit of the seals
 int condition(const data::Tables& t, int row) { return num::whole(t.CharacterTable(row, adv::field::kCondition)); }
 
 int shownArmourClass(const data::Tables& t, int slot, int row) {
-  return num::whole(t.PartySlotStats(slot - 1, shell::party::stat::kArmourClass) -
+  return num::whole(t.PartySlotStats(slot - 1, ba::slot::kArmourClass) -
                     t.CharacterTable(row, adv::field::kAcBonus));
 }
 
-int statusTarget(const data::Tables& t, int row) { return num::whole(t.ResistanceTargets(row, 0)); }
+int statusTarget(const data::Tables& t, int row) { return num::whole(t.ResistanceTargets(row, data::danger::kAilment)); }
 
 /// One landed blow of attack entry k: its bonus and then each die.
 int blowDamage(Context& ctx, int monster, int k) {

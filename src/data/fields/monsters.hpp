@@ -18,6 +18,7 @@ namespace tarno::data::monsters {
 
 /// Fields of a `MonsterTable` row that other parts of the program name.
 namespace field {
+inline constexpr int kTactics = 20;  ///< waking, intelligence and action pattern; below 100 none of the last two is set
 inline constexpr int kItemNullifiedSpell = 21;  ///< hundreds pair: item row + 1's
 inline constexpr int kItemCorrosion = 25;       ///< units pair: item row + 1's
 }  // namespace field
