@@ -1,5 +1,6 @@
 #include "battle/monster_actions/melee.hpp"
 
+#include "battle/command_menu.hpp"
 #include "battle/monster_actions/melee_rules.hpp"
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
@@ -21,7 +22,6 @@ namespace adv = data::adventurers;
 namespace mon = data::monsters;
 namespace items = data::items;
 
-constexpr int kGuardCommand = 5;
 constexpr int kFallenFrom = 20000;
 constexpr int kSealedSpecialAttacks = 1;  // tens digit of the seals
 
@@ -107,7 +107,7 @@ void meleeAttack(const MonsterTurn& turn, int slot) {
   const MeleeRules rules = meleeRules(t);
   const int level = mon::level(t, actor.monster);
   const MeleeTarget target{
-      .guarding = ba::slotValue(t, slot - 1, ba::slot::kCommand) % 10 == kGuardCommand,
+      .guarding = ba::slotValue(t, slot - 1, ba::slot::kCommand) % 10 == command::kGuard,
       .condition = condition(t, a.row),
       .shownArmourClass = shownArmourClass(t, slot, a.row),
       .level = adv::level(t, a.row),
