@@ -179,9 +179,9 @@ void appraiseGroup(Phase& phase, int g) {
   TacticsValues& v = phase.v();
   const Monster monster = monsterOf(t, g);
   const int pattern = mon::actionPattern(t, monster.row);
-  v.attackWeight = num::whole(t.AttackPatternTable(pattern, 0));
-  v.spellWeight = num::whole(t.AttackPatternTable(pattern, 1));
-  v.breathWeight = num::whole(t.AttackPatternTable(pattern, 2));
+  v.attackWeight = num::whole(t.AttackPatternTable(pattern, mon::pattern::kAttackWeight));
+  v.spellWeight = num::whole(t.AttackPatternTable(pattern, mon::pattern::kSpellWeight));
+  v.breathWeight = num::whole(t.AttackPatternTable(pattern, mon::pattern::kBreathWeight));
   v.intelligence = mon::intelligence(t, monster.row);
   if (v.intelligence == kSeeksWeakest) weakestMemberSearch(phase, monster);
   if (data::settings::armourClassRule(t) != data::settings::kArmourLowersDamage) groupAttackValue(phase, monster, g);

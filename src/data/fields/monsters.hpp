@@ -23,6 +23,14 @@ inline constexpr int kItemNullifiedSpell = 21;  ///< hundreds pair: item row + 1
 inline constexpr int kItemCorrosion = 25;       ///< units pair: item row + 1's
 }  // namespace field
 
+/// `AttackPatternTable` columns: how strongly an action pattern leans to each
+/// kind of action.
+namespace pattern {
+inline constexpr int kAttackWeight = 0;
+inline constexpr int kSpellWeight = 1;
+inline constexpr int kBreathWeight = 2;
+}  // namespace pattern
+
 /// `MonsterNames` columns.
 inline constexpr int kTrueName = 0;
 inline constexpr int kUnidentifiedName = 1;
