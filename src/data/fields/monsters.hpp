@@ -39,9 +39,18 @@ inline constexpr int kNoEscapeRoomConstant5 = 15;       ///< party cannot flee, 
 inline constexpr int kSpellFailFaces6 = 16;             ///< chance a spell at it fails, attack 6's faces
 inline constexpr int kCompanionDice6 = 17;              ///< companion row, attack 6's dice
 inline constexpr int kCompanionChanceConstant6 = 18;    ///< companion's chance, attack 6's constant
+inline constexpr int kTactics = 20;  ///< waking, intelligence and action pattern; below 100 none of the last two is set
 inline constexpr int kItemNullifiedSpell = 21;  ///< hundreds pair: item row + 1's
 inline constexpr int kItemCorrosion = 25;       ///< units pair: item row + 1's
 }  // namespace field
+
+/// `AttackPatternTable` columns: how strongly an action pattern leans to each
+/// kind of action.
+namespace pattern {
+inline constexpr int kAttackWeight = 0;
+inline constexpr int kSpellWeight = 1;
+inline constexpr int kBreathWeight = 2;
+}  // namespace pattern
 
 /// `MonsterNames` columns.
 inline constexpr int kTrueName = 0;
