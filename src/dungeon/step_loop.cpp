@@ -25,8 +25,6 @@ namespace fl = data::floor;
 constexpr int kNoMonstersAtAll = -2;   // SystemSettings 1
 constexpr int kOneTimeFlagFrom = 10000;
 
-Single& oneTimeMark(Walk& w) { return w.t().ParameterBlock(pb::kFirstOneTimeMark + w.state.activeSetting); }
-
 bool flying(const data::Tables& t) { return t.PartyState(pe::kFlying) != 0; }
 
 /// The one-time monster of the party's floor has left its treasure.
@@ -120,6 +118,8 @@ std::optional<DungeonStep> textOrPicture(int event) {
 int squareParameter(Walk& w, int j) {
   return fl::parameter(w.t(), w.state.partyX, w.state.partyY, w.state.activeSetting, j);
 }
+
+Single& oneTimeMark(Walk& w) { return w.t().ParameterBlock(pb::kFirstOneTimeMark + w.state.activeSetting); }
 
 DungeonStep runPass(Walk& w) {
   data::Tables& t = w.t();
