@@ -1,5 +1,7 @@
 #include "dungeon/elevator_buttons.hpp"
 
+#include "ui/screen_parts.hpp"
+
 namespace tarno::dungeon {
 
 ElevatorButton elevatorButton(int n) {
@@ -22,12 +24,8 @@ int elevatorClick(int x, int y) {
 }
 
 int elevatorKey(std::string_view key) {
-  if (key.size() != 1) return -1;
-  const char c = key[0];
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'u') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'U') return c - 'A' + 10;
-  return -1;
+  const int n = ui::numberOfKey(key);
+  return n <= 30 ? n : -1;
 }
 
 }  // namespace tarno::dungeon

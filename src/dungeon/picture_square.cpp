@@ -42,7 +42,7 @@ PictureRect squarePictureRect(int size) {
 
 DungeonStep pictureSquare(Walk& w) {
   data::Tables& t = w.t();
-  Single& mark = t.ParameterBlock(pb::kFirstOneTimeMark + w.state.activeSetting);
+  Single& mark = oneTimeMark(w);
   if (mark == 1) return DungeonStep::EncounterTest;
   if (w.state.squareEvent == fl::kPictureWithItem && !partyCarries(t, squareParameter(w, 3))) return DungeonStep::Input;
   if (facingRefused(w)) return DungeonStep::EncounterTest;

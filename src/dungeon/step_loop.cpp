@@ -25,8 +25,6 @@ namespace pe = data::party::element;
 namespace fl = data::floor;
 
 
-Single& oneTimeMark(Walk& w) { return w.t().ParameterBlock(pb::kFirstOneTimeMark + w.state.activeSetting); }
-
 bool flying(const data::Tables& t) { return t.PartyState(pe::kFlying) != 0; }
 
 /// The square's event; codes whose handlers are not built yet end in the
@@ -113,6 +111,8 @@ std::optional<DungeonStep> textOrPicture(int event) {
 int squareParameter(Walk& w, int j) {
   return fl::parameter(w.t(), w.state.partyX, w.state.partyY, w.state.activeSetting, j);
 }
+
+Single& oneTimeMark(Walk& w) { return w.t().ParameterBlock(pb::kFirstOneTimeMark + w.state.activeSetting); }
 
 DungeonStep runPass(Walk& w) {
   data::Tables& t = w.t();

@@ -18,13 +18,10 @@ namespace tarno::dungeon {
 namespace {
 
 using namespace tarno::literals;
-namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace fl = data::floor;
 
 constexpr int kRiddlePauseMs = 1500;
-
-Single& oneTimeMark(Walk& w) { return w.t().ParameterBlock(pb::kFirstOneTimeMark + w.state.activeSetting); }
 
 void showFloorText(Walk& w, int text) {
   platform::Screen& screen = w.ctx.io.screen();

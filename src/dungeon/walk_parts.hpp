@@ -23,6 +23,9 @@ void startDungeonMusic(Context& ctx);
 // --- the step loop (step_loop.cpp) ---
 /// Parameter j (0-3) of the active setting of the party's square.
 int squareParameter(Walk& w, int j);
+/// The one-time mark of the active setting: 1 once its event has shown on
+/// this visit to the square.
+Single& oneTimeMark(Walk& w);
 DungeonStep runPass(Walk& w);
 DungeonStep arrivalEncounterTest(Walk& w);
 DungeonStep quietEncounterTest(Walk& w);

@@ -87,7 +87,7 @@ int depthLeft(int k) { return (k % kDepthColumns) * 80 + 19; }
 int depthTop(int k) { return 54 * (k / kDepthColumns) + 182; }
 
 /// The key of depth button k: "1"-"9", then "A"-"U".
-std::string depthKey(int k) { return std::string(1, static_cast<char>(k < 9 ? '1' + k : k + 56)); }
+std::string depthKey(int k) { return ui::keyOfNumber(k + 1); }
 
 const std::array<ui::ClickArea, kDepthButtons>& depthAreas() {
   static const std::array<std::string, kDepthButtons> keys = [] {
@@ -122,13 +122,8 @@ void drawDepthButtons(platform::Screen& screen) {
 /// The depth (1-30) a key chooses: "A"-"U" in either case 10-30, a digit
 /// 1-9 itself.
 std::optional<int> depthOfKey(const std::string& key) {
-  if (key.size() == 1) {
-    const char k = key[0];
-    if (k >= 'a' && k <= 'u') return 10 + (k - 'a');
-    if (k >= 'A' && k <= 'U') return 10 + (k - 'A');
-  }
-  const int v = ui::keyValue(key);
-  if (v >= 1 && v <= 9) return v;
+  const int depth = ui::numberOfKey(key);
+  if (depth >= 1 && depth <= kDepthButtons) return depth;
   return std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 #include "editor/party_position.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -27,24 +26,11 @@ constexpr int kPerLine = 5;
 constexpr int kValues = 20;  ///< north and east run 0-19
 constexpr int kDeepest = 30;
 
-/// The key of floor 1-30 ("1"-"9", then "A"-"U") or of value 0-19 ("0"-"9",
-/// then "A"-"J").
-char keyOf(int n) { return n < 10 ? static_cast<char>('0' + n) : static_cast<char>('A' + n - 10); }
-
-/// The number a key names on a grid whose first letter stands for 10.
-int numberOfKey(const std::string& key) {
-  if (key.size() != 1) return -1;
-  const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-  return -1;
-}
-
 /// A button of the floor or value grids: its key left of it in single size
 /// and its number in double size, moved right when it has one digit.
 void drawGridButton(platform::Screen& screen, int x1, int y1, int x2, int y2, int n, int keyY, int numberY) {
   ui::drawButton(screen, x1, y1, x2, y2);
-  screen.graphicText(x1 - 13, keyY, std::string(1, keyOf(n)), 13);
+  screen.graphicText(x1 - 13, keyY, ui::keyOfNumber(n), 13);
   screen.graphicText(x1 + 3 + (n < 10 ? 8 : 0), numberY, data::singleText(static_cast<float>(n)), 13, 2, 2);
 }
 
@@ -105,7 +91,7 @@ int takeFloor(Context& ctx, int depth) {
     if (!input.clicked) {
       if (input.key == "0") return kTown;
       if (input.key == "Z" || input.key == "z") return kCancel;
-      const int floor = numberOfKey(input.key);
+      const int floor = ui::numberOfKey(input.key);
       if (floor >= 1 && floor <= depth) return floor;
       continue;
     }
@@ -126,7 +112,7 @@ int takeValue(Context& ctx) {
     const ui::Input input = ui::waitForInput(ctx);
     if (!input.clicked) {
       if (input.key == "O" || input.key == "o") return 0;
-      const int v = numberOfKey(input.key);
+      const int v = ui::numberOfKey(input.key);
       if (v >= 0 && v < kValues) return v;
       continue;
     }

@@ -2,7 +2,6 @@
 // for a registered one, and the party's position.
 
 #include <array>
-#include <cctype>
 #include <string>
 
 #include "core/sjis.hpp"
@@ -24,11 +23,8 @@ namespace epb = data::epb;
 namespace adv = data::adventurers;
 
 constexpr int kRows = data::kRosterSize;
-constexpr int kKeysAreDigits = 9;  ///< rows 0-8 are "1"-"9", rows 9-19 "A"-"K"
-
-std::string rowKey(int row) {
-  return std::string(1, row < kKeysAreDigits ? static_cast<char>('1' + row) : static_cast<char>('A' + row - kKeysAreDigits));
-}
+/// Rows 0-8 have the keys "1"-"9", rows 9-19 "A"-"K".
+std::string rowKey(int row) { return ui::keyOfNumber(row + 1); }
 
 int rowTop(int row) { return 18 * row + 54; }
 
@@ -74,11 +70,8 @@ void drawRoster(Context& ctx) {
 
 /// The row a key names, or -1.
 int rowOfKey(const std::string& key) {
-  if (key.size() != 1) return -1;
-  const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-  if (c >= '1' && c <= '9') return c - '1';
-  if (c >= 'A' && c <= 'K') return c - 'A' + kKeysAreDigits;
-  return -1;
+  const int n = ui::numberOfKey(key);
+  return n >= 1 && n <= kRows ? n - 1 : -1;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "generator/terms.hpp"
 #include "generator/treasure.hpp"
 #include "platform/platform.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::generator {
 namespace {
@@ -26,10 +27,8 @@ constexpr int kIdentityCount = 9000;
 constexpr int kSlotPrefix = 1;  ///< `FilePrefix`: the slot's character
 
 void progress(Context& ctx, int column, int row, std::string_view utf8) {
-  platform::Screen& screen = ctx.io.screen();
-  screen.setColour(kProgressColour);
-  screen.locate(column, row);
-  screen.print(sjis::fromUtf8(utf8));
+  ctx.io.screen().setColour(kProgressColour);
+  ui::printAt(ctx.io.screen(), column, row, sjis::fromUtf8(utf8));
 }
 
 /// Step 1: no PIN and a fresh four-digit identity number (one draw).

@@ -1,7 +1,6 @@
 #include "generator/floor_pass.hpp"
 
 #include <string>
-#include <string_view>
 
 #include "core/error.hpp"
 #include "core/sjis.hpp"
@@ -11,6 +10,7 @@
 #include "data/tables.hpp"
 #include "generator/floor_carver.hpp"
 #include "platform/platform.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::generator {
 namespace {
@@ -32,31 +32,26 @@ constexpr int kClosingPause = 1000;  // ms
 /// The progress line's row for floor index `f`; the save line stands below it.
 int progressRow(int f) { return kFirstProgressRow + f % kFloorsPerScreen; }
 
-void printAt(platform::Screen& screen, int column, int row, std::string_view text) {
-  screen.locate(column, row);
-  screen.print(text);
-}
-
 void showProgress(platform::Screen& screen, int f) {
   std::string number = std::to_string(f + 1);
   number.insert(0, 2 - number.size(), ' ');
-  printAt(screen, kProgressColumn, progressRow(f), "地下 "_sj + number + " 階 ＭＡＰ ＤＡＴＡ 作成中"_sj);
+  ui::printAt(screen, kProgressColumn, progressRow(f), "地下 "_sj + number + " 階 ＭＡＰ ＤＡＴＡ 作成中"_sj);
 }
 
 void showSave(platform::Screen& screen, int f) {
   const int row = progressRow(f) + 1;
-  printAt(screen, kBlankColumn, row, std::string(kSaveBlanks, ' '));
-  printAt(screen, kSaveColumn, row, "作成終了 ＳＡＶＥします"_sj);
+  ui::printAt(screen, kBlankColumn, row, std::string(kSaveBlanks, ' '));
+  ui::printAt(screen, kSaveColumn, row, "作成終了 ＳＡＶＥします"_sj);
 }
 
 void showClosing(platform::Screen& screen, int lastFloorIndex) {
   const int row = progressRow(lastFloorIndex) + 2;
-  printAt(screen, kBlankColumn, row, std::string(kClosingBlanks, ' '));
+  ui::printAt(screen, kBlankColumn, row, std::string(kClosingBlanks, ' '));
   // Below the last floor of a screenful the next row would be the last row of the grid.
   if ((lastFloorIndex + 1) % kFloorsPerScreen != 0) {
-    printAt(screen, kBlankColumn, row + 1, std::string(kClosingBlanks, ' '));
+    ui::printAt(screen, kBlankColumn, row + 1, std::string(kClosingBlanks, ' '));
   }
-  printAt(screen, kSaveColumn, row, "すべて終了しました"_sj);
+  ui::printAt(screen, kSaveColumn, row, "すべて終了しました"_sj);
 }
 
 }  // namespace

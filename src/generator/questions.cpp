@@ -41,10 +41,8 @@ int x0Of(int k) { return kDepthPitchX * (k % kDepthBoxesPerRow); }
 int y0Of(int k) { return kDepthPitchY * (k / kDepthBoxesPerRow); }
 
 void printAt(Context& ctx, int column, int row, int colour, std::string_view utf8) {
-  platform::Screen& screen = ctx.io.screen();
-  screen.setColour(colour);
-  screen.locate(column, row);
-  screen.print(sjis::fromUtf8(utf8));
+  ctx.io.screen().setColour(colour);
+  ui::printAt(ctx.io.screen(), column, row, sjis::fromUtf8(utf8));
 }
 
 std::string numberLabel(int n) { return " " + std::to_string(n); }
@@ -54,10 +52,8 @@ void drawDepthPicker(Context& ctx) {
     const int x = x0Of(k), y = y0Of(k);
     ui::drawButton(ctx.io.screen(), x + kDepthLeft, y + kDepthTop, x + kDepthRight, y + kDepthBottom);
     const int depth = k + 1;
-    const std::string key = depth < kFirstLetterDepth
-                                ? std::to_string(depth)
-                                : std::string(1, static_cast<char>('A' + depth - kFirstLetterDepth));
-    printAt(ctx, 10 * (k % kDepthBoxesPerRow) + 1, 3 * (k / kDepthBoxesPerRow) + 7, kKeyLabelColour, key);
+    printAt(ctx, 10 * (k % kDepthBoxesPerRow) + 1, 3 * (k / kDepthBoxesPerRow) + 7, kKeyLabelColour,
+            ui::keyOfNumber(depth));
     const int numberX = depth < kFirstLetterDepth ? x : x - kWideNumberShift;
     ctx.io.screen().graphicText(numberX, y + kDepthNumberY, numberLabel(depth), kNumberColour, kNumberHmag,
                                 kNumberVmag);
@@ -89,11 +85,8 @@ int waitForChoice(Context& ctx, KeyMeaning keyMeaning, ClickMeaning clickMeaning
 }  // namespace
 
 std::optional<int> depthForKey(std::string_view key) {
-  if (key.size() != 1) return std::nullopt;
-  const char c = key[0];
-  if (c >= '1' && c <= '9') return c - '0';
-  const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  if (upper >= 'A' && upper <= 'A' + kMaxDepth - kFirstLetterDepth) return kFirstLetterDepth + (upper - 'A');
+  const int depth = ui::numberOfKey(key);
+  if (depth >= 1 && depth <= kMaxDepth) return depth;
   return std::nullopt;
 }
 

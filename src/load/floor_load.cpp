@@ -10,6 +10,7 @@
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
+#include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::load {
@@ -24,10 +25,7 @@ constexpr int kFloorsPerColumn = 15;
 constexpr int kEditorRunning = 1;
 constexpr int kTestPlay3d = 2;
 
-void blankRow(platform::Screen& screen, int row) {
-  screen.locate(1, row);
-  screen.print(std::string(78, ' '));
-}
+void blankRow(platform::Screen& screen, int row) { ui::printAt(screen, 1, row, std::string(78, ' ')); }
 
 /// The floors not read in format 2, in two columns of 15.
 void listOlderFloors(Context& ctx, int floors) {

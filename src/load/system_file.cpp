@@ -14,6 +14,7 @@
 #include "data/startup_tables.hpp"
 #include "data/slots.hpp"
 #include "platform/platform.hpp"
+#include "ui/screen_parts.hpp"
 #include "ui/title.hpp"
 
 namespace tarno::load {
@@ -64,9 +65,7 @@ void resetFormat2Parts(data::Tables& t) {
 const std::string_view kUserLoadingLine = kUserLoading;
 
 void showLoadingLine(Context& ctx, std::string_view text) {
-  platform::Screen& screen = ctx.io.screen();
-  screen.locate(20, 23);
-  screen.print(text);
+  ui::printAt(ctx.io.screen(), 20, 23, text);
   ctx.io.sleep(kLoadingPauseMs);
 }
 

@@ -19,6 +19,7 @@
 #include "shell/town_hub_parts.hpp"
 #include "ui/menu.hpp"
 #include "ui/music.hpp"
+#include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::shell::town {
@@ -88,7 +89,7 @@ constexpr ui::ClickArea kEndWithoutSavingArea{313, 208, 626, 242, "#"};
 int entryOfKey(const data::Tables& t, const std::string& key) {
   if (testPlay(t) && (key == "b" || key == "B")) return kBackToEditor;
   if (key == "#") return kEndWithoutSaving;
-  return key.size() == 1 && key[0] >= '1' && key[0] <= '9' ? key[0] - '0' : 0;
+  return ui::keyValue(key);
 }
 
 /// The panel of the town: the party panel with each member's level where

@@ -72,7 +72,7 @@ std::optional<int> chooseMember(Context& ctx) {
       party::shareGold(ctx.tables);
       continue;
     }
-    const int v = key.size() == 1 && key[0] >= '1' && key[0] <= '9' ? key[0] - '0' : 0;
+    const int v = ui::keyValue(key);
     if (v >= 1 && v <= members) return v;
   }
 }

@@ -12,7 +12,13 @@ constexpr int kNotOffered = 2;
 void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries) {
   for (const MenuEntry& e : entries) {
     if (e.enabled) drawButton(screen, e.left, e.top, e.right, e.bottom);
-    screen.setColour(e.enabled ? e.colour : kNotOffered);
+    const int colour = e.enabled ? e.colour : kNotOffered;
+    if (const std::optional<GraphicLabel>& g = e.graphic) {
+      screen.graphicText(g->keyX, g->keyY, e.area.key, colour);
+      screen.graphicText(g->x, g->y, e.label, colour, g->magnification, g->magnification);
+      continue;
+    }
+    screen.setColour(colour);
     printAt(screen, e.column, e.row, e.label);
   }
 }

@@ -11,6 +11,19 @@ void drawButton(platform::Screen& screen, int x1, int y1, int x2, int y2) {
 
 int keyValue(std::string_view key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0; }
 
+std::string keyOfNumber(int n) {
+  return std::string(1, n < 10 ? static_cast<char>('0' + n) : static_cast<char>('A' + n - 10));
+}
+
+int numberOfKey(std::string_view key) {
+  if (key.size() != 1) return -1;
+  const char c = key[0];
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+  return -1;
+}
+
 void printAt(platform::Screen& screen, int column, int row, std::string_view text) {
   screen.locate(column, row);
   screen.print(text);

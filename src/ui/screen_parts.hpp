@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/screen.hpp"
@@ -16,6 +17,14 @@ void drawButton(platform::Screen& screen, int x1, int y1, int x2, int y2);
 /// A key's numeric value as the text-to-number conversion reads a single
 /// key: a digit gives itself, anything else 0.
 int keyValue(std::string_view key);
+
+/// The key of number `n` (0-35) on a grid that counts past 9 in letters:
+/// "0"-"9", then "A" for 10, "B" for 11 and so on.
+std::string keyOfNumber(int n);
+
+/// The number a key names on such a grid: a digit itself, a letter in
+/// either case 10 for "A" onwards; -1 for any other key.
+int numberOfKey(std::string_view key);
 
 /// Prints `text` (CP932) from (column, row) in the current colour.
 void printAt(platform::Screen& screen, int column, int row, std::string_view text);

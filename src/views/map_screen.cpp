@@ -8,6 +8,7 @@
 #include "data/fields/items.hpp"
 #include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
+#include "ui/screen_parts.hpp"
 #include "views/map_screen_parts.hpp"
 
 namespace tarno::views {
@@ -17,9 +18,8 @@ namespace {
 constexpr platform::Rect kGridArea{19, 36, 339, 395};
 
 void printTwoColumns(platform::Screen& screen, int column, int row, int value) {
-  screen.locate(column, row);
   const std::string digits = std::to_string(value);
-  screen.print(digits.size() < 2 ? " " + digits : digits);
+  ui::printAt(screen, column, row, digits.size() < 2 ? " " + digits : digits);
 }
 
 void printLabels(platform::Screen& screen, const map::Frame& frame) {

@@ -25,7 +25,7 @@ constexpr int kRow = 0;
 
 struct AltarRig : SquareRig {
   explicit AltarRig(Script s = Script{}, std::array<int, 4> parameters = {0, 20, 50, 0})
-      : SquareRig(std::move(s), [=](FloorBuilder& b) { b.event(5, 5, fl::kAltar, parameters); }) {
+      : SquareRig(std::move(s), fl::kAltar, parameters) {
     st::setItemSlots(t, 6);
     st::setItemsShowTrueNames(t, false);
     st::setItemWeightRule(t, st::kWeightUnused);
@@ -36,11 +36,11 @@ struct AltarRig : SquareRig {
   }
   void carry(std::vector<double> values) {
     values.resize(10, 0);
-    for (int s = 0; s < 10; ++s) t.CharacterTable(kRow, 14 + s) = values[std::size_t(s)];
+    for (int s = 0; s < 10; ++s) itemSlot(kRow, s + 1) = values[std::size_t(s)];
   }
   std::vector<double> slots() {
     std::vector<double> v;
-    for (int s = 0; s < 6; ++s) v.push_back(t.CharacterTable(kRow, 14 + s));
+    for (int s = 0; s < 6; ++s) v.push_back(itemSlot(kRow, s + 1));
     return v;
   }
 };

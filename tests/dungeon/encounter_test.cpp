@@ -122,7 +122,7 @@ TEST(Encounter, ABattleOfTheFirstSettingIsFollowedByTheSecondSettingsPass) {
 }
 
 TEST(Encounter, AnAlarmStartsABattle) {
-  WalkRig r(Script().key("x"), 1, [](FloorBuilder& b, int) { b.event(5, 5, fl::kAlarm); });
+  WalkRig r(Script().key("x"), 1, WalkRig::eventUnderTheParty(fl::kAlarm));
   r.walkOn();
   // The first round waits with its group list.
   EXPECT_TRUE(r.rowHas(1, "行動可能"));

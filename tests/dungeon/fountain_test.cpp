@@ -25,7 +25,7 @@ constexpr int kRow = 0;
 
 struct FountainRig : SquareRig {
   explicit FountainRig(Script s = Script{}, std::array<int, 4> parameters = {12, 0, 0, 0})
-      : SquareRig(std::move(s), [=](FloorBuilder& b) { b.event(5, 5, fl::kFountain, parameters); }) {
+      : SquareRig(std::move(s), fl::kFountain, parameters) {
     t.SystemSettings(st::kSpecialAbilityMaximumCell) = 18;
   }
   /// Enters the fountain as member `kRow`; returns the levels spell

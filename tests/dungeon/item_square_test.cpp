@@ -25,14 +25,10 @@ constexpr int kItem = 3;
 /// An item square holding item 3 at (5, 5) under a party of two with empty
 /// slots.
 struct ItemRig : WalkRig {
-  explicit ItemRig(Script s) : WalkRig(std::move(s), 1, [](FloorBuilder& b, int) { b.event(5, 5, fl::kFreeItem, {kItem, 0, 0, 0}); }) {
-    t.ItemNames(kItem, 0) = sjis::fromUtf8("聖剣");
-    t.ItemNames(kItem, 1) = sjis::fromUtf8("剣");
-    for (int row = 0; row < 2; ++row) {
-      for (int slot = 14; slot < 24; ++slot) t.CharacterTable(row, slot) = 0;
-    }
+  explicit ItemRig(Script s) : WalkRig(std::move(s), 1, eventUnderTheParty(fl::kFreeItem, {kItem, 0, 0, 0})) {
+    nameItem(kItem, "聖剣", "剣");
+    for (int row = 0; row < 2; ++row) fillItemSlots(row, 0);
   }
-  double slot(int row, int n) { return t.CharacterTable(row, 13 + n); }
   std::string name(int row) { return sjis::toUtf8(t.CharacterNames(row)); }
 };
 
@@ -49,8 +45,8 @@ TEST(ItemSquare, YesGivesTheItemToTheFirstMember) {
   r.walkOn();
   EXPECT_TRUE(r.shows(32, 9, r.name(0) + " は"));
   EXPECT_TRUE(r.shows(30, 11, "何かを手にいれた"));
-  EXPECT_EQ(r.slot(0, 1), kItem);
-  EXPECT_EQ(r.slot(1, 1), 0);
+  EXPECT_EQ(r.itemSlot(0, 1), kItem);
+  EXPECT_EQ(r.itemSlot(1, 1), 0);
 }
 
 TEST(ItemSquare, TheSquareIsEmptyUntilTheFloorIsReadAgain) {
@@ -66,7 +62,7 @@ TEST(ItemSquare, TheSquareIsEmptyUntilTheFloorIsReadAgain) {
 TEST(ItemSquare, NoLeavesTheItemWhereItLies) {
   ItemRig r(Script().key("n"));
   r.walkOn();
-  EXPECT_EQ(r.slot(0, 1), 0);
+  EXPECT_EQ(r.itemSlot(0, 1), 0);
   EXPECT_EQ(r.t.FloorMap(5, 5, 0), fl::kFreeItem + 100 * kItem);
 }
 
@@ -78,7 +74,7 @@ TEST(ItemSquare, AMemberTooLoadedOrWithoutRoomLeavesItToTheNext) {
   for (const Case& c : std::vector<Case>{{"no free slot", true, false}, {"over the weight limit", false, true}}) {
     ItemRig r(Script().key("y"));
     if (c.firstFull) {
-      for (int n = 1; n <= 10; ++n) r.t.CharacterTable(0, 13 + n) = 7;
+      r.fillItemSlots(0, 7);
     }
     if (c.firstHeavy) {
       settings::setItemWeightRule(r.t, settings::kWeightOfEverything);
@@ -89,7 +85,7 @@ TEST(ItemSquare, AMemberTooLoadedOrWithoutRoomLeavesItToTheNext) {
       r.t.ItemTable(kItem, 13) = 10;
     }
     r.walkOn();
-    EXPECT_EQ(r.slot(1, 1), kItem) << c.what;
+    EXPECT_EQ(r.itemSlot(1, 1), kItem) << c.what;
     EXPECT_TRUE(r.shows(32, 9, r.name(1) + " は")) << c.what;
   }
 }
@@ -97,7 +93,7 @@ TEST(ItemSquare, AMemberTooLoadedOrWithoutRoomLeavesItToTheNext) {
 TEST(ItemSquare, NobodyWithRoomLeavesTheItemAndSaysSo) {
   ItemRig r(Script().key("y"));
   for (int row = 0; row < 2; ++row)
-    for (int n = 1; n <= 10; ++n) r.t.CharacterTable(row, 13 + n) = 7;
+    r.fillItemSlots(row, 7);
   r.t.ParameterBlock(data::pb::kMessageTime) = 10000;  // the refusal stays until a key
   r.walkOn();
   EXPECT_TRUE(r.drewText("226 190 7 これ以上持てません"));
@@ -129,12 +125,12 @@ TEST(TakeItem, TellsAndStoresByTheEventAndTheNamingRule) {
     } catch (const platform::ProgramEnd&) {
     }
     EXPECT_TRUE(shown.shows(c.column, 11, c.line)) << c.event << " " << c.trueNames;
-    EXPECT_EQ(shown.slot(1, 2), kItem) << "stored before the wait";
+    EXPECT_EQ(shown.itemSlot(1, 2), kItem) << "stored before the wait";
     ItemRig kept(Script().key(" "));
     settings::setItemsShowTrueNames(kept.t, c.trueNames);
     kept.state.squareEvent = c.event;
     takeItem(kept.w, 1, 2, kItem);
-    EXPECT_EQ(kept.slot(1, 2), c.stored) << c.event << " " << c.trueNames;
+    EXPECT_EQ(kept.itemSlot(1, 2), c.stored) << c.event << " " << c.trueNames;
   }
 }
 

@@ -29,7 +29,7 @@ TEST(MessageFile, TheNameIsTheNumberInUpperCaseHexadecimal) {
 /// page is asked for directly, as the text square hands it over.
 struct MessageRig : WalkRig {
   explicit MessageRig(Script s)
-      : WalkRig(std::move(s), 1, [](FloorBuilder& b, int) { b.event(5, 5, fl::kMessageFile, {26, 0, 0, 0}); }) {
+      : WalkRig(std::move(s), 1, eventUnderTheParty(fl::kMessageFile, {26, 0, 0, 0})) {
     load::decodeStoredFloor(t, 0);
     state.partyX = 5;
     state.partyY = 5;

@@ -16,13 +16,13 @@ using test::WalkRig;
 namespace fl = data::floor;
 
 TEST(PartyLost, ARockSquareShowsItsMessageThenSavesAndGoesToTheTownMenu) {
-  WalkRig shown(Script{}, 1, [](FloorBuilder& b, int) { b.event(5, 5, fl::kRock); });
+  WalkRig shown(Script{}, 1, WalkRig::eventUnderTheParty(fl::kRock));
   shown.walkOn();
   EXPECT_TRUE(shown.shows(31, 11, "岩の中にいる !!"));
   EXPECT_TRUE(shown.shows(31, 13, "ＳＡＶＥします"));
   EXPECT_FALSE(shown.fileExists("1-C2.DAT"));
 
-  WalkRig r(Script().key("x"), 1, [](FloorBuilder& b, int) { b.event(5, 5, fl::kRock); });
+  WalkRig r(Script().key("x"), 1, WalkRig::eventUnderTheParty(fl::kRock));
   r.placeParty(1, 2, 5, 5);
   EXPECT_EQ(r.walkOn(), Outcome::TownEmpty);
   EXPECT_TRUE(r.fileExists("1-C2.DAT"));

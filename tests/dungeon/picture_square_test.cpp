@@ -38,7 +38,7 @@ TEST(PictureSquare, FourSizesAndAnyOtherAsTheSmallest) {
 
 struct PictureRig : SquareRig {
   PictureRig(Script s, int code, std::array<int, 4> parameters)
-      : SquareRig(std::move(s), [=](FloorBuilder& b) { b.event(5, 5, code, parameters); }) {}
+      : SquareRig(std::move(s), code, parameters) {}
   /// "AG.BMP", picture 10's file: a picture, or `bytes` when given.
   void writePicture(std::optional<std::string> bytes = std::nullopt) {
     const std::filesystem::path file = rig.folder.path() / "AG.BMP";

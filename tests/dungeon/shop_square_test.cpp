@@ -23,18 +23,14 @@ constexpr int kPrice = 15020;  // 1 × 10000 + 50 × 100 + 20
 /// both with empty slots; the refusals stay until a key.
 struct ShopRig : WalkRig {
   ShopRig(Script s, int code = fl::kBoughtItemTrueName, std::array<int, 3> price = {1, 50, 20})
-      : WalkRig(std::move(s), 1, [code, price](FloorBuilder& b, int) {
-          b.event(5, 5, code, {kItem, price[0], price[1], price[2]});
-        }) {
-    t.ItemNames(kItem, 0) = sjis::fromUtf8("聖剣");
-    t.ItemNames(kItem, 1) = sjis::fromUtf8("剣");
+      : WalkRig(std::move(s), 1, eventUnderTheParty(code, {kItem, price[0], price[1], price[2]})) {
+    nameItem(kItem, "聖剣", "剣");
     for (int row = 0; row < 2; ++row) {
-      for (int slot = 14; slot < 24; ++slot) t.CharacterTable(row, slot) = 0;
+      fillItemSlots(row, 0);
       t.CharacterCounters(row, 1) = kPrice;
     }
     t.ParameterBlock(data::pb::kMessageTime) = 10000;
   }
-  double slot(int row, int n) { return t.CharacterTable(row, 13 + n); }
   double gold(int row) { return t.CharacterCounters(row, 1); }
 };
 
@@ -73,11 +69,11 @@ TEST(ShopSquare, GoldEqualToThePriceBuys) {
   ShopRig r(Script().key("2"));
   r.walkOn();
   EXPECT_TRUE(r.shows(26, 11, "聖剣を手に入れた"));
-  EXPECT_EQ(r.slot(1, 1), kItem);
+  EXPECT_EQ(r.itemSlot(1, 1), kItem);
   ShopRig paid(Script().key("2").key(" "));
   paid.walkOn();
   EXPECT_EQ(paid.gold(1), 0);
-  EXPECT_EQ(paid.slot(1, 1), kItem + 10000);
+  EXPECT_EQ(paid.itemSlot(1, 1), kItem + 10000);
   EXPECT_EQ(paid.gold(0), kPrice);
 }
 
@@ -104,7 +100,7 @@ TEST(ShopSquare, RefusalsComeInTheOrderGoldWeightRoom) {
       r.t.ItemTable(kItem, 13) = 1;
     }
     if (c.full) {
-      for (int n = 1; n <= 10; ++n) r.t.CharacterTable(0, 13 + n) = 7;
+      r.fillItemSlots(0, 7);
     }
     r.walkOn();
     EXPECT_TRUE(r.drewText(std::string("226 190 7 ") + c.refusal)) << c.what;
@@ -115,7 +111,7 @@ TEST(ShopSquare, RefusalsComeInTheOrderGoldWeightRoom) {
 TEST(ShopSquare, AFreeItemLeavesTheGoldAsItIs) {
   ShopRig r(Script().key("1").key(" "), fl::kBoughtItemTrueName, {0, 0, 0});
   r.walkOn();
-  EXPECT_EQ(r.slot(0, 1), kItem + 10000);
+  EXPECT_EQ(r.itemSlot(0, 1), kItem + 10000);
   EXPECT_EQ(r.gold(0), kPrice);
 }
 
@@ -137,8 +133,8 @@ TEST(ShopSquare, TheChooserTakesMembersByDigitOrButtonAndZeroLeaves) {
   for (Case& c : cases) {
     ShopRig r(std::move(c.input));
     r.walkOn();
-    EXPECT_EQ(r.slot(0, 1) == kItem, c.buyerRow == 0) << c.what;
-    EXPECT_EQ(r.slot(1, 1) == kItem, c.buyerRow == 1) << c.what;
+    EXPECT_EQ(r.itemSlot(0, 1) == kItem, c.buyerRow == 0) << c.what;
+    EXPECT_EQ(r.itemSlot(1, 1) == kItem, c.buyerRow == 1) << c.what;
   }
 }
 

@@ -2,6 +2,7 @@
 // battle the walk starts is counted by its kind.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct SquareRig : WalkRig {
       kinds.push_back(num::whole(ctx.tables.ParameterBlock(data::pb::kEncounterKind)));
     };
   }
+  /// The square holding `code` with `parameters` in its first setting.
+  SquareRig(platform::Script s, int code, std::array<int, 4> parameters = {}, int members = 2)
+      : SquareRig(std::move(s), [code, parameters](FloorBuilder& b) { b.event(5, 5, code, parameters); }, 1, 1, members) {}
   std::vector<int> kinds;
 };
 

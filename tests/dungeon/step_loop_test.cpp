@@ -40,14 +40,14 @@ TEST(StepLoop, MonsterSquaresAndAlarmsStartTheirBattles) {
                                 {fl::kAlarm, {3}},          {fl::kRandomMonster, {3}},       {fl::kFountain, {}},
                                 {fl::kMonsterWithItem, {4}}, {fl::kMonsterWithoutItem, {}}, {fl::kMessage, {}},             {fl::kPlainFloor, {}}};
   for (const Case& c : cases) {
-    SquareRig r(Script{}, [&](FloorBuilder& b) { b.event(5, 5, c.code, {1, 0, 0, 0}); });
+    SquareRig r(Script{}, c.code, {1, 0, 0, 0});
     r.walkOn();
     EXPECT_EQ(r.kinds, c.kinds) << c.code;
   }
 }
 
 TEST(StepLoop, WithoutMonstersAtAllMonsterSquaresDoNothing) {
-  SquareRig r(Script{}, [](FloorBuilder& b) { b.event(5, 5, fl::kMonsterOnEntry, {1, 0, 0, 0}); });
+  SquareRig r(Script{}, fl::kMonsterOnEntry, {1, 0, 0, 0});
   r.t.SystemSettings(1) = -2;
   r.walkOn();
   EXPECT_TRUE(r.kinds.empty());
@@ -86,11 +86,11 @@ TEST(StepLoop, RoomGuardsWaitForTheGraceCounterToRunOut) {
 TEST(StepLoop, ASpinnerTurnsOnlyAPartyOnFoot) {
   int turned = 0;
   for (int seed = 1; seed <= 8; ++seed) {
-    SquareRig r(Script{}, [](FloorBuilder& b) { b.event(5, 5, fl::kRotatingFloor); });
+    SquareRig r(Script{}, fl::kRotatingFloor);
     r.random = Random(seed);
     r.walkOn();
     turned += r.t.PartyState(9) != 100;
-    SquareRig flying(Script{}, [](FloorBuilder& b) { b.event(5, 5, fl::kRotatingFloor); });
+    SquareRig flying(Script{}, fl::kRotatingFloor);
     flying.random = Random(seed);
     flying.t.PartyState(16) = 3;
     flying.walkOn();
@@ -100,14 +100,14 @@ TEST(StepLoop, ASpinnerTurnsOnlyAPartyOnFoot) {
 }
 
 TEST(StepLoop, TheSwampSpeaksOncePerArrivalAndSetting) {
-  SquareRig r(Script{}, [](FloorBuilder& b) { b.event(5, 5, fl::kSwamp); });
+  SquareRig r(Script{}, fl::kSwamp);
   r.walkOn();
   EXPECT_TRUE(r.shows(36, 9, "泥沼だ !"));
-  SquareRig twice(Script().key("x").key("6"), [](FloorBuilder& b) { b.event(5, 5, fl::kSwamp); });
+  SquareRig twice(Script().key("x").key("6"), fl::kSwamp);
   twice.walkOn();
   EXPECT_EQ(twice.t.ParameterBlock(pb::kFirstOneTimeMark), 1);
   EXPECT_FALSE(twice.rowHas(9, "泥沼だ"));
-  SquareRig flying(Script{}, [](FloorBuilder& b) { b.event(5, 5, fl::kSwamp); });
+  SquareRig flying(Script{}, fl::kSwamp);
   flying.t.PartyState(16) = 5;
   flying.walkOn();
   EXPECT_EQ(flying.t.ParameterBlock(pb::kFirstOneTimeMark), 0);
@@ -115,7 +115,7 @@ TEST(StepLoop, TheSwampSpeaksOncePerArrivalAndSetting) {
 
 TEST(StepLoop, AnAntiMagicSquareSealsTheFloorOnlyWithParameterZero) {
   for (int p : {0, 1}) {
-    SquareRig r(Script{}, [&](FloorBuilder& b) { b.event(5, 5, fl::kAntiMagic, {p, 0, 0, 0}); });
+    SquareRig r(Script{}, fl::kAntiMagic, {p, 0, 0, 0});
     r.walkOn();
     EXPECT_EQ(r.t.FloorSettings(0), p == 0 ? 1 : 0);
   }

@@ -115,12 +115,12 @@ TEST(TextSquare, ARefusedFacingOrAMissingItemShowsNothingAndLeavesTheMarkClear) 
                                 {fl::kMessageWithItem, {fl::digitOfText(1), 0, 77, 0}},
                                 {fl::kMessageFileWithItem, {26, 0, 77, 0}}};
   for (const Case& c : cases) {
-    SquareRig r(Script{}, [&](FloorBuilder& b) { b.event(5, 5, c.code, c.parameters); });
+    SquareRig r(Script{}, c.code, c.parameters);
     walkOnWithTexts(r, {{1, "HELLO"}});
     EXPECT_FALSE(r.rowHas(9, "HELLO")) << c.code;
     EXPECT_EQ(r.t.ParameterBlock(pb::kFirstOneTimeMark), 0) << c.code;
   }
-  SquareRig carried(Script{}, [](FloorBuilder& b) { b.event(5, 5, fl::kMessageWithItem, {fl::digitOfText(1), 0, 77, 0}); });
+  SquareRig carried(Script{}, fl::kMessageWithItem, {fl::digitOfText(1), 0, 77, 0});
   carried.t.CharacterTable(1, 16) = 10077;
   walkOnWithTexts(carried, {{1, "HELLO"}});
   EXPECT_TRUE(carried.shows(37, 9, "HELLO"));
@@ -163,14 +163,14 @@ TEST(SearchSquare, YesStartsTheSquaresFightAndNoWalksOn) {
   cases.push_back({Script().key("0"), {}});
   cases.push_back({Script().key("-"), {}});
   for (Case& c : cases) {
-    SquareRig r(std::move(c.answer), [](FloorBuilder& b) { b.event(5, 5, fl::kMonsterOnSearch, {1, 0, 0, 0}); });
+    SquareRig r(std::move(c.answer), fl::kMonsterOnSearch, {1, 0, 0, 0});
     r.walkOn();
     EXPECT_EQ(r.kinds, c.kinds);
   }
   // Clicks in the gap between the buttons or just above and below them, and
   // other keys, leave the question standing.
   SquareRig asking(Script().click(309, 220).click(331, 220).click(300, 209).click(300, 239).key("x"),
-                   [](FloorBuilder& b) { b.event(5, 5, fl::kMonsterOnSearch, {1, 0, 0, 0}); });
+                   fl::kMonsterOnSearch, {1, 0, 0, 0});
   asking.walkOn();
   EXPECT_TRUE(asking.shows(32, 8, "何かがあります"));
   EXPECT_TRUE(asking.shows(33, 10, "探しますか ?"));

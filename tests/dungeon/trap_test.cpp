@@ -101,7 +101,7 @@ TEST(TrapRules, PoisonSparesTheQuickAndTheStoned) {
 /// A trap `code` at (5, 5) under a party of `members` at `hp` of 50 HP.
 struct TrapRig : WalkRig {
   TrapRig(Script s, int code, int members = 2, double hp = 50)
-      : WalkRig(std::move(s), 1, [code](FloorBuilder& b, int) { b.event(5, 5, code); }, members) {
+      : WalkRig(std::move(s), 1, eventUnderTheParty(code), members) {
     for (int row = 0; row < members; ++row) {
       t.CharacterTable(row, 0) = 1;
       t.CharacterTable(row, 4) = hp;

@@ -4,6 +4,7 @@
 // the walk run from a chosen step until its script runs out or it leaves.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -66,6 +67,14 @@ struct WalkRig {
     for (int row = 0; row < members; ++row) t.CharacterTable(row, 2) = 1001;
   }
 
+  /// Draws `code` with `parameters` on (5, 5) of floor 1, where the party
+  /// stands unless a test moves it.
+  static Draw eventUnderTheParty(int code, std::array<int, 4> parameters = {}) {
+    return [code, parameters](FloorBuilder& b, int floor) {
+      if (floor == 1) b.event(5, 5, code, parameters);
+    };
+  }
+
   void placeParty(int floor, int facing, int x, int y) {
     t.PartyState(9) = floor * 100 + facing;
     t.PartyState(10) = x * 100 + y;
@@ -91,6 +100,18 @@ struct WalkRig {
     load::decodeStoredFloor(t, state.currentFloor - 1);
     state.stepArrived = 1;
     return run(dungeon::DungeonStep::Flush);
+  }
+
+  /// Item slot `n` (1-10) of roster row `row`.
+  Single& itemSlot(int row, int n) { return t.CharacterTable(row, 13 + n); }
+  /// Puts `item` in every item slot of roster row `row` (0 empties them).
+  void fillItemSlots(int row, double item) {
+    for (int n = 1; n <= 10; ++n) itemSlot(row, n) = item;
+  }
+  /// Names `item`: its true name and the name it shows unidentified.
+  void nameItem(int item, const std::string& trueName, const std::string& unidentifiedName) {
+    t.ItemNames(item, 0) = sjis::fromUtf8(trueName);
+    t.ItemNames(item, 1) = sjis::fromUtf8(unidentifiedName);
   }
 
   platform::Screen& screen() { return rig.platform.screen(); }

@@ -21,9 +21,7 @@ namespace pb = data::pb;
 /// counted.
 struct WarpRig : WalkRig {
   WarpRig(Script s, int code, std::array<int, 4> parameters, int members = 2)
-      : WalkRig(std::move(s), 3, [=](FloorBuilder& b, int f) {
-          if (f == 1) b.event(5, 5, code, parameters);
-        }, members) {
+      : WalkRig(std::move(s), 3, eventUnderTheParty(code, parameters), members) {
     placeParty(1, 1, 5, 5);
     t.PartyState(14) = 777;
     t.PartyState(15) = 888;
@@ -104,7 +102,7 @@ TEST(ItemGate, WarpsOrFightsByTheItemCarried) {
   for (const Case& c : cases) {
     WarpRig r(Script{}, c.code, {1, 7, 12, 44});
     for (int row = 0; row < 2; ++row)
-      for (int n = 1; n <= 10; ++n) r.t.CharacterTable(row, 13 + n) = 0;
+      r.fillItemSlots(row, 0);
     // Carried by the dead second member, equipped, cursed and unidentified.
     r.t.CharacterTable(1, 0) = 20000;
     if (c.carried) r.t.CharacterTable(1, 17) = 2044;

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "support/headless_fixture.hpp"
-#include "support/tool_report.hpp"
-#include "support/tool_run.hpp"
+#include "support/played_scenario.hpp"
 
 namespace tarno {
 namespace {
@@ -20,49 +20,40 @@ using test::hasGraphicText;
 using test::Report;
 using test::textAt;
 
-/// To the town, into the dungeon on floor 1's up stairs at (1, 1) facing
+/// From the town into the dungeon on floor 1's up stairs at (1, 1) facing
 /// north, "no" to the stairs and one step north onto (1, 2).
-constexpr const char* kOntoTheSquare =
-    "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\nkey 7\nkey 0\nkey 0\nkey n\nkey 8\n";
+constexpr const char* kOntoTheSquare = "key 7\nkey 0\nkey 0\nkey n\nkey 8\n";
+
+/// Three floors and three members at 50 of 50 HP.
+std::string partyAtFullHitPoints() {
+  std::string options = "--floors 3 --adventurers 4 --party 3";
+  for (int row = 0; row < 3; ++row) {
+    options += " --set CharacterTable," + std::to_string(row) + ",4=50 --set CharacterTable," + std::to_string(row) + ",5=50";
+  }
+  return options;
+}
 
 class SquareEvents : public testing::Test {
  protected:
-  /// The scenario every play starts from: three floors, three members at 50
-  /// of 50 HP, `event` ("CODE,P1,P2,P3,P4") on (1, 2) of floor 1, and
-  /// `extra` options. Each play writes it afresh, since entering the dungeon
-  /// saves the party there.
+  /// The scenario every play starts from: `event` ("CODE,P1,P2,P3,P4") on
+  /// (1, 2) of floor 1, and `extra` options. Each play writes it afresh,
+  /// since entering the dungeon saves the party there.
   void write(const std::string& event, const std::string& extra = "") {
     event_ = event;
     extra_ = extra;
   }
 
   Report play(const std::string& keys = "") {
-    writeScenario();
-    const std::filesystem::path script = dir() / "script.txt";
-    std::ofstream(script) << kOntoTheSquare << keys;
-    const test::ToolRun run =
-        test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir().string() + "' < '" + script.string() + "' 2>&1");
-    EXPECT_EQ(run.exitCode, 0) << run.out;
-    return test::reportOf(run.out);
+    EXPECT_EQ(scenario.write("--event 1,1,2,0," + event_ + " " + extra_), "");
+    return scenario.play(kOntoTheSquare + keys);
   }
 
-  const std::filesystem::path& dir() const { return folder.path(); }
+  const std::filesystem::path& dir() const { return scenario.dir(); }
 
  private:
-  void writeScenario() {
-    std::string sets;
-    for (int row = 0; row < 3; ++row) {
-      sets += " --set CharacterTable," + std::to_string(row) + ",4=50 --set CharacterTable," + std::to_string(row) + ",5=50";
-    }
-    const test::ToolRun run = test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + dir().string() +
-                                               "' --slot 1 --floors 3 --adventurers 4 --party 3 --event 1,1,2,0," + event_ +
-                                               sets + " " + extra_ + " 2>&1");
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-  }
-
   std::string event_;
   std::string extra_;
-  test::TempFolder folder;
+  test::PlayedScenario scenario{partyAtFullHitPoints()};
 };
 
 TEST_F(SquareEvents, APitAtZeroPercentTakesOneHpFromEveryMember) {

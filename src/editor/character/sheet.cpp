@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
@@ -15,6 +16,7 @@
 #include "data/tables.hpp"
 #include "editor/character/field_editors.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/member_line.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::editor::character {
@@ -40,21 +42,8 @@ std::string nameOf(const Names& names, int i, int count) {
 
 /// The condition word, or two: poisoned, then at most one more.
 void printCondition(platform::Screen& screen, const data::Tables& t, double condition) {
-  screen.locate(13, 9);
-  if (condition == adv::condition::kLost) return screen.print(t.ConditionNames(8));
-  if (condition == adv::condition::kBeyondDeath) return screen.print(t.ConditionNames(7));
-  if (condition == adv::condition::kDead) return screen.print(t.ConditionNames(6));
-  if (data::digits::digit(condition, data::digits::kThousandsDigit) == 1) {
-    screen.print(t.ConditionNames(4));
-    screen.locate(20, 9);
-  }
-  if (condition > 9999) {
-    screen.print(t.ConditionNames(5));
-  } else if (data::digits::digit(condition, data::digits::kHundredsDigit) == 1) {
-    screen.print(t.ConditionNames(3));
-  } else if (condition == adv::condition::kFit) {
-    screen.print(t.ConditionNames(1));
-  }
+  const std::vector<int> words = shell::party::conditionWords(condition);
+  for (std::size_t k = 0; k < words.size(); ++k) ui::printAt(screen, k == 0 ? 13 : 20, 9, t.ConditionNames(words[k]));
 }
 
 /// A rule's label in red when the rule is off, its value hidden then.

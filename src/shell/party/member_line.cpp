@@ -17,6 +17,15 @@ namespace {
 namespace dg = data::digits;
 namespace field = data::adventurers::field;
 
+// `ConditionNames` entries.
+constexpr int kFitWord = 1;
+constexpr int kParalysedWord = 3;
+constexpr int kPoisonedWord = 4;
+constexpr int kTenThousandsWord = 5;  // the scenario's own term
+constexpr int kDeadWord = 6;
+constexpr int kBeyondDeathWord = 7;
+constexpr int kLostWord = 8;
+
 }  // namespace
 
 std::string fixedField(long long v, int width) {
@@ -31,6 +40,23 @@ std::string memberMarker(const data::Tables& t, int slot) {
   if (regeneration < 0 || poisoned) return "-";
   if (regeneration > 0) return "+";
   return " ";
+}
+
+std::vector<int> conditionWords(double condition) {
+  namespace cond = data::adventurers::condition;
+  if (condition == cond::kLost) return {kLostWord};
+  if (condition == cond::kBeyondDeath) return {kBeyondDeathWord};
+  if (condition == cond::kDead) return {kDeadWord};
+  std::vector<int> words;
+  if (dg::digit(condition, dg::kThousandsDigit) == 1) words.push_back(kPoisonedWord);
+  if (condition >= 10000) {
+    words.push_back(kTenThousandsWord);
+  } else if (dg::digit(condition, dg::kHundredsDigit) == 1) {
+    words.push_back(kParalysedWord);
+  } else if (condition == cond::kFit) {
+    words.push_back(kFitWord);
+  }
+  return words;
 }
 
 double shownArmourClass(const data::Tables& t, int slot) {

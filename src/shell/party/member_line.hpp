@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/tables.hpp"
 #include "platform/screen.hpp"
@@ -28,6 +29,12 @@ std::string memberMarker(const data::Tables& t, int slot);
 /// The armour class shown for `slot`: the slot's value less the party's
 /// protective spell on the member.
 double shownArmourClass(const data::Tables& t, int slot);
+
+/// The `ConditionNames` entries shown for a condition, in the order shown:
+/// lost, beyond death or dead alone; otherwise poisoned first when the
+/// member is, then at most one of the scenario's word for 10000 and over,
+/// paralysed and fit. Asleep shows no word.
+std::vector<int> conditionWords(double condition);
 
 /// Prints the line of the member in `slot` on `textRow`, in the current
 /// colour: name, alignment letter (only when alignments are in use), class,

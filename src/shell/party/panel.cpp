@@ -1,7 +1,9 @@
 #include "shell/party/panel.hpp"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
@@ -17,31 +19,13 @@ namespace {
 
 namespace dg = data::digits;
 
-/// The condition words from column 68: a poisoned member gets "毒" at 69 and
-/// its next word at 73; the sleep digit gets no word.
+/// The condition words from column 69, a second one at 73; below 10000 the
+/// poison marker at 68 too.
 void printCondition(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
   const double v = t.CharacterTable(row, data::adventurers::field::kCondition);
-  if (v == 30000 || v == 25000 || v == 20000) {
-    const int entry = v == 30000 ? 8 : v == 25000 ? 7 : 6;
-    ui::printAt(screen, 69, textRow, t.ConditionNames(entry));
-    return;
-  }
-  const bool poisoned = dg::digit(v, dg::kThousandsDigit) == 1;
-  int column = 69;
-  if (poisoned) {
-    ui::printAt(screen, column, textRow, t.ConditionNames(4));
-    column = 73;
-  }
-  if (v >= 10000) {
-    ui::printAt(screen, column, textRow, t.ConditionNames(5));
-    return;
-  }
-  if (dg::digit(v, dg::kHundredsDigit) == 1) {
-    ui::printAt(screen, column, textRow, t.ConditionNames(3));
-  } else if (v == 1) {
-    ui::printAt(screen, column, textRow, t.ConditionNames(1));
-  }
-  ui::printAt(screen, 68, textRow, poisoned ? "-" : " ");
+  const std::vector<int> words = conditionWords(v);
+  for (std::size_t k = 0; k < words.size(); ++k) ui::printAt(screen, k == 0 ? 69 : 73, textRow, t.ConditionNames(words[k]));
+  if (v < 10000) ui::printAt(screen, 68, textRow, dg::digit(v, dg::kThousandsDigit) == 1 ? "-" : " ");
 }
 
 }  // namespace

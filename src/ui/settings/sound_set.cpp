@@ -87,10 +87,8 @@ int choiceOfKey(const std::string& key) {
   if (key.size() != 1) return kRefused;
   const char c = key[0];
   if (c == platform::keycode::kEnter) return data::kNamelessSlot;
-  if (c >= 'a' && c <= 'z') return 9 + (c - 'a');
-  if (c >= 'A' && c <= 'Z') return 9 + (c - 'A');
-  const int v = ui::keyValue(key);
-  return v >= 1 && v <= 9 ? v - 1 : kRefused;
+  const int n = ui::numberOfKey(key);  // "1"-"9" sets 0-8, "A"-"Z" sets 9-34
+  return n >= 1 ? n - 1 : kRefused;
 }
 
 }  // namespace
