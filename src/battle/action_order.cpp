@@ -4,7 +4,6 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/party.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 
 namespace tarno::battle {
@@ -14,9 +13,7 @@ namespace ba = data::battle;
 namespace adv = data::adventurers;
 
 constexpr int kSides = 1 + ba::kGroups;
-constexpr int kFit = 1;
-constexpr int kFitAndPoisoned = 1001;
-constexpr int kAgility = shell::party::stat::kFirstAbility + 4;
+constexpr int kAgility = ba::slot::ability(5);
 
 /// Command kinds (units digit of the command).
 constexpr int kNoCommand = 0, kFight = 1, kItem = 4, kGuard = 5, kEscape = 6;
@@ -29,8 +26,7 @@ bool memberActs(const data::Tables& t, int row, int value) {
   if (ba::partyInitiative(t, row) < value) return false;
   const int kind = commandKind(t, row);
   if (kind == kNoCommand || kind == kGuard || kind == kEscape) return false;
-  const int condition = num::whole(t.CharacterTable(shell::party::memberRow(t, row + 1), adv::field::kCondition));
-  return condition == kFit || condition == kFitAndPoisoned;
+  return adv::canAct(t, shell::party::memberRow(t, row + 1));
 }
 
 bool monsterActs(const data::Tables& t, int g, int m, int value) {

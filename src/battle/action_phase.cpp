@@ -44,8 +44,8 @@ void runActionPhase(Context& ctx, BattleState& state, const BattleSides& sides) 
   while (!ctx.io.pendingKey().empty()) {
   }
   for (int g = 0; g < ba::kGroups; ++g) {
-    ba::setGroupCount(t, g, 0, ba::groupSize(t, g));
-    ba::setGroupCount(t, g, 1, 0);
+    ba::setSizeAtActionStart(t, g, ba::groupSize(t, g));
+    ba::setCalledIn(t, g, 0);
   }
   TurnCursor cursor;
   int shown = kHighestInitiative + 1;

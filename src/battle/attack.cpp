@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "battle/attack_rules.hpp"
@@ -15,13 +14,15 @@
 #include "data/fields/alignment_rule.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/classes_races.hpp"
+#include "data/fields/item_protections.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
+#include "data/fields/settings_cells.hpp"
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -35,32 +36,10 @@ namespace adv = data::adventurers;
 namespace items = data::items;
 namespace mods = data::modifiers;
 namespace dg = data::digits;
-namespace stat = shell::party::stat;
+namespace mon = data::monsters;
+namespace rules = data::settings;
 
-/// Rule cells read by the attack.
-namespace cell {
-constexpr int kNormalMaximum = 13, kSpecialMaximum = 14, kArmourRule = 38, kDamageAbilities = 67, kBlowRule = 69,
-              kBlowCap = 70, kCriticalDegree = 73, kHitRules = 75, kLevelDamage = 77, kHitBounds = 79,
-              kItemBlows = 82, kConditionRule = 85, kLevelFactor = 88, kBlowItems = 90;
-}  // namespace cell
-
-/// Item fields read by the attack.
-namespace item {
-constexpr int kDice = 4, kAddend = 5, kBlowsAndModifier = 6, kModifiedAbility = 7, kFirstSlayField = 8,
-              kSlaysType14 = 14, kCriticalFlagA = 17, kCriticalFlagB = 18, kResistsCorrosion = 19;
-}  // namespace item
-
-/// Monster fields read by the attack.
-namespace monster {
-constexpr int kType = 1, kArmour = 3, kCriticalImmunity = 23, kCorrosion = 25;
-}
-
-constexpr int kFlag = 10000;        // a flag cell's mark: the value is at least this
 constexpr int kBrokenItem = 10001;  // item 1, identified, not equipped
-constexpr int kSpellField = 22;     // `PartySlotStats`: the spells' damage bonus
-constexpr int kHitBonusField = 23;
-constexpr int kEveryItemCounts = 1;
-constexpr int kNoItemHitTerm = 7;
 
 int percentRoll(Random& random) { return num::intFloor(random.next() * 100 + 1); }
 
@@ -72,47 +51,46 @@ struct Attack {
 
   data::Tables& t() { return ctx.tables; }
   platform::Screen& screen() { return ctx.io.screen(); }
-  int rule(int c) { return num::whole(t().SystemSettings(c)); }
-  int itemValue(int it, int field) { return num::whole(t().ItemTable(it, field)); }
   int slotEntry(int i) { return num::whole(t().CharacterTable(row, adv::field::kFirstItemSlot + i - 1)); }
   int slotStat(int field) { return ba::slotValue(t(), s, field); }
   int targetCondition() { return num::whole(ba::memberState(t(), g, m, ba::member::kCondition)); }
   const data::Text& shownName() { return t().MonsterNames(monsterRow, ba::nameColumn(t(), g)); }
 
   int blowCount() {
-    BlowRules r{.levelRule = dg::from(rule(cell::kBlowRule), 2),
-                .capSetting = dg::from(rule(cell::kBlowCap), 2),
+    BlowRules r{.levelRule = rules::levelsPerAttack(t()),
+                .capSetting = rules::maxAttacks(t()),
                 .classBlows = num::whole(t().ClassTable(cls, data::classes::kCombatField)),
                 .combatSkill = skills >= 10000,
                 .level = level,
-                .itemTermAdds = dg::digit(rule(cell::kItemBlows), 3) != 0};
-    std::array<int, 7> places{stat::kShoes, stat::kWeapon, 4, 5, 6, 7, 8};
-    const bool everyItem = dg::digit(rule(cell::kBlowItems), 0) == kEveryItemCounts;
+                .itemTermAdds = rules::itemAttacksAdd(t())};
+    std::array<int, 7> places{ba::slot::kShoes,  ba::slot::kWeapon,    ba::slot::kArmour,   ba::slot::kHelmet,
+                              ba::slot::kShield, ba::slot::kGauntlets, ba::slot::kAccessory};
+    const bool everyItem = rules::attacksFromEveryItem(t());
     for (std::size_t k = everyItem ? 0 : 1; k < (everyItem ? places.size() : 2); ++k) {
-      const int v = dg::pair(itemValue(slotStat(places[k]), item::kBlowsAndModifier), 2) - 50;
+      const int v = items::attacksPerRound(t(), slotStat(places[k]));
       (v < 0 ? r.negativeItemBlows : r.positiveItemBlows) += v;
     }
     return battle::blowCount(r);
   }
 
   Dice dice() {
-    const int w = slotStat(stat::kWeapon);
+    const int w = slotStat(ba::slot::kWeapon);
     if (w < 1) return bareHandDice(skills);
-    return {num::mod(itemValue(w, item::kDice), 100), dg::pair(itemValue(w, item::kDice), 2), dg::pair(itemValue(w, item::kAddend), 2)};
+    return {items::damageDice(t(), w), items::damageFaces(t(), w), items::damageConstant(t(), w)};
   }
 
-  int raceStart(int ability) { return num::whole(t().RaceTable(adv::race(t(), row), ability)); }
+  int raceStart(int ability) { return data::races::baseAbility(t(), adv::race(t(), row), ability); }
 
   int damageThreshold(int ability) {
-    const int normal = rule(cell::kNormalMaximum);
+    const int normal = rules::normalAbilityMaximum(t());
     if (normal <= 49) return normal - (normal / 10 + 1);
     const int most = normal - 50 + raceStart(ability);
     return most - num::intFloor(most / 10.0);
   }
 
   int abilityHitModifier(int ability, mods::Table table) {
-    int v = slotStat(stat::kFirstAbility + ability - 1);
-    const int special = rule(cell::kSpecialMaximum);
+    int v = slotStat(ba::slot::ability(ability));
+    const int special = rules::specialAbilityMaximum(t());
     const int most = special < 50 ? special : special + raceStart(ability) - 50;
     v = std::clamp(std::min(v, most), 1, 40);
     return mods::modifier(t(), table, v);
@@ -124,17 +102,17 @@ struct Attack {
       const int e = slotEntry(i);
       if (dg::digit(e, 3) == 0) continue;
       const int it = num::mod(e, 1000);
-      int x = num::mod(itemValue(it, item::kBlowsAndModifier), 100) - 50;
+      int x = items::abilityChange(t(), it);
       if (!data::alignment::admits(items::alignmentRule(t(), it), adv::alignment(t(), row))) x = -1;
-      switch (dg::digit(itemValue(it, item::kModifiedAbility), 0)) {
-        case 0: s1 += x; break;
-        case 4: s5 += x; break;
-        case 6: s7 += x; break;
+      switch (items::changedAbility(t(), it)) {
+        case 1: s1 += x; break;
+        case 5: s5 += x; break;
+        case 7: s7 += x; break;
         default: break;
       }
     }
     // The rule editor offers choices 0-7; anything above counts no items, as 7 does.
-    switch (dg::from(rule(cell::kHitBounds), 4)) {
+    switch (rules::itemHitAbilities(t())) {
       case 0: return s1;
       case 1: return s5;
       case 2: return s7;
@@ -147,30 +125,28 @@ struct Attack {
   }
 
   int defenceTerm() {
-    if (rule(cell::kArmourRule) < 2)
-      return armourHitTerm(dg::digit(rule(cell::kHitRules), 0), num::whole(ba::memberState(t(), g, m, ba::member::kArmourClass)));
-    return monsterLevelHitTerm(dg::digit(rule(cell::kLevelFactor), 0), data::monsters::level(t(), monsterRow));
+    if (rules::armourClassRule(t()) < rules::kArmourLowersDamage)
+      return armourHitTerm(rules::armourHitRateStep(t()), num::whole(ba::memberState(t(), g, m, ba::member::kArmourClass)));
+    return monsterLevelHitTerm(rules::targetLevelHitRule(t()), mon::level(t(), monsterRow));
   }
 
   int hitChanceNow(HitBounds bounds) {
     int hindrance = state.inMire == 1 ? 20 : 0;
-    if (dg::digit(rule(cell::kConditionRule), 3) >= 2 && targetCondition() > 0) hindrance -= 20;
-    const int classCombat = num::whole(t().ClassTable(cls, data::classes::kCombatField));
-    const int levelTerm = levelHitTerm(dg::digit(rule(cell::kHitRules), 1), dg::digit(classCombat, 0), level) +
-                          5 * dg::digit(t().ClassTable(cls, data::classes::kHpTensAndHitField), 2);
+    if (rules::conditionAttackRule(t()) >= 2 && targetCondition() > 0) hindrance -= 20;
+    const int levelTerm = levelHitTerm(rules::partyLevelHitRule(t()), data::classes::hitRateGrowth(t(), cls), level) +
+                          5 * data::classes::baseHitRateSteps(t(), cls);
     const int units = abilityHitModifier(1, mods::kAbility1HitRate) + abilityHitModifier(5, mods::kAbility5HitRate) +
                       abilityHitModifier(7, mods::kAbility7HitRate) + itemHitTerm();
     return hitChance({.levelTerm = levelTerm, .modifierUnits = units, .defenceTerm = defenceTerm(), .hindrance = hindrance,
-                      .group = g, .hitBonus = slotStat(kHitBonusField)},
+                      .group = g, .hitBonus = slotStat(ba::slot::kHitBonus)},
                      bounds);
   }
 
   int damageBonus() {
-    const int setting = num::mod(rule(cell::kLevelDamage), 100);
-    int b = levelDamageBonus(setting, level);
-    const int d = dg::digit(rule(cell::kDamageAbilities), 3);
-    const int a1 = slotStat(stat::kFirstAbility), a6 = slotStat(stat::kFirstAbility + 5), a7 = slotStat(stat::kFirstAbility + 6);
-    if (d == 8) {
+    int b = levelDamageBonus(rules::levelDamageRule(t()), level);
+    const int d = rules::damageAbilities(t());
+    const int a1 = slotStat(ba::slot::ability(1)), a6 = slotStat(ba::slot::ability(6)), a7 = slotStat(ba::slot::ability(7));
+    if (d == rules::kDamageByModifierTables) {
       const auto entry = [&](mods::Table table, int v) { return mods::modifier(t(), table, std::clamp(v, 1, 40)); };
       return b + entry(mods::kAbility1Damage, a1) + entry(mods::kAbility6Damage, a6) + entry(mods::kAbility7Damage, a7);
     }
@@ -188,18 +164,17 @@ struct Attack {
       const int e = slotEntry(i);
       const int it = num::mod(e, 1000);
       if (!takesPart(t(), e, items::kCriticalHits) || !mayUse(t(), row, it)) continue;
-      if (itemValue(it, item::kBlowsAndModifier) < kFlag) continue;
-      const bool a = itemValue(it, item::kCriticalFlagA) >= kFlag, b = itemValue(it, item::kCriticalFlagB) >= kFlag;
-      best = std::max(best, a ? (b ? 1 : 4) : (b ? 3 : 2));
+      if (!items::givesCriticalHits(t(), it)) continue;
+      best = std::max(best, items::criticalLevel(t(), it));
     }
     return best;
   }
 
   bool criticalHit() {
-    const int degree = std::max(ruleCriticalDegree(dg::digit(rule(cell::kCriticalDegree), 4)), criticalLevelOfItems());
+    const int degree = std::max(ruleCriticalDegree(rules::cells::digit(t(), rules::kPitCriticalCell, 4)), criticalLevelOfItems());
     if (degree == 0 || skills / 10000 == 0 || dg::digit(skills, 1) == 0) return false;
     if (percentRoll(ctx.random) > criticalFirstLimit(level, degree)) return false;
-    const int v = data::monsters::level(t(), monsterRow);
+    const int v = mon::level(t(), monsterRow);
     if (v > 13 + 5 * degree) return false;
     return !(percentRoll(ctx.random) > criticalSecondLimit(degree, v));
   }
@@ -210,33 +185,28 @@ struct Attack {
       const int e = slotEntry(i);
       const int it = num::mod(e, 1000);
       if (!takesPart(t(), e, items::kMonsterTypeFlags) || !mayUse(t(), row, it)) continue;
-      if (kind == 13 && itemValue(it, item::kDice) >= kFlag) return true;
-      if (kind == 14 && itemValue(it, item::kSlaysType14) >= kFlag) return true;
-      if (kind <= 12) {
-        const int field = item::kFirstSlayField + (kind + 2) / 5;
-        const int place = static_cast<int>(std::pow(10, num::mod(12 - kind, 5)));
-        if (num::mod(num::intFloor(itemValue(it, field) / static_cast<double>(place)), 10) > 0) return true;
-      }
+      if (items::monsterTypeFlag(t(), it, kind)) return true;
     }
     return false;
   }
 
   int strike(const Dice& dice, int bonus, int kind) {
-    int damage = dice.addend + bonus + slotStat(kSpellField);
+    int damage = dice.addend + bonus + slotStat(ba::slot::kDamageBonus);
     if (dice.count != 0) {
       for (int k = 0; k < dice.count; ++k) damage += num::intFloor(ctx.random.next() * dice.sides + 1);
       damage = std::max(damage, 0);
     }
-    damage = raiseByLevel(damage, num::mod(rule(cell::kLevelDamage), 100), level);
-    if (dg::digit(rule(cell::kConditionRule), 3) % 2 == 0 && targetCondition() > 0) {
+    damage = raiseByLevel(damage, rules::levelDamageRule(t()), level);
+    if (rules::conditionAttackRule(t()) % 2 == 0 && targetCondition() > 0) {
       damage *= 2;
     } else if (slays(kind)) {
       damage *= 2;
     }
-    return afterArmour(damage, acValue(), rule(cell::kArmourRule) != 1);
+    return afterArmour(damage, acValue(), rules::armourClassRule(t()) != rules::kArmourLowersHitRate);
   }
 
-  int acValue() { return dg::pair(t().MonsterTable(monsterRow, monster::kArmour), 2); }
+  /// The armour class in its stored form, 0-90 (0: every attack fails).
+  int acValue() { return mon::armourClass(t(), monsterRow) + 70; }
 
   void fall() {
     screen().setColour(5);
@@ -249,15 +219,15 @@ struct Attack {
   }
 
   void corrode() {
-    const int p = num::whole(t().MonsterTable(monsterRow, monster::kCorrosion));
-    if (p < 100 || ctx.random.next() * 100 > p / 100) return;
+    const int chance = mon::weaponCorrosionChance(t(), monsterRow);
+    if (chance < 1 || ctx.random.next() * 100 > chance) return;
     for (int i = 1; i <= data::settings::itemSlots(t()); ++i) {
       const int e = slotEntry(i);
       const int w = num::mod(e, 1000);
       if (e == 0 || dg::digit(e, 3) == 0 || !items::isWeapon(t(), w)) continue;
       const int luck = std::clamp(dg::from(t().CharacterTable(row, adv::field::kFirstAbilities + 3), 2), 1, 40);
-      const Corrosion c{.resists = itemValue(w, item::kResistsCorrosion) >= kFlag,
-                        .resistancePercent = 100 - num::mod(num::whole(t().MonsterTable(w - 1, monster::kCorrosion)), 100),
+      const Corrosion c{.resists = items::corrosionProtection(t(), w),
+                        .resistancePercent = items::corrosionEscapeChance(t(), w),
                         .crisisAvoidance = mods::modifier(t(), mods::kAbility7DangerAvoidance, luck)};
       if (!weaponBreaks(ctx.random, c)) return;
       ui::messageWait(ctx);
@@ -280,14 +250,14 @@ struct Attack {
     ui::printAt(screen(), 24, 8, t().CharacterNames(row) + " は "_sj + shownName() + " を"_sj);
     level = adv::level(t(), row);
     cls = adv::classRow(t(), row);
-    skills = num::whole(t().ClassTable(cls, 0));
+    skills = num::whole(t().ClassTable(cls, data::classes::kUseAndSkillsField));
     const int blows = blowCount();
     const Dice d = dice();
-    const int kind = num::whole(t().MonsterTable(monsterRow, monster::kType)) / 1000;
-    const HitBounds bounds = hitBounds(rule(cell::kHitBounds));
+    const int kind = mon::type(t(), monsterRow);
+    const HitBounds bounds = hitBounds(rules::cells::value(t(), rules::kHitRateBoundsCell));
     const int chance = hitChanceNow(bounds);
     const int bonus = damageBonus();
-    const bool immune = t().MonsterTable(monsterRow, monster::kCriticalImmunity) >= kFlag;
+    const bool immune = mon::resistsCriticalHits(t(), monsterRow);
     int hits = 0, total = 0;
     bool criticalTried = false, felled = false;
     for (int b = 0; b < blows && !felled; ++b) {

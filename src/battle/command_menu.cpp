@@ -6,16 +6,16 @@
 #include <string_view>
 
 #include "core/sjis.hpp"
-#include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
+#include "data/fields/settings_cells.hpp"
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -28,10 +28,9 @@ namespace ba = data::battle;
 namespace adv = data::adventurers;
 namespace pb = data::pb;
 namespace terms = data::terms;
+namespace rules = data::settings;
 
-constexpr int kTurningRuleCell = 63;  // tens digit: who may turn undead
-constexpr int kNoEscapeBase = 6;      // the stored form of an escape base rate of 0 %
-constexpr int kEscapeBaseCell = 56;
+constexpr int kNoEscapeBase = 6;  // the stored form of an escape base rate of 0 %
 constexpr int kUsable = 6, kRefused = 2, kInvisible = 0, kEscapeRefused = 1;
 constexpr int kHidden = 2;
 
@@ -68,13 +67,11 @@ bool hidesInRear(const data::Tables& t, int slot) {
 }
 
 bool holdsLongReach(const data::Tables& t, int slot) {
-  const int weapon = ba::slotValue(t, slot - 1, shell::party::stat::kWeapon);
+  const int weapon = ba::slotValue(t, slot - 1, ba::slot::kWeapon);
   return data::settings::weaponRangeUsed(t) && weapon > 0 && data::items::hasLongReach(t, weapon);
 }
 
 bool carriesItem(const data::Tables& t, int row) { return t.CharacterTable(row, adv::field::kFirstItemSlot) > 0; }
-
-int turningRule(const data::Tables& t) { return data::digits::digit(t.SystemSettings(kTurningRuleCell), 1); }
 
 bool usable(const data::Tables& t, const BattleState& state, int slot, int command) {
   const int row = memberRowOf(t, slot);
@@ -87,16 +84,17 @@ bool usable(const data::Tables& t, const BattleState& state, int slot, int comma
     case command::kSpell:
       return (holyPoints || magicPoints) && !(data::settings::surpriseBlocksSpells(t) && state.surprise == Surprise::kByParty);
     case command::kTurning:
-      if (turningRule(t) == 0) return data::classes::hasSkill(t, cls, data::classes::Skill::HolySpells);
-      return turningRule(t) == 1 && holyPoints;
+      if (rules::undeadDispellers(t) == rules::kDispelHolyClasses)
+        return data::classes::hasSkill(t, cls, data::classes::Skill::HolySpells);
+      return rules::undeadDispellers(t) == rules::kDispelHolySpellPoints && holyPoints;
     case command::kItem:
       return carriesItem(t, row) && !(data::settings::surpriseBlocksItems(t) && state.surprise != Surprise::kNone);
-    case command::kEscape: return data::digits::from(t.SystemSettings(kEscapeBaseCell), 2) != kNoEscapeBase;
+    case command::kEscape: return rules::cells::from(t, rules::kWeightSurpriseEscapeCell, 2) != kNoEscapeBase;
     case command::kChangeWeapon: {
       if (!carriesItem(t, row)) return false;
       for (int s = 1; s <= data::settings::itemSlots(t); ++s) {
         const int item = adv::itemNumber(t, row, s);
-        if (item > 0 && data::items::kind(t, item) == 0) return true;
+        if (item > 0 && data::items::kind(t, item) == data::items::kWeapon) return true;
       }
       return false;
     }
@@ -126,7 +124,7 @@ void drawEntry(platform::Screen& screen, const Entry& e, const data::Text& text,
 
 int refusedColour(const data::Tables& t, int command) {
   if (command == command::kEscape) return kEscapeRefused;
-  if (command == command::kTurning && turningRule(t) == 2) return kInvisible;
+  if (command == command::kTurning && rules::undeadDispellers(t) == rules::kDispelNobody) return kInvisible;
   return kRefused;
 }
 

@@ -8,11 +8,12 @@
 #include "battle/target_choice.hpp"
 #include "core/flow.hpp"
 #include "core/sjis.hpp"
-#include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/classes_races.hpp"
+#include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/keys.hpp"
 #include "platform/platform.hpp"
@@ -31,9 +32,8 @@ namespace cl = data::classes;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kHideRuleCell = 61;  // tens digit: which classes may hide in a rear slot
 constexpr int kThiefClass = 3;
-constexpr int kSlots = 8;
+constexpr int kSlots = data::party::kMaxMembers;
 constexpr int kWordColumn = 69;
 /// `HideState` values.
 constexpr int kCannotHide = 0, kMayHide = 1, kHidden = 2, kLeftHiding = 3, kHidesAgain = 4, kFightsFromHiding = 5;
@@ -294,11 +294,11 @@ bool mayHideInRear(const data::Tables& t, int slot) {
   const int cls = adv::classRow(t, memberRow(t, slot));
   const bool thief = cl::hasSkill(t, cls, cl::Skill::Thief);
   const bool thiefFighter = thief && cl::hasSkill(t, cls, cl::Skill::Fighting);
-  switch (data::digits::digit(t.SystemSettings(kHideRuleCell), 1)) {
-    case 1: return cls == kThiefClass;
-    case 2: return thiefFighter;
-    case 3: return cls == kThiefClass || thiefFighter;
-    case 4: return thief;
+  switch (data::settings::rearAttackers(t)) {
+    case data::settings::kRearClassRow3: return cls == kThiefClass;
+    case data::settings::kRearThiefFighters: return thiefFighter;
+    case data::settings::kRearRow3OrThiefFighters: return cls == kThiefClass || thiefFighter;
+    case data::settings::kRearEveryThief: return thief;
     default: return false;
   }
 }

@@ -9,6 +9,7 @@
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/monsters.hpp"
+#include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
@@ -30,7 +31,6 @@ constexpr int kUndead = 9;
 constexpr int kFirstPriestClass = 1;
 constexpr int kLevelTwenty = 20;
 constexpr int kFaith = 4;
-constexpr int kExperienceRuleCell = 66;  // units digit: dispelled monsters give experience
 
 /// The members of group g laid to rest.
 int layToRest(Context& ctx, int g, int level, int factor, int chance) {
@@ -73,7 +73,7 @@ void dispel(Context& ctx, int slotRow) {
   } else {
     ui::printAt(screen, 26, 12, data::singleLine(static_cast<float>(laid)) + " 匹の "_sj + t.MonsterNames(monster, ba::kTrueName) +
                                     " " + terms::term(t, terms::kDispelSucceeded));
-    if (num::mod(t.SystemSettings(kExperienceRuleCell), 10) != 0)
+    if (data::settings::dispelGivesExperience(t))
       t.ExperienceWork(1) = t.ExperienceWork(1).value() + static_cast<std::int64_t>(mons::experience(t, monster)) * laid;
   }
   ui::messageWait(ctx);

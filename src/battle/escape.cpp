@@ -5,7 +5,6 @@
 
 #include "battle/escape_rules.hpp"
 #include "battle/settlement.hpp"
-#include "data/digits.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
@@ -13,8 +12,9 @@
 #include "data/fields/monsters.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
+#include "data/fields/settings_cells.hpp"
 #include "data/parameter_block.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "views/view_slots.hpp"
 
@@ -26,15 +26,12 @@ namespace adv = data::adventurers;
 namespace fl = data::floor;
 namespace mods = data::modifiers;
 namespace pb = data::pb;
+namespace rules = data::settings;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kBaseCell = 56;        // from the hundreds: the base rate; units: the weight-limit rule
-constexpr int kWeightCell = 55;      // 0: no item weights
-constexpr int kWhereToCell = 81;     // units: 0 back, else a random neighbour; from the ten-thousands: size and level effects
-constexpr int kDepthCell = 74;       // thousands: half points off per floor
-constexpr int kAgility = shell::party::stat::kFirstAbility + 4;
-constexpr int kSlots = 8;
+constexpr int kAgility = ba::slot::ability(5);
+constexpr int kSlots = data::party::kMaxMembers;
 constexpr int kStillHere = 1;        // `ParameterBlock` 44 before the first step
 constexpr int kFledUp = 2;
 constexpr int kSetting0 = 0, kSetting1 = 1;
@@ -50,7 +47,8 @@ bool cannotBeFled(const data::Tables& t) {
 
 /// The weight test rebuilds every slot; the battle's armour-class changes outlast it.
 bool tooHeavy(data::Tables& t) {
-  if (data::digits::digit(t.SystemSettings(kBaseCell), 0) < 2 || t.SystemSettings(kWeightCell) == 0) return false;
+  if (rules::weightLimitRule(t) < rules::kWeightLimitLowersAbility5 || t.SystemSettings(rules::kItemWeightCell) == 0)
+    return false;
   refitArmourClass(t);
   for (int s = 1; s <= memberCount(t); ++s)
     if (ba::slotValue(t, s - 1, kAgility) < 1) return true;
@@ -63,8 +61,8 @@ int mireParameter(const data::Tables& t, const BattleState& s) {
   return -1;
 }
 
-int levelBonus(const data::Tables& t, int k) {
-  if (k < 4) return 0;
+int levelBonus(const data::Tables& t, int levelEffect) {
+  if (levelEffect < 1) return 0;
   int party = 0, monsters = 0;
   for (int s = 1; s <= memberCount(t); ++s) {
     const int row = memberRow(t, s);
@@ -77,7 +75,7 @@ int levelBonus(const data::Tables& t, int k) {
         monsters += data::monsters::level(t, ba::groupMonster(t, g));
   }
   if (party < monsters) return 0;
-  return k >= 8 ? 20 : 10;
+  return levelEffect >= 2 ? 20 : 10;
 }
 
 ModifierTable tableOf(const data::Tables& t, mods::Table table) {
@@ -87,7 +85,6 @@ ModifierTable tableOf(const data::Tables& t, mods::Table table) {
 }
 
 double chanceOf(const data::Tables& t, const BattleState& s) {
-  const int k = data::digits::from(t.SystemSettings(kWhereToCell), 4);
   std::vector<EscapeMember> members;
   for (int slot = 1; slot <= memberCount(t); ++slot) {
     const int row = memberRow(t, slot);
@@ -95,13 +92,13 @@ double chanceOf(const data::Tables& t, const BattleState& s) {
                        adv::ability(t, row, 7)});
   }
   const EscapeTerms terms{
-      .baseSetting = data::digits::from(t.SystemSettings(kBaseCell), 2),
+      .baseSetting = rules::cells::from(t, rules::kWeightSurpriseEscapeCell, 2),
       .mireParameter = mireParameter(t, s),
-      .sizeFactor = num::mod(k, 4),
+      .sizeFactor = rules::escapeSizeEffect(t),
       .members = memberCount(t),
       .floor = s.floor,
-      .depthDigit = data::digits::digit(t.SystemSettings(kDepthCell), 3),
-      .levelBonus = levelBonus(t, k),
+      .depthDigit = rules::escapeDropHalfPercents(t),
+      .levelBonus = levelBonus(t, rules::escapeLevelEffect(t)),
       .agilityTerm = escapeAbilityTerm(members, &EscapeMember::agility, tableOf(t, mods::kAbility5Escape)),
       .luckTerm = escapeAbilityTerm(members, &EscapeMember::luck, tableOf(t, mods::kAbility7Escape)),
   };
@@ -146,7 +143,7 @@ bool stepToNeighbour(Context& ctx, const data::party::Place& kept) {
 /// the party on the battle square: that floor's map is not in memory.
 bool goAway(Context& ctx, const BattleState& state, const data::party::Place& kept) {
   data::Tables& t = ctx.tables;
-  if (data::digits::digit(t.SystemSettings(kWhereToCell), 0) != 0) return stepToNeighbour(ctx, kept);
+  if (rules::fleeMovesAtRandom(t)) return stepToNeighbour(ctx, kept);
   if (t.ParameterBlock(pb::kChainedFight) == 1) return true;
   const data::party::Place before = data::party::previousPlace(t);
   if (before.floor == state.floor && before.floor != 0) {

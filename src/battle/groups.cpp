@@ -8,7 +8,6 @@
 #include "core/random.hpp"
 #include "core/sjis.hpp"
 #include "data/parameter_block.hpp"
-#include "data/digits.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/party.hpp"
@@ -25,8 +24,6 @@ namespace mon = data::monsters;
 namespace pb = data::pb;
 
 constexpr int kLargestGroup = 9;
-constexpr int kPointSpells = 2;  // `SystemSettings` 39: spells cost points
-constexpr int kSpellSystemCell = 39;
 
 /// A die of `faces` sides: 1 to faces, and 1 for a die of no sides (drawn all the same).
 int die(Random& random, int faces) { return num::intFloor(random.next() * faces + 1); }
@@ -142,7 +139,7 @@ void rollMember(Context& ctx, int g, int m) {
 }
 
 void fillSpellCapacity(data::Tables& t, int g, int m, int first, int level) {
-  if (num::whole(t.SystemSettings(kSpellSystemCell)) == kPointSpells) {
+  if (data::settings::spellSystem(t) == data::settings::kSpellPoints) {
     ba::setMemberState(t, g, m, first + 1, 0);
     ba::setMemberState(t, g, m, first, 2 * level * level);
     return;
@@ -161,7 +158,7 @@ void drawGroupPicture(Context& ctx, BattleState& state) {
   if (state.pictureNumber == 0) return;
   try {
     ctx.io.picture().load(ctx.io.files(), pictureFile(state.pictureNumber));
-    const bool onePicture = data::digits::digit(t.PartyState(data::party::element::kSettingsDigits), 0) == 1;
+    const bool onePicture = data::party::onePictureAlways(t);
     drawTiles(ctx, kCorners[g], ba::groupSize(t, g), ba::ableMembers(t, g), onePicture);
   } catch (const RuntimeError& e) {
     if (isPictureError(e.number())) writeMissingNote(ctx.io.screen(), g, state.pictureNumber);

@@ -7,12 +7,12 @@
 #include "core/random.hpp"
 #include "core/sjis.hpp"
 #include "data/parameter_block.hpp"
-#include "data/digits.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
@@ -25,13 +25,11 @@ using namespace tarno::literals;
 namespace ba = data::battle;
 namespace adv = data::adventurers;
 namespace mon = data::monsters;
+namespace rules = data::settings;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kFriendlinessCell = 85;  // digits 1-2: the base rate of friendly monsters
-constexpr int kOwnFriendliness = 49;
-constexpr int kDriftCell = 78;         // hundreds: good to evil on fighting; thousands: evil to good
-constexpr int kBefriendAbility = 17;   // `PartySlotStats`: battle ability 8
+constexpr int kBefriendAbility = ba::slot::ability(8);
 
 int typeOffset(int type) {
   switch (type) {
@@ -55,13 +53,11 @@ int befriendModifier(const data::Tables& t) {
   return data::modifiers::modifier(t, data::modifiers::kAbility8Friendliness, bestBefriending(t));
 }
 
-/// The drift degree of a stored digit: 0 none, else one member in 2^(12 − d) turns.
-int driftDegree(int stored) { return stored < 8 ? stored + 2 : stored - 8; }
-
-void drift(Context& ctx, int digit, int from, int to) {
+/// Members of alignment `from` turn `to` at readiness d: 0 none, else one
+/// member in 2^(12 − d).
+void drift(Context& ctx, int d, int from, int to) {
   data::Tables& t = ctx.tables;
   if (!data::settings::alignmentUsed(t)) return;
-  const int d = driftDegree(data::digits::digit(t.SystemSettings(kDriftCell), digit));
   if (d == 0) return;
   const double n = std::pow(2.0, 12 - d);
   for (int s = 1; s <= memberCount(t); ++s) {
@@ -75,18 +71,15 @@ void drift(Context& ctx, int digit, int from, int to) {
 }  // namespace
 
 int requestThreshold(const data::Tables& t, const BattleState& state) {
-  const int base = data::digits::pair(t.SystemSettings(kFriendlinessCell), 1);
-  const int e = base < kOwnFriendliness ? base + 50 : base - 50;
-  return e * 5 + 250 - typeOffset(mon::type(t, ba::groupMonster(t, 0))) + befriendModifier(t) * 5 - state.floor * 2;
+  return rules::friendlyChance(t) * 5 + 250 - typeOffset(mon::type(t, ba::groupMonster(t, 0))) + befriendModifier(t) * 5 - state.floor * 2;
 }
 
 bool offerNegotiation(Context& ctx, BattleState& state) {
   data::Tables& t = ctx.tables;
   const int leader = ba::groupMonster(t, 0);
   if (mon::neverNegotiates(t, leader)) return false;
-  const int base = data::digits::pair(t.SystemSettings(kFriendlinessCell), 1);
   bool asks = false;
-  if (base == kOwnFriendliness) {
+  if (rules::friendlyChance(t) == rules::kFriendlyByMonster) {
     asks = ctx.random.next() * 100 < mon::negotiationChance(t, leader);
   } else {
     asks = ctx.random.next() * 1000 <= requestThreshold(t, state);
@@ -121,10 +114,10 @@ bool carryOutAnswer(Context& ctx, Answer answer) {
   screen.filledBox(166, 220, 450, 276, 0);
   for (int row = 8; row <= 10; ++row) ui::printAt(screen, 14, row, std::string(50, ' '));
   if (answer == Answer::kFight) {
-    drift(ctx, 2, adv::kGood, adv::kEvil);
+    drift(ctx, rules::turnEvilReadiness(t), adv::kGood, adv::kEvil);
     return false;
   }
-  drift(ctx, 3, adv::kEvil, adv::kGood);
+  drift(ctx, rules::turnGoodReadiness(t), adv::kEvil, adv::kGood);
   const int rate = data::settings::negotiationChance(t);
   bool success = rate > 99;
   if (!success) {

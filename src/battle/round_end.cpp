@@ -9,7 +9,6 @@
 #include "core/random.hpp"
 #include "core/sjis.hpp"
 #include "data/parameter_block.hpp"
-#include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/monsters.hpp"
@@ -18,7 +17,6 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "shell/party/upkeep.hpp"
 
@@ -34,10 +32,9 @@ namespace pe = data::party::element;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kReorderCell = 85;  // from digit 4: which groups may step forward
 constexpr int kAlwaysReorder = 9;
-constexpr int kHealthAbility = 11;  // `PartySlotStats`: battle abilities 2 and 7
-constexpr int kLuckAbility = 16;
+constexpr int kHealthAbility = ba::slot::ability(2);
+constexpr int kLuckAbility = ba::slot::ability(7);
 constexpr int kAlwaysWakes = 9;
 
 double hp(const data::Tables& t, int g, int m) { return ba::memberState(t, g, m, ba::member::kHitPoints); }
@@ -135,7 +132,7 @@ int armourValue(const data::Tables& t, int row) { return mon::armourClass(t, row
 /// Groups further back may step in front of the group before them.
 void stepForward(Context& ctx) {
   data::Tables& t = ctx.tables;
-  const int d = data::digits::from(t.SystemSettings(kReorderCell), 4);
+  const int d = data::settings::groupReordering(t);
   if (d < 1) return;
   for (int g = 0; g < ba::kGroups - 1; ++g) {
     if (!ba::holdsGroup(t, g) || !ba::holdsGroup(t, g + 1)) continue;
@@ -150,7 +147,7 @@ void stepForward(Context& ctx) {
     }
     if (!sizeRuleDone) {
       const bool chance = !(ctx.random.next() * 20 > iFront + iBack);
-      const bool holds = data::settings::weaponRangeUsed(t) && num::mod(t.SystemSettings(61), 10) == g + 1 &&
+      const bool holds = data::settings::weaponRangeUsed(t) && data::settings::shortRangeReach(t) == g + 1 &&
                          !mon::isLarge(t, front) && iFront > ctx.random.next() * 6;
       swap = chance && armourValue(t, front) > armourValue(t, back) && !holds;
     }

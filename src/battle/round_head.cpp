@@ -14,6 +14,8 @@
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
+#include "data/fields/settings_cells.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
@@ -30,14 +32,12 @@ namespace adv = data::adventurers;
 namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace mods = data::modifiers;
+namespace rules = data::settings;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kAgilityField = 14;  // `PartySlotStats`: battle ability 5
-constexpr int kScaleCell = 13;
-constexpr int kInitiativeRuleCell = 59;  // from digit 3
-constexpr int kMonsterRuleCell = 85;     // units digit
-constexpr int kAbilityOnly = 10;
+constexpr int kAgilityField = ba::slot::ability(5);
+constexpr int kAbilityOnly = 10;  // the stored initiative rule without a weight of chance
 constexpr int kPureChance = 16;
 constexpr int kPartyMost = 300;
 constexpr int kMonsterMost = 280;
@@ -107,7 +107,7 @@ void playFightMusicAndListGroups(Context& ctx) {
 }
 
 int initiativeScale(const data::Tables& t) {
-  int m = num::mod(t.SystemSettings(kScaleCell), 100);
+  int m = num::mod(data::settings::normalAbilityMaximum(t), 100);
   if (m > 49) m = std::min(m - 32, 30);
   return std::max(m, 1);
 }
@@ -127,7 +127,7 @@ void fillInitiativeModifiers(data::Tables& t, int m) {
 void rollInitiative(Context& ctx, BattleState& state) {
   data::Tables& t = ctx.tables;
   state.inMire = onMire(t, data::party::x(t), data::party::y(t)) ? 1 : 0;
-  const int rule = data::digits::from(t.SystemSettings(kInitiativeRuleCell), 3);
+  const int rule = rules::cells::from(t, rules::kNegotiationInitiativeCell, 3);
   const int m = initiativeScale(t);
   const int members = memberCount(t);
   const bool weighted = rule != kPureChance && rule != kAbilityOnly;
@@ -148,7 +148,7 @@ void rollInitiative(Context& ctx, BattleState& state) {
     }
     ba::setPartyInitiative(t, k, std::clamp(v, 1, kPartyMost));
   }
-  const int d = num::mod(t.SystemSettings(kMonsterRuleCell), 10);
+  const int d = rules::cells::digit(t, rules::kMonsterBehaviourCell, 0);
   for (int g = 0; g < ba::kGroups; ++g) {
     for (int n = 0; n < ba::groupSize(t, g); ++n) {
       const int agility = ba::memberAgility(t, g, n);
@@ -172,7 +172,7 @@ bool refreshRoundScreen(Context& ctx, BattleState& state) {
   state.ableCount = 0;
   for (int i = 1; i <= members; ++i) {
     const int row = memberRow(t, i);
-    const int ac = ba::slotValue(t, i - 1, shell::party::stat::kArmourClass) - num::whole(t.CharacterTable(row, adv::field::kAcBonus));
+    const int ac = ba::slotValue(t, i - 1, ba::slot::kArmourClass) - num::whole(t.CharacterTable(row, adv::field::kAcBonus));
     ui::printAt(screen, 49, 15 + i, number(ac));
     const int condition = num::whole(t.CharacterTable(row, adv::field::kCondition));
     if (const data::Text* word = conditionWord(t, condition)) ui::printAt(screen, 70, 15 + i, *word);

@@ -164,12 +164,13 @@ void clearRoom(data::Tables& t) {
 }
 
 void refitArmourClass(data::Tables& t) {
-  namespace stat = shell::party::stat;
   for (int row = 0; row < memberCount(t); ++row)
-    ba::setSlotValue(t, row, ba::slot::kArmourClassChange, t.PartySlotStats(row, stat::kEquipmentArmourClass) - t.PartySlotStats(row, stat::kArmourClass));
+    ba::setSlotValue(t, row, ba::slot::kArmourClassChange,
+                     t.PartySlotStats(row, ba::slot::kEquipmentArmourClass) - t.PartySlotStats(row, ba::slot::kArmourClass));
   shell::party::rebuildSlotStats(t);
   for (int row = 0; row < memberCount(t); ++row)
-    t.PartySlotStats(row, stat::kArmourClass) = t.PartySlotStats(row, stat::kArmourClass) - t.PartySlotStats(row, ba::slot::kArmourClassChange);
+    t.PartySlotStats(row, ba::slot::kArmourClass) =
+        t.PartySlotStats(row, ba::slot::kArmourClass) - t.PartySlotStats(row, ba::slot::kArmourClassChange);
 }
 
 void endFight(Context& ctx) {

@@ -16,6 +16,7 @@
 #include "data/fields/monsters.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
 #include "load/danger_targets.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
@@ -37,16 +38,13 @@ using shell::party::memberRow;
 constexpr int kLastMonster = data::kMonsterCount - 1;
 constexpr int kOutsideTarget = 19;
 constexpr int kAbilityCap = 40;
-constexpr int kFirstBattleAbility = 10;  // `PartySlotStats` 10-17: battle abilities 1-8
-constexpr int kIdentifyAbility = 12;     // ability 3
-constexpr int kLuckAbility = 16;         // ability 7
-constexpr int kAbilitiesField = 11;      // `CharacterTable`: abilities 3 and 4
-constexpr int kLevelRuleCell = 81;       // tens digit 0: the level-1 special rule is on
-constexpr int kPlacedMonsters = 4;       // the encounter kind of a monster square
+constexpr int kIdentifyAbility = ba::slot::ability(3);
+constexpr int kLuckAbility = ba::slot::ability(7);
+constexpr int kPlacedMonsters = 4;  // the encounter kind of a monster square
 constexpr int kPlacedCategory = 3;
 constexpr int kHalvedBelowFloor = 1;
 
-bool levelRuleOn(const data::Tables& t) { return data::digits::digit(t.SystemSettings(kLevelRuleCell), 1) == 0; }
+bool levelRuleOn(const data::Tables& t) { return !data::settings::lowLevelRuleOff(t); }
 
 int slotOfRow(const data::Tables& t, int row) {
   for (int s = 1; s <= memberCount(t); ++s)
@@ -78,7 +76,7 @@ void drawFrame(platform::Screen& screen, const data::Tables& t) {
   screen.box(62, 286, 639, data::settings::maxPartySize(t) * 18 + 287, 15);
   const int front = data::settings::directAttackers(t) * 18 + 287;
   screen.line(62, front, 639, front, 15);
-  const int reach = num::mod(t.SystemSettings(61), 10);
+  const int reach = data::settings::shortRangeReach(t);
   if (reach < 4 && data::settings::weaponRangeUsed(t)) screen.line(140, reach * 18 + 18, 500, reach * 18 + 18, 15);
 }
 
@@ -118,8 +116,7 @@ void resetBattle(Context& ctx, const BattleState& state) {
     ba::setGroupMonster(t, g, 0);
     ba::setGroupSize(t, g, 0);
   }
-  for (int side = 0; side <= ba::kGroups; ++side)
-    for (int m = 0; m < ba::kGroupPlaces; ++m) t.Initiative(side, m) = 0;
+  ba::clearInitiative(t);
   for (int g = 0; g < ba::kGroups; ++g)
     for (int m = 0; m < ba::kGroupPlaces; ++m) ba::setMemberAgility(t, g, m, 0);
   const bool known = data::settings::monstersShowTrueNames(t) || t.PartyState(pe::kIdentification) > 0;
@@ -128,7 +125,7 @@ void resetBattle(Context& ctx, const BattleState& state) {
   for (int s = 1; s <= memberCount(t); ++s) {
     const int row = memberRow(t, s);
     fit += adv::canAct(t, row) ? 1 : 0;
-    best = std::max(best, data::digits::pair(t.CharacterTable(row, kAbilitiesField), data::digits::kHundredsPair));
+    best = std::max(best, adv::ability(t, row, 3));
   }
   const double unknownChance = std::pow(0.87, fit) * 100 - data::modifiers::modifier(t, data::modifiers::kAbility3Identification, best);
   for (int g = 0; g < ba::kGroups; ++g)
@@ -157,7 +154,7 @@ void formLeaderGroup(Context& ctx, BattleState& state) {
   data::Tables& t = ctx.tables;
   state.topLevel = state.bestIdentify = state.bestCrisisAvoid = 0;
   for (int s = 1; s <= memberCount(t); ++s) {
-    for (int f = kFirstBattleAbility; f < kFirstBattleAbility + data::kAbilityCount; ++f)
+    for (int f = ba::slot::ability(1); f <= ba::slot::ability(data::kAbilityCount); ++f)
       if (ba::slotValue(t, s - 1, f) > kAbilityCap) ba::setSlotValue(t, s - 1, f, kAbilityCap);
     state.topLevel = std::max(state.topLevel, adv::level(t, memberRow(t, s)));
     state.bestIdentify = std::max(state.bestIdentify, ba::slotValue(t, s - 1, kIdentifyAbility));

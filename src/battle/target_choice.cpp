@@ -6,18 +6,17 @@
 #include "battle/command_menu.hpp"
 #include "battle/targets.hpp"
 #include "core/sjis.hpp"
-#include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/spells.hpp"
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/keys.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -34,8 +33,6 @@ namespace terms = data::terms;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kSpellField = 2;        // `PartySlotStats`: the spell of a cast or of an item's power
-constexpr int kReachCell = 61;        // units digit: the groups a limited fight reaches
 constexpr int kLastHoly = 40;
 constexpr int kWholeScope = 3;
 
@@ -70,10 +67,10 @@ int groupsPresent(const data::Tables& t) {
 int groupsInReach(const data::Tables& t, int slot, int present) {
   const int command = num::mod(ba::slotValue(t, slot - 1, ba::slot::kCommand), 10);
   if (command != command::kFight || !data::settings::weaponRangeUsed(t)) return present;
-  const int weapon = ba::slotValue(t, slot - 1, shell::party::stat::kWeapon);
+  const int weapon = ba::slotValue(t, slot - 1, ba::slot::kWeapon);
   const bool shortReach = !data::items::hasLongReach(t, weapon);
   if (!shortReach && slot <= data::settings::directAttackers(t)) return present;
-  return std::min(present, num::mod(t.SystemSettings(kReachCell), 10));
+  return std::min(present, data::settings::shortRangeReach(t));
 }
 
 void drawGroupList(Context& ctx, int slot, int reach) {
@@ -123,7 +120,7 @@ bool singleTarget(const data::Tables& t, int slot) {
   const int command = num::mod(ba::slotValue(t, slot - 1, ba::slot::kCommand), 10);
   if (command == command::kFight) return true;
   if (command != command::kSpell && command != command::kItem) return false;
-  return aimOf(t, ba::slotValue(t, slot - 1, kSpellField)).scope <= 1;
+  return aimOf(t, ba::slotValue(t, slot - 1, ba::slot::kSpell)).scope <= 1;
 }
 
 void drawMemberList(Context& ctx) {
@@ -136,7 +133,7 @@ void drawMemberList(Context& ctx) {
     const int row = memberRow(t, i);
     ui::drawButton(screen, 72 + 280 * c, 144 + 30 * q, 184 + 280 * c, 172 + 30 * q);
     screen.graphicText(48 + 280 * c, 150 + 30 * q, " " + std::to_string(i) + "  " + t.CharacterNames(row), 13);
-    const bool losing = t.PartySlotStats(i - 1, shell::party::stat::kRegeneration) < 0 || adv::isPoisoned(t, row);
+    const bool losing = t.PartySlotStats(i - 1, ba::slot::kRegeneration) < 0 || adv::isPoisoned(t, row);
     screen.graphicText(200 + 280 * c, 150 + 30 * q, losing ? "-" : " ", 13);
     screen.graphicText(208 + 280 * c, 150 + 30 * q, data::singleText(t.CharacterTable(row, adv::field::kHitPoints)) + "  /", 13);
     screen.graphicText(256 + 280 * c, 150 + 30 * q, data::singleText(t.CharacterTable(row, adv::field::kMaxHitPoints)), 13);
@@ -188,7 +185,7 @@ void chooseMember(Context& ctx, int slot) {
 
 void chooseTarget(Context& ctx, BattleState& state, int slot) {
   data::Tables& t = ctx.tables;
-  const SpellAim a = aimOf(t, ba::slotValue(t, slot - 1, kSpellField));
+  const SpellAim a = aimOf(t, ba::slotValue(t, slot - 1, ba::slot::kSpell));
   if ((a.holy && a.kind > 12) || (!a.holy && a.kind > 13) || a.scope == kWholeScope) return;
   if ((a.holy && a.kind < 6 && a.scope == 1) || (!a.holy && a.kind > 9 && a.scope == 1)) {
     ba::setSlotValue(t, slot - 1, ba::slot::kTarget, memberRow(t, slot));

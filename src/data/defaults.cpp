@@ -12,6 +12,7 @@
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
+#include "data/fields/scenario_stamp.hpp"
 #include "data/fields/spells.hpp"
 #include "data/fields/terms.hpp"
 #include "data/fields/treasure.hpp"
@@ -235,15 +236,15 @@ void setTreasureAndEncounters(Tables& t) {
     encounters::setMostGroups(t, floor, 1, kEncounterGroups);
   }
   for (int kind = 0; kind < 15; ++kind) {
-    t.ChestTrapTable(kind, 0) = 0;
-    t.ChestTrapTable(kind, 1) = kNoTrapLevel;
+    t.ChestTrapTable(kind, chest_traps::kInUseField) = 0;
+    t.ChestTrapTable(kind, chest_traps::kLevelField) = kNoTrapLevel;
   }
   for (int row = 0; row < treasure::kRankCount; ++row) {
     setRow([&](int f) -> Single& { return t.TreasureRankTable(row, f); }, 16, kBlankTreasure);
   }
   for (int floor = 1; floor <= kFloorsWithDefaults; ++floor) {
-    t.FloorEntryRules(floor - 1, 0) = 0;
-    t.FloorEntryRules(floor - 1, 1) = 0;
+    floor_entry::setTeleportBarred(t, floor, false);
+    floor_entry::setAlignmentRule(t, floor, 0);
   }
 }
 
@@ -260,7 +261,7 @@ void setItems(Tables& t) {
   for (int item = 0; item <= kItemCount; ++item) {
     setRow([&](int f) -> Single& { return t.ItemTable(item, f); }, 37, kBlankItem);
   }
-  t.ItemTable(0, items::field::kKindAndRules) = kNoItemKindAndRules;
+  t.ItemTable(items::kNoItem, items::field::kKindAndRules) = kNoItemKindAndRules;
 }
 
 void setMonsters(Tables& t) {
@@ -291,8 +292,8 @@ void setUserData(Tables& t) {
 void setHandMade(Tables& t, int depth) {
   if (depth < 1 || depth > kFloorCount) raise(error::kInvalidArgument);
   setWords(t);
-  t.ScenarioStamp(1) = 0;
-  t.ScenarioStamp(2) = 0;
+  t.ScenarioStamp(stamp::kPinUpper) = 0;
+  t.ScenarioStamp(stamp::kPinLower) = 0;
   setClassesAndRaces(t);
   setRules(t, depth);
   setTreasureAndEncounters(t);

@@ -8,6 +8,7 @@
 #include "core/error.hpp"
 #include "core/numbers.hpp"
 #include "data/editor_parameter_block.hpp"
+#include "data/fields/rule_settings.hpp"
 
 namespace tarno::data::scramble {
 namespace {
@@ -223,7 +224,7 @@ void removeTerms(Tables& tables, FileKind kind, double key, Zeros zeros) {
 }
 
 void removeWrittenTerms(Tables& tables) {
-  const double systemKey = tables.SystemSettings(0);
+  const double systemKey = tables.SystemSettings(settings::kFileKeyCell);
   const double userKey = tables.EditorParameterBlock(epb::kFloorOrUserKey);
   removeTerms(tables, FileKind::System, systemKey, Zeros::PerTable);
   removeTerms(tables, FileKind::User, userKey, Zeros::PerTable);

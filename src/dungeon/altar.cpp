@@ -11,6 +11,7 @@
 #include "data/fields/floor.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/terms.hpp"
 #include "dungeon/member_chooser.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
@@ -26,11 +27,8 @@ using namespace tarno::literals;
 namespace pb = data::pb;
 namespace fl = data::floor;
 namespace adv = data::adventurers;
+namespace terms = data::terms;
 
-constexpr int kAltarWord = 66;     // TermTable
-constexpr int kOfferWord = 67;
-constexpr int kItemWord = 40;
-constexpr int kDedicateWord = 68;
 constexpr int kIdentified = 10000;
 constexpr int kMessagePauseMs = 200;
 
@@ -97,7 +95,7 @@ int chooseSlot(Walk& w, int row, int listed) {
   platform::Screen& screen = w.ctx.io.screen();
   ui::printAt(screen, 25, 3, t.CharacterNames(row));
   screen.setColour(7);
-  ui::printAt(screen, 23, 4, "どの"_sj + t.TermTable(kItemWord) + "を"_sj + t.TermTable(kDedicateWord));
+  ui::printAt(screen, 23, 4, "どの"_sj + terms::term(t, terms::kItem) + "を"_sj + terms::term(t, terms::kOfferItemQuestion));
   ui::drawButton(screen, 424, 68, 476, 93);
   screen.graphicText(410, 72, "0  戻る"_sj, 13);
   for (;;) {
@@ -154,8 +152,8 @@ DungeonStep altarSquare(Walk& w) {
   for (;;) {
     drawPanelAndMessageBox(w);
     screen.setColour(6);
-    ui::printAt(screen, 34, 9, t.TermTable(kAltarWord) + "があります"_sj);
-    drawMemberChooser(w, "だれが"_sj + t.TermTable(kOfferWord), 206);
+    ui::printAt(screen, 34, 9, terms::term(t, terms::kAltar) + "があります"_sj);
+    drawMemberChooser(w, "だれが"_sj + terms::term(t, terms::kOfferingQuestion), 206);
     const int member = chooseMember(w, 186);
     if (member == 0) {
       screen.filledBox(200, 135, 440, 242, 0);

@@ -7,6 +7,7 @@
 
 #include "core/sjis.hpp"
 #include "data/fields/party.hpp"
+#include "data/fields/terms.hpp"
 #include "dungeon/camp_menu.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
@@ -22,6 +23,7 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 namespace pe = data::party::element;
+namespace terms = data::terms;
 
 constexpr int kDrainedLevels = 21;  // PartySlotStats field
 constexpr int kInRock = 8000;       // ParameterBlock 11 after the character screen
@@ -35,7 +37,7 @@ void drawCampScreen(Walk& w) {
   t.ParameterBlock(data::pb::kPanelRow) = 2;
   shell::party::drawPartyPanel(screen, t);
   screen.setColour(6);
-  ui::printAt(screen, 23, 1, t.TermTable(18) + "は"_sj + t.TermTable(70) + "しています"_sj);
+  ui::printAt(screen, 23, 1, terms::term(t, terms::kParty) + "は"_sj + terms::term(t, terms::kRest) + "しています"_sj);
   screen.setColour(7);
   ui::printAt(screen, 29, 12, "何をしますか ?"_sj);
   drawCampMenu(screen, t);

@@ -6,6 +6,7 @@
 
 #include "core/sjis.hpp"
 #include "data/fields/party.hpp"
+#include "data/fields/terms.hpp"
 #include "data/files/scenario_files.hpp"
 #include "dungeon/camp_menu.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -23,10 +24,10 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 namespace pe = data::party::element;
+namespace terms = data::terms;
 
 constexpr int kDisband = 3;
 constexpr int kSuspend = 6;
-constexpr int kDisbandWord = 72;  // TermTable
 
 enum class Answer { None, Yes, No };
 
@@ -53,7 +54,7 @@ Answer ask(Walk& w, int entry) {
   screen.setColour(7);
   ui::printAt(screen, 25, 20,
                  entry == kCampQuit ? "ＳＡＶＥしなくていいですか ?"_sj : "本当に中断してよろしいですか ?"_sj);
-  if (entry == kDisband) ui::printAt(screen, 31, 20, w.t().TermTable(kDisbandWord));
+  if (entry == kDisband) ui::printAt(screen, 31, 20, terms::term(w.t(), terms::kDisband));
   ui::drawButton(screen, 220, 400, 288, 428);
   screen.graphicText(230, 405, "ＹＥＳ"_sj, 13);
   ui::drawButton(screen, 308, 400, 376, 428);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/sjis.hpp"
+#include "data/fields/terms.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
@@ -17,6 +18,7 @@ namespace {
 
 using namespace tarno::literals;
 namespace pb = data::pb;
+namespace terms = data::terms;
 
 constexpr double kMostGold = 999'999'999;
 
@@ -91,7 +93,7 @@ void showMovementHelp(Walk& w) {
   ui::drawLines(screen, kCorridor, 15);
   ui::drawLines(screen, kRegionBorders, 11);
   for (const ui::PlacedText& l : kRegionLabels) screen.graphicText(l.x, l.y, sjis::fromUtf8(l.text), 11, 2, 2);
-  screen.graphicText(36, 342, t.TermTable(70) + "する"_sj, 11, 2, 2);
+  screen.graphicText(36, 342, terms::term(t, terms::kRest) + "する"_sj, 11, 2, 2);
   for (const Hint& h : kKeyHints) ui::printAt(screen, h.column, h.row, sjis::fromUtf8(h.text));
   const bool testPlay = t.ParameterBlock(pb::kTestPlayState) > 0;
   const bool map = views::revealLevel(num::whole(t.ShopStockInitial(0)), 0) > 1;

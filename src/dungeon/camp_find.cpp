@@ -9,6 +9,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "dungeon/lying_adventurers.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -23,8 +24,8 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 namespace pe = data::party::element;
+namespace terms = data::terms;
 
-constexpr int kPartyWord = 18;  // TermTable
 /// Rows 5 to 23 of the grid hold the list.
 constexpr int kListRows = 19;
 
@@ -43,7 +44,7 @@ bool askWhatToDo(Walk& w, int count) {
   screen.graphicText(180, 40, data::singleText(float(count)) + " 人見つかりました"_sj, 13, 2, 2);
   screen.graphicText(240, 120, "どうしますか ?"_sj, 15);
   ui::drawButton(screen, 180, 176, 344, 209);
-  screen.graphicText(166, 184, "1  "_sj + w.t().TermTable(kPartyWord) + "に加える"_sj, 13);
+  screen.graphicText(166, 184, "1  "_sj + terms::term(w.t(), terms::kParty) + "に加える"_sj, 13);
   ui::drawButton(screen, 384, 176, 532, 209);
   screen.graphicText(370, 184, "0  その場に放置する"_sj, 13);
   for (;;) {

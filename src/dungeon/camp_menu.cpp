@@ -9,6 +9,7 @@
 
 #include "core/sjis.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/terms.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 
@@ -16,6 +17,7 @@ namespace tarno::dungeon {
 namespace {
 
 using namespace tarno::literals;
+namespace terms = data::terms;
 
 constexpr int kNone = -1;
 
@@ -80,26 +82,26 @@ std::vector<CampText> texts(const data::Tables& t, bool testPlay) {
   if (testPlay) {
     list.push_back({8, 264, "B シナリオ編集に戻る   (B)  1 キャラクターを見る  (L)"_sj, kNone});
   } else {
-    list.push_back({8, 264, "0 行動を"_sj + t.TermTable(71) + "する"_sj, kNone});
-    list.push_back({192, 264, "(P)  1 "_sj + t.TermTable(33) + "を見る"_sj, kNone});
+    list.push_back({8, 264, "0 行動を"_sj + terms::term(t, terms::kResume) + "する"_sj, kNone});
+    list.push_back({192, 264, "(P)  1 "_sj + terms::term(t, terms::kAdventurer) + "を見る"_sj, kNone});
     list.push_back({408, 264, "(L)", kNone});
   }
   list.push_back({448, 264, "2 順番を変える       (R)"_sj, 2});
-  list.push_back({8, 300, "3 "_sj + t.TermTable(18) + "を"_sj + t.TermTable(72) + "する"_sj, kNone});
+  list.push_back({8, 300, "3 "_sj + terms::term(t, terms::kParty) + "を"_sj + terms::term(t, terms::kDisband) + "する"_sj, kNone});
   list.push_back({192, 300, "(D)", kNone});
-  list.push_back({232, 300, "4 "_sj + t.TermTable(33) + "を探す"_sj, 4});
+  list.push_back({232, 300, "4 "_sj + terms::term(t, terms::kAdventurer) + "を探す"_sj, 4});
   list.push_back({408, 300, "(F)", kNone});
-  list.push_back({448, 300, "5 "_sj + t.TermTable(15) + "の効果を見る"_sj, kNone});
+  list.push_back({448, 300, "5 "_sj + terms::term(t, terms::kSpell) + "の効果を見る"_sj, kNone});
   list.push_back({616, 300, "(J)", kNone});
   list.push_back({8, 336, "6 現在の状態をＳＡＶＥしゲームを中断する"_sj, kNone});
-  list.push_back({408, 336, "(S)  7 "_sj + t.TermTable(87) + "の効果を見る"_sj, kNone});
+  list.push_back({408, 336, "(S)  7 "_sj + terms::term(t, terms::kTrap) + "の効果を見る"_sj, kNone});
   list.push_back({616, 336, "(T)", kNone});
   list.push_back({8, 372, "8 設定を変更する       (C)"_sj, kNone});
-  list.push_back({232, 372, "9 "_sj + t.TermTable(50) + "を分配する"_sj, 9});
+  list.push_back({232, 372, "9 "_sj + terms::term(t, terms::kGoldCarried) + "を分配する"_sj, 9});
   list.push_back({408, 372, "(V)", kNone});
   list.push_back({448, 372, "A 移動時のClick位置  (M)"_sj, kNone});
   list.push_back({8, 408, "# ＳＡＶＥしないで終了する"_sj, kNone, 1});
-  list.push_back({448, 408, "0 行動を"_sj + t.TermTable(71) + "する"_sj, kNone});
+  list.push_back({448, 408, "0 行動を"_sj + terms::term(t, terms::kResume) + "する"_sj, kNone});
   list.push_back({616, 408, "(P)", kNone});
   return list;
 }

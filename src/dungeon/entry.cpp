@@ -12,6 +12,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
+#include "data/fields/terms.hpp"
 #include "data/files/scenario_files.hpp"
 #include "load/user_file.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -28,10 +29,8 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 namespace pe = data::party::element;
+namespace terms = data::terms;
 
-constexpr int kPartyWord = 18;    // TermTable
-constexpr int kDungeonWord = 21;  // TermTable
-constexpr int kRestWord = 70;     // TermTable
 constexpr int kEntryCall = 1000;  // ParameterBlock 1 while the entry reads its floor
 
 /// A box of the entry screen: its outline, its caption and the keys that
@@ -104,10 +103,12 @@ void drawEntryScreen(Walk& w) {
   data::Tables& t = w.t();
   platform::Screen& screen = w.ctx.io.screen();
   screen.setColour(6);
-  ui::printAt(screen, 40 - halfLength(t.TermTable(kPartyWord)), 1, t.TermTable(kPartyWord) + "は"_sj);
-  ui::printAt(screen, 40 - std::min(36, halfLength(t.TermTable(0))), 4, t.TermTable(0) + " の"_sj);
-  ui::printAt(screen, 34 - halfLength(t.TermTable(kDungeonWord)), 7,
-                 t.TermTable(kDungeonWord) + " に入っていきます"_sj);
+  const std::string& party = terms::term(t, terms::kParty);
+  const std::string& scenario = terms::term(t, terms::kScenarioName);
+  const std::string& dungeon = terms::term(t, terms::kDungeonTitle);
+  ui::printAt(screen, 40 - halfLength(party), 1, party + "は"_sj);
+  ui::printAt(screen, 40 - std::min(36, halfLength(scenario)), 4, scenario + " の"_sj);
+  ui::printAt(screen, 34 - halfLength(dungeon), 7, dungeon + " に入っていきます"_sj);
   screen.setColour(4);
   ui::printAt(screen, 19, 15, "移動中に使用する Ｋｅｙ"_sj);
   ui::printAt(screen, 65, 15, "MOUSE使用時の"_sj);
@@ -115,7 +116,7 @@ void drawEntryScreen(Walk& w) {
   screen.setColour(6);
   ui::printAt(screen, 1, 17, "７･Ｇ･／　直進する　 ８･Ｆ･↑  前進する　 ９･Ｐ･＊  扉を開く"_sj);
   ui::printAt(screen, 1, 19, "４･Ｌ･←　左を向く　 ２･Ｂ･↓　後を向く   ６･Ｒ･→　右を向く"_sj);
-  ui::printAt(screen, 1, 21, "１･Ｚ･＝　"_sj + t.TermTable(kRestWord) + "する"_sj);
+  ui::printAt(screen, 1, 21, "１･Ｚ･＝　"_sj + terms::term(t, terms::kRest) + "する"_sj);
   ui::printAt(screen, 7, 23, "（ ５･Ｙ･＋  Ｙｅｓ　　０･Ｎ･－　Ｎｏ ）"_sj);
   const bool withMap = mapOffered(t);
   if (withMap) ui::printAt(screen, 28, 21, "３･Ｖ  地図を見る"_sj);

@@ -6,6 +6,7 @@
 
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
+#include "data/fields/terms.hpp"
 #include "dungeon/fountain.hpp"
 #include "dungeon/member_chooser.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -19,7 +20,6 @@ namespace {
 using namespace tarno::literals;
 namespace fl = data::floor;
 
-constexpr int kFountainWord = 69;  // TermTable
 
 Fountain fountainOfSquare(Walk& w) {
   const data::Tables& t = w.t();
@@ -36,7 +36,7 @@ DungeonStep fountainSquare(Walk& w) {
   for (;;) {
     drawPanelAndMessageBox(w);
     screen.setColour(6);
-    ui::printAt(screen, 34, 9, t.TermTable(kFountainWord) + "があります"_sj);
+    ui::printAt(screen, 34, 9, data::terms::term(t, data::terms::kFountain) + "があります"_sj);
     drawMemberChooser(w, "だれが入りますか ?"_sj);
     const int member = chooseMember(w);
     if (member == 0) {

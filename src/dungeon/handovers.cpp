@@ -11,7 +11,7 @@ namespace tarno::dungeon {
 void startBattle(Context& ctx) { battle::fight(ctx, battle::battleSides()); }
 
 void showCharacterScreenNotBuilt(Context& ctx) {
-  ui::showNotBuilt(ctx, ctx.tables.TermTable(data::terms::kAdventurer));
+  ui::showNotBuilt(ctx, data::terms::term(ctx.tables, data::terms::kAdventurer));
 }
 
 }  // namespace tarno::dungeon

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/fields/party.hpp"
+#include "data/fields/terms.hpp"
 #include "load/floor_change.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
@@ -21,7 +22,6 @@ namespace {
 namespace pb = data::pb;
 namespace pe = data::party::element;
 
-constexpr int kBlockedWord = 90;  // TermTable
 constexpr int kStepLimit = 998;   // a timer counts down from here; 999 never
 
 DungeonStep bump(Walk& w) {
@@ -105,7 +105,7 @@ void showBlocked(Walk& w) {
   if (view3d) screen.filledBox(310, 206, 330, 223, 0);
   const int column = view3d ? 34 : 57;
   const int row = view3d ? 12 : 3;
-  ui::printAt(screen, column, row, w.t().TermTable(kBlockedWord));
+  ui::printAt(screen, column, row, data::terms::term(w.t(), data::terms::kBlockedMove));
   w.ctx.io.sleep(200);
   ui::printAt(screen, column, row, std::string(14, ' '));
 }

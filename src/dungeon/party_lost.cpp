@@ -9,6 +9,7 @@
 #include "core/random.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/party.hpp"
+#include "data/fields/terms.hpp"
 #include "data/files/scenario_files.hpp"
 #include "dungeon/party_loss.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -23,9 +24,8 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 namespace pe = data::party::element;
+namespace terms = data::terms;
 
-constexpr int kFallenWord = 88;  // TermTable
-constexpr int kInRockWord = 89;  // TermTable
 constexpr int kDead = 20000;
 constexpr int kLost = 30000;
 constexpr int kFirstItemField = 14;
@@ -36,9 +36,9 @@ void showMessage(Walk& w, bool inRock) {
   screen.clear();
   screen.setColour(6);
   if (inRock) {
-    ui::printAt(screen, 31, 11, w.t().TermTable(kInRockWord));
+    ui::printAt(screen, 31, 11, terms::term(w.t(), terms::kInsideRock));
   } else {
-    ui::printAt(screen, 29, 11, w.t().TermTable(kFallenWord));
+    ui::printAt(screen, 29, 11, terms::term(w.t(), terms::kPartyWipedOut));
   }
   screen.setColour(3);
   ui::printAt(screen, 31, 13, "ＳＡＶＥします"_sj);

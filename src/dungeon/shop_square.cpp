@@ -36,7 +36,7 @@ void showOffer(Walk& w, int item, int price) {
   } else if (event == fl::kBoughtItemUnidentifiedName) {
     ui::printAt(screen, 26, 8, t.ItemNames(item, 1) + "を売っている"_sj);
   }
-  ui::printAt(screen, 32, 9, t.TermTable(data::terms::kFee) + " " + data::longLine(price));
+  ui::printAt(screen, 32, 9, data::terms::term(t, data::terms::kFee) + " " + data::longLine(price));
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ DungeonStep shopSquare(Walk& w) {
   const int item = squareParameter(w, 0);
   const int price = num::whole(squareParameter(w, 1) * 10000.0 + squareParameter(w, 2) * 100.0 + squareParameter(w, 3));
   const std::string question = "だれが買いますか ?"_sj;
-  const std::string tooPoor = t.TermTable(data::terms::kGoldCarried) + "が足りません"_sj;
+  const std::string tooPoor = data::terms::term(t, data::terms::kGoldCarried) + "が足りません"_sj;
   const std::string tooMuch = "これ以上持てません"_sj;
   drawPanelAndMessageBox(w);
   showOffer(w, item, price);

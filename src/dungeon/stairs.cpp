@@ -8,6 +8,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
+#include "data/fields/terms.hpp"
 #include "dungeon/elevator_buttons.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
@@ -24,7 +25,6 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace fl = data::floor;
 
-constexpr int kElevatorWord = 64;  // TermTable
 constexpr int kFloorLimit = 30;
 constexpr int kFloorsOfScenario = 28;  // SystemSettings
 
@@ -49,7 +49,7 @@ void drawElevatorPicker(Walk& w, int lowest, int highest) {
   screen.box(200, 135, 440, 283, 13);
   screen.filledBox(201, 136, 439, 282, 0);
   screen.setColour(6);
-  ui::printAt(screen, 29, 8, w.t().TermTable(kElevatorWord) + "があります"_sj);
+  ui::printAt(screen, 29, 8, data::terms::term(w.t(), data::terms::kElevator) + "があります"_sj);
   screen.graphicText(216, 164, "どの階へ行きますか ?"_sj, 15);
   ui::drawButton(screen, 389, 164, 437, 185);
   screen.graphicText(397, 166, "出る"_sj, 13);

@@ -29,7 +29,7 @@ constexpr int kFirstPanelRow = 15;
 
 std::string trapWords(const data::Tables& t, int event) {
   switch (event) {
-    case fl::kPit: return t.TermTable(data::terms::kPit);
+    case fl::kPit: return data::terms::term(t, data::terms::kPit);
     case fl::kCaveIn: return "  落盤だ !"_sj;
     case fl::kPoisonPool: return " 毒の池だ !"_sj;
     default: return " 毒の霧だ !"_sj;

@@ -60,7 +60,7 @@ void showFareOffer(Walk& w, double fee) {
   platform::Screen& screen = w.ctx.io.screen();
   drawMessageBox(screen);
   screen.setColour(6);
-  ui::printAt(screen, 32, 8, w.t().TermTable(data::terms::kVehicle) + "があります"_sj);
+  ui::printAt(screen, 32, 8, data::terms::term(w.t(), data::terms::kVehicle) + "があります"_sj);
   ui::printAt(screen, 36, 9, "（利用料"_sj + data::singleLine(static_cast<float>(fee)) + "）"_sj);
   screen.setColour(7);
   ui::printAt(screen, 33, 10, "利用しますか ?"_sj);
@@ -101,7 +101,7 @@ DungeonStep paidWarp(Walk& w) {
   if (!reachable(t, destinationOf(w))) return refuseWarp(w);
   const double fee = squareParameter(w, 3) * 1000.0;
   const std::string question = "だれが払いますか ?"_sj;
-  const std::string tooPoor = t.TermTable(data::terms::kGoldCarried) + "が足りません"_sj;
+  const std::string tooPoor = data::terms::term(t, data::terms::kGoldCarried) + "が足りません"_sj;
   for (;;) {
     if (Detour d = redraw(w)) return *d;
     showFareOffer(w, fee);

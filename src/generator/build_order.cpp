@@ -4,6 +4,7 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/scenario_stamp.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/tables.hpp"
 #include "generator/classes_races.hpp"
@@ -33,8 +34,8 @@ void progress(Context& ctx, int column, int row, std::string_view utf8) {
 
 /// Step 1: no PIN and a fresh four-digit identity number (one draw).
 void stampScenario(data::Tables& t, Random& random) {
-  t.ScenarioPin(0) = 0;
-  t.ScenarioStamp(0) = kIdentityMin + num::intFloor(static_cast<double>(random.next()) * kIdentityCount);
+  t.ScenarioPin(data::stamp::kPin) = 0;
+  t.ScenarioStamp(data::stamp::kIdentity) = kIdentityMin + num::intFloor(static_cast<double>(random.next()) * kIdentityCount);
 }
 
 /// Steps 21-23: what a party of six changes.
@@ -71,8 +72,8 @@ void buildScenarioTables(Context& ctx, const Choices& choices) {
   nameClassesAndRaces(t);
   nameItems(t);
   nameMonsters(t);
-  t.ScenarioStamp(1) = 0;
-  t.ScenarioStamp(2) = 0;
+  t.ScenarioStamp(data::stamp::kPinUpper) = 0;
+  t.ScenarioStamp(data::stamp::kPinLower) = 0;
   buildClassesAndRaces(t, choices);
   setBaselineRules(t, choices);
   buildEncounters(t);

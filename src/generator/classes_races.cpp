@@ -4,36 +4,19 @@
 #include <string_view>
 
 #include "core/sjis.hpp"
+#include "data/fields/classes_races.hpp"
 
 namespace tarno::generator {
 namespace {
 
-namespace field {
-constexpr int kSkillsAndUse = 0;
-constexpr int kFirstRequirement = 1;  ///< fields 1-8: abilities 1-8
-constexpr int kLevelTwoExperience = 12;
-constexpr int kHolySpellStart = 13;
-constexpr int kHolySpellStep = 14;
-constexpr int kMagicSpellStart = 15;
-constexpr int kMagicSpellStep = 16;
-constexpr int kHitDice = 17;
-constexpr int kHitAndSkills = 19;
-constexpr int kSavingThrows = 20;
-constexpr int kDispel = 21;
+namespace classes = data::classes;
+namespace races = data::races;
+
 constexpr int kClassFields = 23;
-}  // namespace field
+constexpr int kAbilities = 8;
 
-namespace race {
-constexpr int kInUse = 0;
-constexpr int kFirstBase = 1;  ///< fields 1-8: base values of abilities 1-8
-constexpr int kDarkVision = 9;
-constexpr int kLifeSpan = 10;
-constexpr int kSavingThrows = 12;
-}  // namespace race
-
-constexpr int kAbilityFields = 8;
-
-/// Field 0 (skills, not in use) and field 21 (dispel modifier) per class.
+/// The skills digits of the use-and-skills field (not in use) and the dispel
+/// modifier, per class.
 struct ClassBase {
   int skills;
   int dispel;
@@ -57,32 +40,35 @@ constexpr std::array<ClassBase, data::kClassCount> kClassBases{{
 }};
 
 constexpr int kInUse = 1;
-constexpr int kBaselineHitDice = 288;  ///< a die of 2 plus 8 at first, a die of 8 a level
+constexpr int kNoRequirement = 1;
+constexpr int kBaselineHpDice = 288;  ///< a die of 2 plus 8 at first, a die of 8 a level
 constexpr int kBaselineLevelTwo = 500;
-constexpr int kAdventurerHitAndSkills = 51514;
-constexpr int kAdventurerSavingThrows = 3;
+constexpr int kAdventurerCombat = 51514;
+constexpr int kAdventurerAvoidance = 3;
 
-constexpr int kRaceLifeSpan = 80;
-constexpr int kRaceZeroBase = 14;
-constexpr int kRaceZeroDarkVision = 2;
-constexpr std::array<int, data::kRaceCount> kRaceSavingThrows{1, 200, 4000, 20, 30000, 20200, 2002, 220};
+constexpr int kRaceLifeSpan = 80;  ///< holding power stored as 0
+constexpr int kFirstRaceAbilities = 14;
+constexpr int kFirstRaceDarkVision = 2;
+constexpr std::array<int, data::kRaceCount> kRaceAvoidance{1, 200, 4000, 20, 30000, 20200, 2002, 220};
 
-/// A class of the party overlay.
+/// A class of the party overlay: the two abilities it requires, at least
+/// 12 and 10, and the spells it learns, if any.
 struct PartyClass {
   std::string_view name;
   int skills;
-  int requirementField1, requirement1;  ///< the minimum of 12
-  int requirementField2, requirement2;  ///< the minimum of 10
-  int spellStartField;                  ///< 0: no spells
-  int hitDice;
-  int hitAndSkills;
-  int savingThrows;
+  int ability12;
+  int ability10;
+  bool learnsSpells;
+  classes::Spells spells;
+  int hpDice;
+  int combat;
+  int avoidance;
 };
 constexpr std::array<PartyClass, 4> kPartyClasses{{
-    {"戦士", 10001, 1, 12, 2, 10, 0, 88, 1514, 3},
-    {"神官", 1001, 4, 12, 8, 10, field::kHolySpellStart, 87, 514, 30000},
-    {"魔術師", 101, 3, 12, 7, 10, field::kMagicSpellStart, 85, 514, 30},
-    {"盗族", 11, 6, 12, 5, 10, 0, 86, 56514, 300},
+    {"戦士", 10001, 1, 2, false, classes::Spells::Holy, 88, 1514, 3},
+    {"神官", 1001, 4, 8, true, classes::Spells::Holy, 87, 514, 30000},
+    {"魔術師", 101, 3, 7, true, classes::Spells::Magic, 85, 514, 30},
+    {"盗族", 11, 6, 5, false, classes::Spells::Holy, 86, 56514, 300},
 }};
 constexpr int kSpellStartLevel = 1;
 constexpr int kSpellLevelStep = 2;
@@ -95,50 +81,52 @@ void nameClassesAndRaces(data::Tables& t) {
     t.ClassNames(c) = "";
     t.ChestTrapNames(c) = "";
   }
-  t.ClassNames(0) = sjis::fromUtf8("冒険者");
+  t.ClassNames(classes::kFightingClass) = sjis::fromUtf8("冒険者");
 }
 
 void buildClassesAndRaces(data::Tables& t, const Choices& choices) {
   const double coefficient = (31.0 + choices.difficulty) / 20.0;
   for (int c = 0; c < data::kClassCount; ++c) {
-    for (int f = 0; f < field::kClassFields; ++f) t.ClassTable(c, f) = 0;
-    t.ClassTable(c, field::kSkillsAndUse) = kClassBases[c].skills;
-    t.ClassTable(c, field::kDispel) = kClassBases[c].dispel;
-    for (int a = 0; a < kAbilityFields; ++a) t.ClassTable(c, field::kFirstRequirement + a) = 1;
-    t.ClassTable(c, field::kLevelTwoExperience) = kBaselineLevelTwo;
-    t.ClassTable(c, field::kHitDice) = kBaselineHitDice;
+    for (int f = 0; f < kClassFields; ++f) t.ClassTable(c, f) = 0;
+    t.ClassTable(c, classes::kUseAndSkillsField) = kClassBases[c].skills;
+    t.ClassTable(c, classes::kDispelAndSpellLevelsField) = kClassBases[c].dispel;
+    for (int a = 1; a <= kAbilities; ++a) classes::setRequiredAbility(t, c, a, kNoRequirement);
+    classes::setExperienceForLevel2(t, c, kBaselineLevelTwo);
+    t.ClassTable(c, classes::kHpUnitsField) = kBaselineHpDice;
     t.ClassLevelCoefficients(c) = coefficient;
   }
-  t.ClassTable(0, field::kSkillsAndUse) = kClassBases[0].skills + kInUse;
-  t.ClassTable(0, field::kHitAndSkills) = kAdventurerHitAndSkills;
-  t.ClassTable(0, field::kSavingThrows) = kAdventurerSavingThrows;
+  // The one class in use.
+  const int fighting = classes::kFightingClass;
+  t.ClassTable(fighting, classes::kUseAndSkillsField) = kClassBases[fighting].skills + kInUse;
+  t.ClassTable(fighting, classes::kCombatField) = kAdventurerCombat;
+  t.ClassTable(fighting, classes::kAvoidanceField) = kAdventurerAvoidance;
 
   for (int r = 0; r < data::kRaceCount; ++r) {
-    for (int f = race::kInUse; f <= race::kDarkVision; ++f) t.RaceTable(r, f) = 0;
-    t.RaceTable(r, race::kLifeSpan) = kRaceLifeSpan;
-    t.RaceTable(r, race::kSavingThrows) = kRaceSavingThrows[r];
+    for (int f = races::kInUseField; f <= races::kDarkVisionField; ++f) t.RaceTable(r, f) = 0;
+    t.RaceTable(r, races::kLifeAndHoldingField) = kRaceLifeSpan;
+    t.RaceTable(r, races::kAvoidanceField) = kRaceAvoidance[r];
   }
-  t.RaceTable(0, race::kInUse) = kInUse;
-  for (int a = 0; a < kAbilityFields; ++a) t.RaceTable(0, race::kFirstBase + a) = kRaceZeroBase;
-  t.RaceTable(0, race::kDarkVision) = kRaceZeroDarkVision;
+  races::setInUse(t, races::kFirstRace, true);
+  for (int a = 1; a <= kAbilities; ++a) races::setBaseAbility(t, races::kFirstRace, a, kFirstRaceAbilities);
+  races::setDarkVision(t, races::kFirstRace, kFirstRaceDarkVision);
 }
 
-void overlayRace(data::Tables& t) { t.RaceTable(0, race::kDarkVision) = 0; }
+void overlayRace(data::Tables& t) { races::setDarkVision(t, races::kFirstRace, 0); }
 
 void overlayClasses(data::Tables& t) {
   for (int c = 0; c < static_cast<int>(kPartyClasses.size()); ++c) {
     const PartyClass& pc = kPartyClasses[c];
     t.ClassNames(c) = sjis::fromUtf8(pc.name);
-    t.ClassTable(c, field::kSkillsAndUse) = pc.skills;
-    t.ClassTable(c, pc.requirementField1) = pc.requirement1;
-    t.ClassTable(c, pc.requirementField2) = pc.requirement2;
-    if (pc.spellStartField != 0) {
-      t.ClassTable(c, pc.spellStartField) = kSpellStartLevel;
-      t.ClassTable(c, pc.spellStartField + 1) = kSpellLevelStep;
+    t.ClassTable(c, classes::kUseAndSkillsField) = pc.skills;
+    classes::setRequiredAbility(t, c, pc.ability12, 12);
+    classes::setRequiredAbility(t, c, pc.ability10, 10);
+    if (pc.learnsSpells) {
+      classes::setSpellStartLevel(t, c, pc.spells, kSpellStartLevel);
+      classes::setSpellStageLevels(t, c, pc.spells, kSpellLevelStep);
     }
-    t.ClassTable(c, field::kHitDice) = pc.hitDice;
-    t.ClassTable(c, field::kHitAndSkills) = pc.hitAndSkills;
-    t.ClassTable(c, field::kSavingThrows) = pc.savingThrows;
+    t.ClassTable(c, classes::kHpUnitsField) = pc.hpDice;
+    t.ClassTable(c, classes::kCombatField) = pc.combat;
+    t.ClassTable(c, classes::kAvoidanceField) = pc.avoidance;
   }
 }
 

@@ -4,36 +4,105 @@
 #include <utility>
 
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
 
 namespace tarno::generator {
 namespace {
 
+namespace settings = data::settings;
+
 constexpr int kClearedCells = 56;  ///< cells 0-55 start from 0
 
-/// A cell and its value.
+/// A cell and its whole value.
 using Setting = std::pair<int, int>;
 
 /// The baseline's fixed cells; the cells that follow the choices are set apart.
 constexpr std::array<Setting, 57> kBaseline{{
-    {2, 1},   {4, 1},     {5, 1},     {6, 1},     {7, 1},     {8, 1},     {9, 1},     {10, 1},    {11, 1},  {13, 20},
-    {14, 20}, {16, 1000}, {17, 2000}, {18, 3000}, {19, 5000}, {22, 100},  {23, 2000}, {24, 3000}, {25, 1},  {26, 1},
-    {30, 1},  {31, 1},    {33, 43},   {36, 1},    {37, 10},   {38, 1},    {39, 1},    {41, 1},    {42, 1},  {43, 1},
-    {44, 1},  {45, 1},    {46, 20},   {47, 5555}, {48, 5555}, {49, 5555}, {50, 5555}, {51, 50},   {52, 50}, {53, 1},
-    {54, 1},  {56, 1},    {57, 0},    {58, 10},   {59, 100},  {60, 0},    {61, 1},    {62, 10},   {63, 0},  {64, 10},
-    {65, 10}, {66, 0},    {68, 0},    {69, 500},  {70, 1005}, {71, 0},    {72, 0},
+    {settings::kNoRacesCell, 1},
+    {settings::kFirstAbilityUsedCell, 1},
+    {settings::kFirstAbilityUsedCell + 1, 1},
+    {settings::kFirstAbilityUsedCell + 2, 1},
+    {settings::kFirstAbilityUsedCell + 3, 1},
+    {settings::kFirstAbilityUsedCell + 4, 1},
+    {settings::kFirstAbilityUsedCell + 5, 1},
+    {settings::kFirstAbilityUsedCell + 6, 1},
+    {settings::kFirstAbilityUsedCell + 7, 1},
+    {settings::kNormalAbilityMaximumCell, 20},
+    {settings::kSpecialAbilityMaximumCell, 20},
+    {settings::kFirstInnPriceCell + settings::kLargeRoom, 1000},
+    {settings::kFirstInnPriceCell + settings::kTwoPersonRoom, 2000},
+    {settings::kFirstInnPriceCell + settings::kPrivateRoom, 3000},
+    {settings::kFirstInnPriceCell + settings::kSpecialRoom, 5000},
+    {settings::kFirstCureCell + settings::kCureStone, 100},
+    {settings::kFirstCureCell + settings::kCureDeath, 2000},
+    {settings::kFirstCureCell + settings::kCureSoul, 3000},
+    {settings::kSurpriseSpellsCell, 1},
+    {settings::kSurpriseBreathCell, 1},
+    {settings::kMaxPartySizeCell, 1},
+    {settings::kDirectAttackersCell, 1},
+    {settings::kEndItemCell, 43},  // the generated amulet
+    {settings::kNoClassChangeCell, 1},
+    {settings::kItemSlotsCell, 10},
+    {settings::kArmourClassRuleCell, 1},
+    {settings::kSpellSystemCell, 1},
+    {settings::kFirstInnHealingCell, 1},
+    {settings::kFirstInnHealingCell + 1, 1},
+    {settings::kFirstInnHealingCell + 2, 1},
+    {settings::kHighestHolySpellLevelCell, 1},
+    {settings::kHighestMagicSpellLevelCell, 1},
+    {settings::kShopBuyPercentCell, 20},
+    {settings::kFirstSexModifierCell, 5555},
+    {settings::kFirstSexModifierCell + 1, 5555},
+    {settings::kFirstSexModifierCell + 2, 5555},
+    {settings::kFirstSexModifierCell + 3, 5555},
+    {settings::kAppraisalFeeCell, 50},
+    {settings::kUncurseFeeCell, 50},
+    {settings::kMonsterTrueNamesCell, 1},
+    {settings::kItemTrueNamesCell, 1},
+    {settings::kWeightSurpriseEscapeCell, 1},
+    {settings::kLevelUpAbilitiesCell, 0},
+    {settings::kExperienceGrowthCell, 10},
+    {settings::kNegotiationInitiativeCell, 100},
+    {settings::kMonsterPicturesCell, 0},
+    {settings::kWeaponReachCell, 1},
+    {settings::kStartingGoldCell, 10},
+    {settings::kClassChangeDispelDisarmCell, 0},
+    {settings::kCompletionExperienceCell, 10},
+    {settings::kCompletionGoldCell, 10},
+    {settings::kDispelSleepSurpriseCell, 0},
+    {settings::kClassChangeExperienceCell, 0},
+    {settings::kLevelUpAttacksCell, 500},
+    {settings::kCarryWeightAttacksCell, 1005},
+    {settings::kHpAgeLobbyCell, 0},
+    {settings::kSpellSchoolsCell, 0},
 }};
 constexpr std::array<Setting, 24> kPartyOverlay{{
-    {16, 10}, {17, 50}, {18, 100}, {19, 200}, {21, 20}, {22, 40},    {23, 60}, {24, 100},
-    {30, 6},  {31, 3},  {37, 8},   {39, 2},   {41, 3},  {42, 5},     {43, 7},  {44, 9},
-    {45, 9},  {46, 50}, {57, 1},   {58, 15},  {61, 2},  {62, 10050}, {67, 40}, {71, 1},
+    {settings::kFirstInnPriceCell + settings::kLargeRoom, 10},
+    {settings::kFirstInnPriceCell + settings::kTwoPersonRoom, 50},
+    {settings::kFirstInnPriceCell + settings::kPrivateRoom, 100},
+    {settings::kFirstInnPriceCell + settings::kSpecialRoom, 200},
+    {settings::kFirstCureCell + settings::kCureParalysis, 20},
+    {settings::kFirstCureCell + settings::kCureStone, 40},
+    {settings::kFirstCureCell + settings::kCureDeath, 60},
+    {settings::kFirstCureCell + settings::kCureSoul, 100},
+    {settings::kMaxPartySizeCell, 6},
+    {settings::kDirectAttackersCell, 3},
+    {settings::kItemSlotsCell, 8},
+    {settings::kSpellSystemCell, 2},
+    {settings::kFirstInnHealingCell, 3},
+    {settings::kFirstInnHealingCell + 1, 5},
+    {settings::kFirstInnHealingCell + 2, 7},
+    {settings::kHighestHolySpellLevelCell, 9},
+    {settings::kHighestMagicSpellLevelCell, 9},
+    {settings::kShopBuyPercentCell, 50},
+    {settings::kLevelUpAbilitiesCell, 1},
+    {settings::kExperienceGrowthCell, 15},
+    {settings::kWeaponReachCell, 2},
+    {settings::kStartingGoldCell, 10050},
+    {settings::kBreathDamageIdentifyCell, 40},
+    {settings::kHpAgeLobbyCell, 1},
 }};
 
-constexpr int kEncounterRateCell = 1;
-constexpr int kBreathInSurpriseCell = 26;
-constexpr int kBreathAndDamageCell = 67;
-constexpr int kLevelUpChangeCell = 69;
-constexpr int kPitAndCriticalCell = 73;
-constexpr int kTargetsAndPoisonCell = 74;
 constexpr int kBaselineTargetsAndPoison = 102;
 constexpr int kPartyTargetsAndPoison = 2;
 constexpr int kPartyLevelUpChange = 508;
@@ -45,18 +114,18 @@ void setBaselineRules(data::Tables& t, const Choices& choices) {
   for (int cell = 0; cell < kClearedCells; ++cell) t.SystemSettings(cell) = 0;
   for (const auto& [cell, value] : kBaseline) t.SystemSettings(cell) = value;
   const int d = choices.difficulty;
-  t.SystemSettings(kEncounterRateCell) = d * 2 + 2;
-  t.SystemSettings(data::settings::kDungeonDepthCell) = choices.depth;
-  t.SystemSettings(kBreathAndDamageCell) = d * 2 + 15;
-  t.SystemSettings(kPitAndCriticalCell) = 10 + d;
-  t.SystemSettings(kTargetsAndPoisonCell) = kBaselineTargetsAndPoison;
+  settings::setWanderingMonsters(t, d * 2 + 2);
+  settings::setDungeonDepth(t, choices.depth);
+  t.SystemSettings(settings::kBreathDamageIdentifyCell) = d * 2 + 15;
+  t.SystemSettings(settings::kPitCriticalCell) = 10 + d;
+  t.SystemSettings(settings::kTargetsPoisonCell) = kBaselineTargetsAndPoison;
 }
 
 void overlayRules(data::Tables& t, const Choices& choices) {
   for (const auto& [cell, value] : kPartyOverlay) t.SystemSettings(cell) = value;
-  t.SystemSettings(kLevelUpChangeCell) = kPartyLevelUpChange - choices.difficulty / 2;
-  t.SystemSettings(kTargetsAndPoisonCell) = kPartyTargetsAndPoison;
-  if (choices.difficulty > kBreathAllowedAbove) t.SystemSettings(kBreathInSurpriseCell) = 0;
+  t.SystemSettings(settings::kLevelUpAttacksCell) = kPartyLevelUpChange - choices.difficulty / 2;
+  t.SystemSettings(settings::kTargetsPoisonCell) = kPartyTargetsAndPoison;
+  if (choices.difficulty > kBreathAllowedAbove) settings::setSurpriseBlocksBreath(t, false);
 }
 
 }  // namespace tarno::generator

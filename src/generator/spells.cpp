@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "data/fields/spells.hpp"
+
 namespace tarno::generator {
 namespace {
 
@@ -60,7 +62,7 @@ void nameSpells(data::Tables& t) {
 void buildSpells(data::Tables& t) {
   for (int s = 0; s <= data::kSpellCount; ++s) {
     for (int f = 0; f < kSpellFields; ++f) t.SpellTable(s, f) = 0;
-    t.SpellTable(s, 1) = 1;
+    t.SpellTable(s, data::spells::field::kLevelAndCost) = 1;
   }
   store(t, kItemSpells, false);
 }

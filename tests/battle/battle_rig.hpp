@@ -124,8 +124,8 @@ struct BattleRig : tarno::test::ShellRig {
     ba::setGroupMonster(t, g, monster);
     ba::setGroupSize(t, g, size);
     ba::setGroupStartMonster(t, g, 100 * monster);
-    ba::setGroupCount(t, g, 0, size);
-    ba::setGroupCount(t, g, 1, 0);
+    ba::setSizeAtActionStart(t, g, size);
+    ba::setCalledIn(t, g, 0);
     for (int m = 0; m < size; ++m) {
       ba::setMemberState(t, g, m, ba::member::kMaxHitPoints, hp);
       ba::setMemberState(t, g, m, ba::member::kHitPoints, hp);

@@ -20,14 +20,12 @@ namespace terms = data::terms;
 
 constexpr int kMostSlain = 88;  // more of the group's row slain, and no one answers
 constexpr int kLastPlace = ba::kGroupPlaces - 1;
-constexpr int kSizeAtStart = 0;
-constexpr int kCalledIn = 1;
 
 bool helpComes(Context& ctx, int g) {
   const data::Tables& t = ctx.tables;
   if (ba::groupStartMonster(t, g) % 100 > kMostSlain) return false;
   const float r = ctx.random.next();
-  const int taken = ba::groupCount(t, g, kSizeAtStart) + ba::groupCount(t, g, kCalledIn);
+  const int taken = ba::sizeAtActionStart(t, g) + ba::calledIn(t, g);
   return taken <= kLastPlace && r * 10 <= 6;
 }
 
@@ -49,13 +47,13 @@ void callForHelp(const MonsterTurn& turn) {
   }
   say(ctx, 24, 10, companions + "が現れた"_sj);
   ui::messageWait(ctx);
-  const int place = ba::groupCount(t, a.g, kSizeAtStart) + ba::groupCount(t, a.g, kCalledIn);
+  const int place = ba::sizeAtActionStart(t, a.g) + ba::calledIn(t, a.g);
   rollMember(ctx, a.g, place);
   ba::setMemberState(t, a.g, place, ba::member::kCondition, 0);
   ba::setMemberState(t, a.g, place, ba::member::kAction, ba::kActionNothing);
   ba::setMemberState(t, a.g, place, ba::member::kSeals, ba::memberState(t, a.g, a.m, ba::member::kSeals));
   ba::setGroupSize(t, a.g, ba::groupSize(t, a.g) + 1);
-  ba::setGroupCount(t, a.g, kCalledIn, ba::groupCount(t, a.g, kCalledIn) + 1);
+  ba::setCalledIn(t, a.g, ba::calledIn(t, a.g) + 1);
 }
 
 }  // namespace tarno::battle::monster_actions

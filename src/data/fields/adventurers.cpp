@@ -41,10 +41,6 @@ MarkCell markCell(int floor) {
              : MarkCell{floor - 1 - kFloorsMarkedInFirstField, field::kFirstAbilities + 1};
 }
 
-constexpr int kParkedField = field::kFirstAbilities + 3;
-constexpr int kMusicRow = 18;
-constexpr int kSoundRow = 19;
-
 // Series cells: row r of 0-5 holds this digit of the series code.
 constexpr std::array<int, 6> kSeriesCodeDigit{3, 0, 4, 1, 5, 2};
 constexpr int kSeriesPositionRow = 7;
@@ -142,13 +138,13 @@ void setGuardedTreasureTaken(Tables& t, int floor, bool taken) {
   put(t, c.row, c.f, digits::withFrom(get(t, c.row, c.f), 4, taken));
 }
 
-int parkedMusicOff(const Tables& t) { return digits::from(get(t, kMusicRow, kParkedField), 4); }
-int parkedSoundFormat(const Tables& t) { return digits::from(get(t, kSoundRow, kParkedField), 4); }
+int parkedMusicOff(const Tables& t) { return digits::from(get(t, kParkedMusicRow, field::kParkedSetting), 4); }
+int parkedSoundFormat(const Tables& t) { return digits::from(get(t, kParkedSoundRow, field::kParkedSetting), 4); }
 void setParkedMusicOff(Tables& t, int v) {
-  put(t, kMusicRow, kParkedField, digits::withFrom(get(t, kMusicRow, kParkedField), 4, v));
+  put(t, kParkedMusicRow, field::kParkedSetting, digits::withFrom(get(t, kParkedMusicRow, field::kParkedSetting), 4, v));
 }
 void setParkedSoundFormat(Tables& t, int v) {
-  put(t, kSoundRow, kParkedField, digits::withFrom(get(t, kSoundRow, kParkedField), 4, v));
+  put(t, kParkedSoundRow, field::kParkedSetting, digits::withFrom(get(t, kParkedSoundRow, field::kParkedSetting), 4, v));
 }
 
 int itemNumber(const Tables& t, int row, int slot) { return digits::below(get(t, row, itemField(slot)), 3); }

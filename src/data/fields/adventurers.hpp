@@ -26,9 +26,11 @@ inline constexpr int kKills = 7;
 inline constexpr int kAcBonus = 8;
 inline constexpr int kSpellSchools = 9;
 inline constexpr int kFirstAbilities = 10;   ///< fields 10-13, two abilities each
+inline constexpr int kParkedSetting = 13;    ///< rows 18 and 19: above 10000 a parked user setting (see parkedMusicOff)
 inline constexpr int kFirstItemSlot = 14;    ///< slot n (1-10) is field 13 + n
 inline constexpr int kFirstKnownSpells = 24; ///< fields 24-39, five spells each
 inline constexpr int kFirstExtension = 40;   ///< 40-50 and 52-54 carry no meaning
+inline constexpr int kLastExtension = 50;    ///< cleared when adventurers move in from another scenario
 inline constexpr int kSeries = 51;
 }  // namespace field
 
@@ -157,6 +159,8 @@ void setGuardedTreasureTaken(Tables& t, int floor, bool taken);
 /// The user's settings parked while the user file is on disk: the part above
 /// 10000 of field 13 of row 18 (music off, 1 = no music) and of row 19 (sound
 /// format 0 MIDI, 1 WAVE, 2 MP3).
+inline constexpr int kParkedMusicRow = 18;
+inline constexpr int kParkedSoundRow = 19;
 int parkedMusicOff(const Tables& t);
 int parkedSoundFormat(const Tables& t);
 void setParkedMusicOff(Tables& t, int v);

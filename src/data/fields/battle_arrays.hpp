@@ -1,9 +1,10 @@
 /// The battle's work arrays under their names: the monster groups
 /// (`GroupMonster`, `GroupSize`, `GroupIdentified`, `GroupStartMonster`,
 /// `GroupCounts`), their members (`MemberLevel`, which holds each member's
-/// agility, and `MemberState`), the round's `Initiative`, and the battle's
-/// fields of the party slots (`PartySlotStats`). The battle fills them at
-/// its set-up and keeps them until the next one.
+/// agility, and `MemberState`), the round's `Initiative`, and the fields of
+/// the party slots (`PartySlotStats`). The battle fills its own arrays at
+/// its set-up and keeps them until the next one; `PartySlotStats` lives for
+/// the whole run.
 #pragma once
 
 #include "core/numbers.hpp"
@@ -50,19 +51,33 @@ inline int actionKind(int code) { return code % 10; }
 inline int actionTarget(int code) { return code / 10; }
 inline int actionCode(int kind, int targetSlot) { return 10 * targetSlot + kind; }
 
-/// The battle's fields of a `PartySlotStats` row.
+/// Fields of a `PartySlotStats` row (row = party slot - 1). Fields 0-34
+/// belong to the member in the slot and move with it; 35 and 36 stay with
+/// the slot.
 namespace slot {
 inline constexpr int kCommand = 0;
 inline constexpr int kTarget = 1;
+inline constexpr int kSpell = 2;  ///< the spell of the command, or the spell the used item casts
+inline constexpr int kWeapon = 3;  ///< 3-8 and 32: the item number equipped in each place, 0 none
+inline constexpr int kArmour = 4;
+inline constexpr int kHelmet = 5;
+inline constexpr int kShield = 6;
+inline constexpr int kGauntlets = 7;
+inline constexpr int kAccessory = 8;
+inline constexpr int kArmourClass = 9;   ///< before the party's protection (`CharacterTable` field 8)
+inline constexpr int kFirstAbility = 10;  ///< 10-17 the battle values of abilities 1-8
 inline constexpr int kSpellSeal = 20;
 inline constexpr int kPendingDrain = 21;  ///< 1000 × levels spell costs took + all levels lost
 inline constexpr int kDamageBonus = 22;
 inline constexpr int kHitBonus = 23;
 inline constexpr int kFirstSpellRaise = 24;  ///< 24-31 the spells' raises of abilities 1-8
 inline constexpr int kShoes = 32;
+inline constexpr int kRegeneration = 33;  ///< the net HP the items give (above 0) or take each step
 inline constexpr int kGuardState = 34;
 inline constexpr int kEquipmentArmourClass = 35;
 inline constexpr int kArmourClassChange = 36;  ///< scratch of the armour-class refit
+/// The field of the battle value of ability a, 1-8.
+constexpr int ability(int a) { return kFirstAbility + a - 1; }
 }  // namespace slot
 
 inline int whole(double v) { return num::whole(v); }
@@ -79,9 +94,12 @@ inline void setNameColumn(Tables& t, int g, int column) { t.GroupIdentified(g) =
 /// The group's monster row × 100 when it was formed; the party's kills count in the low two digits.
 inline int groupStartMonster(const Tables& t, int g) { return whole(t.GroupStartMonster(g)); }
 inline void setGroupStartMonster(Tables& t, int g, int v) { t.GroupStartMonster(g) = v; }
-/// (g, 0) the size when the action phase began, (g, 1) the members called in since.
-inline int groupCount(const Tables& t, int g, int which) { return whole(t.GroupCounts(g, which)); }
-inline void setGroupCount(Tables& t, int g, int which, int v) { t.GroupCounts(g, which) = v; }
+/// `GroupCounts` (g, 0): the group's size when the action phase began.
+inline int sizeAtActionStart(const Tables& t, int g) { return whole(t.GroupCounts(g, 0)); }
+inline void setSizeAtActionStart(Tables& t, int g, int n) { t.GroupCounts(g, 0) = n; }
+/// `GroupCounts` (g, 1): the members called in to help since then.
+inline int calledIn(const Tables& t, int g) { return whole(t.GroupCounts(g, 1)); }
+inline void setCalledIn(Tables& t, int g, int n) { t.GroupCounts(g, 1) = n; }
 
 // --- members (position g, place m 0-8) ---------------------------------------
 
@@ -103,6 +121,11 @@ inline int partyInitiative(const Tables& t, int slotIndex) { return whole(t.Init
 inline void setPartyInitiative(Tables& t, int slotIndex, int v) { t.Initiative(kPartySide, slotIndex) = v; }
 inline int memberInitiative(const Tables& t, int g, int m) { return whole(t.Initiative(g + 1, m)); }
 inline void setMemberInitiative(Tables& t, int g, int m, int v) { t.Initiative(g + 1, m) = v; }
+/// Clears the round's initiative of every side, the party's and each group's.
+inline void clearInitiative(Tables& t) {
+  for (int side = kPartySide; side <= kGroups; ++side)
+    for (int m = 0; m < kGroupPlaces; ++m) t.Initiative(side, m) = 0;
+}
 
 // --- party slots (row 0-7 of slot 1-8) ---------------------------------------------
 

@@ -142,14 +142,14 @@ constexpr int kPart1Span = 1000;
 }  // namespace
 
 double coefficientFromParts(const Tables& t, int cls) {
-  const double part0 = t.ClassCoefficientParts(cls, 0);
-  const double part1 = t.ClassCoefficientParts(cls, 1);
+  const double part0 = t.ClassCoefficientParts(cls, kCoefficientThousandsPart);
+  const double part1 = t.ClassCoefficientParts(cls, kCoefficientUnitsPart);
   return (part0 * kPart1Span + part1) / kPartsScale;
 }
 void setCoefficientParts(Tables& t, int cls, double coefficient) {
   const std::int32_t scaled = num::whole(coefficient * kPartsScale);
-  t.ClassCoefficientParts(cls, 0) = scaled / kPart1Span;
-  t.ClassCoefficientParts(cls, 1) = scaled % kPart1Span;
+  t.ClassCoefficientParts(cls, kCoefficientThousandsPart) = scaled / kPart1Span;
+  t.ClassCoefficientParts(cls, kCoefficientUnitsPart) = scaled % kPart1Span;
 }
 
 }  // namespace classes

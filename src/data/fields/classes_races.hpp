@@ -22,6 +22,10 @@ inline constexpr int kCount = 5;
 
 namespace classes {
 
+/// Each class number stands for one combination of the four skills; class 0
+/// has fighting alone.
+inline constexpr int kFightingClass = 0;
+
 // Fields of a `ClassTable` row.
 inline constexpr int kUseAndSkillsField = 0;
 inline constexpr int kFirstRequiredAbilityField = 1;  ///< abilities 1-8 in fields 1-8
@@ -148,12 +152,17 @@ void setLevelCoefficient(Tables& t, int cls, double coefficient);
 /// `ClassCoefficientParts`, the coefficient's file form: coefficient *
 /// 1,000,000 split into its whole thousands (part 0) and its last three
 /// digits (part 1). Reading gives (part 0 * 1000 + part 1) / 1,000,000.
+inline constexpr int kCoefficientThousandsPart = 0;  ///< coefficient * 1,000,000 in whole thousands
+inline constexpr int kCoefficientUnitsPart = 1;      ///< its last three digits
 double coefficientFromParts(const Tables& t, int cls);
 void setCoefficientParts(Tables& t, int cls, double coefficient);
 
 }  // namespace classes
 
 namespace races {
+
+/// Race 0: the one race a new scenario, made by hand or generated, has in use.
+inline constexpr int kFirstRace = 0;
 
 // Fields of a `RaceTable` row.
 inline constexpr int kInUseField = 0;

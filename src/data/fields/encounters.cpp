@@ -9,7 +9,6 @@ namespace {
 
 using namespace digits;  // NOLINT: the group positions and writers read best unqualified here
 
-constexpr int kGroupsField = 0;
 constexpr int kPatterns = 5;
 
 int row(int floor) { return floor - 1; }
@@ -18,6 +17,10 @@ int checkedCategory(int category) {
   if (category < 1 || category > kCategoryCount) raise(error::kSubscript);
   return category;
 }
+
+/// The fields of category c's first and last monster row: 2c − 1 and 2c.
+int firstMonsterField(int category) { return kFirstMonsterField + 2 * (checkedCategory(category) - 1); }
+int lastMonsterField(int category) { return firstMonsterField(category) + 1; }
 
 int readChoice(int code) { return (code + 2) % kPatterns + 1; }
 int storeChoice(int choice) { return (choice + 2) % kPatterns; }
@@ -51,25 +54,22 @@ void setPlacedAttackPattern(Tables& t, int floor, int choice) {
 }
 
 int firstMonster(const Tables& t, int floor, int category) {
-  return digits::from(t.FloorEncounterTable(row(floor), 2 * checkedCategory(category) - 1), 0);
+  return digits::from(t.FloorEncounterTable(row(floor), firstMonsterField(category)), 0);
 }
 void setFirstMonster(Tables& t, int floor, int category, int monsterRow) {
-  t.FloorEncounterTable(row(floor), 2 * checkedCategory(category) - 1) = monsterRow;
+  t.FloorEncounterTable(row(floor), firstMonsterField(category)) = monsterRow;
 }
 int lastMonster(const Tables& t, int floor, int category) {
-  return digits::from(t.FloorEncounterTable(row(floor), 2 * checkedCategory(category)), 0);
+  return digits::from(t.FloorEncounterTable(row(floor), lastMonsterField(category)), 0);
 }
 void setLastMonster(Tables& t, int floor, int category, int monsterRow) {
-  t.FloorEncounterTable(row(floor), 2 * checkedCategory(category)) = monsterRow;
+  t.FloorEncounterTable(row(floor), lastMonsterField(category)) = monsterRow;
 }
 
 }  // namespace tarno::data::encounters
 
 namespace tarno::data::floor_entry {
 namespace {
-
-constexpr int kTeleportField = 0;
-constexpr int kAlignmentField = 1;
 
 int row(int floor) { return floor - 1; }
 

@@ -13,6 +13,10 @@ namespace tarno::data::encounters {
 /// monsters in rooms, 3 monsters met on first entering a room.
 inline constexpr int kCategoryCount = 3;
 
+// Fields of a `FloorEncounterTable` row.
+inline constexpr int kGroupsField = 0;        ///< the most groups per category and the attack patterns
+inline constexpr int kFirstMonsterField = 1;  ///< fields 1-6: each category's first and last monster row
+
 // --- field 0: the most monster groups of category c (1-3) in its units, tens
 // and hundreds digit, 1-4; a stored 0 for category 2 or 3 is category 1's
 // count --------------------------------------------------------------------------------
@@ -41,6 +45,10 @@ void setLastMonster(Tables& t, int floor, int category, int row);
 }  // namespace tarno::data::encounters
 
 namespace tarno::data::floor_entry {
+
+// Fields of a `FloorEntryRules` row.
+inline constexpr int kTeleportField = 0;   ///< 1: no arrival by teleport
+inline constexpr int kAlignmentField = 1;  ///< the alignment rule of who may enter
 
 // --- field 0: a party cannot arrive on the floor by teleport; field 1: the
 // alignment rule 0-6 of who may enter (alignment_rule.hpp). The map editor

@@ -222,6 +222,14 @@ inline constexpr int kNoTeleportIn = 2;   ///< 1: teleport spells cannot reach t
 inline constexpr int kAlignmentRule = 3;  ///< an AlignmentRule
 }  // namespace settings
 
+/// The store of every floor read at load time keeps each floor's file as
+/// stored: `FloorFileKeys` (floor − 1, element) and `StoredFloorSettings`
+/// (floor − 1, element), whose elements 0-3 are the settings above.
+namespace store {
+inline constexpr int kFileKey = 0;      ///< `FloorFileKeys`: the floor file's key, plain; 1 and 2 its check values
+inline constexpr int kMissingMark = 4;  ///< `StoredFloorSettings`: 1 when neither file of the floor could be opened
+}  // namespace store
+
 enum class LocationLimit { kNone = 0, kCoordinatesOnly = 1, kNothing = 2 };
 enum class AlignmentRule {
   kAny = 0,

@@ -14,8 +14,6 @@ constexpr int kClassesPerField = 5;
 constexpr int kMonsterTypes = 15;
 constexpr int kPricePart = 10000;
 constexpr int kCarryBitCount = 13;
-constexpr int kMapModeElement = 0;
-constexpr int kCoordinatesOnlyMode = 5;
 
 /// Where a digit flag lives: the field and the digit.
 struct Place {

@@ -26,6 +26,8 @@ inline constexpr int kCarryBits = 26;  ///< above 10000: monster row's encounter
 inline constexpr int kTrueName = 0;
 inline constexpr int kUnidentifiedName = 1;
 inline constexpr std::size_t kNameBytes = 16;
+/// Row 0 is no item: it is stored and kept like the others.
+inline constexpr int kNoItem = 0;
 /// Item 1 is the broken item, what an item becomes when it breaks or corrodes.
 inline constexpr int kBrokenItem = 1;
 
@@ -186,6 +188,9 @@ inline constexpr int kUnlimitedStock = 9999;
 // level is in display order (0 none, 1 coordinates only, 2 walked part, 3
 // whole floor, 4 detailed, 5 complete); the stored mode is 0 for 0, 5 for
 // level 1 and level − 1 otherwise ----------------------------------------------------
+
+inline constexpr int kMapModeElement = 0;
+inline constexpr int kCoordinatesOnlyMode = 5;  ///< the stored mode of level 1
 
 int mapDisplayLevel(const Tables& t);
 void setMapDisplayLevel(Tables& t, int level);

@@ -8,19 +8,14 @@ namespace {
 
 using namespace digits;  // NOLINT: the group positions and writers read best unqualified here
 
-constexpr int kMultiplierField = 6;
-constexpr int kItem1ChanceField = 7;
-constexpr int kItem1LowestField = 8;
-constexpr int kFirstTrapField = 9;
 constexpr int kTrapsPerField = 5;
-constexpr int kExtraChancesField = 15;
 constexpr int kFirstOwnChancesRow = 30;  // rank 31: items 2 and 3 in its own field 15
 constexpr int kLowThree = 3;
 constexpr int kMultiplierCountDigit = 1;
 
 int goldDiceField(int gold) {
   if (gold < 1 || gold > kGoldCount) raise(error::kSubscript);
-  return 2 * gold - 2;
+  return kGold1DiceField + 2 * (gold - 1);
 }
 int goldChanceField(int gold) { return goldDiceField(gold) + 1; }
 
@@ -29,7 +24,7 @@ int checkedItem(int item) {
   return item;
 }
 /// Items 2-4: lowest × 100 + range in fields 12-14.
-int itemField(int item) { return 10 + item; }
+int itemField(int item) { return kFirstOtherItemField + item - 2; }
 
 /// Where the chance of item 2, 3 or 4 of a row is kept: a cell of one of
 /// the two tables, and in it the part from digit `from` up, or the low three
@@ -49,7 +44,7 @@ ChanceSpot chanceSpot(int row, int item) {
     return item == 2 ? ChanceSpot{false, row, kExtraChancesField, 0, true}
                      : ChanceSpot{false, row, kExtraChancesField, kAbove1000, false};
   }
-  return {true, trapRow, item - 2, kTensDigit, false};
+  return {true, trapRow, item == 2 ? chest_traps::kInUseField : chest_traps::kLevelField, kTensDigit, false};
 }
 template <class T>
 auto& chanceCell(T& t, const ChanceSpot& s) {
@@ -192,11 +187,15 @@ void setDaysAddedOnEntry(Tables& t, int days) {
 
 namespace tarno::data::chest_traps {
 
-bool inUse(const Tables& t, int kind) { return digits::digit(t.ChestTrapTable(kind, 0), digits::kUnitsDigit) == 1; }
-void setInUse(Tables& t, int kind, bool on) {
-  digits::setDigit(t.ChestTrapTable(kind, 0), digits::kUnitsDigit, on ? 1 : 0);
+bool inUse(const Tables& t, int kind) {
+  return digits::digit(t.ChestTrapTable(kind, kInUseField), digits::kUnitsDigit) == 1;
 }
-int level(const Tables& t, int kind) { return digits::digit(t.ChestTrapTable(kind, 1), digits::kUnitsDigit); }
-void setLevel(Tables& t, int kind, int v) { digits::setDigit(t.ChestTrapTable(kind, 1), digits::kUnitsDigit, v); }
+void setInUse(Tables& t, int kind, bool on) {
+  digits::setDigit(t.ChestTrapTable(kind, kInUseField), digits::kUnitsDigit, on ? 1 : 0);
+}
+int level(const Tables& t, int kind) { return digits::digit(t.ChestTrapTable(kind, kLevelField), digits::kUnitsDigit); }
+void setLevel(Tables& t, int kind, int v) {
+  digits::setDigit(t.ChestTrapTable(kind, kLevelField), digits::kUnitsDigit, v);
+}
 
 }  // namespace tarno::data::chest_traps

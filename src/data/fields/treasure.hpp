@@ -18,6 +18,18 @@ inline constexpr int kFirstChestRow = 15;  ///< rank 16
 inline constexpr int kGoldCount = 3;
 inline constexpr int kItemCount = 4;
 
+// Fields of a `TreasureRankTable` row.
+inline constexpr int kGold1DiceField = 0;        ///< gold k (1-3) in fields 2k − 2 and 2k − 1
+inline constexpr int kGold1ChanceField = 1;      ///< gold 1's chance and constant
+inline constexpr int kGold2DiceField = 2;
+inline constexpr int kGold2ChanceField = 3;
+inline constexpr int kMultiplierField = 6;       ///< the gold multiplier
+inline constexpr int kItem1ChanceField = 7;      ///< item 1's chance and range
+inline constexpr int kItem1LowestField = 8;      ///< item 1's lowest number, the ageing code, the untrapped choice
+inline constexpr int kFirstTrapField = 9;        ///< fields 9-11: the trap kinds allowed, five to a field
+inline constexpr int kFirstOtherItemField = 12;  ///< fields 12-14: items 2-4, lowest and range
+inline constexpr int kExtraChancesField = 15;    ///< item chances kept apart (below)
+
 // --- gold k (1-3): dice in field 2k − 2 (faces × 100 + count, 0-90 each),
 // chance % and constant in field 2k − 1 (chance × 100 + constant, 0-90) -----
 
@@ -81,6 +93,11 @@ namespace tarno::data::chest_traps {
 
 inline constexpr int kKindCount = 15;
 inline constexpr std::size_t kNameBytes = 16;
+
+// Fields of a `ChestTrapTable` row; the digits above their units carry
+// treasure ranks 16-30's chances of items 2 and 3.
+inline constexpr int kInUseField = 0;  ///< units: the kind is in use
+inline constexpr int kLevelField = 1;  ///< units: the kind's level
 
 // --- field 0 units: the kind is in use; field 1 units: its level, 1-5. The
 // digits above carry treasure item chances (treasure::itemChance) ------------

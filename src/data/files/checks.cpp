@@ -2,6 +2,8 @@
 
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
+#include "data/fields/classes_races.hpp"
+#include "data/fields/scenario_stamp.hpp"
 #include "data/scramble.hpp"
 
 namespace tarno::data::checks {
@@ -52,15 +54,15 @@ std::int32_t digest(const Tables& tables) {
 }
 
 double systemStampCheck(double identity, double systemKey) {
-  return identity + term(Table::ScenarioStamp, systemKey, 0);
+  return identity + term(Table::ScenarioStamp, systemKey, stamp::kIdentity);
 }
 
 double identityFromSystemStamp(double stored, double systemKey) {
-  return stored - term(Table::ScenarioStamp, systemKey, 0);
+  return stored - term(Table::ScenarioStamp, systemKey, stamp::kIdentity);
 }
 
 UserChecks userChecks(const Tables& tables, double systemKey, double userKey) {
-  return {tables.ScenarioStamp(0) + num::whole(systemKey) + term(Table::UserStampCheck, userKey),
+  return {tables.ScenarioStamp(stamp::kIdentity) + num::whole(systemKey) + term(Table::UserStampCheck, userKey),
           static_cast<double>(digest(tables)) + term(Table::MarksChecksum, userKey)};
 }
 
@@ -113,15 +115,19 @@ float coefficientFromParts(double thousands, double units) {
 void storeCoefficientParts(Tables& tables, double systemKey) {
   for (int c = 0; c < kClassCount; ++c) {
     const CoefficientParts parts = coefficientParts(tables.ClassLevelCoefficients(c));
-    tables.ClassCoefficientParts(c, 0) = parts.thousands + static_cast<double>(term(Table::ClassCoefficientPart0, systemKey));
-    tables.ClassCoefficientParts(c, 1) = parts.units + static_cast<double>(term(Table::ClassCoefficientPart1, systemKey));
+    tables.ClassCoefficientParts(c, classes::kCoefficientThousandsPart) =
+        parts.thousands + static_cast<double>(term(Table::ClassCoefficientPart0, systemKey));
+    tables.ClassCoefficientParts(c, classes::kCoefficientUnitsPart) =
+        parts.units + static_cast<double>(term(Table::ClassCoefficientPart1, systemKey));
   }
 }
 
 void rebuildCoefficients(Tables& tables, double systemKey) {
   for (int c = 0; c < kClassCount; ++c) {
-    const double thousands = tables.ClassCoefficientParts(c, 0) - term(Table::ClassCoefficientPart0, systemKey);
-    const double units = tables.ClassCoefficientParts(c, 1) - term(Table::ClassCoefficientPart1, systemKey);
+    const double thousands =
+        tables.ClassCoefficientParts(c, classes::kCoefficientThousandsPart) - term(Table::ClassCoefficientPart0, systemKey);
+    const double units =
+        tables.ClassCoefficientParts(c, classes::kCoefficientUnitsPart) - term(Table::ClassCoefficientPart1, systemKey);
     tables.ClassLevelCoefficients(c) = coefficientFromParts(thousands, units);
   }
 }

@@ -7,6 +7,10 @@
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
 #include "data/editor_parameter_block.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/fields/scenario_stamp.hpp"
+#include "data/fields/spells.hpp"
+#include "data/fields/terms.hpp"
 #include "data/files/checks.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/text_cut.hpp"
@@ -70,7 +74,7 @@ EditorScenario readEditorScenario(platform::FileSystem& files, Tables& t, std::s
         ItemReader in(files);
         const Target target(t, system);
         readBlocks(in, target, blocks(kSystemFile, 1, 1));
-        t.TermTable(0) = cutText(t.TermTable(0), kEditorNameBytes);
+        t.TermTable(terms::kScenarioName) = cutText(t.TermTable(terms::kScenarioName), kEditorNameBytes);
         readBlocks(in, target, blocks(kSystemFile, 2, kSystemEssentialBlocks));
         phase = kPhaseSystemRest;
         const int last = format < 2 ? kSystemFormat1Blocks : static_cast<int>(kSystemFile.size());
@@ -92,12 +96,14 @@ EditorScenario readEditorScenario(platform::FileSystem& files, Tables& t, std::s
       }
       case ScenarioStep::PinGate: {
         files.closeAll();
-        const double systemKey = t.SystemSettings(0);
+        const double systemKey = t.SystemSettings(settings::kFileKeyCell);
         result.outcome = ScenarioRead::Read;
         result.checks = {system.storedIdentity, user.header[0], user.header[1], user.header[2]};
-        t.ScenarioStamp(0) = checks::identityFromSystemStamp(system.storedIdentity, systemKey);
-        result.pin = checks::pinFromGroups(t.ScenarioStamp(1) - scramble::term(scramble::Table::ScenarioStamp, systemKey, 1),
-                                           t.ScenarioStamp(2) - scramble::term(scramble::Table::ScenarioStamp, systemKey, 2));
+        t.ScenarioStamp(stamp::kIdentity) = checks::identityFromSystemStamp(system.storedIdentity, systemKey);
+        const auto plainGroup = [&](int element) {
+          return t.ScenarioStamp(element) - scramble::term(scramble::Table::ScenarioStamp, systemKey, element);
+        };
+        result.pin = checks::pinFromGroups(plainGroup(stamp::kPinUpper), plainGroup(stamp::kPinLower));
         return ScenarioStep::Done;
       }
       case ScenarioStep::NoScenario:
@@ -116,10 +122,10 @@ EditorScenario readEditorScenario(platform::FileSystem& files, Tables& t, std::s
 }
 
 ScenarioCheck acceptEditorScenario(Tables& t, const EditorLoadChecks& c, std::int32_t pin) {
-  t.ScenarioPin(0) = pin;
+  t.ScenarioPin(stamp::kPin) = pin;
   t.EditorParameterBlock(epb::kFloorOrUserKey) = c.userKey;
   scramble::removeWrittenTerms(t);
-  const double systemKey = t.SystemSettings(0);
+  const double systemKey = t.SystemSettings(settings::kFileKeyCell);
   checks::rebuildCoefficients(t, systemKey);
   if (!checks::userChecksPass(t, systemKey, c.userKey, c.check1, c.check2)) return ScenarioCheck::BadData;
   for (int r = 0; r < 15; ++r) {
@@ -128,12 +134,13 @@ ScenarioCheck acceptEditorScenario(Tables& t, const EditorLoadChecks& c, std::in
   // Older files kept a spell's level in field 1 without the thousands that
   // the cost takes now.
   for (int spell = 1; spell <= 80; ++spell) {
-    const double v = t.SpellTable(spell, 1);
-    if (v < 1000) t.SpellTable(spell, 1) = v + digits::digit(v, 0) * 1000.0;
+    Single& levelAndCost = t.SpellTable(spell, spells::field::kLevelAndCost);
+    const double v = levelAndCost;
+    if (v < 1000) levelAndCost = v + digits::digit(v, 0) * 1000.0;
   }
-  constexpr int kLevelRule = 58;
-  constexpr int kLevelRuleCap = 19;
-  if (t.SystemSettings(kLevelRule) > kLevelRuleCap) t.SystemSettings(kLevelRule) = kLevelRuleCap;
+  constexpr int kExperienceGrowthCap = 19;
+  Single& growth = t.SystemSettings(settings::kExperienceGrowthCell);
+  if (growth > kExperienceGrowthCap) growth = kExperienceGrowthCap;
   return ScenarioCheck::Ready;
 }
 
@@ -190,7 +197,7 @@ FloorRead readEditorFloor(platform::FileSystem& files, Tables& t, std::string_vi
         files.closeAll();
         const double key = values.header[0];
         decodeFloor(t, key);
-        const bool pass = checks::floorChecksPass(t.ScenarioStamp(0), floor, key, values.header[1], values.header[2]);
+        const bool pass = checks::floorChecksPass(t.ScenarioStamp(stamp::kIdentity), floor, key, values.header[1], values.header[2]);
         result = pass ? FloorRead::Loaded : FloorRead::BadData;
         return FloorStep::Done;
       }

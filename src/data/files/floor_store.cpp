@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/flow.hpp"
+#include "data/fields/floor.hpp"
 #include "data/files/block_io.hpp"
 #include "data/files/layout.hpp"
 #include "data/parameter_block.hpp"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kPhaseFormat2 = 2;
 constexpr int kPhaseFormat1 = 3;
-constexpr int kMissingMark = 4;  // StoredFloorSettings
 
 enum class Step { Format2, Format1, Missing, End };
 
@@ -68,7 +68,7 @@ void loadStoredFloor(platform::FileSystem& files, Tables& t, std::string_view sl
         return Step::End;
       }
       case Step::Missing:
-        t.StoredFloorSettings(f, kMissingMark) = 1;
+        t.StoredFloorSettings(f, floor::store::kMissingMark) = 1;
         return Step::End;
       case Step::End:
         break;

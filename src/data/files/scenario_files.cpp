@@ -5,6 +5,11 @@
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
 #include "data/editor_parameter_block.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/items.hpp"
+#include "data/fields/party.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/fields/scenario_stamp.hpp"
 #include "data/files/block_io.hpp"
 #include "data/files/checks.hpp"
 #include "data/files/layout.hpp"
@@ -41,17 +46,21 @@ void writeFile(platform::FileSystem& files, const std::string& name, const Targe
   out.close();
 }
 
-constexpr int kSchoolsField = 9;  ///< `CharacterTable`: the low three digits are the check value
+namespace adv = adventurers;
 
-void clearLowDigitsOfField9(Tables& t) {
+// The low three digits of the spell schools' field carry a check value of
+// the adventurer while the user file is on disk.
+
+void clearCharacterChecks(Tables& t) {
   for (int row = 0; row < kRosterSize; ++row) {
-    t.CharacterTable(row, kSchoolsField) = digits::from(t.CharacterTable(row, kSchoolsField), 3) * 1000.0;
+    Single& cell = t.CharacterTable(row, adv::field::kSpellSchools);
+    cell = digits::from(cell, 3) * 1000.0;
   }
 }
 
 void storeCharacterChecks(Tables& t) {
   for (int row = 0; row < kRosterSize; ++row) {
-    Single& cell = t.CharacterTable(row, kSchoolsField);
+    Single& cell = t.CharacterTable(row, adv::field::kSpellSchools);
     cell = digits::from(cell, 3) * 1000.0 + checks::characterCheck(t, row);
   }
 }
@@ -90,19 +99,19 @@ void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::
   }
   const int systemKey = scramble::drawKey(random);
   FileValues system{};
-  system.storedIdentity = checks::systemStampCheck(t.ScenarioStamp(0), systemKey);
-  const checks::PinGroups pin = checks::pinGroups(t.ScenarioPin(0).value());
-  t.ScenarioStamp(1) = pin.upper;
-  t.ScenarioStamp(2) = pin.lower;
+  system.storedIdentity = checks::systemStampCheck(t.ScenarioStamp(stamp::kIdentity), systemKey);
+  const checks::PinGroups pin = checks::pinGroups(t.ScenarioPin(stamp::kPin).value());
+  t.ScenarioStamp(stamp::kPinUpper) = pin.upper;
+  t.ScenarioStamp(stamp::kPinLower) = pin.lower;
   scramble::addTerms(t, FileKind::System, systemKey);
   checks::storeCoefficientParts(t, systemKey);
-  t.SystemSettings(0) = systemKey;
+  settings::setFileKey(t, systemKey);
 
   const int userKey = scramble::drawKey(random);
   if (how.characterChecks) {
     storeCharacterChecks(t);
   } else {
-    clearLowDigitsOfField9(t);
+    clearCharacterChecks(t);
   }
   const checks::UserChecks userChecks = checks::userChecks(t, systemKey, userKey);
   scramble::addTerms(t, FileKind::User, userKey);
@@ -132,12 +141,16 @@ void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::
 void writeUserFile(platform::FileSystem& files, Tables& t, Random& random, std::string_view slot) {
   const int key = scramble::drawKey(random);
   const auto& pb = t.ParameterBlock;
-  t.ShopStock(0) = pb(pb::kMessageTime);
-  t.PartyState(16) = pb(pb::kGroupsWithPictures) + 10 * pb(pb::kCarriedDisplayDigit) + 100 * pb(pb::kScreenDisplayMode);
-  t.CharacterTable(18, 13) = t.CharacterTable(18, 13) + 10000 * pb(pb::kMusicOff);
-  t.CharacterTable(19, 13) = t.CharacterTable(19, 13) + 10000 * pb(pb::kSoundFormat);
-  clearLowDigitsOfField9(t);
-  const checks::UserChecks userChecks = checks::userChecks(t, t.SystemSettings(0), key);
+  // The user's settings ride in cells that mean something else in play.
+  Single& displaySettings = t.PartyState(party::element::kFlying);
+  Single& musicOff = t.CharacterTable(adv::kParkedMusicRow, adv::field::kParkedSetting);
+  Single& soundFormat = t.CharacterTable(adv::kParkedSoundRow, adv::field::kParkedSetting);
+  t.ShopStock(items::kSavedMessageTimeElement) = pb(pb::kMessageTime);
+  displaySettings = pb(pb::kGroupsWithPictures) + 10 * pb(pb::kCarriedDisplayDigit) + 100 * pb(pb::kScreenDisplayMode);
+  musicOff = musicOff + 10000 * pb(pb::kMusicOff);
+  soundFormat = soundFormat + 10000 * pb(pb::kSoundFormat);
+  clearCharacterChecks(t);
+  const checks::UserChecks userChecks = checks::userChecks(t, t.SystemSettings(settings::kFileKeyCell), key);
   scramble::addTerms(t, FileKind::User, key);
 
   const bool format2 = static_cast<double>(pb(pb::kScenarioFormat)) == 2 || t.UserFileFormatRead == 2;
@@ -145,9 +158,9 @@ void writeUserFile(platform::FileSystem& files, Tables& t, Random& random, std::
   user.header = {Single(key), Single(userChecks.identity), Single(userChecks.digest)};
   const auto restore = [&] {
     scramble::removeTerms(t, FileKind::User, key, scramble::Zeros::Treated);
-    t.PartyState(16) = 0;
-    t.CharacterTable(18, 13) = num::mod(t.CharacterTable(18, 13), 10000);
-    t.CharacterTable(19, 13) = num::mod(t.CharacterTable(19, 13), 10000);
+    displaySettings = 0;
+    musicOff = num::mod(musicOff, 10000);
+    soundFormat = num::mod(soundFormat, 10000);
   };
   undoOnError(
       [&] {
@@ -178,7 +191,7 @@ int writeFloor(platform::FileSystem& files, Tables& t, Random& random, std::stri
       t.FloorTexts(text, k) = k <= static_cast<int>(bytes.size()) ? static_cast<unsigned char>(bytes[k - 1]) : 0;
     }
   }
-  const checks::FloorChecks floorChecks = checks::floorChecks(t.ScenarioStamp(0), floor, key);
+  const checks::FloorChecks floorChecks = checks::floorChecks(t.ScenarioStamp(stamp::kIdentity), floor, key);
   FileValues values{};
   values.header = {Single(key), Single(floorChecks.identity), Single(floorChecks.floor)};
   shiftFloor(t, key, +1);

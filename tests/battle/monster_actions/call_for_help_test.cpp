@@ -32,7 +32,7 @@ TEST(MonsterCallForHelp, ANewcomerTakesTheNextPlaceWithTheCallersSeals) {
   EXPECT_EQ(f.r.at(24, 8), "ドラゴン は仲間を呼んだ");
   EXPECT_EQ(f.r.at(24, 10), "仲間が現れた");
   EXPECT_EQ(ba::groupSize(t, 0), 6);
-  EXPECT_EQ(ba::groupCount(t, 0, 1), 1);
+  EXPECT_EQ(ba::calledIn(t, 0), 1);
   EXPECT_EQ(ba::memberAgility(t, 0, 5), 7);
   EXPECT_EQ(ba::memberState(t, 0, 5, ba::member::kHitPoints), 20);
   EXPECT_EQ(ba::memberState(t, 0, 5, ba::member::kMaxHitPoints), 20);
@@ -56,7 +56,7 @@ TEST(MonsterCallForHelp, NoOneComes) {
   for (const Case& c : cases) {
     Call f(c.size);
     data::Tables& t = f.tables();
-    ba::setGroupCount(t, 0, 1, c.calledIn);
+    ba::setCalledIn(t, 0, c.calledIn);
     ba::setGroupStartMonster(t, 0, c.slain);
     f.act(c.draws);
     EXPECT_EQ(f.r.at(24, 10), "しかし仲間は現れなかった") << c.what;
