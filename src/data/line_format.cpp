@@ -190,26 +190,6 @@ T nearest(const ParsedNumber& parsed) {
 /// The most digits a whole number may have to be exact in a double.
 constexpr std::size_t kExactWholeDigits = 15;
 
-/// The value of an item that is a plain whole number (an optional sign and
-/// at most 15 digits), or nothing. Such a value is exact in a double, so
-/// storing it rounds it once, as the full parse would: most items of the
-/// scenario files take this short way.
-std::optional<double> plainWhole(std::string_view item) {
-  std::size_t i = 0;
-  const bool negative = !item.empty() && item[0] == '-';
-  if (!item.empty() && (item[0] == '+' || item[0] == '-')) i = 1;
-  if (i == item.size() || item.size() - i > kExactWholeDigits) return std::nullopt;
-  std::int64_t magnitude = 0;
-  for (; i < item.size(); ++i) {
-    const char c = item[i];
-    if (c < '0' || c > '9') return std::nullopt;
-    magnitude = magnitude * 10 + (c - '0');
-  }
-  if (magnitude == 0) return 0.0;  // "-0" too is a plain 0
-  const auto value = static_cast<double>(magnitude);
-  return negative ? -value : value;
-}
-
 }  // namespace
 
 std::string singleDigits(float v) { return numberText(v, kSingleDigits, 'E'); }
@@ -348,16 +328,52 @@ std::string_view ItemReader::numberItem() {
   return item_;
 }
 
+std::optional<double> ItemReader::takeWrittenWhole() {
+  const platform::FileSystem::InputView input = files_.input();
+  const char* const first = input.bytes.data();
+  const char* const last = first + input.bytes.size();
+  const char* p = first + input.position;
+  while (p != last && *p == ' ') ++p;
+  const bool negative = p != last && *p == '-';
+  if (p != last && (*p == '-' || *p == '+')) ++p;
+  // One digit more than an exact whole number may have is read, to see it
+  // is too long; the magnitude still fits.
+  const char* const digits = p;
+  std::int64_t magnitude = 0;
+  while (p != last && *p >= '0' && *p <= '9' && static_cast<std::size_t>(p - digits) <= kExactWholeDigits) {
+    magnitude = magnitude * 10 + (*p++ - '0');
+  }
+  const auto count = static_cast<std::size_t>(p - digits);
+  if (count == 0 || count > kExactWholeDigits) return std::nullopt;
+  while (p != last && *p == ' ') ++p;
+  // Anything but the item's end next (a zero byte, the file's end, another
+  // item on the line) is left to the item rules.
+  if (p == last) return std::nullopt;
+  const char end = *p++;
+  if (end == '\r') {
+    if (p != last && *p == '\n') {
+      ++p;
+    } else if (p != last && *p == 0) {
+      return std::nullopt;
+    }
+  } else if (end != ',' && end != ':') {
+    return std::nullopt;
+  }
+  input.position = static_cast<std::size_t>(p - first);
+  // Such a value is exact in a double, so storing it rounds it once, as the
+  // full parse would; "-0" is a plain 0.
+  const auto value = static_cast<double>(magnitude);
+  return negative && magnitude != 0 ? -value : value;
+}
+
 Single ItemReader::readSingle() {
-  const std::string_view item = numberItem();
-  if (const std::optional<double> whole = plainWhole(item)) return *whole;
-  return nearest<float>(parseNumber(item));
+  if (const std::optional<double> whole = takeWrittenWhole()) return *whole;
+  return nearest<float>(parseNumber(numberItem()));
 }
 
 Long ItemReader::readLong() {
-  const std::string_view item = numberItem();
-  if (const std::optional<double> whole = plainWhole(item)) return *whole;
-  return nearest<double>(parseNumber(item));
+  if (const std::optional<double> whole = takeWrittenWhole()) return *whole;
+  return nearest<double>(parseNumber(numberItem()));
 }
 
 }  // namespace tarno::data

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -117,6 +118,10 @@ class ItemReader {
   int takeRun(const StopBytes& stops);
   /// Takes a comma, a colon or a CR (and a LF after it) when it comes next.
   void takeItemEnd();
+  /// A number item in the shape the writers leave it (blanks, a plain whole
+  /// number, blanks and CR LF, a comma or a colon), taken straight from the
+  /// file's bytes; nothing, and nothing taken, for any other shape.
+  std::optional<double> takeWrittenWhole();
   /// The bytes of a number item; error 13 when it is quoted.
   std::string_view numberItem();
 

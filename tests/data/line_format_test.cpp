@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -251,6 +255,68 @@ TEST_F(LineFormatTest, BadNumberItemsAreErrors) {
     ItemReader reader = readerOver(c.bytes);
     EXPECT_EQ(errorOf([&] { reader.readSingle(); }), c.error);
     files_.close();
+  }
+}
+
+/// What reading one number item gave: its bits or the error it raised, and
+/// the text item after it.
+struct NumberRead {
+  std::uint32_t bits = 0;
+  int error = -1;
+  std::string next;
+  bool operator==(const NumberRead&) const = default;
+  friend void PrintTo(const NumberRead& r, std::ostream* os) {
+    *os << "bits 0x" << std::hex << r.bits << std::dec << ", error " << r.error << ", then \"" << r.next << '"';
+  }
+};
+
+// A number item as the writers leave it takes a short way; the same bytes
+// behind a zero byte, which the item rules drop, take the general one. Both
+// must give the same bits (a "-0" is a plain 0) or the same error, and leave
+// the file where the next item starts.
+TEST_F(LineFormatTest, WrittenWholeNumbersReadAsTheGeneralRulesReadThem) {
+  using namespace std::string_literals;
+  const std::string texts[] = {
+      "0",  "-0",       "+0",       "7",          "-7",          "+7",          "000012",          "16777217",
+      "16777219",       "-16777221", "2147483647", "-2147483648", "2147483648",  "-2147483649",
+      "123456789012345", "-999999999999999", "1000000000000000", "9999999999999999", "12345678901234567890",
+      // Just past a tie of two singles: rounded through a double first, it
+      // would land on the tie and go down.
+      "9007199791611905", "-9007199791611905",
+  };
+  // What stands before and after the item's text; the text item "next"
+  // follows.
+  const std::pair<std::string, std::string> shapes[] = {
+      {" ", " \r\n"}, {"", "\r\n"}, {"", ","}, {"", ":"}, {" ", "   \r\n"},
+      {"", " \r"},    {" ", " "},     {"-", " \r\n"}, {"", "\r\0\n"s},
+  };
+  std::vector<std::string> items;
+  for (const std::string& text : texts) {
+    for (const auto& [before, after] : shapes) items.push_back(before + text + after);
+  }
+  const auto readAll = [&](const std::string& lead, bool single) {
+    std::string bytes;
+    for (const std::string& item : items) bytes += lead + item + "next\r\n";
+    ItemReader reader = readerOver(bytes);
+    std::vector<NumberRead> reads(items.size());
+    for (NumberRead& read : reads) {
+      read.error = errorOf([&] {
+        read.bits = single ? std::bit_cast<std::uint32_t>(reader.readSingle().value())
+                           : static_cast<std::uint32_t>(reader.readLong().value());
+      });
+      read.next = reader.readText();
+    }
+    files_.close();
+    return reads;
+  };
+  for (const bool single : {true, false}) {
+    const std::vector<NumberRead> written = readAll("", single);
+    const std::vector<NumberRead> general = readAll("\0"s, single);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << (single ? "single " : "integer ") << testing::PrintToString(items[i]));
+      EXPECT_EQ(written[i].next, "next");
+      EXPECT_EQ(written[i], general[i]);
+    }
   }
 }
 
