@@ -118,9 +118,11 @@ class ItemReader {
   int takeRun(const StopBytes& stops);
   /// Takes a comma, a colon or a CR (and a LF after it) when it comes next.
   void takeItemEnd();
-  /// A number item in the shape the writers leave it (blanks, a plain whole
-  /// number, blanks and CR LF, a comma or a colon), taken straight from the
-  /// file's bytes; nothing, and nothing taken, for any other shape.
+  /// A number item in the shape the writers leave it (blanks, a whole number
+  /// of at most 15 digits with an optional sign, blanks, then CR LF, a comma
+  /// or a colon), taken straight from the file's bytes in one pass: most
+  /// items of the scenario files. Nothing, and nothing taken, for any other
+  /// shape, which the general item rules read.
   std::optional<double> takeWrittenWhole();
   /// The bytes of a number item; error 13 when it is quoted.
   std::string_view numberItem();
