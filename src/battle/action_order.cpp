@@ -1,5 +1,6 @@
 #include "battle/action_order.hpp"
 
+#include "battle/command_menu.hpp"
 #include "core/numbers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
@@ -15,9 +16,6 @@ namespace adv = data::adventurers;
 constexpr int kSides = 1 + ba::kGroups;
 constexpr int kAgility = ba::slot::ability(5);
 
-/// Command kinds (units digit of the command).
-constexpr int kNoCommand = 0, kFight = 1, kItem = 4, kGuard = 5, kEscape = 6;
-
 int commandKind(const data::Tables& t, int row) { return num::mod(ba::slotValue(t, row, ba::slot::kCommand), 10); }
 
 bool memberActs(const data::Tables& t, int row, int value) {
@@ -25,7 +23,7 @@ bool memberActs(const data::Tables& t, int row, int value) {
   if (ba::slotValue(t, row, kAgility) < 1) return false;
   if (ba::partyInitiative(t, row) < value) return false;
   const int kind = commandKind(t, row);
-  if (kind == kNoCommand || kind == kGuard || kind == kEscape) return false;
+  if (kind == command::kNone || kind == command::kGuard || kind == command::kEscape) return false;
   return adv::canAct(t, shell::party::memberRow(t, row + 1));
 }
 
@@ -59,7 +57,7 @@ std::optional<Turn> nextTurn(const data::Tables& t, TurnCursor& c, bool escapeFa
 void mireInitiativeLoss(data::Tables& t, Random& random) {
   for (int row = 0; row < shell::party::memberCount(t); ++row) {
     const int kind = commandKind(t, row);
-    if (kind != kFight && kind != kItem) continue;
+    if (kind != command::kFight && kind != command::kItem) continue;
     ba::setPartyInitiative(t, row, ba::partyInitiative(t, row) - (3 + num::intFloor(random.next() * 3)));
   }
 }

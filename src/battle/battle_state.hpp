@@ -96,7 +96,7 @@ struct BattleSides {
   std::function<void(Context&, BattleState&)> chooseActions;
   /// One monster member's action at its initiative.
   std::function<void(Context&, BattleState&, int group, int member)> act;
-  /// The treasure after a victory; its alarm sets `ParameterBlock` 26 to 1.
+  /// The treasure after a victory; its alarm sets `pb::kChainedFight` to 1.
   std::function<ChestOutcome(Context&, BattleState&)> chest;
   /// The spell routines the battle and the chest call.
   magic::Spells spells;

@@ -1,6 +1,6 @@
 /// The command menu one party member answers in the command phase: the
 /// prompt with the member's name, the entries drawn usable or refused by
-/// the battle's rules (the flags in `ParameterBlock` 2-8), and one wait for
+/// the battle's rules (the flags from `pb::kFirstCommandFlag`), and one wait for
 /// a key or a click. A click outside the entries, or a key that means
 /// nothing here, takes the member's default command.
 #pragma once

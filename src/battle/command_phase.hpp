@@ -32,7 +32,7 @@ static_assert(sites::kBattle.holds(static_cast<int>(CommandStep::Phase)) &&
 Commands runCommandPhase(Context& ctx, BattleState& state);
 
 /// The automatic hiding rule: a rear slot whose class the scenario lets
-/// hide (`SystemSettings` 61 tens digit) may hide from then on.
+/// hide (the rear-attackers rule) may hide from then on.
 bool mayHideInRear(const data::Tables& t, int slot);
 
 /// The hiding state after command k is recorded from the menu.

@@ -74,7 +74,7 @@ void dispel(Context& ctx, int slotRow) {
     ui::printAt(screen, 26, 12, data::singleLine(static_cast<float>(laid)) + " 匹の "_sj + t.MonsterNames(monster, ba::kTrueName) +
                                     " " + terms::term(t, terms::kDispelSucceeded));
     if (data::settings::dispelGivesExperience(t))
-      t.ExperienceWork(1) = t.ExperienceWork(1).value() + static_cast<std::int64_t>(mons::experience(t, monster)) * laid;
+      ba::setBattleExperience(t, ba::battleExperience(t) + static_cast<std::int64_t>(mons::experience(t, monster)) * laid);
   }
   ui::messageWait(ctx);
   screen.setColour(6);

@@ -32,7 +32,7 @@ using shell::party::memberRow;
 
 constexpr int kAgility = ba::slot::ability(5);
 constexpr int kSlots = data::party::kMaxMembers;
-constexpr int kStillHere = 1;        // `ParameterBlock` 44 before the first step
+constexpr int kStillHere = 1;  // `pb::kNotStepped` before the first step
 constexpr int kFledUp = 2;
 constexpr int kSetting0 = 0, kSetting1 = 1;
 constexpr int kFloorSide = 20;

@@ -9,7 +9,7 @@
 namespace tarno::battle {
 
 /// Makes the attempt: kEscaped (the party now stands where it fled to; the
-/// battle's escape exit follows), kFledToTown (`ParameterBlock` 44 is 2)
+/// battle's escape exit follows), kFledToTown (`pb::kNotStepped` is 2)
 /// or kEscapeFailed (every command cleared, `state.escapeFailed` set).
 Commands attemptEscape(Context& ctx, BattleState& state);
 

@@ -1,13 +1,13 @@
 /// The battle: one call per encounter, from the encounter banner to the
 /// return to the dungeon, as one run of steps under the driver.
 ///
-/// In: `ParameterBlock` 9 the encounter kind (1 corridor, 2 room, 3 a room's
+/// In (`ParameterBlock`): kEncounterKind (1 corridor, 2 room, 3 a room's
 /// first entry, an alarm or a random-monster square, 4 the square's own
-/// monster), 56 the square's setting, 24 the last command, 44 whether the
-/// party has not stepped since it came from the town, 39 and 40 the music
-/// settings. Out: 11 (0 after a victory or an escape, 2500 or 2000 after a
-/// spell that ended the battle), 26 always 0, 44 set to 2 by an escape to
-/// the town, the party, its conditions and the square's marks.
+/// monster), kSquareSetting, kMoveFlag, kNotStepped (the party has not
+/// stepped since it came from the town), kMusicOff and kSoundFormat. Out:
+/// kSpellOrItem (0 after a victory or an escape, 2500 or 2000 after a spell
+/// that ended the battle), kChainedFight always 0, kNotStepped set to 2 by an
+/// escape to the town, the party, its conditions and the square's marks.
 #pragma once
 
 #include "battle/battle_state.hpp"

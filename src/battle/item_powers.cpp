@@ -12,8 +12,6 @@ namespace {
 namespace adv = data::adventurers;
 namespace items = data::items;
 
-constexpr int kBelonging = 6;
-
 }  // namespace
 
 bool mayUse(const data::Tables& t, int row, int item) {
@@ -30,7 +28,7 @@ bool mayUse(const data::Tables& t, int row, int item) {
 bool takesPart(const data::Tables& t, int entry, int effect) {
   if (entry == 0) return false;
   const int item = num::mod(entry, 1000);
-  return data::digits::digit(entry, 3) > 0 || items::kind(t, item) == kBelonging || items::worksWhenCarried(t, item, effect);
+  return data::digits::digit(entry, 3) > 0 || items::kind(t, item) == items::kBelonging || items::worksWhenCarried(t, item, effect);
 }
 
 }  // namespace tarno::battle

@@ -21,7 +21,7 @@ void redrawGroups(Context& ctx, BattleState& state);
 /// rounds) and lists the groups with their members able to act.
 void playFightMusicAndListGroups(Context& ctx);
 
-/// The ability scale of the initiative: `SystemSettings` 13 MOD 100, a
+/// The ability scale of the initiative: the normal ability maximum MOD 100, a
 /// race-relative maximum (above 49) taken as 18 + k up to 30; at least 1.
 int initiativeScale(const data::Tables& t);
 

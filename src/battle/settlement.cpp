@@ -59,7 +59,7 @@ void settleDrain(Context& ctx, int s) {
     adv::setLevel(t, row, level - 1);
     shell::party::nextLevelExperience(t, row);
     adv::setLevel(t, row, level);
-    experience = t.ExperienceWork(0);
+    experience = ba::nextLevelExperience(t);
   }
   ba::setSlotValue(t, s - 1, ba::slot::kPendingDrain, pending % 1000 - pending / 1000);
 }
@@ -85,7 +85,7 @@ bool spreadsTo(data::Tables& t, int x, int y) {
 void awardExperience(Context& ctx, const BattleState& state) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  const std::int64_t share = t.ExperienceWork(1).value() / state.sharerCount;
+  const std::int64_t share = ba::battleExperience(t) / state.sharerCount;
   screen.setColour(6);
   ui::printAt(screen, 28, 9, terms::term(t, terms::kParty) + "のメンバーは"_sj);
   ui::printAt(screen, 26, 11,

@@ -12,7 +12,7 @@ namespace tarno::battle {
 void awardExperience(Context& ctx, const BattleState& state);
 
 /// Ends a one-battle identify effect and, when a member lives, opens the
-/// chest with the living count in the tens of `ParameterBlock` 14. True when
+/// chest with the living count in the tens of `pb::kBattleKind`. True when
 /// its alarm calls a chained fight.
 bool openTreasure(Context& ctx, BattleState& state, const BattleSides& sides);
 

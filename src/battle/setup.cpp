@@ -111,7 +111,7 @@ void setResistanceTargets(data::Tables& t) {
 
 void resetBattle(Context& ctx, const BattleState& state) {
   data::Tables& t = ctx.tables;
-  t.ExperienceWork(1) = 0;
+  ba::setBattleExperience(t, 0);
   for (int g = 0; g < ba::kGroups; ++g) {
     ba::setGroupMonster(t, g, 0);
     ba::setGroupSize(t, g, 0);

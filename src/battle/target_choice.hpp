@@ -9,7 +9,7 @@
 
 namespace tarno::battle {
 
-/// Decides by the spell in field 2 of the member's row (its school, effect
+/// Decides by the spell of the member's command (its school, effect
 /// kind and scope) whether to ask for a group, a member, take the caster or
 /// record nothing. A miracle is not handed here.
 void chooseTarget(Context& ctx, BattleState& state, int slot);

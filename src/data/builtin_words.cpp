@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/sjis.hpp"
+#include "data/fields/terms.hpp"
 #include "data/tables.hpp"
 
 namespace tarno::data {
@@ -12,7 +13,7 @@ namespace {
 
 using namespace tarno::literals;
 
-/// The renamable terms 13-92 in order.
+/// The renamable terms in order, from the word of boots (13) to 92.
 constexpr std::array<std::string_view, 80> kTerms{"靴",
                                                   "冒険者ギルド",
                                                   "呪文",
@@ -93,8 +94,6 @@ constexpr std::array<std::string_view, 80> kTerms{"靴",
                                                   "通れません ！",
                                                   "Click Left Button",
                                                   "Hit Any Key   "};
-constexpr int kFirstBuiltinTerm = 13;
-
 /// The 28 ways of splitting 6 points over direct attack, spell and special
 /// action: 2-2-2, the orders of 3-2-1, 3-3-0, 4-2-0, 4-1-1, 5-1-0, 6-0-0.
 constexpr int kAttackPatterns[28][3] = {{2, 2, 2}, {3, 2, 1}, {3, 1, 2}, {2, 3, 1}, {1, 3, 2}, {2, 1, 3}, {1, 2, 3},
@@ -132,7 +131,7 @@ void setBuiltinWords(Tables& t) {
            {"戦士", "魔術師", "聖職者", "盗賊", "巨人", "神仏", "ドラゴン", "動物", "獣人", "アンデッド", "悪魔",
             "魔物", "昆虫", "幻獣", "精霊"});
   for (std::size_t i = 0; i < kTerms.size(); ++i) {
-    t.TermTable(kFirstBuiltinTerm + static_cast<int>(i)) = sjis::fromUtf8(kTerms[i]);
+    t.TermTable(terms::kBoots + static_cast<int>(i)) = sjis::fromUtf8(kTerms[i]);
   }
   setWords(t.ConditionNames, 1, {"正常", "眠り", "麻痺", "毒"});
   t.ConditionNames(6) = "死亡"_sj;

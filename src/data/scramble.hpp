@@ -112,9 +112,9 @@ void addTerms(Tables& tables, FileKind kind, double key);
 /// each call takes the terms off once more.
 void removeTerms(Tables& tables, FileKind kind, double key, Zeros zeros);
 
-/// The editor's WRTCAL: takes the terms off the system tables under the key
-/// in `SystemSettings` 0 and off the user tables under the key in
-/// `EditorParameterBlock` 8, leaving 0 alone in the tables that skip stored
+/// The editor's removal of a written scenario's terms: takes the terms off
+/// the system tables under the rules' file key and off the user tables under
+/// the key in `epb::kFloorOrUserKey`, leaving 0 alone in the tables that skip stored
 /// zeros. Both keys are read once, on entry.
 void removeWrittenTerms(Tables& tables);
 

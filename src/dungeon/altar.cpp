@@ -147,8 +147,7 @@ DungeonStep altarSquare(Walk& w) {
   const int x = w.state.partyX;
   const int y = w.state.partyY;
   const int s = w.state.activeSetting;
-  const Altar altar{fl::parameter(t, x, y, s, 1), fl::parameter(t, x, y, s, 2),
-                    t.FloorMap(x, y, fl::kLayersPerSetting * s + 3) >= 100};
+  const Altar altar{fl::parameter(t, x, y, s, 1), fl::parameter(t, x, y, s, 2), fl::parameter(t, x, y, s, 3) >= 1};
   for (;;) {
     drawPanelAndMessageBox(w);
     screen.setColour(6);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/battle_arrays.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/terms.hpp"
 #include "dungeon/camp_menu.hpp"
@@ -25,8 +26,7 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace terms = data::terms;
 
-constexpr int kDrainedLevels = 21;  // PartySlotStats field
-constexpr int kInRock = 8000;       // ParameterBlock 11 after the character screen
+constexpr int kInRock = 8000;  // pb::kSpellOrItem after the character screen
 constexpr int kAboveSurface = 9000;
 
 void drawCampScreen(Walk& w) {
@@ -91,7 +91,7 @@ Detour camp(Walk& w) {
     ui::printAt(screen, 20, 12, std::string(50, ' '));
     screen.filledBox(2, 256, 638, 431, 0);
     if (choice == 0) {
-      for (int row = 0; row < shell::party::memberCount(t); ++row) t.PartySlotStats(row, kDrainedLevels) = 0;
+      for (int row = 0; row < shell::party::memberCount(t); ++row) t.PartySlotStats(row, data::battle::slot::kPendingDrain) = 0;
       screen.clear();
       ui::closePlaceMusic(w.ctx);
       return std::nullopt;

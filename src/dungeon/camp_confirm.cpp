@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/terms.hpp"
 #include "data/files/scenario_files.hpp"
 #include "dungeon/camp_menu.hpp"
+#include "dungeon/lying_adventurers.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
@@ -66,14 +68,14 @@ Answer ask(Walk& w, int entry) {
 void recordWhereMembersLie(Walk& w) {
   data::Tables& t = w.t();
   for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    const int row = shell::party::memberRow(t, slot);
-    t.CharacterTable(row, 2) = w.state.currentFloor * 1000 + num::mod(t.CharacterTable(row, 2), 1000);
-    t.CharacterTable(row, 3) = num::mod(t.PartyState(pe::kFloorAndFacing), 100) * 10000 + t.PartyState(pe::kPosition);
+    leaveLying(t, shell::party::memberRow(t, slot), w.state.currentFloor);
   }
 }
 
 void disband(data::Tables& t) {
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) t.CharacterTable(shell::party::memberRow(t, slot), 8) = 0;
+  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
+    t.CharacterTable(shell::party::memberRow(t, slot), data::adventurers::field::kAcBonus) = 0;
+  }
   for (int row = 0; row < data::party::kMaxMembers; ++row) {
     for (int f = 0; f < shell::party::kMemberFields; ++f) t.PartySlotStats(row, f) = 0;
   }

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/terms.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
-#include "views/map_screen.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -19,6 +19,7 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 namespace terms = data::terms;
+namespace counter = data::adventurers::counter;
 
 constexpr double kMostGold = 999'999'999;
 
@@ -69,7 +70,7 @@ constexpr std::array<Hint, 7> kKeyHints{{{2, 6, "(Hit 7 or G or T Key)"},
 void shareCampGold(data::Tables& t) {
   const int n = shell::party::memberCount(t);
   double sum = 0;
-  for (int slot = 1; slot <= n; ++slot) sum += t.CharacterCounters(shell::party::memberRow(t, slot), 1);
+  for (int slot = 1; slot <= n; ++slot) sum += t.CharacterCounters(shell::party::memberRow(t, slot), counter::kGold);
   if (n == 0 || sum > n * kMostGold) return;
   const double q = sum / n;
   // Rounded shares of a small sum can add up to more than the sum; the last
@@ -77,10 +78,10 @@ void shareCampGold(data::Tables& t) {
   double share = num::whole(q);
   if (share * (n - 1) > sum) share = std::floor(q);
   for (int slot = 1; slot < n; ++slot) {
-    t.CharacterCounters(shell::party::memberRow(t, slot), 1) = share;
+    t.CharacterCounters(shell::party::memberRow(t, slot), counter::kGold) = share;
     sum -= share;
   }
-  t.CharacterCounters(shell::party::memberRow(t, n), 1) = sum;
+  t.CharacterCounters(shell::party::memberRow(t, n), counter::kGold) = sum;
 }
 
 void showMovementHelp(Walk& w) {
@@ -96,7 +97,7 @@ void showMovementHelp(Walk& w) {
   screen.graphicText(36, 342, terms::term(t, terms::kRest) + "する"_sj, 11, 2, 2);
   for (const Hint& h : kKeyHints) ui::printAt(screen, h.column, h.row, sjis::fromUtf8(h.text));
   const bool testPlay = t.ParameterBlock(pb::kTestPlayState) > 0;
-  const bool map = views::revealLevel(num::whole(t.ShopStockInitial(0)), 0) > 1;
+  const bool map = mapOffered(t);
   if (testPlay) {
     screen.graphicText(460, 320, "２Ｄ・３Ｄ"_sj, 11, 2, 2);
     screen.graphicText(476, 354, "表示変更"_sj, 11, 2, 2);

@@ -34,7 +34,7 @@ constexpr sp::LineColumns kOrderColumns{12, 0, 30, 0, 45, 46, 52};
 
 struct Reorder {
   int n = 0;
-  std::array<int, data::party::kMaxMembers + 1> oldOrder{};  ///< [k]: `PartyState` k on entry
+  std::array<int, data::party::kMaxMembers + 1> oldOrder{};  ///< [k]: the member of slot k on entry, as stored
   std::array<std::array<double, sp::kMemberFields>, data::party::kMaxMembers> stats{};
   std::array<int, data::party::kMaxMembers + 1> chosenFor{};  ///< [p]: the old position placed at p, 0 none
   std::array<bool, data::party::kMaxMembers + 1> placed{};    ///< [k]: old position k has a new place

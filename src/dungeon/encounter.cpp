@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "dungeon/encounter_rules.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -18,17 +19,18 @@ namespace {
 
 namespace pb = data::pb;
 namespace pe = data::party::element;
+namespace adv = data::adventurers;
 
-constexpr int kFledToTown = 2;        // ParameterBlock 44
-constexpr int kSpellToTown = 2500;    // ParameterBlock 11
+constexpr int kFledToTown = 2;      // pb::kNotStepped after a flight up to the town
+constexpr int kSpellToTown = 2500;  // pb::kSpellOrItem after a spell took the party to the town
 
 /// Wakes the sleepers in marching order up to the first member who can act;
 /// whether there is one.
 bool wakeUntilOneCanAct(data::Tables& t) {
   for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    Single& condition = t.CharacterTable(shell::party::memberRow(t, slot), 0);
-    if (num::mod(num::intFloor(condition / 10), 10) == 1) condition = condition - 10;
-    if (condition == 1 || condition == 1001) return true;
+    const int row = shell::party::memberRow(t, slot);
+    if (adv::isAsleep(t, row)) adv::setAsleep(t, row, false);
+    if (adv::canAct(t, row)) return true;
   }
   return false;
 }

@@ -18,8 +18,8 @@ constexpr int encounterLimit(bool room, bool arrival) {
 }
 
 /// A draw in [0, 1) starts a battle when draw × (limit − 10 × floor) lies
-/// below the scenario's frequency (`SystemSettings` 1); a frequency of 0 or
-/// below never does.
+/// below the scenario's frequency of wandering monsters
+/// (`settings::wanderingMonsters`); a frequency of 0 or below never does.
 constexpr bool randomEncounter(double draw, int limit, int floor, double frequency) {
   return draw * (limit - floor * 10) < frequency;
 }

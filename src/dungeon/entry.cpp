@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/terms.hpp"
@@ -17,11 +18,11 @@
 #include "load/user_file.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/slots.hpp"
 #include "ui/message_time.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/music.hpp"
 #include "ui/waits.hpp"
-#include "views/map_screen.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -31,7 +32,7 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace terms = data::terms;
 
-constexpr int kEntryCall = 1000;  // ParameterBlock 1 while the entry reads its floor
+constexpr int kEntryCall = 1000;  // pb::kCharacter while the entry reads its floor
 
 /// A box of the entry screen: its outline, its caption and the keys that
 /// mean the same as a click inside it.
@@ -78,8 +79,6 @@ constexpr std::array<ui::PlacedText, 7> kRegionLetters{{{512, 315, "G"},
                                                 {556, 373, "B"},
                                                 {600, 315, "P"},
                                                 {600, 343, "R"}}};
-
-bool mapOffered(const data::Tables& t) { return views::revealLevel(num::whole(t.ShopStockInitial(0)), 0) > 1; }
 
 int halfLength(const std::string& text) { return static_cast<int>(text.size()) / 2; }
 
@@ -150,21 +149,20 @@ std::optional<Square> upStairsSquare(const data::Tables& t) {
   for (int x = 0; x < data::kFloorSide; ++x) {
     for (int y = 0; y < data::kFloorSide; ++y) {
       for (int setting = 0; setting < data::floor::kSettingCount; ++setting) {
-        const int layer = setting * data::floor::kLayersPerSetting;
-        if (num::mod(t.FloorMap(x, y, layer), 100) == data::floor::kUpStairs) return Square{x, y};
+        if (data::floor::eventCode(t, x, y, setting) == data::floor::kUpStairs) return Square{x, y};
       }
     }
   }
   return std::nullopt;
 }
 
+/// Puts the party at `s` and records every member there, on floor 1.
 void placeParty(data::Tables& t, Square s) {
-  const int square = s.x * 100 + s.y;
-  t.PartyState(pe::kPosition) = square;
-  for (int slot = 1; slot <= num::whole(t.PartyState(pe::kMemberCount)); ++slot) {
-    const int row = num::whole(t.PartyState(slot)) - 1;
-    t.CharacterTable(row, 2) = num::mod(t.CharacterTable(row, 2), 1000) + 1000;
-    t.CharacterTable(row, 3) = square;
+  t.PartyState(pe::kPosition) = s.x * 100 + s.y;
+  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
+    const int row = shell::party::memberRow(t, slot);
+    data::adventurers::setStayFloor(t, row, 1);
+    data::adventurers::setRestingSquare(t, row, data::party::kNorth, s.x, s.y);
   }
 }
 
@@ -188,7 +186,7 @@ DungeonStep startWalk(Walk& w) {
   platform::Screen& screen = w.ctx.io.screen();
   if (w.state.resumeEntry == 0) w.state.currentFloor = num::intFloor(t.PartyState(pe::kFloorAndFacing) / 100);
   screen.clear();
-  t.FloorSettings(0) = 0;
+  t.FloorSettings(data::floor::settings::kNoMagic) = 0;
   t.ParameterBlock(pb::kNotStepped) = 1;
   const int testPlay = num::whole(t.ParameterBlock(pb::kTestPlayState));
   if (testPlay <= 1) {

@@ -2,9 +2,11 @@
 #include <array>
 
 #include "core/random.hpp"
-#include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/classes_races.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
+#include "data/fields/spells.hpp"
 #include "data/parameter_block.hpp"
 #include "dungeon/fountain.hpp"
 #include "shell/party/abilities.hpp"
@@ -15,20 +17,22 @@ namespace {
 namespace adv = data::adventurers;
 namespace field = adv::field;
 namespace counter = adv::counter;
+namespace classes = data::classes;
 
 enum Kind { kLastAbility = 8, kClass = 9, kAge = 10, kAlignment = 11, kHitPoints = 12, kSpellPoints = 13, kCondition = 14 };
 constexpr int kRaise = 1, kLower = 2, kEither = 3;
 constexpr int kFixed = 1;
 constexpr int kClasses = 15;
 constexpr int kConditionChoices = 6;
-constexpr int kAbsoluteMaximumBelow = 40;  // SystemSettings 14 below this is the maximum itself
-constexpr int kAgesCell = 71;              // tens digit 1: ages are not used
+constexpr int kAbsoluteMaximumBelow = 40;  // a special ability maximum below this is the maximum itself
 constexpr int kDaysPerYear = 365;
-constexpr int kHolyFields = 24, kMagicFields = 32, kFieldsPerSchool = 8, kSpellsPerField = 5;
+constexpr int kSpellsPerSchool = 40;  // the holy spells 1-40, then the magic spells 41-80
+constexpr int kFirstHolySpell = 1, kFirstMagicSpell = kFirstHolySpell + kSpellsPerSchool;
 constexpr int kLevels = 9;
 
-bool classInUse(const data::Tables& t, int c) { return num::mod(t.ClassTable(c, 0), 10) != 0; }
-bool classCasts(const data::Tables& t, int c) { return num::mod(num::intFloor(t.ClassTable(c, 0) / 100), 100) != 0; }
+bool classCasts(const data::Tables& t, int c) {
+  return classes::hasSkill(t, c, classes::Skill::MagicSpells) || classes::hasSkill(t, c, classes::Skill::HolySpells);
+}
 
 int direction(Context& ctx, int mode) {
   if (mode == kEither) return 1 - 2 * num::intFloor(ctx.random.next() * 2);
@@ -36,13 +40,13 @@ int direction(Context& ctx, int mode) {
 }
 
 int abilityMaximum(data::Tables& t, int row, int ability) {
-  const int setting = num::whole(t.SystemSettings(data::settings::kSpecialAbilityMaximumCell));
+  const int setting = data::settings::specialAbilityMaximum(t);
   if (setting < kAbsoluteMaximumBelow || data::settings::noRaces(t)) return setting;
   // An ability out of use has no sex modifier: it stays 0.
   for (int a = 1; a <= kLastAbility; ++a) t.ParameterBlock(data::pb::kFirstSexModifier + a - 1) = 0;
   if (data::settings::sexesUsed(t)) shell::party::setSexModifiers(t, row);
   const int race = adv::race(t, row);
-  return num::whole(t.RaceTable(race, ability)) + num::whole(t.ParameterBlock(data::pb::kFirstSexModifier + ability - 1)) +
+  return data::races::baseAbility(t, race, ability) + num::whole(t.ParameterBlock(data::pb::kFirstSexModifier + ability - 1)) +
          setting - 50;
 }
 
@@ -59,16 +63,14 @@ void changeAbility(Context& ctx, int row, const Fountain& f) {
   if (now < 1) t.CharacterTable(row, field::kCondition) = adv::condition::kLost;
 }
 
-/// Recounts a school's spell points from the spells known: one per spell of
-/// each level, at most 9 a level.
-void recountSchool(data::Tables& t, int row, int firstField, int left, int max) {
+/// Recounts a school's spell points from its spells known, `firstSpell`
+/// on: one per spell of each level, at most 9 a level.
+void recountSchool(data::Tables& t, int row, int firstSpell, int left, int max) {
   std::array<int, kLevels + 1> count{};
-  for (int f = firstField; f < firstField + kFieldsPerSchool; ++f) {
-    for (int j = 1; j <= kSpellsPerField; ++j) {
-      if (data::digits::digit(t.CharacterTable(row, f), j - 1) != 1) continue;
-      const int level = num::mod(t.SpellTable(kSpellsPerField * (f - kHolyFields) + j, 1), 10);
-      if (level >= 1) count[level] = std::min(count[level] + 1, 9);
-    }
+  for (int s = firstSpell; s < firstSpell + kSpellsPerSchool; ++s) {
+    if (!adv::knowsSpell(t, row, s)) continue;
+    const int level = data::spells::level(t, s);
+    if (level >= 1) count[level] = std::min(count[level] + 1, 9);
   }
   std::int32_t points = 0;
   for (int level = kLevels; level >= 1; --level) points = points * 10 + count[level];
@@ -80,24 +82,24 @@ void changeClass(Context& ctx, int row, const Fountain& f, const std::function<v
   data::Tables& t = ctx.tables;
   int c = f.target;
   if (f.mode <= kFixed) {
-    if (!classInUse(t, c)) return;
+    if (!classes::inUse(t, c)) return;
   } else {
     bool any = false;
-    for (int k = 0; k < kClasses; ++k) any = any || classInUse(t, k);
+    for (int k = 0; k < kClasses; ++k) any = any || classes::inUse(t, k);
     if (!any) return;
     do c = num::intFloor(ctx.random.next() * kClasses);
-    while (!classInUse(t, c));
+    while (!classes::inUse(t, c));
   }
   adv::setClassRow(t, row, c);
   for (int s = 1; s <= adv::kItemSlotCount; ++s) adv::setItemState(t, row, s, adv::ItemState::kCarried);
   switch (data::settings::spellsAfterClassChange(t)) {
     case data::settings::kSpellsUnchanged: break;
     case data::settings::kSpellsFewerUses:
-      recountSchool(t, row, kHolyFields, counter::kHolyPointsLeft, counter::kHolyPointsMax);
-      recountSchool(t, row, kMagicFields, counter::kMagicPointsLeft, counter::kMagicPointsMax);
+      recountSchool(t, row, kFirstHolySpell, counter::kHolyPointsLeft, counter::kHolyPointsMax);
+      recountSchool(t, row, kFirstMagicSpell, counter::kMagicPointsLeft, counter::kMagicPointsMax);
       break;
     default:
-      for (int f2 = kHolyFields; f2 < kMagicFields + kFieldsPerSchool; ++f2) t.CharacterTable(row, f2) = 0;
+      adv::forgetAllSpells(t, row);
       for (int k = counter::kHolyPointsLeft; k <= counter::kMagicPointsMax; ++k) t.CharacterCounters(row, k) = 0;
       break;
   }
@@ -124,7 +126,7 @@ bool fountainActs(const data::Tables& t, const Fountain& f) {
   if (f.kind <= kLastAbility || f.kind == kAge) {
     if (f.mode < kRaise || f.mode > kEither) return false;
   }
-  if (f.kind == kAge && data::digits::digit(t.SystemSettings(kAgesCell), 1) == 1) return false;
+  if (f.kind == kAge && data::settings::ageNotUsed(t)) return false;
   if (f.kind == kAlignment && !data::settings::alignmentUsed(t)) return false;
   if (f.kind == kClass && f.mode <= kFixed && (f.target < 0 || f.target >= kClasses)) return false;
   if (f.kind == kAlignment && f.mode == kFixed && (f.target < 1 || f.target > 3)) return false;

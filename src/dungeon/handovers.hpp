@@ -14,15 +14,17 @@
 
 namespace tarno::dungeon {
 
-/// The battle, with the sides it has so far: reads the encounter kind (`ParameterBlock` 9), the square's
-/// setting (56), the move flag (24), the first-step flag (44) and the music
-/// settings (39, 40); may leave 44 = 2 (fled up the stairs to the town), 11
+/// The battle, with the sides it has so far: reads the encounter kind
+/// (`pb::kEncounterKind`), the square's setting (`pb::kSquareSetting`), the
+/// move flag (`pb::kMoveFlag`), the first-step flag (`pb::kNotStepped`) and
+/// the music settings (`pb::kMusicOff`, `pb::kSoundFormat`); may leave
+/// `pb::kNotStepped` = 2 (fled up the stairs to the town), `pb::kSpellOrItem`
 /// = 2500 (a spell took the party to the town), the party moved or changed.
 void startBattle(Context& ctx);
 
-/// The character screen (`ParameterBlock` 47 = 1 view only, 0 the full
-/// screen); may leave 11 = 8000 (in rock), 9000 (above the surface), the
-/// party's floor 0 (back in the town) or another floor.
+/// The character screen (`pb::kCharacterScreenMode` = 1 view only, 0 the
+/// full screen); may leave `pb::kSpellOrItem` = 8000 (in rock), 9000 (above
+/// the surface), the party's floor 0 (back in the town) or another floor.
 void showCharacterScreenNotBuilt(Context& ctx);
 
 struct Handovers {

@@ -8,6 +8,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/floor.hpp"
+#include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "dungeon/member_chooser.hpp"
 #include "dungeon/square_events.hpp"
@@ -36,8 +37,8 @@ struct TakenLine {
 TakenLine takenLine(const data::Tables& t, int event, int item) {
   const bool trueNames = data::settings::itemsShowTrueNames(t);
   if (event == fl::kBoughtItemNameHidden || event == fl::kFreeItem) return {30, "何かを手にいれた"_sj};
-  if (trueNames || event == fl::kBoughtItemTrueName) return {26, t.ItemNames(item, 0) + "を手に入れた"_sj};
-  if (event == fl::kBoughtItemUnidentifiedName) return {26, t.ItemNames(item, 1) + "を手にいれた"_sj};
+  if (trueNames || event == fl::kBoughtItemTrueName) return {26, t.ItemNames(item, data::items::kTrueName) + "を手に入れた"_sj};
+  if (event == fl::kBoughtItemUnidentifiedName) return {26, t.ItemNames(item, data::items::kUnidentifiedName) + "を手にいれた"_sj};
   return {};
 }
 

@@ -4,13 +4,14 @@
 
 #include "core/numbers.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "shell/party/slots.hpp"
 
 namespace tarno::dungeon {
 namespace {
 
-namespace field = data::adventurers::field;
+namespace adv = data::adventurers;
 
 constexpr int kSensedFloors = 14;
 constexpr int kDeepestSensed = 15;
@@ -22,11 +23,7 @@ bool inParty(const data::Tables& t, int row) {
   return false;
 }
 
-int floorOf(const data::Tables& t, int row) { return num::intFloor(t.CharacterTable(row, field::kPlaceAndLevel) / 1000); }
-int xOf(const data::Tables& t, int row) { return num::mod(num::intFloor(t.CharacterTable(row, field::kRestingSquare) / 100), 100); }
-int yOf(const data::Tables& t, int row) { return num::mod(t.CharacterTable(row, field::kRestingSquare), 100); }
-
-bool onFloor(const data::Tables& t, int row, int floor) { return floorOf(t, row) == floor && !inParty(t, row); }
+bool onFloor(const data::Tables& t, int row, int floor) { return adv::stayFloor(t, row) == floor && !inParty(t, row); }
 
 bool anybodyOnFloor(const data::Tables& t, int floor) {
   for (int row = 0; row < data::kRosterSize; ++row) {
@@ -47,14 +44,19 @@ Sensed direction(int dx, int dy) {
 std::vector<int> lyingHere(const data::Tables& t, int floor, int x, int y) {
   std::vector<int> rows;
   for (int row = 0; row < data::kRosterSize; ++row) {
-    if (onFloor(t, row, floor) && xOf(t, row) == x && yOf(t, row) == y) rows.push_back(row);
+    if (onFloor(t, row, floor) && adv::restingX(t, row) == x && adv::restingY(t, row) == y) rows.push_back(row);
   }
   return rows;
 }
 
+void leaveLying(data::Tables& t, int row, int floor) {
+  adv::setStayFloor(t, row, floor);
+  adv::setRestingSquare(t, row, data::party::facing(t), data::party::x(t), data::party::y(t));
+}
+
 Sensed sense(const data::Tables& t, int floor, int x, int y) {
   for (int row = 0; row < data::kRosterSize; ++row) {
-    if (onFloor(t, row, floor)) return direction(xOf(t, row) - x, yOf(t, row) - y);
+    if (onFloor(t, row, floor)) return direction(adv::restingX(t, row) - x, adv::restingY(t, row) - y);
   }
   for (int k = 1; k <= kSensedFloors; ++k) {
     if (floor - k >= 1 && anybodyOnFloor(t, floor - k)) return Sensed::Above;

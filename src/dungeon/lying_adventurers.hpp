@@ -12,6 +12,10 @@ namespace tarno::dungeon {
 /// record puts them on `floor` at (x, y), whatever their condition.
 std::vector<int> lyingHere(const data::Tables& t, int floor, int x, int y);
 
+/// Records the adventurer of roster row `row` as lying on `floor` on the
+/// party's square, facing as the party faces.
+void leaveLying(data::Tables& t, int row, int floor);
+
 /// What the camp senses when nobody lies on the party's square.
 enum class Sensed {
   North, South, East, West, NorthEast, SouthWest, SouthEast, NorthWest,

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "data/fields/adventurers.hpp"
+#include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/terms.hpp"
 #include "load/floor_change.hpp"
@@ -41,8 +43,7 @@ DungeonStep step(Walk& w) {
   t.PartyState(pe::kPreviousPosition) = t.PartyState(pe::kPosition).value();
   if (t.ParameterBlock(pb::kEncounterGrace) > 0) t.ParameterBlock(pb::kEncounterGrace) = t.ParameterBlock(pb::kEncounterGrace) - 1;
   stepUpkeep(w);
-  t.ParameterBlock(pb::kFirstOneTimeMark) = 0;
-  t.ParameterBlock(pb::kFirstOneTimeMark + 1) = 0;
+  for (int s = 0; s < data::floor::kSettingCount; ++s) t.ParameterBlock(pb::kFirstOneTimeMark + s) = 0;
   int x = data::party::x(t);
   int y = data::party::y(t);
   switch (data::party::facing(t)) {
@@ -121,10 +122,10 @@ void stepUpkeep(Walk& w) {
 Detour arriveOnFloor(Walk& w) {
   data::Tables& t = w.t();
   if (load::changeFloor(w.ctx) == load::FloorChange::EndProgram) return leave(w, Outcome::EndNow);
-  const int rule = num::whole(t.FloorSettings(3));
+  const int rule = num::whole(t.FloorSettings(data::floor::settings::kAlignmentRule));
   if (rule == 0) return std::nullopt;
   for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    const int alignment = num::mod(num::intFloor(t.CharacterTable(shell::party::memberRow(t, slot), 1) / 100), 10);
+    const int alignment = data::adventurers::alignment(t, shell::party::memberRow(t, slot));
     if (!refuses(rule, alignment)) continue;
     ui::closePlaceMusic(w.ctx);
     shell::party::returnToTown(t);

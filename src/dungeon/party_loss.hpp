@@ -7,9 +7,6 @@
 
 namespace tarno::dungeon {
 
-/// The scenario's loss degree on a wipe-out, 0 (none) to 9.
-int lossDegree(const data::Tables& t);
-
 /// Leaves the member of roster row `row` on the party's square of `floor`:
 /// dead (lost when `inRock`), and by the loss degree perhaps lost for good,
 /// else with part of the gold and some items gone; the items left move up

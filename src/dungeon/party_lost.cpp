@@ -8,9 +8,12 @@
 
 #include "core/random.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
+#include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/terms.hpp"
 #include "data/files/scenario_files.hpp"
+#include "dungeon/lying_adventurers.hpp"
 #include "dungeon/party_loss.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
@@ -25,11 +28,7 @@ using namespace tarno::literals;
 namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace terms = data::terms;
-
-constexpr int kDead = 20000;
-constexpr int kLost = 30000;
-constexpr int kFirstItemField = 14;
-constexpr int kItemFields = 10;
+namespace adv = data::adventurers;
 
 void showMessage(Walk& w, bool inRock) {
   platform::Screen& screen = w.ctx.io.screen();
@@ -53,35 +52,31 @@ void showMessage(Walk& w, bool inRock) {
 
 }  // namespace
 
-int lossDegree(const data::Tables& t) { return num::mod(num::intFloor(t.SystemSettings(83) / 10000), 10); }
-
 void leaveMember(data::Tables& t, Random& random, int row, int floor, bool inRock) {
-  Single& condition = t.CharacterTable(row, 0);
+  Single& condition = t.CharacterTable(row, adv::field::kCondition);
   if (inRock) {
-    condition = kLost;
-  } else if (condition < kDead) {
-    condition = kDead;
+    condition = adv::condition::kLost;
+  } else if (condition < adv::condition::kDead) {
+    condition = adv::condition::kDead;
   }
-  t.CharacterTable(row, 2) = floor * 1000 + num::mod(t.CharacterTable(row, 2), 1000);
-  t.CharacterTable(row, 3) =
-      num::mod(t.PartyState(pe::kFloorAndFacing), 100) * 10000 + t.PartyState(pe::kPosition);
-  const int d = lossDegree(t);
+  leaveLying(t, row, floor);
+  const int d = data::settings::wipeOutLoss(t);
   if (d == 0) return;
   if (random.next() * (55 - d) < floor) {
-    condition = kLost;
+    condition = adv::condition::kLost;
     return;
   }
-  Long& gold = t.CharacterCounters(row, 1);
+  Long& gold = t.CharacterCounters(row, adv::counter::kGold);
   gold = num::intFloor(static_cast<double>(gold.value()) * (10 - d) / 10);
-  const int luck = num::mod(num::intFloor(t.CharacterTable(row, 13) / 100), 100);
+  const int luck = adv::ability(t, row, 7);
   std::vector<double> kept;
-  for (int f = kFirstItemField; f < kFirstItemField + kItemFields; ++f) {
+  for (int f = adv::field::kFirstItemSlot; f < adv::field::kFirstItemSlot + adv::kItemSlotCount; ++f) {
     if (random.next() * (15 + d) > luck) t.CharacterTable(row, f) = 0;
     if (t.CharacterTable(row, f) != 0) kept.push_back(t.CharacterTable(row, f));
   }
   // The item lists expect the carried items packed from the first field.
-  for (int i = 0; i < kItemFields; ++i) {
-    t.CharacterTable(row, kFirstItemField + i) = i < static_cast<int>(kept.size()) ? kept[i] : 0.0;
+  for (int i = 0; i < adv::kItemSlotCount; ++i) {
+    t.CharacterTable(row, adv::field::kFirstItemSlot + i) = i < static_cast<int>(kept.size()) ? kept[i] : 0.0;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
@@ -23,8 +25,9 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 namespace pe = data::party::element;
+namespace field = data::adventurers::field;
+namespace fl = data::floor;
 
-constexpr int kDarkSquare = 6;  // a whole layer value: darkness carries no parameter
 constexpr int kTestPlay2d = 3;
 constexpr int kDead = 19000;    // a condition above this is dead or worse
 
@@ -32,15 +35,19 @@ bool canAct(int condition) { return condition == 1 || condition == 10 || conditi
 
 bool anybodyCanAct(const data::Tables& t) {
   for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    if (canAct(num::whole(t.CharacterTable(shell::party::memberRow(t, slot), 0)))) return true;
+    if (canAct(num::whole(t.CharacterTable(shell::party::memberRow(t, slot), field::kCondition)))) return true;
   }
   return false;
 }
 
+/// Either setting of the party's square is darkness; its event layer is
+/// read whole, as darkness carries no parameter.
 bool darkSquare(const data::Tables& t) {
   const int x = data::party::x(t);
   const int y = data::party::y(t);
-  return t.FloorMap(x, y, 4) == kDarkSquare || t.FloorMap(x, y, 0) == kDarkSquare;
+  constexpr int kDarkness = fl::kDarkness;
+  return t.FloorMap(x, y, fl::kLayersPerSetting * fl::kSecondSetting) == kDarkness ||
+         t.FloorMap(x, y, fl::kLayersPerSetting * fl::kFirstSetting) == kDarkness;
 }
 
 /// A light of a nature that is seen in darkness.
@@ -69,9 +76,9 @@ void drawHealthBars(Walk& w) {
     const int y1 = 18 * slot + 269;
     const int y2 = 18 * slot + 286;
     screen.filledBox(65, y1, 85, y2, 0);
-    const double condition = t.CharacterTable(row, 0);
-    const double hp = t.CharacterTable(row, 4);
-    const double maxHp = t.CharacterTable(row, 5);
+    const double condition = t.CharacterTable(row, field::kCondition);
+    const double hp = t.CharacterTable(row, field::kHitPoints);
+    const double maxHp = t.CharacterTable(row, field::kMaxHitPoints);
     if (condition > kDead) {
       screen.graphicText(67, y1, "Ｘ"_sj, 3);
       continue;
@@ -102,7 +109,7 @@ Detour redraw(Walk& w) {
   platform::Screen& screen = w.ctx.io.screen();
   const int testPlay = num::whole(t.ParameterBlock(pb::kTestPlayState));
   const int displayMode = num::whole(t.ParameterBlock(pb::kScreenDisplayMode));
-  const bool lastingMap = t.FloorSettings(1) == 0 && t.ParameterBlock(pb::kViewMode) > 0;
+  const bool lastingMap = t.FloorSettings(fl::settings::kLocationLimit) == 0 && t.ParameterBlock(pb::kViewMode) > 0;
   if (testPlay != kTestPlay2d) {
     screen.clear();
     screen.box(5, 17, 635, 413, 15);

@@ -7,6 +7,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/floor.hpp"
+#include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
@@ -32,9 +33,9 @@ void showOffer(Walk& w, int item, int price) {
   if (event == fl::kBoughtItemNameHidden) {
     ui::printAt(screen, 30, 8, "何かを売っている"_sj);
   } else if (data::settings::itemsShowTrueNames(t) || event == fl::kBoughtItemTrueName) {
-    ui::printAt(screen, 26, 8, t.ItemNames(item, 0) + "を売っている"_sj);
+    ui::printAt(screen, 26, 8, t.ItemNames(item, data::items::kTrueName) + "を売っている"_sj);
   } else if (event == fl::kBoughtItemUnidentifiedName) {
-    ui::printAt(screen, 26, 8, t.ItemNames(item, 1) + "を売っている"_sj);
+    ui::printAt(screen, 26, 8, t.ItemNames(item, data::items::kUnidentifiedName) + "を売っている"_sj);
   }
   ui::printAt(screen, 32, 9, data::terms::term(t, data::terms::kFee) + " " + data::longLine(price));
 }

@@ -8,6 +8,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
 #include "dungeon/elevator_buttons.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -25,8 +26,6 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace fl = data::floor;
 
-constexpr int kFloorLimit = 30;
-constexpr int kFloorsOfScenario = 28;  // SystemSettings
 
 /// "…階段があります / …ますか ?" with YES and NO. Yes returns nothing after
 /// the redraw; no goes on at the walking input.
@@ -53,7 +52,7 @@ void drawElevatorPicker(Walk& w, int lowest, int highest) {
   screen.graphicText(216, 164, "どの階へ行きますか ?"_sj, 15);
   ui::drawButton(screen, 389, 164, 437, 185);
   screen.graphicText(397, 166, "出る"_sj, 13);
-  for (int n = 1; n <= kFloorLimit; ++n) {
+  for (int n = 1; n <= data::kFloorCount; ++n) {
     if (n < lowest || n > highest) continue;
     const ElevatorButton b = elevatorButton(n);
     ui::drawButton(screen, b.left, b.top, b.right, b.bottom);
@@ -98,7 +97,7 @@ DungeonStep useElevator(Walk& w) {
 }
 
 bool destinationExists(const data::Tables& t, int floor, int x, int y) {
-  const int floors = std::min(kFloorLimit, num::whole(t.SystemSettings(kFloorsOfScenario)));
+  const int floors = std::min(data::kFloorCount, data::settings::dungeonDepth(t));
   const bool onFloor = x >= 0 && x < data::kFloorSide && y >= 0 && y < data::kFloorSide;
   return floor >= 1 && floor <= floors && onFloor;
 }

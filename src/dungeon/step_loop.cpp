@@ -7,7 +7,9 @@
 
 #include "core/random.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/floor.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "data/fields/party.hpp"
 #include "dungeon/encounter_rules.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -22,16 +24,8 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace fl = data::floor;
 
-constexpr int kNoMonstersAtAll = -2;   // SystemSettings 1
-constexpr int kOneTimeFlagFrom = 10000;
 
 bool flying(const data::Tables& t) { return t.PartyState(pe::kFlying) != 0; }
-
-/// The one-time monster of the party's floor has left its treasure.
-bool oneTimeMonsterGone(const data::Tables& t, int floor) {
-  const double flag = floor <= 20 ? t.CharacterTable(floor - 1, 10) : t.CharacterTable(floor - 21, 11);
-  return flag >= kOneTimeFlagFrom;
-}
 
 /// The square's event; codes whose handlers are not built yet end in the
 /// encounter test, as a plain square does.
@@ -43,9 +37,8 @@ DungeonStep dispatch(Walk& w) {
     case fl::kRock: return DungeonStep::InRock;
     case fl::kElevator: return DungeonStep::Elevator;
     case fl::kAntiMagic:
-      if (t.FloorMap(w.state.partyX, w.state.partyY, fl::kLayersPerSetting * w.state.activeSetting) < 100) {
-        t.FloorSettings(0) = 1;
-      }
+      // A first parameter of 0 stops magic for the whole stay on the floor.
+      if (squareParameter(w, 0) < 1) t.FloorSettings(fl::settings::kNoMagic) = 1;
       return DungeonStep::EncounterTest;
     case fl::kAltar: return DungeonStep::Altar;
     case fl::kFountain: return DungeonStep::Fountain;
@@ -61,7 +54,7 @@ DungeonStep dispatch(Walk& w) {
     case fl::kCaveIn: return DungeonStep::Trap;
     default: break;
   }
-  if (t.SystemSettings(1) == kNoMonstersAtAll) return DungeonStep::EncounterTest;
+  if (data::settings::wanderingMonsters(t) == data::settings::kNoMonstersOnTheWay) return DungeonStep::EncounterTest;
   switch (event) {
     case fl::kMonsterOnSearch: return DungeonStep::Search;
     case fl::kMonsterReappearing:
@@ -69,7 +62,7 @@ DungeonStep dispatch(Walk& w) {
     case fl::kAlarm:
     case fl::kRandomMonster: return DungeonStep::Alarm;
     case fl::kMonsterOnce:
-      return oneTimeMonsterGone(t, w.state.currentFloor) ? DungeonStep::EncounterTest : DungeonStep::Forced;
+      return data::adventurers::guardedTreasureTaken(t, w.state.currentFloor) ? DungeonStep::EncounterTest : DungeonStep::Forced;
     case fl::kMonsterWithItem:
     case fl::kMonsterWithoutItem: return DungeonStep::ItemGate;
     default: return DungeonStep::EncounterTest;
@@ -166,11 +159,12 @@ DungeonStep arrivalEncounterTest(Walk& w) {
   data::Tables& t = w.t();
   WalkState& s = w.state;
   if (t.ParameterBlock(pb::kEncounterGrace) > 0) return DungeonStep::Input;
-  if (t.SystemSettings(1) > -1 && num::mod(t.FloorMap(s.partyX, s.partyY, fl::layer::kRoomMark), 100) == 1) {
+  const int wandering = data::settings::wanderingMonsters(t);
+  if (wandering > data::settings::kOnlyMapMonsters && fl::roomMark(t, s.partyX, s.partyY) == fl::RoomMark::kRoom) {
     return DungeonStep::Alarm;
   }
-  const bool room = num::mod(t.RoomMarks(s.partyX, s.partyY), 100) > 0;
-  if (randomEncounter(w.ctx.random.next(), encounterLimit(room, true), s.currentFloor, t.SystemSettings(1))) {
+  const bool room = fl::countsAsRoom(t, s.partyX, s.partyY);
+  if (randomEncounter(w.ctx.random.next(), encounterLimit(room, true), s.currentFloor, wandering)) {
     return DungeonStep::RandomEncounter;
   }
   if (s.straightOn == 2) s.straightOn = 1;
@@ -181,8 +175,9 @@ DungeonStep quietEncounterTest(Walk& w) {
   data::Tables& t = w.t();
   WalkState& s = w.state;
   if (s.straightOn == 2) s.straightOn = 1;
-  const bool room = num::mod(t.RoomMarks(s.partyX, s.partyY), 100) > 0;
-  if (randomEncounter(w.ctx.random.next(), encounterLimit(room, false), s.currentFloor, t.SystemSettings(1))) {
+  const bool room = fl::countsAsRoom(t, s.partyX, s.partyY);
+  const int wandering = data::settings::wanderingMonsters(t);
+  if (randomEncounter(w.ctx.random.next(), encounterLimit(room, false), s.currentFloor, wandering)) {
     return DungeonStep::RandomEncounter;
   }
   return DungeonStep::Input;

@@ -12,12 +12,11 @@ namespace tarno::dungeon {
 namespace {
 
 namespace field = data::adventurers::field;
+namespace adv = data::adventurers;
 namespace stat = shell::party::stat;
 namespace modifiers = data::modifiers;
 
-constexpr int kFit = 1;
-constexpr int kStoned = 10000;
-constexpr int kDead = 20000;
+constexpr int kStoned = 10000;  // a condition from here up is stoned or worse
 constexpr int kPoisoned = 1000;
 
 /// The battle value of ability a (1-8) of the member in `slot`.
@@ -34,17 +33,17 @@ TrapBlow hurtMember(data::Tables& t, int slot, double draw) {
   const int percent = data::settings::pitDamage(t);
   int damage = num::intFloor(t.CharacterTable(row, field::kMaxHitPoints) * percent / 100.0);
   const double nimbleness = 2 * battleAbility(t, slot, 7) +
-                            modifiers::modifier(t, modifiers::kAbility1TrapDamage, data::adventurers::ability(t, row, 1)) +
-                            modifiers::modifier(t, modifiers::kAbility5TrapDamage, data::adventurers::ability(t, row, 5));
+                            modifiers::modifier(t, modifiers::kAbility1TrapDamage, adv::ability(t, row, 1)) +
+                            modifiers::modifier(t, modifiers::kAbility5TrapDamage, adv::ability(t, row, 5));
   const double condition = t.CharacterTable(row, field::kCondition);
-  if (condition == kFit && nimbleness > draw * abilityScale(t) * 6) damage = num::intFloor(damage / 2.0);
+  if (condition == adv::condition::kFit && nimbleness > draw * abilityScale(t) * 6) damage = num::intFloor(damage / 2.0);
   const int hp = num::whole(t.CharacterTable(row, field::kHitPoints));
   if (damage < 1) damage = 1;
   if (damage > hp) damage = hp;
   TrapBlow blow{hp - damage, false};
   t.CharacterTable(row, field::kHitPoints) = blow.hp;
-  if (condition < kDead && blow.hp < 1) {
-    t.CharacterTable(row, field::kCondition) = kDead;
+  if (condition < adv::condition::kDead && blow.hp < 1) {
+    t.CharacterTable(row, field::kCondition) = adv::condition::kDead;
     blow.died = true;
   }
   return blow;

@@ -13,7 +13,7 @@ struct WalkClick {
   std::string key{};
 };
 
-/// The click at (x, y) with the test-play state (`ParameterBlock` 42) and
+/// The click at (x, y) with the test-play state (`pb::kTestPlayState`) and
 /// whether the map is offered: the centre split by its diagonals into step
 /// forward, turn left, right and around; the bands around it; the corners
 /// for straight on, the door, the camp and the map or display switch.

@@ -32,6 +32,9 @@ DungeonStep quietEncounterTest(Walk& w);
 
 // --- the walking input (walking_input.cpp) ---
 DungeonStep walkingInput(Walk& w);
+/// Whether the scenario lets the party look at the map while walking: its
+/// map shows more than the coordinates.
+bool mapOffered(const data::Tables& t);
 
 // --- moves (moves.cpp) ---
 DungeonStep stepForward(Walk& w);

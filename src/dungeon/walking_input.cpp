@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/sjis.hpp"
+#include "data/fields/items.hpp"
 #include "data/fields/party.hpp"
 #include "dungeon/walk_clicks.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -40,8 +41,6 @@ const std::string kLeft(1, static_cast<char>(platform::keycode::kLeft));
 const std::string kRight(1, static_cast<char>(platform::keycode::kRight));
 
 bool earlyCampKey(std::string_view key) { return oneOf(key, {"1", "0", "z", "Z"}); }
-
-bool mapOffered(const data::Tables& t) { return views::revealLevel(num::whole(t.ShopStockInitial(0)), 0) > 1; }
 
 bool testPlay(const data::Tables& t) { return t.ParameterBlock(pb::kTestPlayState) > 1; }
 
@@ -178,6 +177,8 @@ DungeonStep dispatchKey(Walk& w, const std::string& key) {
 }
 
 }  // namespace
+
+bool mapOffered(const data::Tables& t) { return data::items::mapDisplayLevel(t) > 1; }
 
 DungeonStep walkingInput(Walk& w) {
   data::Tables& t = w.t();

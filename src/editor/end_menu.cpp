@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/scenario_stamp.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
@@ -56,7 +57,7 @@ EditorStep endMenu(Context& ctx) {
     const std::string key = ui::waitForEntry(ctx, endEntries());
     if (key == "1") {
       t.ParameterBlock(pb::kModeAndReturnCode) = kBackToTopMenu;
-      t.ScenarioPin(0) = 0;
+      t.ScenarioPin(data::stamp::kPin) = 0;
       t.ParameterBlock(pb::kTestPlayState) = 0;
       t.ParameterBlock(pb::kTablesPrepared) = 0;
       return EditorStep::Left;

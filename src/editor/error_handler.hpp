@@ -1,6 +1,6 @@
 /// The editor's one error handler: a run-time error of any of its steps is
 /// reported where it must be and mapped, by the error, the editor's error
-/// site and its file phase (`EditorParameterBlock` 9), to where the editor
+/// site and its file phase (`epb::kFilePhase`), to where the editor
 /// goes on.
 ///
 /// A disk that is not ready or write-protected (72, 73) shows its message
@@ -27,7 +27,7 @@ inline constexpr int kFloorFormat2 = 99;  ///< a floor's "F2.DAT" is read: try i
 inline constexpr int kFloorFormat1 = 2;   ///< its "F.DAT" is read: offer to create the floor
 }  // namespace site
 
-/// `EditorParameterBlock` 9, the file phase the readers and writers set.
+/// `epb::kFilePhase`, the file phase the readers and writers set.
 namespace phase {
 inline constexpr int kScenarioWrite = 0;
 inline constexpr int kFirstBlocks = 1;  ///< the system file's first blocks, the user file

@@ -51,7 +51,7 @@ enum class EditorStep {
 static_assert(sites::kEditor.holds(static_cast<int>(EditorStep::ProgramEnd)), "the editor's steps leave its site range");
 
 /// What the editor asks of the shell when it returns. The code is in
-/// `ParameterBlock` 32 as well, where the shell's hand-over reads it.
+/// `pb::kModeAndReturnCode` as well, where the shell's hand-over reads it.
 enum class EditorOutcome {
   TopMenu,        ///< code 4
   PlayFromFiles,  ///< code 1: load the slot of `FilePrefix` 1 and play it
@@ -83,14 +83,14 @@ struct EditorRun {
 
 /// The scenario generator behind the editor's new-scenario screen.
 ///
-/// In: `ParameterBlock` 32 = 7 (a party of six) or 8 (one adventurer),
+/// In: `pb::kModeAndReturnCode` = 7 (a party of six) or 8 (one adventurer),
 /// `FilePrefix` 1 the slot's character, the tables as they stand.
 /// Out: the slot's system and user files and one floor file per floor
 /// written; the tables hold the generated scenario in plain values, with
-/// `ScenarioPin` 0, a new `ScenarioStamp` 0, `SystemSettings` 28 the
-/// depth; `ParameterBlock` 53 = 2 and 32 unchanged; `EditorParameterBlock` 8
+/// no PIN, a new identity number, the depth in its rule cell;
+/// `pb::kScenarioFormat` = 2 and `pb::kModeAndReturnCode` unchanged; `epb::kFloorOrUserKey`
 /// the user file's key; the current floor holds the deepest floor as
-/// written. It touches neither `SlotFormats` nor `ParameterBlock` 43.
+/// written. It touches neither `SlotFormats` nor `pb::kTablesPrepared`.
 /// On failure it leaves at once with the run-time error, the tables plain
 /// and every file whole or untouched.
 using ScenarioGenerator = std::function<void(Context&)>;

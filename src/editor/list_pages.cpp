@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "data/fields/items.hpp"
+#include "data/fields/monsters.hpp"
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
@@ -32,7 +34,8 @@ int numberOffset(int n) { return n < 10 ? 10 : n < 100 ? 2 : -6; }
 std::string shownName(const std::string& name) { return name.substr(0, std::min(name.size(), kShownNameBytes)); }
 
 const std::string& trueName(const data::Tables& t, ListKind kind, int n) {
-  return kind == ListKind::Items ? t.ItemNames(n, 0) : t.MonsterNames(n - 1, 0);
+  return kind == ListKind::Items ? t.ItemNames(n, data::items::kTrueName)
+                                  : t.MonsterNames(n - 1, data::monsters::kTrueName);
 }
 
 }  // namespace
@@ -76,8 +79,9 @@ int nextListPage(int page) { return (page + 1) % kListPages; }
 void dimItemOne(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   screen.filledBox(0, 0, kColumnRight, 17, 0);
-  screen.graphicText(10, 0, data::singleText(1), 5);
-  screen.graphicText(kNameOffset, 0, shownName(ctx.tables.ItemNames(1, 0)), 5);
+  namespace items = data::items;
+  screen.graphicText(10, 0, data::singleText(items::kBrokenItem), 5);
+  screen.graphicText(kNameOffset, 0, shownName(ctx.tables.ItemNames(items::kBrokenItem, items::kTrueName)), 5);
 }
 
 }  // namespace tarno::editor

@@ -2,7 +2,7 @@
 /// numbered cells that run down the columns, for the editors that let the
 /// author click an item or a monster.
 ///
-/// The caller stores the page (0-2) in `ParameterBlock` 52 and draws the
+/// The caller stores the page (0-2) in `pb::kListPage` and draws the
 /// page, which covers pixel rows 0-359 and text rows 0-19 only; the rest of
 /// the screen, the wait, the page turning and the buttons are the caller's.
 /// Cell k of page p shows number 120p + k + 1: items by their true name,
@@ -20,7 +20,7 @@ enum class ListKind { Items, Monsters };
 inline constexpr int kListPages = 3;
 inline constexpr int kCellsPerPage = 120;
 
-/// Draws the page of `ParameterBlock` 52 over whatever the list area held.
+/// Draws the page of `pb::kListPage` over whatever the list area held.
 void drawListPage(Context& ctx, ListKind kind);
 
 /// The cell (0-119) under a click: x from 106c + 26 to 106c + 109 and y from

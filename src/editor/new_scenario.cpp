@@ -6,8 +6,11 @@
 #include "data/builtin_words.hpp"
 #include "data/defaults.hpp"
 #include "data/editor_parameter_block.hpp"
+#include "data/fields/encounters.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
+#include "data/fields/scenario_stamp.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/parameter_block.hpp"
 #include "data/slots.hpp"
@@ -19,13 +22,13 @@ using data::Tables;
 
 constexpr int kIdentityMin = 1000;
 constexpr int kIdentityCount = 9000;
-constexpr int kFirstRuleCellWithoutDefault = 75;
 
 /// What the defaults leave to the tables' earlier contents, set as a fresh
 /// run holds them, so that a new scenario never inherits another's data.
 void resetWhatDefaultsKeep(Tables& t) {
   data::setBuiltinWords(t);  // terms 14-92 and the ability names
-  for (int cell = kFirstRuleCellWithoutDefault; cell < 100; ++cell) t.SystemSettings(cell) = 0;
+  constexpr int kRuleCells = decltype(t.SystemSettings)::extent(0);
+  for (int cell = data::settings::kFirstCellWithoutDefault; cell < kRuleCells; ++cell) t.SystemSettings(cell) = 0;
   for (int x = 0; x < data::kFloorSide; ++x) {
     for (int y = 0; y < data::kFloorSide; ++y) {
       for (int group = data::defaults::kFloorsWithDefaults / 5; group < data::kFloorCount / 5; ++group) {
@@ -35,11 +38,11 @@ void resetWhatDefaultsKeep(Tables& t) {
   }
 }
 
-/// Floors 16-30 encounter and admit as the first fifteen floors do.
+/// Floors 16-30 encounter and admit as the first floor does.
 void copyFloorDefaultsToDeeperFloors(Tables& t) {
-  for (int row = data::defaults::kFloorsWithDefaults; row < data::kFloorCount; ++row) {
-    for (int f = 0; f < 7; ++f) t.FloorEncounterTable(row, f) = t.FloorEncounterTable(0, f);
-    for (int f = 0; f < 2; ++f) t.FloorEntryRules(row, f) = t.FloorEntryRules(0, f);
+  for (int floor = data::defaults::kFloorsWithDefaults + 1; floor <= data::kFloorCount; ++floor) {
+    data::encounters::copyFloor(t, 1, floor);
+    data::floor_entry::copyFloor(t, 1, floor);
   }
 }
 
@@ -48,8 +51,8 @@ void copyFloorDefaultsToDeeperFloors(Tables& t) {
 void setNewScenarioTables(Tables& t, int depth, std::int32_t pin, Random& random) {
   if (depth < 1 || depth > data::kFloorCount) raise(error::kInvalidArgument);
   resetWhatDefaultsKeep(t);
-  t.ScenarioPin(0) = pin;
-  t.ScenarioStamp(0) = kIdentityMin + static_cast<int>(random.next() * kIdentityCount);
+  t.ScenarioPin(data::stamp::kPin) = pin;
+  t.ScenarioStamp(data::stamp::kIdentity) = kIdentityMin + static_cast<int>(random.next() * kIdentityCount);
   data::defaults::setHandMade(t, depth);
   copyFloorDefaultsToDeeperFloors(t);
   t.ParameterBlock(data::pb::kScenarioFormat) = 2;

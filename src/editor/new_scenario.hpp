@@ -26,7 +26,7 @@ namespace tarno::editor {
 void setNewScenarioTables(data::Tables& t, int depth, std::int32_t pin, Random& random);
 
 /// Makes the current floor an empty floor `floor` (1-30): every layer 0,
-/// texts of 28 blanks, settings 0, and `EditorParameterBlock` 8 the floor.
+/// texts of 28 blanks, settings 0, and `epb::kFloorOrUserKey` the floor.
 void setEmptyFloor(data::Tables& t, int floor);
 
 /// Writes floor `floor` of the slot named `slot` as an empty floor; the
@@ -35,7 +35,7 @@ void writeEmptyFloor(platform::FileSystem& files, data::Tables& t, Random& rando
 
 /// All the files of a new scenario in the slot named `slot`: the system and
 /// user files, then one empty floor file for each floor up to
-/// `SystemSettings` 28. What the run records of the slot is the caller's.
+/// the dungeon's depth. What the run records of the slot is the caller's.
 void writeNewScenarioFiles(platform::FileSystem& files, data::Tables& t, Random& random, std::string_view slot);
 
 }  // namespace tarno::editor

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/terms.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/parameter_block.hpp"
 #include "data/startup_tables.hpp"
@@ -60,7 +61,7 @@ EditorStep opening(Context& ctx, EditorRun& run) {
     data::restoreStartupTables(t);
     return EditorStep::NewType;
   }
-  showScenarioName(screen, t.TermTable(0));
+  showScenarioName(screen, data::terms::term(t, data::terms::kScenarioName));
   return EditorStep::PinGate;
 }
 

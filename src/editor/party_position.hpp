@@ -1,7 +1,7 @@
 /// The party's position, set from the roster editor: the town, or a floor
 /// of the dungeon and a square on it, chosen on three grids of buttons. It
-/// changes only the floor of `PartyState` 9 (the facing stays) and the
-/// square of `PartyState` 10; the cancel on the floor step changes nothing.
+/// changes only the party's floor (the facing stays) and the square it
+/// stands on; the cancel on the floor step changes nothing.
 #pragma once
 
 #include "core/context.hpp"

@@ -1,6 +1,7 @@
 // The main menu's PIN change: a new PIN, or none, saved at once.
 
 #include "core/sjis.hpp"
+#include "data/fields/scenario_stamp.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/tables.hpp"
 #include "editor/pin.hpp"
@@ -17,7 +18,7 @@ EditorStep pinChange(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
   showPinNotice(screen);
-  ctx.tables.ScenarioPin(0) = askPin(ctx);
+  ctx.tables.ScenarioPin(data::stamp::kPin) = askPin(ctx);
   screen.clear();
   ui::printAt(screen, 30, 15, "しばらくお待ち下さい"_sj);
   return EditorStep::PinChangeSave;

@@ -5,7 +5,8 @@
 
 namespace tarno::generator {
 
-/// The scenario kind: `ParameterBlock` 32 minus 6 on entry.
+/// The scenario kind: the editor's mode (`data::pb::kModeAndReturnCode`)
+/// minus 6 on entry.
 enum class Mode {
   Party = 1,          ///< a party of six: the baseline, then the party overlay
   OneAdventurer = 2,  ///< one adventurer: the baseline only

@@ -23,7 +23,7 @@ void scatterMonsterSquares(Maze& m);
 
 /// A room cell or door-step square keeps its room status only while no chain
 /// of open edges through other such squares joins it to a corridor or an
-/// untouched square; the squares that keep it get room mark 1 in layer 3.
+/// untouched square; the squares that keep it get room mark 1.
 void markRooms(Maze& m);
 
 }  // namespace tarno::generator

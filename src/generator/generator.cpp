@@ -12,7 +12,7 @@
 namespace tarno::generator {
 namespace {
 
-constexpr int kModeBase = 6;  ///< `ParameterBlock` 32 minus this is the mode
+constexpr int kModeBase = 6;  ///< the editor's mode minus this is the scenario kind
 
 Mode modeOnEntry(const data::Tables& t) {
   const int code = num::whole(t.ParameterBlock(data::pb::kModeAndReturnCode)) - kModeBase;

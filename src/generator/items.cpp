@@ -3,33 +3,23 @@
 #include <array>
 #include <string_view>
 
+#include "data/fields/items.hpp"
+
 namespace tarno::generator {
 namespace {
 
 constexpr int kItemFields = 37;
 constexpr int kKeptRow = 120;  ///< not generated: keeps what memory holds
 
-namespace field {
-constexpr int kKindAndAc = 0;
-constexpr int kClassRules = 1;
-constexpr int kDamageDice = 4;
-constexpr int kHpAndDamage = 5;
-constexpr int kAbilityAndAttacks = 6;
-constexpr int kAbilityAndResists = 7;
-constexpr int kWardsAndRarity = 8;
-constexpr int kWardsTypes3To7 = 9;
-constexpr int kWardsTypes8To12 = 10;
-constexpr int kSpellOnUse = 11;
-constexpr int kWeightAndFollowOn = 13;
-constexpr int kPriceLow = 14;
-constexpr int kPriceHigh = 15;
-}  // namespace field
+namespace items = data::items;
+namespace field = data::items::field;
 
 /// A generated item as the one-adventurer scenario has it, with its class
 /// rule in the party scenario.
 struct Item {
   std::string_view name;
-  int kindAndAc, damageDice, hpAndDamage, abilityAndAttacks, abilityAndResists, wardsAndRarity, spellOnUse, price;
+  int kindAndRules, damageDiceAndFaces, hpAndDamageConstant, abilityAndAttacks, changedAbilityAndProtections, rarityAndTypes,
+      useSpell, price;
   int partyClassRules;
 };
 
@@ -96,9 +86,8 @@ constexpr int kPlainAbility = 5050;
 constexpr int kFollowOnBroken = 100;
 constexpr int kAllWards = 11111;
 constexpr int kFireResistance = 10000;
-constexpr int kUnlimited = 9999;
 constexpr int kStartingMessageTime = 777;
-constexpr int kWalkedSquaresMap = 1;
+constexpr int kWalkedPartMap = 2;  ///< the map shows the walked part of the floor
 
 const Item& item(int number) { return kItems[number - kFirstItem]; }
 
@@ -106,35 +95,35 @@ const Item& item(int number) { return kItems[number - kFirstItem]; }
 
 void nameItems(data::Tables& t) {
   for (int r = 0; r <= data::kItemCount; ++r) {
-    t.ItemNames(r, 0) = "";
-    t.ItemNames(r, 1) = "";
+    t.ItemNames(r, items::kTrueName) = "";
+    t.ItemNames(r, items::kUnidentifiedName) = "";
   }
-  for (int i = kFirstItem; i <= kAmulet; ++i) t.ItemNames(i, 0) = std::string(item(i).name);
+  for (int i = kFirstItem; i <= kAmulet; ++i) t.ItemNames(i, items::kTrueName) = std::string(item(i).name);
 }
 
 void buildItems(data::Tables& t) {
   for (int r = 0; r <= data::kItemCount; ++r) {
     if (r == kKeptRow) continue;
     for (int f = 0; f < kItemFields; ++f) t.ItemTable(r, f) = 0;
-    t.ItemTable(r, field::kKindAndAc) = kPlainKind;
-    t.ItemTable(r, field::kHpAndDamage) = kPlainHp;
+    t.ItemTable(r, field::kKindAndRules) = kPlainKind;
+    t.ItemTable(r, field::kHpAndDamageConstant) = kPlainHp;
     t.ItemTable(r, field::kAbilityAndAttacks) = kPlainAbility;
     t.ItemTable(r, field::kWeightAndFollowOn) = kFollowOnBroken;
   }
-  t.ItemTable(0, field::kKindAndAc) = kNoItemKind;
+  t.ItemTable(items::kNoItem, field::kKindAndRules) = kNoItemKind;
   for (int i = kFood; i <= kAmulet; ++i) {
     const Item& it = item(i);
-    t.ItemTable(i, field::kKindAndAc) = it.kindAndAc;
-    t.ItemTable(i, field::kDamageDice) = it.damageDice;
-    t.ItemTable(i, field::kHpAndDamage) = it.hpAndDamage;
+    t.ItemTable(i, field::kKindAndRules) = it.kindAndRules;
+    t.ItemTable(i, field::kDamageDiceAndFaces) = it.damageDiceAndFaces;
+    t.ItemTable(i, field::kHpAndDamageConstant) = it.hpAndDamageConstant;
     t.ItemTable(i, field::kAbilityAndAttacks) = it.abilityAndAttacks;
-    t.ItemTable(i, field::kAbilityAndResists) = it.abilityAndResists;
-    t.ItemTable(i, field::kWardsAndRarity) = it.wardsAndRarity;
-    t.ItemTable(i, field::kSpellOnUse) = it.spellOnUse;
+    t.ItemTable(i, field::kChangedAbilityAndProtections) = it.changedAbilityAndProtections;
+    t.ItemTable(i, field::kRarityAndTypes) = it.rarityAndTypes;
+    t.ItemTable(i, field::kUseSpell) = it.useSpell;
     t.ItemTable(i, field::kPriceLow) = it.price;
   }
-  t.ItemTable(kAmulet, field::kWardsTypes3To7) = kAllWards;
-  t.ItemTable(kAmulet, field::kWardsTypes8To12) = kAllWards;
+  t.ItemTable(kAmulet, field::kTypes3To7) = kAllWards;
+  t.ItemTable(kAmulet, field::kTypes8To12) = kAllWards;
   t.ItemTable(kAmulet, field::kPriceHigh) = kFireResistance;
 }
 
@@ -143,33 +132,33 @@ void stockShop(data::Tables& t) {
     t.ShopStockInitial(i) = 0;
     t.ShopStock(i) = 0;
   }
-  t.ShopStock(0) = kStartingMessageTime;
-  t.ShopStockInitial(0) = kWalkedSquaresMap;
+  t.ShopStock(items::kSavedMessageTimeElement) = kStartingMessageTime;
+  items::setMapDisplayLevel(t, kWalkedPartMap);
   for (int i : {kFood, kBombOrMedicine}) {
-    t.ShopStockInitial(i) = kUnlimited;
-    t.ShopStock(i) = kUnlimited;
+    t.ShopStockInitial(i) = items::kUnlimitedStock;
+    t.ShopStock(i) = items::kUnlimitedStock;
   }
 }
 
 void overlayShopStock(data::Tables& t) {
   for (int i = kFirstPartyStock; i <= kLastPartyStock; ++i) {
-    t.ShopStockInitial(i) = kUnlimited;
-    t.ShopStock(i) = kUnlimited;
+    t.ShopStockInitial(i) = items::kUnlimitedStock;
+    t.ShopStock(i) = items::kUnlimitedStock;
   }
 }
 
 void overlayItems(data::Tables& t) {
-  t.ItemNames(kBombOrMedicine, 0) = "MEDICINE";
-  t.ItemTable(kFood, field::kSpellOnUse) = 10001;            // "CURE-S", always breaks
-  t.ItemTable(kBombOrMedicine, field::kSpellOnUse) = 10008;  // "ANTIPOISON", always breaks
+  t.ItemNames(kBombOrMedicine, items::kTrueName) = "MEDICINE";
+  t.ItemTable(kFood, field::kUseSpell) = 10001;            // "CURE-S", always breaks
+  t.ItemTable(kBombOrMedicine, field::kUseSpell) = 10008;  // "ANTIPOISON", always breaks
   t.ItemTable(kBombOrMedicine, field::kPriceLow) = 200;
   for (int i = kFirstPartyStock; i <= kLastClassRuled; ++i)
-    t.ItemTable(i, field::kClassRules) = item(i).partyClassRules;
-  t.ItemTable(kRing, field::kWardsAndRarity) = 7000;
-  t.ItemTable(kRing, field::kSpellOnUse) = 0;
+    t.ItemTable(i, field::kFirstClassBars) = item(i).partyClassRules;
+  t.ItemTable(kRing, field::kRarityAndTypes) = 7000;
+  t.ItemTable(kRing, field::kUseSpell) = 0;
   t.ItemTable(kRing, field::kPriceLow) = 10000;   // a ward against type 14, price 0
-  t.ItemTable(kMap, field::kSpellOnUse) = 58;     // "MAP"
-  t.ItemTable(kAmulet, field::kSpellOnUse) = 16;  // "RETURN"
+  t.ItemTable(kMap, field::kUseSpell) = 58;     // "MAP"
+  t.ItemTable(kAmulet, field::kUseSpell) = 16;  // "RETURN"
 }
 
 }  // namespace tarno::generator

@@ -10,8 +10,8 @@ void nameItems(data::Tables& t);
 /// `ItemTable`: every row but 120 a plain nameless weapon, then row 0 and
 /// items 2-43. Row 120 keeps what memory holds.
 void buildItems(data::Tables& t);
-/// Both stocks: food and the bomb unlimited; the message time 777 and the
-/// small map of walked squares in the stocks' element 0.
+/// Both stocks: food and the bomb unlimited; the saved message time 777 and
+/// the map of walked squares.
 void stockShop(data::Tables& t);
 /// The party overlay: sword, armour and shield unlimited too.
 void overlayShopStock(data::Tables& t);

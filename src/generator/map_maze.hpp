@@ -16,7 +16,7 @@ class MapMazeGenerator {
  public:
   MapMazeGenerator(data::Tables& tables, Random& random);
 
-  /// Carves floor `EditorParameterBlock` 8 (1 to `SystemSettings` 28) into
+  /// Carves floor `data::epb::kFloorOrUserKey` (1 to the dungeon's depth) into
   /// layers 0-3 of `FloorMap` and sets `FloorSettings` to 0; layers 4-7 and
   /// the texts stay as they are. Floor 1 begins at (0, 0). Error 5 for a
   /// floor outside 1 to the depth, or a depth outside 1-30.
@@ -27,9 +27,9 @@ class MapMazeGenerator {
   FloorCarver carver_;
 };
 
-/// The command "make every map": for each floor from 1 to `SystemSettings`
-/// 28, all eight layers of `FloorMap` cleared and the ten texts emptied,
-/// `EditorParameterBlock` 8 = the floor, the floor carved, and its file
+/// The command "make every map": for each floor from 1 to the dungeon's
+/// depth, all eight layers of `FloorMap` cleared and the ten texts emptied,
+/// `data::epb::kFloorOrUserKey` = the floor, the floor carved, and its file
 /// written by the floor writer for slot `FilePrefix` 1. A file that cannot
 /// be written stops the loop with its error.
 void generateEveryMapFloor(Context& context);

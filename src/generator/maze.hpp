@@ -47,8 +47,8 @@ Square neighbour(Square from, int heading);
 Square relative(Square from, int heading, int forward, int right);
 
 /// Where the edge crossed by a step from `from` in `heading` is stored: the
-/// south edge (layer 2) of the square further north or the west edge
-/// (layer 1) of the square further east.
+/// south wall of the square further north or the west wall of the square
+/// further east.
 struct EdgeRef {
   Square square;
   int layer = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/numbers.hpp"
+#include "data/fields/monsters.hpp"
 
 namespace tarno::generator {
 namespace {
@@ -29,30 +30,12 @@ constexpr int kGoblin = 0, kSkeleton = 3, kSpider = 4, kWolf = 5, kOrc = 6, kKob
               kVampire = 21, kDemon = 22, kDragon = 23;
 }
 
-namespace field {
-// Each cell packs several groups; the generator writes whole cells, so a
-// sum that overflows its group carries into the next, as the rules allow.
-constexpr int kExperience = 0;
-constexpr int kTypeAttacksFaces1 = 1;
-constexpr int kLevelDice1 = 2;
-constexpr int kArmourBonus1 = 3;
-constexpr int kGazeHpBonusFaces2 = 4;
-constexpr int kPoisonHpFacesDice2 = 5;
-constexpr int kHpDiceBonus2 = 6;
-constexpr int kPetrifyGroupFacesFaces3 = 7;
-constexpr int kCriticalGroupDiceDice3 = 8;
-constexpr int kFireBreathBonus3 = 9;
-constexpr int kColdParalyseDrainFaces4 = 10;
-constexpr int kSleepRegainDice4 = 11;
-constexpr int kFleeAgilityBonus4 = 12;
-constexpr int kHelpAgilityBaseFaces5 = 13;
-constexpr int kWanderingTreasureDice5 = 14;
-constexpr int kNoEscapeRoomTreasureBonus5 = 15;
-constexpr int kSpellEvasion = 16;
-constexpr int kCompanion = 17;
-constexpr int kCompanionChance = 18;
-constexpr int kFirstUnused = 16;  ///< 16-36: 0 in the baseline
-}  // namespace field
+namespace monsters = data::monsters;
+namespace field = data::monsters::field;
+
+// The generator writes whole cells, so a sum that overflows its group carries
+// into the next, as the rules allow.
+constexpr int kFirstUnusedField = 16;  ///< 16-36: 0 in the baseline
 
 constexpr int kExperienceOffset = 30000;
 constexpr int kUpperPart = 10000;  ///< a flag held from 10000 up
@@ -78,9 +61,9 @@ void nameMonsters(data::Tables& t) {
   for (int m = 0; m < kGeneratedMonsters; ++m) {
     const std::string_view size = kSizeWords[m / kStemCount];
     const std::string_view creature = kStems[m % kStemCount];
-    t.MonsterNames(m, 0) =
+    t.MonsterNames(m, monsters::kTrueName) =
         m < kFirstTitleRow ? std::string(size) + std::string(creature) : std::string(creature) + std::string(size);
-    t.MonsterNames(m, 1) = "";
+    t.MonsterNames(m, monsters::kUnidentifiedName) = "";
   }
 }
 
@@ -99,24 +82,24 @@ void buildMonsters(data::Tables& t, Random& random, const Choices& choices) {
     const bool doubled = random.next() * 5.0 > 4;
     if (s == stem::kDemon || s == stem::kDragon || doubled) experience *= 2;
     cell(field::kExperience) = experience - kExperienceOffset;
-    cell(field::kTypeAttacksFaces1) = ((e - 1) / 4 + 1) * 100 + faces;
+    cell(field::kTypeCountFaces1) = ((e - 1) / 4 + 1) * 100 + faces;
     cell(field::kLevelDice1) = e * 100 + die(random, diceDie) + 1;
-    cell(field::kArmourBonus1) = (80 - e - die(random, 3)) * 100 + bonus;
-    cell(field::kGazeHpBonusFaces2) = (e + die(random, 4) + d) * 100 + faces + (s == stem::kGorgon ? kUpperPart : 0);
+    cell(field::kLargeArmourConstant1) = (80 - e - die(random, 3)) * 100 + bonus;
+    cell(field::kGazeHpConstantFaces2) = (e + die(random, 4) + d) * 100 + faces + (s == stem::kGorgon ? kUpperPart : 0);
     const int hitDieFaces = e + die(random, 4) + d;
     cell(field::kPoisonHpFacesDice2) =
         hitDieFaces * 100 + die(random, diceDie) + 1 + (s == stem::kSlug ? kUpperPart : 0);
-    cell(field::kHpDiceBonus2) = 300 + bonus;
-    cell(field::kPetrifyGroupFacesFaces3) = 100 + faces;
-    cell(field::kCriticalGroupDiceDice3) = 100 + die(random, diceDie) + 1 + (s == stem::kDemon ? kUpperPart : 0);
-    cell(field::kFireBreathBonus3) = bonus + (s == stem::kDragon ? kThousands : 0);
+    cell(field::kHpDiceConstant2) = 300 + bonus;
+    cell(field::kPetrifyHolyGroupFaces3) = 100 + faces;
+    cell(field::kCriticalMagicGroupDice3) = 100 + die(random, diceDie) + 1 + (s == stem::kDemon ? kUpperPart : 0);
+    cell(field::kFireBreathGroupConstant3) = bonus + (s == stem::kDragon ? kThousands : 0);
     cell(field::kColdParalyseDrainFaces4) = faces + (s == stem::kVampire ? 100 + z * 100 : 0);
     cell(field::kSleepRegainDice4) = die(random, diceDie) + 1 + (s > stem::kFaerie ? z * 100 : 0);
-    cell(field::kFleeAgilityBonus4) = 7100 + bonus;
-    cell(field::kHelpAgilityBaseFaces5) = ((e + d) / 2 + 1) * 100 + faces;
-    cell(field::kWanderingTreasureDice5) = m / 16 * 100 + die(random, diceDie) + 1;
-    cell(field::kNoEscapeRoomTreasureBonus5) = (m / 16 + 15) * 100 + bonus + (s == stem::kFaerie ? kUpperPart : 0);
-    for (int f = field::kFirstUnused; f < kMonsterFields; ++f) cell(f) = 0;
+    cell(field::kFleeAgilityConstant4) = 7100 + bonus;
+    cell(field::kHelpAgilityFaces5) = ((e + d) / 2 + 1) * 100 + faces;
+    cell(field::kNegotiateWanderingDice5) = m / 16 * 100 + die(random, diceDie) + 1;
+    cell(field::kNoEscapeRoomConstant5) = (m / 16 + 15) * 100 + bonus + (s == stem::kFaerie ? kUpperPart : 0);
+    for (int f = kFirstUnusedField; f < kMonsterFields; ++f) cell(f) = 0;
   }
 }
 
@@ -130,12 +113,12 @@ void overlayMonsters(data::Tables& t, Random& random) {
     if (isOneOf(s, stem::kSpider, stem::kSnake, stem::kSlug))
       add(field::kPoisonHpFacesDice2, kUpperPart);  // poisonous hits
     const int groupFaces = die(random, 5);
-    add(field::kPetrifyGroupFacesFaces3, (groupFaces + die(random, 5)) * 100);
-    if (isOneOf(s, stem::kBear, stem::kGiant)) add(field::kCriticalGroupDiceDice3, kUpperPart);  // critical hits
-    if (s == stem::kDemon) add(field::kCriticalGroupDiceDice3, m / 15 * kThousands);             // magic spell level
-    if (isOneOf(s, stem::kSpirit, stem::kGhost, stem::kMummy)) add(field::kCriticalGroupDiceDice3, m / 25 * kThousands);
+    add(field::kPetrifyHolyGroupFaces3, (groupFaces + die(random, 5)) * 100);
+    if (isOneOf(s, stem::kBear, stem::kGiant)) add(field::kCriticalMagicGroupDice3, kUpperPart);  // critical hits
+    if (s == stem::kDemon) add(field::kCriticalMagicGroupDice3, m / 15 * kThousands);             // magic spell level
+    if (isOneOf(s, stem::kSpirit, stem::kGhost, stem::kMummy)) add(field::kCriticalMagicGroupDice3, m / 25 * kThousands);
     if (isOneOf(s, stem::kGorgon, stem::kDemon, stem::kDragon))
-      add(field::kFireBreathBonus3, kUpperPart);  // resists fire
+      add(field::kFireBreathGroupConstant3, kUpperPart);  // resists fire
     if (isOneOf(s, stem::kZombie, stem::kFaerie, stem::kVampire))
       add(field::kColdParalyseDrainFaces4, kThousands);  // paralysing hits
     if (isOneOf(s, stem::kSkeleton, stem::kSpirit, stem::kZombie, stem::kGhost, stem::kFaerie, stem::kSlug,
@@ -145,15 +128,15 @@ void overlayMonsters(data::Tables& t, Random& random) {
     if (isOneOf(s, stem::kSkeleton, stem::kSpirit, stem::kZombie, stem::kGhost, stem::kMummy) || s > stem::kGorgon) {
       add(field::kSleepRegainDice4, kUpperPart);  // resists sleep
     }
-    if (isOneOf(s, stem::kGoblin, stem::kOrc, stem::kKobold)) add(field::kFleeAgilityBonus4, kUpperPart);  // flees
+    if (isOneOf(s, stem::kGoblin, stem::kOrc, stem::kKobold)) add(field::kFleeAgilityConstant4, kUpperPart);  // flees
     if (isOneOf(s, stem::kWolf, stem::kSnake, stem::kFaerie))
-      add(field::kHelpAgilityBaseFaces5, kUpperPart);  // calls for help
-    t.MonsterTable(m, field::kNoEscapeRoomTreasureBonus5) =
-        num::mod(t.MonsterTable(m, field::kNoEscapeRoomTreasureBonus5), kUpperPart);
-    if (s > stem::kSlug) t.MonsterTable(m, field::kSpellEvasion) = (m / 2 + 10) * 100;  // evades spells
+      add(field::kHelpAgilityFaces5, kUpperPart);  // calls for help
+    t.MonsterTable(m, field::kNoEscapeRoomConstant5) =
+        num::mod(t.MonsterTable(m, field::kNoEscapeRoomConstant5), kUpperPart);
+    if (s > stem::kSlug) t.MonsterTable(m, field::kSpellFailFaces6) = (m / 2 + 10) * 100;  // evades spells
     const int companion = std::max(0, m - die(random, m > 20 ? 24 : 8));
-    t.MonsterTable(m, field::kCompanion) = companion * 100;
-    t.MonsterTable(m, field::kCompanionChance) = (m / 2 + 30) * 100;
+    t.MonsterTable(m, field::kCompanionDice6) = companion * 100;
+    t.MonsterTable(m, field::kCompanionChanceConstant6) = (m / 2 + 30) * 100;
   }
 }
 

@@ -119,7 +119,7 @@ void askDepthAndDifficulty(Context& ctx, Choices& choices) {
   drawDepthPicker(ctx);
   printAt(ctx, 25, 4, kQuestionColour, "迷宮は地下何階までですか ?");
   choices.depth = waitForChoice(ctx, depthForKey, depthAtClick);
-  ctx.tables.SystemSettings(data::settings::kDungeonDepthCell) = choices.depth;
+  data::settings::setDungeonDepth(ctx.tables, choices.depth);
   drawDifficultyPicker(ctx);
   printAt(ctx, 32, 19, kQuestionColour, "難易度は ?");
   choices.difficulty = waitForChoice(ctx, difficultyForKey, difficultyAtClick);

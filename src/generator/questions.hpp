@@ -23,7 +23,7 @@ std::optional<int> depthAtClick(int x, int y);
 std::optional<int> difficultyAtClick(int x, int y);
 
 /// Draws the title and the depth question, waits for a depth and stores it
-/// in `SystemSettings` 28; then the difficulty question. Leaves the
+/// as the dungeon's depth; then the difficulty question. Leaves the
 /// questions on the screen.
 void askDepthAndDifficulty(Context& ctx, Choices& choices);
 

@@ -29,21 +29,26 @@ constexpr int kFullAbility = 19;
 constexpr int kBothPairs = 101;
 constexpr int kEasyExperience = 10000;
 constexpr int kPartyGold = 300;
-constexpr int kHeroRing = 11041, kHeroSword = 11004, kHeroArmour = 11005;
+/// The one-adventurer scenario's hero: the first roster row, marching alone.
+constexpr int kHeroRow = 0;
+/// Items 41, 4 and 5 ("HEALING RING", "SWORD", "ARMOR") in slots 1-3, each
+/// equipped and identified.
+constexpr std::array<int, 3> kHeroItems{11041, 11004, 11005};
 
 struct Sample {
   std::string_view name;
   int klass;
   int knownSpellsField;  ///< 0: none
   int pointsLeft;        ///< counter of the spell points (left; the maximum follows)
+  int raisedAbility;     ///< 1-8: the ability the class asks 12 of
 };
 constexpr std::array<Sample, 6> kSamples{{
-    {"Fighter1", 0, 0, 0},
-    {"Fighter2", 0, 0, 0},
-    {"Fighter3", 0, 0, 0},
-    {"Cleric", 1, adv::field::kFirstKnownSpells, counter::kHolyPointsLeft},
-    {"Thief", 3, 0, 0},
-    {"Wizard", 2, adv::field::kFirstKnownSpells + 8, counter::kMagicPointsLeft},
+    {"Fighter1", 0, 0, 0, 1},
+    {"Fighter2", 0, 0, 0, 1},
+    {"Fighter3", 0, 0, 0, 1},
+    {"Cleric", 1, adv::field::kFirstKnownSpells, counter::kHolyPointsLeft, 4},
+    {"Thief", 3, 0, 0, 6},
+    {"Wizard", 2, adv::field::kFirstKnownSpells + 8, counter::kMagicPointsLeft, 3},
 }};
 constexpr int kFirstTwoSpells = 11;
 constexpr int kStartingPoints = 2;
@@ -57,37 +62,35 @@ void setHpAndAbilities(data::Tables& t, int row, const Choices& choices) {
   if (choices.difficulty == 0) t.CharacterCounters(row, counter::kExperience) = kEasyExperience;
 }
 
-/// Raises the hundreds pair (the even ability) of field `f` to 12.
-void raiseHundredsPair(data::Tables& t, int row, int f) {
-  Single& cell = t.CharacterTable(row, f);
-  if (cell < kRequiredAbility * 100) cell = kRequiredAbility * 100 + num::mod(cell, 100);
-}
-
-/// Raises the units pair (the odd ability) of field `f` to 12.
-void raiseUnitsPair(data::Tables& t, int row, int f) {
-  Single& cell = t.CharacterTable(row, f);
-  if (num::mod(cell, 100) < kRequiredAbility) cell = num::intFloor(cell / 100.0) * 100 + kRequiredAbility;
+/// Raises ability a (1-8) to 12: the hundreds pair of its field for an odd
+/// a, the units pair for an even one, the whole cell compared and written.
+void raiseToRequired(data::Tables& t, int row, int a) {
+  Single& cell = t.CharacterTable(row, field::kFirstAbilities + (a - 1) / 2);
+  if (a % 2 == 1) {
+    if (cell < kRequiredAbility * 100) cell = kRequiredAbility * 100 + num::mod(cell, 100);
+  } else if (num::mod(cell, 100) < kRequiredAbility) {
+    cell = num::intFloor(cell / 100.0) * 100 + kRequiredAbility;
+  }
 }
 
 }  // namespace
 
 void buildRoster(data::Tables& t, const Choices& choices) {
   for (int r = 0; r < data::kRosterSize; ++r) {
-    t.CharacterNames(r) = "";
+    adv::setName(t, r, "");
     for (int f = 0; f < kCharacterFields; ++f) t.CharacterTable(r, f) = 0;
     t.CharacterTable(r, field::kAge) = kAgeFifteen;
     t.CharacterTable(r, field::kCondition) = adv::condition::kBeyondDeath;
     t.CharacterTable(r, field::kPlaceAndLevel) = kPlaceholderLevel;
     for (int c = 0; c < kCounters; ++c) t.CharacterCounters(r, c) = 0;
   }
-  t.CharacterNames(0) = sjis::fromUtf8("勇者");
-  t.CharacterTable(0, field::kCondition) = adv::condition::kFit;
-  t.CharacterTable(0, field::kIdentity) = kGoodAlignment;
-  t.CharacterTable(0, field::kPlaceAndLevel) = kTownLevelOne;
-  setHpAndAbilities(t, 0, choices);
-  t.CharacterTable(0, field::kFirstItemSlot) = kHeroRing;
-  t.CharacterTable(0, field::kFirstItemSlot + 1) = kHeroSword;
-  t.CharacterTable(0, field::kFirstItemSlot + 2) = kHeroArmour;
+  adv::setName(t, kHeroRow, sjis::fromUtf8("勇者"));
+  t.CharacterTable(kHeroRow, field::kCondition) = adv::condition::kFit;
+  t.CharacterTable(kHeroRow, field::kIdentity) = kGoodAlignment;
+  t.CharacterTable(kHeroRow, field::kPlaceAndLevel) = kTownLevelOne;
+  setHpAndAbilities(t, kHeroRow, choices);
+  for (int s = 0; s < static_cast<int>(kHeroItems.size()); ++s)
+    t.CharacterTable(kHeroRow, field::kFirstItemSlot + s) = kHeroItems[s];
 
   for (int x = 0; x < data::kFloorSide; ++x) {
     for (int y = 0; y < data::kFloorSide; ++y) {
@@ -96,7 +99,7 @@ void buildRoster(data::Tables& t, const Choices& choices) {
   }
   for (int e = 0; e < kPartyElements; ++e) t.PartyState(e) = 0;
   t.PartyState(data::party::element::kMemberCount) = 1;
-  t.PartyState(data::party::element::kFirstMember) = 1;
+  t.PartyState(data::party::element::kFirstMember) = kHeroRow + 1;
 }
 
 void removeHero(data::Tables& t) {
@@ -104,9 +107,9 @@ void removeHero(data::Tables& t) {
     t.CharacterTable(r, field::kCondition) = adv::condition::kFree;
     t.CharacterTable(r, field::kPlaceAndLevel) = 0;
   }
-  for (int f = 0; f < kCharacterFields; ++f) t.CharacterTable(0, f) = 0;
-  t.CharacterTable(0, field::kAge) = kAgeFifteen;
-  t.CharacterNames(0) = "";
+  for (int f = 0; f < kCharacterFields; ++f) t.CharacterTable(kHeroRow, f) = 0;
+  t.CharacterTable(kHeroRow, field::kAge) = kAgeFifteen;
+  adv::setName(t, kHeroRow, "");
 }
 
 void emptyParty(data::Tables& t) {
@@ -116,7 +119,7 @@ void emptyParty(data::Tables& t) {
 
 void addSampleParty(data::Tables& t, const Choices& choices) {
   const int members = static_cast<int>(kSamples.size());
-  for (int r = 0; r < members; ++r) t.CharacterNames(r) = std::string(kSamples[r].name);
+  for (int r = 0; r < members; ++r) adv::setName(t, r, kSamples[r].name);
   for (int r = 0; r < members; ++r) {
     t.CharacterTable(r, field::kCondition) = adv::condition::kFit;
     t.CharacterTable(r, field::kPlaceAndLevel) = kTownLevelOne;
@@ -134,11 +137,7 @@ void addSampleParty(data::Tables& t, const Choices& choices) {
       t.CharacterCounters(r, s.pointsLeft + 1) = kStartingPoints;
     }
   }
-  // Each raises the ability for which the class asks 12.
-  for (int r = 0; r < 3; ++r) raiseHundredsPair(t, r, field::kFirstAbilities);  // fighters: ability 0
-  raiseUnitsPair(t, 3, field::kFirstAbilities + 1);                             // cleric: ability 3
-  raiseUnitsPair(t, 4, field::kFirstAbilities + 2);                             // thief: ability 5
-  raiseHundredsPair(t, 5, field::kFirstAbilities + 1);                          // wizard: ability 2
+  for (int r = 0; r < members; ++r) raiseToRequired(t, r, kSamples[r].raisedAbility);
 }
 
 }  // namespace tarno::generator

@@ -7,7 +7,8 @@
 
 namespace tarno::generator {
 
-/// Clears cells 0-55 and sets the baseline rules; cell 28 is the depth.
+/// Clears cells 0-55 and sets the baseline rules, the dungeon's depth the
+/// chosen one.
 void setBaselineRules(data::Tables& t, const Choices& choices);
 
 /// The party overlay's rules: six members, spell points, dearer dice, ...

@@ -6,28 +6,26 @@
 #include "data/digits.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/classes_races.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
 
 namespace tarno::load {
 namespace {
 
 namespace field = data::adventurers::field;
+namespace settings = data::settings;
 
-constexpr int kNoRaces = 2;           // SystemSettings
-constexpr int kSexesUsed = 34;
-constexpr int kOwnRule = 81;          // thousands digit
-constexpr int kInfluences = 82;       // tens: level, hundreds: luck
-constexpr int kFirstSexModifiers = 86;
-constexpr int kClassModifiers = 20;   // ClassTable
-constexpr int kRaceModifiers = 12;    // RaceTable
 constexpr int kLuckAbility = 7;
-constexpr int kLuckTable = 5;         // the hundreds digit that selects the modifier table
+constexpr int kLuckTable = 5;  // the stored weight of luck that selects the modifier table
 constexpr int kHighestTarget = 19;
 
-int levelDivisor(int d) { return d <= 5 ? 5 - d : 15 - d; }
 int luckValue(int e) { return e <= 3 ? e + 6 : e - 4; }
 
 int luckTerm(const data::Tables& t, int luck) {
-  const int e = data::digits::digit(t.SystemSettings(kInfluences), 2);
+  // The stored digit, not settings::avoidanceAbility7Weight: that takes a
+  // stored 9 as the modifier table, where these targets take 5.
+  const int e = data::digits::digit(t.SystemSettings(settings::kAbilityChangeAvoidanceGuardCell), 2);
   if (e == kLuckTable) return data::modifiers::modifier(t, data::modifiers::kAbility7DangerAvoidance, luck);
   const int divisor = luckValue(e);
   return divisor == 0 ? 0 : luck / divisor;
@@ -36,7 +34,7 @@ int luckTerm(const data::Tables& t, int luck) {
 }  // namespace
 
 int dangerLuck(const data::Tables& t, int row) {
-  const int a = t.SystemSettings(3 + kLuckAbility) == 0 ? kLuckAbility + 1 : kLuckAbility;
+  const int a = settings::abilityUsed(t, kLuckAbility) ? kLuckAbility : kLuckAbility + 1;
   return data::adventurers::ability(t, row, a);
 }
 
@@ -47,15 +45,16 @@ int dangerTarget(const data::Tables& t, int row, int i, int luck) {
   const int race = data::digits::digit(identity, 3);
   const int sex = data::digits::from(identity, 4);
   const int l = std::clamp(luck, 1, 40);
-  const int classMod = data::digits::digit(t.ClassTable(cls, kClassModifiers), i);
-  const int raceMod = t.SystemSettings(kNoRaces) == 1 ? 0 : data::digits::digit(t.RaceTable(race, kRaceModifiers), i);
+  const int classMod = data::classes::avoidanceModifier(t, cls, i);
+  // Only a whole 1 means no races here; settings::noRaces takes any non-zero value.
+  const int raceMod = t.SystemSettings(settings::kNoRacesCell) == 1 ? 0 : data::races::avoidanceModifier(t, race, i);
   int target = 0;
-  if (data::digits::digit(t.SystemSettings(kOwnRule), 3) == 0) {
+  if (!settings::ownAvoidanceFactors(t)) {
     target = kHighestTarget - level / 5 - l / 6 - classMod - raceMod;
   } else {
-    const int d = levelDivisor(data::digits::digit(t.SystemSettings(kInfluences), 1));
+    const int d = settings::avoidanceLevelWeight(t);
     const int levelTerm = d == 0 ? 0 : level / d;
-    const int sexTerm = t.SystemSettings(kSexesUsed) == 0 ? 0 : data::digits::digit(t.SystemSettings(kFirstSexModifiers + sex), i);
+    const int sexTerm = settings::sexesUsed(t) ? settings::sexAvoidanceFactor(t, sex, i) : 0;
     target = kHighestTarget - levelTerm - luckTerm(t, l) - classMod - raceMod - sexTerm;
   }
   return std::max(target, 0) + 1;

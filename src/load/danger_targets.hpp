@@ -17,7 +17,8 @@ int dangerLuck(const data::Tables& t, int row);
 
 /// The target of throw `throwIndex` (0-4) for row `row` with luck `luck`
 /// (limited to 1-40), by the built-in rule or the scenario's own settings
-/// (`SystemSettings` 81, 82, 34, 86, 87). The hundreds digit of cell 82
+/// (own avoidance factors, their level and luck weights, sexes used, the
+/// sexes' avoidance factors). The stored digit of the luck weight
 /// selects the luck term: 0-3 divide by 6-9, 4 no influence, 5 the
 /// seventh ability's danger-avoidance modifier table, 6-8 divide by 2-4,
 /// 9 divides by 5.

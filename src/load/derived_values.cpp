@@ -19,18 +19,18 @@ using namespace tarno::literals;
 constexpr double kEndlessMessageTime = 10000;
 constexpr double kDamagedMessageTime = 777;
 namespace rs = data::settings;
+namespace items = data::items;
 
-constexpr int kExperienceGrowthCap = 19;
 constexpr double kOlderSetting = 99;
 constexpr int kAbsoluteBelow = 40;
-constexpr int kUnidentifiedItem = 120;
 
 void correctOlderValues(data::Tables& t) {
   if (t.SystemSettings(rs::kNormalAbilityMaximumCell) == kOlderSetting) t.SystemSettings(rs::kNormalAbilityMaximumCell) = 60;
   if (t.SystemSettings(rs::kSpecialAbilityMaximumCell) == kOlderSetting) t.SystemSettings(rs::kSpecialAbilityMaximumCell) = 65;
-  if (t.SystemSettings(rs::kExperienceGrowthCell) > kExperienceGrowthCap) t.SystemSettings(rs::kExperienceGrowthCell) = kExperienceGrowthCap;
-  if (num::mod(t.ItemTable(kUnidentifiedItem, data::items::field::kPriceLow), 1000) == kUnidentifiedItem) {
-    t.TermTable(data::terms::kBoots) = t.ItemNames(kUnidentifiedItem, data::items::kUnidentifiedName);
+  Single& growth = t.SystemSettings(rs::kExperienceGrowthCell);
+  if (growth > rs::kHighestExperienceGrowthLimit) growth = rs::kHighestExperienceGrowthLimit;
+  if (num::mod(t.ItemTable(items::kBootsWordItem, items::field::kPriceLow), 1000) == items::kBootsWordItem) {
+    t.TermTable(data::terms::kBoots) = t.ItemNames(items::kBootsWordItem, items::kUnidentifiedName);
   }
   if (t.TermTable(data::terms::kBreath) == "ブレス"_sj) t.TermTable(data::terms::kBreath) = "ブレスを吐いた"_sj;
   // Older scenarios kept a spell's level without the cost above it: it

@@ -13,9 +13,9 @@ namespace tarno::load {
 /// floor files.
 LoadStep setDerivedValues(Context& ctx);
 
-/// The ability scale: `SystemSettings` 13 when it is absolute (below 40) or
-/// the scenario has no races; else the second largest race base value of
-/// the races in use plus (cell 13 − 50).
+/// The ability scale: the normal ability maximum of the rules when it is
+/// absolute (below 40) or the scenario has no races; else the second largest
+/// race base value of the races in use plus (that maximum − 50).
 int abilityScale(const data::Tables& t);
 
 }  // namespace tarno::load

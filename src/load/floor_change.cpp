@@ -5,6 +5,7 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/files/block_io.hpp"
 #include "data/files/layout.hpp"
@@ -25,9 +26,8 @@ namespace {
 
 namespace pe = data::party::element;
 
-constexpr int kEntryCallAbove = 999;  // ParameterBlock 1
+constexpr int kEntryCallAbove = 999;  // pb::kCharacter
 constexpr int kShortLived = 3;        // duration codes and map views below this end
-constexpr int kMissingMark = 4;       // StoredFloorSettings
 
 constexpr ui::ClickArea kYes{220, 340, 288, 368, "y"};
 constexpr ui::ClickArea kNo{308, 340, 376, 368, "n"};
@@ -78,7 +78,7 @@ void decodeStoredFloor(data::Tables& t, int f) {
   data::files::FileValues unused{};
   const data::files::Target stored(t, unused, f);
   const data::files::Target current(t, unused);
-  const double key = t.FloorFileKeys(f, 0);
+  const double key = t.FloorFileKeys(f, data::floor::store::kFileKey);
   data::files::forEachItem(data::files::kFloorFile, [&](data::files::Data d, std::span<const int> s) {
     if (d == data::files::Data::FloorHeader) return;
     const Single from = *stored.cell(d, s).single;
@@ -86,7 +86,7 @@ void decodeStoredFloor(data::Tables& t, int f) {
     to = data::files::skipsStoredZero(d, s) && from == Single(0) ? 0.0 : from - static_cast<double>(*data::files::termOf(d, key, s));
   });
   for (int x = 0; x < data::kFloorSide; ++x) {
-    for (int y = 0; y < data::kFloorSide; ++y) t.RoomMarks(x, y) = t.FloorMap(x, y, 3).value();
+    for (int y = 0; y < data::kFloorSide; ++y) t.RoomMarks(x, y) = t.FloorMap(x, y, data::floor::layer::kRoomMark).value();
   }
 }
 
@@ -96,7 +96,7 @@ FloorChange changeFloor(Context& ctx) {
   const int f = data::party::floorIndex(t);
   const bool entryCall = t.ParameterBlock(data::pb::kCharacter) > kEntryCallAbove;
   const int messageRow = t.ParameterBlock(data::pb::kTravelSpell) == 0 ? 11 : 18;
-  const bool missing = t.StoredFloorSettings(f, kMissingMark) == 1;
+  const bool missing = t.StoredFloorSettings(f, data::floor::store::kMissingMark) == 1;
   if (!entryCall) {
     if (missing) {
       askAboutMissingFloor(ctx);

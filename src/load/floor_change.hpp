@@ -16,13 +16,12 @@ enum class FloorChange {
   EndProgram,  ///< the floor has no data: the run ends now, with no exit screen
 };
 
-/// Changes to the floor in `PartyState` 9 (floor × 100 + facing, floor
-/// 1-30). `ParameterBlock` 1 above 999 marks the dungeon's entry call, which
-/// shows no message and does not offer the missing-floor question; a floor
-/// without data then comes out as empty squares. `ParameterBlock` 30 = 1
-/// (the travel spell) puts the message on the spell screen's row 18.
-/// Identification effects of duration code 1 or 2 (`PartyState` 13) and a
-/// map view below 3 (`ParameterBlock` 41) end.
+/// Changes to the party's floor (floor 1-30). `pb::kCharacter` above 999
+/// marks the dungeon's entry call, which shows no message and does not offer
+/// the missing-floor question; a floor without data then comes out as empty
+/// squares. `pb::kTravelSpell` = 1 puts the message on the spell screen's
+/// row 18. Identification effects of duration code 1 or 2 and a map view
+/// (`pb::kViewMode`) below 3 end.
 FloorChange changeFloor(Context& ctx);
 
 /// Decodes floor index `f` (0-29) of the store into the current floor and

@@ -5,6 +5,7 @@
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/party.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "data/files/floor_store.hpp"
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace tarno::literals;
 
-constexpr int kFloorCountSetting = 28;  // SystemSettings
 constexpr int kProgressRow = 23;
 constexpr int kLongestPauseMs = 300;
 constexpr int kListPauseMs = 1000;
@@ -59,7 +59,7 @@ LoadStep loadFloors(Context& ctx, LoadRun& run) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   run.errorSite = site::kSystemFile;
-  const int floors = num::whole(t.SystemSettings(kFloorCountSetting));
+  const int floors = num::whole(t.SystemSettings(data::settings::kDungeonDepthCell));
   const int pauseMs = floors > 0 ? std::min(100 / floors * 10, kLongestPauseMs) : 0;
   bool older = false;
   for (int floor = 1; floor <= floors; ++floor) {

@@ -11,11 +11,11 @@
 
 namespace tarno::load {
 
-/// Reads floors 1 to `SystemSettings` 28 into the store (a missing floor is
+/// Reads floors 1 to the dungeon's depth into the store (a missing floor is
 /// marked, a short format-2 file kept as far as it goes; a short format-1
 /// file is an error that travels on), lists the floors not read in format 2,
-/// marks the tables as set up (`ParameterBlock` 43), turns an editor's test
-/// play (`ParameterBlock` 42 = 1) into test play with the 3D view, clears
+/// marks the tables as set up (`pb::kTablesPrepared`), turns an editor's test
+/// play (`pb::kTestPlayState` = 1) into test play with the 3D view, clears
 /// the file phase, and waits for a key or click unless test play goes on
 /// in the dungeon (the party stands on a floor): the load is then ready.
 LoadStep loadFloors(Context& ctx, LoadRun& run);

@@ -15,7 +15,7 @@
 namespace tarno::load {
 
 /// Loads the scenario of the slot in `FilePrefix` 1, in the format of
-/// `ParameterBlock` 53, and returns how the load ended.
+/// `pb::kScenarioFormat`, and returns how the load ended.
 Outcome loadScenario(Context& ctx);
 
 /// The set-up for play of tables already in memory (an editor's test play

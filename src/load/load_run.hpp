@@ -23,7 +23,7 @@ inline constexpr int kUserFormat1 = 77;   ///< "-C.DAT" after "-C2.DAT" was not 
 inline constexpr int kTransfer = 73;      ///< the other scenario's "-C2.DAT"
 }  // namespace site
 
-/// `ParameterBlock` 21 while the load reads.
+/// `pb::kFileLoadPhase` while the load reads.
 namespace phase {
 inline constexpr int kEssential = 0;  ///< system blocks 1-19, user files
 inline constexpr int kSystemRest = 9;  ///< system blocks 20-51
@@ -64,8 +64,7 @@ struct LoadRun {
   /// The other scenario's key and check values during a move of adventurers.
   data::files::FileValues source{};
   int sourceFormat = 0;
-  /// The scenario's own series cells (`CharacterTable` field 51 of rows
-  /// 0-10) and slot character, kept while the other scenario's are read.
+  /// The scenario's own series cells (the series field of rows 0-10) and slot character, kept while the other scenario's are read.
   std::array<double, 11> ownSeriesCells{};
   std::string ownSlot;
   /// How the load ended, once the chain is over.

@@ -6,6 +6,7 @@
 
 #include "core/sjis.hpp"
 #include "data/builtin_words.hpp"
+#include "data/fields/terms.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/text_cut.hpp"
@@ -46,7 +47,7 @@ void drawLoaderTitle(Context& ctx) {
   ui::drawTitle(screen);
   screen.locate(10, 9);
   screen.print(std::string(65, ' '));
-  data::Text& name = ctx.tables.TermTable(0);
+  data::Text& name = ctx.tables.TermTable(data::terms::kScenarioName);
   if (name.empty()) return;
   name = data::files::cutText(name, kTitleNameBytes);
   screen.locate(kNameCentre - static_cast<int>(name.size() / 2), kNameRow);

@@ -16,7 +16,7 @@ namespace tarno::load {
 LoadStep showTitlePicture(Context& ctx, LoadRun& run);
 
 /// Opens the system file of the slot in `FilePrefix` 1, in the format of
-/// `ParameterBlock` 53, reads the scenario's name, shows the system loading
+/// `pb::kScenarioFormat`, reads the scenario's name, shows the system loading
 /// line, draws the loader's own title screen when no picture stands, and
 /// reads the blocks the format holds. A file that ends after block 19 is
 /// taken as far as it goes (the handler resumes at the end step).

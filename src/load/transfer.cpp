@@ -7,9 +7,9 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
-#include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
+#include "data/fields/rule_settings_extended.hpp"
 #include "data/files/layout.hpp"
 #include "data/parameter_block.hpp"
 #include "data/scramble.hpp"
@@ -34,15 +34,12 @@ namespace field = adv::field;
 namespace pe = data::party::element;
 using data::scramble::Table;
 
-constexpr int kSeriesSetting = 89;  // SystemSettings: position in the thousands, items kept from 10000
-constexpr double kItemsKeptFrom = 10000;
+constexpr double kItemsKeptFrom = 10000;  // the series cell of the rules: moved adventurers keep their items
 constexpr int kSeriesRows = 11;  // field 51 of rows 0-10
 constexpr int kTransferMarkRow = 10;
 /// The user file's blocks that hold the shop's stock, which the move skips.
 constexpr int kStockBlock = 6;
 constexpr int kLaterStockBlock = 9;
-
-int ownPosition(const data::Tables& t) { return data::digits::digit(t.SystemSettings(kSeriesSetting), 3); }
 
 bool available(const data::Tables& t, const LoadRun& run, int slot) {
   return t.SlotFormats(slot) != 0 && data::slotCharacter(slot) != run.ownSlot;
@@ -117,16 +114,21 @@ void bringBackToTown(data::Tables& t) {
     t.CharacterTable(r, field::kPlaceAndLevel) = num::mod(t.CharacterTable(r, field::kPlaceAndLevel), 1000);
     t.CharacterTable(r, field::kRestingSquare) = 0;
     t.CharacterTable(r, field::kAcBonus) = 0;
-    t.CharacterTable(r, 50) = 0;
+    t.CharacterTable(r, field::kLastExtension) = 0;
   }
   for (int i = pe::kFloorAndFacing; i <= pe::kInvisibleSteps; ++i) t.PartyState(i) = 0;
   t.ExploredMarks.fill(0);
-  for (const int row : {18, 19}) t.CharacterTable(row, 13) = num::mod(t.CharacterTable(row, 13), 10000);
+  for (const int row : {adv::kParkedMusicRow, adv::kParkedSoundRow}) {
+    t.CharacterTable(row, field::kParkedSetting) = num::mod(t.CharacterTable(row, field::kParkedSetting), 10000);
+  }
   for (int r = 0; r < data::kRosterSize; ++r) {
     if (t.CharacterTable(r, field::kHitPoints) > t.CharacterTable(r, field::kMaxHitPoints)) {
       t.CharacterTable(r, field::kHitPoints) = t.CharacterTable(r, field::kMaxHitPoints).value();
     }
-    for (const int f : {10, 11}) t.CharacterTable(r, f) = num::mod(t.CharacterTable(r, f), 10000);
+    // The floors' one-time marks above the first four abilities go.
+    for (const int f : {field::kFirstAbilities, field::kFirstAbilities + 1}) {
+      t.CharacterTable(r, f) = num::mod(t.CharacterTable(r, f), 10000);
+    }
     matchSwitchedOffAbilities(t, r);
     capAbilities(t, r);
   }
@@ -185,7 +187,7 @@ LoadStep takeAdventurersIn(Context& ctx, LoadRun& run) {
   const int ownCode = adv::seriesCode(t);
   for (int row = 0; row < kSeriesRows; ++row) t.CharacterTable(row, field::kSeries) = sourceCells[row];
   // A format-1 user file holds no series cells at all.
-  const bool fits = run.sourceFormat == 2 && adv::seriesPosition(t) == ownPosition(t) - 1 && adv::seriesCode(t) == ownCode;
+  const bool fits = run.sourceFormat == 2 && adv::seriesPosition(t) == data::settings::seriesPosition(t) - 1 && adv::seriesCode(t) == ownCode;
   if (!fits) {
     platform::Screen& screen = ctx.io.screen();
     screen.clear();
@@ -201,7 +203,7 @@ LoadStep takeAdventurersIn(Context& ctx, LoadRun& run) {
   // scenario of the series finds this one's position in its file.
   for (int row = 0; row < kTransferMarkRow; ++row) t.CharacterTable(row, field::kSeries) = run.ownSeriesCells[row];
   adv::setAdventurersMovedIn(t, true);
-  if (t.SystemSettings(kSeriesSetting) < kItemsKeptFrom) {
+  if (t.SystemSettings(data::settings::kMonsterHitShopSeriesCell) < kItemsKeptFrom) {
     for (int r = 0; r < data::kRosterSize; ++r) {
       for (int slot = 0; slot < adv::kItemSlotCount; ++slot) t.CharacterTable(r, field::kFirstItemSlot + slot) = 0;
     }

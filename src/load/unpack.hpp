@@ -20,8 +20,9 @@ LoadStep unpack(Context& ctx);
 /// field above 10000 stays.
 void matchSwitchedOffAbilities(data::Tables& t, int row);
 
-/// Cuts each ability of row `row` to its maximum: `SystemSettings` 14 itself
-/// when 40 or less, else the race's base value plus (cell 14 − 50). The even
+/// Cuts each ability of row `row` to its maximum: the special ability
+/// maximum of the rules itself when 40 or less, else the race's base value
+/// plus (that maximum − 50). The even
 /// ability of a field is cut before the odd one; the part above 10000 stays.
 void capAbilities(data::Tables& t, int row);
 

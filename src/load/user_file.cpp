@@ -3,6 +3,8 @@
 #include <span>
 
 #include "core/sjis.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/fields/scenario_stamp.hpp"
 #include "data/files/checks.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/layout.hpp"
@@ -35,8 +37,8 @@ LoadStep finishUserFile(Context& ctx, LoadRun& run) {
   data::Tables& t = ctx.tables;
   ctx.io.files().closeAll();
   run.errorSite = site::kTitlePicture;
-  const double systemKey = t.SystemSettings(0);
-  t.ScenarioStamp(0) = data::checks::identityFromSystemStamp(run.system.storedIdentity, systemKey);
+  const double systemKey = t.SystemSettings(data::settings::kFileKeyCell);
+  t.ScenarioStamp(data::stamp::kIdentity) = data::checks::identityFromSystemStamp(run.system.storedIdentity, systemKey);
   data::scramble::removeTerms(t, data::scramble::FileKind::System, systemKey, data::scramble::Zeros::PerTable);
   data::checks::rebuildCoefficients(t, systemKey);
   const double userKey = run.user.header[0];

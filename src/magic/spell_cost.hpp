@@ -5,8 +5,8 @@
 
 namespace tarno::magic {
 
-/// Takes the cost of a cast from the caster. In: `ParameterBlock` 1 the
-/// caster's roster row, 11 the spell (1-80; 1-40 holy, 41-80 magic).
+/// Takes the cost of a cast from the caster. In: `pb::kCharacter` the
+/// caster's roster row, `pb::kSpellOrItem` the spell (1-80; 1-40 holy, 41-80 magic).
 /// Under the point system only the spell's point cost is taken. Under the
 /// per-level counts one cast of the spell's level is taken, then the spell's
 /// cost code may make the caster forget it and lose a level; a caster left

@@ -11,16 +11,17 @@
 namespace tarno::magic {
 
 struct Spells {
-  /// A spell's effect. In: `ParameterBlock` 11 the spell (+ 200 for a
-  /// monster's cast), 12 the caster and target (a monster's: member × 1000 +
+  /// A spell's effect. In: `pb::kSpellOrItem` the spell (+ 200 for a
+  /// monster's cast), `pb::kCasterAndTarget` (a monster's: member × 1000 +
   /// group × 100 + target slot). Empty while the spell effects are not
   /// built: callers then take every monster's spell capacity as empty.
   std::function<void(Context&)> cast;
-  /// Learning, or the recount after a level change. In: `ParameterBlock` 1
-  /// the roster row, 11 a level, 20 (0 learn, 1 recount only).
+  /// Learning, or the recount after a level change. In: `pb::kCharacter`
+  /// the roster row, `pb::kSpellOrItem` a level, `pb::kRecountOnly` (0 learn,
+  /// 1 recount only).
   std::function<void(Context&)> learn;
-  /// Pays for one cast. In: `ParameterBlock` 1 the caster's roster row, 11
-  /// the spell. Whether the caster can pay is the caller's test.
+  /// Pays for one cast. In: `pb::kCharacter` the caster's roster row,
+  /// `pb::kSpellOrItem` the spell. Whether the caster can pay is the caller's test.
   std::function<void(Context&)> pay;
   /// The spell reference screen.
   std::function<void(Context&)> reference;

@@ -8,17 +8,17 @@
 
 namespace tarno::shell {
 
-namespace {
-constexpr int kIdentified = 10000;
-}  // namespace
+namespace adv = data::adventurers;
 
 void replaceBrokenItem(data::Tables& t) {
   const int row = num::whole(t.ParameterBlock(data::pb::kCharacter));
-  const int field = data::adventurers::field::kFirstItemSlot - 1 + num::whole(t.ParameterBlock(data::pb::kSpellOrItem));
-  const int value = num::whole(t.CharacterTable(row, field));
-  const int followOn = data::items::followOnItem(t, num::mod(value, 1000));
-  const bool identified = t.SystemSettings(data::settings::kItemTrueNamesCell) == 1 || value >= kIdentified;
-  t.CharacterTable(row, field) = followOn + (identified ? kIdentified : 0);
+  const int slot = num::whole(t.ParameterBlock(data::pb::kSpellOrItem));
+  const int followOn = data::items::followOnItem(t, adv::itemNumber(t, row, slot));
+  const bool identified = data::settings::itemsShowTrueNames(t) || adv::itemIdentified(t, row, slot);
+  // The follow-on item is carried, not worn.
+  adv::setItemNumber(t, row, slot, followOn);
+  adv::setItemState(t, row, slot, adv::ItemState::kCarried);
+  adv::setItemIdentified(t, row, slot, identified);
 }
 
 }  // namespace tarno::shell

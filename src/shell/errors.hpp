@@ -18,7 +18,7 @@ namespace tarno::shell {
 
 /// Closes every file, records the error in `state` and returns the step to
 /// resume at, by the error number, its site and the file phase
-/// (`ParameterBlock` 21).
+/// (`pb::kFileLoadPhase`).
 std::optional<Step> dispatchError(Context& ctx, ShellState& state, const RuntimeError& error);
 
 /// "シナリオデータがありません" on a cleared screen, a wait for a key or a

@@ -13,12 +13,12 @@
 namespace tarno::shell {
 
 /// Loads the scenario of the slot named by `FilePrefix` 1 in the format of
-/// `ParameterBlock` 53 and opens it for play: the town hub once it is
+/// `pb::kScenarioFormat` and opens it for play: the town hub once it is
 /// ready, the restart after files that do not belong together, the close
 /// button after a refused move of adventurers.
 Step loadScenarioForPlay(Context& ctx, ShellState& state);
 
-/// Runs the scenario editor (a new scenario when `ParameterBlock` 32 is 2,
+/// Runs the scenario editor (a new scenario when `pb::kModeAndReturnCode` is 2,
 /// the slot of `FilePrefix` 1 when it is 3, its main menu when it comes back
 /// from a test play) and follows its return code: the top menu, the load of
 /// the slot it wrote, or the test play of the tables in memory. The test

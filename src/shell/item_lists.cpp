@@ -6,7 +6,7 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
-#include "data/digits.hpp"
+#include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
@@ -24,56 +24,45 @@ namespace {
 
 using namespace tarno::literals;
 namespace adv = data::adventurers;
-namespace dg = data::digits;
 namespace pb = data::pb;
 
 namespace rules = data::settings;
 
-constexpr int kFeeSettingsBefore = rules::kAppraisalFeeCell - 1;  ///< appraisal, then uncursing
-constexpr int kEighthAbilitySetting = rules::kFirstAbilityUsedCell + 7;
-constexpr int kTrueNamesOnlySetting = rules::kItemTrueNamesCell;
-constexpr int kWeightRuleSetting = rules::kItemWeightCell;
-constexpr int kWeightPerPointSetting = rules::kCarryWeightAttacksCell;
-constexpr int kMostSlots = 10;
-constexpr int kFeeModifierField = 30;
-constexpr int kFeeTableBefore = 279;  ///< score s is in row s + 279
-constexpr int kFeeTableScores = 40;
 constexpr int kWholeFormulaBelow = 20000000;
 
 struct Slot {
-  int value, item, state;
+  bool empty;
+  int item;
+  bool worn;
   bool identified;
 };
 
 Slot slotOf(const data::Tables& t, int row, int index) {
-  const int v = num::whole(t.CharacterTable(row, adv::field::kFirstItemSlot + index));
-  return {v, num::mod(v, 1000), dg::digit(v, dg::kThousandsDigit), v >= 10000};
+  const int slot = index + 1;
+  return {adv::itemSlotEmpty(t, row, slot), adv::itemNumber(t, row, slot),
+          adv::itemState(t, row, slot) != adv::ItemState::kCarried, adv::itemIdentified(t, row, slot)};
 }
 
-bool showsTrueName(const data::Tables& t, const Slot& s) {
-  return t.SystemSettings(kTrueNamesOnlySetting) == 1 || s.identified;
-}
+bool showsTrueName(const data::Tables& t, const Slot& s) { return rules::itemsShowTrueNames(t) || s.identified; }
 
 const std::string& shownName(const data::Tables& t, const Slot& s) {
   return t.ItemNames(s.item, showsTrueName(t, s) ? data::items::kTrueName : data::items::kUnidentifiedName);
 }
 
 /// The item slots per adventurer, held to the fields a record has for them.
-int slotCount(const data::Tables& t) {
-  return std::clamp(num::whole(t.SystemSettings(rules::kItemSlotsCell)), 0, kMostSlots);
-}
+int slotCount(const data::Tables& t) { return std::clamp(rules::itemSlots(t), 0, adv::kItemSlotCount); }
 
 std::string number(double v) { return data::singleLine(static_cast<float>(v)); }
 
 void showWeightLine(Context& ctx, int row, int rule, int total) {
   const data::Tables& t = ctx.tables;
-  const int allowed =
-      adv::ability(t, row, 1) * num::mod(t.SystemSettings(kWeightPerPointSetting), 100);
-  const std::string& item = t.TermTable(data::terms::kItem);
-  const std::string& equip = t.TermTable(data::terms::kEquipping);
+  const int allowed = adv::ability(t, row, 1) * rules::carryWeightFactor(t);
+  const std::string& item = data::terms::term(t, data::terms::kItem);
+  const std::string& equip = data::terms::term(t, data::terms::kEquipping);
   const std::string line =
-      rule == 1 ? equip + item + "重量  "_sj + number(total) + "    " + equip + "可能重量   "_sj + number(allowed)
-                : "所持"_sj + item + "重量  "_sj + number(total) + "    所持可能重量   "_sj + number(allowed);
+      rule == rules::kWeightOfEquipped
+          ? equip + item + "重量  "_sj + number(total) + "    " + equip + "可能重量   "_sj + number(allowed)
+          : "所持"_sj + item + "重量  "_sj + number(total) + "    所持可能重量   "_sj + number(allowed);
   ui::printAt(ctx.io.screen(), 17, 6, line);
 }
 
@@ -82,7 +71,7 @@ bool offered(const data::Tables& t, PricedList list, const Slot& s) {
   const bool free = data::items::price(t, s.item) == 0;
   switch (list) {
     case PricedList::Sell:
-      return s.state == 0 && (s.identified || t.SystemSettings(kTrueNamesOnlySetting) != 0) && !free;
+      return !s.worn && showsTrueName(t, s) && !free;
     case PricedList::Appraise: return !s.identified && !free;
     case PricedList::Uncurse: return true;
   }
@@ -102,33 +91,35 @@ void showItemGrid(Context& ctx) {
   const int row = num::whole(t.ParameterBlock(pb::kCharacter));
   const int n = slotCount(t);
   for (int r = 7; r <= 8; ++r) ui::printAt(screen, 0, r, std::string(80, ' '));
-  const int first = n == kMostSlots ? 0 : 6;
-  const int width = n == kMostSlots ? 16 : 18;
+  const int first = n == adv::kItemSlotCount ? 0 : 6;
+  const int width = n == adv::kItemSlotCount ? 16 : 18;
   const int perRow = std::max(1, n / 2);  // a slot count below 2 comes only from a damaged file
-  const int rule = dg::digit(t.SystemSettings(kWeightRuleSetting), dg::kUnitsDigit);
+  const int rule = rules::itemWeightRule(t);
   screen.setColour(6);
   int total = 0;
   for (int i = 0; i < n; ++i) {
     const Slot s = slotOf(t, row, i);
-    if (s.value == 0) continue;
+    if (s.empty) continue;
     const int column = first + width * (i % perRow);
     const int textRow = 7 + 2 * i / n;
     // Cut by bytes: a lead byte left alone at the end shows as a blank.
     std::string name = shownName(t, s).substr(0, std::min<std::size_t>(shownName(t, s).size(), width - 2));
     if (!showsTrueName(t, s)) name += "?";
     ui::printAt(screen, column + 1, textRow, name);
-    if (s.state != 0) ui::printAt(screen, column, textRow, "*");
-    if (rule == 2 || (rule == 1 && s.state != 0)) total += data::items::weight(t, s.item);
+    if (s.worn) ui::printAt(screen, column, textRow, "*");
+    if (rule == rules::kWeightOfEverything || (rule == rules::kWeightOfEquipped && s.worn)) {
+      total += data::items::weight(t, s.item);
+    }
   }
-  if (rule != 0) showWeightLine(ctx, row, rule, total);
+  if (rule != rules::kWeightUnused) showWeightLine(ctx, row, rule, total);
 }
 
 int priceRate(const data::Tables& t, PricedList list, int row) {
-  if (list == PricedList::Sell) return num::whole(t.SystemSettings(rules::kShopBuyPercentCell));
-  int rate = num::whole(t.SystemSettings(kFeeSettingsBefore + static_cast<int>(list)));
-  if (t.SystemSettings(kEighthAbilitySetting) == 1) {
-    const int score = std::clamp(adv::ability(t, row, 8), 1, kFeeTableScores);
-    rate += num::whole(t.ItemTable(score + kFeeTableBefore, kFeeModifierField));
+  if (list == PricedList::Sell) return rules::shopBuyPercent(t);
+  int rate = list == PricedList::Appraise ? rules::appraisalFeePercent(t) : rules::uncurseFeePercent(t);
+  if (rules::abilityUsed(t, 8)) {
+    const int score = std::clamp(adv::ability(t, row, 8), 1, data::modifiers::kScores);
+    rate += data::modifiers::modifier(t, data::modifiers::kAbility8FacilityFees, score);
   }
   return rate;
 }
@@ -148,7 +139,7 @@ void showPricedItems(Context& ctx) {
     if (s.item == 0) continue;
     ++count;
     const int textRow = 4 + 2 * i;
-    if (s.state != 0) ui::printAt(screen, 28, textRow, "*");
+    if (s.worn) ui::printAt(screen, 28, textRow, "*");
     if (offered(t, list, s)) ui::drawButton(screen, 216, 36 * i + 67, 374, 36 * i + 95);
     ui::printAt(screen, 24, textRow, count < 10 ? number(count) : " A");
     ui::printAt(screen, 29, textRow, shownName(t, s));

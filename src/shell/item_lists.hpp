@@ -1,4 +1,4 @@
-/// The two displays of one adventurer's items (`ParameterBlock` 1 names the
+/// The two displays of one adventurer's items (`pb::kCharacter` names the
 /// roster row): the item grid of the character screens and the priced list
 /// of the shop and the temple. A slot holds 10000 × identified + 1000 ×
 /// equip state + item number; a name shows true when items have no
@@ -9,7 +9,7 @@
 
 namespace tarno::shell {
 
-/// What a priced list offers (`ParameterBlock` 13).
+/// What a priced list offers (`pb::kPricedListKind`).
 enum class PricedList { Sell = 0, Appraise = 1, Uncurse = 2 };
 
 /// The item grid on text rows 7 and 8, "*" before what is worn, "?" after an
@@ -19,7 +19,7 @@ void showItemGrid(Context& ctx);
 
 /// The priced list on text rows 4 to 22 (item slot i on row 4 + 2i): number,
 /// mark, name and amount, with a button (216-374 across) on each item the
-/// list offers. Leaves the number of items listed in `ParameterBlock` 17.
+/// list offers. Leaves the number of items listed in `pb::kListedCount`.
 void showPricedItems(Context& ctx);
 
 /// The fee or price rate of a priced list, in percent, for the adventurer of

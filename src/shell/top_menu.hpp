@@ -1,6 +1,6 @@
 /// The program's first menu: play a scenario, create one, modify one, or
 /// quit. Each entry draws the whole screen anew; the choice is handed on in
-/// `ParameterBlock` 32 (1 play, 2 create, 3 modify).
+/// `pb::kModeAndReturnCode` (1 play, 2 create, 3 modify).
 #pragma once
 
 #include "core/context.hpp"

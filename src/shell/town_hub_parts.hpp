@@ -35,9 +35,6 @@ void drawMenu(Context& ctx);
 /// ignored. Returns 1-9, kEndWithoutSaving or, in test play, kBackToEditor.
 int readEntry(Context& ctx);
 
-/// The days of age a new descent into the dungeon adds, from the
-/// scenario's code in the tens digits of `TreasureRankTable` rows 0-3, field 8.
-int descentAgeDays(const data::Tables& t);
 /// Floor 1, facing north, square (0, 0), effects cleared, a new entry; the
 /// members age by the descent's days outside test play.
 void prepareNewDescent(data::Tables& t);

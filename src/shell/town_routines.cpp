@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "core/sjis.hpp"
-#include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/classes_races.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
+#include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "load/danger_targets.hpp"
@@ -23,7 +27,8 @@ namespace {
 
 using namespace tarno::literals;
 namespace pb = data::pb;
-namespace dg = data::digits;
+namespace adv = data::adventurers;
+namespace rules = data::settings;
 
 constexpr std::array<std::string_view, 9> kSlotKeys{"", "1", "2", "3", "4", "5", "6", "7", "8"};
 
@@ -39,7 +44,7 @@ void drawChooser(Context& ctx) {
   screen.print("0   戻る"_sj);
   ui::drawButton(screen, 510, 79, 610, 119);
   screen.locate(62, 5);
-  screen.print("9  " + ctx.tables.TermTable(49) + "を分配"_sj);
+  screen.print("9  " + data::terms::term(ctx.tables, data::terms::kGold) + "を分配"_sj);
 }
 
 /// The buttons with their borders: leave, share the gold, then one name box
@@ -51,9 +56,8 @@ std::vector<ui::ClickArea> chooserAreas(int members) {
 }
 
 int lifeSpan(const data::Tables& t, int row) {
-  if (t.SystemSettings(2) != 0) return 80;
-  const int race = dg::digit(t.CharacterTable(row, 1), dg::kThousandsDigit);
-  return dg::below(t.RaceTable(race, 10), 3);
+  if (rules::noRaces(t)) return 80;
+  return data::races::lifeSpan(t, adv::race(t, row));
 }
 
 }  // namespace
@@ -76,10 +80,9 @@ std::optional<int> chooseMember(Context& ctx) {
 bool checkAge(Context& ctx, ShellState& state) {
   data::Tables& t = ctx.tables;
   const int row = static_cast<int>(std::lround(t.ParameterBlock(pb::kCharacter).value()));
-  if (dg::digit(t.SystemSettings(71), dg::kTensDigit) == 1) return false;
-  const int days = static_cast<int>(std::lround(t.CharacterTable(row, 6) + 32000));
+  if (rules::ageNotUsed(t)) return false;
   // An age equal to the life span is still allowed.
-  if (days / 365 + 15 <= lifeSpan(t, row)) return false;
+  if (adv::ageYears(t, row) <= lifeSpan(t, row)) return false;
 
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
@@ -87,7 +90,7 @@ bool checkAge(Context& ctx, ShellState& state) {
   screen.print(t.CharacterNames(row) + " は高齢のため"_sj);
   screen.locate(27, 14);
   screen.print("引退しました"_sj);
-  t.CharacterTable(row, 0) = 30000;
+  t.CharacterTable(row, adv::field::kCondition) = adv::condition::kLost;
 
   t.ParameterBlock(pb::kClickFlag) = 0;
   screen.setColour(6);

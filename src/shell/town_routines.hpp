@@ -18,8 +18,8 @@ namespace tarno::shell {
 std::optional<int> chooseMember(Context& ctx);
 
 /// The old-age test of the member in slot `state.chosenMember`, roster row
-/// `ParameterBlock` 1. A member older than its race's life span (80 years
-/// without races) retires: a message, a wait, condition 30000, and its slot
+/// `pb::kCharacter`. A member older than its race's life span (80 years
+/// without races) retires: a message, a wait, the lost condition, and its slot
 /// closed up. Returns whether it retired. Life spans switched off: never.
 bool checkAge(Context& ctx, ShellState& state);
 

@@ -9,8 +9,8 @@
 
 #include "core/error.hpp"
 #include "core/sjis.hpp"
-#include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/items.hpp"
 #include "data/fields/party.hpp"
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
@@ -93,11 +93,8 @@ struct CarriedSetting {
 };
 
 const std::array<CarriedSetting, 4> kCarriedSettings{{
-    {data::pb::kMessageTime, 10000, [](Tables& t, int v) { t.ShopStock(0) = v; }},
-    {data::pb::kGroupsWithPictures, 4,
-     [](Tables& t, int v) {
-       data::digits::setDigit(t.PartyState(data::party::element::kFlying), data::digits::kUnitsDigit, v);
-     }},
+    {data::pb::kMessageTime, 10000, [](Tables& t, int v) { t.ShopStock(data::items::kSavedMessageTimeElement) = v; }},
+    {data::pb::kGroupsWithPictures, 4, [](Tables& t, int v) { data::party::setParkedPictureGroups(t, v); }},
     {data::pb::kMusicOff, 1, [](Tables& t, int v) { data::adventurers::setParkedMusicOff(t, v); }},
     {data::pb::kSoundFormat, 2, [](Tables& t, int v) { data::adventurers::setParkedSoundFormat(t, v); }},
 }};

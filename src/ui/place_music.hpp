@@ -1,6 +1,6 @@
 /// The music of a place. A place's music is its file, the sound-set prefix
 /// (`FilePrefix` 2) followed by "-", a place word and the extension of a
-/// sound format (`ParameterBlock` 40), opened under the format's alias and
+/// sound format (`pb::kSoundFormat`), opened under the format's alias and
 /// played; leaving the place closes the alias, also when music is off.
 /// Media commands are never checked.
 #pragma once

@@ -1,8 +1,8 @@
 #include "ui/trap_kinds.hpp"
 
 #include "core/sjis.hpp"
-#include "data/digits.hpp"
 #include "data/fields/terms.hpp"
+#include "data/fields/treasure.hpp"
 #include "data/tables.hpp"
 #include "platform/geometry.hpp"
 #include "platform/platform.hpp"
@@ -15,14 +15,9 @@ namespace {
 using namespace tarno::literals;
 namespace terms = data::terms;
 
-constexpr int kKinds = 15;
 constexpr int kFirstRow = 3;
 constexpr int kNameColumn = 9;
 constexpr int kSentenceColumn = 39;
-
-bool inUse(const data::Tables& t, int kind) {
-  return data::digits::digit(t.ChestTrapTable(kind, 0), data::digits::kUnitsDigit) == 1;
-}
 
 }  // namespace
 
@@ -55,14 +50,14 @@ void showTrapKinds(Context& ctx) {
   const data::Tables& t = ctx.tables;
   screen.clear();
   int row = kFirstRow;
-  for (int kind = 0; kind < kKinds; ++kind) {
-    if (inUse(t, kind)) ui::printAt(screen, kNameColumn, row++, t.ChestTrapNames(kind));
+  for (int kind = 0; kind < data::chest_traps::kKindCount; ++kind) {
+    if (data::chest_traps::inUse(t, kind)) ui::printAt(screen, kNameColumn, row++, t.ChestTrapNames(kind));
   }
   row = kFirstRow;
-  for (int kind = 0; kind < kKinds; ++kind) {
+  for (int kind = 0; kind < data::chest_traps::kKindCount; ++kind) {
     // A sentence made long by long words is cut at the row's end rather than
     // running into the next kind's row.
-    if (inUse(t, kind)) {
+    if (data::chest_traps::inUse(t, kind)) {
       ui::printAt(screen, kSentenceColumn, row++,
               std::string(sjis::cutToBytes(trapKindSentence(t, kind), platform::kColumns - kSentenceColumn)));
     }

@@ -1,9 +1,9 @@
 /// The waits every screen shares, and the click handler they rely on.
 ///
 /// The input convention: the left-click event is off except while a wait
-/// runs. A wait clears the click flag (`ParameterBlock` 33) and switches the
+/// runs. A wait clears the click flag (`pb::kClickFlag`) and switches the
 /// event on; a press then runs the click handler, which switches the event
-/// off, stores the position in `ParameterBlock` 34 and 35 and sets the flag.
+/// off, stores the position in `pb::kClickX` and `pb::kClickY` and sets the flag.
 /// The wait polls the keyboard every 10 ms until a key comes or the flag is
 /// set; a click decides over a key taken in the same poll. After every wait
 /// the event is off.
@@ -27,7 +27,7 @@ struct Input {
 };
 
 /// The plain wait: no prompt, any key or any click ends it. A click leaves
-/// its position in `ParameterBlock` 34 and 35.
+/// its position in `pb::kClickX` and `pb::kClickY`.
 Input waitForInput(Context& ctx);
 
 /// A click area: the pixels from (left, top) to (right, bottom), edges
@@ -43,7 +43,7 @@ struct ClickArea {
 /// clicked area's key.
 std::string waitForKeyOrArea(Context& ctx, std::span<const ClickArea> areas);
 
-/// The pause after a message, by the message time (`ParameterBlock` 22):
+/// The pause after a message, by the message time (`pb::kMessageTime`):
 /// 0 none; 10000 a wait for a key or a click with the prompt blinking on
 /// row 15 (text colour 4; afterwards the prompt band is blanked and the
 /// colour is 6); m otherwise a sleep of INT(m / 20) × 10 ms.

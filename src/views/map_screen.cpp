@@ -5,6 +5,7 @@
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
 #include "data/fields/floor.hpp"
+#include "data/fields/items.hpp"
 #include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
 #include "ui/screen_parts.hpp"
@@ -73,7 +74,7 @@ MapEnd drawMapScreen(platform::Screen& screen, const data::Tables& t, const MapC
   if (!frame.testPlay && restriction == 2) return MapEnd::kNothingDrawn;
 
   frame.floor = data::party::floor(t);
-  frame.level = revealLevel(num::whole(t.ShopStockInitial(0)), call.spellMapEffect);
+  frame.level = revealLevel(num::whole(t.ShopStockInitial(data::items::kMapModeElement)), call.spellMapEffect);
   if (!frame.testPlay && (restriction == 1 || frame.level < 2)) {
     screen.clear();
     screen.setColour(6);

@@ -24,7 +24,8 @@ struct MapCall {
   int spellMapEffect = 0;
 };
 
-/// The call as `ParameterBlock` elements 42, 41, 51 and 29 describe it.
+/// The call as `pb::kTestPlayState`, `pb::kViewMode`, `pb::kMapKey` and
+/// `pb::kSpellMapEffect` describe it.
 MapCall mapCallOf(const data::Tables& t);
 
 /// The map's level of detail: 0 none, 1 coordinates only, 2 the walked part,

@@ -5,7 +5,9 @@
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
+#include "data/fields/items.hpp"
 #include "data/fields/party.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "data/parameter_block.hpp"
 #include "ui/screen_parts.hpp"
 
@@ -16,8 +18,6 @@ namespace {
 constexpr int kRow = 0;
 constexpr std::array<int, 5> kEffectColumns{20, 29, 38, 47, 56};
 constexpr int kStatusFirst = 1;
-constexpr int kCoordinatesOnly = 5;
-constexpr int kPartySizeSetting = 30;
 
 int whole(double v) { return num::whole(v); }
 
@@ -55,7 +55,7 @@ void printEffectWords(platform::Screen& screen, const data::Tables& t, int row, 
 void drawStatusLine(platform::Screen& screen, const data::Tables& t) {
   printEffectWords(screen, t, kRow, kEffectColumns);
   if (whole(t.ParameterBlock(data::pb::kScreenDisplayMode)) == kStatusFirst) {
-    const int h = 18 * whole(t.SystemSettings(kPartySizeSetting));
+    const int h = 18 * data::settings::maxPartySize(t);
     screen.filledBox(63, 287, 638, 286 + h, 0);
     screen.box(62, 286, 639, 287 + h, 13);
   }
@@ -66,7 +66,7 @@ void drawStatusLine(platform::Screen& screen, const data::Tables& t) {
   }
   const int restriction = whole(t.FloorSettings(data::floor::settings::kLocationLimit));
   if (restriction == int(data::floor::LocationLimit::kNothing) ||
-      whole(t.ShopStockInitial(0)) != kCoordinatesOnly)
+      whole(t.ShopStockInitial(data::items::kMapModeElement)) != data::items::kCoordinatesOnlyMode)
     return;
   ui::printAt(screen, 61, kRow, coordinateLine(t));
 }

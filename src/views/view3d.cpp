@@ -71,8 +71,12 @@ void drawMarkersAhead(platform::Screen& screen, const data::Tables& t) {
   constexpr int kDx[4]{0, 1, 0, -1}, kDy[4]{1, 0, -1, 0};
   const int x = (data::party::x(t) + kDx[f] + data::kFloorSide) % data::kFloorSide;
   const int y = (data::party::y(t) + kDy[f] + data::kFloorSide) % data::kFloorSide;
-  const int e0 = num::whole(t.FloorMap(x, y, 0)), e4 = num::whole(t.FloorMap(x, y, 4));
-  const int p1 = num::whole(t.FloorMap(x, y, 1)), p5 = num::whole(t.FloorMap(x, y, 5));
+  // Each setting's event layer, and the layer of its parameter 1 for the
+  // events that keep their show-ahead option there.
+  const int e0 = num::whole(t.FloorMap(x, y, fl::eventLayer(fl::kFirstSetting)));
+  const int e4 = num::whole(t.FloorMap(x, y, fl::eventLayer(fl::kSecondSetting)));
+  const int p1 = num::whole(t.FloorMap(x, y, fl::parameterLayer(fl::kFirstSetting, 1)));
+  const int p5 = num::whole(t.FloorMap(x, y, fl::parameterLayer(fl::kSecondSetting, 1)));
   const int c0 = dg::pair(e0, 0), c4 = dg::pair(e4, 0);
   constexpr int kFloorMarkerY = 310, kCeilingMarkerY = 95;
   if (isFloorMarked(c0) && shown(e0, screenDisplay)) drawMarker(screen, kFloorMarkerY);

@@ -3,10 +3,12 @@
 /// disarming by hand or by spell, inspecting, the identify spell), the
 /// items of the square or of the treasure rank, the gold, and the way out.
 ///
-/// In: `ParameterBlock` 14 the encounter kind + 10 × the members who share,
-/// 24, 26 (1: this battle was called by the chest's alarm), 39, 40, 56.
-/// Out: 14 the kind alone, 2-9 the inspection marks, 26 set to 1 by the
-/// alarm, the members' items, gold and conditions.
+/// In (`ParameterBlock`): kBattleKind, the encounter kind + 10 × the members
+/// who share; kMoveFlag; kChainedFight (1: this battle was called by the
+/// chest's alarm); kMusicOff, kSoundFormat, kSquareSetting. Out: kBattleKind
+/// the kind alone, the inspection marks from kFirstInspectedMark,
+/// kChainedFight set to 1 by the alarm, the members' items, gold and
+/// conditions.
 #pragma once
 
 #include <functional>
@@ -39,7 +41,7 @@ static_assert(sites::kBattle.holds(static_cast<int>(ChestStep::Setup)) &&
               "the chest's steps keep to the battle's site range");
 
 /// Runs the treasure after a victory. A cast at the chest is paid through
-/// `payForCast` (`ParameterBlock` 1 the caster's row, 11 the spell).
+/// `payForCast` (`pb::kCharacter` the caster's row, `pb::kSpellOrItem` the spell).
 ChestOutcome openChest(Context& ctx, BattleState& state, const std::function<void(Context&)>& payForCast);
 
 }  // namespace tarno::battle

@@ -6,6 +6,7 @@
 #include "battle/chest/chest_rules.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
 #include "data/tables.hpp"
@@ -39,7 +40,7 @@ bool handItem(Context& ctx, int prize, bool blankBox) {
   blankLines();
   if (blankBox) screen.filledBox(106, 76, 576, 262, 0);
   ui::printAt(screen, 28, 9, adv::name(t, row) + "は"_sj);
-  ui::printAt(screen, 26, 11, t.ItemNames(prize, trueNames ? 0 : 1) + " を手にいれた"_sj);
+  ui::printAt(screen, 26, 11, t.ItemNames(prize, trueNames ? data::items::kTrueName : data::items::kUnidentifiedName) + " を手にいれた"_sj);
   ui::messageWait(ctx);
   blankLines();
   t.CharacterTable(row, adv::field::kFirstItemSlot + taker->itemSlot - 1) = trueNames ? prize + kIdentified : prize;

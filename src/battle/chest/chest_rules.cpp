@@ -20,7 +20,6 @@
 #include "data/fields/treasure.hpp"
 #include "data/parameter_block.hpp"
 #include "shell/party/carrying.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 
 namespace tarno::battle::chest {
@@ -43,9 +42,6 @@ constexpr int kClassCount = 15;
 constexpr int kTrapDraws = 301;
 constexpr int kMaxInspection = 950;
 constexpr int kLeastSetOff = 2;
-/// The chest spells' success chance is the spell's field 3.
-constexpr int kSpellChanceField = 3;
-constexpr int kSpellUseField = 0;
 /// The thief's disarm skill where no class has a disarm ability.
 constexpr int kThiefDisarmSkill = 50;
 /// The identify skill of classes 0-14 where no class has an identify digit.
@@ -53,7 +49,7 @@ constexpr std::array<int, kClassCount> kBuiltInIdentifySkill{10, 0, 0, 60, 0, 0,
 
 int storedAbility(const data::Tables& t, int row, int a) { return adv::ability(t, row, a); }
 int battleAbility(const data::Tables& t, int slot, int a) {
-  return num::whole(t.PartySlotStats(slot - 1, shell::party::stat::kFirstAbility + a - 1));
+  return num::whole(t.PartySlotStats(slot - 1, data::battle::slot::ability(a)));
 }
 bool usesDexterity(const data::Tables& t) { return rules::abilityUsed(t, kDexterity); }
 
@@ -183,9 +179,9 @@ bool findChestSpell(const data::Tables& t, int effect, ChestSpell& spell) {
   spell.chance = 0;
   const int first = effect == kIdentifyEffect ? 1 : 41;
   for (int s = first; s < first + 40; ++s) {
-    if (data::spells::effectKind(t, s) != effect || num::mod(t.SpellTable(s, kSpellUseField), 10) != 1) continue;
+    if (data::spells::effectKind(t, s) != effect || !data::spells::useFlag(t, s)) continue;
     spell.number = s;
-    spell.chance = num::whole(t.SpellTable(s, kSpellChanceField));
+    spell.chance = data::spells::parameter(t, s, data::spells::kTrapSpellChanceParameter);
     spell.level = rules::spellSystem(t) == rules::kSpellCounts ? data::spells::level(t, s) : data::spells::pointCost(t, s);
     return true;
   }

@@ -12,6 +12,9 @@
 #include "data/digits.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/battle_arrays.hpp"
+#include "data/fields/classes_races.hpp"
+#include "data/fields/encounters.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
@@ -21,7 +24,6 @@
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
 #include "shell/party/abilities.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -38,11 +40,7 @@ using shell::party::memberCount;
 using shell::party::memberRow;
 
 constexpr int kLuck = 7;
-constexpr int kTransformationThrow = 2;
-constexpr int kBlastThrow = 3;
 constexpr int kStoned = 10000;
-constexpr int kNoTeleportIn = 0;
-constexpr int kAlignmentRuleField = 1;
 
 /// A set of classes, one bit per class 0-14.
 constexpr int classes(std::initializer_list<int> members) {
@@ -74,7 +72,7 @@ struct Trap {
   data::Tables& t() { return ctx.tables; }
   double draw() { return ctx.random.next(); }
   Single& condition(int row) { return t().CharacterTable(row, adv::field::kCondition); }
-  int luckOf(int slot) { return num::whole(t().PartySlotStats(slot - 1, shell::party::stat::kFirstAbility + kLuck - 1)); }
+  int luckOf(int slot) { return num::whole(t().PartySlotStats(slot - 1, data::battle::slot::ability(kLuck))); }
 
   void poison(int row) {
     const double c = condition(row);
@@ -125,7 +123,7 @@ struct Trap {
     for (int s = 1; s <= memberCount(t()); ++s) {
       const int row = memberRow(t(), s);
       if (condition(row) >= kStoned) continue;
-      if (t().ResistanceTargets(row, kBlastThrow) < draw() * 20.0) continue;
+      if (t().ResistanceTargets(row, data::danger::kGale) < draw() * 20.0) continue;
       poison(row);
     }
   }
@@ -142,7 +140,7 @@ struct Trap {
       if (holds(sets, v, cl)) mode = 1;
       if (mode == 0) continue;
       // The member saves with the odds of the transformation throw.
-      const bool saved = 20 - t().ResistanceTargets(row, kTransformationThrow) > draw() * 20.0;
+      const bool saved = 20 - t().ResistanceTargets(row, data::danger::kTransformation) > draw() * 20.0;
       if (mode == 2) {
         if (saved) paralyse(row); else stone(row);
       } else if (!saved) {
@@ -165,8 +163,8 @@ struct Trap {
 
   bool admits(int f) {
     if (f == 1) return true;
-    if (num::whole(t().FloorEntryRules(f - 1, kNoTeleportIn)) == 1) return false;
-    const int rule = num::whole(t().FloorEntryRules(f - 1, kAlignmentRuleField));
+    if (data::floor_entry::teleportBarred(t(), f)) return false;
+    const int rule = data::floor_entry::alignmentRule(t(), f);
     if (rule == 0) return true;
     for (int s = 1; s <= memberCount(t()); ++s)
       if (!data::alignment::admits(rule, adv::alignment(t(), memberRow(t(), s)))) return false;
@@ -253,7 +251,7 @@ struct Trap {
     int row;
     do row = memberRow(t(), num::intFloor(draw() * memberCount(t()) + 1.0));
     while (condition(row) > cond::kBeyondDeath);
-    if (20 - t().ResistanceTargets(row, kTransformationThrow) > draw() * 100.0) return;
+    if (20 - t().ResistanceTargets(row, data::danger::kTransformation) > draw() * 100.0) return;
     condition(row) = cond::kBeyondDeath;
     ui::printAt(ctx.io.screen(), 24, 10,
                 adv::name(t(), row) + " は"_sj + data::terms::term(t(), data::terms::kSoulState) + "になった"_sj);

@@ -16,7 +16,7 @@ enum class TrapAfter {
 
 /// The trap of kind `trap` (0-14) goes off; `victim` is the party slot of
 /// the member who set it off and `floor` the battle's floor. Kind 5 sets
-/// `ParameterBlock` 26 to 1. A teleport to a floor without data ends the
+/// `pb::kChainedFight` to 1. A teleport to a floor without data ends the
 /// program after the floor change's question (platform::ProgramEnd).
 TrapAfter fireTrap(Context& ctx, int trap, int victim, int floor);
 

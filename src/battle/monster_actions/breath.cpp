@@ -11,6 +11,7 @@
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
+#include "data/fields/classes_races.hpp"
 #include "data/fields/item_protections.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
@@ -31,7 +32,6 @@ namespace items = data::items;
 namespace terms = data::terms;
 
 constexpr int kOutOfTheFight = 12000;  // conditions above: dead, a spirit or lost
-constexpr int kBreathSaveKind = 3;
 
 /// What an item does against one element's breath.
 struct ElementGuard {
@@ -79,7 +79,7 @@ void strikeMember(const MonsterTurn& turn, int slot, int base, const ElementGuar
   say(ctx, 24, 12, std::string(40, ' '));
   int damage = base;
   if (condition == 1 || condition == 1001) {
-    const int target = num::whole(t.ResistanceTargets(row, kBreathSaveKind));
+    const int target = num::whole(t.ResistanceTargets(row, data::danger::kGale));
     if ((20 - target) * 5 > ctx.random.next() * 100) damage /= 2;
   }
   if (const int cut = bestCut(ctx, row, guard); cut > 0) damage = num::intFloor(damage * (100.0 - cut) / 100);

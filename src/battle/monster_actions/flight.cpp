@@ -11,12 +11,12 @@
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
+#include "data/fields/classes_races.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/waits.hpp"
 
@@ -29,7 +29,7 @@ namespace adv = data::adventurers;
 namespace terms = data::terms;
 
 constexpr int kThief = 3;
-constexpr int kAgilityStat = shell::party::stat::kFirstAbility + 4;
+constexpr int kAgilityStat = ba::slot::ability(5);
 constexpr int kWornDigit = 1;  // a cursed item (2) is worn too, but can be taken
 
 /// The item slot a thief takes from: the last one that holds an item not

@@ -12,6 +12,7 @@
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
+#include "data/fields/classes_races.hpp"
 #include "data/fields/item_protections.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
@@ -29,7 +30,6 @@ namespace mon = data::monsters;
 namespace items = data::items;
 
 constexpr int kImmuneFrom = 10000;  // stoned, dead, a spirit or lost
-constexpr int kTransformationSave = 2;
 constexpr int kSealed = 1;
 constexpr int kAsleep = 1;
 constexpr int kAlwaysWakes = 9;
@@ -70,7 +70,7 @@ bool gazeHolds(const MonsterTurn& turn, int row) {
   if (avoidsCrisis(ctx, row)) return false;
   const int kind = mon::gaze(t, a.monster);
   if (kind < mon::kPetrifyingGaze) return true;
-  if (t.ResistanceTargets(row, kTransformationSave) < ctx.random.next() * 20) return false;
+  if (t.ResistanceTargets(row, data::danger::kTransformation) < ctx.random.next() * 20) return false;
   return !itemNullifies(ctx, row, kind == mon::kPetrifyingGaze ? kStoneGuard : kParalysisGuard);
 }
 

@@ -1,15 +1,16 @@
 #include "battle/monster_actions/melee.hpp"
 
+#include "battle/command_menu.hpp"
 #include "battle/monster_actions/melee_rules.hpp"
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
+#include "data/fields/classes_races.hpp"
 #include "data/fields/item_protections.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 
 namespace tarno::battle::monster_actions {
@@ -21,18 +22,17 @@ namespace adv = data::adventurers;
 namespace mon = data::monsters;
 namespace items = data::items;
 
-constexpr int kGuardCommand = 5;
 constexpr int kFallenFrom = 20000;
 constexpr int kSealedSpecialAttacks = 1;  // tens digit of the seals
 
 int condition(const data::Tables& t, int row) { return num::whole(t.CharacterTable(row, adv::field::kCondition)); }
 
 int shownArmourClass(const data::Tables& t, int slot, int row) {
-  return num::whole(t.PartySlotStats(slot - 1, shell::party::stat::kArmourClass) -
+  return num::whole(t.PartySlotStats(slot - 1, ba::slot::kArmourClass) -
                     t.CharacterTable(row, adv::field::kAcBonus));
 }
 
-int statusTarget(const data::Tables& t, int row) { return num::whole(t.ResistanceTargets(row, 0)); }
+int statusTarget(const data::Tables& t, int row) { return num::whole(t.ResistanceTargets(row, data::danger::kAilment)); }
 
 /// One landed blow of attack entry k: its bonus and then each die.
 int blowDamage(Context& ctx, int monster, int k) {
@@ -107,7 +107,7 @@ void meleeAttack(const MonsterTurn& turn, int slot) {
   const MeleeRules rules = meleeRules(t);
   const int level = mon::level(t, actor.monster);
   const MeleeTarget target{
-      .guarding = ba::slotValue(t, slot - 1, ba::slot::kCommand) % 10 == kGuardCommand,
+      .guarding = ba::slotValue(t, slot - 1, ba::slot::kCommand) % 10 == command::kGuard,
       .condition = condition(t, a.row),
       .shownArmourClass = shownArmourClass(t, slot, a.row),
       .level = adv::level(t, a.row),

@@ -19,7 +19,6 @@
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::battle::monster_actions {
@@ -34,13 +33,11 @@ namespace terms = data::terms;
 namespace pb = data::pb;
 
 constexpr int kSecondAbility = 2;
-constexpr int kSeventhAbilityStat = shell::party::stat::kFirstAbility + 6;
-constexpr int kSecondAbilityStat = shell::party::stat::kFirstAbility + 1;
+constexpr int kSeventhAbilityStat = ba::slot::ability(7);
+constexpr int kSecondAbilityStat = ba::slot::ability(kSecondAbility);
 
 Single& conditionOf(data::Tables& t, int row) { return t.CharacterTable(row, adv::field::kCondition); }
 Single& hitPointsOf(data::Tables& t, int row) { return t.CharacterTable(row, adv::field::kHitPoints); }
-
-bool fit(int condition) { return condition == 1 || condition == 1001; }
 
 int poisoned(int c) { return c % 1000 + 1000 + c / 10000 * 10000; }
 int paralysed(int c) { return c % 100 + 100 + c / 1000 * 1000; }
@@ -49,7 +46,7 @@ int petrified(int c) { return c % 10000 + 10000; }
 void cancelCommand(data::Tables& t, int slot) { ba::setSlotValue(t, slot - 1, ba::slot::kCommand, 0); }
 
 bool savesStatus(Context& ctx, int row) {
-  return 19 - num::whole(ctx.tables.ResistanceTargets(row, 0)) > ctx.random.next() * 20;
+  return 19 - num::whole(ctx.tables.ResistanceTargets(row, data::danger::kAilment)) > ctx.random.next() * 20;
 }
 
 /// Whether the item tried for a rider stops it: only when its protection is
@@ -75,7 +72,7 @@ void rollRiders(const MonsterTurn& turn, MeleeAttack& a) {
   const int monster = turn.actor.monster;
   const int row = a.row;
   const int luckValue = ba::slotValue(t, a.slot - 1, kSeventhAbilityStat);
-  const int resistance = fit(num::whole(t.CharacterTable(row, adv::field::kCondition)))
+  const int resistance = adv::canAct(t, row)
                              ? 2 * ba::slotValue(t, a.slot - 1, kSecondAbilityStat) + luckValue
                              : 0;
   const double scale = 2 * t.ParameterBlock(pb::kAbilityScale) + 5;

@@ -23,8 +23,6 @@ constexpr int kUnarmoured = 10;
 constexpr int kSearchStart = 10000;
 constexpr double kStanding = 12000;   // conditions above this are passed over by the search
 constexpr double kFallen = 15000;     // a target above this is drawn again, mostly
-constexpr int kOnlyGroupForm = 1;     // `SystemSettings` 38
-constexpr int kOnlyMemberForm = 2;
 
 /// Under the weapon-range rule a group past the reach of short weapons
 /// cannot strike unless its monster is large.
@@ -151,8 +149,6 @@ int drawTarget(Phase& phase, int first, int count, double keepFallen) {
 
 }  // namespace
 
-int intelligenceOf(int storedDigit) { return storedDigit < 5 ? storedDigit + 5 : storedDigit - 4; }
-
 int shapeValue(Phase& phase, int value, int weight, int boost) {
   const TacticsValues& v = phase.v();
   if (weight > 2 && phase.draw() * 6 < weight) value *= boost;
@@ -183,12 +179,12 @@ void appraiseGroup(Phase& phase, int g) {
   TacticsValues& v = phase.v();
   const Monster monster = monsterOf(t, g);
   const int pattern = mon::actionPattern(t, monster.row);
-  v.attackWeight = num::whole(t.AttackPatternTable(pattern, 0));
-  v.spellWeight = num::whole(t.AttackPatternTable(pattern, 1));
-  v.breathWeight = num::whole(t.AttackPatternTable(pattern, 2));
-  v.intelligence = intelligenceOf(data::digits::digit(t.MonsterTable(monster.row, 20), data::digits::kHundredsDigit));
+  v.attackWeight = num::whole(t.AttackPatternTable(pattern, mon::pattern::kAttackWeight));
+  v.spellWeight = num::whole(t.AttackPatternTable(pattern, mon::pattern::kSpellWeight));
+  v.breathWeight = num::whole(t.AttackPatternTable(pattern, mon::pattern::kBreathWeight));
+  v.intelligence = mon::intelligence(t, monster.row);
   if (v.intelligence == kSeeksWeakest) weakestMemberSearch(phase, monster);
-  if (data::settings::armourClassRule(t) != kOnlyMemberForm) groupAttackValue(phase, monster, g);
+  if (data::settings::armourClassRule(t) != data::settings::kArmourLowersDamage) groupAttackValue(phase, monster, g);
   v.rotatingSlot = data::settings::monsterTargeting(t) == 0 ? 1 : num::intFloor(phase.draw() * frontRank(t) + 1);
 }
 
@@ -204,7 +200,7 @@ void appraiseMember(Phase& phase, int g, int m) {
   else if (v.weakestMember > 0)
     v.frontTarget = v.weakestMember;
   v.spellFound = false;
-  if (data::settings::armourClassRule(t) != kOnlyGroupForm) memberAttackValue(phase, monster, g);
+  if (data::settings::armourClassRule(t) != data::settings::kArmourLowersHitRate) memberAttackValue(phase, monster, g);
   breathValue(phase, monster, g, m);
 }
 

@@ -8,10 +8,6 @@
 
 namespace tarno::battle::tactics {
 
-/// The intelligence 1-9 of a stored intelligence digit: 0 (and 9) ordinary 5,
-/// 1-4 higher (6-9), 5-8 lower (1-4).
-int intelligenceOf(int storedDigit);
-
 /// Shapes a value by its weight: a weight above 2 multiplies it by `boost`
 /// with chance weight / 6; tactics level 5 adds 0-19; intelligence below 5
 /// adds up to 10 × (5 − intelligence) − 1, intelligence 5 moves it by −1, 0

@@ -8,6 +8,7 @@
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/monsters.hpp"
 #include "data/fields/party.hpp"
 #include "shell/party/slots.hpp"
 
@@ -51,9 +52,8 @@ int castableMembers(const data::Tables& t) {
 /// pattern or an intelligence code.
 bool classicTactics(const data::Tables& t) {
   for (int row = 0; row < data::kMonsterCount; ++row) {
-    const double cell = t.MonsterTable(row, 20);
-    if (data::digits::digit(cell, data::digits::kHundredsDigit) > 0 || data::digits::pair(cell, data::digits::kUnitsPair) > 0)
-      return false;
+    const double cell = t.MonsterTable(row, data::monsters::field::kTactics);
+    if (data::digits::digit(cell, data::digits::kHundredsDigit) > 0 || data::monsters::actionPattern(t, row) > 0) return false;
   }
   return true;
 }

@@ -2,11 +2,11 @@
 
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/battle_arrays.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/settings_cells.hpp"
-#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 
 namespace tarno::battle::tactics {
@@ -47,7 +47,7 @@ int slotHp(const data::Tables& t, int s) {
   return num::whole(t.CharacterTable(shell::party::memberRow(t, s), adv::field::kHitPoints));
 }
 int slotArmourClass(const data::Tables& t, int s) {
-  return ba::slotValue(t, s - 1, shell::party::stat::kArmourClass);
+  return ba::slotValue(t, s - 1, ba::slot::kArmourClass);
 }
 
 bool withinMeleeReach(const data::Tables& t, const Monster& monster, int g) {

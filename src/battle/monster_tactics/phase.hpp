@@ -57,9 +57,9 @@ Monster monsterOf(const data::Tables& t, int g);
 // --- the party as the monsters see it ---------------------------------------------
 
 int partySize(const data::Tables& t);
-/// `SystemSettings` 31, the front-rank slots.
+/// The direct attackers' rule, the front-rank slots.
 int frontRank(const data::Tables& t);
-/// `SystemSettings` 40 as it stands: 1 the weapon-range rule in force, 0 not.
+/// The weapon-range cell as it stands: 1 the rule in force, 0 not.
 int weaponRange(const data::Tables& t);
 /// The condition of the member in party slot s (1-based).
 double slotCondition(const data::Tables& t, int s);

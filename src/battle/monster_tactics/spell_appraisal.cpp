@@ -19,7 +19,6 @@ namespace sp = data::spells;
 
 constexpr int kLastHolySpell = 40;
 constexpr int kLastAppraisedSpell = 80;
-constexpr int kPointSpells = 2;  // `SystemSettings` 39: spells cost points
 constexpr int kFixedMonsterFight = 4;
 constexpr int kLeaveRolledHp = 99;  // holy damage's form that leaves the target a rolled HP
 constexpr int kRange = 1, kFirst = 2, kSecond = 3;  // the spell's parameters: range, then its two numbers
@@ -57,7 +56,7 @@ struct Scan {
 
   bool canPay(int s, bool holy) {
     const int first = holy ? ba::member::kHolyCapacity : ba::member::kMagicCapacity;
-    if (data::settings::spellSystem(t()) == kPointSpells)
+    if (data::settings::spellSystem(t()) == data::settings::kSpellPoints)
       return ba::memberState(t(), g, m, first) >= sp::pointCost(t(), s);
     return capacityAtLevel(t(), g, m, first, sp::level(t(), s)) != 0;
   }

@@ -106,6 +106,9 @@ int restingY(const Tables& t, int row) { return getPair(t, row, field::kRestingS
 void setRestingFacing(Tables& t, int row, int facing) { putDigit(t, row, field::kRestingSquare, 4, facing); }
 void setRestingX(Tables& t, int row, int x) { putPair(t, row, field::kRestingSquare, 2, x); }
 void setRestingY(Tables& t, int row, int y) { putPair(t, row, field::kRestingSquare, 0, y); }
+void setRestingSquare(Tables& t, int row, int facing, int x, int y) {
+  put(t, row, field::kRestingSquare, facing * 10000 + x * 100 + y);
+}
 
 int ageDays(const Tables& t, int row) { return num::whole(get(t, row, field::kAge) + kAgeOffset); }
 void setAgeDays(Tables& t, int row, int days) { put(t, row, field::kAge, double(days) - kAgeOffset); }
@@ -131,7 +134,7 @@ void setAbility(Tables& t, int row, int a, int v) { putPair(t, row, abilityField
 
 bool guardedTreasureTaken(const Tables& t, int floor) {
   const MarkCell c = markCell(floor);
-  return digits::from(get(t, c.row, c.f), 4) == 1;
+  return digits::from(get(t, c.row, c.f), 4) >= 1;
 }
 void setGuardedTreasureTaken(Tables& t, int floor, bool taken) {
   const MarkCell c = markCell(floor);
@@ -148,6 +151,7 @@ void setParkedSoundFormat(Tables& t, int v) {
 }
 
 int itemNumber(const Tables& t, int row, int slot) { return digits::below(get(t, row, itemField(slot)), 3); }
+bool itemSlotEmpty(const Tables& t, int row, int slot) { return get(t, row, itemField(slot)) == 0; }
 ItemState itemState(const Tables& t, int row, int slot) { return ItemState(getDigit(t, row, itemField(slot), 3)); }
 bool itemIdentified(const Tables& t, int row, int slot) { return getDigit(t, row, itemField(slot), 4) == 1; }
 void setItemNumber(Tables& t, int row, int slot, int item) {
@@ -163,6 +167,9 @@ bool knowsSpell(const Tables& t, int row, int spell) {
 }
 void setKnowsSpell(Tables& t, int row, int spell, bool known) {
   putDigit(t, row, spellField(spell), spellDigit(spell), known);
+}
+void forgetAllSpells(Tables& t, int row) {
+  for (int f = field::kFirstKnownSpells; f <= spellField(kKnownSpellCount); ++f) put(t, row, f, 0);
 }
 
 bool spellPointsAreTotals(const Tables& t) { return settings::spellSystem(t) == settings::kSpellPoints; }

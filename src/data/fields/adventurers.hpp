@@ -118,6 +118,8 @@ int restingY(const Tables& t, int row);
 void setRestingFacing(Tables& t, int row, int facing);
 void setRestingX(Tables& t, int row, int x);
 void setRestingY(Tables& t, int row, int y);
+/// Writes the whole field, as where a member is left: facing × 10000 + x × 100 + y.
+void setRestingSquare(Tables& t, int row, int facing, int x, int y);
 
 // --- age (field 6): stored as days lived since the age of 15, minus 32000 -----
 
@@ -150,9 +152,9 @@ int ability(const Tables& t, int row, int a);
 void setAbility(Tables& t, int row, int a, int v);
 
 /// The one-time mark of floor f (1-30): the part above 10000 of field 10 of
-/// row f − 1 (floors 1-20) or of field 11 of row f − 21 (floors 21-30) is 1
-/// once the floor's guarded treasure has been taken. Indexed by row, not by
-/// the adventurer in it.
+/// row f − 1 (floors 1-20) or of field 11 of row f − 21 (floors 21-30) is set
+/// to 1 once the floor's guarded treasure has been taken, and a cell of 10000
+/// or more reads as taken. Indexed by row, not by the adventurer in it.
 bool guardedTreasureTaken(const Tables& t, int floor);
 void setGuardedTreasureTaken(Tables& t, int floor, bool taken);
 
@@ -171,6 +173,8 @@ void setParkedSoundFormat(Tables& t, int v);
 enum class ItemState { kCarried = 0, kEquipped = 1, kCursed = 2 };  ///< kCursed: equipped and cursed
 /// Slot 1-10; item number 1-360, 0 for an empty slot.
 int itemNumber(const Tables& t, int row, int slot);
+/// True when the slot's field is 0 altogether: no item and no marks.
+bool itemSlotEmpty(const Tables& t, int row, int slot);
 ItemState itemState(const Tables& t, int row, int slot);
 bool itemIdentified(const Tables& t, int row, int slot);
 void setItemNumber(Tables& t, int row, int slot, int item);
@@ -182,6 +186,8 @@ void setItemIdentified(Tables& t, int row, int slot, bool identified);
 /// Spell s (1-80) is digit (s − 1) MOD 5 of field 24 + INT((s − 1) ÷ 5).
 bool knowsSpell(const Tables& t, int row, int spell);
 void setKnowsSpell(Tables& t, int row, int spell, bool known);
+/// Clears fields 24-39 whole: the adventurer knows no spell.
+void forgetAllSpells(Tables& t, int row);
 
 // --- spell points (`CharacterCounters` fields 2-5) -----------------------------
 

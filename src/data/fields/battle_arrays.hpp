@@ -1,11 +1,14 @@
 /// The battle's work arrays under their names: the monster groups
 /// (`GroupMonster`, `GroupSize`, `GroupIdentified`, `GroupStartMonster`,
 /// `GroupCounts`), their members (`MemberLevel`, which holds each member's
-/// agility, and `MemberState`), the round's `Initiative`, and the fields of
-/// the party slots (`PartySlotStats`). The battle fills its own arrays at
+/// agility, and `MemberState`), the round's `Initiative`, the experience
+/// work cells (`ExperienceWork`) and the fields of the party slots
+/// (`PartySlotStats`). The battle fills its own arrays at
 /// its set-up and keeps them until the next one; `PartySlotStats` lives for
 /// the whole run.
 #pragma once
+
+#include <cstdint>
 
 #include "core/numbers.hpp"
 #include "data/tables.hpp"
@@ -126,6 +129,17 @@ inline void clearInitiative(Tables& t) {
   for (int side = kPartySide; side <= kGroups; ++side)
     for (int m = 0; m < kGroupPlaces; ++m) t.Initiative(side, m) = 0;
 }
+
+// --- experience work (`ExperienceWork`) ----------------------------------------
+
+/// Element 0: the experience a roster row needs for its next level, as the
+/// party's level service last worked it out.
+inline std::int32_t nextLevelExperience(const Tables& t) { return t.ExperienceWork(0).value(); }
+inline void setNextLevelExperience(Tables& t, double v) { t.ExperienceWork(0) = v; }
+/// Element 1: the experience the running battle has gathered, shared out
+/// among the living when it is won.
+inline std::int32_t battleExperience(const Tables& t) { return t.ExperienceWork(1).value(); }
+inline void setBattleExperience(Tables& t, double v) { t.ExperienceWork(1) = v; }
 
 // --- party slots (row 0-7 of slot 1-8) ---------------------------------------------
 

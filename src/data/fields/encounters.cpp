@@ -66,6 +66,11 @@ void setLastMonster(Tables& t, int floor, int category, int monsterRow) {
   t.FloorEncounterTable(row(floor), lastMonsterField(category)) = monsterRow;
 }
 
+void copyFloor(Tables& t, int from, int to) {
+  constexpr int kFields = decltype(t.FloorEncounterTable)::extent(1);
+  for (int f = 0; f < kFields; ++f) t.FloorEncounterTable(row(to), f) = t.FloorEncounterTable(row(from), f);
+}
+
 }  // namespace tarno::data::encounters
 
 namespace tarno::data::floor_entry {
@@ -84,5 +89,10 @@ int alignmentRule(const Tables& t, int floor) {
 }
 void setAlignmentRule(Tables& t, int floor, int rule) { t.FloorEntryRules(row(floor), kAlignmentField) = rule; }
 bool admits(const Tables& t, int floor, int alignment) { return alignment::admits(alignmentRule(t, floor), alignment); }
+
+void copyFloor(Tables& t, int from, int to) {
+  constexpr int kFields = decltype(t.FloorEntryRules)::extent(1);
+  for (int f = 0; f < kFields; ++f) t.FloorEntryRules(row(to), f) = t.FloorEntryRules(row(from), f);
+}
 
 }  // namespace tarno::data::floor_entry

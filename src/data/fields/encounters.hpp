@@ -42,6 +42,9 @@ void setFirstMonster(Tables& t, int floor, int category, int row);
 int lastMonster(const Tables& t, int floor, int category);
 void setLastMonster(Tables& t, int floor, int category, int row);
 
+/// Makes floor `to` produce what floor `from` produces: every field of its row.
+void copyFloor(Tables& t, int from, int to);
+
 }  // namespace tarno::data::encounters
 
 namespace tarno::data::floor_entry {
@@ -61,5 +64,8 @@ void setAlignmentRule(Tables& t, int floor, int rule);
 /// A member of this alignment (1 good, 2 neutral, 3 evil) may enter; a party
 /// is refused when any member may not.
 bool admits(const Tables& t, int floor, int alignment);
+
+/// Makes floor `to` admit as floor `from` does: every field of its row.
+void copyFloor(Tables& t, int from, int to);
 
 }  // namespace tarno::data::floor_entry

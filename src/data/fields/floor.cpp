@@ -42,7 +42,6 @@ constexpr int kSwampOffset = -2, kSwampModulus = 101;
 
 Single& cell(Tables& t, int x, int y, int layer) { return t.FloorMap(x, y, layer); }
 double get(const Tables& t, int x, int y, int layer) { return t.FloorMap(x, y, layer); }
-int eventLayer(int setting) { return kLayersPerSetting * setting; }
 
 void setLowPair(Tables& t, int x, int y, int layer, int v) {
   Single& c = cell(t, x, y, layer);
@@ -80,11 +79,11 @@ EventCode eventCode(const Tables& t, int x, int y, int setting) {
 }
 
 int parameter(const Tables& t, int x, int y, int setting, int j) {
-  return digits::from(get(t, x, y, eventLayer(setting) + j), 2);
+  return digits::from(get(t, x, y, parameterLayer(setting, j)), 2);
 }
 
 void setParameter(Tables& t, int x, int y, int setting, int j, int v) {
-  Single& c = cell(t, x, y, eventLayer(setting) + j);
+  Single& c = cell(t, x, y, parameterLayer(setting, j));
   c = digits::withFrom(c, 2, v);
 }
 
@@ -95,7 +94,7 @@ void placeEvent(Tables& t, int x, int y, int setting, int code, int p0) {
 void clearEvent(Tables& t, int x, int y, int setting) {
   cell(t, x, y, eventLayer(setting)) = 0;
   for (int j = 1; j < kParameterCount; ++j) {
-    Single& c = cell(t, x, y, eventLayer(setting) + j);
+    Single& c = cell(t, x, y, parameterLayer(setting, j));
     c = digits::below(c, 2);
   }
 }

@@ -24,6 +24,11 @@ inline constexpr int kSettingCount = 2;
 inline constexpr int kLayersPerSetting = 4;
 inline constexpr int kParameterCount = 4;
 
+/// The layer of setting s whose low two digits are its event code: 4s. It
+/// holds parameter 0 above them; parameter j is in layer 4s + j.
+constexpr int eventLayer(int setting) { return kLayersPerSetting * setting; }
+constexpr int parameterLayer(int setting, int j) { return eventLayer(setting) + j; }
+
 /// Layers of setting 0 by what their low two digits hold.
 namespace layer {
 inline constexpr int kEvent = 0;

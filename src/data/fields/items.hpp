@@ -17,6 +17,16 @@ namespace tarno::data::items {
 /// Fields of an `ItemTable` row that other parts of the program name.
 namespace field {
 inline constexpr int kKindAndRules = 0;
+inline constexpr int kFirstClassBars = 1;                ///< fields 1-3: the classes barred, five to a field
+inline constexpr int kDamageDiceAndFaces = 4;            ///< above 10000: monster type 13
+inline constexpr int kHpAndDamageConstant = 5;           ///< above 10000: long reach
+inline constexpr int kAbilityAndAttacks = 6;             ///< above 10000: gives critical hits
+inline constexpr int kChangedAbilityAndProtections = 7;  ///< the changed ability and four protection switches
+inline constexpr int kRarityAndTypes = 8;                ///< rarity, monster types 0-2, petrification switch
+inline constexpr int kTypes3To7 = 9;                     ///< monster types 3-7
+inline constexpr int kTypes8To12 = 10;                   ///< monster types 8-12
+inline constexpr int kUseSpell = 11;                     ///< the spell cast on use and its break chance
+inline constexpr int kWeightAndFollowOn = 13;
 inline constexpr int kPriceLow = 14;   ///< part below 10000: the last four digits
 inline constexpr int kPriceHigh = 15;  ///< part below 10000: the ten-thousands and above
 inline constexpr int kCarryBits = 26;  ///< above 10000: monster row's encounter frequency
@@ -29,6 +39,10 @@ inline constexpr std::size_t kNameBytes = 16;
 /// Row 0 is no item: it is stored and kept like the others.
 inline constexpr int kNoItem = 0;
 /// Item 1 is the broken item, what an item becomes when it breaks or corrodes.
+/// Item 120 may carry the word of item kind 7: when the last three digits of
+/// its price's low field are 120, the load takes its unidentified name as
+/// that kind's term.
+inline constexpr int kBootsWordItem = 120;
 inline constexpr int kBrokenItem = 1;
 
 // --- field 0: kind (units), alignment rule (tens, 0-6; alignment_rule.hpp),

@@ -16,11 +16,41 @@
 
 namespace tarno::data::monsters {
 
-/// Fields of a `MonsterTable` row that other parts of the program name.
+/// Fields of a `MonsterTable` row that other parts of the program name. Most
+/// pack several groups, named here highest first; attack k's faces, dice and
+/// constant are the units pairs of fields 3k − 2, 3k − 1 and 3k.
 namespace field {
+inline constexpr int kExperience = 0;                   ///< experience − 30000
+inline constexpr int kTypeCountFaces1 = 1;              ///< type, attack count, attack 1's faces
+inline constexpr int kLevelDice1 = 2;                   ///< level, attack 1's dice
+inline constexpr int kLargeArmourConstant1 = 3;         ///< large, armour class, attack 1's constant
+inline constexpr int kGazeHpConstantFaces2 = 4;         ///< gaze, HP constant, attack 2's faces
+inline constexpr int kPoisonHpFacesDice2 = 5;           ///< poisons, HP faces, attack 2's dice
+inline constexpr int kHpDiceConstant2 = 6;              ///< HP dice, attack 2's constant
+inline constexpr int kPetrifyHolyGroupFaces3 = 7;       ///< petrifies, holy spell level, group faces, attack 3's faces
+inline constexpr int kCriticalMagicGroupDice3 = 8;      ///< critical hits, magic spell level, group dice, attack 3's dice
+inline constexpr int kFireBreathGroupConstant3 = 9;     ///< fire cut in force, breath, group constant, attack 3's constant
+inline constexpr int kColdParalyseDrainFaces4 = 10;     ///< cold cut in force, paralyses, levels drained, attack 4's faces
+inline constexpr int kSleepRegainDice4 = 11;            ///< resists sleep, HP regained, attack 4's dice
+inline constexpr int kFleeAgilityConstant4 = 12;        ///< runs away, agility faces and dice, attack 4's constant
+inline constexpr int kHelpAgilityFaces5 = 13;           ///< calls for help, agility constant, attack 5's faces
+inline constexpr int kNegotiateWanderingDice5 = 14;     ///< never negotiates, wandering treasure row, attack 5's dice
+inline constexpr int kNoEscapeRoomConstant5 = 15;       ///< party cannot flee, room treasure row, attack 5's constant
+inline constexpr int kSpellFailFaces6 = 16;             ///< chance a spell at it fails, attack 6's faces
+inline constexpr int kCompanionDice6 = 17;              ///< companion row, attack 6's dice
+inline constexpr int kCompanionChanceConstant6 = 18;    ///< companion's chance, attack 6's constant
+inline constexpr int kTactics = 20;  ///< waking, intelligence and action pattern; below 100 none of the last two is set
 inline constexpr int kItemNullifiedSpell = 21;  ///< hundreds pair: item row + 1's
 inline constexpr int kItemCorrosion = 25;       ///< units pair: item row + 1's
 }  // namespace field
+
+/// `AttackPatternTable` columns: how strongly an action pattern leans to each
+/// kind of action.
+namespace pattern {
+inline constexpr int kAttackWeight = 0;
+inline constexpr int kSpellWeight = 1;
+inline constexpr int kBreathWeight = 2;
+}  // namespace pattern
 
 /// `MonsterNames` columns.
 inline constexpr int kTrueName = 0;

@@ -265,7 +265,8 @@ int spellCureDrop(const Tables& t);
 void setSpellCureDrop(Tables& t, int d);
 
 /// Cell 58: experience needs grow with each level up to level value + 1;
-/// 4-19.
+/// 4-19. The loaders cut a larger stored value to the highest.
+inline constexpr int kHighestExperienceGrowthLimit = 19;
 int experienceGrowthLimit(const Tables& t);
 void setExperienceGrowthLimit(Tables& t, int v);
 

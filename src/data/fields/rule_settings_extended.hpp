@@ -28,6 +28,7 @@ inline constexpr int kPitCriticalCell = 73;
 inline constexpr int kFirstFormat2Cell = 74;  ///< cells 74-99 are in format-2 files only
 inline constexpr int kTargetsPoisonCell = 74;
 inline constexpr int kHitRateRulesCell = 75;
+inline constexpr int kFirstCellWithoutDefault = 75;  ///< cells 75-99 get no default value: a new scenario clears them
 inline constexpr int kLevelDamageCell = 77;
 inline constexpr int kMonsterHitAlignmentCell = 78;
 inline constexpr int kHitRateBoundsCell = 79;

@@ -129,6 +129,9 @@ void setParameter(Tables& t, int spell, int n, int v);
 
 /// Holy healing: parameter 2 of 99 heals fully.
 inline constexpr int kFullRecovery = 99;
+/// The chest-trap spells (holy 17, magic 18): parameter 1 is the chance of
+/// success, %.
+inline constexpr int kTrapSpellChanceParameter = 1;
 /// Miracles (kind 15 of either school): parameter 1 is the mode.
 enum MiracleMode : int { kFixedMiracle = 1, kRandomMiracle = 2, kChosenMiracle = 3 };
 /// Magic kind 9: parameter 3, the chance that a monster cancels it.

@@ -138,9 +138,8 @@ ScenarioCheck acceptEditorScenario(Tables& t, const EditorLoadChecks& c, std::in
     const double v = levelAndCost;
     if (v < 1000) levelAndCost = v + digits::digit(v, 0) * 1000.0;
   }
-  constexpr int kExperienceGrowthCap = 19;
   Single& growth = t.SystemSettings(settings::kExperienceGrowthCell);
-  if (growth > kExperienceGrowthCap) growth = kExperienceGrowthCap;
+  if (growth > settings::kHighestExperienceGrowthLimit) growth = settings::kHighestExperienceGrowthLimit;
   return ScenarioCheck::Ready;
 }
 

@@ -60,7 +60,7 @@ enum class ScenarioCheck {
 };
 
 /// After the PIN question: sets `ScenarioPin` to `pin`, takes the scramble
-/// off every table (the user key goes to `EditorParameterBlock` 8), rebuilds
+/// off every table (the user key goes to `epb::kFloorOrUserKey`), rebuilds
 /// the class coefficients and tests the user file's check values. When they
 /// pass, also keeps a copy of `FloorEntryRules` rows 0-14 in
 /// `FloorEntryRulesSaved` and brings values of older files up to date.

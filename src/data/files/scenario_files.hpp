@@ -22,9 +22,10 @@ namespace tarno::data::files {
 /// Where the generator's save of a new scenario differs from the editor's.
 struct ScenarioSave {
   /// Copy `FloorEntryRules` rows 0-14 into `FloorEntryRulesSaved` and reset
-  /// the editor's file phase (`EditorParameterBlock` 9 and 15).
+  /// the editor's file phase and floor-settings mark (`epb::kFilePhase`,
+  /// `epb::kFloorSettingsChanged`).
   bool editorBookkeeping = true;
-  /// The low three digits of `CharacterTable` field 9: each row's check
+  /// The low three digits of the spell schools' field: each row's check
   /// value (`checks::characterCheck`) when true, 0 when false.
   bool characterChecks = false;
   /// Whether `CharacterTable` fields 51-54 carry their terms in the file;
@@ -37,22 +38,22 @@ inline constexpr ScenarioSave kGeneratorSave{false, true, false};
 /// The editor's save (and, with `kGeneratorSave`, the generator's): the
 /// system file "-S2.DAT" and then the user file "-C2.DAT" of the slot named
 /// `slot`, both whole in format 2. The tables are plain again afterwards,
-/// also when writing fails; `SystemSettings` 0 holds the system key,
-/// `EditorParameterBlock` 8 the user key, `ScenarioStamp` 1-2 the PIN groups
-/// of `ScenarioPin`, `ClassCoefficientParts` what the file holds, and the
-/// low three digits of `CharacterTable` field 9 what `how` asks. The
-/// editor's save also leaves `FloorEntryRulesSaved` rows 0-14 a copy of
-/// `FloorEntryRules` and `EditorParameterBlock` 9 and 15 at 0.
+/// also when writing fails; the rules' file key cell holds the system key,
+/// `epb::kFloorOrUserKey` the user key, the stamp's PIN groups those of the
+/// PIN, `ClassCoefficientParts` what the file holds, and the low three digits
+/// of the spell schools' field what `how` asks. The editor's save also
+/// leaves `FloorEntryRulesSaved` rows 0-14 a copy of `FloorEntryRules` and
+/// `epb::kFilePhase` and `epb::kFloorSettingsChanged` at 0.
 void writeScenario(platform::FileSystem& files, Tables& tables, Random& random, std::string_view slot,
                    const ScenarioSave& how = kEditorSave);
 
 /// The game's save of the user file. It is written in format 2 ("-C2.DAT")
-/// when the scenario is of format 2 (`ParameterBlock` 53) or the last load
+/// when the scenario is of format 2 (`pb::kScenarioFormat`) or the last load
 /// read a "-C2.DAT" (`Tables::UserFileFormatRead`), otherwise in format 1.
 /// The user's settings ride in the carrier cells while the file is written;
-/// afterwards the tables are plain, `ShopStock` 0 holds the message time,
-/// `PartyState` 16 is 0 and the low three digits of `CharacterTable` field 9
-/// are 0.
+/// afterwards the tables are plain, `ShopStock` holds the message time in
+/// its saved element, the party's flying element is 0 and the low three
+/// digits of the spell schools' field are 0.
 void writeUserFile(platform::FileSystem& files, Tables& tables, Random& random, std::string_view slot);
 
 /// The game's save, the one routine every point of play that saves calls:
@@ -69,7 +70,7 @@ void saveGame(Context& ctx);
 /// in format 2. The texts are rebuilt into `FloorTexts` first. Afterwards the
 /// current floor holds its stored (scrambled) form until it is decoded with
 /// the returned key (`decodeFloor` in editor_readers.hpp) or replaced.
-/// Sets the editor's file phase (`EditorParameterBlock` 9) to 2. Returns the
+/// Sets the editor's file phase (`epb::kFilePhase`) to 2. Returns the
 /// floor key; error 5 for a floor number outside 1-30.
 int writeFloor(platform::FileSystem& files, Tables& tables, Random& random, std::string_view slot, int floor);
 

@@ -40,7 +40,6 @@ constexpr int kFirstItemEntry = 24;
 constexpr int kLastItemEntry = 33;
 constexpr int kFillAbilitiesEntry = 34;
 constexpr int kTownEntry = 35;
-constexpr int kFirstAbilityCell = 4;  ///< the ability in use flags are cells 4-11
 
 /// Whether the choice screen offers entry 1-35 (the town entry aside).
 bool offered(const data::Tables& t, int row, int entry) {

@@ -165,7 +165,7 @@ void editSex(Context& ctx, int row) {
         return c.x < 328 ? 0 : 1;
       },
       digitKeys(2));
-  digits::setFrom(ctx.tables.CharacterTable(row, field::kIdentity), digits::kTenThousandsDigit, sex);
+  adv::setSex(ctx.tables, row, adv::Sex(sex));
 }
 
 void editRace(Context& ctx, int row) {

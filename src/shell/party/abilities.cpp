@@ -4,17 +4,18 @@
 #include <cmath>
 #include <limits>
 
-#include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/classes_races.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "data/parameter_block.hpp"
 
 namespace tarno::shell::party {
 namespace {
 
-namespace dg = data::digits;
+namespace adv = data::adventurers;
+namespace rules = data::settings;
 
 constexpr double kMaxResult = std::numeric_limits<std::int32_t>::max();
-
-bool abilityInUse(const data::Tables& t, int a) { return t.SystemSettings(4 + a) != 0; }
 
 /// E × f rounded to the nearest whole number, an exact half to the even one,
 /// formed in double precision from the whole E and the single-precision f.
@@ -23,33 +24,32 @@ double grow(double e, float f) { return std::min(std::nearbyint(e * static_cast<
 }  // namespace
 
 void applyAbilitySwitches(data::Tables& t, int row) {
-  for (int p = 0; p < 4; ++p) {
-    Single& cell = t.CharacterTable(row, 10 + p);
-    if (!abilityInUse(t, 2 * p)) dg::setPair(cell, dg::kHundredsPair, dg::pair(cell, dg::kUnitsPair));
-    if (!abilityInUse(t, 2 * p + 1)) dg::setPair(cell, dg::kUnitsPair, dg::pair(cell, dg::kHundredsPair));
+  // Abilities 2p + 1 and 2p + 2 share a field: one switched off takes its partner's value.
+  for (int first = 1; first <= 8; first += 2) {
+    const int second = first + 1;
+    if (!rules::abilityUsed(t, first)) adv::setAbility(t, row, first, adv::ability(t, row, second));
+    if (!rules::abilityUsed(t, second)) adv::setAbility(t, row, second, adv::ability(t, row, first));
   }
 }
 
 void setSexModifiers(data::Tables& t, int row) {
-  const int sex = dg::from(t.CharacterTable(row, 1), dg::kTenThousandsDigit);
-  for (int a = 0; a < 8; ++a) {
-    if (!abilityInUse(t, a)) continue;
-    const int d = dg::digit(t.SystemSettings(47 + 2 * sex + a / 4), a % 4);
-    t.ParameterBlock(data::pb::kFirstSexModifier + a) = d - 5;
+  const int sex = static_cast<int>(adv::sex(t, row));
+  for (int a = 1; a <= 8; ++a) {
+    if (!rules::abilityUsed(t, a)) continue;
+    t.ParameterBlock(data::pb::kFirstSexModifier + a - 1) = rules::sexAbilityModifier(t, sex, a);
   }
 }
 
 std::int32_t nextLevelExperience(data::Tables& t, int row) {
-  const int cls = dg::pair(t.CharacterTable(row, 1), dg::kUnitsPair);
-  const std::int32_t experience = experienceForLevel(t, cls, dg::below(t.CharacterTable(row, 2), 3) + 1);
+  const std::int32_t experience = experienceForLevel(t, adv::classRow(t, row), adv::level(t, row) + 1);
   t.ExperienceWork(0) = experience;
   return experience;
 }
 
 std::int32_t experienceForLevel(const data::Tables& t, int cls, int next) {
-  const double base = static_cast<std::int32_t>(std::lround(t.ClassTable(cls, 12).value()));
-  const float factor = t.ClassLevelCoefficients(cls).value();
-  const int lastGrowing = static_cast<int>(std::lround(t.SystemSettings(58).value()));
+  const double base = data::classes::experienceForLevel2(t, cls);
+  const float factor = static_cast<float>(data::classes::levelCoefficient(t, cls));
+  const int lastGrowing = rules::experienceGrowthLimit(t);
   const bool geometric = next < lastGrowing + 2;
 
   double e = base;

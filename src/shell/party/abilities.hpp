@@ -13,8 +13,8 @@ namespace tarno::shell::party {
 /// pair in the stored record; the part of a field from 10000 up stays.
 void applyAbilitySwitches(data::Tables& t, int row);
 
-/// Sets `ParameterBlock` 2 + a to the sex modifier (-5 to +4) of every
-/// ability a in use; the elements of switched-off abilities keep their values.
+/// Sets the parameter block's sex modifier (-5 to +4) of every ability in
+/// use; the cells of switched-off abilities keep their values.
 void setSexModifiers(data::Tables& t, int row);
 
 /// The experience needed to reach the level after the adventurer's current

@@ -1,6 +1,5 @@
 #include "shell/party/carrying.hpp"
 
-#include "core/numbers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
@@ -10,16 +9,12 @@ namespace tarno::shell::party {
 namespace {
 
 namespace settings = data::settings;
-namespace field = data::adventurers::field;
-
-constexpr int kItemNumberPart = 1000;
+namespace adv = data::adventurers;
 
 bool weightTestInForce(const data::Tables& t) {
   return settings::itemWeightRule(t) >= settings::kWeightOfEverything &&
          settings::weightLimitRule(t) <= settings::kWeightLimitFixed;
 }
-
-double slotValue(const data::Tables& t, int row, int slot) { return t.CharacterTable(row, field::kFirstItemSlot + slot - 1); }
 
 }  // namespace
 
@@ -27,16 +22,15 @@ bool mayCarry(const data::Tables& t, int row, int item) {
   if (!weightTestInForce(t)) return true;
   long long load = data::items::weight(t, item);
   for (int slot = 1; slot <= settings::itemSlots(t); ++slot) {
-    const double v = slotValue(t, row, slot);
-    if (v > 0) load += data::items::weight(t, num::mod(v, kItemNumberPart));
+    if (!adv::itemSlotEmpty(t, row, slot)) load += data::items::weight(t, adv::itemNumber(t, row, slot));
   }
-  const long long limit = static_cast<long long>(data::adventurers::ability(t, row, 1)) * settings::carryWeightFactor(t);
+  const long long limit = static_cast<long long>(adv::ability(t, row, 1)) * settings::carryWeightFactor(t);
   return load <= limit;
 }
 
 int firstFreeSlot(const data::Tables& t, int row) {
   for (int slot = 1; slot <= settings::itemSlots(t); ++slot) {
-    if (num::mod(slotValue(t, row, slot), kItemNumberPart) == 0) return slot;
+    if (adv::itemNumber(t, row, slot) == data::items::kNoItem) return slot;
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/battle_arrays.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/line_format.hpp"
 #include "shell/party/slot_stats.hpp"
@@ -34,7 +35,7 @@ std::string fixedField(long long v, int width) {
 }
 
 std::string memberMarker(const data::Tables& t, int slot) {
-  const double regeneration = t.PartySlotStats(slot - 1, stat::kRegeneration);
+  const double regeneration = t.PartySlotStats(slot - 1, data::battle::slot::kRegeneration);
   const bool poisoned = data::adventurers::isPoisoned(t, memberRow(t, slot));
   if (regeneration < 0 || poisoned) return "-";
   if (regeneration > 0) return "+";
@@ -59,17 +60,16 @@ std::vector<int> conditionWords(double condition) {
 }
 
 double shownArmourClass(const data::Tables& t, int slot) {
-  return t.PartySlotStats(slot - 1, stat::kArmourClass) - t.CharacterTable(memberRow(t, slot), field::kAcBonus);
+  return t.PartySlotStats(slot - 1, data::battle::slot::kArmourClass) - t.CharacterTable(memberRow(t, slot), field::kAcBonus);
 }
 
 void printMemberLine(platform::Screen& screen, const data::Tables& t, int slot, int textRow, const LineColumns& at) {
   const int row = memberRow(t, slot);
-  const double identity = t.CharacterTable(row, field::kIdentity);
-  ui::printAt(screen, at.name, textRow, t.CharacterNames(row));
-  if (t.SystemSettings(data::settings::kAlignmentCell) == 1) {
-    ui::printAt(screen, at.alignment, textRow, t.AlignmentNames(dg::digit(identity, dg::kHundredsDigit)));
+  ui::printAt(screen, at.name, textRow, data::adventurers::name(t, row));
+  if (data::settings::alignmentUsed(t)) {
+    ui::printAt(screen, at.alignment, textRow, t.AlignmentNames(data::adventurers::alignment(t, row)));
   }
-  ui::printAt(screen, at.className, textRow, t.ClassNames(dg::pair(identity, dg::kUnitsPair)));
+  ui::printAt(screen, at.className, textRow, t.ClassNames(data::adventurers::classRow(t, row)));
   ui::printAt(screen, at.armourClass, textRow, data::singleLine(static_cast<float>(shownArmourClass(t, slot))));
   ui::printAt(screen, at.marker, textRow, memberMarker(t, slot));
   printHitPoints(screen, t, row, textRow, at);

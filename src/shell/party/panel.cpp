@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
 #include "shell/party/member_line.hpp"
 #include "shell/party/slot_stats.hpp"
@@ -20,7 +22,7 @@ namespace dg = data::digits;
 /// The condition words from column 69, a second one at 73; below 10000 the
 /// poison marker at 68 too.
 void printCondition(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
-  const double v = t.CharacterTable(row, 0);
+  const double v = t.CharacterTable(row, data::adventurers::field::kCondition);
   const std::vector<int> words = conditionWords(v);
   for (std::size_t k = 0; k < words.size(); ++k) ui::printAt(screen, k == 0 ? 69 : 73, textRow, t.ConditionNames(words[k]));
   if (v < 10000) ui::printAt(screen, 68, textRow, dg::digit(v, dg::kThousandsDigit) == 1 ? "-" : " ");
@@ -32,7 +34,7 @@ void drawPartyPanel(platform::Screen& screen, data::Tables& t) {
   rebuildSlotStats(t);
   screen.setColour(6);
   const int panelRow = static_cast<int>(std::lround(t.ParameterBlock(data::pb::kPanelRow).value()));
-  const bool onFloor = t.PartyState(9) >= 100;
+  const bool onFloor = data::party::floor(t) >= 1;
   const int count = memberCount(t);
   for (int slot = 1; slot <= count; ++slot) {
     const int textRow = panelRow + slot;

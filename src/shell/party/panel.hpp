@@ -1,5 +1,5 @@
 /// The party panel: one line per member under the row the caller stores in
-/// `ParameterBlock` 15, with the condition word while the party is on a
+/// `pb::kPanelRow`, with the condition word while the party is on a
 /// floor. It rebuilds the derived values first and leaves text colour 6.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 namespace tarno::shell::party {
 
-/// Draws the member of slot k on text row `ParameterBlock` 15 + k.
+/// Draws the member of slot k on text row `pb::kPanelRow` + k.
 void drawPartyPanel(platform::Screen& screen, data::Tables& t);
 
 }  // namespace tarno::shell::party

@@ -1,9 +1,9 @@
 #include "shell/party/rosters.hpp"
 
-#include <cmath>
 #include <string>
 
-#include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "data/line_format.hpp"
 #include "shell/party/member_line.hpp"
 #include "shell/party/slot_stats.hpp"
@@ -13,7 +13,8 @@
 namespace tarno::shell::party {
 namespace {
 
-namespace dg = data::digits;
+namespace adv = data::adventurers;
+namespace rules = data::settings;
 
 constexpr LineColumns kCharacterColumns{2, 17, 21, 36, 42, 43, 49};
 
@@ -21,10 +22,8 @@ constexpr LineColumns kCharacterColumns{2, 17, 21, 36, 42, 43, 49};
 void printAbilities(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
   int shown = 0;
   for (int k = 1; k <= 8; ++k) {
-    if (t.SystemSettings(k + 3) != 1) continue;
-    const double cell = t.CharacterTable(row, 10 + (k - 1) / 2);
-    const int value = dg::pair(cell, k % 2 == 1 ? dg::kHundredsPair : dg::kUnitsPair);
-    ui::printAt(screen, 13 + 3 * shown, textRow, fixedField(value, 2));
+    if (!rules::abilityUsed(t, k)) continue;
+    ui::printAt(screen, 13 + 3 * shown, textRow, fixedField(adv::ability(t, row, k), 2));
     ++shown;
   }
 }
@@ -32,20 +31,19 @@ void printAbilities(platform::Screen& screen, const data::Tables& t, int row, in
 /// The spell points left: one digit per level of each school, or one
 /// five-position total per school under the point system.
 void printSpellPoints(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
-  const std::int32_t holy = t.CharacterCounters(row, 2).value();
-  const std::int32_t magic = t.CharacterCounters(row, 4).value();
-  if (t.SystemSettings(39) == 2) {
-    ui::printAt(screen, 46, textRow, fixedField(holy, 5));
-    ui::printAt(screen, 61, textRow, fixedField(magic, 5));
+  namespace counter = adv::counter;
+  if (adv::spellPointsAreTotals(t)) {
+    ui::printAt(screen, 46, textRow, fixedField(adv::spellPointTotal(t, row, counter::kHolyPointsLeft), 5));
+    ui::printAt(screen, 61, textRow, fixedField(adv::spellPointTotal(t, row, counter::kMagicPointsLeft), 5));
     return;
   }
-  const int holyLevels = static_cast<int>(std::lround(t.SystemSettings(44).value()));
-  const int magicLevels = static_cast<int>(std::lround(t.SystemSettings(45).value()));
-  for (int level = 1; level <= holyLevels; ++level) {
-    ui::printAt(screen, 40 + 2 * (level - 1), textRow, std::to_string(dg::digit(holy, level - 1)));
+  for (int level = 1; level <= rules::highestHolySpellLevel(t); ++level) {
+    const int count = adv::spellLevelPoints(t, row, counter::kHolyPointsLeft, level);
+    ui::printAt(screen, 40 + 2 * (level - 1), textRow, std::to_string(count));
   }
-  for (int level = 1; level <= magicLevels; ++level) {
-    ui::printAt(screen, 61 + 2 * (level - 1), textRow, std::to_string(dg::digit(magic, level - 1)));
+  for (int level = 1; level <= rules::highestMagicSpellLevel(t); ++level) {
+    const int count = adv::spellLevelPoints(t, row, counter::kMagicPointsLeft, level);
+    ui::printAt(screen, 61 + 2 * (level - 1), textRow, std::to_string(count));
   }
 }
 
@@ -75,8 +73,8 @@ void drawCharacterRoster(platform::Screen& screen, data::Tables& t) {
     // The fill reaches the outline's right edge: the box is open on the right.
     screen.filledBox(13, 54 * m - 53, 638, 54 * m - 21, 1);
     printMemberLine(screen, t, m, textRow, kCharacterColumns);
-    ui::printAt(screen, 56, textRow, fixedField(t.CharacterCounters(row, 0).value(), 10));
-    ui::printAt(screen, 69, textRow, fixedField(t.CharacterCounters(row, 1).value(), 10));
+    ui::printAt(screen, 56, textRow, fixedField(t.CharacterCounters(row, adv::counter::kExperience).value(), 10));
+    ui::printAt(screen, 69, textRow, fixedField(t.CharacterCounters(row, adv::counter::kGold).value(), 10));
     printAbilities(screen, t, row, textRow + 1);
     printSpellPoints(screen, t, row, textRow + 1);
   }

@@ -3,20 +3,14 @@
 /// order, and the regeneration mark.
 #pragma once
 
+#include "data/fields/battle_arrays.hpp"
 #include "data/tables.hpp"
 
 namespace tarno::shell::party {
 
-/// `PartySlotStats` fields the displays and the battle read.
-namespace stat {
-inline constexpr int kWeapon = 3;
-inline constexpr int kArmourClass = 9;
-inline constexpr int kFirstAbility = 10;  ///< abilities 0-7 in fields 10-17
-inline constexpr int kFirstIncrease = 24;  ///< the battle's increases of abilities 0-7
-inline constexpr int kShoes = 32;
-inline constexpr int kRegeneration = 33;
-inline constexpr int kEquipmentArmourClass = 35;
-}  // namespace stat
+/// The `PartySlotStats` fields are named once, in data/fields/battle_arrays.hpp;
+/// callers that still say `stat::` reach those same names.
+namespace stat = data::battle::slot;
 
 /// The HP that a member's items give (gains, above 0) and take (losses,
 /// below 0) each step. An item whose change works only while equipped counts
@@ -38,7 +32,7 @@ void rebuildSlotStats(data::Tables& t);
 /// order after a bounded number of passes.
 void restoreMarchingOrder(data::Tables& t);
 
-/// Sets every member's regeneration mark (field 33) from its items.
+/// Sets every member's regeneration mark from its items.
 void markRegeneration(data::Tables& t);
 
 }  // namespace tarno::shell::party

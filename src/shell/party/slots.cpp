@@ -9,6 +9,9 @@ namespace {
 
 namespace pe = data::party::element;
 
+/// The `PartyState` element of slot 1-8.
+int slotElement(int slot) { return pe::kFirstMember + slot - 1; }
+
 void copyMemberFields(data::Tables& t, int fromRow, int toRow) {
   for (int f = 0; f < kMemberFields; ++f) t.PartySlotStats(toRow, f) = t.PartySlotStats(fromRow, f);
 }
@@ -17,12 +20,12 @@ void copyMemberFields(data::Tables& t, int fromRow, int toRow) {
 
 int memberCount(const data::Tables& t) { return static_cast<int>(std::lround(t.PartyState(pe::kMemberCount).value())); }
 
-int memberRow(const data::Tables& t, int slot) { return static_cast<int>(std::lround(t.PartyState(slot).value())) - 1; }
+int memberRow(const data::Tables& t, int slot) { return static_cast<int>(std::lround(t.PartyState(slotElement(slot)).value())) - 1; }
 
 void exchangeSlots(data::Tables& t, int a, int b) {
-  const double member = t.PartyState(a);
-  t.PartyState(a) = t.PartyState(b);
-  t.PartyState(b) = member;
+  const double member = t.PartyState(slotElement(a));
+  t.PartyState(slotElement(a)) = t.PartyState(slotElement(b));
+  t.PartyState(slotElement(b)) = member;
   for (int f = 0; f < kMemberFields; ++f) {
     const double v = t.PartySlotStats(a - 1, f);
     t.PartySlotStats(a - 1, f) = t.PartySlotStats(b - 1, f);
@@ -32,8 +35,8 @@ void exchangeSlots(data::Tables& t, int a, int b) {
 
 void closeUpOrder(data::Tables& t, int slot) {
   const int count = memberCount(t);
-  for (int k = slot; k < count; ++k) t.PartyState(k) = t.PartyState(k + 1);
-  t.PartyState(count) = 0;
+  for (int k = slot; k < count; ++k) t.PartyState(slotElement(k)) = t.PartyState(slotElement(k + 1));
+  t.PartyState(slotElement(count)) = 0;
   t.PartyState(pe::kMemberCount) = count - 1;
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/numbers.hpp"
-#include "data/digits.hpp"
 #include "data/parameter_block.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/battle_arrays.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "shell/party/member_line.hpp"
 #include "shell/party/slot_stats.hpp"
@@ -17,7 +17,6 @@
 namespace tarno::shell::party {
 namespace {
 
-namespace dg = data::digits;
 namespace adv = data::adventurers;
 namespace field = data::adventurers::field;
 
@@ -96,14 +95,15 @@ void drawHpBar(platform::Screen& screen, const data::Tables& t, int slot) {
 /// The clean-up's word: stoned, paralysed and asleep show too, poison only
 /// through the marker and the bar's colour.
 void printConditionWord(platform::Screen& screen, const data::Tables& t, int slot, int textRow) {
-  const double v = conditionAt(t, memberRow(t, slot));
+  const int row = memberRow(t, slot);
+  const double v = conditionAt(t, row);
   int entry = 0;
-  if (v == 30000) entry = 8;
-  else if (v == 25000) entry = 7;
-  else if (v == 20000) entry = 6;
+  if (v == adv::condition::kLost) entry = 8;
+  else if (v == adv::condition::kBeyondDeath) entry = 7;
+  else if (v == adv::condition::kDead) entry = 6;
   else if (v >= 10000 && v <= 19999) entry = 5;
-  else if (dg::digit(v, dg::kHundredsDigit) == 1) entry = 3;
-  else if (dg::digit(v, dg::kTensDigit) == 1) entry = 2;
+  else if (adv::isParalysed(t, row)) entry = 3;
+  else if (adv::isAsleep(t, row)) entry = 2;
   if (entry != 0) ui::printAt(screen, kConditionColumn, textRow, t.ConditionNames(entry));
 }
 
@@ -122,7 +122,7 @@ void drawCleanUpPanel(platform::Screen& screen, const data::Tables& t) {
 
 MemberUpkeep upkeepOf(data::Tables& t, int slot) {
   const int row = memberRow(t, slot);
-  t.PartySlotStats(slot - 1, stat::kRegeneration) = 0;
+  t.PartySlotStats(slot - 1, data::battle::slot::kRegeneration) = 0;
   MemberUpkeep what;
   if (conditionAt(t, row) > kStonedAtMost) {
     t.CharacterTable(row, field::kHitPoints) = 0;
@@ -142,7 +142,7 @@ MemberUpkeep upkeepOf(data::Tables& t, int slot) {
       hp -= poison;
     }
   }
-  t.PartySlotStats(slot - 1, stat::kRegeneration) = net;
+  t.PartySlotStats(slot - 1, data::battle::slot::kRegeneration) = net;
   if (net < 1 && (change.gains < 1 || hp >= num::intFloor(maximum / 5 + 1))) hp += net;
   what.lost = poison > 0 || net < 0;
   if (net > 0) {

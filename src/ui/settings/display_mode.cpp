@@ -1,5 +1,5 @@
 // The screen display mode: overlay, the party's state first, or the
-// dungeon's graphics first (`ScreenDisplayMode`, `ParameterBlock` 31).
+// dungeon's graphics first (`pb::kScreenDisplayMode`).
 
 #include <array>
 

@@ -1,13 +1,14 @@
 // The monster pictures of a battle: how many groups are shown with their
-// picture (`ParameterBlock` 27), then whether a group's picture is one
-// picture or split into one tile per monster (units digit of `PartyState`
-// 21: 1 one picture, 0 split).
+// picture (pb::kGroupsWithPictures), then whether a group's picture is one
+// picture or split into one tile per monster (the units digit of the
+// party's settings digits: 1 one picture, 0 split).
 
 #include <array>
 #include <string>
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/party.hpp"
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
@@ -22,8 +23,6 @@ namespace {
 
 using namespace tarno::literals;
 namespace pb = data::pb;
-
-constexpr int kPictureSplitElement = 21;
 
 constexpr std::array<ui::ClickArea, 5> kCountAreas{{
     {166, 398, 204, 431, "1"},
@@ -90,7 +89,8 @@ void askSplit(Context& ctx) {
     const int choice = ui::keyValue(key);
     if (choice != 1 && choice != 2) continue;
     const int onePicture = choice == 1 ? 1 : 0;
-    t.PartyState(kPictureSplitElement) = num::intFloor(t.PartyState(kPictureSplitElement) / 10) * 10 + onePicture;
+    Single& settingsDigits = t.PartyState(data::party::element::kSettingsDigits);
+    settingsDigits = num::intFloor(settingsDigits / 10) * 10 + onePicture;
     return;
   }
 }

@@ -148,10 +148,27 @@ TEST_F(AdventurerFields, SettersKeepEveryOtherDigit) {
   }
 }
 
+TEST_F(AdventurerFields, RestingSquareIsWrittenWhole) {
+  t.CharacterTable(kRow, field::kRestingSquare) = 31907;
+  setRestingSquare(t, kRow, 2, 5, 9);
+  EXPECT_EQ(double(t.CharacterTable(kRow, field::kRestingSquare)), 20509);
+  EXPECT_EQ(restingFacing(t, kRow), 2);
+  EXPECT_EQ(restingX(t, kRow), 5);
+  EXPECT_EQ(restingY(t, kRow), 9);
+}
+
 TEST_F(AdventurerFields, KnownSpellsAreOneDigitEach) {
   t.CharacterTable(kRow, field::kFirstKnownSpells + 8) = 1;      // spell 41
   t.CharacterTable(kRow, field::kFirstKnownSpells + 15) = 10000; // spell 80
   for (int s = 1; s <= kKnownSpellCount; ++s) EXPECT_EQ(knowsSpell(t, kRow, s), s == 41 || s == 80) << s;
+}
+
+TEST_F(AdventurerFields, ForgettingAllSpellsClearsOnlyTheSpellFields) {
+  for (int f = field::kFirstKnownSpells - 1; f <= field::kFirstExtension; ++f) t.CharacterTable(kRow, f) = 11111;
+  forgetAllSpells(t, kRow);
+  for (int s = 1; s <= kKnownSpellCount; ++s) EXPECT_FALSE(knowsSpell(t, kRow, s)) << s;
+  EXPECT_EQ(double(t.CharacterTable(kRow, field::kFirstKnownSpells - 1)), 11111);
+  EXPECT_EQ(double(t.CharacterTable(kRow, field::kFirstExtension)), 11111);
 }
 
 TEST_F(AdventurerFields, OneTimeMarksAreIndexedByRow) {
@@ -169,6 +186,18 @@ TEST_F(AdventurerFields, OneTimeMarksAreIndexedByRow) {
     setGuardedTreasureTaken(t, c.floor, false);
     EXPECT_EQ(double(t.CharacterTable(c.row, c.field)), 1234) << c.floor;
     EXPECT_FALSE(guardedTreasureTaken(t, c.floor));
+  }
+}
+
+TEST_F(AdventurerFields, OneTimeMarkReadsTakenFromTenThousandUp) {
+  struct Case {
+    double stored;
+    bool taken;
+  };
+  const std::vector<Case> cases{{9999, false}, {10000, true}, {11234, true}, {21234, true}, {-10000, false}};
+  for (const Case& c : cases) {
+    t.CharacterTable(0, field::kFirstAbilities) = c.stored;
+    EXPECT_EQ(guardedTreasureTaken(t, 1), c.taken) << c.stored;
   }
 }
 
