@@ -17,18 +17,14 @@ namespace field = data::adventurers::field;
 namespace settings = data::settings;
 
 constexpr int kLuckAbility = 7;
-constexpr int kLuckTable = 5;  // the stored weight of luck that selects the modifier table
 constexpr int kHighestTarget = 19;
 
-int luckValue(int e) { return e <= 3 ? e + 6 : e - 4; }
-
 int luckTerm(const data::Tables& t, int luck) {
-  // The stored digit, not settings::avoidanceAbility7Weight: that takes a
-  // stored 9 as the modifier table, where these targets take 5.
-  const int e = data::digits::digit(t.SystemSettings(settings::kAbilityChangeAvoidanceGuardCell), 2);
-  if (e == kLuckTable) return data::modifiers::modifier(t, data::modifiers::kAbility7DangerAvoidance, luck);
-  const int divisor = luckValue(e);
-  return divisor == 0 ? 0 : luck / divisor;
+  const int weight = settings::avoidanceAbility7Weight(t);
+  if (weight == settings::kWeightFromModifierTable) {
+    return data::modifiers::modifier(t, data::modifiers::kAbility7DangerAvoidance, luck);
+  }
+  return weight == 0 ? 0 : luck / weight;
 }
 
 }  // namespace

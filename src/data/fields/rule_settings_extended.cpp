@@ -168,7 +168,7 @@ void setAvoidanceLevelWeight(Tables& t, int w) {
 
 namespace {
 constexpr int kAbility7LeftOut = 4;
-constexpr int kAbility7FromTable = 9;
+constexpr int kAbility7FromTable = 5;
 }  // namespace
 
 int avoidanceAbility7Weight(const Tables& t) {

@@ -278,9 +278,11 @@ void setAbilityChangeInterval(Tables& t, int v);
 /// to leave the level out: w = 5 - s for s 0-4, 15 - s for s 6-9, s 5 none.
 int avoidanceLevelWeight(const Tables& t);
 void setAvoidanceLevelWeight(Tables& t, int w);
-/// Cell 82 digit 2, rotated: ability 7's weight w in those targets, 1-9, 0
+/// Cell 82 digit 2, rotated: ability 7's weight w in those targets, 2-9, 0
 /// to leave it out, or kWeightFromModifierTable: w = s + 6 for s 0-3, s - 4
-/// for s 5-8, s 4 none, s 9 the ability modifier table.
+/// for s 6-9, s 4 none, s 5 the ability modifier table (the system editor
+/// writes 5 for "set per ability" and 9 for the weight 5, so no digit is
+/// left for a weight of 1).
 inline constexpr int kWeightFromModifierTable = -1;
 int avoidanceAbility7Weight(const Tables& t);
 void setAvoidanceAbility7Weight(Tables& t, int w);
