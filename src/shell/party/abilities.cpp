@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/fields/adventurers.hpp"
+#include "data/fields/battle_arrays.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/parameter_block.hpp"
@@ -42,7 +43,7 @@ void setSexModifiers(data::Tables& t, int row) {
 
 std::int32_t nextLevelExperience(data::Tables& t, int row) {
   const std::int32_t experience = experienceForLevel(t, adv::classRow(t, row), adv::level(t, row) + 1);
-  t.ExperienceWork(0) = experience;
+  data::battle::setNextLevelExperience(t, experience);
   return experience;
 }
 
