@@ -18,7 +18,7 @@ tables+='|FloorEncounterTable|FloorEntryRules|ScenarioStamp|ScenarioPin'
 tables+='|CharacterNames|CharacterTable|CharacterCounters|PartyState|ExploredMarks|ShopStock'
 tables+='|ResistanceTargets|AllFloorsStore|FloorFileKeys|StoredFloorTexts|StoredFloorSettings'
 tables+='|FloorFileState|FloorMap|FloorSettings|FloorTexts|FloorTextStrings|RoomMarks'
-tables+='|ParameterBlock|EditorParameterBlock|PartySlotStats|MemberState|GroupMonster|GroupSize'
+tables+='|ParameterBlock|EditorParameterBlock|FilePrefix|PartySlotStats|MemberState|GroupMonster|GroupSize'
 tables+='|GroupIdentified|GroupStartMonster|GroupCounts|Initiative|MemberLevel'
 
 # A subscript list whose arguments have no parentheses of their own, with one

@@ -12,6 +12,7 @@
 #include "battle/surprise.hpp"
 #include "core/flow.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/parameter_block.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/terms.hpp"
@@ -57,7 +58,9 @@ struct Fight {
   platform::Screen& screen() { return ctx.io.screen(); }
   bool musicOff() { return num::whole(t().ParameterBlock(pb::kMusicOff)) == 1; }
   int format() { return num::whole(t().ParameterBlock(pb::kSoundFormat)); }
-  std::string encounterMusic() { return ui::musicFileName(t().FilePrefix(2), "ENCOUN", t().SoundStrings(format())); }
+  std::string encounterMusic() {
+    return ui::musicFileName(t().FilePrefix(data::prefix::kSoundSet), "ENCOUN", t().SoundStrings(format()));
+  }
 
   void showFrame(int siteNumber, int left, int top, int side) {
     state.pictureSite = siteNumber;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/fields/scenario_stamp.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/parameter_block.hpp"
@@ -40,7 +41,7 @@ const std::array<ui::MenuEntry, 4>& endEntries() {
 
 EditorStep endSave(Context& ctx, EditorRun& run) {
   data::Tables& t = ctx.tables;
-  data::files::writeScenario(ctx.io.files(), t, ctx.random, t.FilePrefix(1));
+  data::files::writeScenario(ctx.io.files(), t, ctx.random, t.FilePrefix(data::prefix::kSlot));
   recordSavedSlot(t);
   run.editedFlag = 0;
   return EditorStep::EndMenu;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
@@ -69,7 +70,7 @@ EditorStep mainMenu(Context& ctx, EditorRun& run) {
   platform::Screen& screen = ctx.io.screen();
   startScreen(screen, 6);
   screen.setColour(7);
-  ui::printAt(screen, 9, 6, "シナリオ "_sj + t.FilePrefix(1));
+  ui::printAt(screen, 9, 6, "シナリオ "_sj + t.FilePrefix(data::prefix::kSlot));
   ui::printAt(screen, 27, 8, "どれを変更しますか ?"_sj);
   const std::vector<ui::MenuEntry> entries = menuEntries(run.editedFlag);
   ui::drawMenu(screen, entries);

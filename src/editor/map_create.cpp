@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/fields/floor.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/scenario_files.hpp"
@@ -66,7 +67,7 @@ EditorStep mapCreateWrite(Context& ctx, EditorRun& run) {
   data::Tables& t = ctx.tables;
   clearFloor(t);
   t.EditorParameterBlock(data::epb::kFloorOrUserKey) = run.floor;
-  const int key = data::files::writeFloor(ctx.io.files(), t, ctx.random, t.FilePrefix(1), run.floor);
+  const int key = data::files::writeFloor(ctx.io.files(), t, ctx.random, t.FilePrefix(data::prefix::kSlot), run.floor);
   t.EditorParameterBlock(data::epb::kSkipFloorChecks) = 1;
   data::files::decodeFloor(t, key);
   t.EditorParameterBlock(data::epb::kSkipFloorChecks) = 0;

@@ -8,6 +8,7 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/line_format.hpp"
 #include "data/slots.hpp"
@@ -141,7 +142,7 @@ EditorStep slotGrid(Context& ctx, EditorRun& run) {
     }
     const std::optional<int> slot = ui::slotOfKey(key);
     if (!slot || *slot >= kOfferedSlots || t.SlotFormats(*slot).value() > 0) continue;
-    t.FilePrefix(1) = data::slotCharacter(*slot);
+    t.FilePrefix(data::prefix::kSlot) = data::slotCharacter(*slot);
     run.chosenSlot = *slot;
     return EditorStep::NewType;
   }
@@ -214,14 +215,14 @@ EditorStep newBuild(Context& ctx, EditorRun& run) {
 }
 
 EditorStep firstSave(Context& ctx) {
-  data::files::writeScenario(ctx.io.files(), ctx.tables, ctx.random, ctx.tables.FilePrefix(1));
+  data::files::writeScenario(ctx.io.files(), ctx.tables, ctx.random, ctx.tables.FilePrefix(data::prefix::kSlot));
   return EditorStep::FirstFloors;
 }
 
 EditorStep firstFloors(Context& ctx, EditorRun& run) {
   data::Tables& t = ctx.tables;
   for (; run.nextFloor <= run.depth; ++run.nextFloor) {
-    writeEmptyFloor(ctx.io.files(), t, ctx.random, t.FilePrefix(1), run.nextFloor);
+    writeEmptyFloor(ctx.io.files(), t, ctx.random, t.FilePrefix(data::prefix::kSlot), run.nextFloor);
   }
   recordSavedSlot(t);
   return EditorStep::Menu;

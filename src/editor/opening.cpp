@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/fields/terms.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/parameter_block.hpp"
@@ -54,7 +55,8 @@ EditorStep opening(Context& ctx, EditorRun& run) {
   t.ParameterBlock(pb::kTablesPrepared) = 0;
   drawLoadingBox(screen);
   const int format = static_cast<int>(t.ParameterBlock(pb::kScenarioFormat).value());
-  run.opened = files::readEditorScenario(ctx.io.files(), t, t.FilePrefix(1), format, data::startupTables()->TermTable);
+  run.opened = files::readEditorScenario(ctx.io.files(), t, t.FilePrefix(data::prefix::kSlot), format,
+                                         data::startupTables()->TermTable);
   if (run.opened.outcome == files::ScenarioRead::NoScenario) {
     // What was read is still scrambled and belongs to no scenario: nothing
     // of it may reach the scenario made in this slot instead.

@@ -1,6 +1,7 @@
 // The main menu's PIN change: a new PIN, or none, saved at once.
 
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/fields/scenario_stamp.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/tables.hpp"
@@ -26,7 +27,7 @@ EditorStep pinChange(Context& ctx) {
 
 EditorStep pinChangeSave(Context& ctx) {
   data::Tables& t = ctx.tables;
-  data::files::writeScenario(ctx.io.files(), t, ctx.random, t.FilePrefix(1));
+  data::files::writeScenario(ctx.io.files(), t, ctx.random, t.FilePrefix(data::prefix::kSlot));
   recordSavedSlot(t);
   return EditorStep::Menu;
 }

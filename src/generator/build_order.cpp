@@ -4,6 +4,7 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/fields/scenario_stamp.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/tables.hpp"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kProgressColour = 6;
 constexpr int kIdentityMin = 1000;
 constexpr int kIdentityCount = 9000;
-constexpr int kSlotPrefix = 1;  ///< `FilePrefix`: the slot's character
 
 void progress(Context& ctx, int column, int row, std::string_view utf8) {
   ctx.io.screen().setColour(kProgressColour);
@@ -89,7 +89,7 @@ void buildScenarioTables(Context& ctx, const Choices& choices) {
 }
 
 void saveGeneratedScenario(Context& ctx) {
-  data::files::writeScenario(ctx.io.files(), ctx.tables, ctx.random, ctx.tables.FilePrefix(kSlotPrefix),
+  data::files::writeScenario(ctx.io.files(), ctx.tables, ctx.random, ctx.tables.FilePrefix(data::prefix::kSlot),
                              data::files::kGeneratorSave);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/error.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/parameter_block.hpp"
@@ -64,7 +65,7 @@ void writeGeneratedFloors(Context& ctx, int difficulty) {
     raise(error::kInvalidArgument);
   }
   const int lastFloorIndex = depth - 1;
-  const std::string slot = t.FilePrefix(1);
+  const std::string slot = t.FilePrefix(data::prefix::kSlot);
   screen.setColour(kTextColour);
 
   FloorCarver carver(t, ctx.random, {Carving::Generator, difficulty});

@@ -5,6 +5,7 @@
 #include "core/error.hpp"
 #include "core/numbers.hpp"
 #include "data/editor_parameter_block.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/files/scenario_files.hpp"
 #include "platform/platform.hpp"
@@ -23,7 +24,7 @@ void MapMazeGenerator::carveFloor() {
 
 void generateEveryMapFloor(Context& ctx) {
   data::Tables& t = ctx.tables;
-  const std::string slot = t.FilePrefix(1);
+  const std::string slot = t.FilePrefix(data::prefix::kSlot);
   MapMazeGenerator maze(t, ctx.random);
   for (int floor = 1; floor <= data::settings::dungeonDepth(t); ++floor) {
     t.FloorMap.fill(0);

@@ -4,6 +4,7 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/files/floor_store.hpp"
@@ -63,7 +64,7 @@ LoadStep loadFloors(Context& ctx, LoadRun& run) {
   const int pauseMs = floors > 0 ? std::min(100 / floors * 10, kLongestPauseMs) : 0;
   bool older = false;
   for (int floor = 1; floor <= floors; ++floor) {
-    data::files::loadStoredFloor(ctx.io.files(), t, t.FilePrefix(1), floor);
+    data::files::loadStoredFloor(ctx.io.files(), t, t.FilePrefix(data::prefix::kSlot), floor);
     if (t.FloorFileState(floor - 1) != data::files::kNoFloorFile) {
       screen.setColour(7);
       screen.locate(20, kProgressRow);

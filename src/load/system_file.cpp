@@ -6,6 +6,7 @@
 
 #include "core/sjis.hpp"
 #include "data/builtin_words.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/fields/terms.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/layout.hpp"
@@ -73,7 +74,7 @@ LoadStep showTitlePicture(Context& ctx, LoadRun& run) {
   run.errorSite = site::kTitlePicture;
   run.titleShown = false;
   platform::Picture& picture = ctx.io.picture();
-  picture.load(ctx.io.files(), data::titlePictureName(ctx.tables.FilePrefix(1)));
+  picture.load(ctx.io.files(), data::titlePictureName(ctx.tables.FilePrefix(data::prefix::kSlot)));
   ctx.io.screen().clear();
   picture.draw(ctx.io.screen(), kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
   ctx.io.files().closeAll();
@@ -86,7 +87,7 @@ LoadStep readSystemFile(Context& ctx, LoadRun& run) {
   data::Tables& t = ctx.tables;
   t.ParameterBlock(data::pb::kFileLoadPhase) = phase::kEssential;
   const int format = t.ParameterBlock(data::pb::kScenarioFormat) == 2 ? 2 : 1;
-  ctx.io.files().openInput(data::systemFileName(t.FilePrefix(1), format));
+  ctx.io.files().openInput(data::systemFileName(t.FilePrefix(data::prefix::kSlot), format));
   if (format < 2) resetFormat2Parts(t);
   data::ItemReader in(ctx.io.files());
   const data::files::Target target(t, run.system);

@@ -8,6 +8,7 @@
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/files/layout.hpp"
@@ -138,7 +139,7 @@ void bringBackToTown(data::Tables& t) {
 
 LoadStep chooseTransferSource(Context& ctx, LoadRun& run) {
   data::Tables& t = ctx.tables;
-  run.ownSlot = t.FilePrefix(1);
+  run.ownSlot = t.FilePrefix(data::prefix::kSlot);
   drawSlots(ctx, run);
   int chosen = 0;
   for (;;) {
@@ -151,7 +152,7 @@ LoadStep chooseTransferSource(Context& ctx, LoadRun& run) {
     }
   }
   for (int row = 0; row < kSeriesRows; ++row) run.ownSeriesCells[row] = t.CharacterTable(row, field::kSeries);
-  t.FilePrefix(1) = data::slotCharacter(chosen);
+  t.FilePrefix(data::prefix::kSlot) = data::slotCharacter(chosen);
   showLoadingLine(ctx, kUserLoadingLine);
   t.ParameterBlock(data::pb::kFileLoadPhase) = phase::kEssential;
   run.errorSite = site::kTransfer;
@@ -160,7 +161,7 @@ LoadStep chooseTransferSource(Context& ctx, LoadRun& run) {
 
 LoadStep readTransferSource(Context& ctx, LoadRun& run, int format) {
   data::Tables& t = ctx.tables;
-  ctx.io.files().openInput(data::userFileName(t.FilePrefix(1), format));
+  ctx.io.files().openInput(data::userFileName(t.FilePrefix(data::prefix::kSlot), format));
   run.sourceFormat = format;
   data::ItemReader in(ctx.io.files());
   const data::files::Target target(t, run.source);
@@ -197,7 +198,7 @@ LoadStep takeAdventurersIn(Context& ctx, LoadRun& run) {
     run.outcome = Outcome::TransferRefused;
     return LoadStep::Done;
   }
-  t.FilePrefix(1) = run.ownSlot;
+  t.FilePrefix(data::prefix::kSlot) = run.ownSlot;
   bringBackToTown(t);
   // The scenario keeps its own place in the series, so that the next
   // scenario of the series finds this one's position in its file.

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/scenario_stamp.hpp"
 #include "data/files/checks.hpp"
@@ -22,7 +23,7 @@ const std::string kBadDataLine = "   ＤＡＴＡが違います"_sj;
 
 LoadStep readUserFile(Context& ctx, LoadRun& run, int format) {
   data::Tables& t = ctx.tables;
-  ctx.io.files().openInput(data::userFileName(t.FilePrefix(1), format));
+  ctx.io.files().openInput(data::userFileName(t.FilePrefix(data::prefix::kSlot), format));
   t.UserFileFormatRead = format;
   // What a format-1 file does not hold starts at 0, not with what an
   // earlier scenario of the run left (which the descramble would spoil).

@@ -1,4 +1,5 @@
 #include "data/parameter_block.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "shell/scenario_choice.hpp"
 
 #include <optional>
@@ -63,8 +64,8 @@ Step scenarioChoice(Context& ctx, ShellState& state) {
     if (!slot || tables.SlotFormats(*slot).value() == 0) continue;
     tables.ParameterBlock(pb::kScenarioFormat) = tables.SlotFormats(*slot);
     state.chosenSlot = *slot;
-    tables.FilePrefix(1) = data::slotCharacter(*slot);
-    tables.FilePrefix(2) = tables.FilePrefix(1);
+    tables.FilePrefix(data::prefix::kSlot) = data::slotCharacter(*slot);
+    tables.FilePrefix(data::prefix::kSoundSet) = tables.FilePrefix(data::prefix::kSlot);
     return play ? Step::LoadForPlay : Step::Editor;
   }
 }

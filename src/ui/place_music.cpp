@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/fields/file_prefix.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
 
@@ -27,7 +28,7 @@ std::string musicFileName(std::string_view prefix, std::string_view place, std::
 int soundFormat(const data::Tables& t) { return static_cast<int>(std::lround(t.ParameterBlock(pb::kSoundFormat).value())); }
 
 std::string placeMusicFile(const data::Tables& t, std::string_view place, int format) {
-  return musicFileName(t.FilePrefix(2), place, t.SoundStrings(format));
+  return musicFileName(t.FilePrefix(data::prefix::kSoundSet), place, t.SoundStrings(format));
 }
 
 void playPlaceMusic(Context& ctx, std::string_view place, int format) {

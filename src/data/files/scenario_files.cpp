@@ -6,6 +6,7 @@
 #include "data/digits.hpp"
 #include "data/editor_parameter_block.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
@@ -174,7 +175,7 @@ void writeUserFile(platform::FileSystem& files, Tables& t, Random& random, std::
 void saveGame(Context& ctx) {
   platform::FileSystem& files = ctx.io.files();
   try {
-    writeUserFile(files, ctx.tables, ctx.random, ctx.tables.FilePrefix(1));
+    writeUserFile(files, ctx.tables, ctx.random, ctx.tables.FilePrefix(data::prefix::kSlot));
   } catch (const RuntimeError&) {
     files.closeAll();
     throw;

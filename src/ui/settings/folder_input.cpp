@@ -8,6 +8,7 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
@@ -33,7 +34,7 @@ bool isNo(const std::string& key) { return key == "-" || key == "0" || key == "n
 /// The prefix for the name the user types, once it is one that can serve.
 std::string typedPrefix(Context& ctx, char drive) {
   platform::Screen& screen = ctx.io.screen();
-  const std::string slot = slotPart(ctx.tables.FilePrefix(2));
+  const std::string slot = slotPart(ctx.tables.FilePrefix(data::prefix::kSoundSet));
   for (;;) {
     screen.clear();
     screen.setColour(7);

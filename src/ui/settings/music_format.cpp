@@ -8,6 +8,7 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
@@ -57,7 +58,7 @@ std::array<bool, 3> draw(Context& ctx) {
   std::array<bool, 3> present{};
   for (std::size_t i = 0; i < kFormats.size(); ++i) {
     const Format& f = kFormats[i];
-    present[i] = ctx.io.files().exists(musicFileName(t.FilePrefix(2), "CITY", f.extension));
+    present[i] = ctx.io.files().exists(musicFileName(t.FilePrefix(data::prefix::kSoundSet), "CITY", f.extension));
     if (present[i]) {
       ui::drawButton(screen, 196, f.top, 452, f.bottom);
     } else {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
@@ -95,7 +96,7 @@ std::string askFolder(Context& ctx, char drive) {
   drawFolders(ctx.io.screen(), drive);
   int entry = 0;
   while (entry < 1 || entry > 3) entry = ui::keyValue(ui::waitForKeyOrArea(ctx, kFolderAreas));
-  const std::string slot = slotPart(ctx.tables.FilePrefix(2));
+  const std::string slot = slotPart(ctx.tables.FilePrefix(data::prefix::kSoundSet));
   const std::string root = std::string(1, drive) + ":\\";
   if (entry == 1) return root + slot;
   if (entry == 2) return root + "RPGBGM\\" + slot;
@@ -106,7 +107,7 @@ std::string askFolder(Context& ctx, char drive) {
 
 Next soundDrive(Context& ctx) {
   const char drive = askDrive(ctx);
-  ctx.tables.FilePrefix(2) = askFolder(ctx, drive);
+  ctx.tables.FilePrefix(data::prefix::kSoundSet) = askFolder(ctx, drive);
   closePlaceMusic(ctx);
   return Next::SoundSet;
 }

@@ -7,6 +7,7 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/file_prefix.hpp"
 #include "data/parameter_block.hpp"
 #include "data/slots.hpp"
 #include "data/tables.hpp"
@@ -40,7 +41,7 @@ void draw(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   const data::Tables& t = ctx.tables;
   screen.clear();
-  const std::string folder = folderPart(t.FilePrefix(2));
+  const std::string folder = folderPart(t.FilePrefix(data::prefix::kSoundSet));
   for (int k = 0; k < data::kSlotCount; ++k) {
     const int x = 64 * (k % 9);
     const int y = 50 * (k / 9);
@@ -55,7 +56,7 @@ void draw(Context& ctx) {
   }
   if (t.ParameterBlock(pb::kMusicOff) == 0) {
     screen.setColour(5);
-    ui::printAt(screen, 52, 6, t.FilePrefix(2) + "-????." + extension(t));
+    ui::printAt(screen, 52, 6, t.FilePrefix(data::prefix::kSoundSet) + "-????." + extension(t));
   } else {
     screen.setColour(3);
     ui::printAt(screen, 52, 6, "現在は使用しない"_sj);
@@ -104,9 +105,9 @@ Next soundSet(Context& ctx) {
     if (choice == kRefused) continue;
     if (choice == kDrive) return Next::SoundDrive;
     if (choice != kBack) {
-      const std::string prefix = folderPart(t.FilePrefix(2)) + data::slotCharacter(choice);
+      const std::string prefix = folderPart(t.FilePrefix(data::prefix::kSoundSet)) + data::slotCharacter(choice);
       if (!hasTownMusic(ctx, prefix)) continue;
-      t.FilePrefix(2) = prefix;
+      t.FilePrefix(data::prefix::kSoundSet) = prefix;
       t.ParameterBlock(pb::kMusicOff) = 0;
     }
     ctx.io.screen().clear();
