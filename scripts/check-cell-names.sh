@@ -21,9 +21,9 @@ tables+='|FloorFileState|FloorMap|FloorSettings|FloorTexts|FloorTextStrings|Room
 tables+='|ParameterBlock|EditorParameterBlock|FilePrefix|PartySlotStats|MemberState|GroupMonster|GroupSize'
 tables+='|GroupIdentified|GroupStartMonster|GroupCounts|Initiative|MemberLevel'
 
-# A subscript list whose arguments have no parentheses of their own, with one
-# argument that starts with a digit.
-bare="\\b($tables)\\(([^(),;]*,)*[[:space:]]*[0-9]"
+# A subscript list with one argument that starts with a digit; the arguments
+# before it may hold calls of their own (memberRow(t, slot)).
+bare="\\b($tables)\\((([^();,]|\\([^()]*\\))*,)*[[:space:]]*[0-9]"
 
 failures=0
 fail() {
