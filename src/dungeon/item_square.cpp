@@ -59,7 +59,7 @@ DungeonStep itemSquare(Walk& w) {
     const int slot = shell::party::firstFreeSlot(t, row);
     if (slot == 0) continue;
     takeItem(w, row, slot, item);
-    t.FloorMap(w.state.partyX, w.state.partyY, fl::kLayersPerSetting * w.state.activeSetting) = 0;
+    t.FloorMap(w.state.partyX, w.state.partyY, fl::eventLayer(w.state.activeSetting)) = 0;
     return DungeonStep::EventExit;
   }
   flashRefusal(w, "これ以上持てません"_sj);

@@ -45,9 +45,8 @@ bool anybodyCanAct(const data::Tables& t) {
 bool darkSquare(const data::Tables& t) {
   const int x = data::party::x(t);
   const int y = data::party::y(t);
-  constexpr int kDarkness = fl::kDarkness;
-  return t.FloorMap(x, y, fl::kLayersPerSetting * fl::kSecondSetting) == kDarkness ||
-         t.FloorMap(x, y, fl::kLayersPerSetting * fl::kFirstSetting) == kDarkness;
+  return t.FloorMap(x, y, fl::eventLayer(fl::kSecondSetting)) == fl::kDarkness ||
+         t.FloorMap(x, y, fl::eventLayer(fl::kFirstSetting)) == fl::kDarkness;
 }
 
 /// A light of a nature that is seen in darkness.

@@ -121,7 +121,7 @@ DungeonStep runPass(Walk& w) {
   ui::printAt(screen, 29, 12, std::string(20, ' '));
   s.partyX = data::party::x(t);
   s.partyY = data::party::y(t);
-  s.squareEvent = num::mod(t.FloorMap(s.partyX, s.partyY, fl::kLayersPerSetting * s.activeSetting), 100);
+  s.squareEvent = num::mod(t.FloorMap(s.partyX, s.partyY, fl::eventLayer(s.activeSetting)), 100);
   if (s.straightOn == 2) {
     s.straightOn = 0;
   } else if (s.straightOn == 1) {

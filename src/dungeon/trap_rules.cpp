@@ -3,6 +3,7 @@
 #include "core/numbers.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
+#include "data/fields/battle_arrays.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/parameter_block.hpp"
 #include "shell/party/slot_stats.hpp"
@@ -13,7 +14,6 @@ namespace {
 
 namespace field = data::adventurers::field;
 namespace adv = data::adventurers;
-namespace stat = shell::party::stat;
 namespace modifiers = data::modifiers;
 
 constexpr int kStoned = 10000;  // a condition from here up is stoned or worse
@@ -21,7 +21,7 @@ constexpr int kPoisoned = 1000;
 
 /// The battle value of ability a (1-8) of the member in `slot`.
 double battleAbility(const data::Tables& t, int slot, int a) {
-  return t.PartySlotStats(slot - 1, stat::kFirstAbility + a - 1);
+  return t.PartySlotStats(slot - 1, data::battle::slot::ability(a));
 }
 
 double abilityScale(const data::Tables& t) { return t.ParameterBlock(data::pb::kAbilityScale); }

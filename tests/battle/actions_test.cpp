@@ -85,7 +85,7 @@ TEST(PartyAttack, ACorrodingMonsterBreaksAWeaponAndTheBattlesArmourChangeStays) 
   attack(r.ctx, r.state, 0);
   EXPECT_EQ(r.at(26, 14), "しかし武器が破損した");
   EXPECT_EQ(t.CharacterTable(0, 14), 10001);
-  EXPECT_EQ(t.PartySlotStats(0, shell::party::stat::kWeapon), 0);
+  EXPECT_EQ(t.PartySlotStats(0, data::battle::slot::kWeapon), 0);
   EXPECT_EQ(t.PartySlotStats(0, 9), t.PartySlotStats(0, 35) - 2);
 }
 

@@ -35,7 +35,7 @@ constexpr int kRank = 15;  // rank 16, the first with a chest
 float kindDraw(int kind) { return (kind + 0.5f) / 16.0f; }
 
 void setBattleAbility(data::Tables& t, int slot, int ability, int v) {
-  t.PartySlotStats(slot - 1, shell::party::stat::kFirstAbility + ability - 1) = v;
+  t.PartySlotStats(slot - 1, data::battle::slot::kFirstAbility + ability - 1) = v;
 }
 
 void noTrapsAdopted(data::Tables& t) {

@@ -32,7 +32,7 @@ struct Trapped : BattleRig {
       adv::setClassRow(t, row, 0);
       adv::setAlignment(t, row, 2);
       for (int k = 0; k < 5; ++k) t.ResistanceTargets(row, k) = 10;
-      t.PartySlotStats(row, shell::party::stat::kFirstAbility + 6) = 0;
+      t.PartySlotStats(row, data::battle::slot::kFirstAbility + 6) = 0;
     }
     t.SystemSettings(84) = 0;
     t.SystemSettings(88) = 0;

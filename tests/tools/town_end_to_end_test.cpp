@@ -146,7 +146,7 @@ TEST_F(TownEndToEnd, WithOneAdventurerThePanelRowShowsItAtItsColumns) {
   shell::party::rebuildSlotStats(*t);
   const int row = static_cast<int>(t->PartyState(data::party::element::kFirstMember).value()) - 1;
   const int identity = static_cast<int>(t->CharacterTable(row, 1).value());
-  const int armourClass = static_cast<int>(t->PartySlotStats(0, shell::party::stat::kArmourClass).value() -
+  const int armourClass = static_cast<int>(t->PartySlotStats(0, data::battle::slot::kArmourClass).value() -
                                            t->CharacterTable(row, 8).value());
   RowBuilder expected;
   expected.at(13, t->CharacterNames(row))

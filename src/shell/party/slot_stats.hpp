@@ -8,10 +8,6 @@
 
 namespace tarno::shell::party {
 
-/// The `PartySlotStats` fields are named once, in data/fields/battle_arrays.hpp;
-/// callers that still say `stat::` reach those same names.
-namespace stat = data::battle::slot;
-
 /// The HP that a member's items give (gains, above 0) and take (losses,
 /// below 0) each step. An item whose change works only while equipped counts
 /// when carried only if it is a belonging.

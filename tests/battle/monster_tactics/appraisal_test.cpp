@@ -32,7 +32,7 @@ struct Appraisal : TacticsTest {
   }
   void slot(int s, int hp, int armourClass, double condition = 1) {
     r.setSlot(s, condition, hp);
-    ba::setSlotValue(t, s - 1, shell::party::stat::kArmourClass, armourClass);
+    ba::setSlotValue(t, s - 1, data::battle::slot::kArmourClass, armourClass);
   }
 };
 
@@ -154,7 +154,7 @@ TEST_F(Appraisal, AnIntelligence9GroupThatFoundNobodyKeepsItsDrawnTarget) {
   attack(1, 2, 1, 0);
   settings::setArmourClassRule(t, 2);
   for (int s = 1; s <= 3; ++s) slot(s, 10, 10, 13000);
-  ba::setSlotValue(t, 0, shell::party::stat::kArmourClass, 20);  // the rotating slot 1 is easy to hit
+  ba::setSlotValue(t, 0, data::battle::slot::kArmourClass, 20);  // the rotating slot 1 is easy to hit
   r.formGroup(0, 0, 1);
   draws({});
   appraiseGroup(phase, 0);

@@ -31,33 +31,33 @@ TEST(RebuildSlotStats, FollowsTheRulesExamples) {
     f.member(1, 0, "", 201, 7);
   };
   const std::vector<Case> cases{
-      {"no equipment", [](PartyFixture& f) { f.member(1, 0); }, stat::kArmourClass, 10},
-      {"no equipment, field 35", [](PartyFixture& f) { f.member(1, 0); }, stat::kEquipmentArmourClass, 10},
-      {"class rule", thiefFighter, stat::kArmourClass, 5},
-      {"class rule keeps 35", thiefFighter, stat::kEquipmentArmourClass, 10},
+      {"no equipment", [](PartyFixture& f) { f.member(1, 0); }, data::battle::slot::kArmourClass, 10},
+      {"no equipment, field 35", [](PartyFixture& f) { f.member(1, 0); }, data::battle::slot::kEquipmentArmourClass, 10},
+      {"class rule", thiefFighter, data::battle::slot::kArmourClass, 5},
+      {"class rule keeps 35", thiefFighter, data::battle::slot::kEquipmentArmourClass, 10},
       {"an accessory stops the class rule",
        [&](PartyFixture& f) {
          thiefFighter(f);
          f.item(5, {.kind = 5, .armourClass = -2});
          f.carry(0, 1, 5, 1);
        },
-       stat::kArmourClass, 8},
+       data::battle::slot::kArmourClass, 8},
       {"a cursed item does not",
        [&](PartyFixture& f) {
          thiefFighter(f);
          f.item(5, {.kind = 1, .armourClass = -2});
          f.carry(0, 1, 5, 2);
        },
-       stat::kArmourClass, 5},
+       data::battle::slot::kArmourClass, 5},
       {"a belonging does not, but its AC counts",
        [&](PartyFixture& f) {
          thiefFighter(f);
          f.item(5, {.kind = 6, .armourClass = -2});
          f.carry(0, 1, 5, 1);
        },
-       stat::kArmourClass, 5},
+       data::battle::slot::kArmourClass, 5},
       {"level 30, step 2", [&](PartyFixture& f) { thiefFighter(f); f.t.CharacterTable(0, 2) = 30; },
-       stat::kArmourClass, -7},
+       data::battle::slot::kArmourClass, -7},
       {"switched-off ability 2 reads ability 3",
        [](PartyFixture& f) {
          f.member(1, 0);
@@ -132,7 +132,7 @@ TEST(RebuildSlotStats, FollowsTheRulesExamples) {
          f.item(9, {.kind = 8});
          f.carry(0, 2, 9, 1);
        },
-       stat::kWeapon, 9},
+       data::battle::slot::kWeapon, 9},
   };
   for (const Case& c : cases) {
     PartyFixture f;
@@ -190,10 +190,10 @@ TEST(MarkRegeneration, CountsWhatWorksAndSkipsEquippedOnlyItemsMerelyCarried) {
   f.carry(0, 1, 3, 0);
   f.carry(0, 2, 4, 1);
   markRegeneration(f.t);
-  EXPECT_EQ(f.stat(1, stat::kRegeneration), -1);
+  EXPECT_EQ(f.stat(1, data::battle::slot::kRegeneration), -1);
   f.item(3, {.kind = 6, .hpPerStep = 3, .onlyEquipped = true});
   markRegeneration(f.t);
-  EXPECT_EQ(f.stat(1, stat::kRegeneration), 2);
+  EXPECT_EQ(f.stat(1, data::battle::slot::kRegeneration), 2);
 }
 
 }  // namespace

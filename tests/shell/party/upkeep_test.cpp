@@ -95,7 +95,7 @@ TEST(PartyUpkeep, UpdatesTheMarkAndHpColumnsOnlyWhileThePanelShows) {
   f.t.CharacterTable(0, 4) = 5;
   partyUpkeep(f.screen(), f.t);
   EXPECT_EQ(f.row(16).substr(54), "+   7 / 10");
-  EXPECT_EQ(f.stat(1, stat::kRegeneration), 2);
+  EXPECT_EQ(f.stat(1, data::battle::slot::kRegeneration), 2);
 
   PartyScreenFixture hidden;
   hidden.member(1, 0);
