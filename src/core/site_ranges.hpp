@@ -29,6 +29,11 @@ inline constexpr Range kTraining{1901, 1999};
 inline constexpr Range kEditor{2001, 2499};
 inline constexpr Range kGenerator{2501, 2599};
 
+/// The editor's modules share its range: the map editor's steps take this
+/// part of it.
+inline constexpr Range kMapEditor{2301, 2399};
+static_assert(kEditor.holds(kMapEditor.first) && kEditor.holds(kMapEditor.last), "the map editor leaves the editor's range");
+
 inline constexpr std::array kAll{kNamedSites, kShell,     kLoad,  kDungeon, kBattle,   kMagic,
                                  kCharacter,  kTown,      kTraining, kEditor, kGenerator};
 

@@ -4,8 +4,10 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/error_handler.hpp"
+#include "editor/map/map_editor.hpp"
 #include "editor/steps.hpp"
 #include "generator/generator.hpp"
+#include "generator/map_maze.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -20,6 +22,16 @@ EditorStep entry(const data::Tables& t) {
   if (t.ParameterBlock(pb::kTestPlayState).value() > 0) return EditorStep::Menu;
   if (t.ParameterBlock(pb::kModeAndReturnCode).value() == kModify) return EditorStep::Opening;
   return EditorStep::SlotGrid;
+}
+
+EditorStep afterMapEditor(Context& ctx, map::MapOutcome outcome) {
+  switch (outcome) {
+    case map::MapOutcome::Menu: return EditorStep::Menu;
+    case map::MapOutcome::FloorDone: return EditorStep::MapDone;
+    case map::MapOutcome::MissingFloor: return missingFloor(ctx);
+    case map::MapOutcome::ProgramEnd: break;
+  }
+  return EditorStep::ProgramEnd;
 }
 
 EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services, EditorStep step) {
@@ -38,8 +50,11 @@ EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services,
     case EditorStep::FirstSave: return firstSave(ctx);
     case EditorStep::FirstFloors: return firstFloors(ctx, run);
     case EditorStep::Menu: return mainMenu(ctx, run);
-    case EditorStep::SystemEditor:
     case EditorStep::MapEditor:
+      return afterMapEditor(ctx, map::runMapEditor(ctx, run, services, map::MapStep::FloorChoice));
+    case EditorStep::MapModeChoice:
+      return afterMapEditor(ctx, map::runMapEditor(ctx, run, services, map::MapStep::ModeChoice));
+    case EditorStep::SystemEditor:
     case EditorStep::MonsterEditor:
     case EditorStep::ItemEditor: return unbuiltEditor(ctx, step);
     case EditorStep::CharacterEditor: return rosterEditor(ctx);
@@ -69,6 +84,8 @@ EditorOutcome outcomeOf(const EditorRun& run, const data::Tables& t) {
 }  // namespace
 
 ScenarioGenerator defaultGenerator() { return generator::generateScenario; }
+
+EditorServices defaultServices() { return {defaultGenerator(), generator::generateEveryMapFloor}; }
 
 EditorOutcome driveEditor(Context& ctx, EditorRun& run, EditorStep first, const EditorServices& services) {
   EditorStep current = first;

@@ -14,6 +14,7 @@
 #include "core/context.hpp"
 #include "core/site_ranges.hpp"
 #include "data/files/editor_readers.hpp"
+#include "editor/map/map_state.hpp"
 
 namespace tarno::editor {
 
@@ -45,6 +46,7 @@ enum class EditorStep {
   PostLoad,         ///< the opening: the scramble taken off, the files' checks
   BadData,          ///< "  ＤＡＴＡが違います  ", then the slot grid
   PinChangeSave,    ///< the PIN change's save of the system and user files
+  MapModeChoice,    ///< the map editor at its mode choice, for the floor just created
   ProgramEnd,
   Left = 0,         ///< the driver's finish: back to the shell
 };
@@ -74,8 +76,8 @@ struct EditorRun {
   int depth = 0;
   /// The next floor whose first file is still to be written.
   int nextFloor = 1;
-  /// The floor the map editor is opening (1-30).
-  int floor = 0;
+  /// The map editor's state; its `editFloor` is the floor it opens.
+  map::MapState map;
   /// The opening's read: the check values and the stored PIN it hands on.
   data::files::EditorScenario opened{};
   bool programEnd = false;
@@ -95,16 +97,22 @@ struct EditorRun {
 /// and every file whole or untouched.
 using ScenarioGenerator = std::function<void(Context&)>;
 
+/// The map editor's "make every floor": in `FilePrefix` 1's slot, every
+/// floor of the dungeon carved anew and written, nothing else touched.
+using EveryFloorGenerator = std::function<void(Context&)>;
+
 /// What the editor calls beyond itself; a test may put its own in.
 struct EditorServices {
   ScenarioGenerator generate;
+  EveryFloorGenerator generateEveryMapFloor;
 };
 
-/// The generator the editor uses unless it is given another.
+/// The generators the editor uses unless it is given others.
 ScenarioGenerator defaultGenerator();
+EditorServices defaultServices();
 
 /// One call of the editor, from its entry.
-EditorOutcome runEditor(Context& ctx, const EditorServices& services = {defaultGenerator()});
+EditorOutcome runEditor(Context& ctx, const EditorServices& services = defaultServices());
 
 /// The editor's driver from `first` with the work values `run`, under the
 /// editor's error handler; for tests of a step that no built screen leads

@@ -138,9 +138,9 @@ TEST(MapCreate, AnswersByKeyAndByClick) {
   for (Case& c : cases) {
     EditorRig e(std::move(c.input));
     e.tables->FilePrefix(1) = "D";
-    e.work.floor = 2;
+    e.work.map.editFloor = 2;
     e.run(EditorStep::MapCreate);
-    const std::string answer = e.exists("D-2F2.DAT") ? "yes" : e.row(10).find("ＭＡＰ") != std::string::npos ? "no" : "";
+    const std::string answer = e.exists("D-2F2.DAT") ? "yes" : e.row(5).find("地下何階を変更しますか ?") != std::string::npos ? "no" : "";
     EXPECT_EQ(answer, c.answer);
   }
 }
@@ -148,7 +148,7 @@ TEST(MapCreate, AnswersByKeyAndByClick) {
 TEST(MapCreate, YesWritesTheEmptyFloorAndLeavesItPlain) {
   EditorRig e(Script().key("y"));
   e.tables->FilePrefix(1) = "D";
-  e.work.floor = 12;
+  e.work.map.editFloor = 12;
   e.tables->FloorMap(3, 4, 5) = 7;
   e.tables->FloorTextStrings(2) = "old";
   e.run(EditorStep::MapCreate);
