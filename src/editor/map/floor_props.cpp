@@ -62,7 +62,6 @@ void floorOneWait(Context& ctx) {
   int shown = -1;
   for (;;) {
     const std::string key = ctx.io.inkey();
-    ctx.io.idle(1);
     if (t.ParameterBlock(pb::kClickFlag).value() != 0) return;
     if (!key.empty()) break;
     counter = counter + 1 > kPromptCountEnd ? 0 : counter + 1;
@@ -71,6 +70,7 @@ void floorOneWait(Context& ctx) {
       ui::printAt(screen, 31, 17, phase == 0 ? "Click Left Button" : "   Hit Any Key   ");
       shown = phase;
     }
+    ctx.io.idle(1);
   }
   ctx.io.clickEvent(false);
 }
