@@ -222,7 +222,8 @@ std::string describeSquare(const data::Tables& t, int x, int y, int setting, int
       line.at(10) << longVisibility(p1);
       break;
     case floor::kRiddle:
-      line << textDigit(p0 % 10) << textDigit(p1 % 10);
+      // Two tenth texts stand apart by two blanks; a number form brings its own.
+      line << textDigit(p0 % 10) << (p0 % 10 == 0 && p1 % 10 == 0 ? "  " : "") << textDigit(p1 % 10);
       line << number(p1 / 10) << number(p0 / 10) << number(p3) << number(p2);
       break;
     case floor::kPit: line.at(10) << "落とし穴    " << longVisibility(p0); break;
