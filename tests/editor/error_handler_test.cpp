@@ -151,8 +151,13 @@ TEST(MapCreate, YesWritesTheEmptyFloorAndLeavesItPlain) {
   e.work.map.editFloor = 12;
   e.tables->FloorMap(3, 4, 5) = 7;
   e.tables->FloorTextStrings(2) = "old";
+  e.tables->ParameterBlock(data::pb::kTablesPrepared) = 1;
   e.run(EditorStep::MapCreate);
   EXPECT_TRUE(e.exists("D-CF2.DAT"));
+  // The next test play reads the floors again, and the new floor is edited.
+  EXPECT_EQ(e.tables->ParameterBlock(data::pb::kTablesPrepared).value(), 0);
+  EXPECT_EQ(e.at(55, 4), "どれにしますか ?");
+  EXPECT_EQ(e.at(0, 0).substr(0, std::string("地下12階").size()), "地下12階");
   EXPECT_EQ(e.tables->FloorMap(3, 4, 5).value(), 0);
   EXPECT_EQ(e.tables->FloorMap(0, 0, 0).value(), 0);
   EXPECT_EQ(e.tables->EditorParameterBlock(data::epb::kFloorOrUserKey).value(), 12);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,10 @@ namespace pb = data::pb;
 
 constexpr int kFacingSets = 15;
 
-/// "無し" takes clicks from y 386: the top rows of its outline do not.
-constexpr ui::ClickArea kNoneArea{0, 386, 85, 425, ""};
-constexpr ui::ClickArea kNextPageArea{440, 384, 580, 425, ""};
+/// "無し" takes clicks from y 386 and from x 0: the top rows of its outline
+/// do not, the column left of it does.
+const ui::MenuEntry kNone{1, 384, 85, 425, {0, 386, 85, 425, "none"}, 4, 22, "無し"_sj};
+const ui::MenuEntry kNextPage{440, 384, 580, 425, {440, 384, 580, 425, "next"}, 56, 22, "次のページを見る"_sj};
 constexpr int kStripTop = 360;
 
 constexpr std::array<const char*, kFacingSets> kFacingLabels{
@@ -57,9 +59,8 @@ void itemPage(Context& ctx, const MapState& state) {
   drawListPage(ctx, ListKind::Items);
   screen.filledBox(0, 360, 639, 431, 0);
   ui::blankRows(screen, 20, 23);
-  ui::drawButton(screen, 440, 384, 580, 425);
+  ui::drawMenu(screen, std::span(&kNextPage, 1));
   screen.setColour(6);
-  ui::printAt(screen, 56, 22, "次のページを見る"_sj);
 }
 
 std::optional<int> itemPick(Context& ctx, MapState& state, bool offerNone) {
@@ -67,8 +68,7 @@ std::optional<int> itemPick(Context& ctx, MapState& state, bool offerNone) {
   screen.setColour(6);
   ui::printAt(screen, 19, 23, "（キーボード入力はできません）"_sj);
   if (offerNone) {
-    ui::drawButton(screen, 1, 384, 85, 425);
-    ui::printAt(screen, 4, 22, "無し"_sj);
+    ui::drawMenu(screen, std::span(&kNone, 1));
   } else {
     screen.filledBox(0, 386, 86, 426, 0);
   }
@@ -76,8 +76,8 @@ std::optional<int> itemPick(Context& ctx, MapState& state, bool offerNone) {
     if (!ui::waitForInput(ctx).clicked) continue;
     const int x = num::whole(ctx.tables.ParameterBlock(pb::kClickX));
     const int y = num::whole(ctx.tables.ParameterBlock(pb::kClickY));
-    if (offerNone && kNoneArea.holds(x, y)) return 0;
-    if (kNextPageArea.holds(x, y)) {
+    if (offerNone && kNone.area.holds(x, y)) return 0;
+    if (kNextPage.area.holds(x, y)) {
       state.itemPage = nextListPage(state.itemPage);
       return std::nullopt;
     }

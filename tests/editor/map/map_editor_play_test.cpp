@@ -54,6 +54,9 @@ class MapScenario {
     return {std::istreambuf_iterator<char>(in), {}};
   }
   std::string dir() const { return folder_.path().string(); }
+  /// The screens `--pauses` kept, for the option `pausesOption()` gives.
+  std::string pauses() const { return bytes("pauses.txt"); }
+  std::string pausesOption() const { return "--pauses '" + dir() + "/pauses.txt'"; }
   std::filesystem::path path(const std::string& name) const { return folder_.path() / name; }
 
  private:
@@ -181,13 +184,10 @@ TEST(MapEditorPlay, AMissingFloorIsOfferedAndAForeignOneRefused) {
   EXPECT_TRUE(std::filesystem::exists(s.path("1-2F2.DAT")));
 
   std::filesystem::copy_file(s.path("1-3F2.DAT"), s.path("1-2F2.DAT"), std::filesystem::copy_options::overwrite_existing);
-  const std::string pauses = s.dir() + "/pauses.txt";
-  const Report refused = s.edit("key 2\n", "--pauses '" + pauses + "'");
+  const Report refused = s.edit("key 2\n", s.pausesOption());
   EXPECT_TRUE(textAt(refused, 17, 5, "地下何階を変更しますか ?"));
-  std::ifstream in(pauses);
-  const std::string shown{std::istreambuf_iterator<char>(in), {}};
-  EXPECT_NE(shown.find("--- pause 1000"), std::string::npos);
-  EXPECT_NE(shown.find("                             ＤＡＴＡが違います"), std::string::npos);
+  EXPECT_NE(s.pauses().find("--- pause 1000"), std::string::npos);
+  EXPECT_NE(s.pauses().find("                             ＤＡＴＡが違います"), std::string::npos);
 }
 
 TEST(MapEditorPlay, RoomsAreMarkedAndSaved) {
@@ -236,13 +236,10 @@ TEST(MapEditorPlay, ADiskErrorAtASaveIsRepeatedAndAFullDiskEndsTheRun) {
 
   MapScenario full;
   const std::string before = full.bytes("1-1F2.DAT");
-  const std::string pauses = full.dir() + "/pauses.txt";
-  const Report ended = full.edit("key 1\nkey 1\nkey q\nkey 1\n", "--fail-write 1:67 --pauses '" + pauses + "'");
+  const Report ended = full.edit("key 1\nkey 1\nkey q\nkey 1\n", "--fail-write 1:67 " + full.pausesOption());
   EXPECT_EQ(ended.end, "exit");
   EXPECT_EQ(full.bytes("1-1F2.DAT"), before);
-  std::ifstream in(pauses);
-  const std::string shown{std::istreambuf_iterator<char>(in), {}};
-  EXPECT_NE(shown.find(std::string(63, ' ') + "ＤＩＳＫにスペー"), std::string::npos);
+  EXPECT_NE(full.pauses().find(std::string(63, ' ') + "ＤＩＳＫにスペー"), std::string::npos);
 }
 
 }  // namespace
