@@ -99,6 +99,12 @@ void darkButton(Context& ctx) {
   ui::printAt(screen, 51, 4, shown ? "暗闇を表示しない      (M Key)"_sj : "暗闇を表示する        (M Key)"_sj);
 }
 
+void switchDarkness(Context& ctx) {
+  data::Tables& t = ctx.tables;
+  t.ParameterBlock(pb::kViewMode) = kDarknessShown - num::whole(t.ParameterBlock(pb::kViewMode));
+  darkButton(ctx);
+}
+
 void previewDraw(Context& ctx, const MapState& state) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
@@ -139,8 +145,7 @@ PreviewInput previewKey(Context& ctx, MapState& state) {
     if (x > 391 && x < 583 && y > 413) return {PreviewInput::Kind::Close, input};
     if (x > 203 && x < 325 && y > 413) return {PreviewInput::Kind::OtherMode, input};
     if (x > 391 && x < 583 && y > 69 && y < 91) {
-      t.ParameterBlock(pb::kViewMode) = kDarknessShown - num::whole(t.ParameterBlock(pb::kViewMode));
-      darkButton(ctx);
+      switchDarkness(ctx);
       continue;
     }
     if (x < 125 && y > 413) return {PreviewInput::Kind::Save, input};

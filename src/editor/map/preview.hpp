@@ -17,6 +17,10 @@ void previewOn(Context& ctx, const MapState& state);
 /// The darkness button, its words naming what it does next.
 void darkButton(Context& ctx);
 
+/// Dark zones shown in the view from its next redraw, or no longer shown;
+/// the button says so at once.
+void switchDarkness(Context& ctx);
+
 /// The facing's words, the view from the cursor's square, the information
 /// line.
 void previewDraw(Context& ctx, const MapState& state);

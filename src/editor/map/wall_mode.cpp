@@ -28,8 +28,6 @@ using namespace tarno::literals;
 namespace floor = data::floor;
 namespace pb = data::pb;
 
-constexpr int kDarknessShown = 99;
-
 /// One row of the legend: its words, its key and the code it stores on
 /// which edge. Row r takes clicks on y 18r to 18r + 17.
 struct LegendRow {
@@ -198,8 +196,7 @@ MapStep wallMode(Context& ctx, MapState& state) {
     }
     const char k = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : '\0';
     if (k == 'M' && state.wallPreviewOn == 1) {
-      t.ParameterBlock(pb::kViewMode) = kDarknessShown - num::whole(t.ParameterBlock(pb::kViewMode));
-      darkButton(ctx);
+      switchDarkness(ctx);
     } else if (k == 'O') {
       return leaveToModes(ctx, state);
     } else if (k == 'P') {
