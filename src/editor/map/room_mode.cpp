@@ -2,6 +2,7 @@
 // entry.
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "core/sjis.hpp"

@@ -2,6 +2,7 @@
 // by a click on the legend, with the 3D preview in place of the legend on
 // request.
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
