@@ -7,6 +7,8 @@
 
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
+#include "data/fields/items.hpp"
+#include "data/fields/monsters.hpp"
 #include "data/line_format.hpp"
 #include "data/tables.hpp"
 #include "editor/map/cell_info.hpp"
@@ -19,8 +21,9 @@ using namespace tarno::literals;
 namespace floor = data::floor;
 
 constexpr int kFirstColumn = 2;
-constexpr int kItemRows = 361;
-constexpr int kMonsterRows = 360;
+/// `ItemNames` rows 0-360 (row n for item n), `MonsterNames` rows 0-359.
+constexpr int kItemRows = data::kItemCount + 1;
+constexpr int kMonsterRows = data::kMonsterCount;
 constexpr int kAltarNameBytes = 16;
 
 /// Row 1 as it is written from column 2: each piece goes at the text
@@ -58,10 +61,10 @@ std::string hex(int v) {
 
 /// A name or text a damaged floor points past the table is empty.
 std::string itemName(const data::Tables& t, int item) {
-  return item >= 0 && item < kItemRows ? t.ItemNames(item, 0) : std::string();
+  return item >= 0 && item < kItemRows ? t.ItemNames(item, data::items::kTrueName) : std::string();
 }
 std::string monsterName(const data::Tables& t, int row) {
-  return row >= 0 && row < kMonsterRows ? t.MonsterNames(row, 0) : std::string();
+  return row >= 0 && row < kMonsterRows ? t.MonsterNames(row, data::monsters::kTrueName) : std::string();
 }
 std::string floorText(const data::Tables& t, int text) {
   return text >= 0 && text < data::kFloorTextCount ? t.FloorTextStrings(text) : std::string();

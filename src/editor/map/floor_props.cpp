@@ -10,6 +10,7 @@
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/editor_parameter_block.hpp"
+#include "data/fields/encounters.hpp"
 #include "data/fields/file_prefix.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/rule_settings.hpp"
@@ -282,8 +283,8 @@ MapStep floorProps(Context& ctx, MapState& state) {
 MapStep floorWrite(Context& ctx, MapState& state) {
   data::Tables& t = ctx.tables;
   const int row = state.editFloor - 1;
-  t.FloorEntryRules(row, 0) = t.FloorSettings(settings::kNoTeleportIn);
-  t.FloorEntryRules(row, 1) = t.FloorSettings(settings::kAlignmentRule);
+  t.FloorEntryRules(row, data::floor_entry::kTeleportField) = t.FloorSettings(settings::kNoTeleportIn);
+  t.FloorEntryRules(row, data::floor_entry::kAlignmentField) = t.FloorSettings(settings::kAlignmentRule);
   t.EditorParameterBlock(epb::kFloorOrUserKey) = state.editFloor;
   t.ParameterBlock(pb::kTablesPrepared) = 0;
   // The floor stays in its stored form: every way on reads a floor afresh.
