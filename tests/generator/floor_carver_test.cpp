@@ -34,8 +34,7 @@ test::CarvedBy carvedBy(Carving c) {
 class CarvedDungeons : public testing::TestWithParam<std::tuple<Carving, int, int>> {};
 
 std::string carvingName(const testing::TestParamInfo<std::tuple<Carving, int, int>>& info) {
-  const auto [carving, difficulty, depth] = info.param;
-  return "Difficulty" + std::to_string(difficulty) + "Depth" + std::to_string(depth);
+  return "Difficulty" + std::to_string(std::get<1>(info.param)) + "Depth" + std::to_string(std::get<2>(info.param));
 }
 
 TEST_P(CarvedDungeons, KeepEveryPromiseOverSeeds) {

@@ -65,11 +65,14 @@ inline bool drew(const platform::Screen& screen, const std::string& line) {
 inline testing::AssertionResult mirrorsPixels(const platform::Screen& a, const platform::Screen& b, int left, int top,
                                               int right, int bottom) {
   constexpr int kWidth = platform::kSurfaceWidth;
-  std::vector<unsigned char> inText(std::size_t(kWidth) * platform::kSurfaceHeight);
-  unsigned char* const mask = inText.data();
+  // The mask is made only for screens that hold graphic texts.
+  static const std::vector<unsigned char> kNoText(std::size_t(kWidth) * platform::kSurfaceHeight);
+  std::vector<unsigned char> inText;
   const auto markTexts = [&](const platform::Screen& screen, bool mirrored) {
     for (const auto& op : screen.drawLog()) {
       if (op.kind != platform::DrawOp::Kind::GraphicText) continue;
+      if (inText.empty()) inText.assign(kNoText.size(), 0);
+      unsigned char* const mask = inText.data();
       const int width = platform::kCellWidth * op.hmag * int(op.text.size());
       const int height = platform::kCellHeight * op.vmag;
       for (int y = std::max(op.y1, 0); y < std::min(op.y1 + height, platform::kSurfaceHeight); ++y)
@@ -81,6 +84,7 @@ inline testing::AssertionResult mirrorsPixels(const platform::Screen& a, const p
   };
   markTexts(a, false);
   markTexts(b, true);
+  const unsigned char* const mask = inText.empty() ? kNoText.data() : inText.data();
   const platform::Rgb* const pa = a.composed().pixels().data();
   const platform::Rgb* const pb = b.composed().pixels().data();
   int differing = 0;
