@@ -1,5 +1,7 @@
 #include "dungeon/walk_clicks.hpp"
 
+#include "data/parameter_block.hpp"
+
 namespace tarno::dungeon {
 namespace {
 
@@ -8,7 +10,7 @@ WalkClick key(const char* k) { return {WalkClick::Kind::Key, k}; }
 }  // namespace
 
 WalkClick walkClick(int x, int y, int testPlayState, bool mapOffered) {
-  if (testPlayState == 3 && x >= 362 && x <= 434 && y >= 46 && y <= 78) return {WalkClick::Kind::DirectMove};
+  if (testPlayState == data::pb::test_play::k2d && x >= 362 && x <= 434 && y >= 46 && y <= 78) return {WalkClick::Kind::DirectMove};
   const bool middleX = x >= 200 && x <= 440;
   const bool middleY = y >= 140 && y <= 290;
   if (middleX && middleY) {
@@ -27,7 +29,7 @@ WalkClick walkClick(int x, int y, int testPlayState, bool mapOffered) {
   if (x < 200 && y < 140) return key("G");
   if (x > 440 && y < 140) return key("P");
   if (x < 200) return key("Z");
-  if (testPlayState > 1) return {WalkClick::Kind::DisplaySwitch};
+  if (data::pb::test_play::inTestPlay(testPlayState)) return {WalkClick::Kind::DisplaySwitch};
   if (mapOffered) return key("V");
   return {};
 }
