@@ -17,7 +17,7 @@
 namespace tarno::editor::map {
 
 enum class MapStep {
-  FloorChoice = sites::kMapEditor.first,  ///< "地下何階を変更しますか ?"
+  FloorChoice = sites::kEditorMap.first,  ///< "地下何階を変更しますか ?"
   CreateEveryFloor,  ///< every floor carved anew and written
   LoadFloor,         ///< the chosen floor read
   ModeChoice,        ///< the mode choice on a cleared screen with the grid drawn
@@ -34,9 +34,8 @@ enum class MapStep {
   LeaveProgramEnd,
   Left = 0,
 };
-static_assert(sites::kMapEditor.holds(static_cast<int>(MapStep::FloorChoice)) &&
-                  sites::kMapEditor.holds(static_cast<int>(MapStep::LeaveProgramEnd)),
-              "the map editor's steps leave its site range");
+static_assert(sites::keepsTo(sites::kEditorMap, MapStep::FloorChoice, MapStep::LeaveProgramEnd),
+              "the map editor's steps keep to their site range");
 
 /// Where the map editor leaves to.
 enum class MapOutcome {
