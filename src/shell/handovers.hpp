@@ -9,6 +9,7 @@
 #include "dungeon/handovers.hpp"
 #include "dungeon/walk.hpp"
 #include "shell/state.hpp"
+#include "town/handovers.hpp"
 
 namespace tarno::shell {
 
@@ -37,6 +38,9 @@ struct Handovers {
   std::function<Step(Context&, dungeon::Entry, const dungeon::Handovers&)> walk = enterDungeon;
   /// What the walk hands to the battle, the character screen and the spells.
   dungeon::Handovers dungeon;
+  /// What the town's facilities hand to the character screen and the
+  /// spells: until the character screen is built, the walk's stand-in.
+  town::Handovers town{dungeon.chara, dungeon.chara, dungeon.spells};
 };
 
 }  // namespace tarno::shell

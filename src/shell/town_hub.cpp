@@ -4,6 +4,7 @@
 #include "data/files/scenario_files.hpp"
 #include "data/tables.hpp"
 #include "shell/town_hub_parts.hpp"
+#include "town/visit.hpp"
 #include "ui/music.hpp"
 #include "ui/not_built.hpp"
 
@@ -11,7 +12,7 @@ namespace tarno::shell {
 
 // Every accepted entry leaves the hub; the places not built yet come back
 // to it, which draws the whole screen again as their return would.
-Step townHub(Context& ctx, ShellState&, bool menuOnly) {
+Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& facilities, bool menuOnly) {
   data::Tables& t = ctx.tables;
   for (;; menuOnly = false) {
     if (menuOnly) {
@@ -36,9 +37,12 @@ Step townHub(Context& ctx, ShellState&, bool menuOnly) {
       ui::startPlaceMusic(ctx, "GUILD");
       ui::showNotBuilt(ctx, t.TermTable(data::terms::kTrainingGrounds));
       ui::closePlaceMusic(ctx);
-    } else {
+    } else if (entry == 2 || entry == 5) {
       town::prepareFacility(t);
       ui::showNotBuilt(ctx, t.TermTable(entry));
+    } else {
+      town::prepareFacility(t);
+      tarno::town::visit(ctx, static_cast<tarno::town::Facility>(entry), state.town, state.promptBlink, facilities);
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "shell/party/carrying.hpp"
 
+#include <algorithm>
+
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
@@ -31,6 +33,14 @@ bool mayCarry(const data::Tables& t, int row, int item) {
 int firstFreeSlot(const data::Tables& t, int row) {
   for (int slot = 1; slot <= settings::itemSlots(t); ++slot) {
     if (adv::itemNumber(t, row, slot) == data::items::kNoItem) return slot;
+  }
+  return 0;
+}
+
+int occupiedSlot(const data::Tables& t, int row, int n) {
+  const int slots = std::min(settings::itemSlots(t), adv::kItemSlotCount);
+  for (int slot = 1; slot <= slots; ++slot) {
+    if (adv::itemNumber(t, row, slot) != data::items::kNoItem && --n == 0) return slot;
   }
   return 0;
 }

@@ -19,4 +19,10 @@ bool mayCarry(const data::Tables& t, int row, int item);
 /// `row` whose item number is 0, or 0 when every slot holds an item.
 int firstFreeSlot(const data::Tables& t, int row);
 
+/// The item slot (1 up to the scenario's slot count) of roster row `row`
+/// that holds its n-th item (n from 1), counting only slots whose item
+/// number is not 0, so that a hole a broken item left is passed over; 0
+/// when there is no n-th item.
+int occupiedSlot(const data::Tables& t, int row, int n);
+
 }  // namespace tarno::shell::party
