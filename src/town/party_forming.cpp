@@ -1,6 +1,7 @@
 #include "town/party_forming.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "core/numbers.hpp"
 #include "data/fields/adventurers.hpp"
@@ -38,7 +39,11 @@ std::vector<int> waitingRows(const data::Tables& t) {
   return rows;
 }
 
-char waitingKey(int n) { return static_cast<char>(n <= 9 ? '0' + n : 'A' + n - 10); }
+std::string_view waitingKey(int n) {
+  static constexpr std::array<std::string_view, kMostWaiting + 1> kKeys{
+      "", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"};
+  return kKeys.at(static_cast<std::size_t>(n));
+}
 
 std::optional<int> waitingEntryOfKey(std::string_view key) {
   if (key.size() != 1) return std::nullopt;

@@ -27,7 +27,7 @@ bool partyFull(const data::Tables& t);
 std::vector<int> waitingRows(const data::Tables& t);
 
 /// The key of waiting entry n (1-20): "1"-"9", then "A"-"K".
-char waitingKey(int n);
+std::string_view waitingKey(int n);
 
 /// The waiting entry (1-20) a key names, either case for the letters, or
 /// nothing for any other key.

@@ -12,11 +12,9 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
-#include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_line.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "town/click_tokens.hpp"
@@ -43,19 +41,14 @@ constexpr int kGraphicMenuColour = 13;
 /// The lower row of entries takes clicks down to the screen's edge.
 constexpr int kScreenBottom = std::numeric_limits<int>::max();
 
-constexpr std::array<std::string_view, kMostWaiting + 1> kWaitingKeys{
-    "", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"};
-
 std::string classNameCut(const data::Tables& t, int row, std::size_t bytes) {
   return std::string(sjis::cutToBytes(t.ClassNames(adv::classRow(t, row)), bytes));
 }
 
 /// HP in four positions, " / ", then the maximum as a plain number.
 void printHitPoints(platform::Screen& screen, const data::Tables& t, int row, int column, int textRow) {
-  const int hp = num::whole(t.CharacterTable(row, adv::field::kHitPoints));
-  const float max = static_cast<float>(t.CharacterTable(row, adv::field::kMaxHitPoints));
-  ui::printAt(screen, column, textRow, rightAligned(hp, 4) + " / ");
-  ui::printAt(screen, column + 6, textRow, data::singleLine(max));
+  ui::printAt(screen, column, textRow, rightAligned(num::whole(t.CharacterTable(row, adv::field::kHitPoints)), 4) + " / ");
+  ui::printAt(screen, column + 6, textRow, plainNumber(num::whole(t.CharacterTable(row, adv::field::kMaxHitPoints))));
 }
 
 void drawFixedParts(Context& ctx) {
@@ -177,8 +170,6 @@ int drawWaitingNames(Context& ctx) {
 }
 
 void drawNameHint(Context& ctx) { ctx.io.screen().graphicText(372, 354, "名前クリックでデータ確認できます"_sj, 13); }
-
-std::string_view waitingKeyText(int n) { return kWaitingKeys[n]; }
 
 TownStep pubStart(Visit& v) {
   data::Tables& t = v.ctx.tables;

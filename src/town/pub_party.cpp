@@ -34,7 +34,7 @@ int drawWaitingButtons(Context& ctx) {
   const std::vector<int> rows = waitingRows(t);
   for (int n = 1; n <= static_cast<int>(rows.size()); ++n) {
     ui::drawButton(screen, 12, 18 * n, 116, 18 * n + 17);
-    ui::printAt(screen, 0, n, waitingKeyText(n));
+    ui::printAt(screen, 0, n, waitingKey(n));
     ui::printAt(screen, 2, n, t.CharacterNames(rows[n - 1]));
   }
   return static_cast<int>(rows.size());
@@ -56,7 +56,7 @@ constexpr ui::ClickArea kBack{432, 390, 480, 420, "0"};
 /// The waiting entry chosen (1 to `count`), or 0 for back.
 int pickWaiting(Context& ctx, int count) {
   std::vector<ui::ClickArea> areas{kBack};
-  for (int n = 1; n <= count; ++n) areas.push_back({12, 18 * n, 116, 18 * n + 17, waitingKeyText(n)});
+  for (int n = 1; n <= count; ++n) areas.push_back({12, 18 * n, 116, 18 * n + 17, waitingKey(n)});
   for (;;) {
     const std::string key = ui::waitForKeyOrArea(ctx, areas);
     if (key == "0") return 0;

@@ -65,7 +65,7 @@ TEST_F(Forming, TwentyWaitInRosterOrderAndTheLetterKeysReachThem) {
   const std::vector<Case> cases{{"1", 1}, {"9", 9}, {"A", 10}, {"a", 10}, {"K", 20}, {"k", 20},
                                 {"L", std::nullopt}, {"0", std::nullopt}, {"+", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(waitingEntryOfKey(c.key), c.entry) << c.key;
-  EXPECT_EQ(waitingKey(12), 'C');
+  EXPECT_EQ(waitingKey(12), "C");
 }
 
 TEST_F(Forming, APartyLimitAboveEightHoldsToTheEightPlaces) {
