@@ -86,6 +86,17 @@ TEST_F(FacilitiesEndToEnd, TheTempleCuresForItsFee) {
   EXPECT_TRUE(textAt(menu, 29, 7, "目的はどちらですか ?"));
 }
 
+TEST_F(FacilitiesEndToEnd, AFailedRevivalLeavesASoulAndChanceOneHundredAndSixtyRevives) {
+  const std::string dead = "--set CharacterTable,2,0=20000 --set CharacterCounters,0,1=500 --set SystemSettings,24=410300 ";
+  write(dead + "--set SystemSettings,23=410200");
+  const Report failed = play("key 4\nkey 1\nkey 1\nkey 1\n");
+  EXPECT_TRUE(textAt(failed, 23, 8, "カイ は蘇生に失敗した !"));
+  EXPECT_TRUE(textAt(play("key 4\nkey 1\nkey 1\nkey 1\nkey x\n"), 59, 5, "霊魂"));
+
+  write(dead + "--set SystemSettings,23=1600200");
+  EXPECT_TRUE(textAt(play("key 4\nkey 1\nkey 1\nkey 1\n"), 23, 8, "カイ は回復した"));
+}
+
 TEST_F(FacilitiesEndToEnd, TheInnHealsWeekByWeek) {
   write("--set CharacterTable,0,4=5 --set CharacterTable,0,5=10 --set CharacterCounters,0,1=50", 1);
   const Report rooms = play("key 3\n");
@@ -101,6 +112,20 @@ TEST_F(FacilitiesEndToEnd, TheInnHealsWeekByWeek) {
   const Report stayed = play("key 3\nkey 2\n");
   EXPECT_TRUE(textAt(stayed, 48, 4, "所持金    0"));
   EXPECT_TRUE(textAt(stayed, 25, 5, " 10 / 10"));
+
+  const Report out = play("key 3\nkey 0\n");
+  EXPECT_EQ(media().back().substr(0, 4), "PLAY") << "the town's music again";
+  EXPECT_TRUE(logged("CLOSE MIDI1"));
+  EXPECT_TRUE(textAt(out, 31, 2, "どこへ行きますか ?"));
+}
+
+TEST_F(FacilitiesEndToEnd, AnOldGuestRetiresAtTheInn) {
+  write("--set CharacterTable,0,6=-7910 --set SystemSettings,71=10000");
+  const Report retired = play("key 3\nkey 1\nkey 1\n");
+  EXPECT_TRUE(textAt(retired, 23, 12, "アレン は高齢のため"));
+  EXPECT_TRUE(textAt(retired, 27, 14, "引退しました"));
+  const Report town = play("key 3\nkey 1\nkey 1\nkey x\n");
+  EXPECT_TRUE(textAt(town, 31, 2, "どこへ行きますか ?"));
 }
 
 TEST_F(FacilitiesEndToEnd, AnEighthAbilityBeyondItsTableModifiesNoFee) {
