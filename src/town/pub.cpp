@@ -2,7 +2,6 @@
 // entries that lead away from it and back to its start.
 
 #include <array>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
+#include "platform/geometry.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
@@ -39,7 +39,7 @@ namespace terms = data::terms;
 
 constexpr int kGraphicMenuColour = 13;
 /// The lower row of entries takes clicks down to the screen's edge.
-constexpr int kScreenBottom = std::numeric_limits<int>::max();
+constexpr int kScreenBottom = platform::kSurfaceHeight - 1;
 
 std::string classNameCut(const data::Tables& t, int row, std::size_t bytes) {
   return std::string(sjis::cutToBytes(t.ClassNames(adv::classRow(t, row)), bytes));

@@ -58,7 +58,7 @@ TEST(Pub, ClicksAndKeysLandWhereTheirBandsSay) {
   cases.push_back({Script().click(100, 431), {}, 18, "どれを変更しますか ?"});
   cases.push_back({Script().click(200, 420), {}, -1, ""});
   cases.push_back({Script().click(300, 420), {"reference"}, -1, ""});
-  cases.push_back({Script().click(500, 470), {}, -1, "", true});
+  cases.push_back({Script().click(500, 431), {}, -1, "", true});
   cases.push_back({Script().click(450, 390), {"character 0"}, -1, ""});
   cases.push_back({Script().click(372, 67), {"character 1000"}, -1, ""});
   cases.push_back({Script().click(476, 95), {"character 1000"}, -1, ""});
