@@ -158,7 +158,7 @@ void stepForward(Context& ctx) {
     platform::Screen& screen = ctx.io.screen();
     screen.setColour(6);
     screen.locate(24, 10);
-    screen.print(t.MonsterNames(ba::groupMonster(t, g), ba::nameColumn(t, g)) + "は前に出た"_sj);
+    screen.print(ba::shownName(t, g) + "は前に出た"_sj);
     ctx.io.sleep(1000);
     screen.locate(24, 10);
     screen.print(std::string(26, ' '));

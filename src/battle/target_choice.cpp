@@ -88,7 +88,7 @@ void drawGroupList(Context& ctx, int slot, int reach) {
     }
     screen.setColour(may ? 6 : 3);
     ui::printAt(screen, 21, 8 + 2 * g,
-                std::to_string(g + 1) + "  " + t.MonsterNames(ba::groupMonster(t, g), ba::nameColumn(t, g)));
+                std::to_string(g + 1) + "  " + ba::shownName(t, g));
   }
   const bool turning = num::mod(ba::slotValue(t, slot - 1, ba::slot::kCommand), 10) == command::kTurning;
   screen.setColour(7);

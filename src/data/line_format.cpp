@@ -204,6 +204,8 @@ std::string longLine(std::int32_t v) {
   return line.append(std::to_string(magnitude)).append(" ");
 }
 
+std::string printedNumber(double v) { return singleLine(static_cast<float>(v)); }
+
 std::string computedText(double v) { return signPosition(v) + numberText(v, kComputedDigits, 'D'); }
 
 // --- writing ---

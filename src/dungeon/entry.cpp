@@ -168,11 +168,6 @@ void placeParty(data::Tables& t, Square s) {
 
 }  // namespace
 
-void dropWaitingKeys(Context& ctx) {
-  while (!ctx.io.pendingKey().empty()) {
-  }
-}
-
 void startDungeonMusic(Context& ctx) { ui::startPlaceMusic(ctx, "DUNGEO"); }
 
 DungeonStep enterAtSavedFloor(Walk& w) {
@@ -223,7 +218,7 @@ DungeonStep showPanelAndMusic(Walk& w) {
 }
 
 DungeonStep flushKeys(Walk& w) {
-  dropWaitingKeys(w.ctx);
+  ui::dropWaitingKeys(w.ctx);
   return DungeonStep::Pass;
 }
 

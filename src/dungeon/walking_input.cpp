@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "dungeon/walk_parts.hpp"
 #include "platform/keys.hpp"
 #include "platform/platform.hpp"
+#include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/music.hpp"
 #include "ui/waits.hpp"
@@ -95,7 +97,8 @@ DungeonStep directMove(Walk& w) {
   data::Tables& t = w.t();
   platform::Screen& screen = w.ctx.io.screen();
   for (int row = 18; row <= 23; ++row) ui::printAt(screen, 50, row, std::string(28, ' '));
-  screen.filledBox(362, 46, 434, 78, 0);
+  const ui::MenuEntry& button = directMoveButton();
+  screen.filledBox(button.left, button.top, button.right, button.bottom, 0);
   ui::printAt(screen, 50, 20, "マップ上の行きたい所を"_sj);
   ui::printAt(screen, 50, 21, "左クリックしてください"_sj);
   int x = 0;
@@ -195,9 +198,7 @@ DungeonStep walkingInput(Walk& w) {
   }
   if (s.straightOn == 1) return dispatchKey(w, "8");
   if (t.ParameterBlock(pb::kTestPlayState) == kTestPlay2d) {
-    platform::Screen& screen = w.ctx.io.screen();
-    ui::drawButton(screen, 362, 46, 434, 78);
-    screen.graphicText(366, 54, "直接移動"_sj, 13);
+    ui::drawMenu(w.ctx.io.screen(), std::span(&directMoveButton(), 1));
   }
   for (;;) {
     const ui::Input input = ui::waitForInput(w.ctx);

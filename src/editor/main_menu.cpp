@@ -74,7 +74,7 @@ EditorStep mainMenu(Context& ctx, EditorRun& run) {
   ui::printAt(screen, 27, 8, "どれを変更しますか ?"_sj);
   const std::vector<ui::MenuEntry> entries = menuEntries(run.editedFlag);
   ui::drawMenu(screen, entries);
-  for (int k = 1; k <= kMenuEntries; ++k) ui::printAt(screen, 7, 2 * k + 8, data::singleLine(static_cast<float>(k)));
+  for (int k = 1; k <= kMenuEntries; ++k) ui::printAt(screen, 7, 2 * k + 8, data::printedNumber(k));
   for (;;) {
     const int entry = ui::keyValue(ui::waitForEntry(ctx, entries));
     if (entry < 1 || entry > kMenuEntries) continue;

@@ -69,19 +69,6 @@ void drawDifficultyPicker(Context& ctx) {
   }
 }
 
-/// Waits as every wait does until `meaning` gives a value for a key or a click.
-template <class KeyMeaning, class ClickMeaning>
-int waitForChoice(Context& ctx, KeyMeaning keyMeaning, ClickMeaning clickMeaning) {
-  for (;;) {
-    const ui::Input in = ui::waitForInput(ctx);
-    const auto& pb = ctx.tables.ParameterBlock;
-    const std::optional<int> value =
-        in.clicked ? clickMeaning(num::whole(pb(data::pb::kClickX)), num::whole(pb(data::pb::kClickY)))
-                   : keyMeaning(in.key);
-    if (value) return *value;
-  }
-}
-
 }  // namespace
 
 std::optional<int> depthForKey(std::string_view key) {
@@ -118,11 +105,11 @@ void askDepthAndDifficulty(Context& ctx, Choices& choices) {
   printAt(ctx, 15, 1, kTitleColour, "ＴＡＲＮＯ シナリオメーカー  for WINDOWS 95以降");
   drawDepthPicker(ctx);
   printAt(ctx, 25, 4, kQuestionColour, "迷宮は地下何階までですか ?");
-  choices.depth = waitForChoice(ctx, depthForKey, depthAtClick);
+  choices.depth = ui::waitForMeaning(ctx, depthForKey, [](ui::Click c) { return depthAtClick(c.x, c.y); });
   data::settings::setDungeonDepth(ctx.tables, choices.depth);
   drawDifficultyPicker(ctx);
   printAt(ctx, 32, 19, kQuestionColour, "難易度は ?");
-  choices.difficulty = waitForChoice(ctx, difficultyForKey, difficultyAtClick);
+  choices.difficulty = ui::waitForMeaning(ctx, difficultyForKey, [](ui::Click c) { return difficultyAtClick(c.x, c.y); });
 }
 
 }  // namespace tarno::generator

@@ -46,7 +46,7 @@ void listOlderFloors(Context& ctx, int floors) {
 }  // namespace
 
 std::string floorProgressLine(int floor) {
-  return "ただいま 地下"_sj + data::singleLine(static_cast<float>(floor)) + "階　ＭＡＰ ＤＡＴＡ 読み込み中"_sj;
+  return "ただいま 地下"_sj + data::printedNumber(floor) + "階　ＭＡＰ ＤＡＴＡ 読み込み中"_sj;
 }
 
 std::string floorListLine(int floor, int state) {

@@ -3,6 +3,7 @@
 #include "data/fields/terms.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/tables.hpp"
+#include "shell/facility_exit.hpp"
 #include "shell/town_hub_parts.hpp"
 #include "town/visit.hpp"
 #include "ui/music.hpp"
@@ -16,21 +17,21 @@ Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& faci
   data::Tables& t = ctx.tables;
   for (;; menuOnly = false) {
     if (menuOnly) {
-      town::drawMenu(ctx);
+      hub::drawMenu(ctx);
     } else {
-      town::drawTown(ctx);
+      hub::drawTown(ctx);
     }
-    int entry = town::readEntry(ctx);
-    while (entry <= 8 && town::refused(t, entry)) entry = town::readEntry(ctx);
+    int entry = hub::readEntry(ctx);
+    while (entry <= 8 && hub::refused(t, entry)) entry = hub::readEntry(ctx);
 
-    if (entry == town::kBackToEditor) return Step::Editor;
-    if (entry == town::kSaveAndEnd) data::files::saveGame(ctx);
+    if (entry == hub::kBackToEditor) return Step::Editor;
+    if (entry == hub::kSaveAndEnd) data::files::saveGame(ctx);
     ui::closePlaceMusic(ctx);
-    if (entry == town::kSaveAndEnd || entry == town::kEndWithoutSaving) return Step::EndProgram;
+    if (entry == hub::kSaveAndEnd || entry == hub::kEndWithoutSaving) return Step::EndProgram;
 
     if (entry == 8) return Step::DungeonResume;
     if (entry == 7) {
-      town::prepareNewDescent(t);
+      hub::prepareNewDescent(t);
       return Step::DungeonNewDescent;
     }
     if (entry == 6) {
@@ -38,11 +39,13 @@ Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& faci
       ui::showNotBuilt(ctx, t.TermTable(data::terms::kTrainingGrounds));
       ui::closePlaceMusic(ctx);
     } else if (entry == 2 || entry == 5) {
-      town::prepareFacility(t);
+      hub::prepareFacility(t);
       ui::showNotBuilt(ctx, t.TermTable(entry));
     } else {
-      town::prepareFacility(t);
-      tarno::town::visit(ctx, static_cast<tarno::town::Facility>(entry), state.town, state.promptBlink, facilities);
+      hub::prepareFacility(t);
+      const town::Outcome outcome =
+          town::visit(ctx, static_cast<town::Facility>(entry), state.town, state.promptBlink, facilities);
+      if (outcome == town::Outcome::LeftThroughChooser) leaveFacility(ctx);
     }
   }
 }

@@ -7,7 +7,7 @@
 #include "shell/party/slots.hpp"
 #include "shell/town_hub_parts.hpp"
 
-namespace tarno::shell::town {
+namespace tarno::shell::hub {
 
 namespace adv = data::adventurers;
 namespace pe = data::party::element;
@@ -32,4 +32,4 @@ void prepareFacility(data::Tables& t) {
   for (int e = pe::kFloorAndFacing; e <= pe::kTimedLight; ++e) t.PartyState(e) = 0;
 }
 
-}  // namespace tarno::shell::town
+}  // namespace tarno::shell::hub

@@ -22,7 +22,7 @@
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
-namespace tarno::shell::town {
+namespace tarno::shell::hub {
 namespace {
 
 using namespace tarno::literals;
@@ -160,4 +160,4 @@ int readEntry(Context& ctx) {
   }
 }
 
-}  // namespace tarno::shell::town
+}  // namespace tarno::shell::hub

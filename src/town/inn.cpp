@@ -13,7 +13,8 @@
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
-#include "town/facility_services.hpp"
+#include "shell/party/member_picker.hpp"
+#include "town/age_check.hpp"
 #include "town/fees.hpp"
 #include "town/inn_rules.hpp"
 #include "town/screen_text.hpp"
@@ -111,7 +112,7 @@ TownStep innEntrance(Visit& v) {
   screen.setColour(6);
   const std::string& name = t.TermTable(terms::kInn);
   ui::printAt(screen, sjis::centredColumn(38, name), 2, name);
-  const std::optional<int> slot = chooseFacilityMember(v.ctx);
+  const std::optional<int> slot = shell::party::chooseMember(v.ctx);
   if (!slot) return leave(v, Outcome::LeftThroughChooser);
   v.values.chosenSlot = *slot;
   return TownStep::InnRooms;
@@ -150,7 +151,7 @@ TownStep innStay(Visit& v) {
   // The weeks follow one another without a wait.
   for (;;) {
     beginWeek(t, v.ctx.random, row, entry, price);
-    if (checkFacilityAge(v)) return TownStep::InnLeave;
+    if (checkAge(v.ctx, v.values.chosenSlot, v.promptBlink)) return TownStep::InnLeave;
     if (entry == kLobby) return TownStep::InnLeave;
     const bool full = healWeek(t, row, entry);
     printPurseAndHitPoints(v.ctx.io.screen(), t, row);

@@ -38,6 +38,7 @@ namespace rules = data::settings;
 namespace terms = data::terms;
 
 constexpr int kGraphicMenuColour = 13;
+constexpr int kRefusedGraphicColour = 5;
 /// The lower row of entries takes clicks down to the screen's edge.
 constexpr int kScreenBottom = platform::kSurfaceHeight - 1;
 
@@ -106,10 +107,12 @@ ui::MenuEntry menuEntry(int key, int left, int top, int bottom, int clickBottom,
   const int right = left + (left == 226 ? 188 : 172);
   const int textX = left - 10;
   const int textY = top + 3;
-  return {left, top, right, bottom,
-          {left, top, right, clickBottom, kKeys[key]},
-          0, 0, std::move(label), kGraphicMenuColour, enabled,
-          ui::GraphicLabel{textX + 24, textY, 1, textX, textY}};
+  ui::MenuEntry entry{left, top, right, bottom,
+                      {left, top, right, clickBottom, kKeys[key]},
+                      0, 0, std::move(label), kGraphicMenuColour, enabled,
+                      ui::GraphicLabel{textX + 24, textY, 1, textX, textY}};
+  entry.refusedColour = kRefusedGraphicColour;
+  return entry;
 }
 
 /// The six entries; entries 4 and 5 are drawn as one line of text over two

@@ -150,7 +150,7 @@ TownStep templeList(Visit& v) {
   const data::Tables& t = v.ctx.tables;
   platform::Screen& screen = v.ctx.io.screen();
   screen.filledBox(20, 1, 619, 421, 0);
-  for (int row = 2; row <= 17; ++row) ui::printAt(screen, 20, row, std::string(50, ' '));
+  ui::blankRows(screen, 2, 17, 20, 50);
   const std::vector<int> rows = patientRows(t);
   if (rows.empty()) return TownStep::TempleMenu;
   drawPatients(v.ctx, rows);
@@ -193,8 +193,5 @@ TownStep templeResult(Visit& v) {
   ui::messageWait(v.ctx);
   return TownStep::TempleList;
 }
-
-TownStep uncurseChoice(Visit& v) { return leave(v, Outcome::BackToTown); }
-TownStep uncurseList(Visit& v) { return leave(v, Outcome::BackToTown); }
 
 }  // namespace tarno::town

@@ -62,7 +62,7 @@ void drawScale(platform::Screen& screen, const Layout& l) {
 
 std::string currentSetting(double time) {
   if (time == kEndless) return "(現在 無限)"_sj;
-  return "(現在 "_sj + data::singleLine(static_cast<float>(num::intFloor(time / 100))) + ")";
+  return "(現在 "_sj + data::printedNumber(num::intFloor(time / 100)) + ")";
 }
 
 void draw(Context& ctx, const Layout& l) {

@@ -25,12 +25,6 @@ constexpr int kLuck = 7;  // the seventh ability
 
 }  // namespace
 
-std::string shownName(const data::Tables& t, int g) {
-  return t.MonsterNames(ba::groupMonster(t, g), ba::nameColumn(t, g));
-}
-
-std::string shownNumber(double v) { return data::singleLine(static_cast<float>(v)); }
-
 void say(Context& ctx, int column, int row, std::string_view text) { ui::printAt(ctx.io.screen(), column, row, text); }
 
 void clearRiderLine(Context& ctx) {
