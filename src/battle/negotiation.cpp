@@ -30,7 +30,6 @@ namespace rules = data::settings;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kBefriendAbility = ba::slot::ability(8);
 
 int typeOffset(int type) {
   switch (type) {
@@ -46,7 +45,7 @@ int typeOffset(int type) {
 
 int bestBefriending(const data::Tables& t) {
   int best = 0;
-  for (int s = 1; s <= memberCount(t); ++s) best = std::max(best, ba::slotValue(t, s - 1, kBefriendAbility));
+  for (int s = 1; s <= memberCount(t); ++s) best = std::max(best, ba::slotValue(t, s - 1, ba::slot::ability(adv::abilities::kBefriend)));
   return best;
 }
 

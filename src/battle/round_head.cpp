@@ -36,7 +36,6 @@ namespace rules = data::settings;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kAgilityField = ba::slot::ability(5);
 constexpr int kAbilityOnly = 10;  // the stored initiative rule without a weight of chance
 constexpr int kPureChance = 16;
 constexpr int kPartyMost = 300;
@@ -134,7 +133,7 @@ void rollInitiative(Context& ctx, BattleState& state) {
   const int s = !weighted ? rule : rule > kPureChance ? 6 : rule < kAbilityOnly ? rule + 6 : rule - 10;
   if (weighted) fillInitiativeModifiers(t, m);
   for (int k = 0; k < members; ++k) {
-    const int a = ba::slotValue(t, k, kAgilityField);
+    const int a = ba::slotValue(t, k, ba::slot::ability(adv::abilities::kAgility));
     const int modifier = mods::modifier(t, mods::kAbility5Initiative, a);
     int v = 0;
     if (rule == kPureChance) {

@@ -65,7 +65,7 @@ Decimal roundHalfUp(Decimal d, int count) {
       std::size_t i = keep;
       while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
       if (i == 0) {
-        d.digits = "1";  // 999999|5 → 1 at the next power
+        d.digits.assign(1, '1');  // 999999|5 → 1 at the next power
         ++d.power;
       } else {
         ++d.digits[i - 1];

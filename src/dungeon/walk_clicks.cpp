@@ -1,6 +1,7 @@
 #include "dungeon/walk_clicks.hpp"
 
 #include "core/sjis.hpp"
+#include "data/parameter_block.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -25,7 +26,7 @@ const ui::MenuEntry& directMoveButton() {
 }
 
 WalkClick walkClick(int x, int y, int testPlayState, bool mapOffered) {
-  if (testPlayState == 3 && directMoveButton().area.holds(x, y)) return {WalkClick::Kind::DirectMove};
+  if (testPlayState == data::pb::test_play::k2d && directMoveButton().area.holds(x, y)) return {WalkClick::Kind::DirectMove};
   const bool middleX = x >= 200 && x <= 440;
   const bool middleY = y >= 140 && y <= 290;
   if (middleX && middleY) {
@@ -44,7 +45,7 @@ WalkClick walkClick(int x, int y, int testPlayState, bool mapOffered) {
   if (x < 200 && y < 140) return key("G");
   if (x > 440 && y < 140) return key("P");
   if (x < 200) return key("Z");
-  if (testPlayState > 1) return {WalkClick::Kind::DisplaySwitch};
+  if (data::pb::test_play::inTestPlay(testPlayState)) return {WalkClick::Kind::DisplaySwitch};
   if (mapOffered) return key("V");
   return {};
 }

@@ -31,7 +31,6 @@ using namespace tarno::literals;
 namespace pb = data::pb;
 namespace pe = data::party::element;
 
-constexpr int kTestPlay2d = 3;
 
 bool oneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
   return std::ranges::find(keys, key) != keys.end();
@@ -44,13 +43,13 @@ const std::string kRight(1, static_cast<char>(platform::keycode::kRight));
 
 bool earlyCampKey(std::string_view key) { return oneOf(key, {"1", "0", "z", "Z"}); }
 
-bool testPlay(const data::Tables& t) { return t.ParameterBlock(pb::kTestPlayState) > 1; }
+bool testPlay(const data::Tables& t) { return pb::test_play::inTestPlay(t.ParameterBlock(pb::kTestPlayState)); }
 
 /// A move's caption in the middle of the view, then its pause.
 void caption(Walk& w, int x, const char* text, int pauseMs, bool everyDisplay = false) {
   data::Tables& t = w.t();
   if (t.ParameterBlock(pb::kViewMode) != 0) return;
-  if (!everyDisplay && t.ParameterBlock(pb::kTestPlayState) == kTestPlay2d) return;
+  if (!everyDisplay && t.ParameterBlock(pb::kTestPlayState) == pb::test_play::k2d) return;
   w.ctx.io.screen().graphicText(x, 206, text, 13);
   w.ctx.io.sleep(pauseMs);
 }
@@ -82,7 +81,7 @@ DungeonStep redrawDisplay(Walk& w) {
   data::Tables& t = w.t();
   platform::Screen& screen = w.ctx.io.screen();
   screen.clear();
-  if (t.ParameterBlock(pb::kTestPlayState) == kTestPlay2d) {
+  if (t.ParameterBlock(pb::kTestPlayState) == pb::test_play::k2d) {
     views::drawMapScreen(screen, t, views::mapCallOf(t));
     views::drawCorridorView(screen, t);
   } else {
@@ -171,7 +170,7 @@ DungeonStep dispatchKey(Walk& w, const std::string& key) {
   }
   if (oneOf(key, {"3", "v", "V", "m", "M"})) {
     if (testPlay(t)) {
-      t.ParameterBlock(pb::kTestPlayState) = 5 - t.ParameterBlock(pb::kTestPlayState);
+      t.ParameterBlock(pb::kTestPlayState) = pb::test_play::flipView(t.ParameterBlock(pb::kTestPlayState));
       return redrawDisplay(w);
     }
     if (mapOffered(t) && t.ParameterBlock(pb::kViewMode) == 0) return showMap(w);
@@ -197,7 +196,7 @@ DungeonStep walkingInput(Walk& w) {
     return DungeonStep::Panel;
   }
   if (s.straightOn == 1) return dispatchKey(w, "8");
-  if (t.ParameterBlock(pb::kTestPlayState) == kTestPlay2d) {
+  if (t.ParameterBlock(pb::kTestPlayState) == pb::test_play::k2d) {
     ui::drawMenu(w.ctx.io.screen(), std::span(&directMoveButton(), 1));
   }
   for (;;) {
@@ -209,7 +208,7 @@ DungeonStep walkingInput(Walk& w) {
       case WalkClick::Kind::Key: return dispatchKey(w, click.key);
       case WalkClick::Kind::DirectMove: return directMove(w);
       case WalkClick::Kind::DisplaySwitch:
-        t.ParameterBlock(pb::kTestPlayState) = 5 - t.ParameterBlock(pb::kTestPlayState);
+        t.ParameterBlock(pb::kTestPlayState) = pb::test_play::flipView(t.ParameterBlock(pb::kTestPlayState));
         return redrawDisplay(w);
       case WalkClick::Kind::Nothing: break;
     }

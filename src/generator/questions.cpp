@@ -45,7 +45,7 @@ void printAt(Context& ctx, int column, int row, int colour, std::string_view utf
   ui::printAt(ctx.io.screen(), column, row, sjis::fromUtf8(utf8));
 }
 
-std::string numberLabel(int n) { return " " + std::to_string(n); }
+std::string numberLabel(int n) { return std::string(1, ' ').append(std::to_string(n)); }
 
 void drawDepthPicker(Context& ctx) {
   for (int k = 0; k < kMaxDepth; ++k) {

@@ -309,7 +309,7 @@ struct Chest {
       const int x1 = 213 + 146 * c, y1 = 114 + 30 * r;
       ui::drawButton(screen(), x1, y1, x1 + 134, y1 + 28);
       screen().graphicText(216 + 146 * c, 120 + 30 * r, trapName(kinds[p]), 13);
-      const std::string label = p < 9 ? " " + std::to_string(p + 1) : std::string(1, kListKeys[p]);
+      const std::string label = p < 9 ? std::string(1, ' ').append(std::to_string(p + 1)) : std::string(1, kListKeys[p]);
       screen().graphicText((p < 9 ? 196 : 204) + 146 * c, 120 + 30 * r, label, 13);
       areas.push_back({x1, y1, x1 + 134, y1 + 28, kListKeys.substr(p, 1)});
     }

@@ -30,7 +30,6 @@ namespace adv = data::adventurers;
 namespace terms = data::terms;
 
 constexpr int kThief = 3;
-constexpr int kAgilityStat = ba::slot::ability(5);
 constexpr int kWornDigit = 1;  // a cursed item (2) is worn too, but can be taken
 
 /// The item slot a thief takes from: the last one that holds an item not
@@ -47,7 +46,7 @@ void steal(Context& ctx) {
   data::Tables& t = ctx.tables;
   const int slot = num::intFloor(ctx.random.next() * shell::party::memberCount(t) + 1);
   const int row = shell::party::memberRow(t, slot);
-  const double quickness = 3 * t.PartySlotStats(slot - 1, kAgilityStat);
+  const double quickness = 3 * t.PartySlotStats(slot - 1, ba::slot::ability(adv::abilities::kAgility));
   if (quickness > ctx.random.next() * (5 * t.ParameterBlock(data::pb::kAbilityScale) + 10)) return;
   const int item = slotToSteal(t, row);
   if (item == 0) return;

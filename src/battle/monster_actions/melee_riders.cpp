@@ -33,9 +33,6 @@ namespace items = data::items;
 namespace terms = data::terms;
 namespace pb = data::pb;
 
-constexpr int kSecondAbility = 2;
-constexpr int kSeventhAbilityStat = ba::slot::ability(7);
-constexpr int kSecondAbilityStat = ba::slot::ability(kSecondAbility);
 
 Single& conditionOf(data::Tables& t, int row) { return t.CharacterTable(row, adv::field::kCondition); }
 Single& hitPointsOf(data::Tables& t, int row) { return t.CharacterTable(row, adv::field::kHitPoints); }
@@ -72,9 +69,9 @@ void rollRiders(const MonsterTurn& turn, MeleeAttack& a) {
   const data::Tables& t = ctx.tables;
   const int monster = turn.actor.monster;
   const int row = a.row;
-  const int luckValue = ba::slotValue(t, a.slot - 1, kSeventhAbilityStat);
+  const int luckValue = ba::slotValue(t, a.slot - 1, ba::slot::ability(adv::abilities::kLuck));
   const int resistance = adv::canAct(t, row)
-                             ? 2 * ba::slotValue(t, a.slot - 1, kSecondAbilityStat) + luckValue
+                             ? 2 * ba::slotValue(t, a.slot - 1, ba::slot::ability(adv::abilities::kHealth)) + luckValue
                              : 0;
   const double scale = 2 * t.ParameterBlock(pb::kAbilityScale) + 5;
 
@@ -115,7 +112,7 @@ int loweredMaximum(Context& ctx, int row, int newLevel) {
   if (!data::settings::rerollHitPoints(t)) return std::max(1, oldMaximum - hpRoll(ctx, increaseDie));
   int maximum = data::classes::hpBaseConstant(t, cls) + hpRoll(ctx, data::classes::hpStartDie(t, cls));
   const int modifier =
-      data::modifiers::modifier(t, data::modifiers::kAbility2HpPerLevel, adv::ability(t, row, kSecondAbility));
+      data::modifiers::modifier(t, data::modifiers::kAbility2HpPerLevel, adv::ability(t, row, adv::abilities::kHealth));
   for (int l = 2; l <= newLevel; ++l) maximum += hpRoll(ctx, increaseDie) + modifier;
   return maximum;
 }
