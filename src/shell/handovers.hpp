@@ -40,9 +40,8 @@ struct Handovers {
   std::function<Step(Context&, dungeon::Entry, const dungeon::Handovers&)> walk;
   /// What the walk hands to the battle, the character screen and the spells.
   dungeon::Handovers dungeon;
-  /// What the town's facilities hand to the character screen and the
-  /// spells: until the character screen is built, the walk's stand-in.
-  town::Handovers town{dungeon.chara, dungeon.chara, dungeon.spells};
+  /// What the town's facilities hand to the character screen and the spells.
+  town::Handovers town;
 };
 
 }  // namespace tarno::shell

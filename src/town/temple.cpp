@@ -31,6 +31,8 @@ namespace adv = data::adventurers;
 namespace terms = data::terms;
 
 constexpr int kRevivalFrom = 12000;
+/// The words of `ConditionNames` the help list shows.
+enum ConditionWord { kParalysedWord = 3, kPoisonedWord = 4, kStonedWord = 5, kDeadWord = 6, kSoulWord = 7 };
 constexpr std::array<std::string_view, 9> kDigitKeys{"0", "1", "2", "3", "4", "5", "6", "7", "8"};
 
 std::vector<ui::MenuEntry> menuEntries(const data::Tables& t) {
@@ -44,12 +46,12 @@ std::vector<ui::MenuEntry> menuEntries(const data::Tables& t) {
 /// The condition's words: the soul, death or stone alone; else poison,
 /// then paralysis after it.
 std::string conditionWords(const data::Tables& t, int condition) {
-  if (condition == adv::condition::kBeyondDeath) return t.ConditionNames(7);
-  if (condition == adv::condition::kDead) return t.ConditionNames(6);
-  if (condition >= 10000) return t.ConditionNames(5);
+  if (condition == adv::condition::kBeyondDeath) return t.ConditionNames(kSoulWord);
+  if (condition == adv::condition::kDead) return t.ConditionNames(kDeadWord);
+  if (condition >= 10000) return t.ConditionNames(kStonedWord);
   std::string words;
-  if (condition / 1000 % 10 == 1) words = t.ConditionNames(4);
-  if (condition / 100 % 10 == 1) words += t.ConditionNames(3);
+  if (condition / 1000 % 10 == 1) words = t.ConditionNames(kPoisonedWord);
+  if (condition / 100 % 10 == 1) words += t.ConditionNames(kParalysedWord);
   return words;
 }
 

@@ -19,21 +19,25 @@ enum class TownStep {
   PubAdd,           ///< who joins the party
   PubRemove,        ///< who leaves the party
   PubLeave,
-  TempleMenu,
+  TempleMenu = 1861,
   TempleList,       ///< who needs help
   TemplePay,        ///< the fee and who pays it
   TempleResult,     ///< the cure or revival and its message
   UncurseChoice,    ///< who gives up an item
   UncurseList,      ///< which item
-  InnEntrance,
+  InnEntrance = 1841,
   InnRooms,
   InnStay,          ///< the weeks of a stay
   InnLeave,
   Done = 0,
 };
-static_assert(sites::kTown.holds(static_cast<int>(TownStep::PubStart)) &&
-                  sites::kTown.holds(static_cast<int>(TownStep::InnLeave)),
-              "the town's steps keep to the town's site range");
+constexpr bool within(sites::Range range, TownStep first, TownStep last) {
+  return range.holds(static_cast<int>(first)) && range.holds(static_cast<int>(last));
+}
+static_assert(within(sites::kTownPub, TownStep::PubStart, TownStep::PubLeave) &&
+                  within(sites::kTownTemple, TownStep::TempleMenu, TownStep::UncurseList) &&
+                  within(sites::kTownInn, TownStep::InnEntrance, TownStep::InnLeave),
+              "each facility's steps keep to its site range");
 
 /// The values of one visit, fresh each time.
 struct TownVisit {
