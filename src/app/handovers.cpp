@@ -17,6 +17,16 @@ dungeon::Handovers walkHandovers(const magic::Spells& spells) {
   };
 }
 
+/// Until the character screen is built, both of its hand-overs are the
+/// walk's stand-in.
+town::Handovers facilityHandovers(const magic::Spells& spells) {
+  return town::Handovers{
+      .characterScreen = dungeon::showCharacterScreenNotBuilt,
+      .sheet = dungeon::showCharacterScreenNotBuilt,
+      .spells = spells,
+  };
+}
+
 editor::EditorServices editorServices() {
   return editor::EditorServices{.generate = generator::generateScenario,
                                 .generateEveryMapFloor = generator::generateEveryMapFloor};
@@ -34,6 +44,7 @@ shell::Handovers programHandovers() {
                                             shell::ShellState& state) { return shell::enterScenarioEditor(ctx, state, services); },
       .walk = shell::enterDungeon,
       .dungeon = walkHandovers(spells),
+      .town = facilityHandovers(spells),
   };
 }
 

@@ -47,4 +47,12 @@ void takeOutItem(data::Tables& t, int row, int slot) {
   cell(last) = 0;
 }
 
+int occupiedSlot(const data::Tables& t, int row, int n) {
+  const int slots = std::min(settings::itemSlots(t), adv::kItemSlotCount);
+  for (int slot = 1; slot <= slots; ++slot) {
+    if (adv::itemNumber(t, row, slot) != data::items::kNoItem && --n == 0) return slot;
+  }
+  return 0;
+}
+
 }  // namespace tarno::shell::party

@@ -27,4 +27,10 @@ int firstFreeSlot(const data::Tables& t, int row);
 /// one slot and the last slot (`itemSlotCount`) becomes 0. A slot outside them changes nothing.
 void takeOutItem(data::Tables& t, int row, int slot);
 
+/// The item slot (1 up to the scenario's slot count) of roster row `row`
+/// that holds its n-th item (n from 1), counting only slots whose item
+/// number is not 0, so that a hole a broken item left is passed over; 0
+/// when there is no n-th item.
+int occupiedSlot(const data::Tables& t, int row, int n);
+
 }  // namespace tarno::shell::party
