@@ -88,6 +88,12 @@ bool canAct(const Tables& t, int row) {
   return v == condition::kFit || v == kFitAndPoisoned;
 }
 
+bool keepsTheWalkGoing(const Tables& t, int row) {
+  const int v = num::whole(get(t, row, field::kCondition));
+  constexpr std::array<int, 4> kCodes{1, 10, 1001, 1011};
+  return std::find(kCodes.begin(), kCodes.end(), v) != kCodes.end();
+}
+
 bool isAsleep(const Tables& t, int row) { return getDigit(t, row, field::kCondition, 1) == 1; }
 bool isParalysed(const Tables& t, int row) { return getDigit(t, row, field::kCondition, 2) == 1; }
 bool isPoisoned(const Tables& t, int row) { return getDigit(t, row, field::kCondition, 3) == 1; }
