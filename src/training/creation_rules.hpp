@@ -11,7 +11,7 @@
 
 namespace tarno::training {
 
-inline constexpr int kAbilityCount = 8;
+using data::kAbilityCount;
 
 /// The sex modifier of abilities 1-8 (element a - 1), -5 to +4: the
 /// scenario's modifier of the adventurer's sex for an ability in use when
