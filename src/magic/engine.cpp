@@ -64,7 +64,7 @@ constexpr std::array<Link, kKinds> kHolyChain{{
     {effects::holyDisable},                    // 9
     {effects::holyDisable},                    // 10
     {},                                        // 11 spell theft
-    {},                                        // 12 spell resistance
+    {effects::lowerSpellResistance},           // 12
     {},                                        // 13 identification
     {},                                        // 14 return to town
     {},                                        // 15 miracle, handed over before the chain
@@ -78,11 +78,11 @@ constexpr std::array<Link, kKinds> kMagicChain{{
     {effects::attackSpell},       // 2 blizzard
     {effects::attackSpell},       // 3 blast
     {effects::attackSpell},       // 4 radiation
-    {},                           // 5 annihilation
-    {},                           // 6 death
+    {effects::annihilate},        // 5
+    {effects::magicDeath},        // 6
     {effects::changeCondition},   // 7
-    {},                           // 8 special abilities
-    {},                           // 9 enemy AC
+    {effects::removeSpecials},    // 8
+    {effects::raiseEnemyArmour},  // 9
     {effects::lowerOwnArmour},    // 10
     {},                           // 11 abilities
     {},                           // 12 weapons

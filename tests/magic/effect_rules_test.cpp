@@ -158,5 +158,28 @@ TEST(EffectRules, ChancesOfAChangeOfCondition) {
   EXPECT_EQ(conditionOnMember(-20, 0), 74);
 }
 
+TEST(EffectRules, SealingSpecialsSetsTheChosenDigitsAndKeepsTheSpells) {
+  EXPECT_EQ(sealSpecials(2, 6), 1102);
+  EXPECT_EQ(sealSpecials(0, 7), 1110);
+  EXPECT_EQ(sealSpecials(1, 1), 11);
+  EXPECT_EQ(sealSpecials(1010, 2), 1110);
+}
+
+TEST(EffectRules, NullificationRangesByClass) {
+  const int expected[] = {0, 100, 175, 150, 125, 100, 75, 50, 25};
+  for (int v = 0; v <= 8; ++v) EXPECT_EQ(nullificationRange(v), expected[v]) << v;
+}
+
+TEST(EffectRules, TheMagicDeathsChanceByStrengthAndGap) {
+  struct Case {
+    int strength, gap, chance;
+  };
+  const Case cases[] = {{1, -10, 55}, {1, 0, 35}, {1, 10, 15}, {5, -10, 75}, {5, 0, 55}, {5, 10, 35},
+                        {9, -10, 95}, {9, 0, 75}, {9, 10, 55}, {0, 0, 55},  {9, -20, 95}, {1, 20, 15}};
+  for (const Case& c : cases) EXPECT_EQ(magicDeathChance(c.strength, c.gap, 0), c.chance) << c.strength << " " << c.gap;
+  EXPECT_EQ(removeSpecialsChance(9, -10, 0), 95);
+  EXPECT_EQ(removeSpecialsChance(0, 0, 3), 68);
+}
+
 }  // namespace
 }  // namespace tarno::magic::effects::test

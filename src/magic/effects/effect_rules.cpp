@@ -85,6 +85,32 @@ int conditionOnMonster(Condition c, int strength, int gap, bool resistsSleep, in
   return std::min(5 * s - 10 * g + 5 * knowledgeModifier + 400, 950);
 }
 
+int sealSpecials(int seals, int choice) {
+  constexpr int kBlows = 10, kBreath = 100, kGaze = 1000;
+  constexpr int kSealed[] = {0, kBlows, kBreath, kGaze, kBlows + kBreath, kBlows + kGaze, kBreath + kGaze,
+                             kBlows + kBreath + kGaze};
+  if (choice < 1 || choice > 7) return seals;
+  int result = seals;
+  for (int digit : {kBlows, kBreath, kGaze})
+    if (kSealed[choice] / digit % 10 == 1 && result / digit % 10 != 1) result += (1 - result / digit % 10) * digit;
+  return result;
+}
+
+int nullificationRange(int v) {
+  if (v == 0) return 0;
+  return v == 1 ? 100 : 225 - 25 * v;
+}
+
+int magicDeathChance(int strength, int gap, int knowledgeModifier) {
+  const int s = strength == 0 ? 5 : strength;
+  return std::min(5 * s - 2 * std::clamp(gap, -10, 10) + knowledgeModifier + 30, 95);
+}
+
+int removeSpecialsChance(int grade, int gap, int knowledgeModifier) {
+  const int s = grade == 0 ? 5 : grade;
+  return std::min(5 * s - 2 * std::clamp(gap, -10, 10) + knowledgeModifier + 40, 95);
+}
+
 int conditionOnMember(int gap, int avoidanceModifier) { return 49 - 5 * std::max(gap, -5) - avoidanceModifier; }
 
 }  // namespace tarno::magic::effects

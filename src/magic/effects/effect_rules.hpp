@@ -56,4 +56,19 @@ int conditionOnMonster(Condition c, int strength, int gap, bool resistsSleep, in
 /// and the target's danger-avoidance modifier L.
 int conditionOnMember(int gap, int avoidanceModifier);
 
+/// Magic kind 8: the seals field with the digits of the special abilities
+/// `choice` (1-7) names set to 1: tens the blows' effects, hundreds the
+/// breath, thousands the gaze. The units digit (the spells) is kept.
+int sealSpecials(int seals, int choice);
+/// Magic kind 9: the range of the monster's roll to nullify the spell for
+/// class `v` (field 5): 100 for 1, 225 − 25 × v above 1; 0 for no roll.
+int nullificationRange(int v);
+
+/// Magic kind 6 on a monster: the chance in percent from the strength (0
+/// counting as 5), the level gap (held to ±10) and the caster's knowledge
+/// modifier K, at most 95.
+int magicDeathChance(int strength, int gap, int knowledgeModifier);
+/// Magic kind 8 likewise, from the grade (0 counting as 5).
+int removeSpecialsChance(int grade, int gap, int knowledgeModifier);
+
 }  // namespace tarno::magic::effects
