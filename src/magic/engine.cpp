@@ -63,7 +63,7 @@ constexpr std::array<Link, kKinds> kHolyChain{{
     {effects::holyDisable},                    // 8
     {effects::holyDisable},                    // 9
     {effects::holyDisable},                    // 10
-    {},                                        // 11 spell theft
+    {effects::takeSpells},                     // 11
     {effects::lowerSpellResistance},           // 12
     {},                                        // 13 identification
     {},                                        // 14 return to town

@@ -15,6 +15,7 @@ void lowerOwnArmour(Context& ctx, const Cast& cast);      ///< holy 3, magic 10
 void holyDamage(Context& ctx, const Cast& cast);          ///< holy 6
 void drainLife(Context& ctx, const Cast& cast);           ///< holy 7
 void holyDisable(Context& ctx, const Cast& cast);         ///< holy 8-10
+void takeSpells(Context& ctx, const Cast& cast);          ///< holy 11
 void lowerSpellResistance(Context& ctx, const Cast& cast);  ///< holy 12
 void annihilate(Context& ctx, const Cast& cast);          ///< magic 5
 void magicDeath(Context& ctx, const Cast& cast);          ///< magic 6
