@@ -78,5 +78,17 @@ TEST(Banishing, DeathSparesItsExemptTypeWithoutADraw) {
   EXPECT_EQ(ba::groupSize(falls.t, 0), 0);
 }
 
+// A knowledge of 99 has no modifier row: it modifies nothing instead of
+// reading another table or past the column's end.
+TEST(Banishing, AKnowledgeOutsideOneToFortyModifiesNothing) {
+  for (int kind : {sp::magic::kKill, sp::magic::kRemoveSpecials}) {
+    SpellRig s;
+    s.spell(kMagic, kind, 3, kind == sp::magic::kKill ? 15 : 7, 0);
+    adv::setAbility(s.t, 2, 3, 99);
+    s.memberCasts(kMagic, 2, 0, {kHigh, kLow});
+    EXPECT_EQ(s.printed().back(), kind == sp::magic::kKill ? "24,10 ドラゴン は倒れた" : "24,10 ドラゴン は特殊能力を封じられた");
+  }
+}
+
 }  // namespace
 }  // namespace tarno::magic::test
