@@ -37,8 +37,6 @@ constexpr int kAnnounceColumn = 24;
 constexpr int kBattleCastRow = 8;
 constexpr int kOutsideCastRow = 14;
 constexpr int kRefusalRow = 11;
-constexpr int kMemberColour = 5;
-constexpr int kMonsterColour = 3;
 constexpr int kKinds = 18;
 
 enum class Seal { kFree = 0, kSealed = 1, kLost = 2 };

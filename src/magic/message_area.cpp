@@ -71,6 +71,10 @@ const std::string& memberName(const Context& ctx, int slot) {
 
 std::string number(int v) { return data::singleLine(static_cast<float>(v)); }
 
+std::string damageLine(const Context& ctx, const std::string& name, int damage) {
+  return name + " は "_sj + number(damage) + " の"_sj + data::terms::term(ctx.tables, data::terms::kDamage);
+}
+
 void monsterResisted(Context& ctx, int g) { ctx.io.screen().print(resisted(ctx, groupName(ctx, g))); }
 
 void memberResisted(Context& ctx, int slot) {

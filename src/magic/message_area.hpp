@@ -31,6 +31,13 @@ const std::string& memberName(const Context& ctx, int slot);
 /// A number as the battle prints it: sign place, digits, one blank.
 std::string number(int v);
 
+/// The text colours of the lines about a member's cast and a monster's.
+inline constexpr int kMemberColour = 5;
+inline constexpr int kMonsterColour = 3;
+
+/// "<name> は <damage> のダメージ".
+std::string damageLine(const Context& ctx, const std::string& name, int damage);
+
 /// "<group> は呪文に抵抗した" at the cursor; the handler waits.
 void monsterResisted(Context& ctx, int g);
 /// "<member> は呪文に抵抗した" at the cursor, then the message wait.

@@ -29,15 +29,18 @@ int carriedItem(double cell) {
 
 bool equipped(double cell) { return data::digits::digit(cell, data::digits::kThousandsDigit) != 0; }
 
+bool protects(const data::Tables& t, double cell, int effect) {
+  const int item = carriedItem(cell);
+  return item != 0 && (items::worksWhenCarried(t, item, effect) || equipped(cell) || items::isBelonging(t, item));
+}
+
 int resistanceSum(const data::Tables& t, int slot, int spell) {
   const int row = shell::party::memberRow(t, slot);
   int sum = 0;
   for (int k = 1; k <= data::settings::itemSlots(t); ++k) {
     const double cell = t.CharacterTable(row, adv::field::kFirstItemSlot + k - 1);
+    if (!protects(t, cell, items::kSpellNullification)) continue;
     const int item = carriedItem(cell);
-    if (item == 0) continue;
-    if (!items::worksWhenCarried(t, item, items::kSpellNullification) && !equipped(cell) && !items::isBelonging(t, item))
-      continue;
     if (items::spellNullification(t, item)) sum += items::spellNullificationChance(t, item);
     if (items::nullifiedSpell(t, item) == spell) sum = kNullified;
   }

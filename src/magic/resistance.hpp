@@ -17,6 +17,10 @@ inline constexpr int kNullified = 20000;
 int carriedItem(double cell);
 /// Whether the item in the cell is equipped (equipped or held by its curse).
 bool equipped(double cell);
+/// Whether the item in the cell takes part in a protection (an
+/// `items::CarryEffect`): it works when carried, is equipped, or is a
+/// belonging, which is never equipped. An empty slot takes no part.
+bool protects(const data::Tables& t, double cell, int effect);
 
 /// The spell resistance of the member in party slot `slot` (from 1) against
 /// `spell`, in percent: the general chances of its items, 20000 from an item

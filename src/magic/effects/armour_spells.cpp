@@ -30,7 +30,6 @@ namespace party = data::party;
 namespace terms = data::terms;
 
 constexpr int kLastingForm = 2;  // field 5 from 2: for the whole exploration
-constexpr int kMonsterColour = 3;
 
 std::string loweredBy(const Context& ctx, int shown) {
   return terms::term(ctx.tables, terms::kArmourClass) + "が "_sj + number(shown) + " 低下した"_sj;

@@ -34,11 +34,6 @@ namespace adv = data::adventurers;
 namespace ba = data::battle;
 namespace arcane = data::spells::magic;
 
-constexpr int kMonsterColour = 3;
-
-std::string damageLine(const Context& ctx, const std::string& name, int damage) {
-  return name + " は "_sj + number(damage) + " の"_sj + data::terms::term(ctx.tables, data::terms::kDamage);
-}
 
 /// The ability radiation draws on (field 4): 1-4 the caster's own scores of
 /// abilities 1, 3, 4 and 7, 5-8 the same abilities as the battle holds them.

@@ -35,7 +35,6 @@ namespace mods = data::modifiers;
 
 constexpr int kByType = 1;
 constexpr int kByLevel = 2;
-constexpr int kMonsterColour = 3;
 
 }  // namespace
 

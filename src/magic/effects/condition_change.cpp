@@ -37,7 +37,6 @@ namespace items = data::items;
 namespace mods = data::modifiers;
 namespace mon = data::monsters;
 
-constexpr int kMonsterColour = 3;
 constexpr int kSleepOrParalysis = 4;
 constexpr int kAnyOfThree = 5;
 
@@ -88,10 +87,8 @@ bool guarded(Context& ctx, int row, Condition c) {
   const bool paralysis = c == Condition::kParalysis;
   for (int k = 1; k <= data::settings::itemSlots(t); ++k) {
     const double cell = t.CharacterTable(row, adv::field::kFirstItemSlot + k - 1);
+    if (!protects(t, cell, paralysis ? items::kParalysisProtection : items::kPetrificationProtection)) continue;
     const int item = carriedItem(cell);
-    if (item == 0) continue;
-    const int effect = paralysis ? items::kParalysisProtection : items::kPetrificationProtection;
-    if (!items::worksWhenCarried(t, item, effect) && !equipped(cell) && !items::isBelonging(t, item)) continue;
     const int reach = paralysis ? items::paralysisScope(t, item) : items::petrificationScope(t, item);
     const bool resists = paralysis ? items::paralysisProtection(t, item) : items::petrificationProtection(t, item);
     if (reach == items::kGazeOnly || !resists) continue;

@@ -36,10 +36,7 @@ int afterMonsterProtection(const data::Tables& t, int monsterRow, int kind, int 
 }
 
 bool countsAgainstElement(const data::Tables& t, double cell, int kind) {
-  const int item = carriedItem(cell);
-  if (item == 0) return false;
-  const int effect = kind == arcane::kFire ? items::kFireProtection : items::kColdProtection;
-  return items::worksWhenCarried(t, item, effect) || equipped(cell) || items::isBelonging(t, item);
+  return protects(t, cell, kind == arcane::kFire ? items::kFireProtection : items::kColdProtection);
 }
 
 bool elementProtectionWorks(const data::Tables& t, int item, int kind, float draw) {

@@ -31,11 +31,6 @@ namespace ba = data::battle;
 namespace terms = data::terms;
 
 constexpr int kLeaveHitPoints = 99;  // field 4: the leave-HP form of kind 6
-constexpr int kMonsterColour = 3;
-
-std::string damageLine(const Context& ctx, const std::string& name, int damage) {
-  return name + " は "_sj + number(damage) + " の"_sj + terms::term(ctx.tables, terms::kDamage);
-}
 
 /// The leave-HP form: the target keeps a die of `faces` faces of its HP, or
 /// one less than it had when the die shows more.

@@ -41,7 +41,6 @@ namespace mods = data::modifiers;
 namespace terms = data::terms;
 namespace holy = data::spells::holy;
 
-constexpr int kMonsterColour = 3;
 constexpr int kUnableToAct = 2;
 
 std::string sealedLine(const Context& ctx) {
@@ -83,11 +82,9 @@ bool guardedFromParalysis(Context& ctx, int row) {
   const data::Tables& t = ctx.tables;
   for (int k = 1; k <= data::settings::itemSlots(t); ++k) {
     const double cell = t.CharacterTable(row, adv::field::kFirstItemSlot + k - 1);
+    if (!protects(t, cell, items::kParalysisProtection)) continue;
     const int item = carriedItem(cell);
-    if (item == 0) continue;
     if (items::paralysisScope(t, item) == items::kGazeOnly || !items::paralysisProtection(t, item)) continue;
-    if (!items::worksWhenCarried(t, item, items::kParalysisProtection) && !equipped(cell) && !items::isBelonging(t, item))
-      continue;
     if (beats(items::paralysisNullifyChance(t, item), ctx.random.next())) return true;
   }
   return false;

@@ -37,7 +37,6 @@ namespace mods = data::modifiers;
 namespace terms = data::terms;
 
 constexpr int kLevels = 9;
-constexpr int kMonsterColour = 3;
 constexpr int kMostCredited = 10000;
 constexpr int kSpellsLost = 2;
 

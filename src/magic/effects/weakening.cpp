@@ -32,7 +32,6 @@ namespace ba = data::battle;
 namespace mods = data::modifiers;
 namespace terms = data::terms;
 
-constexpr int kMonsterColour = 3;
 constexpr int kResistanceGrade = 9;  // holy 12: a stored grade of 0
 
 int knowledgeModifier(const data::Tables& t, const Cast& cast) {
