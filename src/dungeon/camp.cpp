@@ -26,9 +26,6 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace terms = data::terms;
 
-constexpr int kInRock = 8000;  // pb::kSpellOrItem after the character screen
-constexpr int kAboveSurface = 9000;
-
 void drawCampScreen(Walk& w) {
   data::Tables& t = w.t();
   platform::Screen& screen = w.ctx.io.screen();
@@ -44,7 +41,7 @@ void drawCampScreen(Walk& w) {
 }
 
 int readCampChoice(Walk& w) {
-  const bool testPlay = w.t().ParameterBlock(pb::kTestPlayState) > 0;
+  const bool testPlay = pb::test_play::inTestPlay(w.t().ParameterBlock(pb::kTestPlayState));
   for (;;) {
     const ui::Input input = ui::waitForInput(w.ctx);
     const std::optional<int> choice =
@@ -62,8 +59,8 @@ Detour lookAtMembers(Walk& w) {
   t.ParameterBlock(pb::kClickY) = 0;
   t.ParameterBlock(pb::kCharacterScreenMode) = 0;
   w.handovers.chara(w.ctx);
-  if (t.ParameterBlock(pb::kSpellOrItem) == kInRock) return DungeonStep::InRock;
-  if (t.ParameterBlock(pb::kSpellOrItem) == kAboveSurface) return DungeonStep::PartyFallen;
+  if (t.ParameterBlock(pb::kSpellOrItem) == pb::way_out::kInRock) return DungeonStep::InRock;
+  if (t.ParameterBlock(pb::kSpellOrItem) == pb::way_out::kAboveGround) return DungeonStep::PartyFallen;
   w.state.currentFloor = num::intFloor(t.PartyState(pe::kFloorAndFacing) / 100);
   if (w.state.currentFloor == 0) {
     ui::closePlaceMusic(w.ctx);

@@ -1,14 +1,10 @@
 #include "dungeon/handovers.hpp"
 
-#include "battle/fight.hpp"
-#include "battle/sides.hpp"
 #include "data/fields/terms.hpp"
 #include "data/tables.hpp"
 #include "ui/not_built.hpp"
 
 namespace tarno::dungeon {
-
-void startBattle(Context& ctx) { battle::fight(ctx, battle::battleSides()); }
 
 void showCharacterScreenNotBuilt(Context& ctx) {
   ui::showNotBuilt(ctx, data::terms::term(ctx.tables, data::terms::kAdventurer));

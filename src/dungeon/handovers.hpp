@@ -1,7 +1,7 @@
 /// What the dungeon walk hands to the subsystems that are not its own: the
 /// battle, the character screen and the spells. The walk is given one object
-/// of these, as the shell is given its hand-overs, so that the wiring of the
-/// program puts the real screens in and tests put scripted fakes in.
+/// of these, built with every other hand-over of the program in app/, so
+/// that tests swap a member for a scripted fake.
 ///
 /// Until a subsystem is built, its hand-over shows the subsystem's name the
 /// way the town shows a place that is not built and changes nothing.
@@ -9,28 +9,27 @@
 
 #include <functional>
 
+#include "battle/battle_state.hpp"
 #include "core/context.hpp"
 #include "magic/spells.hpp"
 
 namespace tarno::dungeon {
 
-/// The battle, with the sides it has so far: reads the encounter kind
-/// (`pb::kEncounterKind`), the square's setting (`pb::kSquareSetting`), the
-/// move flag (`pb::kMoveFlag`), the first-step flag (`pb::kNotStepped`) and
-/// the music settings (`pb::kMusicOff`, `pb::kSoundFormat`); may leave
-/// `pb::kNotStepped` = 2 (fled up the stairs to the town), `pb::kSpellOrItem`
-/// = 2500 (a spell took the party to the town), the party moved or changed.
-void startBattle(Context& ctx);
-
 /// The character screen (`pb::kCharacterScreenMode` = 1 view only, 0 the
-/// full screen); may leave `pb::kSpellOrItem` = 8000 (in rock), 9000 (above
-/// the surface), the party's floor 0 (back in the town) or another floor.
+/// full screen); may leave `pb::kSpellOrItem` = `pb::way_out::kInRock`,
+/// `pb::way_out::kAboveGround`, the party's floor 0 (back in the town) or
+/// another floor.
 void showCharacterScreenNotBuilt(Context& ctx);
 
 struct Handovers {
-  std::function<void(Context&)> fight = startBattle;
-  std::function<void(Context&)> chara = showCharacterScreenNotBuilt;
-  magic::Spells spells = magic::spellRoutines();
+  /// The battle: reads the encounter kind (`pb::kEncounterKind`), the
+  /// square's setting (`pb::kSquareSetting`), the move flag
+  /// (`pb::kMoveFlag`), the first-step flag (`pb::kNotStepped`) and the music
+  /// settings (`pb::kMusicOff`, `pb::kSoundFormat`); says how the battle
+  /// ended, the party moved or changed.
+  std::function<battle::BattleOutcome(Context&)> fight;
+  std::function<void(Context&)> chara;
+  magic::Spells spells;
 };
 
 }  // namespace tarno::dungeon

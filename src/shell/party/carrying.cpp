@@ -1,5 +1,7 @@
 #include "shell/party/carrying.hpp"
 
+#include <algorithm>
+
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
@@ -28,11 +30,21 @@ bool mayCarry(const data::Tables& t, int row, int item) {
   return load <= limit;
 }
 
+int itemSlotCount(const data::Tables& t) { return std::clamp(settings::itemSlots(t), 0, adv::kItemSlotCount); }
+
 int firstFreeSlot(const data::Tables& t, int row) {
   for (int slot = 1; slot <= settings::itemSlots(t); ++slot) {
     if (adv::itemNumber(t, row, slot) == data::items::kNoItem) return slot;
   }
   return 0;
+}
+
+void takeOutItem(data::Tables& t, int row, int slot) {
+  const int last = itemSlotCount(t);
+  if (slot < 1 || slot > last) return;
+  const auto cell = [&](int s) -> Single& { return t.CharacterTable(row, adv::field::kFirstItemSlot + s - 1); };
+  for (int s = slot; s < last; ++s) cell(s) = cell(s + 1).value();
+  cell(last) = 0;
 }
 
 }  // namespace tarno::shell::party
