@@ -106,6 +106,21 @@ TEST(CharacterChoice, ClicksTakeTheColumnsFourPixelsWiderThanTheButtons) {
   EXPECT_TRUE(edit(Script().click(494, 386)).returned);
 }
 
+TEST(CharacterChoice, TheFillRowShowsItsKeyAndButtonWhateverTheItemSlots) {
+  for (const int itemSlots : {8, 10}) {
+    Edited e = edit(Script().key("0"), [itemSlots](data::Tables& t) { settings::setItemSlots(t, itemSlots); });
+    EXPECT_EQ(e.rig->screen().cell(39, 16).text, "X") << itemSlots;
+    const auto& log = e.rig->screen().drawLog();
+    EXPECT_NE(std::find_if(log.begin(), log.end(),
+                           [](const platform::DrawOp& op) {
+                             return op.kind == platform::DrawOp::Kind::Box && op.colour == 15 && op.x1 == 324 &&
+                                    op.y1 == 288 && op.x2 == 396 && op.y2 == 305;
+                           }),
+              log.end())
+        << itemSlots;
+  }
+}
+
 TEST(CharacterChoice, XFillsTheAbilitiesAndYBringsAnAdventurerOutsideThePartyToTown) {
   Edited filled = edit(Script().click(330, 300).key("0"), [](data::Tables& t) { settings::setNormalAbilityMaximum(t, 18); });
   for (int a = 1; a <= 8; ++a) EXPECT_EQ(adv::ability(filled.t(), 0, a), 18) << a;
