@@ -206,6 +206,16 @@ TEST(NameEditor, AnEmptyAnswerKeepsANameAndIsAskedAgainWithoutOne) {
   EXPECT_TRUE(asked.returned);
 }
 
+TEST(NameEditor, ANameTheFileCannotHoldIsAskedAgainInItsPlace) {
+  for (const std::string refused : {"Bob,Jr", "\"Q", "a:b"}) {
+    Edited e = edit(Script().key("1").line(refused));
+    EXPECT_FALSE(e.returned) << refused;
+    EXPECT_EQ(e.rig->at(0, 21), "もう一度入力してください") << refused;
+    EXPECT_EQ(e.rig->at(23, 20), "名前は何にしますか ?") << refused;
+    EXPECT_EQ(e.rig->at(0, 22).find("名前"), std::string::npos) << refused;
+  }
+}
+
 TEST(ClassEditor, ClicksAndKeysChooseAClassInUse) {
   struct Case {
     Script input;
