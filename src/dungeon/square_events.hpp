@@ -6,8 +6,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "dungeon/walk.hpp"
+
+namespace tarno::platform {
+class FileSystem;
+class Screen;
+}  // namespace tarno::platform
 
 namespace tarno::dungeon {
 
