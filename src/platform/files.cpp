@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -221,15 +222,17 @@ void rollBack(const std::vector<PairedFile>& files) {
   }
 }
 
-/// Whether the process that named a hidden file is another one still running.
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// Whether the process that named a hidden file (its id all digits) is
+/// another one still running.
 bool ownedByAnotherLiveProcess(std::string_view pidText) {
-  int pid = 0;
-  for (const char c : pidText) {
-    if (c < '0' || c > '9' || pid > 100000000) return false;
-    pid = pid * 10 + (c - '0');
-  }
-  if (pid == 0 || pid == ::getpid()) return false;
-  return ::kill(pid, 0) == 0 || errno == EPERM;
+  long long id = 0;
+  for (const char c : pidText) id = id * 10 + (c - '0');
+  if (id == 0 || id == ::getpid() || id > std::numeric_limits<pid_t>::max()) return false;
+  return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
 }
 
 /// The process id in a hidden save file's name ("." NAME MARK PID "-" N), if
@@ -241,7 +244,9 @@ std::optional<std::string_view> hiddenSavePid(std::string_view name) {
     if (at == std::string_view::npos || at == 0) continue;
     const std::string_view rest = name.substr(at + mark.size());
     const std::size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) continue;
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1))) {
+      continue;
+    }
     return rest.substr(0, dash);
   }
   return std::nullopt;
@@ -533,7 +538,7 @@ void FileSystem::recoverInterruptedSaves() {
   std::vector<fs::path> leftovers;
   for (const fs::directory_entry& entry : fs::directory_iterator(programFolder_, ec)) {
     const std::string name = entry.path().filename().string();
-    if (name.starts_with(kJournalStem)) {
+    if (name.starts_with(kJournalStem) && allDigits(std::string_view(name).substr(kJournalStem.size()))) {
       if (!ownedByAnotherLiveProcess(std::string_view(name).substr(kJournalStem.size()))) {
         journals.push_back(entry.path());
       }
