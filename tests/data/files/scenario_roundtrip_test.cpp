@@ -261,13 +261,12 @@ TEST_F(ScenarioRoundTrip, ASaveSucceedsWhereTheFileSystemHasNoHardLinks) {
   saved();
   auto t = fresh();
   fillScenario(*t, 22);
-  auto want = std::make_unique<Tables>(*t);
   files->refuseLinks(true);
   writeScenario(*files, *t, random, kSlot);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("")), {}), 2);
   auto got = fresh();
   ASSERT_EQ(load(*got), ScenarioCheck::Ready);
-  expectSameScenario(*want, *got);
+  expectSameScenario(*t, *got);
 }
 
 /// A save killed after any of its steps, with and without hard links: the
@@ -285,7 +284,6 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
   auto first = saved();
   auto t = fresh();
   fillScenario(*t, 23);
-  auto second = std::make_unique<Tables>(*t);
   files->refuseLinks(!GetParam().links);
   files->stopSaveAfterStep(GetParam().step);
   EXPECT_THROW(writeScenario(*files, *t, random, kSlot), platform::SaveStopped);
@@ -297,7 +295,9 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("")), {}), 2);
   auto got = fresh();
   ASSERT_EQ(load(*got), ScenarioCheck::Ready);
-  expectSameScenario(GetParam().newPair ? *second : *first, *got);
+  // The tables keep what the save stored in them (keys, checks), as after a
+  // save that completed.
+  expectSameScenario(GetParam().newPair ? *t : *first, *got);
 }
 
 // Steps: system file written, user file written, journal, system file kept,
