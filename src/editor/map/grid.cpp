@@ -30,7 +30,7 @@ struct Offset {
 /// from the grid position's origin.
 struct EdgeShape {
   std::array<std::optional<Offset>, 3> lines;
-  std::optional<Offset> box;
+  std::optional<Offset> box = std::nullopt;
   int lineColour = kEdgeColour;
 };
 
