@@ -2,16 +2,13 @@
 
 #include "battle/fight.hpp"
 #include "battle/sides.hpp"
-#include "data/fields/terms.hpp"
-#include "data/tables.hpp"
-#include "ui/not_built.hpp"
 
 namespace tarno::dungeon {
 
 void startBattle(Context& ctx) { battle::fight(ctx, battle::battleSides()); }
 
-void showCharacterScreenNotBuilt(Context& ctx) {
-  ui::showNotBuilt(ctx, data::terms::term(ctx.tables, data::terms::kAdventurer));
+character::ScreenEnd openCharacterScreen(Context& ctx, character::ScreenRequest request) {
+  return character::runCharacterScreen(ctx, request, magic::spellRoutines());
 }
 
 }  // namespace tarno::dungeon

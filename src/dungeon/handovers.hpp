@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "character/character_screen.hpp"
 #include "core/context.hpp"
 #include "magic/spells.hpp"
 
@@ -22,14 +23,12 @@ namespace tarno::dungeon {
 /// = 2500 (a spell took the party to the town), the party moved or changed.
 void startBattle(Context& ctx);
 
-/// The character screen (`pb::kCharacterScreenMode` = 1 view only, 0 the
-/// full screen); may leave `pb::kSpellOrItem` = 8000 (in rock), 9000 (above
-/// the surface), the party's floor 0 (back in the town) or another floor.
-void showCharacterScreenNotBuilt(Context& ctx);
+/// The character screen with the program's spell routines.
+character::ScreenEnd openCharacterScreen(Context& ctx, character::ScreenRequest request);
 
 struct Handovers {
   std::function<void(Context&)> fight = startBattle;
-  std::function<void(Context&)> chara = showCharacterScreenNotBuilt;
+  std::function<character::ScreenEnd(Context&, character::ScreenRequest)> characterScreen = openCharacterScreen;
   magic::Spells spells = magic::spellRoutines();
 };
 

@@ -19,4 +19,15 @@ bool mayCarry(const data::Tables& t, int row, int item);
 /// `row` whose item number is 0, or 0 when every slot holds an item.
 int firstFreeSlot(const data::Tables& t, int row);
 
+/// Takes the item out of item slot `slot` of roster row `row`: the later
+/// slots move up one place with their marks and the last slot becomes 0.
+void takeOutItem(data::Tables& t, int row, int slot);
+
+/// The carried items of roster row `row` are the slots whose item number is
+/// not 0, counted in slot order; an item used up into nothing may leave a
+/// hole (0 or 10000) before later items, which counts as no item.
+int carriedCount(const data::Tables& t, int row);
+/// The slot (1 up) of the m-th carried item (m from 1), or 0 when there is none.
+int carriedSlot(const data::Tables& t, int row, int m);
+
 }  // namespace tarno::shell::party

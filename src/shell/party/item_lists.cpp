@@ -1,4 +1,4 @@
-#include "shell/item_lists.hpp"
+#include "shell/party/item_lists.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@
 #include "shell/party/member_line.hpp"
 #include "ui/screen_parts.hpp"
 
-namespace tarno::shell {
+namespace tarno::shell::party {
 namespace {
 
 using namespace tarno::literals;
@@ -85,7 +85,11 @@ long long amount(double price, int rate) {
 
 }  // namespace
 
-void showItemGrid(Context& ctx) {
+bool showsTrueName(const data::Tables& t, int row, int slot) { return showsTrueName(t, slotOf(t, row, slot - 1)); }
+
+const std::string& shownName(const data::Tables& t, int row, int slot) { return shownName(t, slotOf(t, row, slot - 1)); }
+
+void showItemList(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   const data::Tables& t = ctx.tables;
   const int row = num::whole(t.ParameterBlock(pb::kCharacter));
@@ -148,4 +152,4 @@ void showPricedItems(Context& ctx) {
   t.ParameterBlock(data::pb::kListedCount) = count;
 }
 
-}  // namespace tarno::shell
+}  // namespace tarno::shell::party

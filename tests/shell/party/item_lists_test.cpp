@@ -2,15 +2,15 @@
 // follow-on item of a broken one, on a member with items set cell by cell.
 
 #include "data/parameter_block.hpp"
-#include "shell/item_lists.hpp"
+#include "shell/party/item_lists.hpp"
 
 #include <gtest/gtest.h>
 
 #include "data/fields/items.hpp"
-#include "party/party_fixture.hpp"
+#include "party_fixture.hpp"
 #include "shell/broken_item.hpp"
 
-namespace tarno::shell {
+namespace tarno::shell::party {
 namespace {
 
 using namespace tarno::literals;
@@ -30,7 +30,7 @@ struct ItemListRig : test::PartyScreenFixture {
   }
   /// Slot n (1-10) holds `value`.
   void slot(int n, int value) { t.CharacterTable(0, 13 + n) = value; }
-  void grid() { showItemGrid(ctx); }
+  void grid() { showItemList(ctx); }
   int list(PricedList kind) {
     t.ParameterBlock(13) = static_cast<int>(kind);
     showPricedItems(ctx);
@@ -211,4 +211,4 @@ TEST(BrokenItem, TheFollowOnItemTakesTheSlot) {
 }
 
 }  // namespace
-}  // namespace tarno::shell
+}  // namespace tarno::shell::party
