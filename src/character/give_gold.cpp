@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "character/commands.hpp"
+#include "character/receiver_choice.hpp"
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/terms.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_line.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/typed_number.hpp"
@@ -32,35 +32,13 @@ constexpr ui::ClickArea kTypedAmount{162, 376, 350, 424, "2"};
 
 Long& gold(data::Tables& t, int row) { return t.CharacterCounters(row, adv::counter::kGold); }
 
-/// The receiver's place, or 0 for back.
-int chooseReceiver(Context& ctx, Member giver) {
-  data::Tables& t = ctx.tables;
-  platform::Screen& screen = ctx.io.screen();
-  const int members = shell::party::memberCount(t);
+/// The receiver's place, or 0 for back; the giver cannot be chosen.
+int receiverPlace(Context& ctx, Member giver) {
+  const int members = shell::party::memberCount(ctx.tables);
   if (members == 2) return 3 - giver.place;
-  ui::drawButton(screen, kReceiverBack.left, kReceiverBack.top, kReceiverBack.right, kReceiverBack.bottom);
-  screen.setColour(6);
-  ui::printAt(screen, 43, 13, "0    戻る"_sj);
-  static constexpr std::string_view kKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-  std::vector<ui::ClickArea> areas{kReceiverBack};
-  for (int k = 1; k <= members; ++k) {
-    const int a = (k - 1) / 4;
-    const int b = (k - 1) % 4;
-    const ui::ClickArea area{128 + 240 * a, 280 + 36 * b, 240 + 240 * a, 314 + 36 * b, kKeys[k - 1]};
-    areas.push_back(area);
-    if (k != giver.place) ui::drawButton(screen, area.left, area.top, area.right, area.bottom);
-    screen.setColour(k == giver.place ? 2 : 6);
-    ui::printAt(screen, 13 + 30 * a, 16 + 2 * b,
-                shell::party::fixedField(k, 2) + "  " + adv::name(t, shell::party::memberRow(t, k)));
-  }
-  screen.setColour(7);
-  ui::printAt(screen, 23, 13, "誰に渡しますか ?"_sj);
-  for (;;) {
-    const std::string key = ui::waitForKeyOrArea(ctx, areas);
-    if (key == "0") return 0;
-    const int k = ui::numberOfKey(key);
-    if (k >= 1 && k <= members && k <= 8 && k != giver.place) return k;
-  }
+  std::vector<ReceiverLine> lines;
+  for (int p = 1; p <= members; ++p) lines.push_back({p != giver.place, ""});
+  return chooseReceiver(ctx, kReceiverBack, lines);
 }
 
 /// Whether the user wants to type an amount rather than give all.
@@ -110,7 +88,7 @@ std::int32_t askAmount(Context& ctx, std::int32_t giverGold, std::int32_t receiv
 
 void giveGold(Context& ctx, Member giver) {
   data::Tables& t = ctx.tables;
-  const int place = chooseReceiver(ctx, giver);
+  const int place = receiverPlace(ctx, giver);
   if (place == 0) return;
   const int receiver = shell::party::memberRow(t, place);
   const bool typed = askTypedAmount(ctx, receiver);

@@ -8,6 +8,7 @@
 
 #include "character/commands.hpp"
 #include "character/item_grid.hpp"
+#include "character/receiver_choice.hpp"
 #include "character/sheet.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
@@ -17,7 +18,6 @@
 #include "platform/platform.hpp"
 #include "shell/party/carrying.hpp"
 #include "shell/party/item_lists.hpp"
-#include "shell/party/member_line.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -35,44 +35,21 @@ constexpr ui::ClickArea kReceiverBack{356, 226, 441, 260, "0"};
 
 std::string plain(int v) { return data::longLine(v); }
 
-/// The receiver's place, or 0 for back. The giver and a full member have no
-/// button and cannot be chosen.
-int chooseReceiver(Context& ctx, Member giver) {
-  data::Tables& t = ctx.tables;
-  platform::Screen& screen = ctx.io.screen();
+/// The receiver's place, or 0 for back. The giver and a full member cannot
+/// be chosen; the others show how many items they carry.
+int receiverPlace(Context& ctx, Member giver) {
+  const data::Tables& t = ctx.tables;
   const int members = shell::party::memberCount(t);
   if (members == 2) return 3 - giver.place;
-  ui::drawButton(screen, kReceiverBack.left, kReceiverBack.top, kReceiverBack.right, kReceiverBack.bottom);
-  screen.setColour(6);
-  ui::printAt(screen, 43, 13, "0    戻る"_sj);
-  static constexpr std::string_view kKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-  std::vector<ui::ClickArea> areas{kReceiverBack};
-  std::vector<bool> open(members + 1, false);
   const int slots = rules::itemSlots(t);
+  std::vector<ReceiverLine> lines;
   for (int p = 1; p <= members; ++p) {
-    const int c = (p - 1) / 4;
-    const int r = (p - 1) % 4;
     const int row = shell::party::memberRow(t, p);
     const bool full = isFull(t, row);
-    open[p] = p != giver.place && !full;
-    const ui::ClickArea area{128 + 240 * c, 280 + 36 * r, 240 + 240 * c, 314 + 36 * r, kKeys[p - 1]};
-    areas.push_back(area);
-    if (open[p]) ui::drawButton(screen, area.left, area.top, area.right, area.bottom);
-    screen.setColour(open[p] ? 6 : 2);
-    if (p != giver.place) {
-      const int count = full ? slots : shell::party::carriedCount(t, row);
-      ui::printAt(screen, 32 + 30 * c, 16 + 2 * r, plain(count) + " / " + plain(slots));
-    }
-    ui::printAt(screen, 13 + 30 * c, 16 + 2 * r, shell::party::fixedField(p, 2) + "  " + adv::name(t, row));
+    const int count = full ? slots : shell::party::carriedCount(t, row);
+    lines.push_back({p != giver.place && !full, p == giver.place ? "" : plain(count) + " / " + plain(slots)});
   }
-  screen.setColour(7);
-  ui::printAt(screen, 23, 13, "誰に渡しますか ?"_sj);
-  for (;;) {
-    const std::string key = ui::waitForKeyOrArea(ctx, areas);
-    if (key == "0") return 0;
-    const int p = ui::numberOfKey(key);
-    if (p >= 1 && p <= members && p <= 8 && open[p]) return p;
-  }
+  return chooseReceiver(ctx, kReceiverBack, lines);
 }
 
 void refuse(Context& ctx, const std::string& message) {
@@ -111,7 +88,7 @@ bool isFull(const data::Tables& t, int row) { return shell::party::firstFreeSlot
 
 void giveItem(Context& ctx, Member giver) {
   data::Tables& t = ctx.tables;
-  const int place = chooseReceiver(ctx, giver);
+  const int place = receiverPlace(ctx, giver);
   if (place == 0) return;
   const int receiver = shell::party::memberRow(t, place);
   for (;;) {
