@@ -89,10 +89,36 @@ if ! tsort <<<"$pairs" >/dev/null 2>&1; then
   fail "scripts/check-layers.sh: the subsystem edges form a cycle"
 fi
 
+# Every spelling of an include directive: blanks or tabs before and after the
+# "#" (or its digraph "%:"), quotes or angle brackets.
+directive='^[[:space:]]*(#|%:)[[:space:]]*include[[:space:]]*[<"]'
+
+# The header named by an include line into $included, and whether it was
+# written in angle brackets into $angled.
+header_of() {
+  local text="$1"
+  text="${text#*include}"
+  text="${text#"${text%%[<\"]*}"}"
+  if [[ "$text" == \<* ]]; then
+    angled=1
+    included="${text#<}"
+    included="${included%%>*}"
+  else
+    angled=0
+    included="${text#\"}"
+    included="${included%%\"*}"
+  fi
+}
+
 while IFS=: read -r file line text; do
   rel="${file#"$src"/}"
-  included="${text#*\"}"
-  included="${included%%\"*}"
+  header_of "$text"
+  # A header in angle brackets is the system's or a library's unless it
+  # names a module of src/.
+  if ((angled)); then
+    module_of "$included"
+    [[ -n "$module" && -n "${layer[$module]+x}" ]] || continue
+  fi
   module_of "$rel"
   from="$module"
   module_of "$included"
@@ -111,7 +137,7 @@ while IFS=: read -r file line text; do
   elif [[ -z "${allowed["$from $to"]+x}" ]]; then
     fail "$where: no hand-over from $from to $to in the table of scripts/check-layers.sh"
   fi
-done < <(grep -rn --include='*.hpp' --include='*.cpp' '^#include "' "$src")
+done < <(grep -rnE --include='*.hpp' --include='*.cpp' "$directive" "$src")
 
 # Only the SDL backend sees SDL; the picture decoder is the one file beside it.
 while IFS=: read -r file line _; do
@@ -120,7 +146,7 @@ while IFS=: read -r file line _; do
     platform/sdl/* | platform/picture.cpp) ;;
     *) fail "src/$rel:$line: includes SDL: only src/platform/sdl/ and the picture decoder may" ;;
   esac
-done < <(grep -rn --include='*.hpp' --include='*.cpp' '^#include <SDL' "$src")
+done < <(grep -rnE --include='*.hpp' --include='*.cpp' "${directive}SDL" "$src")
 
 if ((failures > 0)); then
   echo "check-layers: $failures forbidden include(s)" >&2

@@ -9,7 +9,7 @@
 #include "core/error_of.hpp"
 #include "data/tables.hpp"
 #include "platform/files.hpp"
-#include "support/headless_fixture.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tarno::data {
 namespace {

@@ -33,6 +33,10 @@ test::CarvedBy carvedBy(Carving c) {
 
 class CarvedDungeons : public testing::TestWithParam<std::tuple<Carving, int, int>> {};
 
+std::string carvingName(const testing::TestParamInfo<std::tuple<Carving, int, int>>& info) {
+  return "Difficulty" + std::to_string(std::get<1>(info.param)) + "Depth" + std::to_string(std::get<2>(info.param));
+}
+
 TEST_P(CarvedDungeons, KeepEveryPromiseOverSeeds) {
   const auto [carving, difficulty, depth] = GetParam();
   double shareSum = 0;
@@ -48,10 +52,12 @@ TEST_P(CarvedDungeons, KeepEveryPromiseOverSeeds) {
 
 INSTANTIATE_TEST_SUITE_P(Carver, CarvedDungeons,
                          testing::Combine(testing::Values(Carving::Generator), testing::Range(0, 10),
-                                          testing::Values(1, 2, 30)));
+                                          testing::Values(1, 2, 30)),
+                         carvingName);
 INSTANTIATE_TEST_SUITE_P(MapEditor, CarvedDungeons,
                          testing::Combine(testing::Values(Carving::MapEditor), testing::Values(0),
-                                          testing::Values(1, 2, 30)));
+                                          testing::Values(1, 2, 30)),
+                         carvingName);
 
 TEST(Carver, TheSameSeedGivesTheSameMaze) {
   EXPECT_EQ(carveDungeon({Carving::Generator, 5}, 3, 42)[2].values, carveDungeon({Carving::Generator, 5}, 3, 42)[2].values);

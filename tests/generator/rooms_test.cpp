@@ -63,6 +63,14 @@ std::set<std::tuple<int, int, int>> changedEdges(const data::Tables& t) {
 
 class RoomShapes : public testing::TestWithParam<std::tuple<RoomShape, int, Square>> {};
 
+std::string roomShapeName(const testing::TestParamInfo<std::tuple<RoomShape, int, Square>>& info) {
+  const auto [shape, heading, walker] = info.param;
+  static const char* const kShapes[] = {"", "Wide", "Right", "Left"};
+  static const char* const kHeadings[] = {"North", "East", "South", "West"};
+  return std::string(kShapes[int(shape)]) + kHeadings[heading] + "From" + std::to_string(walker.x) + "_" +
+         std::to_string(walker.y);
+}
+
 TEST_P(RoomShapes, OpenExactlyTheInnerEdgesAndKeepTheirHundreds) {
   const auto [shape, heading, walker] = GetParam();
   MazeRig rig;
@@ -103,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Rooms, RoomShapes,
                          testing::Combine(testing::Values(RoomShape::Wide, RoomShape::Right, RoomShape::Left),
                                           testing::Values(kNorth, kEast, kSouth, kWest),
                                           testing::Values(Square{10, 10}, Square{19, 19}, Square{0, 0},
-                                                          Square{19, 7})));
+                                                          Square{19, 7})),
+                         roomShapeName);
 
 TEST(RoomShapes, AWideRoomAcrossTheEdgeOfTheFloor) {
   MazeRig rig;

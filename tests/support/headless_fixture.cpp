@@ -1,25 +1,10 @@
 #include "support/headless_fixture.hpp"
 
-#include <atomic>
 #include <string>
 
 #include "core/sjis.hpp"
-#include <unistd.h>
 
 namespace tarno::test {
-
-TempFolder::TempFolder() {
-  static std::atomic<int> counter{0};
-  path_ = std::filesystem::temp_directory_path() /
-          ("tarno-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 HeadlessRig::HeadlessRig(platform::Script script)
     : device(std::move(script)),

@@ -8,21 +8,9 @@
 
 #include "platform/headless/headless_device.hpp"
 #include "platform/platform.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tarno::test {
-
-/// A temporary folder that is removed again when the test ends.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 /// The program folder, a headless device with its script, the file system
 /// and the platform over them.

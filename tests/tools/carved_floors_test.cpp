@@ -115,7 +115,12 @@ TEST_P(CarvedFloorsReadBack, AsTheEditorReadsThemAndKeepEveryPromise) {
 INSTANTIATE_TEST_SUITE_P(Tools, CarvedFloorsReadBack,
                          testing::Values(CarveCase{"generator", 30, 9, 1}, CarveCase{"generator", 1, 0, 2},
                                          CarveCase{"generator", 2, 5, 3}, CarveCase{"map", 1, 0, 4},
-                                         CarveCase{"map", 2, 0, 5}, CarveCase{"map", 30, 0, 6}));
+                                         CarveCase{"map", 2, 0, 5}, CarveCase{"map", 30, 0, 6}),
+                         [](const testing::TestParamInfo<CarveCase>& info) {
+                           const CarveCase& c = info.param;
+                           return c.carve + "Depth" + std::to_string(c.depth) + "Difficulty" +
+                                  std::to_string(c.difficulty);
+                         });
 
 TEST_F(CarvedScenario, TheFixtureRefusesBadCombinations) {
   for (const char* options :

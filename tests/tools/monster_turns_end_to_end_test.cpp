@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,21 @@ INSTANTIATE_TEST_SUITE_P(
              "--set MonsterTable,5,1=3000 --set MonsterTable,5,12=51100 --set MonsterTable,5,20=25 "
              "--set SystemSettings,35=1 --set CharacterTable,0,12=101 --set CharacterTable,0,14=11002 "
              "--set CharacterTable,0,15=10003 " + withoutItems(0, 3),
-             1, 1, {{24, 8, "ドラゴン は逃げだした"}, {24, 12, "アレン の"}, {24, 14, "アイテムを盗んでいった"}}}));
+             1, 1, {{24, 8, "ドラゴン は逃げだした"}, {24, 12, "アレン の"}, {24, 14, "アイテムを盗んでいった"}}}),
+    [](const testing::TestParamInfo<Case>& info) {
+      // "melee with corrosion" as "MeleeWithCorrosion"
+      std::string name;
+      bool capital = true;
+      for (const char* c = info.param.what; *c != '\0'; ++c) {
+        if (*c == ' ') {
+          capital = true;
+          continue;
+        }
+        name += capital ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        capital = false;
+      }
+      return name;
+    });
 
 }  // namespace
 }  // namespace tarno

@@ -59,32 +59,43 @@ inline bool drew(const platform::Screen& screen, const std::string& line) {
 /// inside the rectangle (left, top)-(right, bottom): pixel (x, y) of one is
 /// pixel (left + right - x, y) of the other. The boxes of graphic texts
 /// (which no mirror turns round) are left out. Otherwise names the differing
-/// pixels of the first row that has any.
+/// pixels of the first row that has any. The surfaces are read through plain
+/// pointers: the tests call this for every square and facing of a floor, and
+/// a call per pixel would dominate their run.
 inline testing::AssertionResult mirrorsPixels(const platform::Screen& a, const platform::Screen& b, int left, int top,
                                               int right, int bottom) {
-  std::vector<bool> inText(std::size_t(platform::kSurfaceWidth) * platform::kSurfaceHeight);
+  constexpr int kWidth = platform::kSurfaceWidth;
+  // The mask is made only for screens that hold graphic texts.
+  static const std::vector<unsigned char> kNoText(std::size_t(kWidth) * platform::kSurfaceHeight);
+  std::vector<unsigned char> inText;
   const auto markTexts = [&](const platform::Screen& screen, bool mirrored) {
     for (const auto& op : screen.drawLog()) {
       if (op.kind != platform::DrawOp::Kind::GraphicText) continue;
+      if (inText.empty()) inText.assign(kNoText.size(), 0);
+      unsigned char* const mask = inText.data();
       const int width = platform::kCellWidth * op.hmag * int(op.text.size());
       const int height = platform::kCellHeight * op.vmag;
       for (int y = std::max(op.y1, 0); y < std::min(op.y1 + height, platform::kSurfaceHeight); ++y)
         for (int x = op.x1; x < op.x1 + width; ++x) {
           const int at = mirrored ? left + right - x : x;
-          if (at >= 0 && at < platform::kSurfaceWidth) inText[std::size_t(y) * platform::kSurfaceWidth + at] = true;
+          if (at >= 0 && at < kWidth) mask[std::size_t(y) * kWidth + at] = 1;
         }
     }
   };
   markTexts(a, false);
   markTexts(b, true);
-  const platform::Image& pa = a.composed();
-  const platform::Image& pb = b.composed();
+  const unsigned char* const mask = inText.empty() ? kNoText.data() : inText.data();
+  const platform::Rgb* const pa = a.composed().pixels().data();
+  const platform::Rgb* const pb = b.composed().pixels().data();
   int differing = 0;
   std::string firstRow;
   for (int y = top; y <= bottom; ++y) {
+    const platform::Rgb* const rowA = pa + std::size_t(y) * kWidth;
+    const platform::Rgb* const rowB = pb + std::size_t(y) * kWidth;
+    const unsigned char* const rowMask = mask + std::size_t(y) * kWidth;
     std::string row;
     for (int x = left; x <= right; ++x) {
-      if (inText[std::size_t(y) * platform::kSurfaceWidth + x] || pa.at(x, y) == pb.at(left + right - x, y)) continue;
+      if (rowMask[x] || rowA[x] == rowB[left + right - x]) continue;
       ++differing;
       row += " " + std::to_string(x);
     }

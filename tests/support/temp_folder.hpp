@@ -1,0 +1,20 @@
+/// A temporary folder that is removed again when the test ends.
+#pragma once
+
+#include <filesystem>
+
+namespace tarno::test {
+
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace tarno::test
