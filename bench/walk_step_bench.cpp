@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/handovers.hpp"
 #include "core/context.hpp"
 #include "core/random.hpp"
 #include "data/fields/floor.hpp"
@@ -79,7 +80,7 @@ class Walker {
   data::Tables t_;
   Random random_{1};
   std::unique_ptr<Context> ctx_;
-  dungeon::Handovers handovers_;
+  dungeon::Handovers handovers_ = app::programHandovers().dungeon;
   dungeon::WalkState state_;
   dungeon::Walk walk_{ctxRef(), state_, handovers_};
   Context& ctxRef() {

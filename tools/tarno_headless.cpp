@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/handovers.hpp"
 #include "core/error.hpp"
 #include "core/sjis.hpp"
 #include "platform/headless/headless_device.hpp"
@@ -133,7 +134,7 @@ int run(const Options& options) {
     if (!pauseLog) throw tools::UsageError("cannot write " + *options.pauses);
     logPauses(io, pauseLog);
   }
-  const tarno::shell::RunResult result = tarno::shell::runProgram(io, options.run);
+  const tarno::shell::RunResult result = tarno::shell::runProgram(io, options.run, tarno::app::programHandovers());
   io.setPauseObserver(nullptr);
 
   std::cout << platform::screenReport(io.screen());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/handovers.hpp"
 #include "platform/files.hpp"
 #include "platform/font.hpp"
 #include "platform/platform.hpp"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     tarno::platform::SdlDevice device(title, 2);
     tarno::platform::FileSystem files(folder, folder / "drives");
     tarno::platform::Platform platform(device, files, tarno::platform::Font::standard());
-    tarno::shell::runProgram(platform, {});
+    tarno::shell::runProgram(platform, {}, tarno::app::programHandovers());
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "tarno: " << e.what() << '\n';

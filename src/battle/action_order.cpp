@@ -14,13 +14,12 @@ namespace ba = data::battle;
 namespace adv = data::adventurers;
 
 constexpr int kSides = 1 + ba::kGroups;
-constexpr int kAgility = ba::slot::ability(5);
 
 int commandKind(const data::Tables& t, int row) { return num::mod(ba::slotValue(t, row, ba::slot::kCommand), 10); }
 
 bool memberActs(const data::Tables& t, int row, int value) {
   if (row > shell::party::memberCount(t) - 1) return false;
-  if (ba::slotValue(t, row, kAgility) < 1) return false;
+  if (ba::slotValue(t, row, ba::slot::ability(adv::abilities::kAgility)) < 1) return false;
   if (ba::partyInitiative(t, row) < value) return false;
   const int kind = commandKind(t, row);
   if (kind == command::kNone || kind == command::kGuard || kind == command::kEscape) return false;

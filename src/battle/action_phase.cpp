@@ -10,6 +10,7 @@
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::battle {
 namespace {
@@ -19,7 +20,7 @@ namespace ba = data::battle;
 void showCountdown(Context& ctx, int value) {
   platform::Screen& screen = ctx.io.screen();
   screen.setColour(7);
-  ui::printAt(screen, 60, 6, data::singleLine(static_cast<float>(value / 3)));
+  ui::printAt(screen, 60, 6, data::printedNumber(value / 3));
 }
 
 void partyTurn(Context& ctx, BattleState& state, int slotRow) {
@@ -41,8 +42,7 @@ void runActionPhase(Context& ctx, BattleState& state, const BattleSides& sides) 
   data::Tables& t = ctx.tables;
   sides.chooseActions(ctx, state);
   if (state.inMire == 1) mireInitiativeLoss(t, ctx.random);
-  while (!ctx.io.pendingKey().empty()) {
-  }
+  ui::dropWaitingKeys(ctx);
   for (int g = 0; g < ba::kGroups; ++g) {
     ba::setSizeAtActionStart(t, g, ba::groupSize(t, g));
     ba::setCalledIn(t, g, 0);

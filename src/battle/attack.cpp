@@ -54,7 +54,6 @@ struct Attack {
   int slotEntry(int i) { return num::whole(t().CharacterTable(row, adv::field::kFirstItemSlot + i - 1)); }
   int slotStat(int field) { return ba::slotValue(t(), s, field); }
   int targetCondition() { return num::whole(ba::memberState(t(), g, m, ba::member::kCondition)); }
-  const data::Text& shownName() { return t().MonsterNames(monsterRow, ba::nameColumn(t(), g)); }
 
   int blowCount() {
     BlowRules r{.levelRule = rules::levelsPerAttack(t()),
@@ -210,7 +209,7 @@ struct Attack {
 
   void fall() {
     screen().setColour(5);
-    ui::printAt(screen(), 26, 14, shownName() + " は倒れた"_sj);
+    ui::printAt(screen(), 26, 14, ba::shownName(t(), g) + " は倒れた"_sj);
     t().CharacterTable(row, adv::field::kKills) = t().CharacterTable(row, adv::field::kKills) + 1;
     ba::setBattleExperience(t(), ba::battleExperience(t()) + mon::experience(t(), monsterRow));
     ba::setGroupStartMonster(t(), g, ba::groupStartMonster(t(), g) + 1);
@@ -247,7 +246,7 @@ struct Attack {
     row = shell::party::memberRow(t(), s + 1);
     monsterRow = ba::groupMonster(t(), g);
     screen().setColour(5);
-    ui::printAt(screen(), 24, 8, t().CharacterNames(row) + " は "_sj + shownName() + " を"_sj);
+    ui::printAt(screen(), 24, 8, t().CharacterNames(row) + " は "_sj + ba::shownName(t(), g) + " を"_sj);
     level = adv::level(t(), row);
     cls = adv::classRow(t(), row);
     skills = num::whole(t().ClassTable(cls, data::classes::kUseAndSkillsField));
@@ -274,13 +273,13 @@ struct Attack {
       total += strike(d, bonus, kind);
     }
     if (!felled) {
-      ui::printAt(screen(), 26, 10, data::singleLine(static_cast<float>(blows)) + " 回攻撃して"_sj);
+      ui::printAt(screen(), 26, 10, data::printedNumber(blows) + " 回攻撃して"_sj);
       if (total < 1 || hits == 0) {
         ui::printAt(screen(), 30, 12, "はずれた !"_sj);
         end();
         return;
       }
-      ui::printAt(screen(), 28, 12, data::singleLine(static_cast<float>(total)) + " の"_sj +
+      ui::printAt(screen(), 28, 12, data::printedNumber(total) + " の"_sj +
                                         data::terms::term(t(), data::terms::kDamage) + "を与えた"_sj);
       const double left = ba::memberState(t(), g, m, ba::member::kHitPoints) - total;
       ba::setMemberState(t(), g, m, ba::member::kHitPoints, left);

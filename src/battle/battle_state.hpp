@@ -19,7 +19,8 @@ enum class BattleOutcome {
   kFledToTown,     ///< the party ran away from floor 1's up-stairs on its way in
   kNegotiated,     ///< the monsters let the party go
   kLost,           ///< no member is left who can fight
-  kEndedBySpell,   ///< a spell took the party to the town (2500) or elsewhere (2000)
+  kSpellToTown,    ///< a spell took the party to the town (`pb::way_out::kSentToTown` as well)
+  kSpellMoved,     ///< a spell moved the party elsewhere (`pb::way_out::kMoved` as well)
 };
 
 /// The surprise at the set-up; it lasts the first round.
@@ -105,6 +106,6 @@ struct BattleSides {
 /// The sides until their own parts exist: a round passes on a key or a click
 /// and "0" ends the battle as a successful escape; the monsters do nothing,
 /// and a victory finds no chest.
-BattleSides standInSides();
+BattleSides standInSides(const magic::Spells& spells);
 
 }  // namespace tarno::battle

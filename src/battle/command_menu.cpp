@@ -173,7 +173,7 @@ std::optional<MenuAnswer> keyAnswer(const data::Tables& t, int slot, std::string
 
 }  // namespace
 
-bool inTestPlay(const data::Tables& t) { return t.ParameterBlock(pb::kTestPlayState) > 0; }
+bool inTestPlay(const data::Tables& t) { return pb::test_play::inTestPlay(t.ParameterBlock(pb::kTestPlayState)); }
 
 int defaultCommand(const data::Tables& t, int slot) {
   return frontMember(t, slot) || holdsLongReach(t, slot) ? command::kFight : command::kGuard;

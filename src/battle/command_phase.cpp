@@ -1,5 +1,7 @@
 #include "battle/command_phase.hpp"
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "battle/command_menu.hpp"
@@ -18,6 +20,7 @@
 #include "platform/keys.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
+#include "ui/menu.hpp"
 #include "ui/message_time.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -76,10 +79,6 @@ struct CommandPhase {
 
   data::Tables& t() { return ctx.tables; }
   platform::Screen& screen() { return ctx.io.screen(); }
-  void blank(int column, int row, int width) { ui::printAt(screen(), column, row, std::string(static_cast<std::size_t>(width), ' ')); }
-  void blankRows(int first, int last, int column, int width) {
-    for (int row = first; row <= last; ++row) blank(column, row, width);
-  }
 
   CommandStep phase() {
     activeCount = 0;
@@ -99,7 +98,7 @@ struct CommandPhase {
   }
 
   CommandStep menu() {
-    blankRows(6, 15, 12, 68);
+    ui::blankRows(screen(), 6, 15, 12, 68);
     if (escapeChosen) return record(command::kEscape, Recording::kAsGiven);
     if (winChosen) return record(command::kWin, Recording::kAsGiven);
     drawCommandMenu(ctx, state, slot);
@@ -137,16 +136,16 @@ struct CommandPhase {
     ui::printAt(screen(), kWordColumn, 15 + slot, commandWord(t(), slot, k));
     if (k == command::kWin) winChosen = true;
     if (k == command::kEscape) escapeChosen = true;
-    blankRows(6, 14, 12, 56);
+    ui::blankRows(screen(), 6, 14, 12, 56);
     if (k == command::kFight || k == command::kTurning) chooseGroup(ctx, state, slot);
     return CommandStep::Next;
   }
 
   CommandStep backOne() {
     screen().box(500, 246, 607, 276, 15);
-    blank(kWordColumn, 14 + slot, 10);
+    ui::blankText(screen(), kWordColumn, 14 + slot, 10);
     --slot;
-    blank(1, 14, 77);
+    ui::blankText(screen(), 1, 14, 77);
     screen().filledBox(20, 246, 614, 276, 0);
     screen().filledBox(180, 138, 454, 240, 0);
     undoHiding(t(), slot);
@@ -157,7 +156,7 @@ struct CommandPhase {
     screen().box(20, 246, 127, 276, 15);
     screen().filledBox(500, 246, 607, 276, 0);
     for (int s = 1; s <= slot; ++s) undoHiding(t(), s);
-    blank(1, 14, 76);
+    ui::blankText(screen(), 1, 14, 76);
     screen().filledBox(20, 246, 604, 276, 0);
     refreshRoundScreen(ctx, state);
     return CommandStep::Phase;
@@ -171,55 +170,63 @@ struct CommandPhase {
     return CommandStep::Confirm;
   }
 
-  void drawConfirmButtons() {
-    struct Button {
-      int y1, y2, keyY, labelY;
-      const char* key;
-      const char* letter;
-      const char* label;
-    };
-    static constexpr Button kButtons[] = {
-        {132, 170, 142, 133, "0", "(N)", "最初に戻る"},
-        {174, 238, 194, 186, "1", "(Y)", "選択終了"},
-        {242, 280, 252, 243, "8", "(B)", "一人戻る"},
-    };
-    for (const Button& b : kButtons) {
-      ui::drawButton(screen(), 200, b.y1, 440, b.y2);
-      screen().graphicText(186, b.keyY, std::string(b.key) + std::string(31, ' ') + b.letter, 13);
-      screen().graphicText(236, b.labelY, sjis::fromUtf8(b.label), 13, 2, 2);
-    }
-  }
-
   enum class Answer { kStartOver, kAccept, kBackOne };
 
+  /// The confirmation's buttons, top down. The click bands reach from button
+  /// to button: below y 174 starts over, from 239 goes back one.
+  static const std::array<ui::MenuEntry, 3>& confirmButtons() {
+    const auto button = [](int top, int bottom, ui::ClickArea area, int keyY, std::string keyText, int labelY,
+                           const char* label) {
+      return ui::MenuEntry{.left = 200, .top = top, .right = 440, .bottom = bottom, .area = area,
+                           .label = sjis::fromUtf8(label), .colour = 13,
+                           .graphic = ui::GraphicLabel{.x = 236, .y = labelY, .magnification = 2, .keyX = 186, .keyY = keyY,
+                                                       .keyText = std::move(keyText)}};
+    };
+    static const std::array<ui::MenuEntry, 3> buttons{
+        button(132, 170, {200, 132, 440, 173, "0"}, 142, "0" + std::string(31, ' ') + "(N)", 133, "最初に戻る"),
+        button(174, 238, {200, 174, 440, 238, "1"}, 194, "1" + std::string(31, ' ') + "(Y)", 186, "選択終了"),
+        button(242, 280, {200, 239, 440, 280, "8"}, 252, "8" + std::string(31, ' ') + "(B)", 243, "一人戻る"),
+    };
+    return buttons;
+  }
+
+  static std::optional<Answer> answerOfKey(const std::string& key) {
+    if (key == "0" || key == "*" || key == "n" || key == "N") return Answer::kStartOver;
+    if (key == "1" || key == "5" || key == "+" || key == std::string(1, platform::keycode::kEnter) || key == "y" || key == "Y")
+      return Answer::kAccept;
+    if (key == "8" || key == "-" || key == "b" || key == "B") return Answer::kBackOne;
+    return std::nullopt;
+  }
+
+  /// The answer by key or by a click on a button's band; both clear the
+  /// buttons, and a key that means nothing draws them again.
   Answer confirmAnswer() {
-    for (;;) {
-      const ui::Input input = ui::waitForInput(ctx);
-      if (input.clicked) {
-        const int x = num::whole(t().ParameterBlock(data::pb::kClickX)), y = num::whole(t().ParameterBlock(data::pb::kClickY));
-        if (x < 200 || x > 440 || y < 132 || y > 280) continue;
-        screen().filledBox(186, 132, 464, 280, 0);
-        if (y > 173 && y < 239) return Answer::kAccept;
-        return y <= 173 ? Answer::kStartOver : Answer::kBackOne;
-      }
-      screen().filledBox(186, 132, 464, 280, 0);
-      const std::string& key = input.key;
-      if (key == "0" || key == "*" || key == "n" || key == "N") return Answer::kStartOver;
-      if (key == "1" || key == "5" || key == "+" || key == std::string(1, platform::keycode::kEnter) || key == "y" || key == "Y")
-        return Answer::kAccept;
-      if (key == "8" || key == "-" || key == "b" || key == "B") return Answer::kBackOne;
-      drawConfirmButtons();
-    }
+    return ui::waitForMeaning(
+        ctx,
+        [this](const std::string& key) {
+          screen().filledBox(186, 132, 464, 280, 0);
+          const std::optional<Answer> answer = answerOfKey(key);
+          if (!answer) ui::drawMenu(screen(), confirmButtons());
+          return answer;
+        },
+        [this](ui::Click c) -> std::optional<Answer> {
+          for (const ui::MenuEntry& b : confirmButtons()) {
+            if (!b.area.holds(c.x, c.y)) continue;
+            screen().filledBox(186, 132, 464, 280, 0);
+            return answerOfKey(std::string(b.area.key));
+          }
+          return std::nullopt;
+        });
   }
 
   CommandStep confirm() {
-    blankRows(6, 15, 12, 56);
-    blank(0, 14, 79);
+    ui::blankRows(screen(), 6, 15, 12, 56);
+    ui::blankText(screen(), 0, 14, 79);
     screen().filledBox(20, 246, 620, 276, 0);
     screen().filledBox(12, 286, 36, 415, 0);
     screen().setColour(7);
     ui::printAt(screen(), 31, 6, "よろしいですか　?"_sj);
-    drawConfirmButtons();
+    ui::drawMenu(screen(), confirmButtons());
     switch (confirmAnswer()) {
       case Answer::kStartOver: return CommandStep::Reset;
       case Answer::kAccept: return CommandStep::Accept;
@@ -235,7 +242,7 @@ struct CommandPhase {
     int p = activeCount;
     if (escapeChosen) {
       for (int s = escapeChooser; s <= memberCount(t()); ++s) {
-        blank(kWordColumn, 15 + s, 10);
+        ui::blankText(screen(), kWordColumn, 15 + s, 10);
         ba::setSlotValue(t(), s - 1, ba::slot::kCommand, command::kNone);
       }
       escapeChosen = false;
@@ -244,21 +251,21 @@ struct CommandPhase {
     if (p < 1) return CommandStep::Confirm;
     slot = p;
     undoHiding(t(), slot);
-    blank(kWordColumn, 15 + slot, 10);
+    ui::blankText(screen(), kWordColumn, 15 + slot, 10);
     return CommandStep::Turn;
   }
 
   CommandStep reset() {
     for (int s = 1; s <= kSlots; ++s) undoHiding(t(), s);
     screen().filledBox(180, 190, 450, 246, 0);
-    blank(1, 14, 76);
+    ui::blankText(screen(), 1, 14, 76);
     screen().filledBox(20, 246, 604, 276, 0);
     refreshRoundScreen(ctx, state);
     return CommandStep::Phase;
   }
 
   Commands accept() {
-    blankRows(6, 11, 12, 56);
+    ui::blankRows(screen(), 6, 11, 12, 56);
     state.escapeFailed = false;
     for (int s = 1; s <= memberCount(t()); ++s) {
       const int k = ba::slotValue(t(), s - 1, ba::slot::kCommand);

@@ -12,7 +12,7 @@ namespace tarno::battle {
 
 /// The steps of the command phase; their values are the error sites.
 enum class CommandStep {
-  Phase = 1451,
+  Phase = sites::kBattleCommands.first,
   Turn,
   Menu,
   MenuWait,
@@ -23,9 +23,8 @@ enum class CommandStep {
   Done,
 };
 
-static_assert(sites::kBattle.holds(static_cast<int>(CommandStep::Phase)) &&
-                  sites::kBattle.holds(static_cast<int>(CommandStep::Done)),
-              "the command phase's steps keep to the battle's site range");
+static_assert(sites::keepsTo(sites::kBattleCommands, CommandStep::Phase, CommandStep::Done),
+              "the command phase's steps keep to their site range");
 
 /// Runs the command phase, the confirmation and, when a member chose to
 /// run, the escape attempt.

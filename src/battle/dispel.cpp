@@ -71,7 +71,7 @@ void dispel(Context& ctx, int slotRow) {
   if (laid == 0) {
     ui::printAt(screen, 30, 12, "しかし　効果は無かった"_sj);
   } else {
-    ui::printAt(screen, 26, 12, data::singleLine(static_cast<float>(laid)) + " 匹の "_sj + t.MonsterNames(monster, ba::kTrueName) +
+    ui::printAt(screen, 26, 12, data::printedNumber(laid) + " 匹の "_sj + t.MonsterNames(monster, ba::kTrueName) +
                                     " " + terms::term(t, terms::kDispelSucceeded));
     if (data::settings::dispelGivesExperience(t))
       ba::setBattleExperience(t, ba::battleExperience(t) + static_cast<std::int64_t>(mons::experience(t, monster)) * laid);

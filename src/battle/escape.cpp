@@ -30,7 +30,6 @@ namespace rules = data::settings;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kAgility = ba::slot::ability(5);
 constexpr int kSlots = data::party::kMaxMembers;
 constexpr int kStillHere = 1;  // `pb::kNotStepped` before the first step
 constexpr int kFledUp = 2;
@@ -51,7 +50,7 @@ bool tooHeavy(data::Tables& t) {
     return false;
   refitArmourClass(t);
   for (int s = 1; s <= memberCount(t); ++s)
-    if (ba::slotValue(t, s - 1, kAgility) < 1) return true;
+    if (ba::slotValue(t, s - 1, ba::slot::ability(adv::abilities::kAgility)) < 1) return true;
   return false;
 }
 

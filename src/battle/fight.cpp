@@ -28,8 +28,6 @@ namespace pb = data::pb;
 
 constexpr int kAny = ResumeRule<BattleStep>::kAny;
 constexpr const char* kFlashFrames = "3DTARNOF.BMP";
-constexpr int kSentToTown = 2500;
-constexpr int kMovedBySpell = 2000;
 
 /// Picture sites of the flash frames.
 namespace site {
@@ -111,8 +109,8 @@ struct Fight {
 
   BattleStep afterMonsterPhase() {
     const int out = num::whole(t().ParameterBlock(pb::kSpellOrItem));
-    if (out != kSentToTown && out != kMovedBySpell) return BattleStep::RoundEnd;
-    state.outcome = BattleOutcome::kEndedBySpell;
+    if (out != pb::way_out::kSentToTown && out != pb::way_out::kMoved) return BattleStep::RoundEnd;
+    state.outcome = out == pb::way_out::kSentToTown ? BattleOutcome::kSpellToTown : BattleOutcome::kSpellMoved;
     return BattleStep::ArmourRefit;
   }
 

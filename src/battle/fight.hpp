@@ -5,8 +5,8 @@
 /// first entry, an alarm or a random-monster square, 4 the square's own
 /// monster), kSquareSetting, kMoveFlag, kNotStepped (the party has not
 /// stepped since it came from the town), kMusicOff and kSoundFormat. Out:
-/// kSpellOrItem (0 after a victory or an escape, 2500 or 2000 after a spell
-/// that ended the battle), kChainedFight always 0, kNotStepped set to 2 by an
+/// kSpellOrItem (0 after a victory or an escape, `pb::way_out::kSentToTown`
+/// or `pb::way_out::kMoved` after a spell that ended the battle), kChainedFight always 0, kNotStepped set to 2 by an
 /// escape to the town, the party, its conditions and the square's marks.
 #pragma once
 
@@ -18,7 +18,7 @@ namespace tarno::battle {
 /// The steps of a battle; their values are what the unrecoverable-error
 /// screen shows for an error no resume point takes.
 enum class BattleStep {
-  Opening = 1401,
+  Opening = sites::kBattleSteps.first,
   FirstFrame,
   EncounterMusic,
   SecondFrame,
@@ -47,9 +47,8 @@ enum class BattleStep {
   Done,
 };
 
-static_assert(sites::kBattle.holds(static_cast<int>(BattleStep::Opening)) &&
-                  sites::kBattle.holds(static_cast<int>(BattleStep::Done)),
-              "the battle's steps keep to the battle's site range");
+static_assert(sites::keepsTo(sites::kBattleSteps, BattleStep::Opening, BattleStep::Done),
+              "the battle's steps keep to their site range");
 
 /// Runs one battle, chained fights included, and says how it ended.
 BattleOutcome fight(Context& ctx, const BattleSides& sides);

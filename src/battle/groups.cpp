@@ -116,12 +116,12 @@ void formGroupMembers(Context& ctx, BattleState& state, int g) {
   drawGroupPicture(ctx, state);
   screen.setColour(7);
   screen.locate(20, g + 1);
-  screen.print(data::singleLine(static_cast<float>(g + 1)));
+  screen.print(data::printedNumber(g + 1));
   screen.setColour(6);
   screen.locate(24, g + 1);
   screen.print(t.MonsterNames(row, ba::nameColumn(t, g)));
   screen.locate(44, g + 1);
-  screen.print(data::singleLine(static_cast<float>(ba::groupSize(t, g))));
+  screen.print(data::printedNumber(ba::groupSize(t, g)));
   for (int m = 0; m < ba::groupSize(t, g); ++m) rollMember(ctx, g, m);
 }
 

@@ -15,6 +15,7 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
+#include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -29,7 +30,6 @@ namespace rules = data::settings;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kBefriendAbility = ba::slot::ability(8);
 
 int typeOffset(int type) {
   switch (type) {
@@ -45,7 +45,7 @@ int typeOffset(int type) {
 
 int bestBefriending(const data::Tables& t) {
   int best = 0;
-  for (int s = 1; s <= memberCount(t); ++s) best = std::max(best, ba::slotValue(t, s - 1, kBefriendAbility));
+  for (int s = 1; s <= memberCount(t); ++s) best = std::max(best, ba::slotValue(t, s - 1, ba::slot::ability(adv::abilities::kBefriend)));
   return best;
 }
 
@@ -67,6 +67,18 @@ void drift(Context& ctx, int d, int from, int to) {
   }
 }
 
+/// Fight or negotiate. The click areas are one band split at x 305, not at
+/// the gap between the buttons.
+const std::array<ui::MenuEntry, 2>& answerButtons() {
+  static const std::array<ui::MenuEntry, 2> buttons{{
+      {.left = 180, .top = 220, .right = 296, .bottom = 276, .area = {180, 220, 304, 276, "1"}, .label = "戦う"_sj,
+       .colour = 13, .graphic = ui::GraphicLabel{.x = 206, .y = 230, .magnification = 2, .keyX = 166, .keyY = 239}},
+      {.left = 334, .top = 220, .right = 450, .bottom = 276, .area = {305, 220, 450, 276, "2"},
+       .label = "2    交渉する"_sj, .colour = 13,
+       .graphic = ui::GraphicLabel{.x = 320, .y = 239, .magnification = 1, .keyX = 0, .keyY = 0, .keyShown = false}},
+  }};
+  return buttons;
+}
 
 }  // namespace
 
@@ -90,19 +102,13 @@ bool offerNegotiation(Context& ctx, BattleState& state) {
   ui::printAt(screen, 24, 8, t.MonsterNames(leader, ba::nameColumn(t, 0)) + " は交渉を求めています"_sj);
   ui::printAt(screen, 24, 10, std::string(50, ' '));
   ui::printAt(screen, 32, 10, "どうしますか ?"_sj);
-  ui::drawButton(screen, 180, 220, 296, 276);
-  ui::drawButton(screen, 334, 220, 450, 276);
-  screen.graphicText(166, 239, "1", 13);
-  screen.graphicText(206, 230, "戦う"_sj, 13, 2, 2);
-  screen.graphicText(320, 239, "2    交渉する"_sj, 13);
+  ui::drawMenu(screen, answerButtons());
   return true;
 }
 
 Answer waitForAnswer(Context& ctx) {
-  // One area split at x 305, not at the gap between the buttons.
-  static constexpr std::array<ui::ClickArea, 2> kAreas{{{180, 220, 304, 276, "1"}, {305, 220, 450, 276, "2"}}};
   for (;;) {
-    const std::string key = ui::waitForKeyOrArea(ctx, kAreas);
+    const std::string key = ui::waitForEntry(ctx, answerButtons());
     if (key == "1") return Answer::kFight;
     if (key == "2") return Answer::kNegotiate;
   }

@@ -33,8 +33,6 @@ using shell::party::memberCount;
 using shell::party::memberRow;
 
 constexpr int kAlwaysReorder = 9;
-constexpr int kHealthAbility = ba::slot::ability(2);
-constexpr int kLuckAbility = ba::slot::ability(7);
 constexpr int kAlwaysWakes = 9;
 
 double hp(const data::Tables& t, int g, int m) { return ba::memberState(t, g, m, ba::member::kHitPoints); }
@@ -158,7 +156,7 @@ void stepForward(Context& ctx) {
     platform::Screen& screen = ctx.io.screen();
     screen.setColour(6);
     screen.locate(24, 10);
-    screen.print(t.MonsterNames(ba::groupMonster(t, g), ba::nameColumn(t, g)) + "は前に出た"_sj);
+    screen.print(ba::shownName(t, g) + "は前に出た"_sj);
     ctx.io.sleep(1000);
     screen.locate(24, 10);
     screen.print(std::string(26, ' '));
@@ -172,7 +170,7 @@ void wakeSleepers(Context& ctx) {
   for (int s = 1; s <= memberCount(t); ++s) {
     const int row = memberRow(t, s);
     if (!adv::isAsleep(t, row)) continue;
-    const int strength = 3 * ba::slotValue(t, s - 1, kHealthAbility) + ba::slotValue(t, s - 1, kLuckAbility);
+    const int strength = 3 * ba::slotValue(t, s - 1, ba::slot::ability(adv::abilities::kHealth)) + ba::slotValue(t, s - 1, ba::slot::ability(adv::abilities::kLuck));
     const bool wakes = strength * v > ctx.random.next() * t.ParameterBlock(pb::kAbilityScale) * 40;
     if (v == kAlwaysWakes || wakes) t.CharacterTable(row, adv::field::kCondition) = t.CharacterTable(row, adv::field::kCondition) - 10;
   }

@@ -36,14 +36,12 @@ namespace rules = data::settings;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kAgilityField = ba::slot::ability(5);
 constexpr int kAbilityOnly = 10;  // the stored initiative rule without a weight of chance
 constexpr int kPureChance = 16;
 constexpr int kPartyMost = 300;
 constexpr int kMonsterMost = 280;
 constexpr int kUnableFrom = 13000;
 
-std::string number(int v) { return data::singleLine(static_cast<float>(v)); }
 
 
 /// The condition word of the battle column, the first that matches.
@@ -101,8 +99,8 @@ void playFightMusicAndListGroups(Context& ctx) {
   for (int g = 0; g < ba::kGroups; ++g) {
     ui::printAt(screen, 14, g + 1, std::string(50, ' '));
     if (ba::groupSize(t, g) < 1 || ba::groupMonster(t, g) < 0) continue;
-    ui::printAt(screen, 24, g + 1, t.MonsterNames(ba::groupMonster(t, g), ba::nameColumn(t, g)));
-    ui::printAt(screen, 44, g + 1, number(ba::groupSize(t, g)) + " (行動可能 "_sj + number(ba::ableMembers(t, g)) + ")");
+    ui::printAt(screen, 24, g + 1, ba::shownName(t, g));
+    ui::printAt(screen, 44, g + 1, data::printedNumber(ba::groupSize(t, g)) + " (行動可能 "_sj + data::printedNumber(ba::ableMembers(t, g)) + ")");
   }
 }
 
@@ -135,7 +133,7 @@ void rollInitiative(Context& ctx, BattleState& state) {
   const int s = !weighted ? rule : rule > kPureChance ? 6 : rule < kAbilityOnly ? rule + 6 : rule - 10;
   if (weighted) fillInitiativeModifiers(t, m);
   for (int k = 0; k < members; ++k) {
-    const int a = ba::slotValue(t, k, kAgilityField);
+    const int a = ba::slotValue(t, k, ba::slot::ability(adv::abilities::kAgility));
     const int modifier = mods::modifier(t, mods::kAbility5Initiative, a);
     int v = 0;
     if (rule == kPureChance) {
@@ -173,7 +171,7 @@ bool refreshRoundScreen(Context& ctx, BattleState& state) {
   for (int i = 1; i <= members; ++i) {
     const int row = memberRow(t, i);
     const int ac = ba::slotValue(t, i - 1, ba::slot::kArmourClass) - num::whole(t.CharacterTable(row, adv::field::kAcBonus));
-    ui::printAt(screen, 49, 15 + i, number(ac));
+    ui::printAt(screen, 49, 15 + i, data::printedNumber(ac));
     const int condition = num::whole(t.CharacterTable(row, adv::field::kCondition));
     if (const data::Text* word = conditionWord(t, condition)) ui::printAt(screen, 70, 15 + i, *word);
     if (condition < kUnableFrom && t.CharacterTable(row, adv::field::kHitPoints) > 0) ++state.ableCount;

@@ -45,7 +45,7 @@ void settleDrain(Context& ctx, int s) {
   const int row = memberRow(t, s);
   t.ParameterBlock(pb::kCharacter) = row;
   ui::printAt(ctx.io.screen(), 24, 10,
-        adv::name(t, row) + " は "_sj + data::singleLine(static_cast<float>(pending % 1000)) + " " + terms::term(t, terms::kLevel) +
+        adv::name(t, row) + " は "_sj + data::printedNumber(pending % 1000) + " " + terms::term(t, terms::kLevel) +
             "分の"_sj + terms::term(t, terms::kExperience) + "を失った"_sj);
   ui::messageWait(ctx);
   const int level = adv::level(t, row);

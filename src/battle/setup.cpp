@@ -38,8 +38,6 @@ using shell::party::memberRow;
 constexpr int kLastMonster = data::kMonsterCount - 1;
 constexpr int kOutsideTarget = 19;
 constexpr int kAbilityCap = 40;
-constexpr int kIdentifyAbility = ba::slot::ability(3);
-constexpr int kLuckAbility = ba::slot::ability(7);
 constexpr int kPlacedMonsters = 4;  // the encounter kind of a monster square
 constexpr int kPlacedCategory = 3;
 constexpr int kHalvedBelowFloor = 1;
@@ -104,7 +102,7 @@ void setResistanceTargets(data::Tables& t) {
     if (s == 0) {
       for (int k = 0; k < load::kDangerThrows; ++k) t.ResistanceTargets(row, k) = kOutsideTarget;
     } else {
-      load::setDangerTargets(t, row, ba::slotValue(t, s - 1, kLuckAbility));
+      load::setDangerTargets(t, row, ba::slotValue(t, s - 1, ba::slot::ability(adv::abilities::kLuck)));
     }
   }
 }
@@ -157,8 +155,8 @@ void formLeaderGroup(Context& ctx, BattleState& state) {
     for (int f = ba::slot::ability(1); f <= ba::slot::ability(data::kAbilityCount); ++f)
       if (ba::slotValue(t, s - 1, f) > kAbilityCap) ba::setSlotValue(t, s - 1, f, kAbilityCap);
     state.topLevel = std::max(state.topLevel, adv::level(t, memberRow(t, s)));
-    state.bestIdentify = std::max(state.bestIdentify, ba::slotValue(t, s - 1, kIdentifyAbility));
-    state.bestCrisisAvoid = std::max(state.bestCrisisAvoid, ba::slotValue(t, s - 1, kLuckAbility));
+    state.bestIdentify = std::max(state.bestIdentify, ba::slotValue(t, s - 1, ba::slot::ability(adv::abilities::kIdentify)));
+    state.bestCrisisAvoid = std::max(state.bestCrisisAvoid, ba::slotValue(t, s - 1, ba::slot::ability(adv::abilities::kLuck)));
   }
   state.x = data::party::x(t);
   state.y = data::party::y(t);

@@ -7,8 +7,8 @@
 
 namespace tarno::battle {
 
-BattleSides battleSides() {
-  BattleSides sides = standInSides();
+BattleSides battleSides(const magic::Spells& spells) {
+  BattleSides sides = standInSides(spells);
   sides.commands = runCommandPhase;
   sides.chooseActions = [casts = sides.spells.castsCarriedOut()](Context& c, BattleState& s) { chooseActions(c, s, casts); };
   // The monsters' turns cast through the spell routines in place when this line runs.

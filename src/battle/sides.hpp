@@ -6,6 +6,6 @@
 
 namespace tarno::battle {
 
-BattleSides battleSides();
+BattleSides battleSides(const magic::Spells& spells);
 
 }  // namespace tarno::battle

@@ -35,13 +35,13 @@ void chooseNothing(Context& ctx, BattleState& state) {
 
 }  // namespace
 
-BattleSides standInSides() {
+BattleSides standInSides(const magic::Spells& spells) {
   return BattleSides{
       .commands = waitForRoundKey,
       .chooseActions = chooseNothing,
       .act = [](Context&, BattleState&, int, int) {},
       .chest = [](Context&, BattleState&) { return ChestOutcome::kLeft; },
-      .spells = magic::spellRoutines(),
+      .spells = spells,
   };
 }
 

@@ -67,7 +67,7 @@ void announce(Context& ctx, int term) {
   platform::Screen& screen = ctx.io.screen();
   screen.setColour(6);
   screen.locate(24, 10);
-  screen.print(t.MonsterNames(ba::groupMonster(t, 0), ba::nameColumn(t, 0)) + " " + data::terms::term(t, term));
+  screen.print(ba::shownName(t, 0) + " " + data::terms::term(t, term));
   ui::messageWait(ctx);
 }
 

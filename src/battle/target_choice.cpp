@@ -88,7 +88,7 @@ void drawGroupList(Context& ctx, int slot, int reach) {
     }
     screen.setColour(may ? 6 : 3);
     ui::printAt(screen, 21, 8 + 2 * g,
-                std::to_string(g + 1) + "  " + t.MonsterNames(ba::groupMonster(t, g), ba::nameColumn(t, g)));
+                std::to_string(g + 1) + "  " + ba::shownName(t, g));
   }
   const bool turning = num::mod(ba::slotValue(t, slot - 1, ba::slot::kCommand), 10) == command::kTurning;
   screen.setColour(7);
@@ -132,7 +132,7 @@ void drawMemberList(Context& ctx) {
     const int c = (i - 1) / 4, q = (i - 1) % 4;
     const int row = memberRow(t, i);
     ui::drawButton(screen, 72 + 280 * c, 144 + 30 * q, 184 + 280 * c, 172 + 30 * q);
-    screen.graphicText(48 + 280 * c, 150 + 30 * q, " " + std::to_string(i) + "  " + t.CharacterNames(row), 13);
+    screen.graphicText(48 + 280 * c, 150 + 30 * q, std::string(1, ' ').append(std::to_string(i)).append("  ") + t.CharacterNames(row), 13);
     const bool losing = t.PartySlotStats(i - 1, ba::slot::kRegeneration) < 0 || adv::isPoisoned(t, row);
     screen.graphicText(200 + 280 * c, 150 + 30 * q, losing ? "-" : " ", 13);
     screen.graphicText(208 + 280 * c, 150 + 30 * q, data::singleText(t.CharacterTable(row, adv::field::kHitPoints)) + "  /", 13);

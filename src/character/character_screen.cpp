@@ -136,9 +136,7 @@ class Screen {
     ui::blankRows(screen(), 21, 23);
     const Member member{place_, shell::party::memberRow(t(), place_)};
     const std::vector<ui::MenuEntry> entries = commandMenu(t(), member, direct_ || members() == 1);
-    std::vector<ui::MenuEntry> drawn = entries;
-    if (!identifyShown(t())) drawn.erase(drawn.begin() + (kIdentifyCommand - 1));
-    ui::drawMenu(screen(), drawn);
+    ui::drawMenu(screen(), entries);
     for (;;) {
       const std::string key = ui::waitForEntry(ctx_, entries);
       if (key == "0") return ScreenStep::Back;

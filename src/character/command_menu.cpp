@@ -78,7 +78,7 @@ std::vector<ui::MenuEntry> commandMenu(const data::Tables& t, Member member, boo
   const std::string& item = terms::term(t, terms::kItem);
   const bool noItems = f.carried == 0;
   const bool cannotUse = !f.canAct || noItems;
-  return {
+  std::vector<ui::MenuEntry> entries{
       entry(1, 20, 377, 188, 394, 1, 21, "1  " + terms::term(t, terms::kSpell) + "を唱える"_sj,
             f.hasSpellPoints && f.canAct),
       entry(2, 212, 377, 372, 394, 25, 21, "2  " + terms::term(t, terms::kGold) + "を渡す"_sj,
@@ -95,6 +95,8 @@ std::vector<ui::MenuEntry> commandMenu(const data::Tables& t, Member member, boo
       entry(0, 396, 413, 636, 430, 48, 23,
             backEnds ? "0  戻る"_sj : "0  "_sj + terms::term(t, terms::kAdventurer) + "選択に戻る"_sj, true),
   };
+  entries[kIdentifyCommand - 1].hidden = !identifyShown(t);
+  return entries;
 }
 
 }  // namespace tarno::character

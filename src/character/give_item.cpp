@@ -17,7 +17,7 @@
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/carrying.hpp"
-#include "shell/party/item_lists.hpp"
+#include "shell/party/item_list.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"

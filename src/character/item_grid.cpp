@@ -9,7 +9,7 @@
 #include "data/fields/adventurers.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/carrying.hpp"
-#include "shell/party/item_lists.hpp"
+#include "shell/party/item_list.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -59,8 +59,9 @@ GridCount drawItemGrid(Context& ctx, int row, bool outlineEquipped) {
     const int column = 24 * (i / kBoxesPerColumn);
     const int textRow = 14 + 2 * (i % kBoxesPerColumn);
     ui::printAt(screen, 15 + column, textRow, std::string(kKeys[m]));
-    std::string name = shell::party::shownName(t, row, slot);
-    if (!shell::party::showsTrueName(t, row, slot)) name += "?";
+    const shell::party::ShownSlot shown = shell::party::shownSlot(t, row, slot - 1);
+    std::string name = shell::party::shownName(t, shown);
+    if (!shell::party::showsTrueName(t, shown)) name += "?";
     ui::printAt(screen, 19 + column, textRow, name);
     ++count.drawn;
     if (equipped) {

@@ -25,7 +25,7 @@
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/abilities.hpp"
-#include "shell/party/item_lists.hpp"
+#include "shell/party/item_list.hpp"
 #include "shell/party/member_line.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"

@@ -15,4 +15,14 @@ inline constexpr int kSkipFloorChecks = 16;     ///< 1 while a floor the editor 
 inline constexpr int kPickedNumber = 17;       ///< the number picker's minimum in, the chosen number out; set by the picker's callers and the picker
 inline constexpr int kPickerMaximum = 18;      ///< the number picker's maximum; set by its callers
 
+/// `kFilePhase`: the file the readers and writers are at, which steers the
+/// editor's error handler.
+namespace file_phase {
+inline constexpr int kScenarioWrite = 0;
+inline constexpr int kFirstBlocks = 1;  ///< the system file's first blocks, the user file
+inline constexpr int kFloorWrite = 2;
+inline constexpr int kFloorRead = 3;
+inline constexpr int kSystemRest = 9;  ///< the system file after its block of initial stock
+}  // namespace file_phase
+
 }  // namespace tarno::data::epb

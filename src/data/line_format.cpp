@@ -65,7 +65,7 @@ Decimal roundHalfUp(Decimal d, int count) {
       std::size_t i = keep;
       while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
       if (i == 0) {
-        d.digits = "1";  // 999999|5 → 1 at the next power
+        d.digits.assign(1, '1');  // 999999|5 → 1 at the next power
         ++d.power;
       } else {
         ++d.digits[i - 1];
@@ -203,6 +203,8 @@ std::string longLine(std::int32_t v) {
   const auto magnitude = static_cast<std::uint32_t>(v < 0 ? -static_cast<std::int64_t>(v) : v);
   return line.append(std::to_string(magnitude)).append(" ");
 }
+
+std::string printedNumber(double v) { return singleLine(static_cast<float>(v)); }
 
 std::string computedText(double v) { return signPosition(v) + numberText(v, kComputedDigits, 'D'); }
 

@@ -34,6 +34,9 @@ std::string singleText(float v);
 /// A single's item line (without CR LF), also what printing it shows:
 /// " 12 ", "-30 ".
 std::string singleLine(float v);
+/// A number as printing it shows it: rounded to a single first, then its
+/// item line (" 12 ", "-30 ").
+std::string printedNumber(double v);
 /// A 32-bit integer's item line (without CR LF): " 1999999999 ".
 std::string longLine(std::int32_t v);
 /// A computed value (an expression's result or a 32-bit integer) with its

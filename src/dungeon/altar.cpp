@@ -12,10 +12,10 @@
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
-#include "dungeon/member_chooser.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/carrying.hpp"
+#include "shell/party/member_picker.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -32,15 +32,7 @@ namespace terms = data::terms;
 constexpr int kIdentified = 10000;
 constexpr int kMessagePauseMs = 200;
 
-int slotCount(const data::Tables& t) { return std::clamp(data::settings::itemSlots(t), 0, adv::kItemSlotCount); }
 Single& slotCell(data::Tables& t, int row, int slot) { return t.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1); }
-
-/// Empties `slot` and moves the later items up one slot.
-void takeOut(data::Tables& t, int row, int slot) {
-  const int last = slotCount(t);
-  for (int s = slot; s < last; ++s) slotCell(t, row, s) = slotCell(t, row, s + 1).value();
-  slotCell(t, row, last) = 0;
-}
 
 }  // namespace
 
@@ -49,7 +41,7 @@ Offering offerAtAltar(data::Tables& t, int row, int slot, const Altar& altar) {
   const int item = num::mod(v, 1000);
   if (altar.refusesCursed && data::items::isCursed(t, item) && v >= 1000) return Offering::RefusedCursed;
   if (item != altar.wanted || altar.given == 0) {
-    takeOut(t, row, slot);
+    shell::party::takeOutItem(t, row, slot);
     return Offering::Taken;
   }
   slotCell(t, row, slot) = 0;
@@ -76,7 +68,7 @@ int listItems(Walk& w, int row) {
   screen.setColour(6);
   const bool trueNames = data::settings::itemsShowTrueNames(t);
   int listed = 0;
-  for (int s = 1; s <= slotCount(t); ++s) {
+  for (int s = 1; s <= shell::party::itemSlotCount(t); ++s) {
     const double v = slotCell(t, row, s);
     const int item = num::mod(v, 1000);
     if (item == 0) continue;
@@ -152,9 +144,13 @@ DungeonStep altarSquare(Walk& w) {
     drawPanelAndMessageBox(w);
     screen.setColour(6);
     ui::printAt(screen, 34, 9, terms::term(t, terms::kAltar) + "があります"_sj);
-    drawMemberChooser(w, "だれが"_sj + terms::term(t, terms::kOfferingQuestion), 206);
-    const int member = chooseMember(w, 186);
-    if (member == 0) {
+    const shell::party::Picker picker{.look = shell::party::PickerLook::Square,
+                                      .question = "だれが"_sj + terms::term(t, terms::kOfferingQuestion),
+                                      .questionX = 206,
+                                      .backTop = 186};
+    shell::party::drawPicker(w.ctx, picker);
+    const int member = shell::party::waitForPick(w.ctx, picker);
+    if (member == shell::party::kPickedBack) {
       screen.filledBox(200, 135, 440, 242, 0);
       if (Detour d = redraw(w)) return *d;
       return DungeonStep::Input;

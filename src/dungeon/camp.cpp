@@ -41,7 +41,7 @@ void drawCampScreen(Walk& w) {
 }
 
 int readCampChoice(Walk& w) {
-  const bool testPlay = w.t().ParameterBlock(pb::kTestPlayState) > 0;
+  const bool testPlay = pb::test_play::inTestPlay(w.t().ParameterBlock(pb::kTestPlayState));
   for (;;) {
     const ui::Input input = ui::waitForInput(w.ctx);
     const std::optional<int> choice =

@@ -14,11 +14,13 @@
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
+#include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/settings/settings.hpp"
 #include "ui/music.hpp"
 #include "ui/trap_kinds.hpp"
 #include "ui/waits.hpp"
+#include "ui/yes_no.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -31,37 +33,22 @@ namespace terms = data::terms;
 constexpr int kDisband = 3;
 constexpr int kSuspend = 6;
 
-enum class Answer { None, Yes, No };
+constexpr ui::YesNoPlace kButtons{.yesLeft = 220, .yesRight = 288, .noLeft = 308, .noRight = 376, .top = 400, .bottom = 428,
+                                  .yesLabelX = 230, .noLabelX = 326, .labelY = 405};
 
-Answer readAnswer(Walk& w) {
-  for (;;) {
-    const ui::Input input = ui::waitForInput(w.ctx);
-    if (!input.clicked) {
-      const std::string& k = input.key;
-      if (k == "y" || k == "Y" || k == "+" || k == "5") return Answer::Yes;
-      if (k == "n" || k == "N" || k == "-" || k == "0") return Answer::No;
-      continue;
-    }
-    const int x = num::whole(w.t().ParameterBlock(pb::kClickX));
-    const int y = num::whole(w.t().ParameterBlock(pb::kClickY));
-    if (y < 400 || y > 428 || x < 220 || x > 376 || (x > 288 && x < 308)) continue;
-    w.ctx.io.screen().filledBox(220, 400, 376, 428, 0);
-    return x <= 288 ? Answer::Yes : Answer::No;
-  }
-}
-
-Answer ask(Walk& w, int entry) {
+bool ask(Walk& w, int entry) {
   platform::Screen& screen = w.ctx.io.screen();
   ui::printAt(screen, 20, 18, std::string(40, ' '));
   screen.setColour(7);
   ui::printAt(screen, 25, 20,
                  entry == kCampQuit ? "ＳＡＶＥしなくていいですか ?"_sj : "本当に中断してよろしいですか ?"_sj);
   if (entry == kDisband) ui::printAt(screen, 31, 20, terms::term(w.t(), terms::kDisband));
-  ui::drawButton(screen, 220, 400, 288, 428);
-  screen.graphicText(230, 405, "ＹＥＳ"_sj, 13);
-  ui::drawButton(screen, 308, 400, 376, 428);
-  screen.graphicText(326, 405, "ＮＯ"_sj, 13);
-  return readAnswer(w);
+  const auto buttons = ui::yesNoButtons(kButtons);
+  ui::drawMenu(screen, buttons);
+  const ui::YesNoAnswer answer = ui::waitForYesNo(w.ctx, buttons);
+  // A click clears both buttons; a key leaves them.
+  if (answer.clicked) screen.filledBox(kButtons.yesLeft, kButtons.top, kButtons.noRight, kButtons.bottom, 0);
+  return answer.yes;
 }
 
 /// Every member lies, by its record, on the party's floor and square.
@@ -97,7 +84,7 @@ Detour confirmCampEntry(Walk& w, int entry) {
     case 9: shareCampGold(t); return std::nullopt;
     default: break;
   }
-  if (ask(w, entry) == Answer::No) return std::nullopt;
+  if (!ask(w, entry)) return std::nullopt;
   ui::closePlaceMusic(w.ctx);
   recordWhereMembersLie(w);
   if (entry == kCampQuit) return leave(w, Outcome::End);

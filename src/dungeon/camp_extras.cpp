@@ -96,7 +96,7 @@ void showMovementHelp(Walk& w) {
   for (const ui::PlacedText& l : kRegionLabels) screen.graphicText(l.x, l.y, sjis::fromUtf8(l.text), 11, 2, 2);
   screen.graphicText(36, 342, terms::term(t, terms::kRest) + "する"_sj, 11, 2, 2);
   for (const Hint& h : kKeyHints) ui::printAt(screen, h.column, h.row, sjis::fromUtf8(h.text));
-  const bool testPlay = t.ParameterBlock(pb::kTestPlayState) > 0;
+  const bool testPlay = pb::test_play::inTestPlay(t.ParameterBlock(pb::kTestPlayState));
   const bool map = mapOffered(t);
   if (testPlay) {
     screen.graphicText(460, 320, "２Ｄ・３Ｄ"_sj, 11, 2, 2);

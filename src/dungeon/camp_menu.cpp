@@ -127,7 +127,7 @@ void drawCampMenu(platform::Screen& screen, const data::Tables& t) {
       ui::drawButton(screen, b.left, b.top, b.right, b.bottom);
     }
   }
-  const bool testPlay = t.ParameterBlock(data::pb::kTestPlayState) > 0;
+  const bool testPlay = data::pb::test_play::inTestPlay(t.ParameterBlock(data::pb::kTestPlayState));
   for (const CampText& text : texts(t, testPlay)) {
     const bool usable = text.entry == kNone || campEntryUsable(t, text.entry);
     screen.graphicText(text.x, text.y, text.text, usable ? text.colour : 5);

@@ -11,7 +11,7 @@ ElevatorButton elevatorButton(int n) {
   return {33 * n - 588, 258, 33 * n - 556, 281, 33 * n - 604, 261};
 }
 
-std::string elevatorLabel(int n) { return n <= 9 ? std::to_string(n) : " " + std::to_string(n); }
+std::string elevatorLabel(int n) { return (n <= 9 ? std::string() : std::string(1, ' ')).append(std::to_string(n)); }
 
 int elevatorClick(int x, int y) {
   if (x >= 390 && x <= 438 && y >= 164 && y <= 185) return 0;

@@ -21,8 +21,6 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace adv = data::adventurers;
 
-constexpr int kFledToTown = 2;      // pb::kNotStepped after a flight up to the town
-constexpr int kSpellToTown = 2500;  // pb::kSpellOrItem after a spell took the party to the town
 
 /// Wakes the sleepers in marching order up to the first member who can act;
 /// whether there is one.
@@ -55,10 +53,10 @@ DungeonStep encounter(Walk& w, int kind) {
   t.ParameterBlock(pb::kSquareSetting) = s.activeSetting;
   // A way out that an earlier battle left here must not route this one.
   t.ParameterBlock(pb::kSpellOrItem) = 0;
-  w.handovers.fight(w.ctx);
+  const battle::BattleOutcome outcome = w.handovers.fight(w.ctx);
   shell::party::rebuildSlotStats(t);
 
-  if (t.ParameterBlock(pb::kNotStepped) == kFledToTown) {
+  if (outcome == battle::BattleOutcome::kFledToTown) {
     t.ParameterBlock(pb::kNotStepped) = 0;
     shell::party::returnToTown(t);
     return leave(w, Outcome::Town);
@@ -66,7 +64,7 @@ DungeonStep encounter(Walk& w, int kind) {
   s.currentFloor = num::intFloor(t.PartyState(pe::kFloorAndFacing) / 100);
   endShortEffect(t.PartyState(pe::kFlying));
   endShortEffect(t.PartyState(pe::kInvisible));
-  if (t.ParameterBlock(pb::kSpellOrItem) == kSpellToTown) return leave(w, Outcome::Town);
+  if (outcome == battle::BattleOutcome::kSpellToTown) return leave(w, Outcome::Town);
   if (!wakeUntilOneCanAct(t)) return DungeonStep::PartyFallen;
   if (t.ParameterBlock(pb::kScenarioFormat) > 1 && s.activeSetting == 0) {
     s.activeSetting = 1;

@@ -168,11 +168,6 @@ void placeParty(data::Tables& t, Square s) {
 
 }  // namespace
 
-void dropWaitingKeys(Context& ctx) {
-  while (!ctx.io.pendingKey().empty()) {
-  }
-}
-
 void startDungeonMusic(Context& ctx) { ui::startPlaceMusic(ctx, "DUNGEO"); }
 
 DungeonStep enterAtSavedFloor(Walk& w) {
@@ -188,8 +183,8 @@ DungeonStep startWalk(Walk& w) {
   screen.clear();
   t.FloorSettings(data::floor::settings::kNoMagic) = 0;
   t.ParameterBlock(pb::kNotStepped) = 1;
-  const int testPlay = num::whole(t.ParameterBlock(pb::kTestPlayState));
-  if (testPlay <= 1) {
+  const double testPlay = t.ParameterBlock(pb::kTestPlayState);
+  if (!pb::test_play::inTestPlay(testPlay)) {
     drawEntryScreen(w);
     readEntryChoice(w);
   }
@@ -201,7 +196,7 @@ DungeonStep startWalk(Walk& w) {
   t.ParameterBlock(pb::kCharacter) = kEntryCall;
   if (Detour d = arriveOnFloor(w)) return *d;
   t.ParameterBlock(pb::kCharacter) = 1;
-  if (testPlay == 0 && w.state.resumeEntry == 0) {
+  if (testPlay == pb::test_play::kNone && w.state.resumeEntry == 0) {
     const std::optional<Square> start = upStairsSquare(t);
     if (!start) {
       load::showBadData(w.ctx);
@@ -217,13 +212,13 @@ DungeonStep startWalk(Walk& w) {
 
 DungeonStep showPanelAndMusic(Walk& w) {
   data::Tables& t = w.t();
-  if (t.ParameterBlock(pb::kTestPlayState) != 3 && t.ParameterBlock(pb::kScreenDisplayMode) < 2) drawPanel(w);
+  if (t.ParameterBlock(pb::kTestPlayState) != pb::test_play::k2d && t.ParameterBlock(pb::kScreenDisplayMode) < 2) drawPanel(w);
   startDungeonMusic(w.ctx);
   return DungeonStep::Flush;
 }
 
 DungeonStep flushKeys(Walk& w) {
-  dropWaitingKeys(w.ctx);
+  ui::dropWaitingKeys(w.ctx);
   return DungeonStep::Pass;
 }
 

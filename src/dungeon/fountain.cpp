@@ -8,9 +8,9 @@
 #include "data/fields/floor.hpp"
 #include "data/fields/terms.hpp"
 #include "dungeon/fountain.hpp"
-#include "dungeon/member_chooser.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/member_picker.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 
@@ -37,9 +37,10 @@ DungeonStep fountainSquare(Walk& w) {
     drawPanelAndMessageBox(w);
     screen.setColour(6);
     ui::printAt(screen, 34, 9, data::terms::term(t, data::terms::kFountain) + "があります"_sj);
-    drawMemberChooser(w, "だれが入りますか ?"_sj);
-    const int member = chooseMember(w);
-    if (member == 0) {
+    const shell::party::Picker picker{.look = shell::party::PickerLook::Square, .question = "だれが入りますか ?"_sj};
+    shell::party::drawPicker(w.ctx, picker);
+    const int member = shell::party::waitForPick(w.ctx, picker);
+    if (member == shell::party::kPickedBack) {
       screen.filledBox(200, 135, 440, 242, 0);
       if (Detour d = redraw(w)) return *d;
       return DungeonStep::Input;

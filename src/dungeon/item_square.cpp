@@ -10,7 +10,7 @@
 #include "data/fields/floor.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
-#include "dungeon/member_chooser.hpp"
+#include "dungeon/refusals.hpp"
 #include "dungeon/square_events.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"

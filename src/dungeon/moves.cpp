@@ -16,6 +16,7 @@
 #include "shell/party/upkeep.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/music.hpp"
+#include "ui/waits.hpp"
 #include "views/view_slots.hpp"
 
 namespace tarno::dungeon {
@@ -32,7 +33,7 @@ DungeonStep bump(Walk& w) {
     w.state.activeSetting = 0;
     return DungeonStep::Flush;
   }
-  dropWaitingKeys(w.ctx);
+  ui::dropWaitingKeys(w.ctx);
   w.state.straightOn = 0;
   return DungeonStep::Input;
 }

@@ -43,7 +43,7 @@ void showMessage(Walk& w, bool inRock) {
   ui::printAt(screen, 31, 13, "ＳＡＶＥします"_sj);
   ui::messageWait(w.ctx);
   w.ctx.io.sleep(1000);
-  dropWaitingKeys(w.ctx);
+  ui::dropWaitingKeys(w.ctx);
   w.t().ParameterBlock(pb::kClickFlag) = 0;
   screen.setColour(4);
   w.ctx.io.clickEvent(true);

@@ -28,14 +28,9 @@ namespace pe = data::party::element;
 namespace field = data::adventurers::field;
 namespace fl = data::floor;
 
-constexpr int kTestPlay2d = 3;
-constexpr int kDead = 19000;    // a condition above this is dead or worse
-
-bool canAct(int condition) { return condition == 1 || condition == 10 || condition == 1001 || condition == 1011; }
-
 bool anybodyCanAct(const data::Tables& t) {
   for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    if (canAct(num::whole(t.CharacterTable(shell::party::memberRow(t, slot), field::kCondition)))) return true;
+    if (data::adventurers::keepsTheWalkGoing(t, shell::party::memberRow(t, slot))) return true;
   }
   return false;
 }
@@ -45,8 +40,9 @@ bool anybodyCanAct(const data::Tables& t) {
 bool darkSquare(const data::Tables& t) {
   const int x = data::party::x(t);
   const int y = data::party::y(t);
-  return t.FloorMap(x, y, fl::eventLayer(fl::kSecondSetting)) == fl::kDarkness ||
-         t.FloorMap(x, y, fl::eventLayer(fl::kFirstSetting)) == fl::kDarkness;
+  constexpr int kDarkness = fl::kDarkness;
+  return t.FloorMap(x, y, fl::eventLayer(fl::kSecondSetting)) == kDarkness ||
+         t.FloorMap(x, y, fl::eventLayer(fl::kFirstSetting)) == kDarkness;
 }
 
 /// A light of a nature that is seen in darkness.
@@ -78,7 +74,7 @@ void drawHealthBars(Walk& w) {
     const double condition = t.CharacterTable(row, field::kCondition);
     const double hp = t.CharacterTable(row, field::kHitPoints);
     const double maxHp = t.CharacterTable(row, field::kMaxHitPoints);
-    if (condition > kDead) {
+    if (condition > data::adventurers::condition::kMarkedDead) {
       screen.graphicText(67, y1, "Ｘ"_sj, 3);
       continue;
     }
@@ -109,12 +105,12 @@ Detour redraw(Walk& w) {
   const int testPlay = num::whole(t.ParameterBlock(pb::kTestPlayState));
   const int displayMode = num::whole(t.ParameterBlock(pb::kScreenDisplayMode));
   const bool lastingMap = t.FloorSettings(fl::settings::kLocationLimit) == 0 && t.ParameterBlock(pb::kViewMode) > 0;
-  if (testPlay != kTestPlay2d) {
+  if (testPlay != pb::test_play::k2d) {
     screen.clear();
     screen.box(5, 17, 635, 413, 15);
   }
   if (!anybodyCanAct(t)) return DungeonStep::PartyFallen;
-  if (testPlay == 0 && darkSquare(t) && !lightPiercesDarkness(t)) {
+  if (testPlay == pb::test_play::kNone && darkSquare(t) && !lightPiercesDarkness(t)) {
     t.PartyState(pe::kLight) = 0;
     t.PartyState(pe::kTimedLight) = 0;
     ui::printAt(screen, 20, 0, "    ");
@@ -124,15 +120,15 @@ Detour redraw(Walk& w) {
       drawDarkness(screen);
       views::askSlot(t, 0);
     }
-  } else if (lastingMap || testPlay == kTestPlay2d) {
+  } else if (lastingMap || testPlay == pb::test_play::k2d) {
     drawMapView(w);
   } else {
     views::draw3dView(screen, t);
-    if (testPlay == 2 && darkSquare(t)) drawDarkness(screen);
+    if (testPlay == pb::test_play::k3d && darkSquare(t)) drawDarkness(screen);
   }
   if (displayMode == 2) return std::nullopt;
-  if (displayMode == 1 || testPlay < kTestPlay2d) drawPanel(w);
-  if (testPlay == kTestPlay2d || displayMode == 0) return std::nullopt;
+  if (displayMode == 1 || testPlay < pb::test_play::k2d) drawPanel(w);
+  if (testPlay == pb::test_play::k2d || displayMode == 0) return std::nullopt;
   drawHealthBars(w);
   return std::nullopt;
 }

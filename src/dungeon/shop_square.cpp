@@ -11,7 +11,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
-#include "dungeon/member_chooser.hpp"
+#include "dungeon/refusals.hpp"
 #include "dungeon/square_events.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
@@ -51,19 +51,20 @@ DungeonStep shopSquare(Walk& w) {
   const std::string tooMuch = "これ以上持てません"_sj;
   drawPanelAndMessageBox(w);
   showOffer(w, item, price);
-  drawMemberChooser(w, question);
+  const shell::party::Picker picker{.look = shell::party::PickerLook::Square, .question = question};
+  shell::party::drawPicker(w.ctx, picker);
   for (;;) {
-    const int buyer = chooseMember(w);
-    if (buyer == 0) return DungeonStep::EventExit;
+    const int buyer = shell::party::waitForPick(w.ctx, picker);
+    if (buyer == shell::party::kPickedBack) return DungeonStep::EventExit;
     const int row = shell::party::memberRow(t, buyer);
     Long& gold = t.CharacterCounters(row, counter::kGold);
     if (gold < price) {
-      refuseInChooser(w, tooPoor, question);
+      refuseInPicker(w, tooPoor, picker);
       continue;
     }
     const int slot = shell::party::firstFreeSlot(t, row);
     if (!shell::party::mayCarry(t, row, item) || slot == 0) {
-      refuseInChooser(w, tooMuch, question);
+      refuseInPicker(w, tooMuch, picker);
       continue;
     }
     w.ctx.io.screen().filledBox(200, 135, 440, 242, 0);

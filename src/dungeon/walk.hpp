@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/context.hpp"
+#include "core/site_ranges.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "dungeon/handovers.hpp"
@@ -17,45 +18,47 @@
 namespace tarno::dungeon {
 
 enum class DungeonStep {
-  Entry = 2001,         ///< resume at the saved floor
-  Start = 2002,         ///< the entry screen, the floor, the placement, the camp
-  Screen = 2003,        ///< clears, then the panel
-  Panel = 2004,         ///< party panel and dungeon music, then the flush
-  Flush = 2005,         ///< drops the waiting keys, then a pass
-  Pass = 2006,          ///< one pass of the step loop over the active setting
-  EncounterTest = 2007, ///< the arrival's encounter test
-  QuietTest = 2008,     ///< the encounter test of a pass without arrival
-  Input = 2009,         ///< the walking input
-  Forward = 2010,       ///< the forward step
-  Door = 2011,          ///< the step through a door
-  StairsUp = 2012,
-  StairsDown = 2013,
-  Elevator = 2014,
-  Forced = 2015,        ///< encounter kind 4
-  Alarm = 2016,         ///< encounter kind 3
-  RandomEncounter = 2017,
-  PartyFallen = 2018,
-  InRock = 2019,
-  ClearResume = 2020,   ///< clears, then the panel, keeping the active setting
-  Trap = 2021,          ///< pit, cave-in, poison pool, poison mist
-  MessageFile = 2022,   ///< the page of a message file
-  MessageFileMissing = 2023,  ///< a message file that is not there
-  MessageFileWait = 2024,     ///< the key after a page or its report, then the walk screen
-  ItemSquare = 2025,
-  EventExit = 2026,     ///< erases the message box, redraws, then the walking input
-  Shop = 2027,
-  Warp = 2028,          ///< warp, chute, warp for two or more
-  ItemGate = 2029,      ///< warps and fights on an item carried or not
-  PaidWarp = 2030,
-  LevelGate = 2031,     ///< warps on the highest or the lowest level
-  Search = 2032,        ///< the search square's question
-  TextSquare = 2033,    ///< floor texts, message files and the riddle
-  PictureSquare = 2034,
-  Altar = 2035,
-  Fountain = 2036,
-  PictureEnd = 2037,    ///< the picture's wait, whether it was shown or not
+  Entry = sites::kDungeonWalk.first,  ///< resume at the saved floor
+  Start,                ///< the entry screen, the floor, the placement, the camp
+  Screen,               ///< clears, then the panel
+  Panel,                ///< party panel and dungeon music, then the flush
+  Flush,                ///< drops the waiting keys, then a pass
+  Pass,                 ///< one pass of the step loop over the active setting
+  EncounterTest,        ///< the arrival's encounter test
+  QuietTest,            ///< the encounter test of a pass without arrival
+  Input,                ///< the walking input
+  Forward,              ///< the forward step
+  Door,                 ///< the step through a door
+  StairsUp,
+  StairsDown,
+  Elevator,
+  Forced,               ///< encounter kind 4
+  Alarm,                ///< encounter kind 3
+  RandomEncounter,
+  PartyFallen,
+  InRock,
+  ClearResume,          ///< clears, then the panel, keeping the active setting
+  Trap,                 ///< pit, cave-in, poison pool, poison mist
+  MessageFile,          ///< the page of a message file
+  MessageFileMissing,   ///< a message file that is not there
+  MessageFileWait,      ///< the key after a page or its report, then the walk screen
+  ItemSquare,
+  EventExit,            ///< erases the message box, redraws, then the walking input
+  Shop,
+  Warp,                 ///< warp, chute, warp for two or more
+  ItemGate,             ///< warps and fights on an item carried or not
+  PaidWarp,
+  LevelGate,            ///< warps on the highest or the lowest level
+  Search,               ///< the search square's question
+  TextSquare,           ///< floor texts, message files and the riddle
+  PictureSquare,
+  Altar,
+  Fountain,
+  PictureEnd,           ///< the picture's wait, whether it was shown or not
   Left = 0,             ///< the walk is over: see `WalkState::outcome`
 };
+static_assert(sites::keepsTo(sites::kDungeonWalk, DungeonStep::Entry, DungeonStep::PictureEnd),
+              "the walk's steps keep to their site range");
 
 /// Where the program goes on once the walk is over.
 enum class Outcome {

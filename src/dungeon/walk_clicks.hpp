@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ui/menu.hpp"
+
 namespace tarno::dungeon {
 
 /// What a click on the walk screen means: a key of the walking input, the
@@ -18,5 +20,9 @@ struct WalkClick {
 /// forward, turn left, right and around; the bands around it; the corners
 /// for straight on, the door, the camp and the map or display switch.
 WalkClick walkClick(int x, int y, int testPlayState, bool mapOffered);
+
+/// The 2D test play's "直接移動" button over the map: drawn, erased and
+/// hit-tested from this one description.
+const ui::MenuEntry& directMoveButton();
 
 }  // namespace tarno::dungeon

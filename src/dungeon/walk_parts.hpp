@@ -15,8 +15,6 @@ DungeonStep enterAtSavedFloor(Walk& w);
 DungeonStep startWalk(Walk& w);
 DungeonStep showPanelAndMusic(Walk& w);
 DungeonStep flushKeys(Walk& w);
-/// Reads and drops every key waiting.
-void dropWaitingKeys(Context& ctx);
 /// The dungeon music, unless music is off.
 void startDungeonMusic(Context& ctx);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "dungeon/walk_parts.hpp"
 #include "platform/keys.hpp"
 #include "platform/platform.hpp"
+#include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/music.hpp"
 #include "ui/waits.hpp"
@@ -29,7 +31,6 @@ using namespace tarno::literals;
 namespace pb = data::pb;
 namespace pe = data::party::element;
 
-constexpr int kTestPlay2d = 3;
 
 bool oneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
   return std::ranges::find(keys, key) != keys.end();
@@ -42,13 +43,13 @@ const std::string kRight(1, static_cast<char>(platform::keycode::kRight));
 
 bool earlyCampKey(std::string_view key) { return oneOf(key, {"1", "0", "z", "Z"}); }
 
-bool testPlay(const data::Tables& t) { return t.ParameterBlock(pb::kTestPlayState) > 1; }
+bool testPlay(const data::Tables& t) { return pb::test_play::inTestPlay(t.ParameterBlock(pb::kTestPlayState)); }
 
 /// A move's caption in the middle of the view, then its pause.
 void caption(Walk& w, int x, const char* text, int pauseMs, bool everyDisplay = false) {
   data::Tables& t = w.t();
   if (t.ParameterBlock(pb::kViewMode) != 0) return;
-  if (!everyDisplay && t.ParameterBlock(pb::kTestPlayState) == kTestPlay2d) return;
+  if (!everyDisplay && t.ParameterBlock(pb::kTestPlayState) == pb::test_play::k2d) return;
   w.ctx.io.screen().graphicText(x, 206, text, 13);
   w.ctx.io.sleep(pauseMs);
 }
@@ -80,7 +81,7 @@ DungeonStep redrawDisplay(Walk& w) {
   data::Tables& t = w.t();
   platform::Screen& screen = w.ctx.io.screen();
   screen.clear();
-  if (t.ParameterBlock(pb::kTestPlayState) == kTestPlay2d) {
+  if (t.ParameterBlock(pb::kTestPlayState) == pb::test_play::k2d) {
     views::drawMapScreen(screen, t, views::mapCallOf(t));
     views::drawCorridorView(screen, t);
   } else {
@@ -95,7 +96,8 @@ DungeonStep directMove(Walk& w) {
   data::Tables& t = w.t();
   platform::Screen& screen = w.ctx.io.screen();
   for (int row = 18; row <= 23; ++row) ui::printAt(screen, 50, row, std::string(28, ' '));
-  screen.filledBox(362, 46, 434, 78, 0);
+  const ui::MenuEntry& button = directMoveButton();
+  screen.filledBox(button.left, button.top, button.right, button.bottom, 0);
   ui::printAt(screen, 50, 20, "マップ上の行きたい所を"_sj);
   ui::printAt(screen, 50, 21, "左クリックしてください"_sj);
   int x = 0;
@@ -166,7 +168,7 @@ DungeonStep dispatchKey(Walk& w, const std::string& key) {
   }
   if (oneOf(key, {"3", "v", "V", "m", "M"})) {
     if (testPlay(t)) {
-      t.ParameterBlock(pb::kTestPlayState) = 5 - t.ParameterBlock(pb::kTestPlayState);
+      t.ParameterBlock(pb::kTestPlayState) = pb::test_play::flipView(t.ParameterBlock(pb::kTestPlayState));
       return redrawDisplay(w);
     }
     if (mapOffered(t) && t.ParameterBlock(pb::kViewMode) == 0) return showMap(w);
@@ -192,10 +194,8 @@ DungeonStep walkingInput(Walk& w) {
     return DungeonStep::Panel;
   }
   if (s.straightOn == 1) return dispatchKey(w, "8");
-  if (t.ParameterBlock(pb::kTestPlayState) == kTestPlay2d) {
-    platform::Screen& screen = w.ctx.io.screen();
-    ui::drawButton(screen, 362, 46, 434, 78);
-    screen.graphicText(366, 54, "直接移動"_sj, 13);
+  if (t.ParameterBlock(pb::kTestPlayState) == pb::test_play::k2d) {
+    ui::drawMenu(w.ctx.io.screen(), std::span(&directMoveButton(), 1));
   }
   for (;;) {
     const ui::Input input = ui::waitForInput(w.ctx);
@@ -206,7 +206,7 @@ DungeonStep walkingInput(Walk& w) {
       case WalkClick::Kind::Key: return dispatchKey(w, click.key);
       case WalkClick::Kind::DirectMove: return directMove(w);
       case WalkClick::Kind::DisplaySwitch:
-        t.ParameterBlock(pb::kTestPlayState) = 5 - t.ParameterBlock(pb::kTestPlayState);
+        t.ParameterBlock(pb::kTestPlayState) = pb::test_play::flipView(t.ParameterBlock(pb::kTestPlayState));
         return redrawDisplay(w);
       case WalkClick::Kind::Nothing: break;
     }

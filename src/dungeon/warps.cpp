@@ -12,7 +12,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
-#include "dungeon/member_chooser.hpp"
+#include "dungeon/refusals.hpp"
 #include "dungeon/square_events.hpp"
 #include "dungeon/text_squares.hpp"
 #include "dungeon/walk_parts.hpp"
@@ -61,7 +61,7 @@ void showFareOffer(Walk& w, double fee) {
   drawMessageBox(screen);
   screen.setColour(6);
   ui::printAt(screen, 32, 8, data::terms::term(w.t(), data::terms::kVehicle) + "があります"_sj);
-  ui::printAt(screen, 36, 9, "（利用料"_sj + data::singleLine(static_cast<float>(fee)) + "）"_sj);
+  ui::printAt(screen, 36, 9, "（利用料"_sj + data::printedNumber(fee) + "）"_sj);
   screen.setColour(7);
   ui::printAt(screen, 33, 10, "利用しますか ?"_sj);
 }
@@ -109,11 +109,13 @@ DungeonStep paidWarp(Walk& w) {
     platform::Screen& screen = w.ctx.io.screen();
     ui::printAt(screen, 33, 10, std::string(15, ' '));
     screen.filledBox(240, 210, 400, 238, 0);
-    drawMemberChooser(w, question);
-    for (int payer = chooseMember(w); payer != 0; payer = chooseMember(w)) {
+    const shell::party::Picker picker{.look = shell::party::PickerLook::Square, .question = question};
+    shell::party::drawPicker(w.ctx, picker);
+    for (int payer = shell::party::waitForPick(w.ctx, picker); payer != shell::party::kPickedBack;
+         payer = shell::party::waitForPick(w.ctx, picker)) {
       Long& gold = t.CharacterCounters(shell::party::memberRow(t, payer), counter::kGold);
       if (gold < fee) {
-        refuseInChooser(w, tooPoor, question);
+        refuseInPicker(w, tooPoor, picker);
         continue;
       }
       gold = gold - fee;

@@ -22,8 +22,6 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 
-constexpr int kBackToTopMenu = 4;
-constexpr int kTestPlayCode = 99;
 /// The floor rows whose entry rules the map editor compares with the copy.
 constexpr int kComparedFloorRows = 15;
 
@@ -57,16 +55,16 @@ EditorStep endMenu(Context& ctx) {
   for (;;) {
     const std::string key = ui::waitForEntry(ctx, endEntries());
     if (key == "1") {
-      t.ParameterBlock(pb::kModeAndReturnCode) = kBackToTopMenu;
+      t.ParameterBlock(pb::kModeAndReturnCode) = pb::editor_return::kTopMenu;
       t.ScenarioPin(data::stamp::kPin) = 0;
-      t.ParameterBlock(pb::kTestPlayState) = 0;
+      t.ParameterBlock(pb::kTestPlayState) = pb::test_play::kNone;
       t.ParameterBlock(pb::kTablesPrepared) = 0;
       return EditorStep::Left;
     }
     if (key == "2") {
-      t.ParameterBlock(pb::kModeAndReturnCode) = kTestPlayCode;
+      t.ParameterBlock(pb::kModeAndReturnCode) = pb::editor_return::kTestPlay;
       startScreen(screen, 10);
-      if (t.ParameterBlock(pb::kTestPlayState).value() == 0) t.ParameterBlock(pb::kTestPlayState) = 1;
+      if (t.ParameterBlock(pb::kTestPlayState) == pb::test_play::kNone) t.ParameterBlock(pb::kTestPlayState) = pb::test_play::kEditorRunning;
       return EditorStep::Left;
     }
     if (key == "3") {

@@ -16,6 +16,7 @@
 
 #include "core/context.hpp"
 #include "core/error.hpp"
+#include "data/editor_parameter_block.hpp"
 #include "editor/frame.hpp"
 
 namespace tarno::editor {
@@ -28,13 +29,7 @@ inline constexpr int kFloorFormat1 = 2;   ///< its "F.DAT" is read: offer to cre
 }  // namespace site
 
 /// `epb::kFilePhase`, the file phase the readers and writers set.
-namespace phase {
-inline constexpr int kScenarioWrite = 0;
-inline constexpr int kFirstBlocks = 1;  ///< the system file's first blocks, the user file
-inline constexpr int kFloorWrite = 2;
-inline constexpr int kFloorRead = 3;
-inline constexpr int kSystemRest = 9;  ///< the system file after its block of initial stock
-}  // namespace phase
+namespace phase = data::epb::file_phase;
 
 /// Where the handler sends the editor.
 enum class Recovery {

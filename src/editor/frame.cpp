@@ -5,20 +5,16 @@
 #include "data/tables.hpp"
 #include "editor/error_handler.hpp"
 #include "editor/steps.hpp"
-#include "generator/generator.hpp"
 
 namespace tarno::editor {
 namespace {
 
 namespace pb = data::pb;
 
-constexpr int kModify = 3;
-constexpr int kPlayFromFiles = 1;
-constexpr int kTestPlayCode = 99;
 
 EditorStep entry(const data::Tables& t) {
-  if (t.ParameterBlock(pb::kTestPlayState).value() > 0) return EditorStep::Menu;
-  if (t.ParameterBlock(pb::kModeAndReturnCode).value() == kModify) return EditorStep::Opening;
+  if (pb::test_play::returnFromTestPlay(t.ParameterBlock(pb::kTestPlayState))) return EditorStep::Menu;
+  if (t.ParameterBlock(pb::kModeAndReturnCode).value() == pb::mode::kModify) return EditorStep::Opening;
   return EditorStep::SlotGrid;
 }
 
@@ -60,15 +56,13 @@ EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services,
 EditorOutcome outcomeOf(const EditorRun& run, const data::Tables& t) {
   if (run.programEnd) return EditorOutcome::EndProgram;
   switch (static_cast<int>(t.ParameterBlock(pb::kModeAndReturnCode).value())) {
-    case kPlayFromFiles: return EditorOutcome::PlayFromFiles;
-    case kTestPlayCode: return EditorOutcome::TestPlay;
+    case pb::editor_return::kPlayFromFiles: return EditorOutcome::PlayFromFiles;
+    case pb::editor_return::kTestPlay: return EditorOutcome::TestPlay;
     default: return EditorOutcome::TopMenu;
   }
 }
 
 }  // namespace
-
-ScenarioGenerator defaultGenerator() { return generator::generateScenario; }
 
 EditorOutcome driveEditor(Context& ctx, EditorRun& run, EditorStep first, const EditorServices& services) {
   EditorStep current = first;

@@ -14,12 +14,12 @@
 #include "core/context.hpp"
 #include "core/site_ranges.hpp"
 #include "data/files/editor_readers.hpp"
+#include "generator/choices.hpp"
 
 namespace tarno::editor {
 
 enum class EditorStep {
-  Entry = sites::kEditor.first,
-  Opening,          ///< a modification: the slot's system and user files read
+  Entry = sites::kEditorFrame.first,
   SlotGrid,         ///< the slot of a new scenario
   NewType,          ///< by hand, or generated for six or for one
   Generate,         ///< the generator's run, with its own questions
@@ -41,14 +41,19 @@ enum class EditorStep {
   MapDone,          ///< after the map editor has left a floor
   MapCreate,        ///< "ＭＡＰ ＤＡＴＡ を作成しますか ?"
   MapCreateWrite,   ///< the empty floor's write
-  PinGate,          ///< the opening: the PIN question, when the scenario has one
-  PostLoad,         ///< the opening: the scramble taken off, the files' checks
-  BadData,          ///< "  ＤＡＴＡが違います  ", then the slot grid
   PinChangeSave,    ///< the PIN change's save of the system and user files
   ProgramEnd,
+  // the opening of an existing scenario
+  Opening = sites::kEditorOpening.first,  ///< a modification: the slot's system and user files read
+  PinGate,          ///< the PIN question, when the scenario has one
+  PostLoad,         ///< the scramble taken off, the files' checks
+  BadData,          ///< "  ＤＡＴＡが違います  ", then the slot grid
   Left = 0,         ///< the driver's finish: back to the shell
 };
-static_assert(sites::kEditor.holds(static_cast<int>(EditorStep::ProgramEnd)), "the editor's steps leave its site range");
+static_assert(sites::keepsTo(sites::kEditorFrame, EditorStep::Entry, EditorStep::ProgramEnd),
+              "the editor's steps keep to their site range");
+static_assert(sites::keepsTo(sites::kEditorOpening, EditorStep::Opening, EditorStep::BadData),
+              "the opening's steps keep to their site range");
 
 /// What the editor asks of the shell when it returns. The code is in
 /// `pb::kModeAndReturnCode` as well, where the shell's hand-over reads it.
@@ -83,8 +88,8 @@ struct EditorRun {
 
 /// The scenario generator behind the editor's new-scenario screen.
 ///
-/// In: `pb::kModeAndReturnCode` = 7 (a party of six) or 8 (one adventurer),
-/// `FilePrefix` 1 the slot's character, the tables as they stand.
+/// In: the kind (a party of six or one adventurer), `FilePrefix` 1 the
+/// slot's character, the tables as they stand.
 /// Out: the slot's system and user files and one floor file per floor
 /// written; the tables hold the generated scenario in plain values, with
 /// no PIN, a new identity number, the depth in its rule cell;
@@ -93,18 +98,15 @@ struct EditorRun {
 /// written. It touches neither `SlotFormats` nor `pb::kTablesPrepared`.
 /// On failure it leaves at once with the run-time error, the tables plain
 /// and every file whole or untouched.
-using ScenarioGenerator = std::function<void(Context&)>;
+using ScenarioGenerator = std::function<void(Context&, generator::Mode)>;
 
 /// What the editor calls beyond itself; a test may put its own in.
 struct EditorServices {
   ScenarioGenerator generate;
 };
 
-/// The generator the editor uses unless it is given another.
-ScenarioGenerator defaultGenerator();
-
 /// One call of the editor, from its entry.
-EditorOutcome runEditor(Context& ctx, const EditorServices& services = {defaultGenerator()});
+EditorOutcome runEditor(Context& ctx, const EditorServices& services);
 
 /// The editor's driver from `first` with the work values `run`, under the
 /// editor's error handler; for tests of a step that no built screen leads

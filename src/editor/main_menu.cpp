@@ -24,7 +24,6 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 
-constexpr int kTestPlayCode = 99;
 constexpr int kMenuEntries = 7;
 
 struct EditorEntry {
@@ -74,7 +73,7 @@ EditorStep mainMenu(Context& ctx, EditorRun& run) {
   ui::printAt(screen, 27, 8, "どれを変更しますか ?"_sj);
   const std::vector<ui::MenuEntry> entries = menuEntries(run.editedFlag);
   ui::drawMenu(screen, entries);
-  for (int k = 1; k <= kMenuEntries; ++k) ui::printAt(screen, 7, 2 * k + 8, data::singleLine(static_cast<float>(k)));
+  for (int k = 1; k <= kMenuEntries; ++k) ui::printAt(screen, 7, 2 * k + 8, data::printedNumber(k));
   for (;;) {
     const int entry = ui::keyValue(ui::waitForEntry(ctx, entries));
     if (entry < 1 || entry > kMenuEntries) continue;
@@ -86,11 +85,11 @@ EditorStep mainMenu(Context& ctx, EditorRun& run) {
 
 EditorStep testPlayWithoutSaving(Context& ctx) {
   data::Tables& t = ctx.tables;
-  t.ParameterBlock(pb::kModeAndReturnCode) = kTestPlayCode;
+  t.ParameterBlock(pb::kModeAndReturnCode) = pb::editor_return::kTestPlay;
   startScreen(ctx.io.screen(), 10);
   Single& state = t.ParameterBlock(pb::kTestPlayState);
-  if (state.value() == 1) state = 2;
-  if (state.value() == 0) state = 1;
+  if (state == pb::test_play::kEditorRunning) state = pb::test_play::k3d;
+  if (state == pb::test_play::kNone) state = pb::test_play::kEditorRunning;
   return EditorStep::Left;
 }
 

@@ -20,9 +20,6 @@ namespace {
 
 using data::Tables;
 
-constexpr int kIdentityMin = 1000;
-constexpr int kIdentityCount = 9000;
-
 /// What the defaults leave to the tables' earlier contents, set as a fresh
 /// run holds them, so that a new scenario never inherits another's data.
 void resetWhatDefaultsKeep(Tables& t) {
@@ -52,7 +49,7 @@ void setNewScenarioTables(Tables& t, int depth, std::int32_t pin, Random& random
   if (depth < 1 || depth > data::kFloorCount) raise(error::kInvalidArgument);
   resetWhatDefaultsKeep(t);
   t.ScenarioPin(data::stamp::kPin) = pin;
-  t.ScenarioStamp(data::stamp::kIdentity) = kIdentityMin + static_cast<int>(random.next() * kIdentityCount);
+  t.ScenarioStamp(data::stamp::kIdentity) = data::stamp::drawIdentity(random);
   data::defaults::setHandMade(t, depth);
   copyFloorDefaultsToDeeperFloors(t);
   t.ParameterBlock(data::pb::kScenarioFormat) = 2;

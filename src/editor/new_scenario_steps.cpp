@@ -31,9 +31,7 @@ using namespace tarno::literals;
 namespace pb = data::pb;
 
 constexpr int kOfferedSlots = 35;  ///< never the slot with the empty name
-constexpr int kBackToTopMenu = 4;
-constexpr int kPlayFromFiles = 1;
-constexpr int kGeneratorModeOffset = 5;  ///< type 2 → 7 (a party of six), 3 → 8 (one adventurer)
+constexpr int kGeneratedForSix = 2;  ///< the creation type of a scenario generated for a party of six
 constexpr int kDepthButtons = 30;
 constexpr int kDepthColumns = 8;
 
@@ -47,7 +45,7 @@ const std::vector<ui::ClickArea>& slotAreas() {
   static const std::array<std::string, kOfferedSlots + 1> keys = [] {
     std::array<std::string, kOfferedSlots + 1> k;
     for (int slot = 0; slot < kOfferedSlots; ++slot) k[slot] = data::slotCharacter(slot);
-    k[kOfferedSlots] = "0";
+    k[kOfferedSlots].assign(1, '0');
     return k;
   }();
   static const std::vector<ui::ClickArea> areas = ui::slotGridAreas(kGrid, keys);
@@ -137,7 +135,7 @@ EditorStep slotGrid(Context& ctx, EditorRun& run) {
   for (;;) {
     const std::string key = ui::waitForKeyOrArea(ctx, slotAreas());
     if (key == "0") {
-      t.ParameterBlock(pb::kModeAndReturnCode) = kBackToTopMenu;
+      t.ParameterBlock(pb::kModeAndReturnCode) = pb::editor_return::kTopMenu;
       return EditorStep::Left;
     }
     const std::optional<int> slot = ui::slotOfKey(key);
@@ -164,8 +162,7 @@ EditorStep newType(Context& ctx, EditorRun& run) {
 
 EditorStep generate(Context& ctx, EditorRun& run, const ScenarioGenerator& generator) {
   data::Tables& t = ctx.tables;
-  t.ParameterBlock(pb::kModeAndReturnCode) = run.creationType + kGeneratorModeOffset;
-  generator(ctx);
+  generator(ctx, run.creationType == kGeneratedForSix ? generator::Mode::Party : generator::Mode::OneAdventurer);
   recordSavedSlot(t);
   // New tables: a test play must set them up for play first.
   t.ParameterBlock(pb::kTablesPrepared) = 0;
@@ -181,7 +178,7 @@ EditorStep afterGenerate(Context& ctx) {
   for (;;) {
     const std::string key = ui::waitForEntry(ctx, afterGenerate());
     if (key == "1") {
-      ctx.tables.ParameterBlock(pb::kModeAndReturnCode) = kPlayFromFiles;
+      ctx.tables.ParameterBlock(pb::kModeAndReturnCode) = pb::editor_return::kPlayFromFiles;
       return EditorStep::Left;
     }
     if (key == "2") return EditorStep::Menu;

@@ -70,7 +70,7 @@ int pickTyped(Context& ctx, int minimum, int maximum) {
   const int row = static_cast<int>(t.ParameterBlock(pb::kClickY));
   for (;;) {
     ui::printAt(screen, kHintColumn, row + 1,
-                "Input" + data::singleLine(static_cast<float>(minimum)) + "-" + data::singleLine(static_cast<float>(maximum)));
+                "Input" + data::printedNumber(minimum) + "-" + data::printedNumber(maximum));
     screen.locate(column, row);
     // A fraction is rounded down before the range test: the callers pack
     // the number into digit groups, which hold whole numbers only.

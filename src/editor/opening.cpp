@@ -24,7 +24,6 @@ using namespace tarno::literals;
 namespace pb = data::pb;
 namespace files = data::files;
 
-constexpr int kBackToTopMenu = 4;
 constexpr int kVerdictPauseMs = 1000;
 constexpr int kNameCentre = 33;
 constexpr int kNameRow = 19;
@@ -86,7 +85,7 @@ EditorStep pinGate(Context& ctx, EditorRun& run) {
   // The refused scenario, still scrambled, must not stay behind for the
   // next scenario to inherit.
   data::restoreStartupTables(t);
-  t.ParameterBlock(pb::kModeAndReturnCode) = kBackToTopMenu;
+  t.ParameterBlock(pb::kModeAndReturnCode) = pb::editor_return::kTopMenu;
   return EditorStep::Left;
 }
 

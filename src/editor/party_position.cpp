@@ -52,7 +52,7 @@ constexpr Rect kTownButton{93, 370, 253, 425};
 constexpr Rect kCancelButton{381, 370, 541, 425};
 
 void printFloorLine(platform::Screen& screen, int floor) {
-  ui::printAt(screen, 50, 1, "現在は  地下"_sj + data::singleLine(static_cast<float>(floor)) + "階"_sj);
+  ui::printAt(screen, 50, 1, "現在は  地下"_sj + data::printedNumber(floor) + "階"_sj);
 }
 
 void drawFloorStep(Context& ctx, int depth) {
@@ -65,8 +65,8 @@ void drawFloorStep(Context& ctx, int depth) {
     ui::printAt(screen, 53, 1, "現在は街にいます"_sj);
   } else {
     printFloorLine(screen, party::floor(t));
-    ui::printAt(screen, 58, 2, "北に"_sj + data::singleLine(static_cast<float>(party::y(t))));
-    ui::printAt(screen, 58, 3, "東に"_sj + data::singleLine(static_cast<float>(party::x(t))) + "  です"_sj);
+    ui::printAt(screen, 58, 2, "北に"_sj + data::printedNumber(party::y(t)));
+    ui::printAt(screen, 58, 3, "東に"_sj + data::printedNumber(party::x(t)) + "  です"_sj);
   }
   screen.setColour(7);
   ui::printAt(screen, 27, 3, "地下何階にしますか ?"_sj);
@@ -159,7 +159,7 @@ void editPartyPosition(Context& ctx) {
   const int north = takeValue(ctx);
   ui::printAt(screen, 58, 2, std::string(20, ' '));
   screen.setColour(6);
-  ui::printAt(screen, 58, 2, "北に"_sj + data::singleLine(static_cast<float>(north)));
+  ui::printAt(screen, 58, 2, "北に"_sj + data::printedNumber(north));
   screen.setColour(7);
   ui::printAt(screen, 27, 5, "東にいくつにしますか ?"_sj);
   const int east = takeValue(ctx);

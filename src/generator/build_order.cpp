@@ -23,8 +23,6 @@ namespace tarno::generator {
 namespace {
 
 constexpr int kProgressColour = 6;
-constexpr int kIdentityMin = 1000;
-constexpr int kIdentityCount = 9000;
 
 void progress(Context& ctx, int column, int row, std::string_view utf8) {
   ctx.io.screen().setColour(kProgressColour);
@@ -34,7 +32,7 @@ void progress(Context& ctx, int column, int row, std::string_view utf8) {
 /// Step 1: no PIN and a fresh four-digit identity number (one draw).
 void stampScenario(data::Tables& t, Random& random) {
   t.ScenarioPin(data::stamp::kPin) = 0;
-  t.ScenarioStamp(data::stamp::kIdentity) = kIdentityMin + num::intFloor(static_cast<double>(random.next()) * kIdentityCount);
+  t.ScenarioStamp(data::stamp::kIdentity) = data::stamp::drawIdentity(random);
 }
 
 /// Steps 21-23: what a party of six changes.

@@ -5,8 +5,7 @@
 
 namespace tarno::generator {
 
-/// The scenario kind: the editor's mode (`data::pb::kModeAndReturnCode`)
-/// minus 6 on entry.
+/// The scenario kind the editor asks for.
 enum class Mode {
   Party = 1,          ///< a party of six: the baseline, then the party overlay
   OneAdventurer = 2,  ///< one adventurer: the baseline only

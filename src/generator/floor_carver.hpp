@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/random.hpp"
+#include "core/site_ranges.hpp"
 #include "data/tables.hpp"
 #include "generator/maze.hpp"
 
@@ -52,7 +53,9 @@ class FloorCarver {
   const Maze& maze() const { return maze_; }
 
  private:
-  enum class Step { FloorStart, WalkLoop, WalkEnd, WalkRestart, Finish, Done };
+  enum class Step { FloorStart = sites::kGeneratorCarver.first, WalkLoop, WalkEnd, WalkRestart, Finish, Done };
+  static_assert(sites::keepsTo(sites::kGeneratorCarver, Step::FloorStart, Step::Done),
+                "the carver's steps keep to their site range");
 
   Step beginFloor();
   Step walkCycle();

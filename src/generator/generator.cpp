@@ -12,21 +12,17 @@
 namespace tarno::generator {
 namespace {
 
-constexpr int kModeBase = 6;  ///< the editor's mode minus this is the scenario kind
-
-Mode modeOnEntry(const data::Tables& t) {
-  const int code = num::whole(t.ParameterBlock(data::pb::kModeAndReturnCode)) - kModeBase;
-  if (code != static_cast<int>(Mode::Party) && code != static_cast<int>(Mode::OneAdventurer)) {
-    raise(error::kInvalidArgument);
-  }
-  return static_cast<Mode>(code);
+/// The mode comes from outside the generator: anything but its two kinds is refused.
+Mode checked(Mode mode) {
+  if (mode != Mode::Party && mode != Mode::OneAdventurer) raise(error::kInvalidArgument);
+  return mode;
 }
 
 }  // namespace
 
-void generateScenario(Context& ctx) {
+void generateScenario(Context& ctx, Mode mode) {
   Choices choices;
-  choices.mode = modeOnEntry(ctx.tables);
+  choices.mode = checked(mode);
   askDepthAndDifficulty(ctx, choices);
   writeGeneratedScenario(ctx, choices);
 }

@@ -45,7 +45,7 @@ void printAt(Context& ctx, int column, int row, int colour, std::string_view utf
   ui::printAt(ctx.io.screen(), column, row, sjis::fromUtf8(utf8));
 }
 
-std::string numberLabel(int n) { return " " + std::to_string(n); }
+std::string numberLabel(int n) { return std::string(1, ' ').append(std::to_string(n)); }
 
 void drawDepthPicker(Context& ctx) {
   for (int k = 0; k < kMaxDepth; ++k) {
@@ -66,19 +66,6 @@ void drawDifficultyPicker(Context& ctx) {
     ui::drawButton(ctx.io.screen(), x + kDifficultyLeft, kDifficultyTop, x + kDifficultyRight, kDifficultyBottom);
     ctx.io.screen().graphicText(x + kDifficultyNumberX, kDifficultyNumberY, numberLabel(k + 1), kNumberColour,
                                 kNumberHmag, kNumberVmag);
-  }
-}
-
-/// Waits as every wait does until `meaning` gives a value for a key or a click.
-template <class KeyMeaning, class ClickMeaning>
-int waitForChoice(Context& ctx, KeyMeaning keyMeaning, ClickMeaning clickMeaning) {
-  for (;;) {
-    const ui::Input in = ui::waitForInput(ctx);
-    const auto& pb = ctx.tables.ParameterBlock;
-    const std::optional<int> value =
-        in.clicked ? clickMeaning(num::whole(pb(data::pb::kClickX)), num::whole(pb(data::pb::kClickY)))
-                   : keyMeaning(in.key);
-    if (value) return *value;
   }
 }
 
@@ -118,11 +105,11 @@ void askDepthAndDifficulty(Context& ctx, Choices& choices) {
   printAt(ctx, 15, 1, kTitleColour, "ＴＡＲＮＯ シナリオメーカー  for WINDOWS 95以降");
   drawDepthPicker(ctx);
   printAt(ctx, 25, 4, kQuestionColour, "迷宮は地下何階までですか ?");
-  choices.depth = waitForChoice(ctx, depthForKey, depthAtClick);
+  choices.depth = ui::waitForMeaning(ctx, depthForKey, [](ui::Click c) { return depthAtClick(c.x, c.y); });
   data::settings::setDungeonDepth(ctx.tables, choices.depth);
   drawDifficultyPicker(ctx);
   printAt(ctx, 32, 19, kQuestionColour, "難易度は ?");
-  choices.difficulty = waitForChoice(ctx, difficultyForKey, difficultyAtClick);
+  choices.difficulty = ui::waitForMeaning(ctx, difficultyForKey, [](ui::Click c) { return difficultyAtClick(c.x, c.y); });
 }
 
 }  // namespace tarno::generator

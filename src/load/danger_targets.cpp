@@ -16,7 +16,6 @@ namespace {
 namespace field = data::adventurers::field;
 namespace settings = data::settings;
 
-constexpr int kLuckAbility = 7;
 constexpr int kHighestTarget = 19;
 
 int luckTerm(const data::Tables& t, int luck) {
@@ -30,7 +29,7 @@ int luckTerm(const data::Tables& t, int luck) {
 }  // namespace
 
 int dangerLuck(const data::Tables& t, int row) {
-  const int a = settings::abilityUsed(t, kLuckAbility) ? kLuckAbility : kLuckAbility + 1;
+  const int a = settings::abilityUsed(t, data::adventurers::abilities::kLuck) ? data::adventurers::abilities::kLuck : data::adventurers::abilities::kLuck + 1;
   return data::adventurers::ability(t, row, a);
 }
 

@@ -23,8 +23,6 @@ constexpr int kProgressRow = 23;
 constexpr int kLongestPauseMs = 300;
 constexpr int kListPauseMs = 1000;
 constexpr int kFloorsPerColumn = 15;
-constexpr int kEditorRunning = 1;
-constexpr int kTestPlay3d = 2;
 
 void blankRow(platform::Screen& screen, int row) { ui::printAt(screen, 1, row, std::string(78, ' ')); }
 
@@ -46,12 +44,12 @@ void listOlderFloors(Context& ctx, int floors) {
 }  // namespace
 
 std::string floorProgressLine(int floor) {
-  return "ただいま 地下"_sj + data::singleLine(static_cast<float>(floor)) + "階　ＭＡＰ ＤＡＴＡ 読み込み中"_sj;
+  return "ただいま 地下"_sj + data::printedNumber(floor) + "階　ＭＡＰ ＤＡＴＡ 読み込み中"_sj;
 }
 
 std::string floorListLine(int floor, int state) {
   std::string number = std::to_string(floor);
-  if (number.size() < 2) number.insert(0, " ");
+  if (number.size() < 2) number = std::string(1, ' ').append(number);
   return "地下"_sj + number +
          (state == data::files::kNoFloorFile ? "階のＭＡＰデータがありません"_sj : "階のＭＡＰデータは旧形式です"_sj);
 }
@@ -79,8 +77,9 @@ LoadStep loadFloors(Context& ctx, LoadRun& run) {
   t.ParameterBlock(data::pb::kTablesPrepared) = 1;
   // A later read error in play must not be taken for one of the load.
   t.ParameterBlock(data::pb::kFileLoadPhase) = 0;
-  if (t.ParameterBlock(data::pb::kTestPlayState) == kEditorRunning) t.ParameterBlock(data::pb::kTestPlayState) = kTestPlay3d;
-  const bool intoDungeon = data::party::floor(t) > 0 && t.ParameterBlock(data::pb::kTestPlayState) > kEditorRunning;
+  if (t.ParameterBlock(data::pb::kTestPlayState) == data::pb::test_play::kEditorRunning)
+    t.ParameterBlock(data::pb::kTestPlayState) = data::pb::test_play::k3d;
+  const bool intoDungeon = data::party::floor(t) > 0 && data::pb::test_play::inTestPlay(t.ParameterBlock(data::pb::kTestPlayState));
   if (!intoDungeon) ui::promptWait(ctx);
   // Test play resumes the party in the dungeon without a wait.
   run.outcome = intoDungeon ? Outcome::ReadyInDungeon : Outcome::Ready;

@@ -50,9 +50,8 @@ enum class LoadStep {
   Floors = 1115,
   Done = 0,  ///< the chain is over; `LoadRun::outcome` says how it ended
 };
-static_assert(sites::kLoad.holds(static_cast<int>(LoadStep::TitlePicture)) &&
-                  sites::kLoad.holds(static_cast<int>(LoadStep::Floors)),
-              "the load's steps keep to the load's site range");
+static_assert(sites::keepsTo(sites::kLoadSteps, LoadStep::TitlePicture, LoadStep::Floors),
+              "the load's steps keep to their site range");
 static_assert(sites::kNamedSites.holds(site::kTransfer) && sites::kNamedSites.holds(site::kTitlePicture),
               "the load's named sites keep to the named range");
 

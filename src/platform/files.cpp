@@ -127,11 +127,18 @@ bool readWhole(const fs::path& path, std::string& bytes) {
   return ok;
 }
 
+/// The start of a hidden name beside `file` for this process: ".NAME" +
+/// `kind` + the process id + "-". Built by appending to one string, as
+/// GCC 12 takes `"." + name` for an overlapping copy (-Wrestrict).
+std::string hiddenStem(const fs::path& file, const char* kind) {
+  return std::string(1, '.').append(file.filename().string()).append(kind).append(std::to_string(::getpid())).append("-");
+}
+
 /// Creates a fresh hidden file next to `target` to hold its new contents;
 /// -1 when none can be created.
 int createTemporary(const fs::path& target, fs::path& temporary) {
   static std::atomic<unsigned> serial = 0;
-  const std::string stem = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";
+  const std::string stem = hiddenStem(target, ".tmp-");
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = target.parent_path() / (stem + std::to_string(serial++));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -143,7 +150,7 @@ int createTemporary(const fs::path& target, fs::path& temporary) {
 /// Gives `file` a second, hidden name beside it; false when it cannot.
 bool linkUnderFreshName(const fs::path& file, fs::path& second) {
   static std::atomic<unsigned> serial = 0;
-  const std::string stem = "." + file.filename().string() + ".old-" + std::to_string(::getpid()) + "-";
+  const std::string stem = hiddenStem(file, ".old-");
   for (int attempt = 0; attempt < 100; ++attempt) {
     second = file.parent_path() / (stem + std::to_string(serial++));
     if (::link(file.c_str(), second.c_str()) == 0) return true;

@@ -102,7 +102,7 @@ void Screen::release(int column, int row) {
 
 void Screen::blank(int column, int row) {
   const int at = index(column, row);
-  cells_[at].text = " ";
+  cells_[at].text.assign(1, ' ');
   cells_[at].trail = false;
   glyphs_[at] = nullptr;
 }

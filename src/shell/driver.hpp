@@ -12,6 +12,6 @@ namespace tarno::shell {
 /// Runs from the restart point until the program ends itself. Closing the
 /// window ends the run by `platform::ProgramEnd`, which passes through; an
 /// error on the missing-scenario screen passes through as well.
-void runShell(Context& ctx, ShellState& state, const Handovers& handovers = {});
+void runShell(Context& ctx, ShellState& state, const Handovers& handovers);
 
 }  // namespace tarno::shell

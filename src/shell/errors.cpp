@@ -75,8 +75,8 @@ Step unrecoverableError(Context& ctx, const ShellState& state) {
   screen.locate(28, 12);
   screen.print("ウィンドウを閉じてください"_sj);
   screen.locate(30, 15);
-  screen.print(data::singleLine(static_cast<float>(state.errorNumber)) +
-               data::singleLine(static_cast<float>(state.errorSite)));
+  screen.print(data::printedNumber(state.errorNumber) +
+               data::printedNumber(state.errorSite));
   // Only closing the window ends this; it throws out of the idle round.
   for (;;) ctx.io.yield();
 }

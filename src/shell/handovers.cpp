@@ -11,8 +11,6 @@ namespace {
 
 namespace pb = data::pb;
 
-constexpr int kEditorCalled = 1;
-constexpr int kTestPlay3d = 2;
 
 Step afterLoad(load::Outcome outcome) {
   switch (outcome) {
@@ -40,11 +38,13 @@ Step enterDungeon(Context& ctx, dungeon::Entry entry, const dungeon::Handovers& 
   return Step::TownHub;
 }
 
-Step enterScenarioEditor(Context& ctx, ShellState&) {
+Step enterScenarioEditor(Context& ctx, ShellState&, const editor::EditorServices& services) {
   data::Tables& t = ctx.tables;
-  if (t.ParameterBlock(pb::kTestPlayState).value() > kEditorCalled) t.ParameterBlock(pb::kTestPlayState) = kEditorCalled;
-  const editor::EditorOutcome outcome = editor::runEditor(ctx);
-  if (t.ParameterBlock(pb::kTestPlayState).value() == kEditorCalled) t.ParameterBlock(pb::kTestPlayState) = kTestPlay3d;
+  if (pb::test_play::inTestPlay(t.ParameterBlock(pb::kTestPlayState)))
+    t.ParameterBlock(pb::kTestPlayState) = pb::test_play::kEditorRunning;
+  const editor::EditorOutcome outcome = editor::runEditor(ctx, services);
+  if (t.ParameterBlock(pb::kTestPlayState) == pb::test_play::kEditorRunning)
+    t.ParameterBlock(pb::kTestPlayState) = pb::test_play::k3d;
   switch (outcome) {
     case editor::EditorOutcome::EndProgram: return Step::EndProgram;
     case editor::EditorOutcome::TopMenu: return Step::TopMenu;

@@ -8,6 +8,7 @@
 #include "core/context.hpp"
 #include "dungeon/handovers.hpp"
 #include "dungeon/walk.hpp"
+#include "editor/frame.hpp"
 #include "shell/state.hpp"
 
 namespace tarno::shell {
@@ -25,16 +26,17 @@ Step loadScenarioForPlay(Context& ctx, ShellState& state);
 /// play state is 1 while the editor runs after a test play and 2 after the
 /// editor asked for one. No media command is sent: the town's music plays
 /// on while the editor runs.
-Step enterScenarioEditor(Context& ctx, ShellState& state);
+Step enterScenarioEditor(Context& ctx, ShellState& state, const editor::EditorServices& services);
 
 /// Runs the dungeon walk and maps where it leaves to the shell's steps.
 Step enterDungeon(Context& ctx, dungeon::Entry entry, const dungeon::Handovers& walkHandovers);
 
-/// The hand-overs the shell's driver calls; a test may put its own in.
+/// The hand-overs the shell's driver calls, built in app/handovers.cpp; a
+/// test swaps in its own.
 struct Handovers {
-  std::function<Step(Context&, ShellState&)> play = loadScenarioForPlay;
-  std::function<Step(Context&, ShellState&)> edit = enterScenarioEditor;
-  std::function<Step(Context&, dungeon::Entry, const dungeon::Handovers&)> walk = enterDungeon;
+  std::function<Step(Context&, ShellState&)> play;
+  std::function<Step(Context&, ShellState&)> edit;
+  std::function<Step(Context&, dungeon::Entry, const dungeon::Handovers&)> walk;
   /// What the walk hands to the battle, the character screen and the spells.
   dungeon::Handovers dungeon;
 };

@@ -33,7 +33,7 @@ struct ClickHandlerReset {
 
 }  // namespace
 
-RunResult runProgram(platform::Platform& platform, const RunOptions& options) {
+RunResult runProgram(platform::Platform& platform, const RunOptions& options, const Handovers& handovers) {
   // The picture and the sound object of the run are the platform's own.
   Random random(options.seed.value_or(static_cast<std::uint32_t>(platform.localSeconds())));
   random.script(options.scriptedDraws, Random::PastScript::GoOnSeeded);
@@ -43,7 +43,7 @@ RunResult runProgram(platform::Platform& platform, const RunOptions& options) {
   ClickHandlerReset reset{platform};
   RunResult result;
   try {
-    runShell(ctx, state);
+    runShell(ctx, state, handovers);
   } catch (const platform::ProgramEnd& end) {
     platform.files().closeAll();
     result.end = endOf(end.why);

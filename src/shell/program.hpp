@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.hpp"
+#include "shell/handovers.hpp"
 
 namespace tarno::shell {
 
@@ -28,6 +29,6 @@ struct RunResult {
 
 /// Runs the program. Closing the window and the end of a test script end it
 /// here, wherever the program was.
-RunResult runProgram(platform::Platform& platform, const RunOptions& options);
+RunResult runProgram(platform::Platform& platform, const RunOptions& options, const Handovers& handovers);
 
 }  // namespace tarno::shell

@@ -20,7 +20,6 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 
-constexpr int kPlay = 1;
 
 void draw(platform::Screen& screen, const data::Tables& tables, bool play) {
   screen.clear();
@@ -55,7 +54,7 @@ void draw(platform::Screen& screen, const data::Tables& tables, bool play) {
 
 Step scenarioChoice(Context& ctx, ShellState& state) {
   data::Tables& tables = ctx.tables;
-  const bool play = tables.ParameterBlock(pb::kModeAndReturnCode).value() == kPlay;
+  const bool play = tables.ParameterBlock(pb::kModeAndReturnCode) == pb::mode::kPlay;
   draw(ctx.io.screen(), tables, play);
   for (;;) {
     const std::string key = ui::waitForKeyOrArea(ctx, ui::choiceGridAreas());

@@ -29,8 +29,8 @@ enum class Step {
 
 /// The number that identifies a step's statement.
 constexpr int siteOf(Step step) { return static_cast<int>(step); }
-static_assert(sites::kShell.holds(siteOf(Step::Restart)) && sites::kShell.holds(siteOf(Step::TownHub)),
-              "the shell's steps keep to the shell's site range");
+static_assert(sites::keepsTo(sites::kShellSteps, Step::Restart, Step::DungeonResume),
+              "the shell's steps keep to their site range");
 
 /// The main program's scalars that outlive a single screen.
 struct ShellState {

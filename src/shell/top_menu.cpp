@@ -68,8 +68,8 @@ Step topMenu(Context& ctx) {
     if (key == "0") return Step::EndProgram;
     const int choice = ui::keyValue(key);
     ctx.tables.ParameterBlock(data::pb::kModeAndReturnCode) = choice;
-    if (choice == 2) return Step::Editor;
-    if (choice == 1 || choice == 3) return Step::ScenarioChoice;
+    if (choice == data::pb::mode::kCreate) return Step::Editor;
+    if (choice == data::pb::mode::kPlay || choice == data::pb::mode::kModify) return Step::ScenarioChoice;
   }
 }
 

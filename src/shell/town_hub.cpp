@@ -15,21 +15,21 @@ Step townHub(Context& ctx, ShellState&, bool menuOnly) {
   data::Tables& t = ctx.tables;
   for (;; menuOnly = false) {
     if (menuOnly) {
-      town::drawMenu(ctx);
+      hub::drawMenu(ctx);
     } else {
-      town::drawTown(ctx);
+      hub::drawTown(ctx);
     }
-    int entry = town::readEntry(ctx);
-    while (entry <= 8 && town::refused(t, entry)) entry = town::readEntry(ctx);
+    int entry = hub::readEntry(ctx);
+    while (entry <= 8 && hub::refused(t, entry)) entry = hub::readEntry(ctx);
 
-    if (entry == town::kBackToEditor) return Step::Editor;
-    if (entry == town::kSaveAndEnd) data::files::saveGame(ctx);
+    if (entry == hub::kBackToEditor) return Step::Editor;
+    if (entry == hub::kSaveAndEnd) data::files::saveGame(ctx);
     ui::closePlaceMusic(ctx);
-    if (entry == town::kSaveAndEnd || entry == town::kEndWithoutSaving) return Step::EndProgram;
+    if (entry == hub::kSaveAndEnd || entry == hub::kEndWithoutSaving) return Step::EndProgram;
 
     if (entry == 8) return Step::DungeonResume;
     if (entry == 7) {
-      town::prepareNewDescent(t);
+      hub::prepareNewDescent(t);
       return Step::DungeonNewDescent;
     }
     if (entry == 6) {
@@ -37,7 +37,7 @@ Step townHub(Context& ctx, ShellState&, bool menuOnly) {
       ui::showNotBuilt(ctx, t.TermTable(data::terms::kTrainingGrounds));
       ui::closePlaceMusic(ctx);
     } else {
-      town::prepareFacility(t);
+      hub::prepareFacility(t);
       ui::showNotBuilt(ctx, t.TermTable(entry));
     }
   }

@@ -9,7 +9,7 @@
 #include "data/tables.hpp"
 #include "shell/state.hpp"
 
-namespace tarno::shell::town {
+namespace tarno::shell::hub {
 
 /// The entries of the hub's menu: 1-9 by their digits, "#" and "B".
 inline constexpr int kSaveAndEnd = 9;
@@ -42,4 +42,4 @@ void prepareNewDescent(data::Tables& t);
 /// as every facility expects them.
 void prepareFacility(data::Tables& t);
 
-}  // namespace tarno::shell::town
+}  // namespace tarno::shell::hub

@@ -7,7 +7,7 @@
 #include "shell/party/slots.hpp"
 #include "shell/town_hub_parts.hpp"
 
-namespace tarno::shell::town {
+namespace tarno::shell::hub {
 
 namespace adv = data::adventurers;
 namespace pe = data::party::element;
@@ -15,7 +15,7 @@ namespace pe = data::party::element;
 void prepareNewDescent(data::Tables& t) {
   data::party::setPlace(t, {.floor = 1, .facing = data::party::kNorth, .x = 0, .y = 0});
   for (int e = pe::kLight; e <= pe::kTimedLight; ++e) t.PartyState(e) = 0;
-  if (t.ParameterBlock(data::pb::kTestPlayState) != 0) return;
+  if (data::pb::test_play::inTestPlay(t.ParameterBlock(data::pb::kTestPlayState))) return;
   const int days = data::treasure::daysAddedOnEntry(t);
   for (int slot = 1; slot <= party::memberCount(t); ++slot) {
     const int row = party::memberRow(t, slot);
@@ -32,4 +32,4 @@ void prepareFacility(data::Tables& t) {
   for (int e = pe::kFloorAndFacing; e <= pe::kTimedLight; ++e) t.PartyState(e) = 0;
 }
 
-}  // namespace tarno::shell::town
+}  // namespace tarno::shell::hub

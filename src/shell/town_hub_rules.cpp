@@ -6,7 +6,7 @@
 #include "shell/party/slots.hpp"
 #include "shell/town_hub_parts.hpp"
 
-namespace tarno::shell::town {
+namespace tarno::shell::hub {
 
 bool partyEmpty(const data::Tables& t) { return party::memberCount(t) == 0; }
 bool partyInDungeon(const data::Tables& t) { return data::party::floor(t) > 0; }
@@ -28,4 +28,4 @@ bool refused(const data::Tables& t, int entry) {
   return entry == 8 && !partyInDungeon(t);
 }
 
-}  // namespace tarno::shell::town
+}  // namespace tarno::shell::hub

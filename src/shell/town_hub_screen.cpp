@@ -22,7 +22,7 @@
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
-namespace tarno::shell::town {
+namespace tarno::shell::hub {
 namespace {
 
 using namespace tarno::literals;
@@ -33,7 +33,7 @@ constexpr int kEntries = 9;
 constexpr int kRowPitch = 36;
 constexpr std::array<std::string_view, kEntries + 1> kKeys{"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-bool testPlay(const data::Tables& t) { return t.ParameterBlock(pb::kTestPlayState) > 0; }
+bool testPlay(const data::Tables& t) { return pb::test_play::inTestPlay(t.ParameterBlock(pb::kTestPlayState)); }
 
 std::string entryText(const data::Tables& t, int entry) {
   switch (entry) {
@@ -160,4 +160,4 @@ int readEntry(Context& ctx) {
   }
 }
 
-}  // namespace tarno::shell::town
+}  // namespace tarno::shell::hub

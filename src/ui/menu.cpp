@@ -3,19 +3,15 @@
 #include "ui/screen_parts.hpp"
 
 namespace tarno::ui {
-namespace {
-
-constexpr int kNotOffered = 2;
-
-}  // namespace
-
 void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries) {
   for (const MenuEntry& e : entries) {
+    if (e.hidden) continue;
     if (e.enabled) drawButton(screen, e.left, e.top, e.right, e.bottom);
-    const int colour = e.enabled ? e.colour : kNotOffered;
+    const int colour = e.enabled ? e.colour : e.refusedColour;
     if (const std::optional<GraphicLabel>& g = e.graphic) {
-      screen.graphicText(g->keyX, g->keyY, e.area.key, colour);
-      screen.graphicText(g->x, g->y, e.label, colour, g->magnification, g->magnification);
+      if (g->keyShown) screen.graphicText(g->keyX, g->keyY, g->keyText.empty() ? e.area.key : g->keyText, colour);
+      const int down = g->downMagnification == 0 ? g->magnification : g->downMagnification;
+      screen.graphicText(g->x, g->y, e.label, colour, g->magnification, down);
       continue;
     }
     screen.setColour(colour);
@@ -26,7 +22,9 @@ void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries) {
 std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries) {
   std::vector<ClickArea> areas;
   areas.reserve(entries.size());
-  for (const MenuEntry& e : entries) areas.push_back(e.area);
+  for (const MenuEntry& e : entries) {
+    if (!e.hidden) areas.push_back(e.area);
+  }
   return areas;
 }
 

@@ -18,8 +18,11 @@ namespace tarno::ui {
 /// rather than on the text grid.
 struct GraphicLabel {
   int x, y;           ///< the label's top left pixel
-  int magnification;  ///< both ways
+  int magnification;  ///< across, and down unless `downMagnification` is set
   int keyX, keyY;     ///< where the entry's key stands, single size, left of its button
+  bool keyShown = true;       ///< false: the label alone (it holds the key itself, or none)
+  int downMagnification = 0;  ///< 0: as across
+  std::string keyText = {};   ///< what stands at the key's place; empty: the entry's key
 };
 
 struct MenuEntry {
@@ -28,20 +31,24 @@ struct MenuEntry {
   int column = 0, row = 0;       ///< where the label stands on the text grid
   std::string label;             ///< CP932
   int colour = 6;                ///< the label's text colour
-  /// An entry that is not offered has no button and its label in text
-  /// colour 2. It is still hit-tested: whether it is refused is the
+  /// An entry that is not offered has no button and its label in
+  /// `refusedColour`. It is still hit-tested: whether it is refused is the
   /// caller's rule.
   bool enabled = true;
   /// Set for a menu in graphic text: the label is graphic text at this place
   /// in `colour` (column and row are not used), after the entry's key.
   std::optional<GraphicLabel> graphic = std::nullopt;
+  /// A hidden entry is neither drawn nor hit-tested.
+  bool hidden = false;
+  /// The label's colour when the entry is not offered.
+  int refusedColour = 2;
 };
 
 /// Draws the entries in order, each its button, its key where a graphic
-/// label puts it, and its label.
+/// label puts it, and its label; hidden entries are left out.
 void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries);
 
-/// The entries' click areas, in order.
+/// The click areas of the entries not hidden, in order.
 std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries);
 
 /// Waits for a key, or for a click on an entry (which gives its key);

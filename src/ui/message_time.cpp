@@ -53,7 +53,7 @@ void drawScale(platform::Screen& screen, const Layout& l) {
     const int y = l.top + l.pitch * (n / kScaleColumns);
     drawButton(screen, boxLeft(k), y, boxLeft(k) + 30, y + l.height);
     const int indent = n < 10 ? 4 : 0;
-    screen.graphicText(boxLeft(k) + indent, y + l.numberOffset, " " + std::to_string(n), 13);
+    screen.graphicText(boxLeft(k) + indent, y + l.numberOffset, std::string(1, ' ').append(std::to_string(n)), 13);
   }
   const int y5 = l.top + 5 * l.pitch;
   drawButton(screen, 556, y5, 622, y5 + l.height);
@@ -62,7 +62,7 @@ void drawScale(platform::Screen& screen, const Layout& l) {
 
 std::string currentSetting(double time) {
   if (time == kEndless) return "(現在 無限)"_sj;
-  return "(現在 "_sj + data::singleLine(static_cast<float>(num::intFloor(time / 100))) + ")";
+  return "(現在 "_sj + data::printedNumber(num::intFloor(time / 100)) + ")";
 }
 
 void draw(Context& ctx, const Layout& l) {

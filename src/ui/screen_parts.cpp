@@ -36,6 +36,14 @@ void blankRows(platform::Screen& screen, int first, int last) {
   }
 }
 
+void blankText(platform::Screen& screen, int column, int row, int width) {
+  printAt(screen, column, row, std::string(static_cast<std::size_t>(width), ' '));
+}
+
+void blankRows(platform::Screen& screen, int first, int last, int column, int width) {
+  for (int row = first; row <= last; ++row) blankText(screen, column, row, width);
+}
+
 void drawLines(platform::Screen& screen, std::span<const LineSegment> lines, int colour) {
   for (const LineSegment& l : lines) screen.line(l.x1, l.y1, l.x2, l.y2, colour);
 }

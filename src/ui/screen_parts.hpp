@@ -46,4 +46,10 @@ struct PlacedText {
 /// Writes 79 blanks from column 0 on each row from `first` to `last`.
 void blankRows(platform::Screen& screen, int first, int last);
 
+/// Writes `width` blanks from `column` on `row`.
+void blankText(platform::Screen& screen, int column, int row, int width);
+
+/// Writes `width` blanks from `column` on each row from `first` to `last`.
+void blankRows(platform::Screen& screen, int first, int last, int column, int width);
+
 }  // namespace tarno::ui

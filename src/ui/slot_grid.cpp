@@ -37,7 +37,7 @@ void drawSlotGrid(platform::Screen& screen, const SlotGridLayout& g, int count,
     if (!name.empty()) screen.graphicText(x + g.nameDx, y + g.nameDy, name, look.open ? kOpenName : kClosed, 4, 2);
     if (look.digit != 0) {
       printAt(screen, g.digitColumn + c * g.pitchX / kCellWidth, g.digitRow + r * g.pitchY / kCellHeight,
-              data::singleLine(static_cast<float>(look.digit)));
+              data::printedNumber(look.digit));
     }
   }
 }

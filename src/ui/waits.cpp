@@ -97,16 +97,19 @@ Input waitForInput(Context& ctx) {
   return {key, false};
 }
 
+Click lastClick(const Context& ctx) {
+  return {static_cast<int>(ctx.tables.ParameterBlock(pb::kClickX)), static_cast<int>(ctx.tables.ParameterBlock(pb::kClickY))};
+}
+
 std::string waitForKeyOrArea(Context& ctx, std::span<const ClickArea> areas) {
-  for (;;) {
-    Input input = waitForInput(ctx);
-    if (!input.clicked) return input.key;
-    const int x = static_cast<int>(ctx.tables.ParameterBlock(pb::kClickX));
-    const int y = static_cast<int>(ctx.tables.ParameterBlock(pb::kClickY));
-    for (const ClickArea& area : areas) {
-      if (area.holds(x, y)) return std::string(area.key);
-    }
-  }
+  return waitForMeaning(
+      ctx, [](const std::string& key) { return std::optional<std::string>(key); },
+      [areas](Click c) -> std::optional<std::string> {
+        for (const ClickArea& area : areas) {
+          if (area.holds(c.x, c.y)) return std::string(area.key);
+        }
+        return std::nullopt;
+      });
 }
 
 void messageWait(Context& ctx) {
@@ -140,5 +143,10 @@ void promptWait(Context& ctx) {
 }
 
 std::string waitKey(Context& ctx, int row, int& blink) { return blinkUntilInput(ctx, row, blink); }
+
+void dropWaitingKeys(Context& ctx) {
+  while (!ctx.io.pendingKey().empty()) {
+  }
+}
 
 }  // namespace tarno::ui

@@ -9,6 +9,7 @@
 /// the event is off.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,26 @@ struct ClickArea {
   bool holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
+/// A click's position in pixels.
+struct Click {
+  int x, y;
+};
+
+/// Where the click that ended the last wait was (`pb::kClickX`, `pb::kClickY`).
+Click lastClick(const Context& ctx);
+
+/// Waits until a key or a click means something: `byKey` reads a key,
+/// `byClick` a click; each gives its choice as an optional, and nothing
+/// starts the wait again. Returns the choice.
+template <class ByKey, class ByClick>
+auto waitForMeaning(Context& ctx, ByKey byKey, ByClick byClick) {
+  for (;;) {
+    const Input input = waitForInput(ctx);
+    const auto choice = input.clicked ? byClick(lastClick(ctx)) : byKey(input.key);
+    if (choice) return *choice;
+  }
+}
+
 /// Waits for a key, or for a click on one of `areas` (the first that holds
 /// it); a click elsewhere starts the wait again. Returns the key, or the
 /// clicked area's key.
@@ -59,5 +80,9 @@ void promptWait(Context& ctx);
 /// and switches the event off after a key. Returns the key taken ("" when
 /// a click alone ended the wait).
 std::string waitKey(Context& ctx, int row, int& blink);
+
+/// Reads and drops every key waiting, so that keys typed ahead answer no
+/// later question.
+void dropWaitingKeys(Context& ctx);
 
 }  // namespace tarno::ui

@@ -65,8 +65,8 @@ void drawCorridorView(platform::Screen& screen, data::Tables& t) {
   screen.filledBox(352, 99, 638, 291, 0);
 
   const double callersMode = t.ParameterBlock(data::pb::kViewMode);
-  const int testPlay = num::whole(t.ParameterBlock(data::pb::kTestPlayState));
-  if (testPlay == 2 || testPlay == 3) t.ParameterBlock(data::pb::kViewMode) = kTestPlayMode;
+  const bool testPlay = data::pb::test_play::inTestPlay(t.ParameterBlock(data::pb::kTestPlayState));
+  if (testPlay) t.ParameterBlock(data::pb::kViewMode) = kTestPlayMode;
   View v{screen, t, num::whole(t.ParameterBlock(data::pb::kViewMode))};
 
   if (viewerInDarkZone(v)) {
@@ -77,7 +77,7 @@ void drawCorridorView(platform::Screen& screen, data::Tables& t) {
   }
 
   t.ParameterBlock(data::pb::kViewMode) = callersMode;
-  if (testPlay > 1) {
+  if (testPlay) {
     screen.locate(9, 0);
     screen.print("テストプレイ"_sj);
     screen.locate(56, 4);

@@ -25,7 +25,7 @@ void printTwoColumns(platform::Screen& screen, int column, int row, int value) {
 void printLabels(platform::Screen& screen, const map::Frame& frame) {
   for (int k = 0; k < 20; ++k) {
     printTwoColumns(screen, 0, k + 2, 19 - k);
-    if (frame.call.testPlayState < 3) printTwoColumns(screen, 43, k + 2, 19 - k);
+    if (frame.call.testPlayState < data::pb::test_play::k2d) printTwoColumns(screen, 43, k + 2, 19 - k);
     printTwoColumns(screen, k * 2 + 2, 1, k);
     printTwoColumns(screen, k * 2 + 2, 22, k);
   }
@@ -68,7 +68,7 @@ int revealLevel(int mapDisplayMode, int spellMapEffect) {
 }
 
 MapEnd drawMapScreen(platform::Screen& screen, const data::Tables& t, const MapCall& call) {
-  map::Frame frame{.call = call, .testPlay = call.testPlayState > 0};
+  map::Frame frame{.call = call, .testPlay = data::pb::test_play::inTestPlay(call.testPlayState)};
   frame.lasting = frame.testPlay ? 99 : call.lastingMap;
   const int restriction = num::whole(t.FloorSettings(data::floor::settings::kLocationLimit));
   if (!frame.testPlay && restriction == 2) return MapEnd::kNothingDrawn;

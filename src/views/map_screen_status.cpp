@@ -21,7 +21,9 @@ double party(const data::Tables& t, int element) { return t.PartyState(element);
 }  // namespace
 
 std::string plainNumber(int value) {
-  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -static_cast<long long>(value) : value) + " ";
+  return std::string(1, value < 0 ? '-' : ' ')
+      .append(std::to_string(value < 0 ? -static_cast<long long>(value) : value))
+      .append(1, ' ');
 }
 
 void printLegend(platform::Screen& screen, const data::Tables& t, const Frame& frame) {

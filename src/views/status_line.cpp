@@ -59,7 +59,7 @@ void drawStatusLine(platform::Screen& screen, const data::Tables& t) {
     screen.filledBox(63, 287, 638, 286 + h, 0);
     screen.box(62, 286, 639, 287 + h, 13);
   }
-  if (whole(t.ParameterBlock(data::pb::kTestPlayState)) > 0) {
+  if (data::pb::test_play::inTestPlay(t.ParameterBlock(data::pb::kTestPlayState))) {
     ui::printAt(screen, 0, kRow, sjis::fromUtf8("テストプレイ"));
     ui::printAt(screen, 64, kRow, sjis::fromUtf8("３キーで２Ｄ表示"));
     return;

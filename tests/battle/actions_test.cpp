@@ -139,7 +139,7 @@ TEST(ActionPhase, AfterAFailedEscapeOnlyTheMonstersActAndTheCountdownEnds) {
   ba::setMemberInitiative(t, 0, 0, 120);
   r.state.escapeFailed = true;
   std::vector<std::pair<int, int>> acted;
-  BattleSides sides = standInSides();
+  BattleSides sides = standInSides(magic::spellRoutines());
   sides.act = [&](Context&, BattleState&, int g, int m) { acted.emplace_back(g, m); };
   runActionPhase(r.ctx, r.state, sides);
   EXPECT_EQ(acted, (std::vector<std::pair<int, int>>{{0, 0}}));
@@ -154,7 +154,7 @@ TEST(ActionPhase, AMemberFightsAtItsTurn) {
   ba::setSlotValue(t, 0, ba::slot::kCommand, 1);
   ba::setPartyInitiative(t, 0, 200);
   r.state.inMire = 0;
-  runActionPhase(r.ctx, r.state, standInSides());
+  runActionPhase(r.ctx, r.state, standInSides(magic::spellRoutines()));
   EXPECT_EQ(r.at(24, 8), "アレン は ドラゴン を");
   EXPECT_EQ(r.command(1), 0);
 }

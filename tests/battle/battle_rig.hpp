@@ -86,7 +86,7 @@ struct BattleRig : tarno::test::ShellRig {
   }
 
   /// Fights; the script must carry the battle to its end.
-  BattleOutcome fight(const BattleSides& sides = standInSides()) { return battle::fight(ctx, sides); }
+  BattleOutcome fight(const BattleSides& sides = standInSides(magic::spellRoutines())) { return battle::fight(ctx, sides); }
 
   std::vector<std::string> mediaLog() {
     std::vector<std::string> log;
@@ -142,7 +142,7 @@ struct BattleRig : tarno::test::ShellRig {
   }
   /// Sides whose command phase runs `probe` and then ends the battle as an escape.
   static BattleSides escapingAfter(std::function<void(BattleState&)> probe) {
-    BattleSides sides = standInSides();
+    BattleSides sides = standInSides(magic::spellRoutines());
     sides.commands = [probe](Context&, BattleState& state) {
       probe(state);
       return Commands::kEscaped;

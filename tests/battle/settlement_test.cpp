@@ -83,7 +83,7 @@ TEST(Settlement, AChestsAlarmChainsAFightWithinTheSameCall) {
   for (int c = 1; c <= 3; ++c) data::encounters::setLastMonster(t, 1, c, 0);
   std::vector<int> kinds;
   int banners = 0;
-  BattleSides sides = standInSides();
+  BattleSides sides = standInSides(magic::spellRoutines());
   sides.commands = [](Context&, BattleState&) { return Commands::kGiven; };
   sides.chest = [&](Context&, BattleState& state) {
     kinds.push_back(num::whole(t.ParameterBlock(pb::kBattleKind)));
@@ -120,12 +120,12 @@ TEST(Settlement, EveryWayOutLeavesTheDungeonWhatItNeeds) {
   };
   const std::vector<Case> cases{
       {"lost", killParty, BattleOutcome::kLost, 0},
-      {"ended by a spell", sendToTown, BattleOutcome::kEndedBySpell, 2500},
+      {"ended by a spell", sendToTown, BattleOutcome::kSpellToTown, 2500},
   };
   for (const Case& c : cases) {
     BattleRig r(Script().key("x"));
     r.tables->ParameterBlock(pb::kSpellOrItem) = 2000;
-    BattleSides sides = standInSides();
+    BattleSides sides = standInSides(magic::spellRoutines());
     c.arrange(sides, *r.tables);
     EXPECT_EQ(r.fight(sides), c.outcome) << c.what;
     EXPECT_EQ(r.tables->ParameterBlock(pb::kSpellOrItem), c.spellOrItem) << c.what;

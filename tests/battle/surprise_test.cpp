@@ -39,11 +39,11 @@ TEST(Surprise, AnAlarmSurprisesThePartyEvenWithAWardAndRoundOneAsksNobody) {
   }
   int rounds = 0;
   std::string message;
-  BattleSides sides = standInSides();
+  BattleSides sides = standInSides(magic::spellRoutines());
   const auto standIn = sides.commands;
   sides.chooseActions = [&](Context& ctx, BattleState& state) {
     if (++rounds == 1) message = r.at(24, 10);
-    standInSides().chooseActions(ctx, state);
+    standInSides(magic::spellRoutines()).chooseActions(ctx, state);
   };
   sides.commands = [&](Context& ctx, BattleState& state) {
     EXPECT_GE(rounds, 1) << "round 1 gives no commands";

@@ -86,7 +86,9 @@ TEST(Altar, TheCurseTest) {
     data::items::setCursed(r.t, 30, true);
     r.carry({c.value, 12});
     EXPECT_EQ(offerAtAltar(r.t, kRow, 1, {20, 50, c.refuses}), c.outcome) << c.value << " " << c.refuses;
-    if (c.outcome == Offering::RefusedCursed) EXPECT_EQ(r.slots()[0], c.value);
+    if (c.outcome == Offering::RefusedCursed) {
+      EXPECT_EQ(r.slots()[0], c.value);
+    }
   }
 }
 

@@ -108,8 +108,12 @@ TEST(Camp, TheCharacterScreensWaysOut) {
     const Visit v = r.visit();
     EXPECT_EQ(calls, 1) << c.what;
     EXPECT_EQ(v.step, c.step) << c.what;
-    if (c.outcome) EXPECT_EQ(r.state.outcome, *c.outcome) << c.what;
-    if (!c.step) EXPECT_EQ(r.opens("CAMP.MID"), 2) << c.what;
+    if (c.outcome) {
+      EXPECT_EQ(r.state.outcome, *c.outcome) << c.what;
+    }
+    if (!c.step) {
+      EXPECT_EQ(r.opens("CAMP.MID"), 2) << c.what;
+    }
   }
 }
 

@@ -18,16 +18,18 @@ namespace pb = data::pb;
 
 /// A monster square at (5, 5) on floor 1, the party on it.
 struct FightRig : WalkRig {
-  explicit FightRig(std::function<void(data::Tables&)> fake, int members = 2, Script s = {})
+  explicit FightRig(std::function<void(data::Tables&)> fake, int members = 2, Script s = {},
+                    battle::BattleOutcome ended = battle::BattleOutcome::kWon)
       : WalkRig(std::move(s), 2, [](FloorBuilder& b, int) { b.event(5, 5, fl::kMonsterOnEntry, {3, 0, 0, 0}); },
                 members) {
-    handovers.fight = [this, fake](Context&) {
+    handovers.fight = [this, fake, ended](Context&) {
       seenKind = num::whole(t.ParameterBlock(pb::kEncounterKind));
       seenSetting = num::whole(t.ParameterBlock(pb::kSquareSetting));
       seenMoveFlag = num::whole(t.ParameterBlock(pb::kMoveFlag));
       seenSpellCell = num::whole(t.ParameterBlock(pb::kSpellOrItem));
       ++fights;
       if (fights == 1) fake(t);
+      return ended;
     };
   }
   int fights = 0;
@@ -54,10 +56,13 @@ TEST(Encounter, TheWaysOutOfTheAftermath) {
     const char* what;
     std::function<void(data::Tables&)> fake;
     std::optional<Outcome> outcome;
+    battle::BattleOutcome ended = battle::BattleOutcome::kWon;
   };
   const std::vector<Case> cases{
-      {"fled up the stairs", [](data::Tables& t) { t.ParameterBlock(pb::kNotStepped) = 2; }, Outcome::Town},
-      {"a spell to the town", [](data::Tables& t) { t.ParameterBlock(pb::kSpellOrItem) = 2500; }, Outcome::Town},
+      {"fled up the stairs", [](data::Tables& t) { t.ParameterBlock(pb::kNotStepped) = 2; }, Outcome::Town,
+       battle::BattleOutcome::kFledToTown},
+      {"a spell to the town", [](data::Tables& t) { t.ParameterBlock(pb::kSpellOrItem) = 2500; }, Outcome::Town,
+       battle::BattleOutcome::kSpellToTown},
       {"nobody standing",
        [](data::Tables& t) {
          t.CharacterTable(0, 0) = 20000;
@@ -67,7 +72,7 @@ TEST(Encounter, TheWaysOutOfTheAftermath) {
       {"all asleep", [](data::Tables& t) { t.CharacterTable(0, 0) = t.CharacterTable(1, 0) = 11; }, std::nullopt},
   };
   for (const Case& c : cases) {
-    FightRig r(c.fake);
+    FightRig r(c.fake, 2, {}, c.ended);
     EXPECT_EQ(r.walkOn(), c.outcome) << c.what;
   }
 }
@@ -116,7 +121,10 @@ TEST(Encounter, ABattleOfTheFirstSettingIsFollowedByTheSecondSettingsPass) {
     b.event(5, 5, fl::kRandomMonster, {}, fl::kSecondSetting);
   });
   std::vector<int> kinds;
-  r.handovers.fight = [&](Context& ctx) { kinds.push_back(num::whole(ctx.tables.ParameterBlock(pb::kEncounterKind))); };
+  r.handovers.fight = [&](Context& ctx) {
+    kinds.push_back(num::whole(ctx.tables.ParameterBlock(pb::kEncounterKind)));
+    return battle::BattleOutcome::kWon;
+  };
   r.walkOn();
   EXPECT_EQ(kinds, (std::vector<int>{4, 3}));
 }

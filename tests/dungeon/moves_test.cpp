@@ -133,7 +133,9 @@ TEST(WalkClicks, RegionsAndTheirEdges) {
   for (const Case& c : cases) {
     const WalkClick click = walkClick(c.x, c.y, c.testPlay, c.map);
     EXPECT_EQ(click.kind, c.kind) << c.x << "," << c.y;
-    if (c.kind == K::Key) EXPECT_EQ(click.key, c.key) << c.x << "," << c.y;
+    if (c.kind == K::Key) {
+      EXPECT_EQ(click.key, c.key) << c.x << "," << c.y;
+    }
   }
 }
 

@@ -17,6 +17,7 @@ struct SquareRig : WalkRig {
     placeParty(floor, 0, 5, 5);
     handovers.fight = [this](Context& ctx) {
       kinds.push_back(num::whole(ctx.tables.ParameterBlock(data::pb::kEncounterKind)));
+      return battle::BattleOutcome::kWon;
     };
   }
   /// The square holding `code` with `parameters` in its first setting.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/handovers.hpp"
 #include "core/context.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
@@ -156,7 +157,7 @@ struct WalkRig {
   data::Tables& t = *tables;
   Random random{7};
   Context ctx{rig.platform, t, random};
-  dungeon::Handovers handovers;
+  dungeon::Handovers handovers = app::programHandovers().dungeon;
   dungeon::WalkState state;
   dungeon::Walk w{ctx, state, handovers};
 };

@@ -25,7 +25,10 @@ struct WarpRig : WalkRig {
     placeParty(1, 1, 5, 5);
     t.PartyState(14) = 777;
     t.PartyState(15) = 888;
-    handovers.fight = [this](Context&) { ++fights; };
+    handovers.fight = [this](Context&) {
+      ++fights;
+      return battle::BattleOutcome::kWon;
+    };
     t.ParameterBlock(pb::kMessageTime) = 10000;
   }
   bool stayed() { return t.PartyState(9) == 101 && t.PartyState(10) == 505; }

@@ -47,9 +47,9 @@ TEST(EditorErrorRules, EachErrorSiteAndPhaseHasItsRecovery) {
 
 /// A generator that fails once with `error`, then runs the stand-in.
 ScenarioGenerator failingOnce(int error, int& calls) {
-  return [error, &calls](Context& ctx) {
+  return [error, &calls](Context& ctx, generator::Mode mode) {
     if (calls++ == 0) raise(error);
-    generateStandIn(ctx);
+    generateStandIn(ctx, mode);
   };
 }
 

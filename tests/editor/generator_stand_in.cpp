@@ -14,17 +14,16 @@ namespace {
 using namespace tarno::literals;
 
 constexpr int kDepth = 3;
-constexpr int kOneAdventurerMode = 8;
 constexpr int kPartyOfSix = 6;
 constexpr int kFinishedPauseMs = 1000;
 
 }  // namespace
 
-void generateStandIn(Context& ctx) {
+void generateStandIn(Context& ctx, generator::Mode mode) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
-  const int members = t.ParameterBlock(data::pb::kModeAndReturnCode).value() == kOneAdventurerMode ? 1 : kPartyOfSix;
+  const int members = mode == generator::Mode::OneAdventurer ? 1 : kPartyOfSix;
   setNewScenarioTables(t, kDepth, 0, ctx.random);
   for (int row = 0; row < members; ++row) addSampleAdventurer(t, ctx.random, row);
   formSampleParty(t, members);

@@ -7,9 +7,10 @@
 #pragma once
 
 #include "core/context.hpp"
+#include "generator/choices.hpp"
 
 namespace tarno::editor {
 
-void generateStandIn(Context& ctx);
+void generateStandIn(Context& ctx, generator::Mode mode);
 
 }  // namespace tarno::editor

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,13 +185,13 @@ TEST(Generator, ItsScenarioIsRecordedForTheSlotOfThePrefixAndOffersPlayOrModify)
   EditorRig e(Script().key("2"));
   e.tables->FilePrefix(1) = "C";  // as after a failed opening: no slot was chosen on the grid
   e.tables->ParameterBlock(pb::kTablesPrepared) = 1;
-  int mode = 0;
-  e.services.generate = [&](Context& ctx) {
-    mode = static_cast<int>(ctx.tables.ParameterBlock(pb::kModeAndReturnCode).value());
-    generateStandIn(ctx);
+  std::optional<generator::Mode> mode;
+  e.services.generate = [&](Context& ctx, generator::Mode asked) {
+    mode = asked;
+    generateStandIn(ctx, asked);
   };
   e.run(EditorStep::NewType);
-  EXPECT_EQ(mode, 7);
+  EXPECT_EQ(mode, generator::Mode::Party);
   EXPECT_EQ(e.tables->SlotFormats(11).value(), 2);
   EXPECT_EQ(e.tables->SlotFormats(0).value(), 0);
   EXPECT_EQ(e.tables->ParameterBlock(pb::kTablesPrepared).value(), 0);

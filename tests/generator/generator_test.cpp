@@ -21,7 +21,7 @@ TEST(Generator, AnswersTheQuestionsAndWritesTheSlot) {
   g.t().ParameterBlock(test::kModeElement) = 8;
   g.t().ParameterBlock(data::pb::kTablesPrepared) = 1;
   g.t().SlotFormats(9) = 0;
-  generateScenario(g.ctx);
+  generateScenario(g.ctx, Mode::OneAdventurer);
   EXPECT_TRUE(g.exists("A-S2.DAT"));
   EXPECT_TRUE(g.exists("A-C2.DAT"));
   for (int f = 1; f <= 5; ++f) EXPECT_TRUE(g.exists("A-" + std::to_string(f) + "F2.DAT")) << f;
@@ -77,11 +77,11 @@ TEST(Generator, AFailedFloorWriteLeavesTheTablesPlain) {
   EXPECT_EQ(g.lines("A-C2.DAT").size(), 4033u);
 }
 
-TEST(Generator, RefusesAnotherModeThanSevenOrEight) {
-  for (double mode : {0.0, 6.0, 9.0}) {
+TEST(Generator, RefusesAnotherModeThanItsTwoKinds) {
+  for (int mode : {-6, 0, 3}) {
     GeneratorRig g(Script().key("5").key("3"));
-    g.t().ParameterBlock(test::kModeElement) = mode;
-    EXPECT_EQ(tarno::test::errorOf([&] { generateScenario(g.ctx); }), error::kInvalidArgument) << mode;
+    EXPECT_EQ(tarno::test::errorOf([&] { generateScenario(g.ctx, static_cast<Mode>(mode)); }), error::kInvalidArgument)
+        << mode;
     EXPECT_FALSE(g.exists("A-S2.DAT"));
   }
 }

@@ -68,7 +68,9 @@ void expectSameScenario(const Tables& want, const Tables& got) {
   for (int s = 1; s <= data::kSpellCount; ++s) {
     EXPECT_EQ(want.SpellNames(s), got.SpellNames(s)) << s;
     for (int f = 0; f < 6; ++f) {
-      if (f != 1) EXPECT_EQ(want.SpellTable(s, f), got.SpellTable(s, f)) << s << "/" << f;
+      if (f != 1) {
+        EXPECT_EQ(want.SpellTable(s, f), got.SpellTable(s, f)) << s << "/" << f;
+      }
     }
   }
   for (int e = 0; e <= 8; ++e) EXPECT_EQ(want.PartyState(e), got.PartyState(e)) << e;

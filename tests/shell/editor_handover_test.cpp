@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/handovers.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/parameter_block.hpp"
 #include "load/load_chain.hpp"
@@ -54,7 +55,7 @@ TEST(EditorHandover, BInTheTownBringsTheMainMenuBackWithoutWritingAFile) {
 
   // A second test play goes straight to the town: the tables are set up.
   s.rig.device.script().key("7");
-  EXPECT_EQ(enterScenarioEditor(s.ctx, s.state), Step::TownHub);
+  EXPECT_EQ(app::programHandovers().edit(s.ctx, s.state), Step::TownHub);
   EXPECT_EQ(s.tables->ParameterBlock(pb::kTestPlayState).value(), 2);
 }
 
@@ -104,7 +105,7 @@ TEST(EditorHandover, AFormat1ScenarioSavedByTheEditorIsPlayedFromItsFormat2Files
 
   // "1" "0" edits, "7" saves, "1" goes back to the top menu.
   s.rig.device.script().key("1").key("0").key("7").key("1");
-  EXPECT_EQ(enterScenarioEditor(s.ctx, s.state), Step::TopMenu);
+  EXPECT_EQ(app::programHandovers().edit(s.ctx, s.state), Step::TopMenu);
   EXPECT_EQ(t.SlotFormats(2).value(), 2);
   EXPECT_EQ(t.ParameterBlock(pb::kScenarioFormat).value(), 2);
 

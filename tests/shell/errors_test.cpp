@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/handovers.hpp"
 #include "core/flow.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/headless/script.hpp"
@@ -42,7 +43,7 @@ std::vector<std::string> mediaCommands(ShellRig& s) {
 TEST(Unrecoverable, AnErrorInAWaitLoopEndsOnTheErrorScreenUntilTheWindowCloses) {
   ShellRig s(Script().key("1").key("1").wait(500).key("x").click(300, 200).key("0").wait(2000).close());
   playSlot1(s);
-  Handovers handovers;
+  Handovers handovers = app::programHandovers();
   handovers.play = failingWait;
   EXPECT_EQ(s.run(handovers), ProgramEnd::Why::Closed);
   // Written over the grid, which is not cleared first.
@@ -66,7 +67,7 @@ TEST(Unrecoverable, ShowsTheSiteOfTheStatementAndClosesTheCurrentFormatsAlias) {
   for (const Case& c : {Case{0, {"CLOSE MIDI1"}}, Case{1, {"CLOSE WAVE1"}}, Case{2, {"CLOSE MP31"}}, Case{7, {}}}) {
     ShellRig s(Script().key("1").key("1").wait(100));
     playSlot1(s);
-    Handovers handovers;
+    Handovers handovers = app::programHandovers();
     handovers.play = [&](Context& ctx, ShellState&) -> Step {
       ctx.tables.ParameterBlock(pb::kSoundFormat) = c.format;
       atSite(75, [] { raise(error::kTypeMismatch); });
@@ -81,7 +82,7 @@ TEST(Unrecoverable, ShowsTheSiteOfTheStatementAndClosesTheCurrentFormatsAlias) {
 TEST(Unrecoverable, EveryFileIsClosedBeforeTheScreen) {
   ShellRig s(Script().key("1").key("1").wait(100));
   playSlot1(s);
-  Handovers handovers;
+  Handovers handovers = app::programHandovers();
   handovers.play = [](Context& ctx, ShellState&) -> Step {
     ctx.io.files().openInput("1-S2.DAT");
     raise(error::kSubscript);
@@ -94,7 +95,7 @@ TEST(Unrecoverable, EveryFileIsClosedBeforeTheScreen) {
 TEST(MissingScenario, ShowsItsMessageAndWaitsWithThePromptOnRow15) {
   ShellRig s(Script().key("1").key("1").wait(100));
   playSlot1(s);
-  Handovers handovers;
+  Handovers handovers = app::programHandovers();
   handovers.play = [](Context&, ShellState&) -> Step { raise(error::kFileNotFound); };
   EXPECT_EQ(s.run(handovers), ProgramEnd::Why::ScriptExhausted);
   EXPECT_EQ(s.row(13), std::string(30, ' ') + "シナリオデータがありません");
@@ -113,7 +114,7 @@ TEST(MissingScenario, AKeyOrAClickRestartsWithAFreshProbeAndTheBuiltInWords) {
     }
     ShellRig s(std::move(script));
     playSlot1(s);
-    Handovers handovers;
+    Handovers handovers = app::programHandovers();
     handovers.play = [&](Context& ctx, ShellState&) -> Step {
       ctx.tables.TermTable(22) = "洞窟"_sj;
       ctx.tables.ParameterBlock(pb::kTestPlayState) = 2;
@@ -133,7 +134,7 @@ TEST(MissingScenario, AKeyOrAClickRestartsWithAFreshProbeAndTheBuiltInWords) {
 TEST(MissingScenario, AnErrorOnItsScreenEndsTheRun) {
   ShellRig s(Script().key("1").key("1").wait(100));
   playSlot1(s);
-  Handovers handovers;
+  Handovers handovers = app::programHandovers();
   handovers.play = [](Context& ctx, ShellState&) -> Step {
     ctx.tables.TermTable(91) = std::string(100, 'x');
     raise(error::kFileNotFound);
@@ -155,7 +156,7 @@ std::optional<ProgramEnd::Why> closeWaitEnd(Script input) {
     if (e.kind == platform::ScriptEvent::Kind::Key) s.rig.device.script().key(e.key);
   }
   playSlot1(s);
-  Handovers handovers;
+  Handovers handovers = app::programHandovers();
   handovers.play = [](Context&, ShellState&) { return Step::CloseWait; };
   return s.run(handovers);
 }
@@ -176,7 +177,7 @@ TEST(CloseWait, OnlyAClickOnTheButtonEndsTheProgram) {
 TEST(CloseWait, DrawsTheButtonAndStopsTheMusic) {
   ShellRig s(Script().key("1").key("1"));
   playSlot1(s);
-  Handovers handovers;
+  Handovers handovers = app::programHandovers();
   handovers.play = [](Context&, ShellState&) { return Step::CloseWait; };
   s.run(handovers);
   const std::vector<std::string> texts = s.graphicTexts();

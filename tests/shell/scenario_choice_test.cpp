@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/handovers.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/headless/script.hpp"
 #include "shell_rig.hpp"
@@ -97,7 +98,7 @@ std::string choiceOf(Script script, int mode = 1) {
   }
   fillSlots(s);
   std::string outcome = "nothing";
-  Handovers handovers;
+  Handovers handovers = app::programHandovers();
   handovers.play = [&](Context&, ShellState& state) {
     outcome = std::to_string(state.chosenSlot);
     return Step::EndProgram;
@@ -158,7 +159,7 @@ TEST(ScenarioChoice, AChoiceRecordsTheSlotItsFormatAndTheSoundPrefix) {
     fillSlots(s);
     s.tables->FilePrefix(2) = "C:\\RPGBGM\\5";
     std::string visited;
-    Handovers handovers;
+    Handovers handovers = app::programHandovers();
     handovers.play = [&](Context&, ShellState&) {
       visited = "play";
       return Step::EndProgram;
@@ -190,10 +191,10 @@ TEST(ScenarioChoice, TheNamelessSlotGivesTheEmptyPrefix) {
 TEST(ScenarioChoice, ReturningToTheTopMenuDoesNotProbeTheSlotsAgain) {
   // A scenario copied in while the editor runs is not offered until a restart.
   ShellRig s(Script().key("2").key("0").key("1").key("5").key("0").key("1").key("5"));
-  Handovers handovers;
-  handovers.edit = [&](Context& ctx, ShellState& state) {
+  Handovers handovers = app::programHandovers();
+  handovers.edit = [&, edit = handovers.edit](Context& ctx, ShellState& state) {
     s.touch("5-S2.DAT");
-    return enterScenarioEditor(ctx, state);
+    return edit(ctx, state);
   };
   bool played = false;
   handovers.play = [&](Context&, ShellState&) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/handovers.hpp"
 #include "core/context.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
@@ -24,7 +25,7 @@ struct ShellRig {
 
   /// Runs the shell from its restart point; the ending, or nothing when the
   /// program ended itself.
-  std::optional<platform::ProgramEnd::Why> run(const shell::Handovers& handovers = {}) {
+  std::optional<platform::ProgramEnd::Why> run(const shell::Handovers& handovers = app::programHandovers()) {
     try {
       shell::runShell(ctx, state, handovers);
     } catch (const platform::ProgramEnd& end) {

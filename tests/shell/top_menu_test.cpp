@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/handovers.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/headless/script.hpp"
 #include "shell_rig.hpp"
@@ -69,10 +70,10 @@ TEST(TopMenu, DrawsItsButtonsOverAFullScreenBoxInColour8) {
 std::string outcomeOf(Script script) {
   ShellRig s(std::move(script));
   bool edited = false;
-  Handovers handovers;
-  handovers.edit = [&](Context& ctx, ShellState& state) {
+  Handovers handovers = app::programHandovers();
+  handovers.edit = [&, edit = handovers.edit](Context& ctx, ShellState& state) {
     edited = ctx.tables.ParameterBlock(pb::kModeAndReturnCode).value() == 2;
-    return enterScenarioEditor(ctx, state);
+    return edit(ctx, state);
   };
   if (!s.run(handovers)) return "quit";
   if (edited) return "create";

@@ -1,6 +1,6 @@
 // The town hub driven as a player would, on tables filled in-process: its
 // menu with and without a party, refusals, the music and its fallbacks,
-// saving and ending, and the member chooser of the facilities.
+// saving and ending, and the way out of the facilities.
 
 #include "data/parameter_block.hpp"
 #include "shell/town_hub.hpp"
@@ -17,8 +17,8 @@
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
 #include "platform/headless/script.hpp"
-#include "shell/town_routines.hpp"
-#include "shell_rig.hpp"
+#include "shell/facility_exit.hpp"
+#include "party_rig.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::shell {
@@ -29,18 +29,8 @@ using platform::ProgramEnd;
 using platform::Script;
 namespace pb = data::pb;
 
-struct TownRig : test::ShellRig {
-  explicit TownRig(Script script, int adventurers = 0, int party = 0) : ShellRig(std::move(script)) {
-    ui::armClickHandler(ctx);
-    data::setBuiltinWords(*tables);
-    editor::setNewScenarioTables(*tables, 1, 0, random);
-    for (int row = 0; row < adventurers; ++row) editor::addSampleAdventurer(*tables, random, row);
-    editor::formSampleParty(*tables, party);
-    tables->TermTable(0) = "TOWN TEST";
-    tables->FilePrefix(1) = "1";
-    tables->FilePrefix(2) = "1";
-    tables->ParameterBlock(pb::kScenarioFormat) = 2;
-  }
+struct TownRig : test::PartyRig {
+  using PartyRig::PartyRig;
   /// Runs the hub; the step it leaves for, or Ended when the script ran out.
   Step hub() {
     try {
@@ -214,63 +204,11 @@ TEST(TownHub, SaveAndEndRewritesTheUserFileAndAFailedSaveIsAnErrorThatKeepsTheOl
   EXPECT_EQ(failing.fileText("1-C2.DAT"), "\n");
 }
 
-TEST(MemberChooser, TakesClicksAtItsExactBoundsAndSharesTheGold) {
-  struct Case {
-    Script script;
-    std::optional<int> chosen;
-  };
-  std::vector<Case> cases;
-  cases.push_back({Script().click(100, 139), 1});
-  cases.push_back({Script().click(100, 138).click(100, 170).key("4").key("3"), 3});
-  cases.push_back({Script().click(218, 166), 1});
-  cases.push_back({Script().click(414, 79), std::nullopt});
-  cases.push_back({Script().key("0"), std::nullopt});
-  for (Case& c : cases) {
-    TownRig r(std::move(c.script), 3, 3);
-    EXPECT_EQ(chooseMember(r.ctx), c.chosen);
-  }
-
-  TownRig gold(Script().key("9").click(510, 100).key("2"), 3, 3);
-  for (int row = 0; row < 3; ++row) gold.tables->CharacterCounters(row, 1) = row == 0 ? 10 : 0;
-  EXPECT_EQ(chooseMember(gold.ctx), 2);
-  EXPECT_EQ(gold.tables->CharacterCounters(0, 1).value(), 4);
-  EXPECT_EQ(gold.tables->CharacterCounters(1, 1).value(), 3);
-  EXPECT_EQ(gold.tables->CharacterCounters(2, 1).value(), 3);
-}
-
 TEST(MemberChooser, LeavingClosesTheMusicAndGoesToTheHub) {
   TownRig r(Script{});
   r.tables->ParameterBlock(pb::kSoundFormat) = 1;
   EXPECT_EQ(leaveFacility(r.ctx), Step::TownHub);
   EXPECT_EQ(r.mediaLog(), (std::vector<std::string>{"CLOSE WAVE1"}));
-}
-
-TEST(AgeCheck, RetiresOnlyPastTheLifeSpan) {
-  struct Case {
-    int days, noRaces, lifeSpanCell;
-    bool retires;
-  };
-  const std::vector<Case> cases{
-      {65 * 365 + 364, 1, 0, false}, {66 * 365, 1, 0, true}, {66 * 365, 1, 10, false},
-      {60 * 365, 0, 1075, false},    {61 * 365, 0, 1075, true},
-  };
-  for (const Case& c : cases) {
-    TownRig r(Script().key("x"), 3, 3);
-    r.tables->SystemSettings(2) = c.noRaces;
-    r.tables->SystemSettings(71) = c.lifeSpanCell == 10 ? 10 : 0;
-    r.tables->RaceTable(0, 10) = c.lifeSpanCell;
-    r.tables->CharacterTable(0, 6) = c.days - 32000;
-    r.tables->ParameterBlock(pb::kCharacter) = 0;
-    r.state.chosenMember = 1;
-    EXPECT_EQ(checkAge(r.ctx, r.state), c.retires) << c.days;
-    EXPECT_EQ(r.tables->PartyState(0), c.retires ? 2 : 3);
-    if (c.retires) {
-      EXPECT_EQ(r.tables->CharacterTable(0, 0), 30000);
-      EXPECT_EQ(r.tables->PartyState(1), 2);
-      EXPECT_EQ(r.tables->PartyState(3), 0);
-      EXPECT_NE(r.row(14).find("引退しました"), std::string::npos);
-    }
-  }
 }
 
 }  // namespace

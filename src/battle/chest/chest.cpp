@@ -10,7 +10,6 @@
 #include "battle/chest/chest_parts.hpp"
 #include "battle/chest/chest_rules.hpp"
 #include "battle/chest/trap_effects.hpp"
-#include "battle/member_picker.hpp"
 #include "core/flow.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
@@ -28,8 +27,10 @@
 #include "data/parameter_block.hpp"
 #include "platform/geometry.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/member_picker.hpp"
 #include "shell/party/rosters.hpp"
 #include "shell/party/slots.hpp"
+#include "ui/menu.hpp"
 #include "ui/place_music.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -75,12 +76,12 @@ bool squareFightCode(int code) {
          code == fl::kMonsterOnce;
 }
 
-/// The chest menu's entries: key, outline box, text place.
-struct MenuEntry {
+/// Where the chest menu's entries stand: key and button, text place.
+struct MenuPlace {
   ui::ClickArea box;
   int column, row;
 };
-constexpr std::array<MenuEntry, 6> kMenu{{
+constexpr std::array<MenuPlace, 6> kMenu{{
     {{224, 115, 384, 155, "0"}, 26, 7},
     {{416, 115, 576, 155, "1"}, 50, 7},
     {{224, 169, 384, 209, "2"}, 26, 10},
@@ -103,14 +104,16 @@ struct Chest {
   platform::Screen& screen() { return ctx.io.screen(); }
   int kind() { return num::whole(t().ParameterBlock(pb::kBattleKind)); }
   int members() { return memberCount(t()); }
+  /// Draws the member picker and waits: the slot picked, 0 for back.
+  int pickMember(std::span<const int> boxColours = {}) {
+    const shell::party::Picker picker{.look = shell::party::PickerLook::Chest, .boxColours = boxColours};
+    shell::party::drawPicker(ctx, picker);
+    return shell::party::waitForPick(ctx, picker);
+  }
   std::string term(int entry) { return terms::term(t(), entry); }
   std::string trapWord() { return term(terms::kTrap); }
   std::string trapName(int kind) { return t().ChestTrapNames(kind); }
   void say(int column, int row, const std::string& text) { ui::printAt(screen(), column, row, text); }
-  void blank(int column, int row, int count) { say(column, row, std::string(count, ' ')); }
-  void blankRows(int first, int last, int column, int count) {
-    for (int r = first; r <= last; ++r) blank(column, r, count);
-  }
   Single& inspectedMark(int slot) { return t().ParameterBlock(pb::kFirstInspectedMark + slot - 1); }
   int rowOf(int slot) { return memberRow(t(), slot); }
 
@@ -145,7 +148,7 @@ struct Chest {
     if (fl::parameter(t(), x, y, setting, 1) == 0 && squareFightCode(fl::eventCode(t(), x, y, setting)))
       return ChestStep::GoldShare;
     v.trap = chooseTrap(t(), ctx.random, v.treasureRank);
-    blankRows(0, 15, 4, 75);
+    ui::blankRows(screen(), 0, 15, 4, 75);
     for (int s = 1; s <= members(); ++s) inspectedMark(s) = 0;
     ui::startPlaceMusic(ctx, "BOX");
     screen().filledBox(140, 14, 500, 93, 0);
@@ -170,32 +173,42 @@ struct Chest {
     return false;
   }
 
-  void drawEntry(int entry, const std::string& text) {
-    const MenuEntry& e = kMenu.at(entry);
-    ui::drawButton(screen(), e.box.left, e.box.top, e.box.right, e.box.bottom);
-    say(e.column, e.row, text);
+  /// Entry `k` of the chest menu with its label, hidden unless `shown`.
+  static ui::MenuEntry menuEntry(int k, std::string label, bool shown = true) {
+    const MenuPlace& p = kMenu.at(k);
+    return {.left = p.box.left,
+            .top = p.box.top,
+            .right = p.box.right,
+            .bottom = p.box.bottom,
+            .area = p.box,
+            .column = p.column,
+            .row = p.row,
+            .label = std::move(label),
+            .hidden = !shown};
   }
 
   ChestStep menu() {
-    blankRows(0, 15, 4, 75);
+    ui::blankRows(screen(), 0, 15, 4, 75);
     screen().filledBox(192, 40, 639, 283, 0);
     screen().setColour(7);
     say(35, 4, term(terms::kTreasureChest) + "をどうしますか ?"_sj);
     state.pictureSite = site::kNone;
     screen().setColour(6);
-    drawEntry(0, "0  その場に放置する"_sj);
-    drawEntry(1, "1  強引に開ける"_sj);
-    drawEntry(2, "2  "_sj + trapWord() + "を解除する"_sj);
-    if (someoneLeftToInspect()) drawEntry(3, "3  "_sj + trapWord() + "の判別を試みる"_sj);
-    if (findChestSpell(t(), kIdentifyEffect, v.identifySpell))
-      drawEntry(4, "4  判別の"_sj + term(terms::kSpell) + "を唱える"_sj);
-    if (findChestSpell(t(), kDisarmEffect, v.disarmSpell))
-      drawEntry(5, "5  解除の"_sj + term(terms::kSpell) + "を唱える"_sj);
-    std::array<ui::ClickArea, kMenu.size()> areas{};
-    for (std::size_t k = 0; k < kMenu.size(); ++k) areas[k] = kMenu[k].box;
+    const bool inspecting = someoneLeftToInspect();
+    const bool identifySpell = findChestSpell(t(), kIdentifyEffect, v.identifySpell);
+    const bool disarmSpell = findChestSpell(t(), kDisarmEffect, v.disarmSpell);
+    const std::array<ui::MenuEntry, kMenu.size()> entries{
+        menuEntry(0, "0  その場に放置する"_sj),
+        menuEntry(1, "1  強引に開ける"_sj),
+        menuEntry(2, "2  "_sj + trapWord() + "を解除する"_sj),
+        menuEntry(3, "3  "_sj + trapWord() + "の判別を試みる"_sj, inspecting),
+        menuEntry(4, "4  判別の"_sj + term(terms::kSpell) + "を唱える"_sj, identifySpell),
+        menuEntry(5, "5  解除の"_sj + term(terms::kSpell) + "を唱える"_sj, disarmSpell),
+    };
+    ui::drawMenu(screen(), entries);
     int choice;
     for (;;) {
-      const std::string key = ui::waitForKeyOrArea(ctx, areas);
+      const std::string key = ui::waitForEntry(ctx, entries);
       if (key.size() != 1 || key[0] < '0' || key[0] > '5') continue;
       choice = key[0] - '0';
       if (choice == 4 && v.identifySpell.level == 0) continue;
@@ -207,7 +220,7 @@ struct Chest {
       return ChestStep::Leave;
     }
     v.choice = choice;
-    blankRows(2, 13, 4, 75);
+    ui::blankRows(screen(), 2, 13, 4, 75);
     screen().filledBox(224, 115, 576, 263, 0);
     constexpr std::array<ChestStep, 6> kActions{ChestStep::Leave,      ChestStep::ForceOpen, ChestStep::DisarmHand,
                                                 ChestStep::Inspect,    ChestStep::IdSpell,   ChestStep::DisarmSpell};
@@ -222,9 +235,9 @@ struct Chest {
     if (members() > 1) {
       screen().setColour(7);
       say(column, 5, question);
-      slot = pickMember(ctx);
+      slot = pickMember();
     }
-    while (slot != 0 && !adv::canAct(t(), rowOf(slot))) slot = pickMember(ctx);
+    while (slot != 0 && !adv::canAct(t(), rowOf(slot))) slot = pickMember();
     return slot;
   }
 
@@ -259,7 +272,7 @@ struct Chest {
     if (slot == 0) return ChestStep::Menu;
     v.pickedSlot = slot;
     if (members() > 1) screen().filledBox(206, 76, 576, 263, 0);
-    blank(24, 5, 54);
+    ui::blankText(screen(), 24, 5, 54);
     screen().filledBox(1, 76, 639, 262, 0);
     screen().setColour(6);
     if (staysQuiet(t(), ctx.random, rowOf(slot), v.trap)) {
@@ -296,7 +309,7 @@ struct Chest {
       const int x1 = 213 + 146 * c, y1 = 114 + 30 * r;
       ui::drawButton(screen(), x1, y1, x1 + 134, y1 + 28);
       screen().graphicText(216 + 146 * c, 120 + 30 * r, trapName(kinds[p]), 13);
-      const std::string label = p < 9 ? " " + std::to_string(p + 1) : std::string(1, kListKeys[p]);
+      const std::string label = p < 9 ? std::string(1, ' ').append(std::to_string(p + 1)) : std::string(1, kListKeys[p]);
       screen().graphicText((p < 9 ? 196 : 204) + 146 * c, 120 + 30 * r, label, 13);
       areas.push_back({x1, y1, x1 + 134, y1 + 28, kListKeys.substr(p, 1)});
     }
@@ -317,10 +330,10 @@ struct Chest {
     v.pickedSlot = slot;
     v.trapVictim = slot;
     screen().filledBox(200, 76, 626, 280, 0);
-    blank(20, 5, 59);
+    ui::blankText(screen(), 20, 5, 59);
     const int named = chooseKind(slot);
     if (named < 0) return ChestStep::Menu;
-    blankRows(0, 15, 4, 74);
+    ui::blankRows(screen(), 0, 15, 4, 74);
     screen().filledBox(0, 0, 639, 262, 0);
     screen().setColour(6);
     const int row = rowOf(slot);
@@ -364,7 +377,7 @@ struct Chest {
       if (members() > 1) {
         screen().setColour(7);
         say(column, 5, question);
-        slot = pickMember(ctx);
+        slot = pickMember();
         if (slot == 0) return 0;
       }
       screen().filledBox(clearBox.left, clearBox.top, clearBox.right, clearBox.bottom, 0);
@@ -384,7 +397,7 @@ struct Chest {
     t().ParameterBlock(pb::kCharacter) = rowOf(slot);
     t().ParameterBlock(pb::kSpellOrItem) = spell.number;
     payForCast(ctx);
-    blank(27, 5, 50);
+    ui::blankText(screen(), 27, 5, 50);
     return slot;
   }
 
@@ -433,7 +446,7 @@ struct Chest {
       std::array<int, data::party::kMaxMembers> colours{};
       for (int s = 1; s <= members(); ++s)
         colours.at(s - 1) = num::whole(inspectedMark(s)) == 1 ? kInspectedColour : shell::party::kUsualMemberBox;
-      const int slot = pickMember(ctx, std::span<const int>(colours.data(), members()));
+      const int slot = pickMember(std::span<const int>(colours.data(), members()));
       if (slot == 0) return 0;
       t().ParameterBlock(pb::kCharacter) = rowOf(slot);
       if (adv::canAct(t(), rowOf(slot)) && num::whole(inspectedMark(slot)) == 0) return slot;
@@ -469,7 +482,7 @@ struct Chest {
     if (slot == 0) return ChestStep::Menu;
     v.pickedSlot = slot;
     screen().filledBox(200, 76, 626, 262, 0);
-    blank(30, 5, 45);
+    ui::blankText(screen(), 30, 5, 45);
     inspectedMark(slot) = 1;
     const int row = rowOf(slot);
     screen().setColour(6);
@@ -494,7 +507,7 @@ struct Chest {
   // --- the contents ---------------------------------------------------------------------
 
   ChestStep loot() {
-    blankRows(6, 15, 9, 60);
+    ui::blankRows(screen(), 6, 15, 9, 60);
     screen().filledBox(0, 0, 639, 285, 0);
     if (kind() < kSquareFight) return ChestStep::RankItems;
     const int x = data::party::x(t()), y = data::party::y(t());
@@ -524,7 +537,7 @@ struct Chest {
 
   ChestStep goldShare() {
     const std::int64_t gold = chest::goldShare(t(), ctx.random, treasureRankRow(t(), kind()), v.goldSharers);
-    blankRows(0, 15, 0, 70);
+    ui::blankRows(screen(), 0, 15, 0, 70);
     screen().filledBox(1, 1, 639, 285, 0);
     if (gold < 1) {
       say(30, 10, term(terms::kGold) + "は手に入らなかった"_sj);
@@ -544,8 +557,8 @@ struct Chest {
 
   ChestStep leave() {
     screen().filledBox(38, 98, 576, 263, 0);
-    blankRows(0, 12, 4, 75);
-    for (int s = 1; s <= members(); ++s) blank(10, 15 + s, 1);
+    ui::blankRows(screen(), 0, 12, 4, 75);
+    for (int s = 1; s <= members(); ++s) ui::blankText(screen(), 10, 15 + s, 1);
     return ChestStep::Done;
   }
 

@@ -21,7 +21,7 @@ namespace tarno::battle {
 /// The chest's steps; their values are what the unrecoverable-error screen
 /// shows for an error inside the chest.
 enum class ChestStep {
-  Setup = 1451,
+  Setup = sites::kBattleChest.first,
   Show,
   Menu,
   ForceOpen,
@@ -36,9 +36,8 @@ enum class ChestStep {
   Done,
 };
 
-static_assert(sites::kBattle.holds(static_cast<int>(ChestStep::Setup)) &&
-                  sites::kBattle.holds(static_cast<int>(ChestStep::Done)),
-              "the chest's steps keep to the battle's site range");
+static_assert(sites::keepsTo(sites::kBattleChest, ChestStep::Setup, ChestStep::Done),
+              "the chest's steps keep to their site range");
 
 /// Runs the treasure after a victory. A cast at the chest is paid through
 /// `payForCast` (`pb::kCharacter` the caster's row, `pb::kSpellOrItem` the spell).

@@ -34,9 +34,6 @@ namespace traps = data::chest_traps;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kAgility = 5;
-constexpr int kDexterity = 6;
-constexpr int kLuck = 7;
 constexpr int kLastItem = data::kItemCount;
 constexpr int kClassCount = 15;
 constexpr int kTrapDraws = 301;
@@ -51,7 +48,7 @@ int storedAbility(const data::Tables& t, int row, int a) { return adv::ability(t
 int battleAbility(const data::Tables& t, int slot, int a) {
   return num::whole(t.PartySlotStats(slot - 1, data::battle::slot::ability(a)));
 }
-bool usesDexterity(const data::Tables& t) { return rules::abilityUsed(t, kDexterity); }
+bool usesDexterity(const data::Tables& t) { return rules::abilityUsed(t, adv::abilities::kDexterity); }
 
 /// The level's part in disarming: none, the whole level, or a power-of-two share of it.
 int disarmLevelPart(const data::Tables& t, int level) {
@@ -104,7 +101,7 @@ int chooseTrap(const data::Tables& t, Random& random, int rank) {
 }
 
 int luckAvoidance(const data::Tables& t, int row) {
-  return mods::modifier(t, mods::kAbility7TrapAvoidance, storedAbility(t, row, kLuck));
+  return mods::modifier(t, mods::kAbility7TrapAvoidance, storedAbility(t, row, adv::abilities::kLuck));
 }
 
 bool staysQuiet(const data::Tables& t, Random& random, int row, int trap) {
@@ -115,7 +112,7 @@ bool staysQuiet(const data::Tables& t, Random& random, int row, int trap) {
 int disarmScore(const data::Tables& t, int row, int floor, int trap) {
   const int level = disarmLevelPart(t, adv::level(t, row));
   const int skill = disarmSkill(t, adv::classRow(t, row));
-  const int dexterity = usesDexterity(t) ? mods::modifier(t, mods::kAbility6TrapDisarm, storedAbility(t, row, kDexterity)) : 0;
+  const int dexterity = usesDexterity(t) ? mods::modifier(t, mods::kAbility6TrapDisarm, storedAbility(t, row, adv::abilities::kDexterity)) : 0;
   return (level + skill + dexterity) * 100 - (floor - 1) * rules::trapDisarmDropHalfPercents(t) * 33 -
          traps::level(t, trap) * rules::trapDisarmDifficulty(t) * 10 - 700;
 }
@@ -124,35 +121,35 @@ int firingValue(const data::Tables& t, int slot) {
   const int row = memberRow(t, slot);
   const int n = rules::normalAbilityMaximum(t);
   const int race = adv::race(t, row);
-  const int raceBase = data::races::baseAbility(t, race, usesDexterity(t) ? kDexterity : kAgility);
+  const int raceBase = data::races::baseAbility(t, race, usesDexterity(t) ? adv::abilities::kDexterity : adv::abilities::kAgility);
   const int maximum = n <= 49 ? n : n + raceBase - 50;
-  return (maximum + 2 - battleAbility(t, slot, kDexterity)) * 5 - luckAvoidance(t, row);
+  return (maximum + 2 - battleAbility(t, slot, adv::abilities::kDexterity)) * 5 - luckAvoidance(t, row);
 }
 
 int inspectionValue(const data::Tables& t, int slot, int floor, int trap) {
   const int row = memberRow(t, slot);
   const int skill = identifySkill(t, adv::classRow(t, row));
   const int dexterity =
-      usesDexterity(t) ? mods::modifier(t, mods::kAbility6TrapIdentify, storedAbility(t, row, kDexterity)) : 0;
+      usesDexterity(t) ? mods::modifier(t, mods::kAbility6TrapIdentify, storedAbility(t, row, adv::abilities::kDexterity)) : 0;
   const int trapLevel = trap == kNoTrap ? 1 : traps::level(t, trap);
   const int difficulty = rules::trapIdentifyDifficulty(t) + 1;
-  const int value = battleAbility(t, slot, kDexterity) * skill + dexterity * 10 + 50 - trapLevel * difficulty +
+  const int value = battleAbility(t, slot, adv::abilities::kDexterity) * skill + dexterity * 10 + 50 - trapLevel * difficulty +
                     identifyLevelPart(t, adv::level(t, row)) -
                     (floor - 1) * rules::trapIdentifyDropHalfPercents(t) * 5;
   return std::min(value, kMaxInspection);
 }
 
 double setOffValue(const data::Tables& t, int row) {
-  const int m = luckAvoidance(t, row) + mods::modifier(t, mods::kAbility6TrapIdentify, storedAbility(t, row, kDexterity));
+  const int m = luckAvoidance(t, row) + mods::modifier(t, mods::kAbility6TrapIdentify, storedAbility(t, row, adv::abilities::kDexterity));
   const int n = rules::normalAbilityMaximum(t);
   double q;
   if (n == 0 || n == 50) {
     // No span to measure the ability against: it counts as at its maximum.
     q = 5 - m;
   } else if (n < 50) {
-    q = 95.0 - storedAbility(t, row, kDexterity) * 90.0 / n - m;
+    q = 95.0 - storedAbility(t, row, adv::abilities::kDexterity) * 90.0 / n - m;
   } else {
-    const int a = usesDexterity(t) ? kDexterity : kAgility;
+    const int a = usesDexterity(t) ? adv::abilities::kDexterity : adv::abilities::kAgility;
     const int base = data::races::baseAbility(t, adv::race(t, row), a);
     q = 95.0 - (storedAbility(t, row, a) - base) * 90.0 / (n - 50) - m;
   }

@@ -39,7 +39,6 @@ namespace rules = data::settings;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kLuck = 7;
 constexpr int kStoned = 10000;
 
 /// A set of classes, one bit per class 0-14.
@@ -72,7 +71,7 @@ struct Trap {
   data::Tables& t() { return ctx.tables; }
   double draw() { return ctx.random.next(); }
   Single& condition(int row) { return t().CharacterTable(row, adv::field::kCondition); }
-  int luckOf(int slot) { return num::whole(t().PartySlotStats(slot - 1, data::battle::slot::ability(kLuck))); }
+  int luckOf(int slot) { return num::whole(t().PartySlotStats(slot - 1, data::battle::slot::ability(adv::abilities::kLuck))); }
 
   void poison(int row) {
     const double c = condition(row);

@@ -17,6 +17,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/terms.hpp"
+#include "data/line_format.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/waits.hpp"
@@ -89,7 +90,7 @@ void strikeMember(const MonsterTurn& turn, int slot, int base, const ElementGuar
   ctx.io.screen().setColour(3);
   say(ctx, 24, 10,
       damage < 1 ? name + " は影響を受けなかった"_sj
-                 : name + " は "_sj + shownNumber(damage) + " の"_sj + terms::term(t, terms::kDamage));
+                 : name + " は "_sj + data::printedNumber(damage) + " の"_sj + terms::term(t, terms::kDamage));
   ui::messageWait(ctx);
   hp = hp - damage;
   if (hp < 1) {
@@ -110,7 +111,7 @@ void breathe(const MonsterTurn& turn) {
   const data::Tables& t = ctx.tables;
   const Actor& a = turn.actor;
   ctx.io.screen().setColour(3);
-  say(ctx, 24, 8, shownName(t, a.g) + " は"_sj + terms::term(t, terms::kBreath));
+  say(ctx, 24, 8, ba::shownName(t, a.g) + " は"_sj + terms::term(t, terms::kBreath));
   const int seals = num::whole(ba::memberState(t, a.g, a.m, ba::member::kSeals));
   if (data::digits::digit(seals, data::digits::kHundredsDigit) == 1) {
     say(ctx, 24, 11, "しかし"_sj + terms::term(t, terms::kSpellsSealed) + "ているため効果は無かった"_sj);

@@ -37,7 +37,7 @@ void callForHelp(const MonsterTurn& turn) {
   const Actor& a = turn.actor;
   const std::string& companions = terms::term(t, terms::kCompanions);
   ctx.io.screen().setColour(3);
-  say(ctx, 24, 8, shownName(t, a.g) + " は"_sj + companions + "を呼んだ"_sj);
+  say(ctx, 24, 8, ba::shownName(t, a.g) + " は"_sj + companions + "を呼んだ"_sj);
   ui::messageWait(ctx);
   ctx.io.screen().setColour(3);
   if (!helpComes(ctx, a.g)) {

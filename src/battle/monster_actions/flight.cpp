@@ -17,6 +17,7 @@
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/carrying.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/waits.hpp"
 
@@ -29,7 +30,6 @@ namespace adv = data::adventurers;
 namespace terms = data::terms;
 
 constexpr int kThief = 3;
-constexpr int kAgilityStat = ba::slot::ability(5);
 constexpr int kWornDigit = 1;  // a cursed item (2) is worn too, but can be taken
 
 /// The item slot a thief takes from: the last one that holds an item not
@@ -42,25 +42,17 @@ int slotToSteal(const data::Tables& t, int row) {
   return 0;
 }
 
-/// Takes the item out of `slot`; the later items move up one slot.
-void removeItem(data::Tables& t, int row, int slot) {
-  const int last = data::settings::itemSlots(t);
-  for (int s = slot; s < last; ++s)
-    t.CharacterTable(row, adv::field::kFirstItemSlot + s - 1) = t.CharacterTable(row, adv::field::kFirstItemSlot + s);
-  t.CharacterTable(row, adv::field::kFirstItemSlot + last - 1) = 0;
-}
-
 void steal(Context& ctx) {
   data::Tables& t = ctx.tables;
   const int slot = num::intFloor(ctx.random.next() * shell::party::memberCount(t) + 1);
   const int row = shell::party::memberRow(t, slot);
-  const double quickness = 3 * t.PartySlotStats(slot - 1, kAgilityStat);
+  const double quickness = 3 * t.PartySlotStats(slot - 1, ba::slot::ability(adv::abilities::kAgility));
   if (quickness > ctx.random.next() * (5 * t.ParameterBlock(data::pb::kAbilityScale) + 10)) return;
   const int item = slotToSteal(t, row);
   if (item == 0) return;
   say(ctx, 24, 12, adv::name(t, row) + " の"_sj);
   say(ctx, 24, 14, terms::term(t, terms::kItem) + "を"_sj + terms::term(t, terms::kTheft));
-  removeItem(t, row, item);
+  shell::party::takeOutItem(t, row, item);
   ui::messageWait(ctx);
 }
 
@@ -72,7 +64,7 @@ void flee(const MonsterTurn& turn) {
   const Actor& a = turn.actor;
   ctx.io.screen().locate(24, 8);
   ctx.io.screen().setColour(3);
-  ctx.io.screen().print(shownName(t, a.g) + " は逃げだした"_sj);
+  ctx.io.screen().print(ba::shownName(t, a.g) + " は逃げだした"_sj);
   ui::messageWait(ctx);
   ba::setMemberState(t, a.g, a.m, ba::member::kHitPoints, 0);
   ba::setGroupSize(t, a.g, std::max(0, ba::groupSize(t, a.g) - 1));

@@ -89,7 +89,7 @@ void gaze(const MonsterTurn& turn, int slot, int row) {
   say(ctx, 0, 8, std::string(8, ' '));
   screen.locate(24, 8);
   screen.setColour(3);
-  screen.print(shownName(t, turn.actor.g) + " は "_sj + adv::name(t, row) + " を"_sj);
+  screen.print(ba::shownName(t, turn.actor.g) + " は "_sj + adv::name(t, row) + " を"_sj);
   say(ctx, 24, 10, data::terms::term(t, data::terms::kGlare));
   if (gazeHolds(turn, row)) {
     say(ctx, 24, 12, adv::name(t, row) + " は動けなくなった"_sj);

@@ -11,6 +11,7 @@
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/member_line.hpp"
 #include "shell/party/slots.hpp"
 
 namespace tarno::battle::monster_actions {
@@ -27,10 +28,7 @@ constexpr int kSealedSpecialAttacks = 1;  // tens digit of the seals
 
 int condition(const data::Tables& t, int row) { return num::whole(t.CharacterTable(row, adv::field::kCondition)); }
 
-int shownArmourClass(const data::Tables& t, int slot, int row) {
-  return num::whole(t.PartySlotStats(slot - 1, ba::slot::kArmourClass) -
-                    t.CharacterTable(row, adv::field::kAcBonus));
-}
+int shownArmourClass(const data::Tables& t, int slot) { return num::whole(shell::party::shownArmourClass(t, slot)); }
 
 int statusTarget(const data::Tables& t, int row) { return num::whole(t.ResistanceTargets(row, data::danger::kAilment)); }
 
@@ -45,7 +43,7 @@ int blowDamage(Context& ctx, int monster, int k) {
 
 void strike(Context& ctx, int monster, MeleeAttack& a, const MeleeRules& rules, int chance) {
   const data::Tables& t = ctx.tables;
-  const int shownAc = shownArmourClass(t, a.slot, a.row);
+  const int shownAc = shownArmourClass(t, a.slot);
   int k = 1;
   for (int blow = 0; blow < a.blows; ++blow) {
     const int roll = num::intFloor(ctx.random.next() * 100 + 1);
@@ -85,7 +83,7 @@ bool criticalHit(Context& ctx, int monster, const MeleeAttack& a, const MeleeRul
   const bool saved = 19 - statusTarget(t, a.row) > ctx.random.next() * 20;
   if (!able || levelStops || saved) return false;
   if (19 - statusTarget(t, a.row) > ctx.random.next() * 20) return false;
-  const bool armourStops = shownArmourClass(t, a.slot, a.row) + 30 < ctx.random.next() * 40;
+  const bool armourStops = shownArmourClass(t, a.slot) + 30 < ctx.random.next() * 40;
   if (rules.armourRule == data::settings::kArmourLowersDamage && armourStops) return false;
   return !itemStopsCritical(ctx, a.row);
 }
@@ -101,7 +99,7 @@ void meleeAttack(const MonsterTurn& turn, int slot) {
   screen.locate(24, 8);
   screen.setColour(3);
   a.fallen = condition(t, a.row) >= kFallenFrom;
-  screen.print(shownName(t, actor.g) + " は "_sj + adv::name(t, a.row) + " を"_sj);
+  screen.print(ba::shownName(t, actor.g) + " は "_sj + adv::name(t, a.row) + " を"_sj);
   a.blows = mon::attackCount(t, actor.monster);
 
   const MeleeRules rules = meleeRules(t);
@@ -109,7 +107,7 @@ void meleeAttack(const MonsterTurn& turn, int slot) {
   const MeleeTarget target{
       .guarding = ba::slotValue(t, slot - 1, ba::slot::kCommand) % 10 == command::kGuard,
       .condition = condition(t, a.row),
-      .shownArmourClass = shownArmourClass(t, slot, a.row),
+      .shownArmourClass = shownArmourClass(t, slot),
       .level = adv::level(t, a.row),
   };
   strike(ctx, actor.monster, a, rules, meleeHitChance(rules, level, target));

@@ -18,6 +18,7 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
+#include "data/line_format.hpp"
 #include "platform/platform.hpp"
 #include "ui/waits.hpp"
 
@@ -32,9 +33,6 @@ namespace items = data::items;
 namespace terms = data::terms;
 namespace pb = data::pb;
 
-constexpr int kSecondAbility = 2;
-constexpr int kSeventhAbilityStat = ba::slot::ability(7);
-constexpr int kSecondAbilityStat = ba::slot::ability(kSecondAbility);
 
 Single& conditionOf(data::Tables& t, int row) { return t.CharacterTable(row, adv::field::kCondition); }
 Single& hitPointsOf(data::Tables& t, int row) { return t.CharacterTable(row, adv::field::kHitPoints); }
@@ -71,9 +69,9 @@ void rollRiders(const MonsterTurn& turn, MeleeAttack& a) {
   const data::Tables& t = ctx.tables;
   const int monster = turn.actor.monster;
   const int row = a.row;
-  const int luckValue = ba::slotValue(t, a.slot - 1, kSeventhAbilityStat);
+  const int luckValue = ba::slotValue(t, a.slot - 1, ba::slot::ability(adv::abilities::kLuck));
   const int resistance = adv::canAct(t, row)
-                             ? 2 * ba::slotValue(t, a.slot - 1, kSecondAbilityStat) + luckValue
+                             ? 2 * ba::slotValue(t, a.slot - 1, ba::slot::ability(adv::abilities::kHealth)) + luckValue
                              : 0;
   const double scale = 2 * t.ParameterBlock(pb::kAbilityScale) + 5;
 
@@ -114,7 +112,7 @@ int loweredMaximum(Context& ctx, int row, int newLevel) {
   if (!data::settings::rerollHitPoints(t)) return std::max(1, oldMaximum - hpRoll(ctx, increaseDie));
   int maximum = data::classes::hpBaseConstant(t, cls) + hpRoll(ctx, data::classes::hpStartDie(t, cls));
   const int modifier =
-      data::modifiers::modifier(t, data::modifiers::kAbility2HpPerLevel, adv::ability(t, row, kSecondAbility));
+      data::modifiers::modifier(t, data::modifiers::kAbility2HpPerLevel, adv::ability(t, row, adv::abilities::kHealth));
   for (int l = 2; l <= newLevel; ++l) maximum += hpRoll(ctx, increaseDie) + modifier;
   return maximum;
 }
@@ -137,7 +135,7 @@ AfterDrain drain(const MonsterTurn& turn, MeleeAttack& a) {
   turn.state.drained[a.slot - 1] = true;
   const std::string& name = adv::name(t, a.row);
   clearRiderLine(ctx);
-  ctx.io.screen().print(name + " は"_sj + terms::term(t, terms::kLevel) + "を "_sj + shownNumber(a.drained) +
+  ctx.io.screen().print(name + " は"_sj + terms::term(t, terms::kLevel) + "を "_sj + data::printedNumber(a.drained) +
                         " 下げられた"_sj);
   ctx.io.sleep(1000);
   ui::messageWait(ctx);
@@ -159,7 +157,7 @@ AfterDrain drain(const MonsterTurn& turn, MeleeAttack& a) {
   const int oldMaximum = num::whole(t.CharacterTable(a.row, adv::field::kMaxHitPoints));
   const int loss = std::max(1, oldMaximum - loweredMaximum(ctx, a.row, level - levels));
   clearRiderLine(ctx);
-  ctx.io.screen().print("そして"_sj + terms::term(t, terms::kHitPoints) + "が "_sj + shownNumber(loss) + " 減少した"_sj);
+  ctx.io.screen().print("そして"_sj + terms::term(t, terms::kHitPoints) + "が "_sj + data::printedNumber(loss) + " 減少した"_sj);
   ui::messageWait(ctx);
   hitPointsOf(t, a.row) = std::max(0.0, hitPointsOf(t, a.row) - loss);
   t.CharacterTable(a.row, adv::field::kMaxHitPoints) = std::max(1, oldMaximum - loss);
@@ -214,14 +212,14 @@ void finishMelee(const MonsterTurn& turn, MeleeAttack& a, MeleeSequel sequel) {
     sequel = MeleeSequel::kReport;
   }
   if (sequel == MeleeSequel::kReport) {
-    say(ctx, 26, 10, shownNumber(a.blows) + " 回攻撃して"_sj);
+    say(ctx, 26, 10, data::printedNumber(a.blows) + " 回攻撃して"_sj);
     if (a.landed == 0) {
       say(ctx, 30, 12, "はずれた !"_sj);
       corrodeOnMiss(turn, a);
       closeTurn(ctx, a);
       return;
     }
-    say(ctx, 28, 12, shownNumber(a.damage) + " の"_sj + terms::term(t, terms::kDamage) + "を与えた"_sj);
+    say(ctx, 28, 12, data::printedNumber(a.damage) + " の"_sj + terms::term(t, terms::kDamage) + "を与えた"_sj);
     // A target that had fallen before the blows keeps HP 0, not less.
     hitPointsOf(t, a.row) = std::max(0.0, hitPointsOf(t, a.row) - a.damage);
   }

@@ -21,15 +21,8 @@ constexpr int kRiderRow = 14;
 constexpr int kRiderWidth = 45;
 constexpr int kPanelHitPointsColumn = 55;
 constexpr int kPanelFirstRow = 15;
-constexpr int kLuck = 7;  // the seventh ability
 
 }  // namespace
-
-std::string shownName(const data::Tables& t, int g) {
-  return t.MonsterNames(ba::groupMonster(t, g), ba::nameColumn(t, g));
-}
-
-std::string shownNumber(double v) { return data::singleLine(static_cast<float>(v)); }
 
 void say(Context& ctx, int column, int row, std::string_view text) { ui::printAt(ctx.io.screen(), column, row, text); }
 
@@ -49,7 +42,7 @@ void showPartyHitPoints(Context& ctx, int slot) {
 }
 
 bool avoidsCrisis(Context& ctx, int row) {
-  const int luck = adv::ability(ctx.tables, row, kLuck);
+  const int luck = adv::ability(ctx.tables, row, adv::abilities::kLuck);
   const int percent = data::modifiers::modifier(ctx.tables, data::modifiers::kAbility7DangerAvoidance, luck);
   return percent > ctx.random.next() * 100;
 }

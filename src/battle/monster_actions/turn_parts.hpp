@@ -29,11 +29,6 @@ struct MonsterTurn {
   Actor actor;
 };
 
-/// The group's monster under the name the party knows it by.
-std::string shownName(const data::Tables& t, int g);
-
-/// A number as a message shows it: sign position, digits, one blank.
-std::string shownNumber(double v);
 
 /// Prints `text` at (column, row) in the colour in force.
 void say(Context& ctx, int column, int row, std::string_view text);

@@ -131,7 +131,7 @@ void breathValue(Phase& phase, const Monster& monster, int g, int m) {
   TacticsValues& v = phase.v();
   v.breathValue = 0;
   const bool surprised = phase.state.surprise == Surprise::kByMonsters;
-  if ((cells::value(t, data::settings::kSurpriseBreathCell) == 1 && surprised) || !monster.breath) return;
+  if ((data::settings::surpriseBlocksBreath(t) && surprised) || !monster.breath) return;
   const int strength = mon::breathStrength(t, monster.row);
   const int power = strength == 0 ? data::settings::breathPower(t) : strength;
   const int half = num::intFloor(ba::memberState(t, g, m, ba::member::kHitPoints) * power / 200.0);

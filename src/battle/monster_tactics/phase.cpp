@@ -37,7 +37,7 @@ Monster monsterOf(const data::Tables& t, int g) {
 int partySize(const data::Tables& t) { return shell::party::memberCount(t); }
 int frontRank(const data::Tables& t) { return data::settings::directAttackers(t); }
 int weaponRange(const data::Tables& t) {
-  return data::settings::cells::value(t, data::settings::kWeaponRangeCell);
+  return data::settings::weaponRangeUsed(t) ? 1 : 0;
 }
 
 double slotCondition(const data::Tables& t, int s) {

@@ -59,7 +59,7 @@ Monster monsterOf(const data::Tables& t, int g);
 int partySize(const data::Tables& t);
 /// The direct attackers' rule, the front-rank slots.
 int frontRank(const data::Tables& t);
-/// The weapon-range cell as it stands: 1 the rule in force, 0 not.
+/// The weapon-range rule: 1 in force, 0 not.
 int weaponRange(const data::Tables& t);
 /// The condition of the member in party slot s (1-based).
 double slotCondition(const data::Tables& t, int s);

@@ -3,6 +3,7 @@
 #include "battle/monster_tactics/spell_appraisal.hpp"
 #include "core/flow.hpp"
 #include "core/numbers.hpp"
+#include "core/site_ranges.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/monsters.hpp"
@@ -25,7 +26,7 @@ constexpr double kFallen = 15000;
 /// The steps of one member's plans: the first tests of a plan, its weighing
 /// (D), and the choice among the plans (C).
 enum class Step {
-  PlanStart,      // a plan's first tests: breath weight, the do-nothing member
+  PlanStart = sites::kBattleMonsters.first,  // a plan's first tests: breath weight, the do-nothing member
   SpecialPass,    // call for help and gaze, repeated with chance breath weight / 8
   Flight,         // flee when hurt or outnumbered
   SpellGates,     // the gates drawn once per plan before the spells
@@ -49,6 +50,8 @@ enum class Step {
   LastPlan,       // C9
   Done,
 };
+static_assert(sites::keepsTo(sites::kBattleMonsters, Step::PlanStart, Step::Done),
+              "the plans' steps keep to their site range");
 
 struct Planner {
   Phase& phase;
@@ -171,7 +174,7 @@ struct Planner {
     v().spellValue = 0;
     const data::Tables& tb = t();
     const bool surprised = phase.state.surprise == Surprise::kByMonsters;
-    if (data::settings::cells::value(tb, data::settings::kSurpriseSpellsCell) == 1 && surprised) return Step::AttackWeight;
+    if (data::settings::surpriseBlocksSpells(tb) && surprised) return Step::AttackWeight;
     const int setting = num::whole(tb.ParameterBlock(data::pb::kSquareSetting));
     if (data::floor::eventCode(tb, phase.state.x, phase.state.y, setting) == data::floor::kAntiMagic)
       return Step::AttackWeight;

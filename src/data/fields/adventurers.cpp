@@ -1,5 +1,6 @@
 #include "data/fields/adventurers.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "core/numbers.hpp"
@@ -68,6 +69,12 @@ bool canAct(const Tables& t, int row) {
   const double v = get(t, row, field::kCondition);
   constexpr int kFitAndPoisoned = 1001;
   return v == condition::kFit || v == kFitAndPoisoned;
+}
+
+bool keepsTheWalkGoing(const Tables& t, int row) {
+  const int v = num::whole(get(t, row, field::kCondition));
+  constexpr std::array<int, 4> kCodes{1, 10, 1001, 1011};
+  return std::find(kCodes.begin(), kCodes.end(), v) != kCodes.end();
 }
 
 bool isAsleep(const Tables& t, int row) { return getDigit(t, row, field::kCondition, 1) == 1; }

@@ -66,12 +66,18 @@ inline constexpr int kFit = 1;
 inline constexpr int kDead = 20000;
 inline constexpr int kBeyondDeath = 25000;
 inline constexpr int kLost = 30000;
+/// The walk's panel marks a condition above this dead or worse.
+inline constexpr int kMarkedDead = 19000;
 }  // namespace condition
 
 bool isFree(const Tables& t, int row);
 /// Only a fit adventurer, poisoned or not (1 or 1001), can act and earns
 /// battle experience.
 bool canAct(const Tables& t, int row);
+/// The walk's redraw goes on while one member is fit or asleep, poisoned or
+/// not (the condition codes 1, 10, 1001 and 1011): wider than `canAct`,
+/// which the sleepers fail.
+bool keepsTheWalkGoing(const Tables& t, int row);
 /// Digit 1 asleep, digit 2 paralysed, digit 3 poisoned; stoned is the part
 /// from digit 4 up being 1 (the same part holds 2, 2.5 and 3 for dead,
 /// beyond death and lost). The setters are for conditions below 20000: the
@@ -146,6 +152,17 @@ void setEveryMagicSchoolOpen(Tables& t, int row, bool open);
 // --- abilities (fields 10-13) --------------------------------------------------
 // Field 10 + k holds ability 2k + 1 in digits 3-2 and ability 2k + 2 in digits
 // 1-0; the part from digit 4 up is no ability (one-time marks, parked settings).
+
+/// The numbers of the abilities (1-8) that rules single out; the scenario
+/// gives every ability its shown name.
+namespace abilities {
+inline constexpr int kHealth = 2;     ///< hit points per level, recovery at the round's end, the drains
+inline constexpr int kIdentify = 3;   ///< identifying the monsters
+inline constexpr int kAgility = 5;    ///< the action order, the escape, the flight; traps where dexterity is unused
+inline constexpr int kDexterity = 6;  ///< the chest's traps, where the scenario uses it
+inline constexpr int kLuck = 7;       ///< trap avoidance, the danger targets, the drains
+inline constexpr int kBefriend = 8;   ///< the negotiation
+}  // namespace abilities
 
 /// Ability a (1-8), 0-99.
 int ability(const Tables& t, int row, int a);

@@ -94,6 +94,8 @@ inline int groupSize(const Tables& t, int g) { return whole(t.GroupSize(g)); }
 inline void setGroupSize(Tables& t, int g, int n) { t.GroupSize(g) = n; }
 inline int nameColumn(const Tables& t, int g) { return whole(t.GroupIdentified(g)); }
 inline void setNameColumn(Tables& t, int g, int column) { t.GroupIdentified(g) = column; }
+/// The group's monster under the name the party knows it by.
+inline const Text& shownName(const Tables& t, int g) { return t.MonsterNames(groupMonster(t, g), nameColumn(t, g)); }
 /// The group's monster row × 100 when it was formed; the party's kills count in the low two digits.
 inline int groupStartMonster(const Tables& t, int g) { return whole(t.GroupStartMonster(g)); }
 inline void setGroupStartMonster(Tables& t, int g, int v) { t.GroupStartMonster(g) = v; }

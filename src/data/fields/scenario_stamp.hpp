@@ -2,6 +2,9 @@
 /// of `ScenarioStamp` and `ScenarioPin`.
 #pragma once
 
+#include "core/numbers.hpp"
+#include "core/random.hpp"
+
 namespace tarno::data::stamp {
 
 // Elements of `ScenarioStamp`.
@@ -12,5 +15,9 @@ inline constexpr int kPinLower = 2;  ///< the PIN's lower four digits in their s
 /// The one element of `ScenarioPin`: the editing PIN, up to eight digits, 0
 /// for none; stored only through the two PIN groups of `ScenarioStamp`.
 inline constexpr int kPin = 0;
+
+/// A fresh identity number for a new scenario, 1000-9999: one draw, its
+/// exact product with the 9000 numbers taken whole.
+inline int drawIdentity(Random& random) { return 1000 + num::intFloor(static_cast<double>(random.next()) * 9000); }
 
 }  // namespace tarno::data::stamp

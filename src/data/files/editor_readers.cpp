@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/flow.hpp"
+#include "core/site_ranges.hpp"
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
@@ -28,18 +29,19 @@ const std::string kNoMapMessage = "ＭＡＰ ＤＡＴＡ がありません"_sj
 namespace {
 
 /// The editor's read phases, which steer where a file that ends early goes.
-constexpr int kPhaseEssential = 1;  // system blocks 1-19 and the user file
-constexpr int kPhaseSystemRest = 9;
-constexpr int kPhaseFloor = 3;
 constexpr int kAny = ResumeRule<int>::kAny;
 
 std::span<const Block> blocks(std::span<const Block> layout, int first, int last) {
   return layout.subspan(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
 }
 
-enum class ScenarioStep { SystemFile, UserFile, PinGate, NoScenario, Done };
+enum class ScenarioStep { SystemFile = sites::kDataScenarioRead.first, UserFile, PinGate, NoScenario, Done };
+static_assert(sites::keepsTo(sites::kDataScenarioRead, ScenarioStep::SystemFile, ScenarioStep::Done),
+              "the steps keep to their site range");
 
-enum class FloorStep { Format2, Format1, Close, Missing, Done };
+enum class FloorStep { Format2 = sites::kDataFloorRead.first, Format1, Close, Missing, Done };
+static_assert(sites::keepsTo(sites::kDataFloorRead, FloorStep::Format2, FloorStep::Done),
+              "the steps keep to their site range");
 
 }  // namespace
 
@@ -61,14 +63,14 @@ EditorScenario readEditorScenario(platform::FileSystem& files, Tables& t, std::s
   FileValues user{};
   Single& phase = t.EditorParameterBlock(epb::kFilePhase);
   const ResumeTable<ScenarioStep> steering{
-      {error::kPastEnd, kAny, kPhaseSystemRest, ScenarioStep::UserFile},
-      {error::kPastEnd, kAny, kPhaseEssential, ScenarioStep::PinGate},
+      {error::kPastEnd, kAny, epb::file_phase::kSystemRest, ScenarioStep::UserFile},
+      {error::kPastEnd, kAny, epb::file_phase::kFirstBlocks, ScenarioStep::PinGate},
       {error::kFileNotFound, kAny, kAny, ScenarioStep::NoScenario},
   };
   const auto run = [&](ScenarioStep step) {
     switch (step) {
       case ScenarioStep::SystemFile: {
-        phase = kPhaseEssential;
+        phase = epb::file_phase::kFirstBlocks;
         files.openInput(systemFileName(slot, format));
         if (format < 2) resetSystemFormat2Parts(t, startupTerms);
         ItemReader in(files);
@@ -76,14 +78,14 @@ EditorScenario readEditorScenario(platform::FileSystem& files, Tables& t, std::s
         readBlocks(in, target, blocks(kSystemFile, 1, 1));
         t.TermTable(terms::kScenarioName) = cutText(t.TermTable(terms::kScenarioName), kEditorNameBytes);
         readBlocks(in, target, blocks(kSystemFile, 2, kSystemEssentialBlocks));
-        phase = kPhaseSystemRest;
+        phase = epb::file_phase::kSystemRest;
         const int last = format < 2 ? kSystemFormat1Blocks : static_cast<int>(kSystemFile.size());
         readBlocks(in, target, blocks(kSystemFile, kSystemEssentialBlocks + 1, last));
         return ScenarioStep::UserFile;
       }
       case ScenarioStep::UserFile: {
         files.closeAll();
-        phase = kPhaseEssential;
+        phase = epb::file_phase::kFirstBlocks;
         // The same file the game reads: a "-C2.DAT" whatever the scenario's format.
         const int userFormat = files.exists(userFileName(slot, 2)) ? 2 : 1;
         files.openInput(userFileName(slot, userFormat));
@@ -169,14 +171,14 @@ FloorRead readEditorFloor(platform::FileSystem& files, Tables& t, std::string_vi
   t.FloorMap.fill(0);
   t.FloorSettings.fill(0);
   t.FloorTexts.fill(0);
-  t.EditorParameterBlock(epb::kFilePhase) = kPhaseFloor;
+  t.EditorParameterBlock(epb::kFilePhase) = epb::file_phase::kFloorRead;
   FloorRead result = FloorRead::Loaded;
   FileValues values{};
   int mark = 2;  // the format of the file being opened or read
   const ResumeTable<FloorStep> steering{
       {error::kFileNotFound, 2, kAny, FloorStep::Format1},
       {error::kFileNotFound, 1, kAny, FloorStep::Missing},
-      {error::kPastEnd, kAny, kPhaseFloor, FloorStep::Close},
+      {error::kPastEnd, kAny, epb::file_phase::kFloorRead, FloorStep::Close},
   };
   const auto read = [&](int last) {
     ItemReader in(files);

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/flow.hpp"
+#include "core/site_ranges.hpp"
 #include "data/fields/floor.hpp"
 #include "data/files/block_io.hpp"
 #include "data/files/layout.hpp"
@@ -16,7 +17,8 @@ namespace {
 constexpr int kPhaseFormat2 = 2;
 constexpr int kPhaseFormat1 = 3;
 
-enum class Step { Format2, Format1, Missing, End };
+enum class Step { Format2 = sites::kDataFloorStore.first, Format1, Missing, End };
+static_assert(sites::keepsTo(sites::kDataFloorStore, Step::Format2, Step::End), "the steps keep to their site range");
 
 void clearStoredFloor(Tables& t, int f) {
   for (int x = 0; x < kFloorSide; ++x) {

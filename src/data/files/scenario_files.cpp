@@ -27,7 +27,6 @@ namespace {
 
 using scramble::FileKind;
 
-constexpr int kFloorWritePhase = 2;
 
 /// Runs `body`; if it raises, runs `undo` (which must not raise) and passes
 /// the error on, so a failed save never leaves the tables scrambled.
@@ -118,7 +117,7 @@ void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::
   scramble::addTerms(t, FileKind::User, userKey);
   if (!how.scrambleFields51To54) unscrambleFields51To54(t, userKey);
   t.EditorParameterBlock(epb::kFloorOrUserKey) = userKey;
-  if (how.editorBookkeeping) t.EditorParameterBlock(epb::kFilePhase) = 0;
+  if (how.editorBookkeeping) t.EditorParameterBlock(epb::kFilePhase) = epb::file_phase::kScenarioWrite;
   FileValues user{};
   user.header = {Single(userKey), Single(userChecks.identity), Single(userChecks.digest)};
 
@@ -185,7 +184,7 @@ void saveGame(Context& ctx) {
 int writeFloor(platform::FileSystem& files, Tables& t, Random& random, std::string_view slot, int floor) {
   const std::string name = floorFileName(slot, floor, 2);  // checks the floor number first
   const int key = scramble::drawKey(random);
-  t.EditorParameterBlock(epb::kFilePhase) = kFloorWritePhase;
+  t.EditorParameterBlock(epb::kFilePhase) = epb::file_phase::kFloorWrite;
   for (int text = 0; text < kFloorTextCount; ++text) {
     const std::string bytes = cutText(t.FloorTextStrings(text), kFloorTextLength - 1);
     for (int k = 1; k < kFloorTextLength; ++k) {

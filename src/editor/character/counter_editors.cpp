@@ -42,7 +42,6 @@ int abilityLimit(const data::Tables& t, int row, int setting, int ability) {
   return std::clamp(limit, 1, kHighest);
 }
 
-std::string number(double v) { return data::singleLine(static_cast<float>(v)); }
 
 /// A counter asked after `hint` at (23, 23): the typed value rounded to the
 /// nearest whole number, asked again while outside 0 to `high`.
@@ -71,7 +70,7 @@ void editAbility(Context& ctx, int row, int ability, bool chosenByKey) {
     ui::printAt(screen, 19, 5, "能力値をいくつにしますか ?"_sj);
     screen.setColour(6);
     ui::printAt(screen, 19, 7, "（キーボード入力はできません）"_sj);
-    ui::printAt(screen, 19, 9, "現在は "_sj + number(current));
+    ui::printAt(screen, 19, 9, "現在は "_sj + data::printedNumber(current));
     // The click that chose the entry left the click flag at 1: the grid.
     t.EditorParameterBlock(epb::kPickedNumber) = 1;
     t.EditorParameterBlock(epb::kPickerMaximum) = maximum;
@@ -80,8 +79,8 @@ void editAbility(Context& ctx, int row, int ability, bool chosenByKey) {
   } else {
     for (;;) {
       screen.setColour(6);
-      ui::printAt(screen, 23, 21, "Input 1 -" + number(maximum));
-      ui::printAt(screen, 19, 23, "現在は "_sj + number(current));
+      ui::printAt(screen, 23, 21, "Input 1 -" + data::printedNumber(maximum));
+      ui::printAt(screen, 19, 23, "現在は "_sj + data::printedNumber(current));
       const double v = std::floor(askNumber(ctx, 19, 19, "能力値をいくつにしますか ?  "_sj));
       if (v >= 1 && v <= maximum) {
         chosen = static_cast<int>(v);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/context.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::editor::character {
 
@@ -20,18 +21,15 @@ void printSheet(Context& ctx, int row);
 /// answer's numeric value.
 double askNumber(Context& ctx, int column, int row, std::string_view prompt);
 
-/// The last click's position.
-struct Click {
-  int x, y;
-};
-Click lastClick(const Context& ctx);
+using ui::Click;
+using ui::lastClick;
 
 /// What a click or a key that chooses nothing gives.
 inline constexpr int kNothing = -1;
 
-/// Waits until a click (read by `byClick`) or a key (by `byKey`, given the
-/// key in capitals) gives a choice other than kNothing that `allowed`
-/// lets through; anything else starts the wait again.
+/// The screen's one wait (`ui::waitForMeaning`) read the editor's way: a
+/// click by `byClick`, a key of one letter by `byKey` (given in capitals),
+/// and a choice other than kNothing that `allowed` lets through.
 int waitForChoice(Context& ctx, const std::function<int(Click)>& byClick, const std::function<int(char)>& byKey,
                   const std::function<bool(int)>& allowed = [](int) { return true; });
 

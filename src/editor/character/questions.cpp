@@ -2,6 +2,7 @@
 // wait for a choice, the row of answer buttons.
 
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "core/sjis.hpp"
@@ -22,23 +23,16 @@ double askNumber(Context& ctx, int column, int row, std::string_view prompt) {
   return ui::typedValue(ctx.io.lineInput(prompt));
 }
 
-Click lastClick(const Context& ctx) {
-  return {static_cast<int>(ctx.tables.ParameterBlock(data::pb::kClickX)),
-          static_cast<int>(ctx.tables.ParameterBlock(data::pb::kClickY))};
-}
-
 int waitForChoice(Context& ctx, const std::function<int(Click)>& byClick, const std::function<int(char)>& byKey,
                   const std::function<bool(int)>& allowed) {
-  for (;;) {
-    const ui::Input input = ui::waitForInput(ctx);
-    int choice = kNothing;
-    if (input.clicked) {
-      choice = byClick(lastClick(ctx));
-    } else if (input.key.size() == 1) {
-      choice = byKey(static_cast<char>(std::toupper(static_cast<unsigned char>(input.key[0]))));
-    }
-    if (choice != kNothing && allowed(choice)) return choice;
-  }
+  const auto meant = [&allowed](int choice) { return choice != kNothing && allowed(choice) ? std::optional(choice) : std::nullopt; };
+  return ui::waitForMeaning(
+      ctx,
+      [&](const std::string& key) {
+        if (key.size() != 1) return std::optional<int>();
+        return meant(byKey(static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))));
+      },
+      [&](Click c) { return meant(byClick(c)); });
 }
 
 void drawButtonRow(Context& ctx, int column, int row, std::string_view question,

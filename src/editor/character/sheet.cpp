@@ -31,7 +31,6 @@ constexpr int kOff = 2;     ///< the colour of a rule the scenario switches off
 constexpr int kHidden = 0;  ///< the cleared screen's colour: the value does not show
 constexpr int kShown = 6;
 
-std::string number(double v) { return data::singleLine(static_cast<float>(v)); }
 
 /// Entry `i` of a name table of `count` entries; nothing for a digit that a
 /// damaged file left beyond the table.
@@ -58,7 +57,7 @@ void printRuled(platform::Screen& screen, int row, bool on, const std::string& l
 std::string spellPoints(const data::Tables& t, double maximum, int levels) {
   if (adv::spellPointsAreTotals(t)) return "  " + data::longLine(static_cast<std::int32_t>(maximum));
   std::string text;
-  for (int level = 1; level <= levels; ++level) text += number(data::digits::digit(maximum, level - 1));
+  for (int level = 1; level <= levels; ++level) text += data::printedNumber(data::digits::digit(maximum, level - 1));
   return text;
 }
 
@@ -69,7 +68,7 @@ void printSheet(Context& ctx, int row) {
   platform::Screen& screen = ctx.io.screen();
   const int cls = adv::classRow(t, row);
   screen.setColour(7);
-  ui::printAt(screen, 17, 0, "Character  No. " + number(row + 1));
+  ui::printAt(screen, 17, 0, "Character  No. " + data::printedNumber(row + 1));
   screen.setColour(kShown);
   ui::printAt(screen, 2, 1, "Name       " + adv::name(t, row));
   ui::printAt(screen, 2, 2, "クラス     "_sj + nameOf(t.ClassNames, cls, data::kClassCount));
@@ -77,9 +76,9 @@ void printSheet(Context& ctx, int row) {
   printRuled(screen, 4, settings::sexesUsed(t), "性別"_sj, adv::sex(t, row) == adv::Sex::kMale ? "男性"_sj : "女性"_sj);
   printRuled(screen, 5, !settings::noRaces(t), "種族      "_sj, nameOf(t.RaceNames, adv::race(t, row), data::kRaceCount));
   screen.setColour(kShown);
-  ui::printAt(screen, 2, 6, "レベル　  "_sj + number(adv::level(t, row)));
-  ui::printAt(screen, 2, 7, "ＨＰ　    "_sj + number(t.CharacterTable(row, adv::field::kMaxHitPoints)));
-  ui::printAt(screen, 2, 8, "年齢　    "_sj + number(adv::ageYears(t, row)));
+  ui::printAt(screen, 2, 6, "レベル　  "_sj + data::printedNumber(adv::level(t, row)));
+  ui::printAt(screen, 2, 7, "ＨＰ　    "_sj + data::printedNumber(t.CharacterTable(row, adv::field::kMaxHitPoints)));
+  ui::printAt(screen, 2, 8, "年齢　    "_sj + data::printedNumber(adv::ageYears(t, row)));
   ui::printAt(screen, 2, 9, "状態"_sj);
   printCondition(screen, t, t.CharacterTable(row, adv::field::kCondition));
   for (int k = 0; k < data::kAbilityCount; ++k) {
@@ -92,10 +91,10 @@ void printSheet(Context& ctx, int row) {
   screen.setColour(kShown);
   const double schools = t.CharacterTable(row, adv::field::kSpellSchools);
   if (settings::spellSchoolsUsed(t) && cls < data::kClassCount && classes::hasSkill(t, cls, classes::Skill::HolySpells)) {
-    ui::printAt(screen, 27, 2, "神聖系統 "_sj + number(data::digits::digit(schools, data::digits::kThousandsDigit) + 1));
+    ui::printAt(screen, 27, 2, "神聖系統 "_sj + data::printedNumber(data::digits::digit(schools, data::digits::kThousandsDigit) + 1));
   }
   if (settings::spellSchoolsUsed(t) && cls < data::kClassCount && classes::hasSkill(t, cls, classes::Skill::MagicSpells)) {
-    ui::printAt(screen, 27, 3, "魔法系統 "_sj + number(data::digits::digit(schools, data::digits::kTenThousandsDigit) + 1));
+    ui::printAt(screen, 27, 3, "魔法系統 "_sj + data::printedNumber(data::digits::digit(schools, data::digits::kTenThousandsDigit) + 1));
   }
   ui::printAt(screen, 41, 1, "経験値　   "_sj + data::longLine(t.CharacterCounters(row, adv::counter::kExperience).value()));
   ui::printAt(screen, 41, 2, "所持金　   "_sj + data::longLine(t.CharacterCounters(row, adv::counter::kGold).value()));

@@ -18,9 +18,6 @@ bool weightTestInForce(const data::Tables& t) {
          settings::weightLimitRule(t) <= settings::kWeightLimitFixed;
 }
 
-/// The item slots per adventurer, held to the fields a record has for them.
-int slotCount(const data::Tables& t) { return std::clamp(settings::itemSlots(t), 0, adv::kItemSlotCount); }
-
 }  // namespace
 
 bool mayCarry(const data::Tables& t, int row, int item) {
@@ -33,6 +30,8 @@ bool mayCarry(const data::Tables& t, int row, int item) {
   return load <= limit;
 }
 
+int itemSlotCount(const data::Tables& t) { return std::clamp(settings::itemSlots(t), 0, adv::kItemSlotCount); }
+
 int firstFreeSlot(const data::Tables& t, int row) {
   for (int slot = 1; slot <= settings::itemSlots(t); ++slot) {
     if (adv::itemNumber(t, row, slot) == data::items::kNoItem) return slot;
@@ -41,22 +40,23 @@ int firstFreeSlot(const data::Tables& t, int row) {
 }
 
 void takeOutItem(data::Tables& t, int row, int slot) {
-  const int last = slotCount(t);
-  auto cell = [&](int s) -> Single& { return t.CharacterTable(row, adv::field::kFirstItemSlot + s - 1); };
+  const int last = itemSlotCount(t);
+  if (slot < 1 || slot > last) return;
+  const auto cell = [&](int s) -> Single& { return t.CharacterTable(row, adv::field::kFirstItemSlot + s - 1); };
   for (int s = slot; s < last; ++s) cell(s) = cell(s + 1).value();
-  if (slot >= 1 && slot <= last) cell(last) = 0;
+  cell(last) = 0;
 }
 
 int carriedCount(const data::Tables& t, int row) {
   int n = 0;
-  for (int slot = 1; slot <= slotCount(t); ++slot) {
+  for (int slot = 1; slot <= itemSlotCount(t); ++slot) {
     if (adv::itemNumber(t, row, slot) != data::items::kNoItem) ++n;
   }
   return n;
 }
 
 int carriedSlot(const data::Tables& t, int row, int m) {
-  for (int slot = 1; slot <= slotCount(t); ++slot) {
+  for (int slot = 1; slot <= itemSlotCount(t); ++slot) {
     if (adv::itemNumber(t, row, slot) != data::items::kNoItem && --m == 0) return slot;
   }
   return 0;

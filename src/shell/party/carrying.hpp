@@ -1,6 +1,6 @@
-/// What an adventurer can take: the carrying-weight test and the search for
-/// a free item slot, shared by everything that hands an item over (squares,
-/// shops, chests).
+/// What an adventurer can take and give: the carrying-weight test, the search
+/// for a free item slot and the taking out of an item, shared by everything
+/// that hands an item over (squares, shops, chests, thieves, altars).
 #pragma once
 
 #include "data/tables.hpp"
@@ -15,12 +15,16 @@ namespace tarno::shell::party {
 /// ability 1 times the carrying factor, and a load equal to it passes.
 bool mayCarry(const data::Tables& t, int row, int item);
 
+/// The item slots per adventurer: the scenario's count held to the fields a
+/// record has for them.
+int itemSlotCount(const data::Tables& t);
+
 /// The first item slot (1 up to the scenario's slot count) of roster row
 /// `row` whose item number is 0, or 0 when every slot holds an item.
 int firstFreeSlot(const data::Tables& t, int row);
 
-/// Takes the item out of item slot `slot` of roster row `row`: the later
-/// slots move up one place with their marks and the last slot becomes 0.
+/// Takes the item out of `slot` of roster row `row`: the later items move up
+/// one slot and the last slot (`itemSlotCount`) becomes 0. A slot outside them changes nothing.
 void takeOutItem(data::Tables& t, int row, int slot);
 
 /// The carried items of roster row `row` are the slots whose item number is

@@ -70,7 +70,7 @@ void printMemberLine(platform::Screen& screen, const data::Tables& t, int slot, 
     ui::printAt(screen, at.alignment, textRow, t.AlignmentNames(data::adventurers::alignment(t, row)));
   }
   ui::printAt(screen, at.className, textRow, t.ClassNames(data::adventurers::classRow(t, row)));
-  ui::printAt(screen, at.armourClass, textRow, data::singleLine(static_cast<float>(shownArmourClass(t, slot))));
+  ui::printAt(screen, at.armourClass, textRow, data::printedNumber(shownArmourClass(t, slot)));
   ui::printAt(screen, at.marker, textRow, memberMarker(t, slot));
   printHitPoints(screen, t, row, textRow, at);
 }

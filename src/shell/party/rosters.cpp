@@ -56,10 +56,13 @@ void drawFacilityRoster(platform::Screen& screen, data::Tables& t) {
     const int textRow = 2 * m + 6;
     ui::printAt(screen, 0, textRow, std::string(70, ' '));
     ui::printAt(screen, 8, textRow, data::singleText(static_cast<float>(m)));
-    ui::drawButton(screen, 86, 36 * m + 103, 218, 36 * m + 130);
+    const ui::ClickArea box = facilityNameBox(m);
+    ui::drawButton(screen, box.left, box.top, box.right, box.bottom);
     printMemberLine(screen, t, m, textRow, kPanelColumns);
   }
 }
+
+ui::ClickArea facilityNameBox(int m) { return {86, 36 * m + 103, 218, 36 * m + 130, ""}; }
 
 void drawCharacterRoster(platform::Screen& screen, data::Tables& t) {
   screen.setColour(6);
@@ -82,17 +85,22 @@ void drawCharacterRoster(platform::Screen& screen, data::Tables& t) {
 
 void drawPartyPicture(platform::Screen& screen, const data::Tables& t, std::span<const int> boxColours) {
   for (int i = 0; i < memberCount(t); ++i) {
-    const int dx = 145 * (i / 4);
-    const int dy = 30 * (i % 4);
+    const ui::ClickArea b = partyPictureBox(i + 1);
     const std::size_t k = static_cast<std::size_t>(i);
     const int colour = k < boxColours.size() ? boxColours[k] : kUsualMemberBox;
     const bool usual = colour == kUsualMemberBox;
-    screen.box(214 + dx, 144 + dy, 335 + dx, 172 + dy, colour);
-    if (usual) screen.filledBox(215 + dx, 145 + dy, 334 + dx, 171 + dy, 1);
+    screen.box(b.left, b.top, b.right, b.bottom, colour);
+    if (usual) screen.filledBox(b.left + 1, b.top + 1, b.right - 1, b.bottom - 1, 1);
     const int textColour = usual ? 13 : colour;
-    screen.graphicText(192 + dx, 150 + dy, data::singleText(static_cast<float>(i + 1)), textColour);
-    screen.graphicText(224 + dx, 150 + dy, t.CharacterNames(memberRow(t, i + 1)), textColour);
+    screen.graphicText(b.left - 22, b.top + 6, data::singleText(static_cast<float>(i + 1)), textColour);
+    screen.graphicText(b.left + 10, b.top + 6, t.CharacterNames(memberRow(t, i + 1)), textColour);
   }
+}
+
+ui::ClickArea partyPictureBox(int m) {
+  const int dx = 145 * ((m - 1) / 4);
+  const int dy = 30 * ((m - 1) % 4);
+  return {214 + dx, 144 + dy, 335 + dx, 172 + dy, ""};
 }
 
 }  // namespace tarno::shell::party

@@ -162,7 +162,7 @@ MemberUpkeep upkeepOf(data::Tables& t, int slot) {
 void partyUpkeep(platform::Screen& screen, data::Tables& t) {
   screen.setColour(6);
   const bool panelShows =
-      t.ParameterBlock(data::pb::kTestPlayState) != 3 && t.ParameterBlock(data::pb::kScreenDisplayMode) < 2;
+      t.ParameterBlock(data::pb::kTestPlayState) != data::pb::test_play::k2d && t.ParameterBlock(data::pb::kScreenDisplayMode) < 2;
   bool anyDied = false;
   for (int slot = 1; slot <= memberCount(t); ++slot) {
     const MemberUpkeep what = upkeepOf(t, slot);

@@ -16,6 +16,7 @@
 #include "ui/settings/sound_prefix.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
+#include "ui/yes_no.hpp"
 
 namespace tarno::ui::settings {
 namespace {
@@ -23,13 +24,8 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 
-constexpr std::array<ui::ClickArea, 2> kAnswerAreas{{
-    {215, 320, 293, 358, "y"},
-    {303, 320, 381, 358, "n"},
-}};
-
-bool isYes(const std::string& key) { return key == "+" || key == "5" || key == "y" || key == "Y"; }
-bool isNo(const std::string& key) { return key == "-" || key == "0" || key == "n" || key == "N"; }
+constexpr ui::YesNoPlace kButtons{.yesLeft = 215, .yesRight = 293, .noLeft = 303, .noRight = 381, .top = 320, .bottom = 358,
+                                  .yesLabelX = 230, .noLabelX = 326, .labelY = 330};
 
 /// The prefix for the name the user types, once it is one that can serve.
 std::string typedPrefix(Context& ctx, char drive) {
@@ -52,15 +48,9 @@ bool confirmed(Context& ctx, const std::string& prefix) {
                      2, 2);
   screen.setColour(7);
   ui::printAt(screen, 30, 15, "よろしいですか ?"_sj);
-  ui::drawButton(screen, 215, 320, 293, 358);
-  screen.graphicText(230, 330, "ＹＥＳ"_sj, 13);
-  ui::drawButton(screen, 303, 320, 381, 358);
-  screen.graphicText(326, 330, "ＮＯ"_sj, 13);
-  for (;;) {
-    const std::string key = ui::waitForKeyOrArea(ctx, kAnswerAreas);
-    if (isYes(key)) return true;
-    if (isNo(key)) return false;
-  }
+  const auto buttons = ui::yesNoButtons(kButtons);
+  ui::drawMenu(screen, buttons);
+  return ui::waitForYesNo(ctx, buttons).yes;
 }
 
 }  // namespace

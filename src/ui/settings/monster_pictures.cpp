@@ -14,6 +14,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
+#include "ui/menu.hpp"
 #include "ui/settings/screens.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -24,22 +25,32 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 
-constexpr std::array<ui::ClickArea, 5> kCountAreas{{
-    {166, 398, 204, 431, "1"},
-    {236, 398, 274, 431, "2"},
-    {306, 398, 344, 431, "3"},
-    {376, 398, 414, 431, "4"},
-    {446, 398, 534, 431, "0"},
-}};
-
-/// The row above the first button, the gap and the second button's top
-/// edge count for the first choice; everything below for the second.
-constexpr std::array<ui::ClickArea, 2> kSplitAreas{{
-    {196, 360, 492, 385, "1"},
-    {196, 386, 492, 431, "2"},
-}};
-
 const std::string& monsterWord(const data::Tables& t) { return t.TermTable(data::terms::kMonster); }
+
+/// Picture counts 1 to 4 and "0", none.
+std::array<ui::MenuEntry, 5> countEntries() {
+  std::array<ui::MenuEntry, 5> entries;
+  static constexpr std::array<std::string_view, 5> kKeys{"1", "2", "3", "4", "0"};
+  for (int n = 1; n <= 4; ++n) {
+    const int left = 70 * n + 96, right = 70 * n + 134;
+    entries[n - 1] = {.left = left, .top = 398, .right = right, .bottom = 431, .area = {left, 398, right, 431, kKeys[n - 1]},
+                      .label = std::to_string(n), .colour = 13,
+                      .graphic = ui::GraphicLabel{.x = 70 * n + 108, .y = 406, .magnification = 2, .keyX = 70 * n + 84,
+                                                  .keyY = 406, .downMagnification = 1}};
+  }
+  entries[4] = {.left = 446, .top = 398, .right = 534, .bottom = 431, .area = {446, 398, 534, 431, kKeys[4]},
+                .label = "0 表示しない"_sj, .colour = 13,
+                .graphic = ui::GraphicLabel{.x = 434, .y = 406, .magnification = 1, .keyX = 0, .keyY = 0, .keyShown = false}};
+  return entries;
+}
+
+/// One picture or one per monster. The row above the first button, the gap
+/// and the second button's top edge count for the first choice; everything
+/// below for the second.
+std::array<ui::MenuEntry, 2> splitEntries(const data::Tables& t) {
+  return {middleChoice(361, 383, {196, 360, 492, 385, "1"}, "1   常に１つだけのグラフィックを表示"_sj),
+          middleChoice(385, 407, {196, 386, 492, 431, "2"}, "2   "_sj + monsterWord(t) + "の数だけ分割して表示"_sj)};
+}
 
 void drawCountQuestion(platform::Screen& screen, const data::Tables& t) {
   screen.setColour(7);
@@ -47,20 +58,13 @@ void drawCountQuestion(platform::Screen& screen, const data::Tables& t) {
   screen.setColour(6);
   const double count = t.ParameterBlock(pb::kGroupsWithPictures);
   ui::printAt(screen, 29, 21,
-          "( 現在は"_sj + (count > 0 ? data::singleLine(static_cast<float>(count)) + ")" : "表示しない )"_sj));
-  for (int n = 1; n <= 4; ++n) {
-    ui::drawButton(screen, 70 * n + 96, 398, 70 * n + 134, 431);
-    const std::string digit = std::to_string(n);
-    screen.graphicText(70 * n + 84, 406, digit, 13);
-    screen.graphicText(70 * n + 108, 406, digit, 13, 2, 1);
-  }
-  ui::drawButton(screen, 446, 398, 534, 431);
-  screen.graphicText(434, 406, "0 表示しない"_sj, 13);
+          "( 現在は"_sj + (count > 0 ? data::printedNumber(count) + ")" : "表示しない )"_sj));
+  ui::drawMenu(screen, countEntries());
 }
 
 int askCount(Context& ctx) {
   for (;;) {
-    const std::string key = ui::waitForKeyOrArea(ctx, kCountAreas);
+    const std::string key = ui::waitForEntry(ctx, countEntries());
     if (key == "0") return 0;
     const int count = ui::keyValue(key);
     if (count >= 1 && count <= 4) return count;
@@ -70,10 +74,7 @@ int askCount(Context& ctx) {
 void drawSplitQuestion(platform::Screen& screen, const data::Tables& t) {
   screen.setColour(7);
   ui::printAt(screen, 19, 18, monsterWord(t) + "数の分のグラフィックを表示しますか ?"_sj);
-  ui::drawButton(screen, 196, 361, 492, 383);
-  screen.graphicText(184, 363, "1   常に１つだけのグラフィックを表示"_sj, 13);
-  ui::drawButton(screen, 196, 385, 492, 407);
-  screen.graphicText(184, 387, "2   "_sj + monsterWord(t) + "の数だけ分割して表示"_sj, 13);
+  ui::drawMenu(screen, splitEntries(t));
 }
 
 /// Sets the split by the answer; "0" switches the pictures off instead and
@@ -81,7 +82,7 @@ void drawSplitQuestion(platform::Screen& screen, const data::Tables& t) {
 void askSplit(Context& ctx) {
   data::Tables& t = ctx.tables;
   for (;;) {
-    const std::string key = ui::waitForKeyOrArea(ctx, kSplitAreas);
+    const std::string key = ui::waitForEntry(ctx, splitEntries(t));
     if (key == "0") {
       t.ParameterBlock(pb::kGroupsWithPictures) = 0;
       return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/context.hpp"
+#include "ui/menu.hpp"
 
 namespace tarno::ui::settings {
 
@@ -29,5 +30,10 @@ Next soundDrive(Context& ctx);
 /// The folder typed below the root of `drive` ("A"-"Z"), asked until the
 /// user confirms one; returns the sound-set prefix for it.
 std::string askTypedFolder(Context& ctx, char drive);
+
+/// A choice of the screens' middle column: its button from x 196 to 492,
+/// the label (key first) in graphic text from x 184, two pixels below the
+/// button's top, in colour 13.
+ui::MenuEntry middleChoice(int top, int bottom, ui::ClickArea area, std::string label);
 
 }  // namespace tarno::ui::settings

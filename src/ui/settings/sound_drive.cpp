@@ -11,6 +11,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
+#include "ui/menu.hpp"
 #include "ui/settings/screens.hpp"
 #include "ui/settings/sound_prefix.hpp"
 #include "ui/music.hpp"
@@ -69,24 +70,23 @@ char askDrive(Context& ctx) {
   }
 }
 
-constexpr std::array<ui::ClickArea, 3> kFolderAreas{{
-    {64, 195, 532, 242, "1"},
-    {64, 243, 532, 292, "2"},
-    {64, 293, 532, 340, "3"},
-}};
+/// The drive's root, its RPGBGM folder, or a folder the user types. The
+/// rows between the buttons belong to the button above.
+std::array<ui::MenuEntry, 3> folderEntries(char drive) {
+  const std::string root = std::string(1, drive) + ":\\";
+  const auto entry = [](int top, int bottom, ui::ClickArea area, int labelX, std::string label) {
+    return ui::MenuEntry{.left = 64, .top = top, .right = 532, .bottom = bottom, .area = area, .label = std::move(label),
+                         .colour = 13,
+                         .graphic = ui::GraphicLabel{.x = labelX, .y = top + 5, .magnification = 4, .keyX = 50,
+                                                     .keyY = top + 13, .downMagnification = 2}};
+  };
+  return {entry(195, 240, {64, 195, 532, 242, "1"}, 88, root), entry(245, 290, {64, 243, 532, 292, "2"}, 88, root + "RPGBGM"),
+          entry(295, 340, {64, 293, 532, 340, "3"}, 72, "自分で指定する"_sj)};
+}
 
 void drawFolders(platform::Screen& screen, char drive) {
   screen.clear();
-  const std::string root = std::string(1, drive) + ":\\";
-  ui::drawButton(screen, 64, 195, 532, 240);
-  screen.graphicText(50, 208, "1", 13);
-  screen.graphicText(88, 200, root, 13, 4, 2);
-  ui::drawButton(screen, 64, 245, 532, 290);
-  screen.graphicText(50, 258, "2", 13);
-  screen.graphicText(88, 250, root + "RPGBGM", 13, 4, 2);
-  ui::drawButton(screen, 64, 295, 532, 340);
-  screen.graphicText(50, 308, "3", 13);
-  screen.graphicText(72, 300, "自分で指定する"_sj, 13, 4, 2);
+  ui::drawMenu(screen, folderEntries(drive));
   screen.setColour(7);
   ui::printAt(screen, 14, 7, "サウンドデータがあるのは、どのフォルダですか ?"_sj);
 }
@@ -95,7 +95,7 @@ void drawFolders(platform::Screen& screen, char drive) {
 std::string askFolder(Context& ctx, char drive) {
   drawFolders(ctx.io.screen(), drive);
   int entry = 0;
-  while (entry < 1 || entry > 3) entry = ui::keyValue(ui::waitForKeyOrArea(ctx, kFolderAreas));
+  while (entry < 1 || entry > 3) entry = ui::keyValue(ui::waitForEntry(ctx, folderEntries(drive)));
   const std::string slot = slotPart(ctx.tables.FilePrefix(data::prefix::kSoundSet));
   const std::string root = std::string(1, drive) + ":\\";
   if (entry == 1) return root + slot;

@@ -149,7 +149,7 @@ TEST(MonsterPhaseInABattle, EveryPlaceOfEveryGroupGetsAnAction) {
   r.tables->MonsterTable(0, 18) = 10000;  // companions: four groups
   data::monsters::setActionPattern(*r.tables, 0, 0);
   data::monsters::setIntelligence(*r.tables, 0, 9);
-  BattleSides sides = standInSides();
+  BattleSides sides = standInSides(magic::spellRoutines());
   int rounds = 0;
   sides.chooseActions = [&rounds](Context& ctx, BattleState& state) {
     chooseActions(ctx, state, false);
@@ -159,7 +159,9 @@ TEST(MonsterPhaseInABattle, EveryPlaceOfEveryGroupGetsAnAction) {
         const int code = num::whole(ba::memberState(ctx.tables, g, m, ba::member::kAction));
         EXPECT_GE(code, 0);
         EXPECT_LE(ba::actionTarget(code), 3) << g << " " << m;
-        if (m < ba::groupSize(ctx.tables, g)) EXPECT_NE(ba::actionKind(code), ba::kActionSpell);
+        if (m < ba::groupSize(ctx.tables, g)) {
+          EXPECT_NE(ba::actionKind(code), ba::kActionSpell);
+        }
       }
   };
   EXPECT_EQ(r.fight(sides), BattleOutcome::kFled);

@@ -1,9 +1,11 @@
 // The carrying-weight test at and above the limit, and where it applies;
-// the search for a free item slot.
+// the search for a free item slot and taking an item out of one.
 
 #include "shell/party/carrying.hpp"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
@@ -64,6 +66,32 @@ TEST(FirstFreeSlot, FindsTheFirstSlotWithoutAnItemNumber) {
   EXPECT_EQ(firstFreeSlot(f.t, 0), 3);
   for (int n = 1; n <= 8; ++n) f.carry(0, n, n, 0);
   EXPECT_EQ(firstFreeSlot(f.t, 0), 0);
+}
+
+TEST(TakeOutItem, TheLaterItemsMoveUpWithinTheSlotCount) {
+  struct Case {
+    const char* what;
+    int slotCount, slot;
+    std::vector<int> after;  // slots 1-10
+  };
+  const std::vector<Case> cases{
+      {"a middle slot", 8, 3, {1, 2, 4, 5, 6, 7, 8, 0, 9, 10}},
+      {"the first slot", 8, 1, {2, 3, 4, 5, 6, 7, 8, 0, 9, 10}},
+      {"the last slot", 8, 8, {1, 2, 3, 4, 5, 6, 7, 0, 9, 10}},
+      {"a slot past the count", 8, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"slot 0", 8, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"a damaged count, held to the record", 12, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}},
+  };
+  for (const Case& c : cases) {
+    PartyFixture f;
+    f.member(1, 0);
+    f.t.SystemSettings(37) = c.slotCount;
+    for (int n = 1; n <= 10; ++n) f.t.CharacterTable(0, 13 + n) = n;
+    takeOutItem(f.t, 0, c.slot);
+    std::vector<int> after;
+    for (int n = 1; n <= 10; ++n) after.push_back(static_cast<int>(f.t.CharacterTable(0, 13 + n)));
+    EXPECT_EQ(after, c.after) << c.what;
+  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "data/tables.hpp"
 
-namespace tarno::shell {
+namespace tarno::shell::party {
 
 /// Rewrites item slot `pb::kSpellOrItem` (1 to the slot count) of the
 /// adventurer in roster row `pb::kCharacter` with the follow-on item of
@@ -13,4 +13,4 @@ namespace tarno::shell {
 /// identified). No other slot moves and nothing is drawn.
 void replaceBrokenItem(data::Tables& t);
 
-}  // namespace tarno::shell
+}  // namespace tarno::shell::party

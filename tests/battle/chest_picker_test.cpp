@@ -1,9 +1,11 @@
 // The chest's member picker driven as a player would: clicks on the boxes,
 // the gaps and the back button, and the keys.
 
-#include "battle/member_picker.hpp"
+#include "shell/party/member_picker.hpp"
 
 #include <gtest/gtest.h>
+
+#include <span>
 
 #include "battle_rig.hpp"
 #include "platform/program_end.hpp"
@@ -12,6 +14,13 @@ namespace tarno::battle::test {
 namespace {
 
 using platform::Script;
+
+/// The chest's look of the member picker, drawn and waited for.
+int pickMember(Context& ctx, std::span<const int> boxColours = {}) {
+  const shell::party::Picker picker{.look = shell::party::PickerLook::Chest, .boxColours = boxColours};
+  shell::party::drawPicker(ctx, picker);
+  return shell::party::waitForPick(ctx, picker);
+}
 
 /// The slot picked after `script`, with `party` members; -1 when the script
 /// ran out while the picker still waited.

@@ -1,4 +1,4 @@
-#include "shell/broken_item.hpp"
+#include "shell/party/broken_item.hpp"
 
 #include "core/numbers.hpp"
 #include "data/fields/adventurers.hpp"
@@ -6,7 +6,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/parameter_block.hpp"
 
-namespace tarno::shell {
+namespace tarno::shell::party {
 
 namespace adv = data::adventurers;
 
@@ -21,4 +21,4 @@ void replaceBrokenItem(data::Tables& t) {
   adv::setItemIdentified(t, row, slot, identified);
 }
 
-}  // namespace tarno::shell
+}  // namespace tarno::shell::party

@@ -1,0 +1,39 @@
+#include "app/handovers.hpp"
+
+#include "battle/fight.hpp"
+#include "battle/sides.hpp"
+#include "character/character_screen.hpp"
+#include "generator/generator.hpp"
+#include "magic/spells.hpp"
+
+namespace tarno::app {
+namespace {
+
+dungeon::Handovers walkHandovers(const magic::Spells& spells) {
+  return dungeon::Handovers{
+      .fight = [sides = battle::battleSides(spells)](Context& ctx) { return battle::fight(ctx, sides); },
+      .characterScreen = [spells](Context& ctx, character::ScreenRequest request) {
+        return character::runCharacterScreen(ctx, request, spells);
+      },
+      .spells = spells,
+  };
+}
+
+editor::EditorServices editorServices() { return editor::EditorServices{.generate = generator::generateScenario}; }
+
+}  // namespace
+
+shell::Handovers programHandovers() {
+  // The one set of spell routines: the walk, the camp, the battle and the
+  // chest all cast and pay through it.
+  const magic::Spells spells = magic::spellRoutines();
+  return shell::Handovers{
+      .play = shell::loadScenarioForPlay,
+      .edit = [services = editorServices()](Context& ctx,
+                                            shell::ShellState& state) { return shell::enterScenarioEditor(ctx, state, services); },
+      .walk = shell::enterDungeon,
+      .dungeon = walkHandovers(spells),
+  };
+}
+
+}  // namespace tarno::app

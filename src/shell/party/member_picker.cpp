@@ -1,0 +1,145 @@
+#include "shell/party/member_picker.hpp"
+
+#include <string>
+#include <vector>
+
+#include "core/sjis.hpp"
+#include "data/fields/terms.hpp"
+#include "platform/platform.hpp"
+#include "shell/party/gold.hpp"
+#include "shell/party/rosters.hpp"
+#include "shell/party/slots.hpp"
+#include "ui/menu.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
+
+namespace tarno::shell::party {
+namespace {
+
+using namespace tarno::literals;
+
+constexpr int kSquareButtonTop = 218;
+constexpr int kSquareButtonBottom = 241;
+
+ui::MenuEntry squareButton(int slot) {
+  const int left = 30 * slot + 171, right = 30 * slot + 199;
+  return {.left = left,
+          .top = kSquareButtonTop,
+          .right = right,
+          .bottom = kSquareButtonBottom,
+          .area = {left, kSquareButtonTop, right, kSquareButtonBottom, ""},
+          .label = std::to_string(slot),
+          .colour = 13,
+          .graphic = ui::GraphicLabel{.x = 30 * slot + 178, .y = 221, .magnification = 2, .keyX = 0, .keyY = 0,
+                                      .keyShown = false, .downMagnification = 1}};
+}
+
+ui::MenuEntry squareBack(const Picker& p) {
+  return {.left = 390,
+          .top = 186,
+          .right = 438,
+          .bottom = 211,
+          .area = {390, p.backTop, 438, 211, "0"},
+          .label = "0  戻る"_sj,
+          .colour = 13,
+          .graphic = ui::GraphicLabel{.x = 374, .y = 190, .magnification = 1, .keyX = 0, .keyY = 0, .keyShown = false}};
+}
+
+/// The picker's own buttons, drawn and hit-tested, back first.
+std::vector<ui::MenuEntry> buttons(const Context& ctx, const Picker& p) {
+  switch (p.look) {
+    case PickerLook::Facility:
+      return {{414, 79, 482, 119, {414, 79, 482, 119, "0"}, 50, 5, "0   戻る"_sj, 6},
+              {510, 79, 610, 119, {510, 79, 610, 119, "9"}, 62, 5,
+               "9  " + data::terms::term(ctx.tables, data::terms::kGold) + "を分配"_sj, 6}};
+    case PickerLook::Square: {
+      std::vector<ui::MenuEntry> entries;
+      for (int slot = 1; slot <= memberCount(ctx.tables); ++slot) entries.push_back(squareButton(slot));
+      entries.push_back(squareBack(p));
+      return entries;
+    }
+    case PickerLook::Chest: return {{524, 76, 609, 120, {524, 76, 609, 120, "0"}, 64, 5, "0    戻る"_sj, 6}};
+  }
+  return {};
+}
+
+/// The box of member `slot` that the party's drawing holds, when the look
+/// has one.
+std::optional<ui::ClickArea> drawnBox(const Picker& p, int slot) {
+  if (p.look == PickerLook::Facility) return facilityNameBox(slot);
+  if (p.look == PickerLook::Chest) return partyPictureBox(slot);
+  return std::nullopt;
+}
+
+std::optional<int> pickedByKey(const Picker& p, const std::string& key, int members) {
+  if (key == "0" || (p.look == PickerLook::Chest && (key == "o" || key == "O"))) return kPickedBack;
+  if (p.look == PickerLook::Facility && key == "9") return kPickedShareGold;
+  const int slot = ui::keyValue(key);
+  if (slot >= 1 && slot <= members) return slot;
+  return std::nullopt;
+}
+
+std::optional<int> pickedByClick(const Context& ctx, const Picker& p, ui::Click c, int members) {
+  for (const ui::MenuEntry& e : buttons(ctx, p)) {
+    if (!e.area.holds(c.x, c.y)) continue;
+    if (e.area.key == "0") return kPickedBack;
+    if (e.area.key == "9") return kPickedShareGold;
+    return ui::keyValue(e.label);
+  }
+  for (int slot = 1; slot <= members; ++slot) {
+    const std::optional<ui::ClickArea> box = drawnBox(p, slot);
+    if (box && box->holds(c.x, c.y)) return slot;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void drawPicker(Context& ctx, const Picker& picker) {
+  platform::Screen& screen = ctx.io.screen();
+  const std::vector<ui::MenuEntry> entries = buttons(ctx, picker);
+  switch (picker.look) {
+    case PickerLook::Facility:
+      screen.setColour(7);
+      screen.locate(28, 5);
+      screen.print("誰が入りますか ?"_sj);
+      drawFacilityRoster(screen, ctx.tables);
+      ui::drawMenu(screen, entries);
+      return;
+    case PickerLook::Square:
+      ui::drawMenu(screen, entries);
+      screen.graphicText(picker.questionX, 190, picker.question, 15);
+      return;
+    case PickerLook::Chest:
+      ui::drawMenu(screen, entries);
+      drawPartyPicture(screen, ctx.tables, picker.boxColours);
+      return;
+  }
+}
+
+void drawPickerPrompt(Context& ctx, const Picker& picker) {
+  platform::Screen& screen = ctx.io.screen();
+  const std::vector<ui::MenuEntry> back{squareBack(picker)};
+  ui::drawMenu(screen, back);
+  screen.graphicText(picker.questionX, 190, picker.question, 15);
+}
+
+int waitForPick(Context& ctx, const Picker& picker) {
+  const int members = memberCount(ctx.tables);
+  return ui::waitForMeaning(
+      ctx, [&](const std::string& key) { return pickedByKey(picker, key, members); },
+      [&](ui::Click c) { return pickedByClick(ctx, picker, c, members); });
+}
+
+std::optional<int> chooseMember(Context& ctx) {
+  const Picker picker{.look = PickerLook::Facility};
+  drawPicker(ctx, picker);
+  for (;;) {
+    const int picked = waitForPick(ctx, picker);
+    if (picked == kPickedBack) return std::nullopt;
+    if (picked != kPickedShareGold) return picked;
+    shareGold(ctx.tables);
+  }
+}
+
+}  // namespace tarno::shell::party

@@ -1,0 +1,84 @@
+#include "town/priced_items.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/numbers.hpp"
+#include "data/fields/ability_modifiers.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/items.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/fields/rule_settings_extended.hpp"
+#include "data/line_format.hpp"
+#include "data/parameter_block.hpp"
+#include "platform/platform.hpp"
+#include "shell/party/carrying.hpp"
+#include "shell/party/item_list.hpp"
+#include "shell/party/member_line.hpp"
+#include "ui/screen_parts.hpp"
+
+namespace tarno::town {
+namespace {
+
+namespace adv = data::adventurers;
+namespace pb = data::pb;
+namespace rules = data::settings;
+using shell::party::ShownSlot;
+
+constexpr int kWholeFormulaBelow = 20000000;
+
+/// Whether the list offers the item of slot `s` (it then gets a button).
+bool offered(const data::Tables& t, PricedList list, const ShownSlot& s) {
+  const bool free = data::items::price(t, s.item) == 0;
+  switch (list) {
+    case PricedList::Sell:
+      return !s.worn && shell::party::showsTrueName(t, s) && !free;
+    case PricedList::Appraise: return !s.identified && !free;
+    case PricedList::Uncurse: return true;
+  }
+  return true;
+}
+
+long long amount(double price, int rate) {
+  if (price < kWholeFormulaBelow) return static_cast<long long>(std::floor(price * rate / 100));
+  return static_cast<long long>(std::floor(price / 100 * rate));
+}
+
+}  // namespace
+
+int priceRate(const data::Tables& t, PricedList list, int row) {
+  if (list == PricedList::Sell) return rules::shopBuyPercent(t);
+  int rate = list == PricedList::Appraise ? rules::appraisalFeePercent(t) : rules::uncurseFeePercent(t);
+  if (rules::abilityUsed(t, 8)) {
+    const int score = std::clamp(adv::ability(t, row, 8), 1, data::modifiers::kScores);
+    rate += data::modifiers::modifier(t, data::modifiers::kAbility8FacilityFees, score);
+  }
+  return rate;
+}
+
+void showPricedItems(Context& ctx) {
+  platform::Screen& screen = ctx.io.screen();
+  data::Tables& t = ctx.tables;
+  const int row = num::whole(t.ParameterBlock(pb::kCharacter));
+  const auto list = static_cast<PricedList>(num::whole(t.ParameterBlock(data::pb::kPricedListKind)));
+  for (int r = 3; r <= 22; ++r) ui::printAt(screen, 0, r, std::string(80, ' '));
+  screen.filledBox(216, 67, 374, 419, 0);
+  screen.setColour(6);
+  const int rate = priceRate(t, list, row);
+  int count = 0;
+  for (int i = 0; i < shell::party::itemSlotCount(t); ++i) {
+    const ShownSlot s = shell::party::shownSlot(t, row, i);
+    if (s.item == 0) continue;
+    ++count;
+    const int textRow = 4 + 2 * i;
+    if (s.worn) ui::printAt(screen, 28, textRow, "*");
+    if (offered(t, list, s)) ui::drawButton(screen, 216, 36 * i + 67, 374, 36 * i + 95);
+    ui::printAt(screen, 24, textRow, count < 10 ? data::printedNumber(count) : " A");
+    ui::printAt(screen, 29, textRow, shell::party::shownName(t, s));
+    ui::printAt(screen, 47, textRow, shell::party::fixedField(amount(data::items::price(t, s.item), rate), 9));
+  }
+  t.ParameterBlock(data::pb::kListedCount) = count;
+}
+
+}  // namespace tarno::town

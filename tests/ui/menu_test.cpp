@@ -1,0 +1,78 @@
+// A menu described once: what it draws and what it hits, for the states an
+// entry may be in.
+
+#include "ui/menu.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/script.hpp"
+#include "platform/program_end.hpp"
+#include "shell/shell_rig.hpp"
+
+namespace tarno::ui {
+namespace {
+
+using platform::Script;
+
+/// Three entries on the text grid: offered, refused in colour 4, hidden.
+std::vector<MenuEntry> entries() {
+  return {
+      {.left = 10, .top = 10, .right = 50, .bottom = 30, .area = {10, 10, 50, 30, "1"}, .column = 1, .row = 1,
+       .label = "one"},
+      {.left = 60, .top = 10, .right = 100, .bottom = 30, .area = {60, 10, 100, 30, "2"}, .column = 8, .row = 1,
+       .label = "two", .enabled = false, .refusedColour = 4},
+      {.left = 110, .top = 10, .right = 150, .bottom = 30, .area = {110, 10, 150, 30, "3"}, .column = 14, .row = 1,
+       .label = "three", .hidden = true},
+  };
+}
+
+TEST(Menu, DrawsOfferedAndRefusedEntriesButNoHiddenOne) {
+  test::ShellRig r;
+  drawMenu(r.screen(), entries());
+  EXPECT_EQ(r.row(1), " one    two");
+  EXPECT_EQ(r.screen().cell(1, 1).colour, 6);
+  EXPECT_EQ(r.screen().cell(8, 1).colour, 4);
+  int buttons = 0;
+  for (const platform::DrawOp& op : r.screen().drawLog()) {
+    if (op.kind == platform::DrawOp::Kind::Box && op.colour == 15) ++buttons;
+  }
+  EXPECT_EQ(buttons, 1);
+}
+
+TEST(Menu, AHiddenEntryIsNotHitButARefusedOneIs) {
+  struct Case {
+    const char* what;
+    Script script;
+    std::string key;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"the offered entry", Script().click(10, 30), "1"});
+  cases.push_back({"the refused entry: its caller refuses it", Script().click(100, 10), "2"});
+  cases.push_back({"the hidden entry, then a key", Script().click(130, 20).key("x"), "x"});
+  for (Case& c : cases) {
+    test::ShellRig r(std::move(c.script));
+    armClickHandler(r.ctx);
+    EXPECT_EQ(waitForEntry(r.ctx, entries()), c.key) << c.what;
+  }
+}
+
+TEST(Menu, AGraphicLabelMayLeaveOutItsKeyOrShowAnotherText) {
+  test::ShellRig r;
+  const std::vector<MenuEntry> menu{
+      {.left = 10, .top = 10, .right = 50, .bottom = 30, .area = {10, 10, 50, 30, "1"}, .label = "A", .colour = 13,
+       .graphic = GraphicLabel{.x = 20, .y = 12, .magnification = 2, .keyX = 0, .keyY = 12, .downMagnification = 1}},
+      {.left = 60, .top = 10, .right = 100, .bottom = 30, .area = {60, 10, 100, 30, "2"}, .label = "B", .colour = 13,
+       .graphic = GraphicLabel{.x = 70, .y = 12, .magnification = 1, .keyX = 0, .keyY = 0, .keyShown = false}},
+      {.left = 110, .top = 10, .right = 150, .bottom = 30, .area = {110, 10, 150, 30, "3"}, .label = "C", .colour = 13,
+       .graphic = GraphicLabel{.x = 120, .y = 12, .magnification = 1, .keyX = 100, .keyY = 12, .keyText = "3 (C)"}},
+  };
+  drawMenu(r.screen(), menu);
+  EXPECT_EQ(r.graphicTexts(), (std::vector<std::string>{"0 12 1x1 13 1", "20 12 2x1 13 A", "70 12 1x1 13 B",
+                                                        "100 12 1x1 13 3 (C)", "120 12 1x1 13 C"}));
+}
+
+}  // namespace
+}  // namespace tarno::ui

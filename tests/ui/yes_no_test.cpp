@@ -1,0 +1,81 @@
+// The yes/no question every screen asks: its keys, its buttons at their
+// exact bounds, and what a click or a key that means nothing does.
+
+#include "ui/yes_no.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/script.hpp"
+#include "platform/program_end.hpp"
+#include "shell/shell_rig.hpp"
+#include "ui/waits.hpp"
+
+namespace tarno::ui {
+namespace {
+
+using platform::Script;
+
+constexpr YesNoPlace kPlace{.yesLeft = 240, .yesRight = 308, .noLeft = 332, .noRight = 400, .top = 210, .bottom = 238,
+                            .yesLabelX = 250, .noLabelX = 350, .labelY = 215};
+
+TEST(YesNoKeys, EachKeyAnswersOrNot) {
+  struct Case {
+    const char* key;
+    std::optional<bool> answer;
+  };
+  const std::vector<Case> cases{{"y", true},  {"Y", true},  {"+", true},  {"5", true},   {"n", false},
+                                {"N", false}, {"-", false}, {"0", false}, {"1", std::nullopt}, {"", std::nullopt},
+                                {"yes", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(yesNoOfKey(c.key), c.answer) << c.key;
+}
+
+/// The answer to a question drawn at kPlace after `script`; nothing when
+/// the script ran out while it still waited.
+std::optional<YesNoAnswer> answerAfter(Script script) {
+  test::ShellRig r(std::move(script));
+  armClickHandler(r.ctx);
+  const auto buttons = yesNoButtons(kPlace);
+  drawMenu(r.screen(), buttons);
+  try {
+    return waitForYesNo(r.ctx, buttons);
+  } catch (const platform::ProgramEnd&) {
+    return std::nullopt;
+  }
+}
+
+TEST(YesNoQuestion, ClicksCountOnTheButtonsOnly) {
+  struct Case {
+    const char* what;
+    Script script;
+    std::optional<bool> yes;
+    bool clicked;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"YES's top left corner", Script().click(240, 210), true, true});
+  cases.push_back({"YES's bottom right corner", Script().click(308, 238), true, true});
+  cases.push_back({"NO's left edge", Script().click(332, 220), false, true});
+  cases.push_back({"NO's bottom right corner", Script().click(400, 238), false, true});
+  cases.push_back({"the gap, then Y", Script().click(320, 220).key("Y"), true, false});
+  cases.push_back({"above the buttons, then -", Script().click(300, 209).key("-"), false, false});
+  cases.push_back({"a key that means nothing", Script().key("x"), std::nullopt, false});
+  for (Case& c : cases) {
+    const std::optional<YesNoAnswer> answer = answerAfter(std::move(c.script));
+    ASSERT_EQ(answer.has_value(), c.yes.has_value()) << c.what;
+    if (!answer) continue;
+    EXPECT_EQ(answer->yes, *c.yes) << c.what;
+    EXPECT_EQ(answer->clicked, c.clicked) << c.what;
+  }
+}
+
+TEST(YesNoQuestion, DrawsBothButtonsWithTheirLabels) {
+  test::ShellRig r;
+  drawMenu(r.screen(), yesNoButtons(kPlace));
+  const std::vector<std::string> texts = r.graphicTexts();
+  EXPECT_EQ(texts, (std::vector<std::string>{"250 215 1x1 13 ＹＥＳ", "350 215 1x1 13 ＮＯ"}));
+}
+
+}  // namespace
+}  // namespace tarno::ui
