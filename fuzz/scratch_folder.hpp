@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,11 @@ class ScratchFolder {
   void put(const std::string& name, const std::uint8_t* data, std::size_t size) const {
     std::ofstream(root_ / name, std::ios::binary).write(reinterpret_cast<const char*>(data),
                                                          static_cast<std::streamsize>(size));
+  }
+
+  std::string read(const std::string& name) const {
+    std::ifstream in(root_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
   std::optional<platform::FileSystem> files;

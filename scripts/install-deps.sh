@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build tools
-  g++ cmake make pkg-config
+  g++ cmake make pkg-config ccache
   # libraries
   libsdl2-dev libsdl2-mixer-dev libstb-dev
   # run-time resources: the Japanese glyph set and a General MIDI soundfont

@@ -3,7 +3,9 @@
 #include "battle/fight.hpp"
 #include "battle/sides.hpp"
 #include "character/character_screen.hpp"
+#include "character/sheet.hpp"
 #include "generator/generator.hpp"
+#include "generator/map_maze.hpp"
 #include "magic/spells.hpp"
 
 namespace tarno::app {
@@ -19,7 +21,20 @@ dungeon::Handovers walkHandovers(const magic::Spells& spells) {
   };
 }
 
-editor::EditorServices editorServices() { return editor::EditorServices{.generate = generator::generateScenario}; }
+town::Handovers facilityHandovers(const magic::Spells& spells) {
+  return town::Handovers{
+      .characterScreen = [spells](Context& ctx, character::ScreenRequest request) {
+        return character::runCharacterScreen(ctx, request, spells);
+      },
+      .sheet = character::drawSheet,
+      .spells = spells,
+  };
+}
+
+editor::EditorServices editorServices() {
+  return editor::EditorServices{.generate = generator::generateScenario,
+                                .generateEveryMapFloor = generator::generateEveryMapFloor};
+}
 
 }  // namespace
 
@@ -33,6 +48,7 @@ shell::Handovers programHandovers() {
                                             shell::ShellState& state) { return shell::enterScenarioEditor(ctx, state, services); },
       .walk = shell::enterDungeon,
       .dungeon = walkHandovers(spells),
+      .town = facilityHandovers(spells),
   };
 }
 

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path folder = std::filesystem::current_path();
     const std::string title = std::filesystem::path(argc > 0 ? argv[0] : "tarno").filename().string();
-    tarno::platform::SdlDevice device(title, 2);
+    tarno::platform::SdlDevice device(title);
     tarno::platform::FileSystem files(folder, folder / "drives");
     tarno::platform::Platform platform(device, files, tarno::platform::Font::standard());
     tarno::shell::runProgram(platform, {}, tarno::app::programHandovers());

@@ -210,11 +210,7 @@ struct Attack {
   void fall() {
     screen().setColour(5);
     ui::printAt(screen(), 26, 14, ba::shownName(t(), g) + " は倒れた"_sj);
-    t().CharacterTable(row, adv::field::kKills) = t().CharacterTable(row, adv::field::kKills) + 1;
-    ba::setBattleExperience(t(), ba::battleExperience(t()) + mon::experience(t(), monsterRow));
-    ba::setGroupStartMonster(t(), g, ba::groupStartMonster(t(), g) + 1);
-    ba::setMemberState(t(), g, m, ba::member::kHitPoints, 0);
-    ba::setGroupSize(t(), g, std::max(ba::groupSize(t(), g) - 1, 0));
+    ba::bookFall(t(), g, m, row);
   }
 
   void corrode() {

@@ -72,7 +72,6 @@ struct CommandPhase {
   Context& ctx;
   BattleState& state;
   int slot = 1;
-  int activeCount = 0;
   int escapeChooser = 0;
   bool escapeChosen = false;
   bool winChosen = false;
@@ -81,8 +80,6 @@ struct CommandPhase {
   platform::Screen& screen() { return ctx.io.screen(); }
 
   CommandStep phase() {
-    activeCount = 0;
-    for (int s = 1; s <= memberCount(t()); ++s) activeCount += ableToAct(t(), s) ? 1 : 0;
     escapeChooser = 0;
     escapeChosen = false;
     winChosen = false;
@@ -141,10 +138,21 @@ struct CommandPhase {
     return CommandStep::Next;
   }
 
+  /// The member asked before `from`: the last one before it able to act,
+  /// or 0. Members who cannot act are passed over wherever they stand, a fit
+  /// one without hit points left included.
+  int askedBefore(int from) {
+    int p = from - 1;
+    while (p >= 1 && !ableToAct(t(), p)) --p;
+    return p;
+  }
+
   CommandStep backOne() {
+    const int before = askedBefore(slot);
+    if (before < 1) return CommandStep::MenuWait;
     screen().box(500, 246, 607, 276, 15);
-    ui::blankText(screen(), kWordColumn, 14 + slot, 10);
-    --slot;
+    ui::blankText(screen(), kWordColumn, 15 + before, 10);
+    slot = before;
     ui::blankText(screen(), 1, 14, 77);
     screen().filledBox(20, 246, 614, 276, 0);
     screen().filledBox(180, 138, 454, 240, 0);
@@ -239,7 +247,7 @@ struct CommandPhase {
   /// escape stands (its followers' copies cleared), else to the last member
   /// asked; with no member able to act the confirmation is shown again.
   CommandStep confirmBackOne() {
-    int p = activeCount;
+    int p = askedBefore(memberCount(t()) + 1);
     if (escapeChosen) {
       for (int s = escapeChooser; s <= memberCount(t()); ++s) {
         ui::blankText(screen(), kWordColumn, 15 + s, 10);

@@ -10,7 +10,7 @@ namespace tarno::battle {
 BattleSides battleSides(const magic::Spells& spells) {
   BattleSides sides = standInSides(spells);
   sides.commands = runCommandPhase;
-  sides.chooseActions = [casts = sides.spells.castsCarriedOut()](Context& c, BattleState& s) { chooseActions(c, s, casts); };
+  sides.chooseActions = chooseActions;
   // The monsters' turns cast through the spell routines in place when this line runs.
   sides.act = [spells = sides.spells](Context& ctx, BattleState& state, int g, int m) {
     monster_actions::act(ctx, state, spells, g, m);

@@ -41,7 +41,7 @@ Facts factsOf(const data::Tables& t, Member m) {
                      t.CharacterCounters(m.row, adv::counter::kMagicPointsMax).value() != 0;
   f.hasGold = t.CharacterCounters(m.row, adv::counter::kGold).value() != 0;
   for (int k = 1;; ++k) {
-    const int slot = shell::party::carriedSlot(t, m.row, k);
+    const int slot = shell::party::occupiedSlot(t, m.row, k);
     if (slot == 0) break;
     ++f.carried;
     if (adv::itemState(t, m.row, slot) != adv::ItemState::kCarried) ++f.equipped;

@@ -46,7 +46,7 @@ GridCount drawItemGrid(Context& ctx, int row, bool outlineEquipped) {
   screen.setColour(6);
   GridCount count;
   for (int m = 1; m <= kMostItems; ++m) {
-    const int slot = shell::party::carriedSlot(t, row, m);
+    const int slot = shell::party::occupiedSlot(t, row, m);
     if (slot == 0) break;
     const int i = m - 1;
     const Box b = boxAt(i);
@@ -84,7 +84,7 @@ std::optional<int> pickItem(Context& ctx, int row, int drawn) {
     const std::string key = ui::waitForKeyOrArea(ctx, areas);
     if (key == "0") return std::nullopt;
     const int m = ui::numberOfKey(key);
-    if (m >= 1 && m <= drawn && m <= kMostItems) return shell::party::carriedSlot(ctx.tables, row, m);
+    if (m >= 1 && m <= drawn && m <= kMostItems) return shell::party::occupiedSlot(ctx.tables, row, m);
   }
 }
 

@@ -27,6 +27,9 @@ inline constexpr int kKeyMax = 9999;
 /// 999999 − kHighestTerm within the six digits a stored line keeps exactly.
 inline constexpr std::int32_t kLowestTerm = 40000;
 inline constexpr std::int32_t kHighestTerm = 60000;
+/// The largest magnitude of a whole value that reads back exactly whatever
+/// its term: the six digits of a stored line less the highest term.
+inline constexpr std::int32_t kHighestExactWhole = 999999 - kHighestTerm;
 
 /// One set of term constants each.
 enum class Table {

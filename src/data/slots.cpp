@@ -67,6 +67,7 @@ std::string floorFileName(std::string_view slot, int floor, int format) {
 std::string titlePictureName(std::string_view slot) { return std::string(slot).append("-TITLE.BMP"); }
 
 void probeSlotFormats(platform::FileSystem& files, Tables& tables) {
+  files.recoverInterruptedSaves();
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const std::string character = slotCharacter(slot);
     int format = 0;

@@ -38,7 +38,8 @@ std::string titlePictureName(std::string_view slot);
 /// Fills `SlotFormats` for every slot: 2 when its format-2 system file
 /// opens, else 1 when its format-1 system file opens, else 0. Each file is
 /// opened on the file channel and closed at once; only the system file
-/// tells whether a slot holds a scenario.
+/// tells whether a slot holds a scenario. A save the program was killed in
+/// is mended first, so that each slot holds a whole pair.
 void probeSlotFormats(platform::FileSystem& files, Tables& tables);
 
 }  // namespace tarno::data

@@ -37,19 +37,21 @@ std::string messageFileName(int number) {
   return std::string(digits) + "C.DAT";
 }
 
-DungeonStep showMessageFile(Walk& w) {
-  platform::Screen& screen = w.ctx.io.screen();
-  platform::FileSystem& files = w.ctx.io.files();
-  w.state.savedErrorSite = w.state.errorSite;
-  w.state.errorSite = kMessageFileSite;
-  screen.setColour(6);
-  files.openInput(fileOfSquare(w));
+void showMessagePage(platform::FileSystem& files, platform::Screen& screen, std::string_view name) {
+  files.openInput(name);
   screen.clear();
   for (int row = 1; row <= kPageLines; ++row) {
     const std::string line = files.readLine();
     ui::printAt(screen, kFirstColumn, row, sjis::cutToBytes(line, kLineBytes));
   }
   files.close();
+}
+
+DungeonStep showMessageFile(Walk& w) {
+  w.state.savedErrorSite = w.state.errorSite;
+  w.state.errorSite = kMessageFileSite;
+  w.ctx.io.screen().setColour(6);
+  showMessagePage(w.ctx.io.files(), w.ctx.io.screen(), fileOfSquare(w));
   return DungeonStep::MessageFileWait;
 }
 

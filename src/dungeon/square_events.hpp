@@ -6,8 +6,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "dungeon/walk.hpp"
+
+namespace tarno::platform {
+class FileSystem;
+class Screen;
+}  // namespace tarno::platform
 
 namespace tarno::dungeon {
 
@@ -22,6 +28,10 @@ DungeonStep trapSquare(Walk& w);
 /// The file named by parameter 1 of the party's square: its number in
 /// upper-case hexadecimal followed by "C.DAT".
 std::string messageFileName(int number);
+/// Prints the first 20 lines of message file `name` from row 1, each cut to
+/// its row. The file's errors travel on (54 for a file of fewer lines); the
+/// file is left open then, for the caller's error handling to close.
+void showMessagePage(platform::FileSystem& files, platform::Screen& screen, std::string_view name);
 DungeonStep showMessageFile(Walk& w);
 DungeonStep reportMissingMessageFile(Walk& w);
 DungeonStep waitAfterMessageFile(Walk& w);

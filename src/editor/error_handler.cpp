@@ -62,7 +62,7 @@ void retryWait(Context& ctx) {
   ui::printAt(screen, 24, 15, std::string(30, ' '));
 }
 
-EditorStep handleEditorError(Context& ctx, EditorRun& run, const RuntimeError& error, EditorStep failed) {
+Recovery reportEditorError(Context& ctx, EditorRun& run, const RuntimeError& error) {
   ctx.io.files().closeAll();
   platform::Screen& screen = ctx.io.screen();
   ui::printAt(screen, 23, 11, std::string(50, ' '));
@@ -73,27 +73,33 @@ EditorStep handleEditorError(Context& ctx, EditorRun& run, const RuntimeError& e
   const int phase = num::whole(ctx.tables.EditorParameterBlock(data::epb::kFilePhase));
   const Recovery recovery = recoveryFor(error.number(), run.errorSite, phase);
   run.errorSite = site::kNone;
-  switch (recovery) {
-    case Recovery::Repeat:
-      retryWait(ctx);
-      return failed;
+  if (recovery == Recovery::Repeat) retryWait(ctx);
+  if (recovery == Recovery::DiskFull) ctx.io.sleep(kDiskFullPauseMs);
+  return recovery;
+}
+
+EditorStep missingFloor(Context& ctx) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.clear();
+  ui::printAt(screen, 20, 8, "ＭＡＰ ＤＡＴＡ がありません"_sj);
+  return EditorStep::MapCreate;
+}
+
+EditorStep handleEditorError(Context& ctx, EditorRun& run, const RuntimeError& error, EditorStep failed) {
+  switch (reportEditorError(ctx, run, error)) {
+    case Recovery::Repeat: return failed;
     case Recovery::DiskFull:
-      ctx.io.sleep(kDiskFullPauseMs);
-      return EditorStep::ProgramEnd;
     case Recovery::ProgramEnd: return EditorStep::ProgramEnd;
     case Recovery::NewType: return EditorStep::NewType;
-    case Recovery::MissingFloor:
-      screen.clear();
-      ui::printAt(screen, 20, 8, "ＭＡＰ ＤＡＴＡ がありません"_sj);
-      return EditorStep::MapCreate;
+    case Recovery::MissingFloor: return missingFloor(ctx);
     case Recovery::MapCreate: return EditorStep::MapCreate;
     // The opening's reader goes on past a file that ends early by itself;
     // should such an end still reach the handler, the opening goes on at
     // the gate with what was read, or reads the files again.
     case Recovery::PinGate: return EditorStep::PinGate;
     case Recovery::LoadUserFile: return EditorStep::Opening;
-    // The map editor's floor read is still to come: its resume points lead
-    // to where that screen stands today.
+    // The map editor's floor read settles a missing or short file itself;
+    // should one still reach the handler, the floor choice comes back.
     case Recovery::FloorClose:
     case Recovery::FloorLoad1: return EditorStep::MapEditor;
   }

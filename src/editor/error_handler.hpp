@@ -48,6 +48,16 @@ enum class Recovery {
 /// The rule for error `error` at error site `site` in file phase `phase`.
 Recovery recoveryFor(int error, int site, int phase);
 
+/// The handler's report, shared by the editor and the map editor: closes
+/// every file, blanks its rows, shows the disk message, waits for a key
+/// before a repeat or a second before the end after a full disk, and
+/// returns the rule. The error site is 0 again afterwards.
+Recovery reportEditorError(Context& ctx, EditorRun& run, const RuntimeError& error);
+
+/// "ＭＡＰ ＤＡＴＡ がありません" on a cleared screen, then the question to
+/// create the floor.
+EditorStep missingFloor(Context& ctx);
+
 /// The handler: closes every file, blanks its rows, shows the disk messages,
 /// and returns the step to resume at (`failed` for a repeat). The error site
 /// is 0 again afterwards: a floor read ends with its error.

@@ -4,6 +4,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/error_handler.hpp"
+#include "editor/map/map_editor.hpp"
 #include "editor/steps.hpp"
 
 namespace tarno::editor {
@@ -16,6 +17,16 @@ EditorStep entry(const data::Tables& t) {
   if (pb::test_play::returnFromTestPlay(t.ParameterBlock(pb::kTestPlayState))) return EditorStep::Menu;
   if (t.ParameterBlock(pb::kModeAndReturnCode).value() == pb::mode::kModify) return EditorStep::Opening;
   return EditorStep::SlotGrid;
+}
+
+EditorStep afterMapEditor(Context& ctx, map::MapOutcome outcome) {
+  switch (outcome) {
+    case map::MapOutcome::Menu: return EditorStep::Menu;
+    case map::MapOutcome::FloorDone: return EditorStep::MapDone;
+    case map::MapOutcome::MissingFloor: return missingFloor(ctx);
+    case map::MapOutcome::ProgramEnd: break;
+  }
+  return EditorStep::ProgramEnd;
 }
 
 EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services, EditorStep step) {
@@ -34,8 +45,11 @@ EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services,
     case EditorStep::FirstSave: return firstSave(ctx);
     case EditorStep::FirstFloors: return firstFloors(ctx, run);
     case EditorStep::Menu: return mainMenu(ctx, run);
-    case EditorStep::SystemEditor:
     case EditorStep::MapEditor:
+      return afterMapEditor(ctx, map::runMapEditor(ctx, run, services, map::MapStep::FloorChoice));
+    case EditorStep::MapModeChoice:
+      return afterMapEditor(ctx, map::runMapEditor(ctx, run, services, map::MapStep::ModeChoice));
+    case EditorStep::SystemEditor:
     case EditorStep::MonsterEditor:
     case EditorStep::ItemEditor: return unbuiltEditor(ctx, step);
     case EditorStep::CharacterEditor: return rosterEditor(ctx);

@@ -14,6 +14,7 @@
 #include "core/context.hpp"
 #include "core/site_ranges.hpp"
 #include "data/files/editor_readers.hpp"
+#include "editor/map/map_state.hpp"
 #include "generator/choices.hpp"
 
 namespace tarno::editor {
@@ -42,6 +43,7 @@ enum class EditorStep {
   MapCreate,        ///< "ＭＡＰ ＤＡＴＡ を作成しますか ?"
   MapCreateWrite,   ///< the empty floor's write
   PinChangeSave,    ///< the PIN change's save of the system and user files
+  MapModeChoice,    ///< the map editor at its mode choice, for the floor just created
   ProgramEnd,
   // the opening of an existing scenario
   Opening = sites::kEditorOpening.first,  ///< a modification: the slot's system and user files read
@@ -79,8 +81,8 @@ struct EditorRun {
   int depth = 0;
   /// The next floor whose first file is still to be written.
   int nextFloor = 1;
-  /// The floor the map editor is opening (1-30).
-  int floor = 0;
+  /// The map editor's state; its `editFloor` is the floor it opens.
+  map::MapState map;
   /// The opening's read: the check values and the stored PIN it hands on.
   data::files::EditorScenario opened{};
   bool programEnd = false;
@@ -100,9 +102,14 @@ struct EditorRun {
 /// and every file whole or untouched.
 using ScenarioGenerator = std::function<void(Context&, generator::Mode)>;
 
+/// The map editor's "make every floor": in `FilePrefix` 1's slot, every
+/// floor of the dungeon carved anew and written, nothing else touched.
+using EveryFloorGenerator = std::function<void(Context&)>;
+
 /// What the editor calls beyond itself; a test may put its own in.
 struct EditorServices {
   ScenarioGenerator generate;
+  EveryFloorGenerator generateEveryMapFloor;
 };
 
 /// One call of the editor, from its entry.

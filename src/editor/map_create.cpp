@@ -66,14 +66,16 @@ EditorStep mapCreate(Context& ctx) {
 EditorStep mapCreateWrite(Context& ctx, EditorRun& run) {
   data::Tables& t = ctx.tables;
   clearFloor(t);
-  t.EditorParameterBlock(data::epb::kFloorOrUserKey) = run.floor;
-  const int key = data::files::writeFloor(ctx.io.files(), t, ctx.random, t.FilePrefix(data::prefix::kSlot), run.floor);
+  const int floor = run.map.editFloor;
+  t.EditorParameterBlock(data::epb::kFloorOrUserKey) = floor;
+  // A floor file changed under the tables a test play set up: the next test
+  // play must read the floors again.
+  t.ParameterBlock(data::pb::kTablesPrepared) = 0;
+  const int key = data::files::writeFloor(ctx.io.files(), t, ctx.random, t.FilePrefix(data::prefix::kSlot), floor);
   t.EditorParameterBlock(data::epb::kSkipFloorChecks) = 1;
   data::files::decodeFloor(t, key);
   t.EditorParameterBlock(data::epb::kSkipFloorChecks) = 0;
-  // The map editor's mode choice for the new floor comes with the map
-  // editor; until then its entry stands for it.
-  return EditorStep::MapEditor;
+  return EditorStep::MapModeChoice;
 }
 
 }  // namespace tarno::editor

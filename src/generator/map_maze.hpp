@@ -18,8 +18,8 @@ class MapMazeGenerator {
 
   /// Carves floor `data::epb::kFloorOrUserKey` (1 to the dungeon's depth) into
   /// layers 0-3 of `FloorMap` and sets `FloorSettings` to 0; layers 4-7 and
-  /// the texts stay as they are. Floor 1 begins at (0, 0). Error 5 for a
-  /// floor outside 1 to the depth, or a depth outside 1-30.
+  /// the texts stay as they are. Floor 1 begins at (0, 0). A depth past 30
+  /// counts as 30. Error 5 for a floor outside 1 to the depth.
   void carveFloor();
 
  private:
@@ -28,7 +28,7 @@ class MapMazeGenerator {
 };
 
 /// The command "make every map": for each floor from 1 to the dungeon's
-/// depth, all eight layers of `FloorMap` cleared and the ten texts emptied,
+/// depth (at most 30; none below 1), all eight layers of `FloorMap` cleared and the ten texts emptied,
 /// `data::epb::kFloorOrUserKey` = the floor, the floor carved, and its file
 /// written by the floor writer for slot `FilePrefix` 1. A file that cannot
 /// be written stops the loop with its error.

@@ -6,18 +6,23 @@
 
 #include "data/fields/terms.hpp"
 #include "data/tables.hpp"
+#include "magic/engine.hpp"
 #include "magic/spell_cost.hpp"
 #include "ui/not_built.hpp"
 
 namespace tarno::magic {
 
 Spells spellRoutines() {
-  return Spells{
+  Spells spells{
       .cast = {},
+      .miracle = {},
       .learn = [](Context&) {},
       .pay = payForCast,
       .reference = [](Context& ctx) { ui::showNotBuilt(ctx, ctx.tables.TermTable(data::terms::kSpell)); },
   };
+  // The engine hands a miracle to the routine in place when the cast is built.
+  spells.cast = [miracle = spells.miracle](Context& ctx) { castSpell(ctx, miracle); };
+  return spells;
 }
 
 }  // namespace tarno::magic

@@ -11,11 +11,14 @@
 namespace tarno::magic {
 
 struct Spells {
-  /// A spell's effect. In: `pb::kSpellOrItem` the spell (+ 200 for a
-  /// monster's cast), `pb::kCasterAndTarget` (a monster's: member × 1000 +
-  /// group × 100 + target slot). Empty while the spell effects are not
-  /// built: callers then take every monster's spell capacity as empty.
+  /// A spell's effect. In: `pb::kSpellOrItem` the spell (+ 100 for a
+  /// member's cast in battle, + 200 for a monster's), `pb::kCasterAndTarget`
+  /// (a member's: row × 100 + target; a monster's: member × 1000 + group ×
+  /// 100 + target slot). Out: `pb::kSpellOrItem` may hold a result code.
   std::function<void(Context&)> cast;
+  /// The miracle a kind-15 cast hands over to (in: element 10 the miracle,
+  /// element 9 the member or 0), told whether the cast is made in battle.
+  std::function<void(Context&, bool inBattle)> miracle;
   /// Learning, or the recount after a level change. In: `pb::kCharacter`
   /// the roster row, `pb::kSpellOrItem` a level, `pb::kRecountOnly` (0 learn,
   /// 1 recount only).
@@ -25,13 +28,11 @@ struct Spells {
   std::function<void(Context&)> pay;
   /// The spell reference screen.
   std::function<void(Context&)> reference;
-
-  /// Whether a cast is carried out at all.
-  bool castsCarriedOut() const { return static_cast<bool>(cast); }
 };
 
-/// The routines as built so far: no effects; learning changes nothing; the
-/// payment is taken; the reference shows its name until "0".
+/// The routines as built so far: the spell engine casts (no miracles yet);
+/// learning changes nothing; the payment is taken; the reference shows its
+/// name until "0".
 Spells spellRoutines();
 
 }  // namespace tarno::magic

@@ -1,12 +1,14 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -127,10 +129,17 @@ bool readWhole(const fs::path& path, std::string& bytes) {
   return ok;
 }
 
+/// The marks in the hidden names of a save's files: a new file being
+/// written, an old file kept until the new one stands, and the journal of a
+/// paired replacement.
+constexpr std::string_view kKeptMark = ".old-";
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kJournalStem = ".paired-save-";
+
 /// The start of a hidden name beside `file` for this process: ".NAME" +
 /// `kind` + the process id + "-". Built by appending to one string, as
 /// GCC 12 takes `"." + name` for an overlapping copy (-Wrestrict).
-std::string hiddenStem(const fs::path& file, const char* kind) {
+std::string hiddenStem(const fs::path& file, std::string_view kind) {
   return std::string(1, '.').append(file.filename().string()).append(kind).append(std::to_string(::getpid())).append("-");
 }
 
@@ -138,7 +147,7 @@ std::string hiddenStem(const fs::path& file, const char* kind) {
 /// -1 when none can be created.
 int createTemporary(const fs::path& target, fs::path& temporary) {
   static std::atomic<unsigned> serial = 0;
-  const std::string stem = hiddenStem(target, ".tmp-");
+  const std::string stem = hiddenStem(target, kTemporaryMark);
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = target.parent_path() / (stem + std::to_string(serial++));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -147,17 +156,107 @@ int createTemporary(const fs::path& target, fs::path& temporary) {
   return -1;
 }
 
-/// Gives `file` a second, hidden name beside it; false when it cannot.
-bool linkUnderFreshName(const fs::path& file, fs::path& second) {
+/// A hidden name beside `file` that nothing holds yet, marked with this
+/// process so that only a leftover of a program that is gone is removed.
+fs::path freshHiddenName(const fs::path& file, std::string_view kind) {
   static std::atomic<unsigned> serial = 0;
-  const std::string stem = hiddenStem(file, ".old-");
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    second = file.parent_path() / (stem + std::to_string(serial++));
-    if (::link(file.c_str(), second.c_str()) == 0) return true;
-    if (errno != EEXIST) break;
+  const std::string stem = hiddenStem(file, kind);
+  for (;;) {
+    fs::path name = file.parent_path() / (stem + std::to_string(serial++));
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
   }
-  second.clear();
-  return false;
+}
+
+/// Ends a journal written whole; a journal without it was cut short before
+/// any old file was touched.
+constexpr std::string_view kJournalEnd = "end";
+
+/// One file of a paired replacement as its journal lists it.
+struct PairedFile {
+  bool existed = false;
+  fs::path target;
+  fs::path temporary;
+  fs::path kept;
+};
+
+std::string journalText(const std::vector<PairedFile>& files) {
+  std::string text;
+  for (const PairedFile& f : files) {
+    for (const std::string& field : {std::string(f.existed ? "1" : "0"), f.target.string(), f.temporary.string(),
+                                     f.kept.string()}) {
+      text += field;
+      text += '\0';
+    }
+  }
+  text += kJournalEnd;
+  text += '\0';
+  return text;
+}
+
+/// The files a journal lists; `whole` tells whether it was written to its end.
+std::vector<PairedFile> readJournal(const std::string& text, bool& whole) {
+  std::vector<std::string> fields;
+  for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
+    fields.push_back(text.substr(start, end - start));
+  }
+  whole = !fields.empty() && fields.back() == kJournalEnd;
+  std::vector<PairedFile> files;
+  for (std::size_t i = 0; i + 4 <= fields.size(); i += 4) {
+    files.push_back({fields[i] == "1", fields[i + 1], fields[i + 2], fields[i + 3]});
+  }
+  return files;
+}
+
+bool present(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+/// Puts every old file of a paired replacement back and removes the new
+/// ones, whatever step it reached.
+void rollBack(const std::vector<PairedFile>& files) {
+  for (const PairedFile& f : files) {
+    if (f.existed) {
+      // A kept hard link renamed onto its own file changes nothing, so the
+      // second name is removed either way.
+      if (present(f.kept)) ::rename(f.kept.c_str(), f.target.c_str());
+      ::unlink(f.kept.c_str());
+    } else if (!present(f.temporary)) {
+      ::unlink(f.target.c_str());  // the new file had been put in place
+    }
+    ::unlink(f.temporary.c_str());
+  }
+}
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// Whether the process that named a hidden file (its id all digits) is
+/// another one still running.
+bool ownedByAnotherLiveProcess(std::string_view pidText) {
+  long long id = 0;
+  for (const char c : pidText) id = id * 10 + (c - '0');
+  if (id == 0 || id == ::getpid() || id > std::numeric_limits<pid_t>::max()) return false;
+  return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
+}
+
+/// The process id in a hidden save file's name ("." NAME MARK PID "-" N), if
+/// it is one.
+std::optional<std::string_view> hiddenSavePid(std::string_view name) {
+  if (name.empty() || name.front() != '.') return std::nullopt;
+  for (const std::string_view mark : {kKeptMark, kTemporaryMark}) {
+    const std::size_t at = name.rfind(mark);
+    if (at == std::string_view::npos || at == 0) continue;
+    const std::string_view rest = name.substr(at + mark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1))) {
+      continue;
+    }
+    return rest.substr(0, dash);
+  }
+  return std::nullopt;
 }
 
 /// The file a save of `path` replaces: a symbolic link is followed (through
@@ -370,6 +469,7 @@ void FileSystem::replaceTarget(const Open& output) {
   const fs::path temporary = writeTemporary(output);
   if (holding_) {
     held_.push_back({temporary, output.target});
+    saveStepDone();
     return;
   }
   if (hookFires(failRenameCountdown_) || ::rename(temporary.c_str(), output.target.c_str()) != 0) {
@@ -377,6 +477,14 @@ void FileSystem::replaceTarget(const Open& output) {
     raise(error::kWriteFailed);
   }
   syncFolder(output.target.parent_path());
+}
+
+void FileSystem::saveStepDone() {
+  if (!hookFires(stopSaveCountdown_)) return;
+  // What stands on disk stays, as after a kill: nothing is cleaned up.
+  held_.clear();
+  holding_ = false;
+  throw SaveStopped{};
 }
 
 void FileSystem::holdReplacements() {
@@ -388,36 +496,76 @@ void FileSystem::replaceHeld() {
   holding_ = false;
   const std::vector<Held> held = std::move(held_);
   held_.clear();
-  // Each old file keeps a second name until every new file stands, so that
-  // a failed rename can put the old ones back.
-  std::vector<fs::path> kept(held.size());
-  const auto undo = [&](std::size_t renamed) {
-    for (std::size_t j = 0; j < held.size(); ++j) {
-      if (j < renamed) {
-        if (kept[j].empty()) {
-          ::unlink(held[j].target.c_str());
-        } else {
-          ::rename(kept[j].c_str(), held[j].target.c_str());
-        }
-      } else {
-        ::unlink(held[j].temporary.c_str());
-        if (!kept[j].empty()) ::unlink(kept[j].c_str());
-      }
-    }
+  if (held.empty()) return;
+  std::vector<PairedFile> pair;
+  for (const Held& h : held) {
+    pair.push_back({present(h.target), h.target, h.temporary, freshHiddenName(h.target, kKeptMark)});
+  }
+  const fs::path folder = held.front().target.parent_path();
+  const fs::path journal = folder / (std::string(kJournalStem) + std::to_string(::getpid()));
+  const auto undo = [&] {
+    rollBack(pair);
+    ::unlink(journal.c_str());
+    syncFolder(folder);
     raise(error::kWriteFailed);
   };
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    std::error_code ec;
-    if (!fs::exists(held[i].target, ec)) continue;
-    if (!linkUnderFreshName(held[i].target, kept[i])) undo(0);
+  // The journal is written before any old file is touched, so that a save
+  // killed later can be rolled back from it.
+  const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  bool journalled = fd >= 0 && writeAll(fd, journalText(pair)) && ::fsync(fd) == 0;
+  if (fd >= 0) journalled = ::close(fd) == 0 && journalled;
+  if (!journalled) undo();
+  syncFolder(folder);
+  saveStepDone();
+  for (const PairedFile& f : pair) {
+    if (!f.existed) continue;
+    // Where the file system has no hard links, the old file moves aside
+    // instead; its name is then missing until the new file takes it, a gap
+    // the journal covers.
+    const bool kept = (!refuseLinks_ && ::link(f.target.c_str(), f.kept.c_str()) == 0) ||
+                      ::rename(f.target.c_str(), f.kept.c_str()) == 0;
+    if (!kept) undo();
+    saveStepDone();
   }
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    if (hookFires(failRenameCountdown_) || ::rename(held[i].temporary.c_str(), held[i].target.c_str()) != 0) undo(i);
+  for (const PairedFile& f : pair) {
+    if (hookFires(failRenameCountdown_) || ::rename(f.temporary.c_str(), f.target.c_str()) != 0) undo();
+    saveStepDone();
   }
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    if (!kept[i].empty()) ::unlink(kept[i].c_str());
-    syncFolder(held[i].target.parent_path());
+  syncFolder(folder);
+  // Removing the journal is what makes the new pair final.
+  ::unlink(journal.c_str());
+  syncFolder(folder);
+  saveStepDone();
+  for (const PairedFile& f : pair) ::unlink(f.kept.c_str());
+}
+
+void FileSystem::recoverInterruptedSaves() {
+  std::error_code ec;
+  std::vector<fs::path> journals;
+  std::vector<fs::path> leftovers;
+  for (const fs::directory_entry& entry : fs::directory_iterator(programFolder_, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(kJournalStem) && allDigits(std::string_view(name).substr(kJournalStem.size()))) {
+      if (!ownedByAnotherLiveProcess(std::string_view(name).substr(kJournalStem.size()))) {
+        journals.push_back(entry.path());
+      }
+    } else if (const auto pid = hiddenSavePid(name); pid && !ownedByAnotherLiveProcess(*pid)) {
+      leftovers.push_back(entry.path());
+    }
   }
+  for (const fs::path& journal : journals) {
+    std::string text;
+    bool whole = false;
+    if (readWhole(journal, text)) {
+      // A journal cut short was written before any old file was touched.
+      const std::vector<PairedFile> pair = readJournal(text, whole);
+      if (whole) rollBack(pair);
+    }
+    syncFolder(programFolder_);
+    ::unlink(journal.c_str());
+  }
+  for (const fs::path& leftover : leftovers) ::unlink(leftover.c_str());
+  syncFolder(programFolder_);
 }
 
 void FileSystem::discardHeld() {

@@ -19,6 +19,10 @@
 
 namespace tarno::platform {
 
+/// Thrown by the stopping hook: the save ends where it stands, as if the
+/// program had been killed there.
+struct SaveStopped {};
+
 class FileSystem {
  public:
   FileSystem(std::filesystem::path programFolder, std::filesystem::path drivesRoot);
@@ -90,9 +94,20 @@ class FileSystem {
   /// each over its old file in the order they closed (error 67 when one
   /// cannot be), and `discardHeld` deletes them and leaves the old files as
   /// they were. Either ends the hold; so does `closeAll`, which discards.
+  ///
+  /// The old files stay safe until the new ones all stand: each keeps a
+  /// second hidden name (a hard link, or a rename where the file system has
+  /// no links), and a hidden journal beside them lists the pair, so that a
+  /// save killed half-way is rolled back by `recoverInterruptedSaves`.
   void holdReplacements();
   void replaceHeld();
   void discardHeld();
+
+  /// Mends what interrupted saves left in the program's folder: a paired
+  /// replacement that did not finish is rolled back to the whole old pair,
+  /// and the hidden temporary and kept files of saves whose program is gone
+  /// are removed. Never raises.
+  void recoverInterruptedSaves();
 
   /// Test hook: make the Nth write (flushing a file's bytes) or the Nth rename
   /// from now fail as a full disk would. 0 switches it off.
@@ -103,6 +118,13 @@ class FileSystem {
   /// closing, where it fails as a failed write does, the old file left as it
   /// was. Error 5 for another error number; n = 0 switches it off.
   void failNthOutput(int n, int error);
+  /// Test hook: the file system refuses hard links, as FAT does.
+  void refuseLinks(bool refuse) { refuseLinks_ = refuse; }
+  /// Test hook: a paired replacement stops with `SaveStopped` after its Nth
+  /// step from now (each new file written whole, the journal, each old file
+  /// kept, each new file put in place, the journal's removal), leaving the
+  /// folder as a killed program would. 0 switches it off.
+  void stopSaveAfterStep(int n) { stopSaveCountdown_ = n; }
 
  private:
   struct Open;
@@ -119,6 +141,8 @@ class FileSystem {
   /// Writes the output whole under a fresh temporary name beside its
   /// target and returns that name; error 67 when it cannot.
   std::filesystem::path writeTemporary(const Open& output);
+  /// Counts a step of a paired replacement for the stopping hook.
+  void saveStepDone();
 
   struct Held {
     std::filesystem::path temporary;
@@ -133,6 +157,8 @@ class FileSystem {
   int failRenameCountdown_ = 0;
   int failOutputCountdown_ = 0;
   int failOutputError_ = 0;
+  int stopSaveCountdown_ = 0;
+  bool refuseLinks_ = false;
   bool holding_ = false;
   std::vector<Held> held_;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -17,29 +18,58 @@ struct SurfaceFree {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-Image toImage(SDL_Surface* surface) {
-  Image image(surface->w, surface->h);
-  const auto* base = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(base + std::size_t(y) * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) image.set(x, y, row[x] & 0xFFFFFF);
+/// The largest side of a picture taken: far beyond the 640 × 432 surface the
+/// program draws on, yet small enough that a damaged or hostile header cannot
+/// make it allocate gigabytes.
+constexpr std::int64_t kLargestSide = 4096;
+
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+  std::uint32_t value = 0;
+  for (std::size_t i = length; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+/// Whether the size a BMP header declares is one the program takes; false
+/// too when the header is cut short.
+bool declaredSizeTaken(std::string_view bytes) {
+  constexpr std::size_t kInfoHeader = 14;
+  constexpr std::uint32_t kCoreHeaderSize = 12;
+  if (bytes.size() < kInfoHeader + 4 || bytes.substr(0, 2) != "BM") return false;
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  if (littleEndian(bytes, kInfoHeader, 4) == kCoreHeaderSize) {
+    if (bytes.size() < kInfoHeader + kCoreHeaderSize) return false;
+    width = littleEndian(bytes, 18, 2);
+    height = littleEndian(bytes, 20, 2);
+  } else {
+    if (bytes.size() < kInfoHeader + 12) return false;
+    width = static_cast<std::int32_t>(littleEndian(bytes, 18, 4));
+    // A negative height marks rows stored top first.
+    height = static_cast<std::int32_t>(littleEndian(bytes, 22, 4));
+    if (height < 0) height = -height;
   }
-  return image;
+  return width > 0 && width <= kLargestSide && height > 0 && height <= kLargestSide;
 }
 
 }  // namespace
 
 std::optional<Image> decodeBmp(std::string_view bytes) {
-  if (bytes.empty()) return std::nullopt;
+  if (!declaredSizeTaken(bytes)) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) return std::nullopt;
   const SurfacePtr loaded(SDL_LoadBMP_RW(stream, 1));
   if (!loaded) return std::nullopt;
-  // RGB888 is 0x00RRGGBB in a 32-bit word, the plane's own pixel form.
-  const SurfacePtr rgb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB888, 0));
-  if (!rgb || SDL_LockSurface(rgb.get()) != 0) return std::nullopt;
-  Image image = toImage(rgb.get());
-  SDL_UnlockSurface(rgb.get());
+  // The file's pixels are converted straight into the image's own, so that
+  // one decoded copy stays. RGB888 is 0x00RRGGBB in a 32-bit word, the
+  // plane's own pixel form.
+  Image image(loaded->w, loaded->h);
+  const SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels().data(), loaded->w, loaded->h, 32,
+                                                             loaded->w * 4, SDL_PIXELFORMAT_RGB888));
+  if (!target || SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE) != 0 ||
+      SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0) {
+    return std::nullopt;
+  }
+  for (Rgb& pixel : image.pixels()) pixel &= 0xFFFFFF;
   return image;
 }
 

@@ -120,7 +120,7 @@ void Platform::yield() {
   device_.waitForEvent(kLongestIdleMs);
 }
 
-std::string Platform::lineInput(std::string_view prompt, LineKind kind) {
+std::string Platform::lineInput(std::string_view prompt, LineKind kind, std::optional<TextCell> askAgainAt) {
   for (;;) {
     screen_.print(prompt);
     // Pending wrap: a prompt that fills its row starts the answer on the next one.
@@ -174,6 +174,14 @@ std::string Platform::lineInput(std::string_view prompt, LineKind kind) {
     screen_.print("", true);
     if (std::optional<std::string> answer = acceptLine(typed, kind)) return *answer;
     screen_.print("もう一度入力してください"_sj, true);
+    if (askAgainAt) {
+      // The refused answer goes with its prompt, then the prompt comes back.
+      const std::size_t asked = prompt.size() + typed.size();
+      const auto room = static_cast<std::size_t>(std::max(kColumns - askAgainAt->column, 0));
+      screen_.locate(askAgainAt->column, askAgainAt->row);
+      screen_.print(std::string(std::min(asked, room), ' '));
+      screen_.locate(askAgainAt->column, askAgainAt->row);
+    }
   }
 }
 

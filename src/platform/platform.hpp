@@ -13,6 +13,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,14 @@ class Platform {
 
   /// Prints `prompt` at the cursor and reads a line with echo, at most 255
   /// bytes; a refused answer prints "もう一度入力してください" on the next
-  /// row and asks again. Returns the accepted answer (CP932).
-  std::string lineInput(std::string_view prompt, LineKind kind = LineKind::Plain);
+  /// row and asks again, at the cursor or, when given, blanked and asked at
+  /// `askAgainAt`. Returns the accepted answer (CP932).
+  struct TextCell {
+    int column = 0;
+    int row = 0;
+  };
+  std::string lineInput(std::string_view prompt, LineKind kind = LineKind::Plain,
+                        std::optional<TextCell> askAgainAt = std::nullopt);
 
   /// Sends a media command string (CP932); it never fails.
   void mci(std::string_view command) { media_.send(command); }

@@ -1,13 +1,12 @@
-/// The way out of a town facility back to the town hub.
+/// What the town hub does after a facility was left through its member
+/// chooser's "0", the facility's music already closed.
 #pragma once
 
 #include "core/context.hpp"
-#include "shell/state.hpp"
 
 namespace tarno::shell {
 
-/// Closes the facility's music, recomputes every adventurer's danger
-/// targets and returns the step of the town hub.
-Step leaveFacility(Context& ctx);
+/// Recomputes every adventurer's danger targets.
+void leaveFacility(Context& ctx);
 
 }  // namespace tarno::shell

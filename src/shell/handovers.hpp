@@ -10,6 +10,7 @@
 #include "dungeon/walk.hpp"
 #include "editor/frame.hpp"
 #include "shell/state.hpp"
+#include "town/handovers.hpp"
 
 namespace tarno::shell {
 
@@ -39,6 +40,8 @@ struct Handovers {
   std::function<Step(Context&, dungeon::Entry, const dungeon::Handovers&)> walk;
   /// What the walk hands to the battle, the character screen and the spells.
   dungeon::Handovers dungeon;
+  /// What the town's facilities hand to the character screen and the spells.
+  town::Handovers town;
 };
 
 }  // namespace tarno::shell

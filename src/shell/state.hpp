@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/site_ranges.hpp"
+#include "town/town_state.hpp"
 
 namespace tarno::shell {
 
@@ -43,8 +44,8 @@ struct ShellState {
   /// number and the number of the statement that raised it.
   int errorNumber = 0;
   int errorSite = 0;
-  /// The party slot (1-8) of the member a town facility works on.
-  int chosenMember = 0;
+  /// What the town's facilities keep from one visit to the next.
+  town::TownState town;
 };
 
 }  // namespace tarno::shell

@@ -3,7 +3,9 @@
 #include "data/fields/terms.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/tables.hpp"
+#include "shell/facility_exit.hpp"
 #include "shell/town_hub_parts.hpp"
+#include "town/visit.hpp"
 #include "ui/music.hpp"
 #include "ui/not_built.hpp"
 
@@ -11,7 +13,7 @@ namespace tarno::shell {
 
 // Every accepted entry leaves the hub; the places not built yet come back
 // to it, which draws the whole screen again as their return would.
-Step townHub(Context& ctx, ShellState&, bool menuOnly) {
+Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& facilities, bool menuOnly) {
   data::Tables& t = ctx.tables;
   for (;; menuOnly = false) {
     if (menuOnly) {
@@ -36,9 +38,14 @@ Step townHub(Context& ctx, ShellState&, bool menuOnly) {
       ui::startPlaceMusic(ctx, "GUILD");
       ui::showNotBuilt(ctx, t.TermTable(data::terms::kTrainingGrounds));
       ui::closePlaceMusic(ctx);
-    } else {
+    } else if (entry == 2 || entry == 5) {
       hub::prepareFacility(t);
       ui::showNotBuilt(ctx, t.TermTable(entry));
+    } else {
+      hub::prepareFacility(t);
+      const town::Outcome outcome =
+          town::visit(ctx, static_cast<town::Facility>(entry), state.town, state.promptBlink, facilities);
+      if (outcome == town::Outcome::LeftThroughChooser) leaveFacility(ctx);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "core/error.hpp"
@@ -14,6 +15,7 @@
 #include "data/fields/party.hpp"
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
+#include "data/scramble.hpp"
 #include "tools/options.hpp"
 
 namespace tarno::tools {
@@ -28,14 +30,25 @@ std::size_t flatIndex(std::span<const std::size_t> extents, std::span<const long
   return flat;
 }
 
+/// What a table's single cells hold: whole numbers, which must read back
+/// exactly, or real values, which take the nearest value a stored line holds.
+enum class Values { kWhole, kReal };
+
 /// The number `text`, as a cell of type `Cell` rounds it; UsageError when it
-/// is no number or does not fit the cell.
+/// is no number or does not fit the cell, or, for a whole-number single, when
+/// the file would not give it back exactly.
 template <class Cell>
-Cell numberCell(const std::string& text, std::string_view spec) {
+Cell numberCell(const std::string& text, std::string_view spec, Values values) {
   double v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v)) {
     throw UsageError("--set " + std::string(spec) + ": \"" + text + "\" is not a number");
+  }
+  constexpr double kHighest = data::scramble::kHighestExactWhole;
+  if (std::is_same_v<Cell, Single> && values == Values::kWhole && (v != std::floor(v) || std::fabs(v) > kHighest)) {
+    throw UsageError("--set " + std::string(spec) + ": " + text + " is not a whole number from -" +
+                     std::to_string(data::scramble::kHighestExactWhole) + " to " +
+                     std::to_string(data::scramble::kHighestExactWhole));
   }
   try {
     return Cell(v);
@@ -61,8 +74,8 @@ struct TableEntry {
 };
 
 template <class T, std::size_t... Extents>
-TableEntry entry(std::string_view name, CheckedArray<T, Extents...> Tables::*table) {
-  return {name, [name, table](std::string_view spec, std::span<const std::string> given, const std::string& value) {
+TableEntry entry(std::string_view name, CheckedArray<T, Extents...> Tables::*table, Values values = Values::kWhole) {
+  return {name, [name, table, values](std::string_view spec, std::span<const std::string> given, const std::string& value) {
             using Array = CheckedArray<T, Extents...>;
             if (given.size() != Array::kRank) {
               throw UsageError("--set " + std::string(spec) + ": " + std::string(name) + " wants " +
@@ -78,7 +91,7 @@ TableEntry entry(std::string_view name, CheckedArray<T, Extents...> Tables::*tab
             if constexpr (std::is_same_v<T, data::Text>) {
               cell = textCell(value, spec);
             } else {
-              cell = numberCell<T>(value, spec);
+              cell = numberCell<T>(value, spec, values);
             }
             return CellAssignment{std::string(spec), [table, flat, cell](Tables& t) { *((t.*table).begin() + flat) = cell; }};
           }};
@@ -122,7 +135,7 @@ const std::vector<TableEntry>& tableEntries() {
       entry("ClassTable", &Tables::ClassTable),
       entry("ClassNames", &Tables::ClassNames),
       entry("ClassCoefficientParts", &Tables::ClassCoefficientParts),
-      entry("ClassLevelCoefficients", &Tables::ClassLevelCoefficients),
+      entry("ClassLevelCoefficients", &Tables::ClassLevelCoefficients, Values::kReal),
       entry("RaceTable", &Tables::RaceTable),
       entry("RaceNames", &Tables::RaceNames),
       entry("AbilityNames", &Tables::AbilityNames),

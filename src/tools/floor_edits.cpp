@@ -5,6 +5,7 @@
 
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
+#include "data/scramble.hpp"
 #include "tools/options.hpp"
 
 namespace tarno::tools {
@@ -12,9 +13,9 @@ namespace {
 
 namespace fl = data::floor;
 
-/// The highest parameter that keeps a layer exact in single precision with
-/// its low two digits below it.
-constexpr int kHighestParameter = 99999;
+/// The highest parameter whose layer (parameter × 100 plus the two low
+/// digits) reads back exactly from the floor file, whatever its scramble term.
+constexpr int kHighestParameter = (data::scramble::kHighestExactWhole - 99) / 100;
 constexpr int kHighestEventCode = 99;
 
 }  // namespace

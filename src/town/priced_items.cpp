@@ -17,6 +17,7 @@
 #include "shell/party/item_list.hpp"
 #include "shell/party/member_line.hpp"
 #include "ui/screen_parts.hpp"
+#include "town/fees.hpp"
 
 namespace tarno::town {
 namespace {
@@ -25,8 +26,6 @@ namespace adv = data::adventurers;
 namespace pb = data::pb;
 namespace rules = data::settings;
 using shell::party::ShownSlot;
-
-constexpr int kWholeFormulaBelow = 20000000;
 
 /// Whether the list offers the item of slot `s` (it then gets a button).
 bool offered(const data::Tables& t, PricedList list, const ShownSlot& s) {
@@ -40,21 +39,14 @@ bool offered(const data::Tables& t, PricedList list, const ShownSlot& s) {
   return true;
 }
 
-long long amount(double price, int rate) {
-  if (price < kWholeFormulaBelow) return static_cast<long long>(std::floor(price * rate / 100));
-  return static_cast<long long>(std::floor(price / 100 * rate));
-}
+long long amount(double price, int rate) { return num::intFloor(percentOf(price, rate)); }
 
 }  // namespace
 
 int priceRate(const data::Tables& t, PricedList list, int row) {
   if (list == PricedList::Sell) return rules::shopBuyPercent(t);
-  int rate = list == PricedList::Appraise ? rules::appraisalFeePercent(t) : rules::uncurseFeePercent(t);
-  if (rules::abilityUsed(t, 8)) {
-    const int score = std::clamp(adv::ability(t, row, 8), 1, data::modifiers::kScores);
-    rate += data::modifiers::modifier(t, data::modifiers::kAbility8FacilityFees, score);
-  }
-  return rate;
+  const int rate = list == PricedList::Appraise ? rules::appraisalFeePercent(t) : rules::uncurseFeePercent(t);
+  return rate + feeModifier(t, row);
 }
 
 void showPricedItems(Context& ctx) {

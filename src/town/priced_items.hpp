@@ -16,8 +16,8 @@ enum class PricedList { Sell = 0, Appraise = 1, Uncurse = 2 };
 void showPricedItems(Context& ctx);
 
 /// The fee or price rate of a priced list, in percent, for the adventurer of
-/// `row`. An eighth-ability score outside the fee table (1-40) counts as its
-/// nearest end.
+/// `row`: the selling price's plain rate, the fees' rates with the eighth
+/// ability's fee modifier (see `feeModifier`).
 int priceRate(const data::Tables& t, PricedList list, int row);
 
 }  // namespace tarno::town

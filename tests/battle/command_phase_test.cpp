@@ -8,6 +8,7 @@
 
 #include "battle/command_menu.hpp"
 #include "command_rig.hpp"
+#include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/keys.hpp"
@@ -242,6 +243,30 @@ TEST(Confirmation, BackOneWithNobodyAbleToActShowsItAgain) {
   EXPECT_EQ(r.commands(), std::nullopt);
   EXPECT_EQ(r.at(31, 6), "よろしいですか　?");
   EXPECT_EQ(r.command(1), 0);
+}
+
+/// A fit member with no hit points left cannot act: he is never asked, and
+/// back one passes over him to the member asked before.
+TEST(Confirmation, AFitMemberWithNoHitPointsIsPassedOver) {
+  struct Case {
+    const char* what;
+    Script script;
+    int asked;  // the member asked when the script ran out
+  };
+  const std::vector<Case> cases{
+      {"the first asked is member 2", Script{}, 2},
+      {"back one from the confirmation asks member 3", enter(enter(Script{})).key("8"), 3},
+      {"back one from member 3 asks member 2", enter(Script{}).key("b"), 2},
+      {"member 2 has nobody before him", Script{}.key("b"), 2},
+  };
+  for (const Case& c : cases) {
+    CommandRig r(c.script);
+    r.tables->CharacterTable(shell::party::memberRow(*r.tables, 1), data::adventurers::field::kHitPoints) = 0;
+    EXPECT_EQ(r.commands(), std::nullopt) << c.what;
+    const auto& name = data::adventurers::name(*r.tables, shell::party::memberRow(*r.tables, c.asked));
+    EXPECT_EQ(r.at(23, 6), sjis::toUtf8(name) + " は どうしますか ?") << c.what;
+    EXPECT_EQ(r.command(1), 0) << c.what;
+  }
 }
 
 TEST(Confirmation, TheTestPlayWinEmptiesEveryGroup) {

@@ -106,6 +106,21 @@ TEST(CharacterChoice, ClicksTakeTheColumnsFourPixelsWiderThanTheButtons) {
   EXPECT_TRUE(edit(Script().click(494, 386)).returned);
 }
 
+TEST(CharacterChoice, TheFillRowShowsItsKeyAndButtonWhateverTheItemSlots) {
+  for (const int itemSlots : {8, 10}) {
+    Edited e = edit(Script().key("0"), [itemSlots](data::Tables& t) { settings::setItemSlots(t, itemSlots); });
+    EXPECT_EQ(e.rig->screen().cell(39, 16).text, "X") << itemSlots;
+    const auto& log = e.rig->screen().drawLog();
+    EXPECT_NE(std::find_if(log.begin(), log.end(),
+                           [](const platform::DrawOp& op) {
+                             return op.kind == platform::DrawOp::Kind::Box && op.colour == 15 && op.x1 == 324 &&
+                                    op.y1 == 288 && op.x2 == 396 && op.y2 == 305;
+                           }),
+              log.end())
+        << itemSlots;
+  }
+}
+
 TEST(CharacterChoice, XFillsTheAbilitiesAndYBringsAnAdventurerOutsideThePartyToTown) {
   Edited filled = edit(Script().click(330, 300).key("0"), [](data::Tables& t) { settings::setNormalAbilityMaximum(t, 18); });
   for (int a = 1; a <= 8; ++a) EXPECT_EQ(adv::ability(filled.t(), 0, a), 18) << a;
@@ -189,6 +204,16 @@ TEST(NameEditor, AnEmptyAnswerKeepsANameAndIsAskedAgainWithoutOne) {
                       [](data::Tables& t) { t.CharacterNames(0) = ""; });
   EXPECT_EQ(asked.t().CharacterNames(0), "New");
   EXPECT_TRUE(asked.returned);
+}
+
+TEST(NameEditor, ANameTheFileCannotHoldIsAskedAgainInItsPlace) {
+  for (const std::string refused : {"Bob,Jr", "\"Q", "a:b"}) {
+    Edited e = edit(Script().key("1").line(refused));
+    EXPECT_FALSE(e.returned) << refused;
+    EXPECT_EQ(e.rig->at(0, 21), "もう一度入力してください") << refused;
+    EXPECT_EQ(e.rig->at(23, 20), "名前は何にしますか ?") << refused;
+    EXPECT_EQ(e.rig->at(0, 22).find("名前"), std::string::npos) << refused;
+  }
 }
 
 TEST(ClassEditor, ClicksAndKeysChooseAClassInUse) {

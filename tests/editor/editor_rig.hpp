@@ -19,6 +19,7 @@
 #include "data/tables.hpp"
 #include "editor/generator_stand_in.hpp"
 #include "editor/frame.hpp"
+#include "generator/map_maze.hpp"
 #include "platform/program_end.hpp"
 #include "data/builtin_words.hpp"
 #include "ui/waits.hpp"
@@ -81,7 +82,7 @@ struct EditorRig {
   Random random{1};
   Context ctx{rig.platform, *tables, random};
   editor::EditorRun work;
-  editor::EditorServices services{editor::generateStandIn};
+  editor::EditorServices services{editor::generateStandIn, generator::generateEveryMapFloor};
 };
 
 }  // namespace tarno::test

@@ -138,9 +138,9 @@ TEST(MapCreate, AnswersByKeyAndByClick) {
   for (Case& c : cases) {
     EditorRig e(std::move(c.input));
     e.tables->FilePrefix(1) = "D";
-    e.work.floor = 2;
+    e.work.map.editFloor = 2;
     e.run(EditorStep::MapCreate);
-    const std::string answer = e.exists("D-2F2.DAT") ? "yes" : e.row(10).find("ＭＡＰ") != std::string::npos ? "no" : "";
+    const std::string answer = e.exists("D-2F2.DAT") ? "yes" : e.row(5).find("地下何階を変更しますか ?") != std::string::npos ? "no" : "";
     EXPECT_EQ(answer, c.answer);
   }
 }
@@ -148,11 +148,16 @@ TEST(MapCreate, AnswersByKeyAndByClick) {
 TEST(MapCreate, YesWritesTheEmptyFloorAndLeavesItPlain) {
   EditorRig e(Script().key("y"));
   e.tables->FilePrefix(1) = "D";
-  e.work.floor = 12;
+  e.work.map.editFloor = 12;
   e.tables->FloorMap(3, 4, 5) = 7;
   e.tables->FloorTextStrings(2) = "old";
+  e.tables->ParameterBlock(data::pb::kTablesPrepared) = 1;
   e.run(EditorStep::MapCreate);
   EXPECT_TRUE(e.exists("D-CF2.DAT"));
+  // The next test play reads the floors again, and the new floor is edited.
+  EXPECT_EQ(e.tables->ParameterBlock(data::pb::kTablesPrepared).value(), 0);
+  EXPECT_EQ(e.at(55, 4), "どれにしますか ?");
+  EXPECT_EQ(e.at(0, 0).substr(0, std::string("地下12階").size()), "地下12階");
   EXPECT_EQ(e.tables->FloorMap(3, 4, 5).value(), 0);
   EXPECT_EQ(e.tables->FloorMap(0, 0, 0).value(), 0);
   EXPECT_EQ(e.tables->EditorParameterBlock(data::epb::kFloorOrUserKey).value(), 12);

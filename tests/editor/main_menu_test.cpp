@@ -48,7 +48,7 @@ TEST(MainMenu, TestPlayWithoutSavingWritesNothingAndAsksForTheTestPlay) {
 
 TEST(MainMenu, EveryEntryStillToComeShowsItsNameAndComesBackOn0) {
   const std::vector<std::pair<int, std::string>> entries{
-      {1, "ＳＹＳＴＥＭ"}, {2, "ＭＡＰ"}, {3, "ＭＯＮＳＴＥＲ"}, {4, "ＩＴＥＭ"}};
+      {1, "ＳＹＳＴＥＭ"}, {3, "ＭＯＮＳＴＥＲ"}, {4, "ＩＴＥＭ"}};
   for (const auto& [entry, name] : entries) {
     EditorRig shown(createdThen(Script().key(std::to_string(entry)).key("1")));
     shown.run();
@@ -152,7 +152,7 @@ TEST(MapDone, ClearsThePreviewModeAndOffersAnotherFloorOrTheMenu) {
     e.tables->FilePrefix(1) = "A";
     e.run(EditorStep::MapDone);
     EXPECT_EQ(e.tables->ParameterBlock(pb::kViewMode).value(), 0);
-    const std::string shows = e.row(10).find("ＭＡＰ") != std::string::npos       ? "map"
+    const std::string shows = e.row(5).find("地下何階を変更しますか ?") != std::string::npos       ? "map"
                               : e.at(27, 8) == "どれを変更しますか ?" ? "menu"
                               : e.at(32, 5) == "どうしますか ?"       ? ""
                                                                       : "?";

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/context.hpp"
 #include "core/error_of.hpp"
 #include "data/editor_parameter_block.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "data/files/editor_readers.hpp"
 #include "editor/new_scenario.hpp"
 #include "generator/floor_carver.hpp"
@@ -75,6 +77,21 @@ TEST(MapMaze, AFloorOutsideTheDungeonIsRefused) {
     map.tables->EditorParameterBlock(kFloorBeingMade) = floor;
     EXPECT_EQ(test::errorOf([&] { maze.carveFloor(); }), error::kInvalidArgument) << floor;
   }
+}
+
+TEST(MapMaze, AHandEditedDepthCountsAtMostThirtyFloorsAndBelowOneNone) {
+  MapRig deep(30);
+  data::settings::setDungeonDepth(*deep.tables, 31);
+  MapMazeGenerator maze(*deep.tables, deep.random);
+  deep.tables->EditorParameterBlock(kFloorBeingMade) = 30;
+  maze.carveFloor();
+  deep.tables->EditorParameterBlock(kFloorBeingMade) = 31;
+  EXPECT_EQ(test::errorOf([&] { maze.carveFloor(); }), error::kInvalidArgument);
+
+  MapRig none(1);
+  data::settings::setDungeonDepth(*none.tables, 0);
+  generateEveryMapFloor(none.context);
+  EXPECT_FALSE(std::filesystem::exists(none.rig.folder.path() / "B-1F2.DAT"));
 }
 
 TEST(MapMaze, CarvesWhatTheSharedCarverCarvesForTheMapEditor) {

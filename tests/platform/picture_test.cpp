@@ -79,6 +79,42 @@ TEST_F(PictureTest, RejectsBytesThatAreNotABmp) {
     EXPECT_FALSE(decodeBmp(bytes).has_value()) << bytes.size() << " bytes";
 }
 
+/// An RLE8 BMP of the declared size holding nothing but the end code: 1,080
+/// bytes whatever the size it declares.
+std::string emptyRle8(std::int32_t width, std::int32_t height) {
+  std::string bytes(1080, '\0');
+  const auto put = [&bytes](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put(2, 1080);
+  put(10, 1078);  // the pixels follow the 256-colour palette
+  put(14, 40);
+  put(18, static_cast<std::uint32_t>(width));
+  put(22, static_cast<std::uint32_t>(height));
+  bytes[26] = 1;  // one plane
+  bytes[28] = 8;
+  put(30, 1);  // RLE8
+  put(34, 2);
+  bytes[1079] = 1;  // 00 01: the end of the picture
+  return bytes;
+}
+
+TEST_F(PictureTest, RefusesADeclaredSizeBeyondTheBoundBeforeDecoding) {
+  struct Case {
+    std::int32_t width, height;
+    bool taken;
+  };
+  for (const Case& c : {Case{30000, 30000, false}, Case{4097, 1, false}, Case{1, -4097, false},
+                        Case{4096, 2, true}, Case{2, -4096, true}, Case{0, 5, false}}) {
+    EXPECT_EQ(decodeBmp(emptyRle8(c.width, c.height)).has_value(), c.taken) << c.width << " x " << c.height;
+  }
+  std::ofstream(folder.path() / "G.BMP", std::ios::binary) << emptyRle8(30000, 30000);
+  EXPECT_EQ(errorOf([&] { picture.load(files, "G.BMP"); }), error::kBadPicture);
+  EXPECT_FALSE(picture.held());
+}
+
 TEST_F(PictureTest, LoadsByNameWhateverItsCaseAndDrawsStretched) {
   makeBmp(folder.path() / "Title.bmp", SDL_PIXELFORMAT_RGB24);
   picture.load(files, "TITLE.BMP");

@@ -325,6 +325,16 @@ TEST_F(SdlDeviceTest, ALinePromptTypesThroughTheInputMethodAndEndsIt) {
   EXPECT_EQ(key, "2");
 }
 
+TEST(SdlDeviceScale, TheLargestWholeScaleThatFitsTheUsableArea) {
+  struct Case {
+    int width, height, scale;
+  };
+  for (const Case& c : {Case{1366, 738, 1}, Case{1366, 768, 1}, Case{1600, 1200, 2}, Case{1280, 864, 2},
+                        Case{1279, 864, 1}, Case{1920, 1050, 2}, Case{3840, 2110, 4}, Case{600, 400, 1}}) {
+    EXPECT_EQ(SdlDevice::scaleToFit(c.width, c.height), c.scale) << c.width << " x " << c.height;
+  }
+}
+
 TEST_F(SdlDeviceTest, RejectsAScaleBelowOne) { EXPECT_THROW(SdlDevice("tarno", 0), std::invalid_argument); }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,10 +32,11 @@ namespace pb = data::pb;
 
 struct TownRig : test::PartyRig {
   using PartyRig::PartyRig;
+  Handovers handovers;
   /// Runs the hub; the step it leaves for, or Ended when the script ran out.
   Step hub() {
     try {
-      return townHub(ctx, state);
+      return townHub(ctx, state, handovers.town);
     } catch (const ProgramEnd&) {
       return Step::Ended;
     }
@@ -136,7 +138,7 @@ TEST(TownHub, UnbuiltPlacesShowTheirNameAndComeBackOnZero) {
     std::string name;
   };
   std::vector<Case> cases;
-  cases.push_back({Script().key("1"), "居酒屋"});
+  cases.push_back({Script().key("2"), "商店"});
   cases.push_back({Script().click(313, 80), "冒険者ギルド"});
   cases.push_back({Script().key("5"), "宮殿"});
   for (Case& c : cases) {
@@ -147,6 +149,23 @@ TEST(TownHub, UnbuiltPlacesShowTheirNameAndComeBackOnZero) {
   TownRig back(Script().key("2").key("0"), 2, 1);
   back.hub();
   EXPECT_NE(back.row(2).find("どこへ行きますか ?"), std::string::npos);
+}
+
+TEST(TownHub, ThePubTheInnAndTheTempleAreHandedOverAndLeadBackToTheTown) {
+  struct Case {
+    std::string key;
+    std::string music;
+  };
+  const std::vector<Case> cases{{"1", "-PUB."}, {"3", "-HOTEL."}, {"4", "-GOD."}};
+  for (const Case& c : cases) {
+    TownRig r(Script().key(c.key).key("0"), 2, 1);
+    r.touch("1-CITY.MID");
+    EXPECT_EQ(r.hub(), Step::Ended);
+    const std::vector<std::string> log = r.mediaLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& e) { return e.find(c.music) != std::string::npos; }))
+        << c.key;
+    EXPECT_NE(r.row(2).find("どこへ行きますか ?"), std::string::npos) << c.key;
+  }
 }
 
 TEST(TownHub, ANewDescentAgesTheMembersOutsideTestPlay) {
@@ -204,11 +223,15 @@ TEST(TownHub, SaveAndEndRewritesTheUserFileAndAFailedSaveIsAnErrorThatKeepsTheOl
   EXPECT_EQ(failing.fileText("1-C2.DAT"), "\n");
 }
 
-TEST(MemberChooser, LeavingClosesTheMusicAndGoesToTheHub) {
-  TownRig r(Script{});
-  r.tables->ParameterBlock(pb::kSoundFormat) = 1;
-  EXPECT_EQ(leaveFacility(r.ctx), Step::TownHub);
-  EXPECT_EQ(r.mediaLog(), (std::vector<std::string>{"CLOSE WAVE1"}));
+TEST(TownHub, AFacilityLeftThroughItsChooserIsClosedOnceAndTheDangerTargetsAreRecounted) {
+  TownRig r(Script().key("3").key("0"), 2, 2);
+  r.touch("1-CITY.MID");
+  r.tables->ResistanceTargets(0, 0) = -99;
+  EXPECT_EQ(r.hub(), Step::Ended);
+  const std::vector<std::string> log = r.mediaLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "CLOSE MIDI1"), 2) << "the town's, then the inn's";
+  EXPECT_NE(r.tables->ResistanceTargets(0, 0), -99);
+  EXPECT_NE(r.row(2).find("どこへ行きますか ?"), std::string::npos);
 }
 
 }  // namespace

@@ -25,12 +25,14 @@ class CellAssignmentTest : public testing::Test {
 
 TEST_F(CellAssignmentTest, SetsNumbersAndTextsOfTheStoredTables) {
   set("TermTable,0=試練の迷宮");
-  set("ItemTable,5,3=12.5");
+  set("ItemTable,5,3=-939999");
+  set("ClassLevelCoefficients,2=1.77405");
   set("CharacterCounters,19,5=1999999999");
   set("ExploredMarks,19,0,5=-3");
   set("ItemNames,7,1=Long Sword +1=x");  // the value runs to the end
   EXPECT_EQ(t.TermTable(0), "試練の迷宮"_sj);
-  EXPECT_EQ(double(t.ItemTable(5, 3)), 12.5);
+  EXPECT_EQ(double(t.ItemTable(5, 3)), -939999);
+  EXPECT_NEAR(double(t.ClassLevelCoefficients(2)), 1.77405, 1e-6);
   EXPECT_EQ(t.CharacterCounters(19, 5).value(), 1999999999);
   EXPECT_EQ(double(t.ExploredMarks(19, 0, 5)), -3);
   EXPECT_EQ(t.ItemNames(7, 1), "Long Sword +1=x");

@@ -42,9 +42,9 @@ TEST_F(FloorEditsTest, AnEventReplacesTheSettingAndKeepsWallsAndRoom) {
   for (int j = 0; j < 4; ++j) EXPECT_EQ(fl::parameter(t, 4, 6, fl::kFirstSetting, j), (std::vector{7, 0, 2, 0})[j]) << j;
   expectWallsAndRoomKept();
 
-  applySquareEvent(t, parseSquareEvent("2,4,6,1,19,3,4,0,99999"));
+  applySquareEvent(t, parseSquareEvent("2,4,6,1,19,3,4,0,9399"));
   EXPECT_EQ(fl::eventCode(t, 4, 6, fl::kSecondSetting), fl::kMessage);
-  EXPECT_EQ(fl::parameter(t, 4, 6, fl::kSecondSetting, 3), 99999);
+  EXPECT_EQ(fl::parameter(t, 4, 6, fl::kSecondSetting, 3), 9399);
   EXPECT_EQ(fl::eventCode(t, 4, 6, fl::kFirstSetting), fl::kMonsterOnEntry);
 }
 

@@ -116,6 +116,12 @@ TEST(TarnoFixture, BadOptionsGiveTheUsage) {
       dir + "--slot 1 --floors 2 --event 3,1,1,0,7",
       dir + "--slot 1 --format 1 --event 1,1,1,1,7",
       dir + "--slot 1 --event 1,1,1,0,7,1,2,3,4,5",
+      // Values the files would not give back exactly.
+      dir + "--slot 1 --event 1,1,2,0,8,0,9999,9999",
+      dir + "--slot 1 --event 1,1,2,0,8,9400",
+      dir + "--slot 1 --set SystemSettings,5=940000",
+      dir + "--slot 1 --set MonsterTable,0,7=-940000",
+      dir + "--slot 1 --set ItemTable,5,3=2.5",
       dir + "--slot 1 --floors 2 --text 3,0,a",
       dir + "--slot 1 --text 1,0,あいうえおかきくけこさしすせそ",
       dir + "--slot 1 --dir " + folder.path().string(),
@@ -216,6 +222,24 @@ TEST_P(TarnoFixtureReadBack, CellsEventsAndTextsAreWrittenAsAsked) {
   EXPECT_EQ(fl::parameter(*t, 7, 8, fl::kFirstSetting, 1), 3);
   EXPECT_EQ(t->FloorTextStrings(0), "北へ進め"_sj + std::string(20, ' '));
   EXPECT_EQ(fl::eventCode(*t, 1, 1, fl::kFirstSetting), fl::kUpStairs);
+}
+
+TEST_P(TarnoFixtureReadBack, TheLargestValuesAcceptedReadBackExactly) {
+  const int format = GetParam();
+  test::TempFolder folder;
+  const ToolRun run = runFixture(dirOption(folder) + "--slot 3 --format " + std::to_string(format) +
+                                 " --set ItemTable,5,3=939999 --set ItemTable,5,4=-939999"
+                                 " --set ClassLevelCoefficients,1=1.77405 --event 1,1,2,0,8,9399,9399,9399,9399");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  auto t = readBack(folder.path(), "3", format);
+  EXPECT_EQ(double(t->ItemTable(5, 3)), 939999);
+  EXPECT_EQ(double(t->ItemTable(5, 4)), -939999);
+  EXPECT_NEAR(double(t->ClassLevelCoefficients(1)), 1.77405, 1e-5);
+  namespace fl = data::floor;
+  platform::FileSystem fs(folder.path(), folder.path() / "drives");
+  ASSERT_EQ(files::readEditorFloor(fs, *t, "3", 1), files::FloorRead::Loaded);
+  EXPECT_EQ(fl::eventCode(*t, 1, 2, fl::kFirstSetting), 8);
+  for (int j = 0; j < fl::kParameterCount; ++j) EXPECT_EQ(fl::parameter(*t, 1, 2, fl::kFirstSetting, j), 9399) << j;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, TarnoFixtureReadBack, testing::Values(1, 2));

@@ -34,8 +34,7 @@ TEST(AgeCheck, RetiresOnlyPastTheLifeSpan) {
     r.tables->RaceTable(0, 10) = c.lifeSpanCell;
     r.tables->CharacterTable(0, 6) = c.days - 32000;
     r.tables->ParameterBlock(pb::kCharacter) = 0;
-    r.state.chosenMember = 1;
-    EXPECT_EQ(checkAge(r.ctx, r.state.chosenMember, r.state.promptBlink), c.retires) << c.days;
+    EXPECT_EQ(checkAge(r.ctx, 1, r.state.promptBlink), c.retires) << c.days;
     EXPECT_EQ(r.tables->PartyState(0), c.retires ? 2 : 3);
     if (c.retires) {
       EXPECT_EQ(r.tables->CharacterTable(0, 0), 30000);

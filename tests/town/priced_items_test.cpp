@@ -87,11 +87,11 @@ TEST(PricedItems, ShowsNumberMarkNameAndAmount) {
   EXPECT_EQ(r.at(47, 22, 9), " 12500000");
 }
 
-TEST(PricedItems, TheFeeRateUsesTheEighthAbilityWithinTheTable) {
+TEST(PricedItems, TheFeeRateAddsTheEighthAbilitysModifierWithinTheTableOnly) {
   struct Case {
     int score, rate;
   };
-  const std::vector<Case> cases{{0, 21}, {1, 21}, {20, 40}, {40, 60}, {82, 60}, {99, 60}};
+  const std::vector<Case> cases{{0, 40}, {1, 21}, {20, 40}, {40, 60}, {82, 40}, {99, 40}};
   for (const Case& c : cases) {
     PricedListRig r;
     r.t.SystemSettings(51) = 40;

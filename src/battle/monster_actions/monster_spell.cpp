@@ -52,7 +52,6 @@ Payment payUse(data::Tables& t, const Actor& a, int spell, int first) {
 }  // namespace
 
 void castMonsterSpell(const MonsterTurn& turn, int code) {
-  if (!turn.spells.castsCarriedOut()) return;
   data::Tables& t = turn.ctx.tables;
   const Actor& a = turn.actor;
   const int spell = num::whole(ba::memberState(t, a.g, a.m, ba::member::kSpell));

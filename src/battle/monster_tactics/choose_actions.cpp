@@ -77,11 +77,11 @@ bool canAct(const data::Tables& t, int g, int m) {
 
 }  // namespace
 
-void chooseActions(Context& ctx, BattleState& state, bool castsPossible) {
+void chooseActions(Context& ctx, BattleState& state) {
   data::Tables& t = ctx.tables;
   moveGuardStates(t, state);
   if (state.surprise == Surprise::kByParty) return loseTheRound(t, state);
-  Phase phase{ctx, state, castsPossible};
+  Phase phase{ctx, state};
   TacticsValues& v = state.monsterTactics;
   v.castableMembers = castableMembers(t);
   v.classic = classicTactics(t);

@@ -8,8 +8,7 @@
 
 namespace tarno::battle {
 
-/// The monster phase's choice. `castsPossible` false (while monster casts
-/// cannot be carried out) makes every member's spell capacity count as empty.
-void chooseActions(Context& ctx, BattleState& state, bool castsPossible);
+/// The monster phase's choice.
+void chooseActions(Context& ctx, BattleState& state);
 
 }  // namespace tarno::battle

@@ -67,8 +67,7 @@ struct Classic {
   }
 
   SchoolTry trySchool(const School& school, int schoolLevel) {
-    const bool empty = !phase.castsPossible || (ba::memberState(t(), g, m, school.first) < 1 &&
-                                                ba::memberState(t(), g, m, school.first + 1) < 1);
+    const bool empty = ba::memberState(t(), g, m, school.first) < 1 && ba::memberState(t(), g, m, school.first + 1) < 1;
     if (empty) return SchoolTry::kNextSchool;
     if (phase.draw() * 100 < 25 && monster.type != school.faithfulType) return SchoolTry::kNextSchool;
     const int living = livingMembers(t(), g);

@@ -55,7 +55,6 @@ bool withinMeleeReach(const data::Tables& t, const Monster& monster, int g) {
 }
 
 bool hasSpellCapacity(const Phase& phase, int g, int m) {
-  if (!phase.castsPossible) return false;
   for (int f = ba::member::kHolyCapacity; f < ba::member::kMagicCapacity + 2; ++f)
     if (ba::memberState(phase.t(), g, m, f) != 0) return true;
   return false;

@@ -30,9 +30,6 @@ struct PlanTable {
 struct Phase {
   Context& ctx;
   BattleState& state;
-  /// False while monster casts cannot be carried out: every member's spell
-  /// capacity then counts as empty wherever the choice looks at it.
-  bool castsPossible = true;
   PlanTable plans{};
 
   data::Tables& t() const { return ctx.tables; }

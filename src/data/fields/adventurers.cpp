@@ -65,6 +65,23 @@ void setName(Tables& t, int row, std::string_view name) {
 
 bool isFree(const Tables& t, int row) { return get(t, row, field::kCondition) == condition::kFree; }
 
+void resetForCreation(Tables& t, int row) {
+  constexpr int kLastCleared = field::kFirstExtension - 1;
+  constexpr double kFloorMark = 10000;
+  for (int f = field::kIdentity; f <= kLastCleared; ++f) {
+    const bool marked = (f == field::kFirstAbilities || f == field::kFirstAbilities + 1) && get(t, row, f) >= kFloorMark;
+    put(t, row, f, marked ? kFloorMark : 0);
+  }
+  put(t, row, field::kAge, -kAgeOffset);
+  for (int c = counter::kExperience; c <= counter::kMagicPointsMax; ++c) t.CharacterCounters(row, c) = 0;
+  put(t, row, field::kCondition, condition::kFit);
+}
+
+void freeRow(Tables& t, int row) {
+  t.CharacterNames(row) = Text();
+  put(t, row, field::kCondition, condition::kFree);
+}
+
 bool canAct(const Tables& t, int row) {
   const double v = get(t, row, field::kCondition);
   constexpr int kFitAndPoisoned = 1001;
@@ -137,7 +154,9 @@ void setEveryMagicSchoolOpen(Tables& t, int row, bool open) {
 }
 
 int ability(const Tables& t, int row, int a) { return getPair(t, row, abilityField(a), abilityPair(a)); }
-void setAbility(Tables& t, int row, int a, int v) { putPair(t, row, abilityField(a), abilityPair(a), v); }
+void setAbility(Tables& t, int row, int a, int v) {
+  putPair(t, row, abilityField(a), abilityPair(a), std::clamp(v, kLeastAbility, kMostAbility));
+}
 
 bool guardedTreasureTaken(const Tables& t, int floor) {
   const MarkCell c = markCell(floor);

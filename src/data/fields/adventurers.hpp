@@ -49,6 +49,8 @@ inline constexpr int kGoldCap = 1000000000;
 inline constexpr int kKillsCap = 30001;  ///< shown as "GREAT"
 inline constexpr std::size_t kNameBytes = 12;
 inline constexpr int kItemSlotCount = 10;
+inline constexpr int kLeastAbility = 0;
+inline constexpr int kMostAbility = 99;
 inline constexpr int kKnownSpellCount = 80;  ///< 1-40 holy, 41-80 magic
 
 // --- name: empty marks a free row --------------------------------------------
@@ -71,6 +73,12 @@ inline constexpr int kMarkedDead = 19000;
 }  // namespace condition
 
 bool isFree(const Tables& t, int row);
+/// Claims the row for a new adventurer: fields 1-39 and the counters 0, the
+/// age 15 years and 0 days, a floor mark above fields 10 and 11 kept as
+/// exactly 10000, the condition fit. Fields 40-54 and the name stay.
+void resetForCreation(Tables& t, int row);
+/// Frees the row: the name empty and the condition 0; the rest stays.
+void freeRow(Tables& t, int row);
 /// Only a fit adventurer, poisoned or not (1 or 1001), can act and earns
 /// battle experience.
 bool canAct(const Tables& t, int row);
@@ -164,7 +172,8 @@ inline constexpr int kLuck = 7;       ///< trap avoidance, the danger targets, t
 inline constexpr int kBefriend = 8;   ///< the negotiation
 }  // namespace abilities
 
-/// Ability a (1-8), 0-99.
+/// Ability a (1-8), 0-99. The setter holds the value to 0-99: a value
+/// outside would spill into the other ability of the field or the part above.
 int ability(const Tables& t, int row, int a);
 void setAbility(Tables& t, int row, int a, int v);
 

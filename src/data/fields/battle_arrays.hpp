@@ -69,6 +69,7 @@ inline constexpr int kGauntlets = 7;
 inline constexpr int kAccessory = 8;
 inline constexpr int kArmourClass = 9;   ///< before the party's protection (`CharacterTable` field 8)
 inline constexpr int kFirstAbility = 10;  ///< 10-17 the battle values of abilities 1-8
+inline constexpr int kSpellResistance = 19;  ///< the spell resistance spells gave the member, %
 inline constexpr int kSpellSeal = 20;
 inline constexpr int kPendingDrain = 21;  ///< 1000 × levels spell costs took + all levels lost
 inline constexpr int kDamageBonus = 22;
@@ -142,6 +143,14 @@ inline void setNextLevelExperience(Tables& t, double v) { t.ExperienceWork(0) = 
 /// among the living when it is won.
 inline std::int32_t battleExperience(const Tables& t) { return t.ExperienceWork(1).value(); }
 inline void setBattleExperience(Tables& t, double v) { t.ExperienceWork(1) = v; }
+
+// --- a monster member's fall to the party ----------------------------------------
+
+/// Books member m of group g as slain by the adventurer of roster row
+/// `killerRow`: its HP become 0 (it keeps its place until the round ends),
+/// the killer's kills and the battle's experience grow, the group's count of
+/// slain members rises and its size falls, not below 0.
+void bookFall(Tables& t, int g, int m, int killerRow);
 
 // --- party slots (row 0-7 of slot 1-8) ---------------------------------------------
 

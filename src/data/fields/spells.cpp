@@ -30,6 +30,7 @@ constexpr int kLightParameterField = field::kFirstParameter + 1;
 bool isHoly(int spell) { return (spell >= 1 && spell <= 40) || (spell >= 81 && spell <= 100); }
 
 bool useFlag(const Tables& t, int spell) { return digits::digit(cell(t, spell, 0), kUnitsDigit) == 1; }
+int useDigit(const Tables& t, int spell) { return digits::digit(cell(t, spell, 0), kUnitsDigit); }
 void setUseFlag(Tables& t, int spell, bool on) { setDigit(cell(t, spell, 0), kUnitsDigit, on ? 1 : 0); }
 int learningRate(const Tables& t, int spell) {
   return digits::below(digits::from(cell(t, spell, 0), kRateDigit), kLowThree);

@@ -35,6 +35,9 @@ enum CostCode : int {
 };
 
 bool useFlag(const Tables& t, int spell);
+/// The use digit itself: a hand-edited digit other than 0 or 1 still marks
+/// the spell as offered where a rule tests the digit for "not 0".
+int useDigit(const Tables& t, int spell);
 void setUseFlag(Tables& t, int spell, bool on);
 int learningRate(const Tables& t, int spell);
 void setLearningRate(Tables& t, int spell, int percent);

@@ -43,6 +43,7 @@ constexpr int kTownEntry = 35;
 
 /// Whether the choice screen offers entry 1-35 (the town entry aside).
 bool offered(const data::Tables& t, int row, int entry) {
+  if (entry == kFillAbilitiesEntry) return true;
   if (entry < 1 || entry > settings::itemSlots(t) + kSpellMemoryEntry) return false;
   if (entry == 3) return settings::alignmentUsed(t);
   if (entry == 4) return settings::sexesUsed(t);
@@ -169,7 +170,7 @@ void editCharacter(Context& ctx) {
       entry = input.clicked ? entryOfClick(lastClick(ctx)) : entryOfKey(input.key);
       if (entry == kLeave) return;
       if (entry == kNoEntry) continue;
-      if (entry == kTownEntry || entry == kFillAbilitiesEntry || entry == kSpellMemoryEntry || offered(t, row, entry)) break;
+      if (entry == kTownEntry || entry == kSpellMemoryEntry || offered(t, row, entry)) break;
       printQuestion(ctx.io.screen());
     }
     if (entry == kTownEntry) {

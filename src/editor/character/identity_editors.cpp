@@ -101,8 +101,10 @@ void editName(Context& ctx, int row) {
   ui::printAt(screen, 29, 22, "１２字（全角６字）以内"_sj);
   for (;;) {
     screen.setColour(7);
-    screen.locate(23, 20);
-    const std::string answer = ctx.io.lineInput("名前は何にしますか ?  "_sj, platform::LineKind::FileText);
+    constexpr platform::Platform::TextCell kQuestion{23, 20};
+    screen.locate(kQuestion.column, kQuestion.row);
+    const std::string answer =
+        ctx.io.lineInput("名前は何にしますか ?  "_sj, platform::LineKind::FileText, kQuestion);
     if (answer.empty()) {
       if (adv::name(t, row).empty()) continue;
       return;

@@ -230,6 +230,18 @@ SdlDevice::SdlDevice(const std::string& title, int scale) {
   state_ = std::make_unique<State>(title, scale);
 }
 
+SdlDevice::SdlDevice(const std::string& title) {
+  const VideoSystem video;
+  SDL_Rect usable{0, 0, kSurfaceWidth, kSurfaceHeight};
+  // With no display to ask, the surface's own size.
+  SDL_GetDisplayUsableBounds(0, &usable);
+  state_ = std::make_unique<State>(title, scaleToFit(usable.w, usable.h));
+}
+
+int SdlDevice::scaleToFit(int usableWidth, int usableHeight) {
+  return std::max(1, std::min(usableWidth / kSurfaceWidth, usableHeight / kSurfaceHeight));
+}
+
 SdlDevice::~SdlDevice() = default;
 
 void SdlDevice::setTitle(std::string_view utf8) { SDL_SetWindowTitle(state_->window.get(), std::string(utf8).c_str()); }

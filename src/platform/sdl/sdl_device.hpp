@@ -16,6 +16,12 @@ class SdlDevice : public Device {
   /// Opens the window titled `title` (UTF-8) at `scale` times the surface
   /// size. Throws std::runtime_error when SDL cannot start.
   SdlDevice(const std::string& title, int scale);
+  /// Opens the window at the largest whole scale that fits the display's
+  /// usable area (`scaleToFit`).
+  explicit SdlDevice(const std::string& title);
+  /// The largest whole scale at which the surface fits an area of that size,
+  /// at least 1: whole scales keep every pixel a sharp square.
+  static int scaleToFit(int usableWidth, int usableHeight);
   ~SdlDevice() override;
   SdlDevice(const SdlDevice&) = delete;
   SdlDevice& operator=(const SdlDevice&) = delete;

@@ -47,19 +47,18 @@ void takeOutItem(data::Tables& t, int row, int slot) {
   cell(last) = 0;
 }
 
-int carriedCount(const data::Tables& t, int row) {
-  int n = 0;
-  for (int slot = 1; slot <= itemSlotCount(t); ++slot) {
-    if (adv::itemNumber(t, row, slot) != data::items::kNoItem) ++n;
-  }
-  return n;
-}
-
-int carriedSlot(const data::Tables& t, int row, int m) {
-  for (int slot = 1; slot <= itemSlotCount(t); ++slot) {
-    if (adv::itemNumber(t, row, slot) != data::items::kNoItem && --m == 0) return slot;
+int occupiedSlot(const data::Tables& t, int row, int n) {
+  const int slots = std::min(settings::itemSlots(t), adv::kItemSlotCount);
+  for (int slot = 1; slot <= slots; ++slot) {
+    if (adv::itemNumber(t, row, slot) != data::items::kNoItem && --n == 0) return slot;
   }
   return 0;
+}
+
+int carriedCount(const data::Tables& t, int row) {
+  int n = 0;
+  while (occupiedSlot(t, row, n + 1) != 0) ++n;
+  return n;
 }
 
 }  // namespace tarno::shell::party

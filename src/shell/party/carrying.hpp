@@ -27,11 +27,13 @@ int firstFreeSlot(const data::Tables& t, int row);
 /// one slot and the last slot (`itemSlotCount`) becomes 0. A slot outside them changes nothing.
 void takeOutItem(data::Tables& t, int row, int slot);
 
-/// The carried items of roster row `row` are the slots whose item number is
-/// not 0, counted in slot order; an item used up into nothing may leave a
-/// hole (0 or 10000) before later items, which counts as no item.
+/// The item slot (1 up to the scenario's slot count) of roster row `row`
+/// that holds its n-th item (n from 1), counting only slots whose item
+/// number is not 0, so that a hole a broken item left is passed over; 0
+/// when there is no n-th item.
+int occupiedSlot(const data::Tables& t, int row, int n);
+
+/// How many item slots of roster row `row` hold an item (item number not 0).
 int carriedCount(const data::Tables& t, int row);
-/// The slot (1 up) of the m-th carried item (m from 1), or 0 when there is none.
-int carriedSlot(const data::Tables& t, int row, int m);
 
 }  // namespace tarno::shell::party

@@ -115,13 +115,5 @@ TEST(MonsterSpell, ASealedCasterStillPaysAUseItHas) {
   EXPECT_EQ(f.capacity(ba::member::kSpellFailed), 1);
 }
 
-TEST(MonsterSpell, WithoutSpellEffectsNothingIsPaidOrCast) {
-  Cast f;
-  f.spells.cast = {};
-  f.prepare(0, 0, 3, 2345, 0);
-  f.act({});
-  EXPECT_EQ(f.capacity(ba::member::kMagicCapacity), 2345);
-}
-
 }  // namespace
 }  // namespace tarno::battle::test

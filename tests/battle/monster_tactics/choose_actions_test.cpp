@@ -13,7 +13,7 @@ namespace ba = data::battle;
 namespace adv = data::adventurers;
 
 struct MonsterPhase : TacticsTest {
-  void choose(bool castsPossible = true) { chooseActions(r.ctx, state, castsPossible); }
+  void choose() { chooseActions(r.ctx, state); }
 };
 
 TEST_F(MonsterPhase, AfterThePartysSurpriseEveryPlaceDoesNothingWithoutADraw) {
@@ -101,9 +101,9 @@ TEST_F(MonsterPhase, EveryPlaceOfAGroupHasItsTurnAndAbsentPlacesMoveTheRotatingS
   EXPECT_FALSE(state.monsterTactics.classic);
 }
 
-// A spell-weight-6 monster with a spell and casts left, which casts when casts
-// are carried out and, while they are not, acts as one without spells.
-TEST_F(MonsterPhase, WhileCastsCannotBeCarriedOutAMonsterActsAsOneWithoutSpells) {
+// A spell-weight-6 monster with a spell, which casts while its capacity holds
+// a cast and, once the capacity is empty, acts as one without spells.
+TEST_F(MonsterPhase, AMonsterWithAnEmptyCapacityActsAsOneWithoutSpells) {
   clearSpells();
   spell(41, 1, data::spells::magic::kFire, 1, 6, 1);
   data::monsters::setActionPattern(t, 0, 26);  // spell weight 6
@@ -115,22 +115,22 @@ TEST_F(MonsterPhase, WhileCastsCannotBeCarriedOutAMonsterActsAsOneWithoutSpells)
   t.MonsterTable(0, 12) = 0;
   t.MonsterTable(0, 13) = 0;
   data::settings::setArmourClassRule(t, 1);
-  const auto form = [&] {
+  const auto form = [&](int capacity) {
     r.formGroup(0, 0, 1);
-    ba::setMemberState(t, 0, 0, ba::member::kMagicCapacity, 1);
+    ba::setMemberState(t, 0, 0, ba::member::kMagicCapacity, capacity);
   };
-  form();
+  form(0);
   draws({0.0f, 0.5f,   // front target slot 1
          0.0f, 0.0f,   // no call for help; no gaze to fall back on: nothing
          0.0f});       // nothing becomes melee, on no slot
-  choose(false);
+  choose();
   EXPECT_EQ(action(0, 0), ba::actionCode(ba::kActionMelee, 0));
-  form();
+  form(1);
   draws({0.0f, 0.5f,   // front target slot 1
          0.5f, 0.0f,   // the spell gates
          0.5f, 0.5f,   // melee does not win
          0.0f});       // the keep test
-  choose(true);
+  choose();
   EXPECT_EQ(action(0, 0), ba::actionCode(ba::kActionSpell, 1));
   EXPECT_EQ(ba::memberState(t, 0, 0, ba::member::kSpell), 41);
 }
@@ -152,7 +152,7 @@ TEST(MonsterPhaseInABattle, EveryPlaceOfEveryGroupGetsAnAction) {
   BattleSides sides = standInSides(magic::spellRoutines());
   int rounds = 0;
   sides.chooseActions = [&rounds](Context& ctx, BattleState& state) {
-    chooseActions(ctx, state, false);
+    chooseActions(ctx, state);
     ++rounds;
     for (int g = 0; g < ba::kGroups; ++g)
       for (int m = 0; m < ba::kGroupPlaces; ++m) {

@@ -123,11 +123,10 @@ TEST_F(Classic, AFewLivingMembersCallForHelpThreeTimesInFour) {
   EXPECT_EQ(classic(20, {0.76f, 0.9f, 0.9f, 0.9f, 0.9f}), 20);
 }
 
-TEST_F(Classic, NoSpellsWhileMonsterCastsCannotBeCarriedOut) {
+TEST_F(Classic, NoSpellsWithAnEmptyCapacity) {
   spell(41, 1, sp::magic::kFire, 1, 0, 0);
   mon::setMagicSpellLevel(t, 0, 1);
-  capacity(ba::member::kMagicCapacity, 1);
-  phase.castsPossible = false;
+  capacity(ba::member::kMagicCapacity, 0);
   EXPECT_EQ(classic(20, {0.9f, 0.9f, 0.9f, 0.9f}), 20);
 }
 

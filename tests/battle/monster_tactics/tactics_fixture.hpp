@@ -51,7 +51,7 @@ struct TacticsTest : ::testing::Test {
   data::Tables& t = *r.tables;
   BattleState state;
   TacticsValues& v = state.monsterTactics;
-  tactics::Phase phase{r.ctx, state, true};
+  tactics::Phase phase{r.ctx, state};
 };
 
 }  // namespace tarno::battle::test

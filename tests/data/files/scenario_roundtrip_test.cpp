@@ -257,6 +257,64 @@ TEST_F(ScenarioRoundTrip, AFailedFirstSaveLeavesNoFileBehind) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("")), {}), 0);
 }
 
+TEST_F(ScenarioRoundTrip, ASaveSucceedsWhereTheFileSystemHasNoHardLinks) {
+  saved();
+  auto t = fresh();
+  fillScenario(*t, 22);
+  files->refuseLinks(true);
+  writeScenario(*files, *t, random, kSlot);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("")), {}), 2);
+  auto got = fresh();
+  ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+  expectSameScenario(*t, *got);
+}
+
+/// A save killed after any of its steps, with and without hard links: the
+/// next read of the folder leaves the whole old pair (until the new pair
+/// stands and its journal is gone) or the whole new pair, and nothing else.
+struct StoppedSave {
+  int step;
+  bool links;
+  bool newPair;
+};
+
+class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithParamInterface<StoppedSave> {};
+
+TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
+  auto first = saved();
+  auto t = fresh();
+  fillScenario(*t, 23);
+  files->refuseLinks(!GetParam().links);
+  files->stopSaveAfterStep(GetParam().step);
+  EXPECT_THROW(writeScenario(*files, *t, random, kSlot), platform::SaveStopped);
+  files->stopSaveAfterStep(0);
+
+  auto probed = fresh();
+  probeSlotFormats(*files, *probed);
+  EXPECT_EQ(probed->SlotFormats(*slotOfCharacter(kSlot)), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("")), {}), 2);
+  auto got = fresh();
+  ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+  // The tables keep what the save stored in them (keys, checks), as after a
+  // save that completed.
+  expectSameScenario(GetParam().newPair ? *t : *first, *got);
+}
+
+// Steps: system file written, user file written, journal, system file kept,
+// user file kept, system file put in place, user file put in place, journal
+// removed.
+INSTANTIATE_TEST_SUITE_P(Steps, ScenarioStoppedSave,
+                         ::testing::Values(StoppedSave{1, true, false}, StoppedSave{2, true, false},
+                                           StoppedSave{3, true, false}, StoppedSave{4, true, false},
+                                           StoppedSave{5, false, false}, StoppedSave{6, true, false},
+                                           StoppedSave{6, false, false}, StoppedSave{7, true, false},
+                                           StoppedSave{4, false, false}, StoppedSave{7, false, false},
+                                           StoppedSave{8, true, true}, StoppedSave{8, false, true}),
+                         [](const auto& info) {
+                           return "AfterStep" + std::to_string(info.param.step) +
+                                  (info.param.links ? "WithLinks" : "WithoutLinks");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Saves, ScenarioFailedSave,
                          ::testing::Values(FailedSave{"SystemWrite", 1, 0}, FailedSave{"SystemRename", 0, 1},
                                            FailedSave{"UserWrite", 2, 0}, FailedSave{"UserRename", 0, 2}),

@@ -1,0 +1,27 @@
+/// The effect handlers of the spell engine, one per effect kind or family of
+/// kinds. Each is entered with the decoded cast after the frame let it
+/// through, prints and waits for its own messages, and returns to the frame,
+/// which leaves through the one exit.
+#pragma once
+
+#include "core/context.hpp"
+#include "magic/cast.hpp"
+
+namespace tarno::magic::effects {
+
+using Handler = void (*)(Context&, const Cast&);
+
+void lowerOwnArmour(Context& ctx, const Cast& cast);      ///< holy 3, magic 10
+void holyDamage(Context& ctx, const Cast& cast);          ///< holy 6
+void drainLife(Context& ctx, const Cast& cast);           ///< holy 7
+void holyDisable(Context& ctx, const Cast& cast);         ///< holy 8-10
+void takeSpells(Context& ctx, const Cast& cast);          ///< holy 11
+void lowerSpellResistance(Context& ctx, const Cast& cast);  ///< holy 12
+void annihilate(Context& ctx, const Cast& cast);          ///< magic 5
+void magicDeath(Context& ctx, const Cast& cast);          ///< magic 6
+void removeSpecials(Context& ctx, const Cast& cast);      ///< magic 8
+void raiseEnemyArmour(Context& ctx, const Cast& cast);    ///< magic 9
+void attackSpell(Context& ctx, const Cast& cast);         ///< magic 1-4
+void changeCondition(Context& ctx, const Cast& cast);     ///< magic 7
+
+}  // namespace tarno::magic::effects

@@ -1,0 +1,15 @@
+/// How the facilities' screens print whole numbers on the text grid.
+#pragma once
+
+#include <string>
+
+namespace tarno::town {
+
+/// A whole number printed without a format: its sign position (a blank, or
+/// "-"), the digits and one blank.
+std::string plainNumber(long long v);
+
+/// A whole number right-aligned in `width` positions (wider when it needs).
+std::string rightAligned(long long v, int width);
+
+}  // namespace tarno::town

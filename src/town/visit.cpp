@@ -1,0 +1,61 @@
+#include "town/visit.hpp"
+
+#include "core/flow.hpp"
+#include "town/visit_parts.hpp"
+#include "ui/place_music.hpp"
+
+namespace tarno::town {
+namespace {
+
+TownStep runStep(Visit& v, TownStep step) {
+  switch (step) {
+    case TownStep::PubStart: return pubStart(v);
+    case TownStep::PubMenu: return pubMenu(v);
+    case TownStep::PubWait: return pubWait(v);
+    case TownStep::PubAdd: return pubAdd(v);
+    case TownStep::PubRemove: return pubRemove(v);
+    case TownStep::PubLeave: return leave(v, Outcome::BackToTown);
+    case TownStep::TempleMenu: return templeMenu(v);
+    case TownStep::TempleList: return templeList(v);
+    case TownStep::TemplePay: return templePay(v);
+    case TownStep::TempleResult: return templeResult(v);
+    case TownStep::UncurseChoice: return uncurseChoice(v);
+    case TownStep::UncurseList: return uncurseList(v);
+    case TownStep::InnEntrance: return innEntrance(v);
+    case TownStep::InnRooms: return innRooms(v);
+    case TownStep::InnStay: return innStay(v);
+    case TownStep::InnLeave: return innLeave(v);
+    case TownStep::Done: break;
+  }
+  return TownStep::Done;
+}
+
+TownStep entrance(Facility facility) {
+  switch (facility) {
+    case Facility::Pub: return TownStep::PubStart;
+    case Facility::Inn: return TownStep::InnEntrance;
+    case Facility::Temple: return TownStep::TempleMenu;
+  }
+  return TownStep::Done;
+}
+
+}  // namespace
+
+TownStep leave(Visit& v, Outcome outcome) {
+  ui::closePlaceMusic(v.ctx);
+  v.values.outcome = outcome;
+  return TownStep::Done;
+}
+
+Outcome visit(Context& ctx, Facility facility, TownState& state, int& promptBlink, const Handovers& handovers) {
+  Visit v{ctx, state, promptBlink, handovers, {}};
+  // No step of the facilities names a place to resume at after an error.
+  const ResumeTable<TownStep> resumes{};
+  drive(
+      entrance(facility), TownStep::Done,
+      [&](TownStep step) { return atSite(static_cast<int>(step), [&] { return runStep(v, step); }); },
+      [&](const RuntimeError& e) { return resumes.lookup(e.number(), e.site(), 0); });
+  return v.values.outcome;
+}
+
+}  // namespace tarno::town
