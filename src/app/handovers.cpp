@@ -2,6 +2,8 @@
 
 #include "battle/fight.hpp"
 #include "battle/sides.hpp"
+#include "character/character_screen.hpp"
+#include "character/sheet.hpp"
 #include "generator/generator.hpp"
 #include "generator/map_maze.hpp"
 #include "magic/spells.hpp"
@@ -12,17 +14,19 @@ namespace {
 dungeon::Handovers walkHandovers(const magic::Spells& spells) {
   return dungeon::Handovers{
       .fight = [sides = battle::battleSides(spells)](Context& ctx) { return battle::fight(ctx, sides); },
-      .chara = dungeon::showCharacterScreenNotBuilt,
+      .characterScreen = [spells](Context& ctx, character::ScreenRequest request) {
+        return character::runCharacterScreen(ctx, request, spells);
+      },
       .spells = spells,
   };
 }
 
-/// Until the character screen is built, both of its hand-overs are the
-/// walk's stand-in.
 town::Handovers facilityHandovers(const magic::Spells& spells) {
   return town::Handovers{
-      .characterScreen = dungeon::showCharacterScreenNotBuilt,
-      .sheet = dungeon::showCharacterScreenNotBuilt,
+      .characterScreen = [spells](Context& ctx, character::ScreenRequest request) {
+        return character::runCharacterScreen(ctx, request, spells);
+      },
+      .sheet = character::drawSheet,
       .spells = spells,
   };
 }

@@ -40,7 +40,6 @@ inline constexpr int kTestPlayState = 42;        ///< 0 play, 1 the editor runs,
 inline constexpr int kTablesPrepared = 43;       ///< 1 once the tables are set up for play; set by the load
 inline constexpr int kNotStepped = 44;           ///< 1 from the dungeon entry to the first forward key, 2 when the battle fled up to the town
 inline constexpr int kFirstOneTimeMark = 45;     ///< 45 + setting: the square's one-time event has acted; set by the square events, cleared by a step
-inline constexpr int kCharacterScreenMode = 47;  ///< 1 view only (the walk), 0 the full character screen; set by its callers
 inline constexpr int kMapKey = 51;               ///< 1 while the walk screen's map key shows the map; set by the walk screen
 inline constexpr int kListPage = 52;            ///< the page 0-2 of the item or monster list drawn next; set by the list's callers
 inline constexpr int kScenarioFormat = 53;       ///< the scenario's file format 1 or 2; set by the scenario choice and the generator's floor pass

@@ -55,17 +55,18 @@ int readCampChoice(Walk& w) {
 /// Entry 1: the character screen in full, and where it leaves the party.
 Detour lookAtMembers(Walk& w) {
   data::Tables& t = w.t();
+  // A cast's out-code left from before must not be taken for this call's.
   t.ParameterBlock(pb::kSpellOrItem) = 0;
-  t.ParameterBlock(pb::kClickY) = 0;
-  t.ParameterBlock(pb::kCharacterScreenMode) = 0;
-  w.handovers.chara(w.ctx);
-  if (t.ParameterBlock(pb::kSpellOrItem) == pb::way_out::kInRock) return DungeonStep::InRock;
-  if (t.ParameterBlock(pb::kSpellOrItem) == pb::way_out::kAboveGround) return DungeonStep::PartyFallen;
-  w.state.currentFloor = num::intFloor(t.PartyState(pe::kFloorAndFacing) / 100);
-  if (w.state.currentFloor == 0) {
-    ui::closePlaceMusic(w.ctx);
-    return leave(w, Outcome::Town);
+  switch (w.handovers.characterScreen(w.ctx, {character::ScreenMode::Full, 0})) {
+    case character::ScreenEnd::InRock: return DungeonStep::InRock;
+    case character::ScreenEnd::AboveSurface: return DungeonStep::PartyFallen;
+    case character::ScreenEnd::InTown:
+      ui::closePlaceMusic(w.ctx);
+      return leave(w, Outcome::Town);
+    case character::ScreenEnd::Left:
+    case character::ScreenEnd::Moved: break;
   }
+  w.state.currentFloor = num::intFloor(t.PartyState(pe::kFloorAndFacing) / 100);
   return std::nullopt;
 }
 

@@ -10,16 +10,11 @@
 #include <functional>
 
 #include "battle/battle_state.hpp"
+#include "character/character_screen.hpp"
 #include "core/context.hpp"
 #include "magic/spells.hpp"
 
 namespace tarno::dungeon {
-
-/// The character screen (`pb::kCharacterScreenMode` = 1 view only, 0 the
-/// full screen); may leave `pb::kSpellOrItem` = `pb::way_out::kInRock`,
-/// `pb::way_out::kAboveGround`, the party's floor 0 (back in the town) or
-/// another floor.
-void showCharacterScreenNotBuilt(Context& ctx);
 
 struct Handovers {
   /// The battle: reads the encounter kind (`pb::kEncounterKind`), the
@@ -28,7 +23,9 @@ struct Handovers {
   /// settings (`pb::kMusicOff`, `pb::kSoundFormat`); says how the battle
   /// ended, the party moved or changed.
   std::function<battle::BattleOutcome(Context&)> fight;
-  std::function<void(Context&)> chara;
+  /// The character screen: the sheets alone from the walk, the full screen
+  /// from the camp; says how it ended.
+  std::function<character::ScreenEnd(Context&, character::ScreenRequest)> characterScreen;
   magic::Spells spells;
 };
 

@@ -161,9 +161,7 @@ DungeonStep dispatchKey(Walk& w, const std::string& key) {
   }
   if (oneOf(key, {"s", "S"})) {
     s.stepArrived = 1;
-    t.ParameterBlock(pb::kCharacterScreenMode) = 1;
-    w.handovers.chara(w.ctx);
-    t.ParameterBlock(pb::kCharacterScreenMode) = 0;
+    w.handovers.characterScreen(w.ctx, {character::ScreenMode::SheetsOnly, 0});
     w.ctx.io.screen().clear();
     s.activeSetting = 0;
     return DungeonStep::Panel;

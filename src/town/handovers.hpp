@@ -5,18 +5,18 @@
 
 #include <functional>
 
+#include "character/character_screen.hpp"
 #include "core/context.hpp"
 #include "magic/spells.hpp"
 
 namespace tarno::town {
 
 struct Handovers {
-  /// The character screen in full (`pb::kCharacterScreenMode` = 0), on the
-  /// member in place INT(`pb::kClickY` / 1000), or asking for one when that
-  /// is below 1000. The town reads nothing it leaves.
-  std::function<void(Context&)> characterScreen;
-  /// The sheet of roster row `pb::kCharacter`, drawn without a wait.
-  std::function<void(Context&)> sheet;
+  /// The character screen in full, on the member in the place asked for, or
+  /// asking for one (place 0). The town reads nothing of how it ended.
+  std::function<character::ScreenEnd(Context&, character::ScreenRequest)> characterScreen;
+  /// The sheet of a roster row, drawn without a wait.
+  std::function<void(Context&, int row)> sheet;
   /// The spells' routines; the pub shows their reference.
   magic::Spells spells;
 };

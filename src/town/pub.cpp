@@ -140,10 +140,7 @@ std::vector<ui::ClickArea> pubAreas(const data::Tables& t, int waitingCount) {
 }
 
 void openCharacterScreen(Visit& v, int place) {
-  data::Tables& t = v.ctx.tables;
-  t.ParameterBlock(pb::kClickY) = 1000 * place;
-  t.ParameterBlock(pb::kCharacterScreenMode) = 0;
-  v.handovers.characterScreen(v.ctx);
+  v.handovers.characterScreen(v.ctx, {character::ScreenMode::Full, place});
 }
 
 /// A waiting adventurer's sheet until a key or a click.
@@ -151,7 +148,7 @@ void showWaitingSheet(Visit& v, int row) {
   data::Tables& t = v.ctx.tables;
   v.ctx.io.screen().clear();
   t.ParameterBlock(pb::kCharacter) = row;
-  v.handovers.sheet(v.ctx);
+  v.handovers.sheet(v.ctx, row);
   t.ParameterBlock(pb::kClickFlag) = 0;
   v.ctx.io.screen().setColour(4);
   v.ctx.io.clickEvent(true);

@@ -82,25 +82,28 @@ TEST(Camp, TestPlayOffersTheWayBackToTheEditor) {
 TEST(Camp, TheCharacterScreensWaysOut) {
   struct Case {
     const char* what;
-    std::function<void(data::Tables&)> fake;
+    character::ScreenEnd end;
     std::optional<DungeonStep> step;
     std::optional<Outcome> outcome;
   };
+  using End = character::ScreenEnd;
   const std::vector<Case> cases{
-      {"in rock", [](data::Tables& t) { t.ParameterBlock(pb::kSpellOrItem) = 8000; }, DungeonStep::InRock, {}},
-      {"above the surface", [](data::Tables& t) { t.ParameterBlock(pb::kSpellOrItem) = 9000; },
-       DungeonStep::PartyFallen, {}},
-      {"back in the town", [](data::Tables& t) { t.PartyState(9) = 0; }, DungeonStep::Left, Outcome::Town},
-      {"nothing cast", [](data::Tables&) {}, std::nullopt, {}},
+      {"in rock", End::InRock, DungeonStep::InRock, {}},
+      {"above the surface", End::AboveSurface, DungeonStep::PartyFallen, {}},
+      {"back in the town", End::InTown, DungeonStep::Left, Outcome::Town},
+      {"moved", End::Moved, std::nullopt, {}},
+      {"left", End::Left, std::nullopt, {}},
   };
   for (const Case& c : cases) {
     CampRig r(Script().key("1"));
-    r.t.ParameterBlock(pb::kSpellOrItem) = 8000;  // an earlier result must not count
+    r.t.ParameterBlock(pb::kSpellOrItem) = 8000;  // an earlier out-code is cleared for the screen
     int calls = 0;
-    r.handovers.chara = [&](Context& ctx) {
+    r.handovers.characterScreen = [&](Context& ctx, character::ScreenRequest request) {
       ++calls;
       EXPECT_EQ(ctx.tables.ParameterBlock(pb::kSpellOrItem), 0);
-      c.fake(ctx.tables);
+      EXPECT_EQ(request.mode, character::ScreenMode::Full);
+      EXPECT_EQ(request.place, 0);
+      return c.end;
     };
     const Visit v = r.visit();
     EXPECT_EQ(calls, 1) << c.what;
@@ -116,7 +119,10 @@ TEST(Camp, TheCharacterScreensWaysOut) {
 
 TEST(Camp, AMoveToAnotherFloorInTheCharacterScreenComesBackToTheCampThere) {
   CampRig r(Script().key("l").key("0"));
-  r.handovers.chara = [](Context& ctx) { ctx.tables.PartyState(9) = 201; };
+  r.handovers.characterScreen = [](Context& ctx, character::ScreenRequest) {
+    ctx.tables.PartyState(9) = 201;
+    return character::ScreenEnd::Moved;
+  };
   EXPECT_TRUE(r.visit().resumed);
   EXPECT_EQ(r.state.currentFloor, 2);
 }

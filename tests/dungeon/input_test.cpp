@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/fields/floor.hpp"
 #include "walk_rig.hpp"
 
@@ -18,11 +20,15 @@ namespace pb = data::pb;
 
 TEST(WalkingInput, TheCharacterScreenIsOpenedToViewOnly) {
   WalkRig r(Script().key("s"), 1, nullptr);
-  int mode = -1;
-  r.handovers.chara = [&](Context& ctx) { mode = num::whole(ctx.tables.ParameterBlock(pb::kCharacterScreenMode)); };
+  std::optional<character::ScreenRequest> asked;
+  r.handovers.characterScreen = [&](Context&, character::ScreenRequest request) {
+    asked = request;
+    return character::ScreenEnd::InTown;  // ignored by the walk
+  };
   r.walkOn();
-  EXPECT_EQ(mode, 1);
-  EXPECT_EQ(r.t.ParameterBlock(pb::kCharacterScreenMode), 0);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->mode, character::ScreenMode::SheetsOnly);
+  EXPECT_EQ(asked->place, 0);
 }
 
 TEST(WalkingInput, TheCampKeyEndsShortEffectsAndTheShortLastingMap) {

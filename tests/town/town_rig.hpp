@@ -35,12 +35,11 @@ struct TownRig {
     }
     editor::formSampleParty(*tables, party);
     tables->FilePrefix(2) = "1";
-    handovers.characterScreen = [this](Context& c) {
-      calls.push_back("character " + std::to_string(static_cast<int>(c.tables.ParameterBlock(data::pb::kClickY))));
+    handovers.characterScreen = [this](Context&, character::ScreenRequest request) {
+      calls.push_back("character " + std::to_string(1000 * request.place));
+      return character::ScreenEnd::Left;
     };
-    handovers.sheet = [this](Context& c) {
-      calls.push_back("sheet " + std::to_string(static_cast<int>(c.tables.ParameterBlock(data::pb::kCharacter))));
-    };
+    handovers.sheet = [this](Context&, int row) { calls.push_back("sheet " + std::to_string(row)); };
     handovers.spells.reference = [this](Context&) { calls.push_back("reference"); };
   }
 

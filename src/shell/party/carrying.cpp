@@ -55,4 +55,10 @@ int occupiedSlot(const data::Tables& t, int row, int n) {
   return 0;
 }
 
+int carriedCount(const data::Tables& t, int row) {
+  int n = 0;
+  while (occupiedSlot(t, row, n + 1) != 0) ++n;
+  return n;
+}
+
 }  // namespace tarno::shell::party

@@ -33,4 +33,7 @@ void takeOutItem(data::Tables& t, int row, int slot);
 /// when there is no n-th item.
 int occupiedSlot(const data::Tables& t, int row, int n);
 
+/// How many item slots of roster row `row` hold an item (item number not 0).
+int carriedCount(const data::Tables& t, int row);
+
 }  // namespace tarno::shell::party
