@@ -86,15 +86,20 @@ TEST_F(FacilitiesEndToEnd, TheTempleCuresForItsFee) {
   EXPECT_TRUE(textAt(menu, 29, 7, "目的はどちらですか ?"));
 }
 
-TEST_F(FacilitiesEndToEnd, AFailedRevivalLeavesASoulAndChanceOneHundredAndSixtyRevives) {
+TEST_F(FacilitiesEndToEnd, AFailedRevivalLeavesASoulAndALuckyDrawRevives) {
   const std::string dead = "--set CharacterTable,2,0=20000 --set CharacterCounters,0,1=500 --set SystemSettings,24=410300 ";
   write(dead + "--set SystemSettings,23=410200");
   const Report failed = play("key 4\nkey 1\nkey 1\nkey 1\n");
   EXPECT_TRUE(textAt(failed, 23, 8, "カイ は蘇生に失敗した !"));
   EXPECT_TRUE(textAt(play("key 4\nkey 1\nkey 1\nkey 1\nkey x\n"), 59, 5, "霊魂"));
 
-  write(dead + "--set SystemSettings,23=1600200");
-  EXPECT_TRUE(textAt(play("key 4\nkey 1\nkey 1\nkey 1\n"), 23, 8, "カイ は回復した"));
+  // The fixture keeps a stored chance to what a settings line holds
+  // exactly, 93 at the most; a draw of 0 makes it succeed.
+  write(dead + "--set SystemSettings,23=930200");
+  std::ofstream(scenario.dir() / "draws.txt") << "0\n";
+  const Report revived =
+      scenario.play("key 4\nkey 1\nkey 1\nkey 1\n", "--random '" + (scenario.dir() / "draws.txt").string() + "'");
+  EXPECT_TRUE(textAt(revived, 23, 8, "カイ は回復した"));
 }
 
 TEST_F(FacilitiesEndToEnd, TheInnHealsWeekByWeek) {

@@ -78,7 +78,9 @@ TEST(Pub, ClicksAndKeysLandWhereTheirBandsSay) {
     TownRig r(std::move(c.script), 4, 2);
     EXPECT_EQ(r.visit(Facility::Pub).has_value(), c.left) << "case " << i;
     EXPECT_EQ(r.calls, c.calls) << "case " << i;
-    if (c.promptRow >= 0) EXPECT_NE(r.row(c.promptRow).find(c.prompt), std::string::npos) << "case " << i;
+    if (c.promptRow >= 0) {
+      EXPECT_NE(r.row(c.promptRow).find(c.prompt), std::string::npos) << "case " << i;
+    }
   }
 }
 

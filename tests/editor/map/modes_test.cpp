@@ -305,7 +305,9 @@ TEST(FloorProps, LeavesSavesOrGoesBack) {
     PropsRig m(c.input);
     EXPECT_EQ(m.runMap(MapStep::FloorProps), c.outcome);
     EXPECT_EQ(m.exists("A-2F2.DAT"), c.floorWritten);
-    if (!c.outcome) EXPECT_EQ(m.at(55, 4), "どれにしますか ?");
+    if (!c.outcome) {
+      EXPECT_EQ(m.at(55, 4), "どれにしますか ?");
+    }
   }
 }
 
@@ -326,7 +328,9 @@ TEST(FloorProps, TheScenarioIsWrittenWhenTheMarkIsSetOrTheFirstFifteenFloorsRule
     EXPECT_EQ(m.exists("A-S2.DAT"), c.scenario) << c.floor;
     EXPECT_EQ(m.tables->FloorEntryRules(c.floor - 1, 0).value(), c.teleportBar);
     EXPECT_EQ(m.tables->ParameterBlock(pb::kTablesPrepared).value(), 0);
-    if (c.scenario) EXPECT_EQ(m.tables->EditorParameterBlock(epb::kFloorSettingsChanged).value(), 0);
+    if (c.scenario) {
+      EXPECT_EQ(m.tables->EditorParameterBlock(epb::kFloorSettingsChanged).value(), 0);
+    }
   }
 }
 
