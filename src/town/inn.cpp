@@ -13,7 +13,6 @@
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
-#include "shell/party/member_picker.hpp"
 #include "town/age_check.hpp"
 #include "town/fees.hpp"
 #include "town/inn_rules.hpp"
@@ -109,13 +108,7 @@ TownStep innEntrance(Visit& v) {
   screen.clear();
   screen.filledBox(0, 0, 639, 431, 12);
   screen.filledBox(20, 20, 619, 419, 0);
-  screen.setColour(6);
-  const std::string& name = t.TermTable(terms::kInn);
-  ui::printAt(screen, sjis::centredColumn(38, name), 2, name);
-  const std::optional<int> slot = shell::party::chooseMember(v.ctx);
-  if (!slot) return leave(v, Outcome::LeftThroughChooser);
-  v.values.chosenSlot = *slot;
-  return TownStep::InnRooms;
+  return chooseUnderTitle(v, terms::kInn, TownStep::InnRooms);
 }
 
 TownStep innRooms(Visit& v) {

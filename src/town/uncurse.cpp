@@ -12,7 +12,6 @@
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/carrying.hpp"
-#include "shell/party/member_picker.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "town/fees.hpp"
@@ -89,13 +88,7 @@ TownStep uncurseChoice(Visit& v) {
     v.values.chosenSlot = 1;
     return TownStep::UncurseList;
   }
-  screen.setColour(6);
-  const std::string& name = t.TermTable(terms::kTemple);
-  ui::printAt(screen, sjis::centredColumn(38, name), 2, name);
-  const std::optional<int> slot = shell::party::chooseMember(v.ctx);
-  if (!slot) return leave(v, Outcome::LeftThroughChooser);
-  v.values.chosenSlot = *slot;
-  return TownStep::UncurseList;
+  return chooseUnderTitle(v, terms::kTemple, TownStep::UncurseList);
 }
 
 TownStep uncurseList(Visit& v) {

@@ -1,8 +1,16 @@
 #include "town/visit.hpp"
 
+#include <optional>
+#include <string>
+
 #include "core/flow.hpp"
+#include "core/sjis.hpp"
+#include "data/tables.hpp"
+#include "platform/platform.hpp"
+#include "shell/party/member_picker.hpp"
 #include "town/visit_parts.hpp"
 #include "ui/place_music.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::town {
 namespace {
@@ -45,6 +53,17 @@ TownStep leave(Visit& v, Outcome outcome) {
   ui::closePlaceMusic(v.ctx);
   v.values.outcome = outcome;
   return TownStep::Done;
+}
+
+TownStep chooseUnderTitle(Visit& v, int titleTerm, TownStep next) {
+  platform::Screen& screen = v.ctx.io.screen();
+  screen.setColour(6);
+  const std::string& name = v.ctx.tables.TermTable(titleTerm);
+  ui::printAt(screen, sjis::centredColumn(38, name), 2, name);
+  const std::optional<int> slot = shell::party::chooseMember(v.ctx);
+  if (!slot) return leave(v, Outcome::LeftThroughChooser);
+  v.values.chosenSlot = *slot;
+  return next;
 }
 
 Outcome visit(Context& ctx, Facility facility, TownState& state, int& promptBlink, const Handovers& handovers) {

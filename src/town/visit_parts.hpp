@@ -61,6 +61,10 @@ struct Visit {
 
 /// Ends the visit: closes the facility's music and leaves with `outcome`.
 TownStep leave(Visit& v, Outcome outcome);
+/// The facility's name (`titleTerm`) centred on text row 2, then the member
+/// chooser: `next` with the chosen slot kept, or the leave through the
+/// chooser's "0".
+TownStep chooseUnderTitle(Visit& v, int titleTerm, TownStep next);
 
 TownStep pubStart(Visit& v);
 TownStep pubMenu(Visit& v);
