@@ -11,21 +11,25 @@
 namespace tarno::app {
 namespace {
 
+/// The character screen as the walk and the pub open it, casting through
+/// the program's one set of spell routines.
+auto characterScreen(const magic::Spells& spells) {
+  return [spells](Context& ctx, character::ScreenRequest request) {
+    return character::runCharacterScreen(ctx, request, spells);
+  };
+}
+
 dungeon::Handovers walkHandovers(const magic::Spells& spells) {
   return dungeon::Handovers{
       .fight = [sides = battle::battleSides(spells)](Context& ctx) { return battle::fight(ctx, sides); },
-      .characterScreen = [spells](Context& ctx, character::ScreenRequest request) {
-        return character::runCharacterScreen(ctx, request, spells);
-      },
+      .characterScreen = characterScreen(spells),
       .spells = spells,
   };
 }
 
 town::Handovers facilityHandovers(const magic::Spells& spells) {
   return town::Handovers{
-      .characterScreen = [spells](Context& ctx, character::ScreenRequest request) {
-        return character::runCharacterScreen(ctx, request, spells);
-      },
+      .characterScreen = characterScreen(spells),
       .sheet = character::drawSheet,
       .spells = spells,
   };
