@@ -38,9 +38,6 @@ Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& faci
       ui::startPlaceMusic(ctx, "GUILD");
       ui::showNotBuilt(ctx, t.TermTable(data::terms::kTrainingGrounds));
       ui::closePlaceMusic(ctx);
-    } else if (entry == 5) {
-      hub::prepareFacility(t);
-      ui::showNotBuilt(ctx, t.TermTable(entry));
     } else {
       hub::prepareFacility(t);
       const town::Outcome outcome =
