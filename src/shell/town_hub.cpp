@@ -39,7 +39,7 @@ Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& faci
       switch (training::train(ctx)) {
         case training::TrainOutcome::BackToTown: ui::closePlaceMusic(ctx); break;
       }
-    } else if (entry == 2 || entry == 5) {
+    } else if (entry == 5) {
       hub::prepareFacility(t);
       ui::showNotBuilt(ctx, t.TermTable(entry));
     } else {
