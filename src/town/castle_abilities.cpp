@@ -58,15 +58,29 @@ std::vector<ui::MenuEntry> abilityEntries(const data::Tables& t, const Allotment
     const int y = boxTop(k);
     const std::string label =
         t.AbilityNames(k - 1) + "度   "_sj + data::singleText(static_cast<float>(adv::ability(t, a.row, k)));
-    entries.push_back({x, y, x + 64, y + 22, {x, y, x + 64, y + 22, kAbilityKeys[k]}, 0, 0, label, kLabelColour,
-                       !a.changed[k], ui::GraphicLabel{x + 8, y + 2, 1, x - 24, y + 2}, false, kLabelColour});
+    entries.push_back({.left = x,
+                       .top = y,
+                       .right = x + 64,
+                       .bottom = y + 22,
+                       .area = {x, y, x + 64, y + 22, kAbilityKeys[k]},
+                       .label = label,
+                       .colour = kLabelColour,
+                       .enabled = !a.changed[k],
+                       .graphic = ui::GraphicLabel{.x = x + 8, .y = y + 2, .magnification = 1, .keyX = x - 24, .keyY = y + 2},
+                       .refusedColour = kLabelColour});
   }
   return entries;
 }
 
 ui::MenuEntry endButton() {
-  return {160, 308, 208, 330, {160, 308, 208, 330, "0"}, 0, 0, "終了"_sj, kLabelColour, true,
-          ui::GraphicLabel{168, 310, 1, 144, 310}};
+  return {.left = 160,
+          .top = 308,
+          .right = 208,
+          .bottom = 330,
+          .area = {160, 308, 208, 330, "0"},
+          .label = "終了"_sj,
+          .colour = kLabelColour,
+          .graphic = ui::GraphicLabel{.x = 168, .y = 310, .magnification = 1, .keyX = 144, .keyY = 310}};
 }
 
 void drawEndAndQuestion(platform::Screen& screen, const data::Tables& t, int points) {

@@ -132,13 +132,23 @@ TEST(TownHub, EntryClicksAndKeysLeadWhereTheyShould) {
   }
 }
 
-TEST(TownHub, UnbuiltPlacesShowTheirNameAndComeBackOnZero) {
-  TownRig r(Script().click(313, 80), 2, 1);
-  EXPECT_EQ(r.hub(), Step::Ended);
-  EXPECT_NE(r.row(10).find("冒険者ギルド"), std::string::npos);
-  TownRig back(Script().click(313, 80).key("0"), 2, 1);
-  back.hub();
+TEST(TownHub, TheGuildEntryOpensTheTrainingGroundsWithTheirMusicAndTheirWayBack) {
+  TownRig inside(Script().click(313, 80), 2, 1);
+  inside.touch("1-CITY.MID");
+  EXPECT_EQ(inside.hub(), Step::Ended);
+  const std::vector<std::string> texts = inside.graphicTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "260 10 1x1 13 冒険者ギルド"), texts.end());
+  const std::vector<std::string> opened = inside.mediaLog();
+  EXPECT_TRUE(std::any_of(opened.begin(), opened.end(), [](const std::string& e) { return e.find("-GUILD.") != std::string::npos; }));
+
+  TownRig back(Script().key("6").key("0"), 2, 1);
+  back.touch("1-CITY.MID");
+  EXPECT_EQ(back.hub(), Step::Ended);
   EXPECT_NE(back.row(2).find("どこへ行きますか ?"), std::string::npos);
+  const std::vector<std::string> log = back.mediaLog();
+  const auto guild = std::find_if(log.begin(), log.end(), [](const std::string& e) { return e.find("-GUILD.") != std::string::npos; });
+  ASSERT_NE(guild, log.end());
+  EXPECT_NE(std::find_if(guild, log.end(), [](const std::string& e) { return e.starts_with("CLOSE"); }), log.end());
 }
 
 TEST(TownHub, TheFacilitiesAreHandedOverAndLeadBackToTheTown) {
