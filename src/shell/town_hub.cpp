@@ -13,7 +13,8 @@ namespace tarno::shell {
 
 // Every accepted entry leaves the hub; the places not built yet come back
 // to it, which draws the whole screen again as their return would.
-Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& facilities, bool menuOnly) {
+Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& facilities,
+             const tarno::training::Handovers& training, bool menuOnly) {
   data::Tables& t = ctx.tables;
   for (;; menuOnly = false) {
     if (menuOnly) {
@@ -36,8 +37,8 @@ Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& faci
     }
     if (entry == 6) {
       ui::startPlaceMusic(ctx, "GUILD");
-      switch (training::train(ctx)) {
-        case training::TrainOutcome::BackToTown: ui::closePlaceMusic(ctx); break;
+      switch (tarno::training::train(ctx, training)) {
+        case tarno::training::TrainOutcome::BackToTown: ui::closePlaceMusic(ctx); break;
       }
     } else if (entry == 2 || entry == 5) {
       hub::prepareFacility(t);

@@ -27,6 +27,10 @@ struct GuildRig {
     ui::armClickHandler(ctx);
     data::setBuiltinWords(t);
     data::defaults::setHandMade(t, 10);
+    handovers.sheet = [this](Context&, int row) {
+      screen().clear();
+      sheets.push_back(row);
+    };
   }
 
   /// Fills rows 0 to n - 1 with fit adventurers in the town.
@@ -42,7 +46,7 @@ struct GuildRig {
   /// script ran out inside them.
   bool train() {
     try {
-      return training::train(ctx) == TrainOutcome::BackToTown;
+      return training::train(ctx, handovers) == TrainOutcome::BackToTown;
     } catch (const platform::ProgramEnd&) {
       return false;
     }
@@ -65,6 +69,8 @@ struct GuildRig {
   data::Tables& t = *tables;
   Random random{1};
   Context ctx{rig.platform, t, random};
+  Handovers handovers;
+  std::vector<int> sheets;  ///< the rows whose sheet was drawn, in order
 };
 
 }  // namespace tarno::training::test
