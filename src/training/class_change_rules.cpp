@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstdint>
 
 #include "core/numbers.hpp"
 #include "data/fields/adventurers.hpp"
@@ -166,8 +166,11 @@ void applyClassChange(data::Tables& t, int row, int cls, Random& random) {
   // A damaged file may hold a percentage outside 0-100; held there, the
   // experience never grows past what it was.
   const int kept = std::clamp(settings::classChangeExperiencePercent(t), 0, 100);
+  // Whole numbers, so that the rounding of the quotient never costs a point
+  // (a full percentage keeps every point).
+  const std::int64_t product = std::int64_t{t.CharacterCounters(row, adv::counter::kExperience).value()} * kept;
   t.CharacterCounters(row, adv::counter::kExperience) =
-      static_cast<std::int32_t>(std::floor(double(t.CharacterCounters(row, adv::counter::kExperience)) / 100 * kept));
+      static_cast<double>(product / 100 - (product % 100 < 0 ? 1 : 0));
   adv::setLevel(t, row, 1);
   age(t, row, random);
   settleSpells(t, row, cls);

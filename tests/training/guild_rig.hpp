@@ -33,12 +33,14 @@ struct GuildRig {
     };
   }
 
-  /// Fills rows 0 to n - 1 with fit adventurers in the town.
+  /// Fills rows 0 to n - 1 with fit fighters of level 1 in the town, every
+  /// ability 10.
   void fillRoster(int n) {
     for (int row = 0; row < n; ++row) {
       data::adventurers::resetForCreation(t, row);
       data::adventurers::setName(t, row, "A" + std::to_string(row));
       data::adventurers::setLevel(t, row, 1);
+      for (int a = 1; a <= data::kAbilityCount; ++a) data::adventurers::setAbility(t, row, a, 10);
     }
   }
 
