@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/random.hpp"
-#include "data/defaults.hpp"
+#include "data/builtin_words.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/classes_races.hpp"
@@ -286,7 +286,7 @@ TEST(SpellLearning, TheRoutineTellsWhereTheLevelUpRuleSays) {
   for (const Placed& c : cases) {
     test::ShellRig r;
     data::Tables& t = *r.tables;
-    data::defaults::setWords(t);
+    data::setBuiltinWords(t);
     setUp(t);
     rs::setLevelUpAbilityRule(t, c.rule);
     if (!c.learns) offer(t, 1, 1, 0);
