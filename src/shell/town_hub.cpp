@@ -12,7 +12,8 @@ namespace tarno::shell {
 
 // Every accepted entry leaves the hub; a place left comes back to it, which
 // draws the whole screen again.
-Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& facilities, bool menuOnly) {
+Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& facilities,
+             const tarno::training::Handovers& training, bool menuOnly) {
   data::Tables& t = ctx.tables;
   for (;; menuOnly = false) {
     if (menuOnly) {
@@ -35,8 +36,8 @@ Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& faci
     }
     if (entry == 6) {
       ui::startPlaceMusic(ctx, "GUILD");
-      switch (training::train(ctx)) {
-        case training::TrainOutcome::BackToTown: ui::closePlaceMusic(ctx); break;
+      switch (tarno::training::train(ctx, training)) {
+        case tarno::training::TrainOutcome::BackToTown: ui::closePlaceMusic(ctx); break;
       }
     } else {
       hub::prepareFacility(t);

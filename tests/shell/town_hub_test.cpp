@@ -36,7 +36,7 @@ struct TownRig : test::PartyRig {
   /// Runs the hub; the step it leaves for, or Ended when the script ran out.
   Step hub() {
     try {
-      return townHub(ctx, state, handovers.town);
+      return townHub(ctx, state, handovers.town, handovers.training);
     } catch (const ProgramEnd&) {
       return Step::Ended;
     }
