@@ -30,12 +30,6 @@ namespace {
 using namespace tarno::literals;
 namespace terms = data::terms;
 
-const ChoiceLayout kLayout{.firstTextRow = 14,
-                           .boxTop = 243,
-                           .boxBottom = 275,
-                           .clickBottom = 275,
-                           .nothing = {447, 189, 606, 223, {447, 189, 606, 223, "0"}, 54, 11, "0    何も使用しない"_sj, 6}};
-
 class Equipping {
  public:
   Equipping(Context& ctx, Member member) : ctx_(ctx), row_(member.row) {}
@@ -84,8 +78,8 @@ class Equipping {
     for (const int slot : listing.offered) lines.push_back(lineOf(slot));
     screen().setColour(7);
     ui::printAt(screen(), 17, 11, terms::term(t(), stepWord(step_)) + " はどれを使用しますか ?"_sj);
-    drawChoice(ctx_, kLayout, lines);
-    const int n = waitForChoice(ctx_, kLayout, static_cast<int>(lines.size()));
+    drawChoice(ctx_, equippingLayout(), lines);
+    const int n = waitForChoice(ctx_, equippingLayout(), static_cast<int>(lines.size()));
     if (n == 0) return;
     const int slot = listing.offered[n - 1];
     const Taken taken = takeEquipChoice(t(), row_, step_, slot, power_);

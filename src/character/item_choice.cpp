@@ -25,6 +25,23 @@ constexpr std::string_view kKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9
 
 }  // namespace
 
+ChoiceLayout equippingLayout() {
+  return {.firstTextRow = 14,
+          .boxTop = 243,
+          .boxBottom = 275,
+          .clickBottom = 275,
+          .nothing = {447, 189, 606, 223, {447, 189, 606, 223, "0"}, 54, 11, "0    何も使用しない"_sj, 6}};
+}
+
+ChoiceLayout weaponChangeLayout() {
+  // A click up to three pixels below an entry's box still takes it.
+  return {.firstTextRow = 7,
+          .boxTop = 126,
+          .boxBottom = 141,
+          .clickBottom = 144,
+          .nothing = {447, 107, 606, 127, {447, 107, 606, 127, "0"}, 54, 6, "0    何も使用しない"_sj, 6}};
+}
+
 std::vector<ui::MenuEntry> choiceMenu(const ChoiceLayout& layout, const std::vector<ChoiceLine>& lines) {
   std::vector<ui::MenuEntry> entries;
   for (int k = 0; k < static_cast<int>(lines.size()) && k < kMostEntries; ++k) {

@@ -22,6 +22,12 @@ struct ChoiceLayout {
   ui::MenuEntry nothing;  ///< the "nothing" button with its label, key "0"
 };
 
+/// The equipping steps' list, under the sheet's item list.
+ChoiceLayout equippingLayout();
+
+/// The battle's list of weapons, in the battle's message area.
+ChoiceLayout weaponChangeLayout();
+
 /// One entry as shown: the name (with "?" when unidentified) and whether
 /// "(大型)" follows it.
 struct ChoiceLine {

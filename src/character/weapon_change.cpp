@@ -26,12 +26,6 @@ namespace {
 
 using namespace tarno::literals;
 
-const ChoiceLayout kLayout{.firstTextRow = 7,
-                           .boxTop = 126,
-                           .boxBottom = 141,
-                           .clickBottom = 144,
-                           .nothing = {447, 107, 606, 127, {447, 107, 606, 127, "0"}, 54, 6, "0    何も使用しない"_sj, 6}};
-
 class WeaponChange {
  public:
   WeaponChange(Context& ctx, int row) : ctx_(ctx), row_(row) {}
@@ -83,8 +77,8 @@ class WeaponChange {
     }
     screen().setColour(7);
     ui::printAt(screen(), 17, 6, "どれを使用しますか ?"_sj);
-    drawChoice(ctx_, kLayout, lines);
-    const int n = waitForChoice(ctx_, kLayout, static_cast<int>(lines.size()));
+    drawChoice(ctx_, weaponChangeLayout(), lines);
+    const int n = waitForChoice(ctx_, weaponChangeLayout(), static_cast<int>(lines.size()));
     if (n == 0) return WeaponStep::End;
     const int slot = listing_.offered[n - 1];
     tookUp_ = true;
