@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "character/item_choice.hpp"
 #include "core/numbers.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
@@ -14,7 +15,6 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/terms.hpp"
-#include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/carrying.hpp"
 #include "ui/menu.hpp"
@@ -31,8 +31,6 @@ namespace mods = data::modifiers;
 namespace terms = data::terms;
 
 constexpr int kIdentified = 10000;
-constexpr int kWaitingMessageTime = 10000;
-constexpr int kCursePauseMs = 1000;
 constexpr int kPerColumn = 5;
 constexpr std::string_view kKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
 
@@ -92,14 +90,6 @@ int pick(Context& ctx, const std::vector<int>& slots) {
   }
 }
 
-void pause(Context& ctx) {
-  if (num::whole(ctx.tables.ParameterBlock(data::pb::kMessageTime)) == kWaitingMessageTime) {
-    ui::messageWait(ctx);
-  } else {
-    ctx.io.sleep(kCursePauseMs);
-  }
-}
-
 }  // namespace
 
 int identifyChance(const data::Tables& t, int row) {
@@ -153,7 +143,7 @@ void identify(Context& ctx, Member member) {
     case Identification::kCursed:
       screen.setColour(7);
       ui::printAt(screen, 21, 11, "  "_sj + terms::term(t, terms::kItem) + "の呪いにかかった  "_sj);
-      pause(ctx);
+      curseWait(ctx);
       return;
     case Identification::kFailed:
       screen.setColour(7);

@@ -90,14 +90,17 @@ void showCurse(Context& ctx, int row, int slot) {
   screen.setColour(3);
   ui::printAt(screen, 19, 11,
               data::terms::term(t, data::terms::kItem) + " (" + shell::party::shownName(t, shown) + ") は呪われている !"_sj);
-  // The curse is never passed over unseen, even when messages do not pause.
-  if (num::whole(t.ParameterBlock(data::pb::kMessageTime)) == kWaitingMessageTime) {
+  curseWait(ctx);
+  screen.setColour(6);
+  ui::blankText(screen, 19, 11, 55);
+}
+
+void curseWait(Context& ctx) {
+  if (num::whole(ctx.tables.ParameterBlock(data::pb::kMessageTime)) == kWaitingMessageTime) {
     ui::messageWait(ctx);
   } else {
     ctx.io.sleep(kCursePauseMs);
   }
-  screen.setColour(6);
-  ui::blankText(screen, 19, 11, 55);
 }
 
 void showOverweight(Context& ctx) {

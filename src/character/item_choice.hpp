@@ -48,10 +48,14 @@ void drawChoice(Context& ctx, const ChoiceLayout& layout, const std::vector<Choi
 int waitForChoice(Context& ctx, const ChoiceLayout& layout, int count);
 
 /// The curse of the item in `slot` of roster row `row`, at column 19 of row
-/// 11 in text colour 3 over an area the caller cleared: a wait for a key
-/// when messages wait for one, else one second whatever the message time;
-/// then the line is blanked and text colour 6 set.
+/// 11 in text colour 3 over an area the caller cleared, the curse's pause,
+/// then the line blanked and text colour 6 set.
 void showCurse(Context& ctx, int row, int slot);
+
+/// The pause after a curse: a wait for a key when messages wait for one,
+/// else one second whatever the message time, so that no curse passes
+/// unseen.
+void curseWait(Context& ctx);
 
 /// "…が重すぎます" at column 29 of row 12 in text colour 6, then the message wait.
 void showOverweight(Context& ctx);
