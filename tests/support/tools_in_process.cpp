@@ -1,6 +1,5 @@
 #include "support/tools_in_process.hpp"
 
-#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -142,8 +141,9 @@ ToolRun fixtureInto(const std::filesystem::path& dir, const std::string& argumen
 
 ToolRun floorsInProcess(const std::string& arguments) {
   std::ostringstream out;
-  const int exitCode = tools::runFloorsTool(commandWords(arguments), out, std::cerr);
-  return {exitCode, out.str()};
+  std::ostringstream err;
+  const int exitCode = tools::runFloorsTool(commandWords(arguments), out, err);
+  return {exitCode, err.str() + out.str()};
 }
 
 }  // namespace tarno::test

@@ -20,7 +20,7 @@ namespace tarno::test {
 std::vector<std::string> commandWords(const std::string& line);
 
 /// tarno-headless with `arguments`, `script` as its standard input; its
-/// standard error, then its standard output (the tool's own output is
+/// standard error, then its standard output (a tool's own output is
 /// buffered, its complaints are not, so `2>&1` gives them in that order).
 ToolRun headlessInProcess(const std::string& arguments, const std::string& script = "");
 
@@ -36,8 +36,8 @@ ToolRun fixtureInProcess(const std::string& arguments);
 /// a save would not simply replace, the fixture runs in `dir` itself.
 ToolRun fixtureInto(const std::filesystem::path& dir, const std::string& arguments);
 
-/// tarno-floors with `arguments`; what it printed on its standard output
-/// (its complaints go to the test's standard error).
+/// tarno-floors with `arguments`; its standard error, then its standard
+/// output.
 ToolRun floorsInProcess(const std::string& arguments);
 
 }  // namespace tarno::test

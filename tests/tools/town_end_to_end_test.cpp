@@ -25,7 +25,7 @@
 #include "shell/party/slot_stats.hpp"
 #include "support/headless_fixture.hpp"
 #include "support/tool_report.hpp"
-#include "support/tool_run.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno {
 namespace {
@@ -39,7 +39,6 @@ using test::hasGraphicText;
 using test::mediaCommands;
 using test::Report;
 using test::reportOf;
-using test::runCommand;
 using test::textAt;
 using test::ToolRun;
 
@@ -67,18 +66,16 @@ std::string plainNumber(int value) { return (value < 0 ? "-" : " ") + std::to_st
 class TownEndToEnd : public testing::Test {
  protected:
   void writeScenario(int adventurers, int party) {
-    const ToolRun run = runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + dir().string() +
-                                   "' --slot 1 --floors 3 --adventurers " + std::to_string(adventurers) +
-                                   " --party " + std::to_string(party) + " 2>&1");
+    const ToolRun run = test::fixtureInto(dir(), "--slot 1 --floors 3 --adventurers " + std::to_string(adventurers) +
+                                                     " --party " + std::to_string(party));
     ASSERT_EQ(run.exitCode, 0) << run.out;
   }
 
   /// Runs the program to the hub, then `keys`; fails the test when the tool does.
   Report play(const std::string& keys, const std::string& extra = "") {
-    const std::filesystem::path script = scratch.path() / "script.txt";
-    std::ofstream(script) << kToTheHub << keys;
-    const ToolRun run = runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir().string() + "' " +
-                                   extra + " < '" + script.string() + "' 2>&1");
+    const std::string script = kToTheHub + keys;
+    std::ofstream(scratch.path() / "script.txt") << script;
+    const ToolRun run = test::headlessInProcess("--dir '" + dir().string() + "' " + extra, script);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     return reportOf(run.out);
   }
