@@ -248,7 +248,8 @@ TEST_P(TarnoFixtureReadBack, TheLargestValuesAcceptedReadBackExactly) {
   for (int j = 0; j < fl::kParameterCount; ++j) EXPECT_EQ(fl::parameter(*t, 1, 2, fl::kFirstSetting, j), 9399) << j;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, TarnoFixtureReadBack, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(BothFormats, TarnoFixtureReadBack, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) { return "Format" + std::to_string(info.param); });
 
 TEST(TarnoFixture, NamesTheScenarioItsClassesAndItsRace) {
   struct Case {

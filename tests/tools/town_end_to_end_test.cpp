@@ -255,7 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
                     MusicCase{{"1-CITY.WAV"}, "OPEN 1-CITY.WAV ALIAS WAVE1", "WAVE1"},
                     MusicCase{{"1-CITY.MID", "1-CITY.WAV"}, "OPEN SEQUENCER!1-CITY.MID ALIAS MIDI1", "MIDI1"},
                     // Both formats tried, the format left at the last one.
-                    MusicCase{{}, "", "WAVE1"}));
+                    MusicCase{{}, "", "WAVE1"}),
+    [](const testing::TestParamInfo<MusicCase>& info) {
+      // "MidWav" for 1-CITY.MID and 1-CITY.WAV, "NoFile" for neither.
+      std::string name;
+      for (const std::string& file : info.param.present) name += file.ends_with(".MID") ? "Mid" : "Wav";
+      return name.empty() ? std::string("NoFile") : name;
+    });
 
 }  // namespace
 }  // namespace tarno
