@@ -6,7 +6,7 @@ namespace tarno::ui {
 void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries) {
   for (const MenuEntry& e : entries) {
     if (e.hidden) continue;
-    if (e.enabled) drawButton(screen, e.left, e.top, e.right, e.bottom);
+    if (e.enabled && e.framed) drawButton(screen, e.left, e.top, e.right, e.bottom);
     const int colour = e.enabled ? e.colour : e.refusedColour;
     if (const std::optional<GraphicLabel>& g = e.graphic) {
       if (g->keyShown) screen.graphicText(g->keyX, g->keyY, g->keyText.empty() ? e.area.key : g->keyText, colour);
@@ -26,6 +26,13 @@ std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries) {
     if (!e.hidden) areas.push_back(e.area);
   }
   return areas;
+}
+
+std::string_view keyAt(std::span<const MenuEntry> entries, int x, int y) {
+  for (const MenuEntry& e : entries) {
+    if (!e.hidden && e.area.holds(x, y)) return e.area.key;
+  }
+  return {};
 }
 
 std::string waitForEntry(Context& ctx, std::span<const MenuEntry> entries) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/context.hpp"
@@ -42,6 +43,9 @@ struct MenuEntry {
   bool hidden = false;
   /// The label's colour when the entry is not offered.
   int refusedColour = 2;
+  /// False for a row of a panel its caller draws whole (a legend): the
+  /// entry has no button of its own, only its label.
+  bool framed = true;
 };
 
 /// Draws the entries in order, each its button, its key where a graphic
@@ -50,6 +54,10 @@ void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries);
 
 /// The click areas of the entries not hidden, in order.
 std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries);
+
+/// The key of the first entry not hidden whose click area holds (x, y);
+/// empty when none does.
+std::string_view keyAt(std::span<const MenuEntry> entries, int x, int y);
 
 /// Waits for a key, or for a click on an entry (which gives its key);
 /// clicks elsewhere are ignored.
