@@ -57,6 +57,25 @@ Layers firstSetting(int event, int p1, int p2, int p3) {
   return {event, 100 * p1 + 1, 100 * p2 + 2, 100 * p3 + 1, 9, 500, 600, 700};
 }
 
+/// One edit of the square: the input from the mode's entry, and its eight
+/// layers afterwards.
+struct LayerCase {
+  const char* what;
+  Script input;
+  Layers after;
+  int floors = 3;
+  int editFloor = 2;
+  int setting = 0;
+};
+
+void expectEach(const std::vector<LayerCase>& cases) {
+  for (const LayerCase& c : cases) {
+    EventRig r(c.input, c.floors, c.editFloor, c.setting);
+    r.play();
+    EXPECT_EQ(r.layers(), c.after) << c.what;
+  }
+}
+
 TEST(EventMode, DrawsTheLegendTheSwitchAndTheButtons) {
   EventRig r{Script()};
   r.play();
@@ -91,31 +110,20 @@ TEST(EventMode, TheSwitchChangesTheSettingOnlyFromTheOtherHalf) {
 }
 
 TEST(EventMode, KindsStoredAtOnceClearTheExtrasOfTheEditedSettingOnly) {
-  struct Case {
-    const char* what;
-    Script input;
-    int setting;
-    Layers after;
-  };
-  const std::vector<Case> cases{
-      {"Z", Script().key("Z"), 0, firstSetting(0, 0, 0, 0)},
-      {"y", Script().key("y"), 0, firstSetting(6, 0, 0, 0)},
-      {"L", Script().key("L"), 0, firstSetting(39, 0, 0, 0)},
-      {"x", Script().key("x"), 0, firstSetting(21, 0, 0, 0)},
-      {"Z in setting 2", Script().key("z"), 1, {410, 101, 202, 301, 0, 0, 0, 0}},
-      {"row 13 is Y", Script().click(480, 240), 0, firstSetting(6, 0, 0, 0)},
-      {"y 17 is row 0", Script().click(480, 17), 0, firstSetting(0, 0, 0, 0)},
-      {"x 391 is beside the legend", Script().click(391, 240), 0, kFilled},
-      {"x 583 is beside the legend", Script().click(583, 240), 0, kFilled},
-      {"a click on the grid only moves", Script().click(100, 200), 0, kFilled},
-      {"digits mean nothing", Script().key("5").key("0"), 0, kFilled},
-      {"rock keeps the extras", Script().key("R").key("3"), 0, firstSetting(201, 1, 2, 3)},
-  };
-  for (const Case& c : cases) {
-    EventRig r(c.input, 3, 2, c.setting);
-    r.play();
-    EXPECT_EQ(r.layers(), c.after) << c.what;
-  }
+  expectEach({
+      {"Z", Script().key("Z"), firstSetting(0, 0, 0, 0)},
+      {"y", Script().key("y"), firstSetting(6, 0, 0, 0)},
+      {"L", Script().key("L"), firstSetting(39, 0, 0, 0)},
+      {"x", Script().key("x"), firstSetting(21, 0, 0, 0)},
+      {"Z in setting 2", Script().key("z"), {410, 101, 202, 301, 0, 0, 0, 0}, 3, 2, 1},
+      {"row 13 is Y", Script().click(480, 240), firstSetting(6, 0, 0, 0)},
+      {"y 17 is row 0", Script().click(480, 17), firstSetting(0, 0, 0, 0)},
+      {"x 391 is beside the legend", Script().click(391, 240), kFilled},
+      {"x 583 is beside the legend", Script().click(583, 240), kFilled},
+      {"a click on the grid only moves", Script().click(100, 200), kFilled},
+      {"digits mean nothing", Script().key("5").key("0"), kFilled},
+      {"rock keeps the extras", Script().key("R").key("3"), firstSetting(201, 1, 2, 3)},
+  });
 }
 
 TEST(EventMode, KeysAndClicksSayHowTheEventWasChosen) {
@@ -152,26 +160,18 @@ TEST(EventMode, AKindNotBuiltShowsItsNameAndLeavesTheSquare) {
 }
 
 TEST(SignDialogs, TrapsSpinnersAndTheSignAheadStoreTheirCodes) {
-  struct Case {
-    const char* what;
-    Script input;
-    int event;
-  };
-  const std::vector<Case> cases{
-      {"pit, maze display only", Script().key("P").key("1").key("2"), 103},
-      {"poison mist, also overlaid", Script().key("p").key("4").key("3"), 228},
-      {"spinner, never", Script().key("T").key("1"), 4},
-      {"keys 0 and 5 are ignored", Script().key("P").key("0").key("5").key("2").key("1"), 26},
-      {"between the trap buttons", Script().key("P").click(430, 279).click(430, 246).key("1"), 3},
-      {"between the question's buttons", Script().key("P").key("3").click(500, 315).click(500, 282), 27},
-      {"the question's top border", Script().key("T").click(500, 282), 4},
-      {"the question's last button", Script().key("T").click(592, 384), 204},
-  };
-  for (const Case& c : cases) {
-    EventRig r(c.input);
-    r.play();
-    EXPECT_EQ(r.layers(), firstSetting(c.event, 1, 2, 3)) << c.what;
-  }
+  expectEach({
+      {"pit, maze display only", Script().key("P").key("1").key("2"), firstSetting(103, 1, 2, 3)},
+      {"poison mist, also overlaid", Script().key("p").key("4").key("3"), firstSetting(228, 1, 2, 3)},
+      {"spinner, never", Script().key("T").key("1"), firstSetting(4, 1, 2, 3)},
+      {"keys 0 and 5 are ignored", Script().key("P").key("0").key("5").key("2").key("1"), firstSetting(26, 1, 2, 3)},
+      {"between the trap buttons", Script().key("P").click(430, 279).click(430, 246).key("1"),
+       firstSetting(3, 1, 2, 3)},
+      {"between the question's buttons", Script().key("P").key("3").click(500, 315).click(500, 282),
+       firstSetting(27, 1, 2, 3)},
+      {"the question's top border", Script().key("T").click(500, 282), firstSetting(4, 1, 2, 3)},
+      {"the question's last button", Script().key("T").click(592, 384), firstSetting(204, 1, 2, 3)},
+  });
   EventRig shown(Script().key("P").key("1"));
   shown.play();
   EXPECT_EQ(shown.at(47, 11), "迷宮内で一歩先の床または天井に");
@@ -180,12 +180,7 @@ TEST(SignDialogs, TrapsSpinnersAndTheSignAheadStoreTheirCodes) {
 }
 
 TEST(SignDialogs, AntiMagicAndAlarmKeepTheSignInTheFirstExtra) {
-  struct Case {
-    const char* what;
-    Script input;
-    Layers after;
-  };
-  const std::vector<Case> cases{
+  expectEach({
       {"this square only", Script().key("A").key("1").key("1"), firstSetting(105, 0, 0, 0)},
       {"the whole floor by click", Script().key("a").click(480, 150).key("2"), firstSetting(5, 1, 0, 0)},
       {"y 134 is the first", Script().key("A").click(480, 134).key("1"), firstSetting(105, 0, 0, 0)},
@@ -195,33 +190,16 @@ TEST(SignDialogs, AntiMagicAndAlarmKeepTheSignInTheFirstExtra) {
       {"alarm between buttons, then entry 5", Script().key("k").click(500, 133).click(500, 250).key("1"),
        firstSetting(436, 0, 0, 0)},
       {"alarm keys 0 and 6", Script().key("K").key("0").key("6").key("2").key("3"), firstSetting(136, 2, 0, 0)},
-  };
-  for (const Case& c : cases) {
-    EventRig r(c.input);
-    r.play();
-    EXPECT_EQ(r.layers(), c.after) << c.what;
-  }
+  });
 }
 
 TEST(Destinations, StairsAskTheArrivalAndTheSign) {
-  struct Case {
-    const char* what;
-    Script input;
-    int floors, editFloor;
-    Layers after;
-  };
-  const std::vector<Case> cases{
-      {"up stairs on floor 1", Script().key("U").key("3"), 3, 1, firstSetting(207, 0, 0, 0)},
-      {"up stairs on floor 2", Script().key("U").key("3").key("h").key("3"), 3, 2, firstSetting(207, 17, 3, 0)},
-      {"up stairs on floor 5", Script().key("u").key("3").key("H").key("3"), 9, 5, firstSetting(207, 17, 3, 0)},
-      {"down stairs by clicks", Script().key("D").click(400, 150).click(600, 400).key("1"), 3, 2,
-       firstSetting(8, 19, 0, 0)},
-  };
-  for (const Case& c : cases) {
-    EventRig r(c.input, c.floors, c.editFloor);
-    r.play();
-    EXPECT_EQ(r.layers(), c.after) << c.what;
-  }
+  expectEach({
+      {"up stairs on floor 1", Script().key("U").key("3"), firstSetting(207, 0, 0, 0), 3, 1},
+      {"up stairs on floor 2", Script().key("U").key("3").key("h").key("3"), firstSetting(207, 17, 3, 0)},
+      {"up stairs on floor 5", Script().key("u").key("3").key("H").key("3"), firstSetting(207, 17, 3, 0), 9, 5},
+      {"down stairs by clicks", Script().key("D").click(400, 150).click(600, 400).key("1"), firstSetting(8, 19, 0, 0)},
+  });
 }
 
 TEST(Destinations, TheCoordinateQuestionTakesItsKeysAndButtons) {
@@ -243,27 +221,16 @@ TEST(Destinations, TheCoordinateQuestionTakesItsKeysAndButtons) {
 }
 
 TEST(Destinations, WarpsAndChutesGoToAFloorOrTheTown) {
-  struct Case {
-    const char* what;
-    Script input;
-    int floors;
-    Layers after;
-  };
-  const std::vector<Case> cases{
-      {"warp to floor 2", Script().key("W").key("2").key("5").key("7"), 3, firstSetting(209, 7, 5, 0)},
-      {"chute to the town", Script().key("S").key("0"), 3, firstSetting(18, 0, 0, 3)},
-      {"chute to the town by click", Script().key("s").click(637, 90), 3, firstSetting(18, 0, 0, 3)},
-      {"floor 24 of 30", Script().key("W").key("o").key("0").key("0"), 30, firstSetting(2409, 0, 0, 0)},
-      {"floor 30 of 30", Script().key("W").key("u").key("1").key("1"), 30, firstSetting(3009, 1, 1, 0)},
-      {"no floor 10 of 9", Script().key("W").key("A").key("9").key("1").key("1"), 9, firstSetting(909, 1, 1, 0)},
-      {"between two floor buttons", Script().key("W").click(410, 140).click(363, 170).key("1").key("1"), 3,
+  expectEach({
+      {"warp to floor 2", Script().key("W").key("2").key("5").key("7"), firstSetting(209, 7, 5, 0)},
+      {"chute to the town", Script().key("S").key("0"), firstSetting(18, 0, 0, 3)},
+      {"chute to the town by click", Script().key("s").click(637, 90), firstSetting(18, 0, 0, 3)},
+      {"floor 24 of 30", Script().key("W").key("o").key("0").key("0"), firstSetting(2409, 0, 0, 0), 30},
+      {"floor 30 of 30", Script().key("W").key("u").key("1").key("1"), firstSetting(3009, 1, 1, 0), 30},
+      {"no floor 10 of 9", Script().key("W").key("A").key("9").key("1").key("1"), firstSetting(909, 1, 1, 0), 9},
+      {"between two floor buttons", Script().key("W").click(410, 140).click(363, 170).key("1").key("1"),
        firstSetting(109, 1, 1, 0)},
-  };
-  for (const Case& c : cases) {
-    EventRig r(c.input, c.floors);
-    r.play();
-    EXPECT_EQ(r.layers(), c.after) << c.what;
-  }
+  });
   EventRig shown(Script().key("W"));
   shown.play();
   EXPECT_EQ(shown.at(47, 1), "ワープ先を指定してください");
@@ -280,6 +247,34 @@ TEST(Destinations, AConditionalWarpKeepsItsConditionWhereverItLeads) {
   }
 }
 
+TEST(EventMode, TheInformationLineDescribesWhatADialogStored) {
+  struct Case {
+    Script input;
+    int column;
+    std::string words;
+  };
+  const std::vector<Case> cases{
+      {Script().key("P").key("1").key("2"), 10, "落とし穴    迷宮表示優先時のみ"},
+      {Script().key("U").key("3").key("h").key("3"), 8, "北へ 3 "},
+      {Script().key("U").key("3").key("h").key("3"), 18, "東へ 17 "},
+      {Script().key("U").key("3").key("h").key("3"), 29, "重ね合わせ時も"},
+      {Script().key("W").key("2").key("5").key("7"), 2, " 2 階"},
+      {Script().key("W").key("2").key("5").key("7"), 14, "北へ 5 "},
+      {Script().key("E").key("1").key("3"), 2, " 1 階  -  3 階"},
+      {Script().key("K").key("5").key("2"), 2, "透明および浮遊以外は不意打ち"},
+      {Script().key("K").key("5").key("2"), 31, "迷宮表示優先時"},
+      {Script().key("A").key("1").key("1"), 2, "その地点のみ"},
+      {Script().key("A").key("1").key("1"), 18, "表示しない"},
+  };
+  for (const Case& c : cases) {
+    EventRig r(c.input);
+    r.play();
+    const std::string shown = sjis::fromUtf8(r.row(1));
+    const std::string words = sjis::fromUtf8(c.words);
+    EXPECT_EQ(sjis::toUtf8(shown.substr(std::size_t(c.column), words.size())), c.words) << r.row(1);
+  }
+}
+
 TEST(Elevator, TheFirstGridLeavesAFloorForTheSecond) {
   struct Case {
     int floors, editFloor, first;
@@ -289,25 +284,14 @@ TEST(Elevator, TheFirstGridLeavesAFloorForTheSecond) {
 }
 
 TEST(Elevator, KeysAndClicksTakeTheFloorsOffered) {
-  struct Case {
-    const char* what;
-    Script input;
-    int floors, editFloor;
-    Layers after;
-  };
-  const std::vector<Case> cases{
-      {"floor 2 of 3", Script().key("E").key("3").key("1").key("3"), 3, 2, firstSetting(102, 3, 0, 0)},
-      {"by clicks on borders", Script().key("e").click(404, 100).click(363, 130).click(519, 100), 3, 2,
+  expectEach({
+      {"floor 2 of 3", Script().key("E").key("3").key("1").key("3"), firstSetting(102, 3, 0, 0)},
+      {"by clicks on borders", Script().key("e").click(404, 100).click(363, 130).click(519, 100),
        firstSetting(102, 3, 0, 0)},
-      {"floor 30 of 30", Script().key("E").key("t").key("U"), 30, 30, firstSetting(2902, 30, 0, 0)},
-      {"floor 12 of 20 from 12", Script().key("E").key("c").key("5").key("d"), 20, 12, firstSetting(1202, 13, 0, 0)},
-      {"one floor", Script().key("E").key("1"), 1, 1, kFilled},
-  };
-  for (const Case& c : cases) {
-    EventRig r(c.input, c.floors, c.editFloor);
-    r.play();
-    EXPECT_EQ(r.layers(), c.after) << c.what;
-  }
+      {"floor 30 of 30", Script().key("E").key("t").key("U"), firstSetting(2902, 30, 0, 0), 30, 30},
+      {"floor 12 of 20 from 12", Script().key("E").key("c").key("5").key("d"), firstSetting(1202, 13, 0, 0), 20, 12},
+      {"one floor", Script().key("E").key("1"), kFilled, 1, 1},
+  });
   EventRig shown(Script().key("E"), 3, 2);
   shown.play();
   EXPECT_EQ(shown.at(47, 2), "地下何階から  ?");
@@ -317,13 +301,7 @@ TEST(Elevator, KeysAndClicksTakeTheFloorsOffered) {
 }
 
 TEST(MonsterSquares, AMonsterAndItsPrizesAreChosenByClick) {
-  struct Case {
-    const char* what;
-    Script input;
-    Layers after;
-  };
-  const Script monster5 = Script().click(60, 80);
-  const std::vector<Case> cases{
+  expectEach({
       {"one prize, then none", Script().key("M").click(60, 80).click(60, 45).click(40, 400),
        firstSetting(410, 3, 0, 0)},
       {"none at once", Script().key("H").click(60, 80).click(40, 400), firstSetting(415, 0, 0, 0)},
@@ -340,12 +318,7 @@ TEST(MonsterSquares, AMonsterAndItsPrizesAreChosenByClick) {
        firstSetting(429, 3, 0, 1)},
       {"with an item, no prize", Script().key("B").click(300, 300).click(60, 80).click(40, 400).click(40, 400).click(60, 27),
        firstSetting(430, 0, 0, 2)},
-  };
-  for (const Case& c : cases) {
-    EventRig r(c.input);
-    r.play();
-    EXPECT_EQ(r.layers(), c.after) << c.what;
-  }
+  });
 }
 
 TEST(MonsterSquares, TheOnceOnlyRuleIsRefusedWhileTheFloorHoldsIt) {
