@@ -54,10 +54,10 @@ bool tooHeavy(data::Tables& t) {
   return false;
 }
 
-int mireParameter(const data::Tables& t, const BattleState& s) {
+int mireFall(const data::Tables& t, const BattleState& s) {
   for (int setting : {kSetting0, kSetting1})
-    if (code(t, s, setting) == fl::kSwamp) return fl::parameter(t, s.x, s.y, setting, 0);
-  return -1;
+    if (code(t, s, setting) == fl::kSwamp) return fl::swampEscapeFall(t, s.x, s.y, setting);
+  return 0;
 }
 
 int levelBonus(const data::Tables& t, int levelEffect) {
@@ -92,7 +92,7 @@ double chanceOf(const data::Tables& t, const BattleState& s) {
   }
   const EscapeTerms terms{
       .baseSetting = rules::cells::from(t, rules::kWeightSurpriseEscapeCell, 2),
-      .mireParameter = mireParameter(t, s),
+      .mireFall = mireFall(t, s),
       .sizeFactor = rules::escapeSizeEffect(t),
       .members = memberCount(t),
       .floor = s.floor,

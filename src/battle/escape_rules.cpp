@@ -8,9 +8,6 @@ namespace {
 constexpr int kSureBase = 5;
 constexpr int kHighestScore = 40;
 
-/// The map editor's coding of a mire's escape penalty: 0-98 are 2-100 %, 99 and 100 are 0 and 1 %.
-int mirePenalty(int parameter) { return parameter < 99 ? parameter + 2 : parameter - 99; }
-
 int entry(const ModifierTable& table, int score) { return score < 1 ? 0 : table[std::min(score, kHighestScore) - 1]; }
 
 }  // namespace
@@ -31,7 +28,7 @@ int escapeAbilityTerm(std::span<const EscapeMember> members, int EscapeMember::*
 double escapeChance(const EscapeTerms& t) {
   if (t.baseSetting == kSureBase) return 100;
   double c = t.baseSetting > kSureBase ? t.baseSetting - 6 : t.baseSetting + 95;
-  if (t.mireParameter >= 0) c -= mirePenalty(t.mireParameter);
+  c -= t.mireFall;
   if (t.sizeFactor != 0 && t.members <= 3) c += t.sizeFactor * 5 * (4 - t.members);
   c -= t.floor * t.depthDigit / 2.0;
   c += t.levelBonus;

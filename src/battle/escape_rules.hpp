@@ -28,7 +28,7 @@ int escapeAbilityTerm(std::span<const EscapeMember> members, int EscapeMember::*
 /// The terms of the chance, in the order they apply.
 struct EscapeTerms {
   int baseSetting = 0;    ///< the part from the hundreds up of the base-rate cell
-  int mireParameter = -1; ///< the mire's parameter, -1 off a mire
+  int mireFall = 0;       ///< the mire's fall of the escape rate in percent, 0 off a mire
   int sizeFactor = 0;     ///< 0-3: 5 points per factor per missing member below four
   int members = 1;
   int floor = 1;

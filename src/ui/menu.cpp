@@ -13,7 +13,7 @@ void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries) {
     if (e.hidden || e.undrawn) continue;
     if (e.enabled && e.outlineColour) {
       screen.box(e.left, e.top, e.right, e.bottom, *e.outlineColour);
-    } else if (e.enabled) {
+    } else if (e.enabled && e.framed) {
       drawButton(screen, e.left, e.top, e.right, e.bottom);
     }
     const int colour = e.enabled ? e.colour : e.refusedColour;
@@ -40,6 +40,13 @@ std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries) {
     if (!e.hidden) areas.push_back(e.area);
   }
   return areas;
+}
+
+std::string_view keyAt(std::span<const MenuEntry> entries, int x, int y) {
+  for (const MenuEntry& e : entries) {
+    if (!e.hidden && e.area.holds(x, y)) return e.area.key;
+  }
+  return {};
 }
 
 std::string waitForEntry(Context& ctx, std::span<const MenuEntry> entries) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/context.hpp"
@@ -52,6 +53,9 @@ struct MenuEntry {
   /// The label's colour when the entry is not offered; a label that keeps
   /// its colour sets it to `colour`.
   int refusedColour = 2;
+  /// False for a row of a panel its caller draws whole (a legend): the
+  /// entry has no button of its own, only its label.
+  bool framed = true;
   /// Set for a frame drawn as its outline alone, in this graphics colour,
   /// with no box filled inside.
   std::optional<int> outlineColour = std::nullopt;
@@ -66,6 +70,10 @@ void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries);
 
 /// The click areas of the entries not hidden (undrawn ones included), in order.
 std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries);
+
+/// The key of the first entry not hidden whose click area holds (x, y);
+/// empty when none does.
+std::string_view keyAt(std::span<const MenuEntry> entries, int x, int y);
 
 /// Waits for a key, or for a click on an entry (which gives its key);
 /// clicks elsewhere are ignored.

@@ -26,12 +26,12 @@ EscapeTerms with(EscapeTerms t, auto change) {
 
 TEST(Rules, EscapeChanceTermByTerm) {
   const EscapeCase cases[] = {
-        EscapeCase{"sure base ignores everything", {.baseSetting = 5, .mireParameter = 98, .agilityTerm = -50}, 100},
+        EscapeCase{"sure base ignores everything", {.baseSetting = 5, .mireFall = 100, .agilityTerm = -50}, 100},
         EscapeCase{"stored 0 is 95 %", with(kNeutral, [](auto& t) { t.baseSetting = 0; }), 95},
         EscapeCase{"stored 56 is 50 %", with(kNeutral, [](auto& t) { t.baseSetting = 56; }), 50},
-        EscapeCase{"mire 0 costs 2", with(kNeutral, [](auto& t) { t.mireParameter = 0; }), -2},
-        EscapeCase{"mire 99 costs nothing", with(kNeutral, [](auto& t) { t.mireParameter = 99; }), 0},
-        EscapeCase{"mire 100 costs 1", with(kNeutral, [](auto& t) { t.mireParameter = 100; }), -1},
+        EscapeCase{"a mire's fall of 2 %", with(kNeutral, [](auto& t) { t.mireFall = 2; }), -2},
+        EscapeCase{"a mire's fall of 0 %", with(kNeutral, [](auto& t) { t.mireFall = 0; }), 0},
+        EscapeCase{"a mire's fall of 201 % from a hand-edited floor", with(kNeutral, [](auto& t) { t.mireFall = 201; }), -201},
         EscapeCase{"factor 2, two members", with(kNeutral, [](auto& t) { t.sizeFactor = 2, t.members = 2; }), 20},
         EscapeCase{"factor 3, four members", with(kNeutral, [](auto& t) { t.sizeFactor = 3, t.members = 4; }), 0},
         EscapeCase{"half a point per floor", with(kNeutral, [](auto& t) { t.floor = 3, t.depthDigit = 1; }), -1.5},

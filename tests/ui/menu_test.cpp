@@ -59,6 +59,19 @@ TEST(Menu, AHiddenEntryIsNotHitButARefusedOneIs) {
   }
 }
 
+TEST(Menu, ALegendRowHasNoButtonButIsHitAndKeyAtSkipsHiddenEntries) {
+  test::ShellRig r;
+  std::vector<MenuEntry> menu = entries();
+  menu[0].framed = false;
+  drawMenu(r.screen(), menu);
+  EXPECT_EQ(r.row(1), " one    two");
+  for (const platform::DrawOp& op : r.screen().drawLog()) EXPECT_NE(op.colour, 15);
+  EXPECT_EQ(keyAt(menu, 10, 10), "1");
+  EXPECT_EQ(keyAt(menu, 100, 30), "2");
+  EXPECT_EQ(keyAt(menu, 130, 20), "");
+  EXPECT_EQ(keyAt(menu, 55, 20), "");
+}
+
 TEST(Menu, AGraphicLabelMayLeaveOutItsKeyOrShowAnotherText) {
   test::ShellRig r;
   const std::vector<MenuEntry> menu{

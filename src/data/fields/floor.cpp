@@ -176,7 +176,8 @@ void setItemPrice(Tables& t, int x, int y, int setting, int price) {
 }
 
 int swampEscapeFall(const Tables& t, int x, int y, int setting) {
-  return forms::unrotate(parameter(t, x, y, setting, 0), kSwampOffset, kSwampModulus);
+  const int stored = parameter(t, x, y, setting, 0);
+  return stored < kSwampModulus + kSwampOffset ? stored - kSwampOffset : stored - (kSwampModulus + kSwampOffset);
 }
 void setSwampEscapeFall(Tables& t, int x, int y, int setting, int percent) {
   setParameter(t, x, y, setting, 0, forms::rotate(percent, kSwampOffset, kSwampModulus));

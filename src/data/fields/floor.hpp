@@ -194,7 +194,8 @@ int itemPrice(const Tables& t, int x, int y, int setting);
 void setItemPrice(Tables& t, int x, int y, int setting, int price);
 
 /// Swamps: the fall of the escape rate in percent (0-100), p0 stored as
-/// percent − 2 for 2-100 % and as 99 and 100 for 0 and 1 %.
+/// percent − 2 for 2-100 % and as 99 and 100 for 0 and 1 %. A stored value
+/// from 99 up reads as value − 99, so a hand-edited 300 costs 201 %.
 int swampEscapeFall(const Tables& t, int x, int y, int setting);
 void setSwampEscapeFall(Tables& t, int x, int y, int setting, int percent);
 

@@ -98,11 +98,16 @@ void edgeMark(Context& ctx, int gx, int gy, Edge edge) {
   if (shape.box) screen.box(left + shape.box->x1, top + shape.box->y1, left + shape.box->x2, top + shape.box->y2, kEdgeColour);
 }
 
-void gridDraw(Context& ctx, const MapState& state) {
+void rulersDraw(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   screen.setColour(6);
   for (int x = 0; x < kGridSide; ++x) ui::printAt(screen, 2 * x + 2, 22, twoWide(x));
   for (int y = 0; y < kGridSide; ++y) ui::printAt(screen, 0, 21 - y, twoWide(y));
+}
+
+void gridDraw(Context& ctx, const MapState& state) {
+  platform::Screen& screen = ctx.io.screen();
+  rulersDraw(ctx);
   for (int gy = 0; gy < kGridSide; ++gy) {
     for (int gx = 0; gx <= kBorder; ++gx) edgeMark(ctx, gx, gy, Edge::West);
   }

@@ -19,6 +19,10 @@ enum class Edge : int { West = 1, South = 2 };
 /// in force. Clears nothing.
 void gridDraw(Context& ctx, const MapState& state);
 
+/// The square numbers along the bottom (row 22) and the left (columns 0-1)
+/// in text colour 6, which stays in force.
+void rulersDraw(Context& ctx);
+
 /// Erases edge `edge` at grid position (gx, gy), 0-20 each, and draws the
 /// mark of the wall code of square (gx MOD 20, gy MOD 20).
 void edgeMark(Context& ctx, int gx, int gy, Edge edge);

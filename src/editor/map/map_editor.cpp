@@ -24,9 +24,9 @@ MapStep runStep(Context& ctx, EditorRun& run, const EditorServices& services, Ma
     case MapStep::LeaveFloorDone:
     case MapStep::LeaveMissingFloor:
     case MapStep::LeaveProgramEnd:
-    case MapStep::Left: break;
+    case MapStep::Left: return MapStep::Left;
+    default: return eventStep(ctx, state, step);
   }
-  return MapStep::Left;
 }
 
 MapOutcome outcomeOf(MapStep last) {

@@ -32,10 +32,30 @@ enum class MapStep {
   LeaveFloorDone,
   LeaveMissingFloor,
   LeaveProgramEnd,
+  // The floor-event mode and its dialogs.
+  EventReturn = sites::kEditorMap.first + 40,  ///< the panel cleared, then the mode's redraw
+  EventWait,                     ///< the cursor moved, a key or a click dispatched
+  TrapDialog,                    ///< "トラップはどれにしますか ?", then the sign ahead
+  SpinnerDialog,                 ///< the sign ahead of a rotating floor
+  RockDialog,                    ///< the sign ahead of a rock
+  StairsUp,                      ///< the arrival on the floor above (or the town) and the sign
+  StairsDown,                    ///< the arrival on the floor below and the sign
+  WarpDialog,                    ///< a warp's title, then the destination
+  ChuteDialog,                   ///< a chute's title, then the destination
+  GroupWarpDestination,          ///< the destination of a warp for a party of two or more
+  DestinationFloor,              ///< "地下何階に出現しますか ?"
+  DestinationFloorAfterPrompt,   ///< the floors and the town, under a prompt already shown
+  ElevatorDialog,                ///< the first and last floor served
+  MonsterKind,                   ///< the four rules of a conditional monster
+  MonsterPick,                   ///< the monster, its prizes and its condition item
+  AntiMagicDialog,               ///< this square only or the whole floor, then the sign
+  AlarmDialog,                   ///< the surprise rule, then the sign
   Left = 0,
 };
 static_assert(sites::keepsTo(sites::kEditorMap, MapStep::FloorChoice, MapStep::LeaveProgramEnd),
               "the map editor's steps keep to their site range");
+static_assert(sites::keepsTo(sites::kEditorMap, MapStep::EventReturn, MapStep::AlarmDialog),
+              "the floor-event mode's steps keep to the map editor's site range");
 
 /// Where the map editor leaves to.
 enum class MapOutcome {

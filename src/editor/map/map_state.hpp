@@ -25,6 +25,7 @@ struct MapState {
   int wallPreviewOn = 0;  ///< `WallPreviewOn`: 1 while the wall mode's 3D preview stands in the panel
   int chosenByKey = 0;    ///< `ChosenByKey`: 1 when the floor-event mode's last event came by key
   int itemPage = 0;       ///< `ItemPage`: the item list's page (0-2) shown by the item picker
+  int monsterCode = 0;    ///< the monster square's code the rule question hands to the monster chooser
 
   /// `CursorPixelX` and `CursorPixelY`: the cursor mark's top left pixel.
   int cursorPixelX() const { return 16 * cursorX + 24; }

@@ -1,4 +1,4 @@
-// The mode choice, and the floor-event mode's entry.
+// The mode choice.
 
 #include <array>
 #include <string>
@@ -8,7 +8,6 @@
 #include "editor/map/steps.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
-#include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::editor::map {
@@ -49,13 +48,6 @@ MapStep modeChoice(Context& ctx, MapState& state, bool full) {
       default: return MapStep::RoomMode;
     }
   }
-}
-
-MapStep eventMode(Context& ctx, MapState& state) {
-  state.editMode = kEventMode;
-  state.inspectorMode = kDescribeEvent;
-  ui::showNotBuilt(ctx, "床の変更"_sj);
-  return MapStep::ModeChoice;
 }
 
 }  // namespace tarno::editor::map

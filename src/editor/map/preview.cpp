@@ -40,6 +40,31 @@ const std::array<ui::MenuEntry, 4>& commandEntries() {
   return entries;
 }
 
+/// The button under the view that closes it.
+const ui::MenuEntry& closeEntry() {
+  static const ui::MenuEntry entry{392, 414, 582, 431, {392, 414, 582, 431, "P"}, 0, 0, "コマンド一覧の表示"_sj, 13,
+                                   true,
+                                   ui::GraphicLabel{.x = 400, .y = 414, .magnification = 1, .keyX = 0, .keyY = 0,
+                                                    .keyShown = false}};
+  return entry;
+}
+
+/// The darkness button, its words naming what it does next.
+ui::MenuEntry darkEntry(const data::Tables& t) {
+  const bool shown = num::whole(t.ParameterBlock(pb::kViewMode)) == kDarknessShown;
+  return {392, 70, 582, 90, {392, 70, 582, 90, "M"}, 51, 4,
+          shown ? "暗闇を表示しない      (M Key)"_sj : "暗闇を表示する        (M Key)"_sj};
+}
+
+/// The key of the preview's button under a click, or empty.
+std::string clickKey(const data::Tables& t, int x, int y) {
+  const std::array<ui::MenuEntry, 2> own{closeEntry(), darkEntry(t)};
+  std::string key(ui::keyAt(own, x, y));
+  if (key.empty()) key = ui::keyAt(wallBottomEntries(), x, y);
+  if (key.empty()) key = ui::keyAt(commandEntries(), x, y);
+  return key;
+}
+
 int facing(const data::Tables& t) { return num::whole(t.EditorParameterBlock(epb::kViewerFacing)); }
 
 /// The triangle pointing in `f` inside the 7 × 7 box at (x, y), drawn on
@@ -92,11 +117,8 @@ bool turnOrStep(Context& ctx, MapState& state, const std::string& key) {
 }  // namespace
 
 void darkButton(Context& ctx) {
-  platform::Screen& screen = ctx.io.screen();
-  ui::drawButton(screen, 392, 70, 582, 90);
-  screen.setColour(6);
-  const bool shown = num::whole(ctx.tables.ParameterBlock(pb::kViewMode)) == kDarknessShown;
-  ui::printAt(screen, 51, 4, shown ? "暗闇を表示しない      (M Key)"_sj : "暗闇を表示する        (M Key)"_sj);
+  const ui::MenuEntry entry = darkEntry(ctx.tables);
+  ui::drawMenu(ctx.io.screen(), std::span(&entry, 1));
 }
 
 void switchDarkness(Context& ctx) {
@@ -125,8 +147,7 @@ void previewOn(Context& ctx, const MapState& state) {
   cursorTriangle(ctx, state);
   screen.filledBox(392, 0, 639, 413, 0);
   for (int row = 0; row <= 22; ++row) ui::printAt(screen, 47, row, std::string(33, ' '));
-  screen.filledBox(393, 415, 581, 430, 1);
-  screen.graphicText(400, 414, "コマンド一覧の表示"_sj, 13);
+  ui::drawMenu(screen, std::span(&closeEntry(), 1));
   ui::drawMenu(screen, commandEntries());
   previewDraw(ctx, state);
   darkButton(ctx);
@@ -140,21 +161,16 @@ PreviewInput previewKey(Context& ctx, MapState& state) {
       turnOrStep(ctx, state, input.key);
       return {PreviewInput::Kind::Input, input};
     }
-    const int x = num::whole(t.ParameterBlock(pb::kClickX));
-    const int y = num::whole(t.ParameterBlock(pb::kClickY));
-    if (x > 391 && x < 583 && y > 413) return {PreviewInput::Kind::Close, input};
-    if (x > 203 && x < 325 && y > 413) return {PreviewInput::Kind::OtherMode, input};
-    if (x > 391 && x < 583 && y > 69 && y < 91) {
+    const std::string key =
+        clickKey(t, num::whole(t.ParameterBlock(pb::kClickX)), num::whole(t.ParameterBlock(pb::kClickY)));
+    if (key == "P") return {PreviewInput::Kind::Close, input};
+    if (key == "O") return {PreviewInput::Kind::OtherMode, input};
+    if (key == "Q") return {PreviewInput::Kind::Save, input};
+    if (key == "M") {
       switchDarkness(ctx);
       continue;
     }
-    if (x < 125 && y > 413) return {PreviewInput::Kind::Save, input};
-    for (const ui::MenuEntry& e : commandEntries()) {
-      if (!e.area.holds(x, y)) continue;
-      const std::string key(e.area.key);
-      turnOrStep(ctx, state, key);
-      return {PreviewInput::Kind::Input, {key, true}};
-    }
+    if (turnOrStep(ctx, state, key)) return {PreviewInput::Kind::Input, {key, true}};
   }
 }
 

@@ -4,11 +4,18 @@
 /// pointing in the facing.
 #pragma once
 
+#include <array>
+
 #include "core/context.hpp"
 #include "editor/map/map_state.hpp"
+#include "ui/menu.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::editor::map {
+
+/// The wall mode's two buttons under the grid ("Q", then "O"), which stay
+/// while the preview stands.
+const std::array<ui::MenuEntry, 2>& wallBottomEntries();
 
 /// Opens the preview facing north from the cursor's square. The caller has
 /// set `wallPreviewOn`.

@@ -30,8 +30,13 @@ MapStep loadFloor(Context& ctx, MapState& state);
 /// "どれにしますか ?": walls, floor events or rooms. The full entry clears
 /// the screen and draws the grid first.
 MapStep modeChoice(Context& ctx, MapState& state, bool full);
-/// The floor-event mode's entry: its stand-in until that mode is built.
+
+// --- event_mode.cpp ---
+/// The floor-event mode's entry and redraw: the letters of every square,
+/// the legend, the setting switch and the bottom buttons; then its wait.
 MapStep eventMode(Context& ctx, MapState& state);
+/// The floor-event mode's steps after its entry, and its dialogs.
+MapStep eventStep(Context& ctx, MapState& state, MapStep step);
 
 // --- wall_mode.cpp, room_mode.cpp ---
 MapStep wallMode(Context& ctx, MapState& state);

@@ -29,50 +29,82 @@ using namespace tarno::literals;
 namespace floor = data::floor;
 namespace pb = data::pb;
 
-/// One row of the legend: its words, its key and the code it stores on
-/// which edge. Row r takes clicks on y 18r to 18r + 17.
-struct LegendRow {
-  const char* text;
-  char key;
+/// What a legend row stores: its code on which edge.
+struct WallSetting {
   int code;
   Edge edge;
 };
 
+/// One row of the legend: its words, its key and what it stores.
+struct LegendRow {
+  const char* text;
+  const char* key;
+  WallSetting setting;
+};
+
 constexpr std::array<LegendRow, 22> kLegend{{
-    {"何も無い（左を修正）   (Z Key)", 'Z', floor::kOpen, Edge::West},
-    {"何も無い（下を修正）   (X Key)", 'X', floor::kOpen, Edge::South},
-    {"壁（左を修正）         (C Key)", 'C', floor::kWall, Edge::West},
-    {"壁（下を修正）         (V Key)", 'V', floor::kWall, Edge::South},
-    {"ドア（左を修正）       (R Key)", 'R', floor::kDoor, Edge::West},
-    {"ドア（下を修正）       (D Key)", 'D', floor::kDoor, Edge::South},
-    {"隠しドア（左を修正）   (B Key)", 'B', floor::kHiddenDoor, Edge::West},
-    {"隠しドア（下を修正）   (N Key)", 'N', floor::kHiddenDoor, Edge::South},
-    {"一方通行のドア（東へ） (E Key)", 'E', floor::kOneWayDoorEast, Edge::West},
-    {"一方通行のドア（西へ） (W Key)", 'W', floor::kOneWayDoorWest, Edge::West},
-    {"一方通行のドア（北へ） (A Key)", 'A', floor::kOneWayDoorNorth, Edge::South},
-    {"一方通行のドア（南へ） (S key)", 'S', floor::kOneWayDoorSouth, Edge::South},
-    {"一方通行透明壁(東へ)   (Y Key)", 'Y', floor::kOneWayClearWallEast, Edge::West},
-    {"一方通行透明壁(西へ)   (T Key)", 'T', floor::kOneWayClearWallWest, Edge::West},
-    {"一方通行透明壁(北へ)   (F Key)", 'F', floor::kOneWayClearWallNorth, Edge::South},
-    {"一方通行透明壁(南へ)   (G Key)", 'G', floor::kOneWayClearWallSouth, Edge::South},
-    {"一方通行隠しドア(東へ) (I Key)", 'I', floor::kOneWayHiddenDoorEast, Edge::West},
-    {"一方通行隠しドア(西へ) (U Key)", 'U', floor::kOneWayHiddenDoorWest, Edge::West},
-    {"一方通行隠しドア(北へ) (H Key)", 'H', floor::kOneWayHiddenDoorNorth, Edge::South},
-    {"一方通行隠しドア(南へ) (J Key)", 'J', floor::kOneWayHiddenDoorSouth, Edge::South},
-    {"通行自由の透明壁(左)   (K Key)", 'K', floor::kClearWall, Edge::West},
-    {"通行自由の透明壁(下)   (L Key)", 'L', floor::kClearWall, Edge::South},
+    {"何も無い（左を修正）   (Z Key)", "Z", {floor::kOpen, Edge::West}},
+    {"何も無い（下を修正）   (X Key)", "X", {floor::kOpen, Edge::South}},
+    {"壁（左を修正）         (C Key)", "C", {floor::kWall, Edge::West}},
+    {"壁（下を修正）         (V Key)", "V", {floor::kWall, Edge::South}},
+    {"ドア（左を修正）       (R Key)", "R", {floor::kDoor, Edge::West}},
+    {"ドア（下を修正）       (D Key)", "D", {floor::kDoor, Edge::South}},
+    {"隠しドア（左を修正）   (B Key)", "B", {floor::kHiddenDoor, Edge::West}},
+    {"隠しドア（下を修正）   (N Key)", "N", {floor::kHiddenDoor, Edge::South}},
+    {"一方通行のドア（東へ） (E Key)", "E", {floor::kOneWayDoorEast, Edge::West}},
+    {"一方通行のドア（西へ） (W Key)", "W", {floor::kOneWayDoorWest, Edge::West}},
+    {"一方通行のドア（北へ） (A Key)", "A", {floor::kOneWayDoorNorth, Edge::South}},
+    {"一方通行のドア（南へ） (S key)", "S", {floor::kOneWayDoorSouth, Edge::South}},
+    {"一方通行透明壁(東へ)   (Y Key)", "Y", {floor::kOneWayClearWallEast, Edge::West}},
+    {"一方通行透明壁(西へ)   (T Key)", "T", {floor::kOneWayClearWallWest, Edge::West}},
+    {"一方通行透明壁(北へ)   (F Key)", "F", {floor::kOneWayClearWallNorth, Edge::South}},
+    {"一方通行透明壁(南へ)   (G Key)", "G", {floor::kOneWayClearWallSouth, Edge::South}},
+    {"一方通行隠しドア(東へ) (I Key)", "I", {floor::kOneWayHiddenDoorEast, Edge::West}},
+    {"一方通行隠しドア(西へ) (U Key)", "U", {floor::kOneWayHiddenDoorWest, Edge::West}},
+    {"一方通行隠しドア(北へ) (H Key)", "H", {floor::kOneWayHiddenDoorNorth, Edge::South}},
+    {"一方通行隠しドア(南へ) (J Key)", "J", {floor::kOneWayHiddenDoorSouth, Edge::South}},
+    {"通行自由の透明壁(左)   (K Key)", "K", {floor::kClearWall, Edge::West}},
+    {"通行自由の透明壁(下)   (L Key)", "L", {floor::kClearWall, Edge::South}},
 }};
 
-/// The buttons under the grid and under the legend. Their click bands are
-/// the Part's tests: everything from y 414 down, in the columns given.
-const std::array<ui::MenuEntry, 2>& bottomEntries() {
+/// The legend as a menu on the panel drawn behind it: row r takes clicks on
+/// x 392-582, y 18r to 18r + 17.
+const std::array<ui::MenuEntry, kLegend.size()>& legendEntries() {
+  static const std::array<ui::MenuEntry, kLegend.size()> entries = [] {
+    std::array<ui::MenuEntry, kLegend.size()> rows;
+    for (std::size_t r = 0; r < kLegend.size(); ++r) {
+      const int top = 18 * static_cast<int>(r);
+      rows[r] = {392, top, 582, top + 17, {392, top, 582, top + 17, kLegend[r].key}, 50, static_cast<int>(r),
+                 sjis::fromUtf8(kLegend[r].text)};
+      rows[r].framed = false;
+    }
+    return rows;
+  }();
+  return entries;
+}
+
+/// The button under the legend that opens the preview.
+const ui::MenuEntry& previewEntry() {
+  static const ui::MenuEntry entry{392, 414, 582, 431, {392, 414, 582, 431, "P"}, 0, 0,
+                                   "３Ｄ表示の確認         (P Key)"_sj, 13, true,
+                                   ui::GraphicLabel{.x = 400, .y = 414, .magnification = 1, .keyX = 0, .keyY = 0,
+                                                    .keyShown = false}};
+  return entry;
+}
+
+}  // namespace
+
+/// The buttons under the grid. Their click bands are everything from y 414
+/// down, in the columns given.
+const std::array<ui::MenuEntry, 2>& wallBottomEntries() {
   static const std::array<ui::MenuEntry, 2> entries{{
       {4, 414, 124, 431, {0, 414, 124, 431, "Q"}, 1, 23, "修正終了(SAVE) (Q Key)   他の項目の変更 (O Key)"_sj},
       {204, 414, 324, 431, {204, 414, 324, 431, "O"}, 1, 23, ""},
   }};
   return entries;
 }
-constexpr ui::ClickArea kPreviewButton{392, 414, 582, 431, "P"};
+
+namespace {
 
 void drawScreen(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
@@ -83,27 +115,26 @@ void drawScreen(Context& ctx) {
   screen.box(392, 0, 582, 395, 15);
   screen.filledBox(393, 1, 581, 394, 1);
   for (int r = 0; r <= 20; ++r) screen.box(392, 18 * r + 17, 582, 18 * r + 18, 15);
-  for (std::size_t r = 0; r < kLegend.size(); ++r) ui::printAt(screen, 50, static_cast<int>(r), sjis::fromUtf8(kLegend[r].text));
+  ui::drawMenu(screen, legendEntries());
   ui::printAt(screen, 50, 22, "床表示(* Key)  部屋表示(+ Key)"_sj);
-  ui::drawButton(screen, kPreviewButton.left, kPreviewButton.top, kPreviewButton.right, kPreviewButton.bottom);
-  screen.graphicText(400, 414, "３Ｄ表示の確認         (P Key)"_sj, 13);
+  ui::drawMenu(screen, std::span(&previewEntry(), 1));
   // The O entry's words are part of the Q entry's line.
-  ui::drawMenu(screen, std::span(bottomEntries()).last(1));
-  ui::drawMenu(screen, std::span(bottomEntries()).first(1));
+  ui::drawMenu(screen, std::span(wallBottomEntries()).last(1));
+  ui::drawMenu(screen, std::span(wallBottomEntries()).first(1));
 }
 
-std::optional<LegendRow> rowOfKey(const std::string& key) {
-  if (key.size() != 1) return std::nullopt;
-  const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-  for (const LegendRow& r : kLegend) {
-    if (r.key == k) return r;
+/// What the legend row of `key` stores (letters in either case).
+std::optional<WallSetting> settingOfKey(std::string key) {
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (std::size_t r = 0; r < kLegend.size(); ++r) {
+    if (key == kLegend[r].key) return kLegend[r].setting;
   }
   return std::nullopt;
 }
 
 /// Stores `code` on the cursor square's edge and redraws it, with its copy
 /// on the border when it has one.
-void wallSet(Context& ctx, const MapState& state, const LegendRow& row) {
+void wallSet(Context& ctx, const MapState& state, const WallSetting& row) {
   data::Tables& t = ctx.tables;
   const int x = state.cursorX;
   const int y = state.cursorY;
@@ -141,15 +172,13 @@ MapStep leaveToProps(MapState& state) {
   return MapStep::FloorProps;
 }
 
-/// A click's meaning, tested in the Part's order.
-enum class Click { Preview, OtherMode, Save, Nothing, Legend };
-
-Click clickAt(const MapState& state, int x, int y) {
-  if (kPreviewButton.holds(x, y)) return Click::Preview;
-  if (bottomEntries()[1].area.holds(x, y)) return Click::OtherMode;
-  if (bottomEntries()[0].area.holds(x, y)) return Click::Save;
-  if (state.wallPreviewOn == 1 || x < 392 || x > 582 || y > 395) return Click::Nothing;
-  return Click::Legend;
+/// A click's meaning: the buttons first, then, while the legend shows,
+/// its rows.
+std::string clickKey(const MapState& state, int x, int y) {
+  std::string key(ui::keyAt(std::span(&previewEntry(), 1), x, y));
+  if (key.empty()) key = ui::keyAt(wallBottomEntries(), x, y);
+  if (key.empty() && state.wallPreviewOn == 0) key = ui::keyAt(legendEntries(), x, y);
+  return key;
 }
 
 }  // namespace
@@ -173,25 +202,11 @@ MapStep wallMode(Context& ctx, MapState& state) {
     } else {
       input = cursorKey(ctx, state);
     }
-    if (input.clicked) {
-      const int x = num::whole(t.ParameterBlock(pb::kClickX));
-      const int y = num::whole(t.ParameterBlock(pb::kClickY));
-      switch (clickAt(state, x, y)) {
-        case Click::Preview:
-          state.wallPreviewOn = 1;
-          previewOn(ctx, state);
-          continue;
-        case Click::OtherMode: return leaveToModes(ctx, state);
-        case Click::Save: return leaveToProps(state);
-        case Click::Nothing: continue;
-        case Click::Legend: wallSet(ctx, state, kLegend[std::size_t(std::min(y / 18, 21))]); break;
-      }
-      cursorDraw(ctx, state);
-      continue;
-    }
-    const std::string& key = input.key;
-    if (const std::optional<LegendRow> row = rowOfKey(key)) {
-      wallSet(ctx, state, *row);
+    const std::string key = input.clicked ? clickKey(state, num::whole(t.ParameterBlock(pb::kClickX)),
+                                                      num::whole(t.ParameterBlock(pb::kClickY)))
+                                          : input.key;
+    if (const std::optional<WallSetting> setting = settingOfKey(key)) {
+      wallSet(ctx, state, *setting);
       cursorDraw(ctx, state);
       continue;
     }

@@ -200,6 +200,8 @@ TEST_F(FloorFields, SwampFallIsStoredRotated) {
     int percent;
   };
   const std::vector<Case> cases{{0, 2}, {48, 50}, {98, 100}, {99, 0}, {100, 1}};
+  fl::placeEvent(t, 7, 7, fl::kFirstSetting, fl::kSwamp, 300);
+  EXPECT_EQ(fl::swampEscapeFall(t, 7, 7, fl::kFirstSetting), 201);
   for (const Case& c : cases) {
     fl::placeEvent(t, 7, 7, fl::kFirstSetting, fl::kSwamp, c.stored);
     EXPECT_EQ(fl::swampEscapeFall(t, 7, 7, fl::kFirstSetting), c.percent) << c.stored;

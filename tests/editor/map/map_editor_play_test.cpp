@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/headless_fixture.hpp"
+#include "support/played_scenario.hpp"
 #include "support/tool_report.hpp"
 #include "support/tools_in_process.hpp"
 
@@ -38,6 +39,14 @@ class MapScenario {
     const std::string script = kToTheMapEditor + keys;
     std::ofstream(dir() + "/script.txt") << script;
     return test::reportOf(test::headlessInProcess("--dir '" + dir() + "' " + extra, script).out);
+  }
+
+  /// A new run of the program on the folder: the town, then `keys`.
+  Report play(const std::string& keys) {
+    const std::string script = dir() + "/play.txt";
+    std::ofstream(script) << test::kToTheTown << keys;
+    return test::reportOf(
+        runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir() + "' < '" + script + "' 2>&1").out);
   }
 
   /// The floors as the map editor reads them back, and whether all were accepted.
@@ -206,7 +215,7 @@ TEST(MapEditorPlay, FloorOneWithoutUpStairsIsNotLeft) {
       EXPECT_TRUE(textAt(r, 21, 13, "（「設定１」のほうで設定して下さい）"));
       EXPECT_TRUE(textAt(r, 31, 17, "Click Left Button"));
       const Report on = s.edit(std::string("key 1\n") + mode + "key q\nkey x\n");
-      EXPECT_TRUE(textAt(on, 35, 10, "床の変更"));
+      EXPECT_TRUE(textAt(on, 47, 0, "   単なる床               (Z Key)"));
     }
   }
   MapScenario second("--floors 3 --set SystemSettings,3=1 --event 2,1,1,0,0");
@@ -236,6 +245,35 @@ TEST(MapEditorPlay, ADiskErrorAtASaveIsRepeatedAndAFullDiskEndsTheRun) {
   EXPECT_EQ(ended.end, "exit");
   EXPECT_EQ(full.bytes("1-1F2.DAT"), before);
   EXPECT_NE(full.pauses().find(std::string(63, ' ') + "ＤＩＳＫにスペー"), std::string::npos);
+}
+
+/// The scenario of the floor-event mode's walk-through: three adventurers in
+/// the party, messages kept until a key.
+constexpr const char* kEventScenario =
+    "--adventurers 3 --party 3 --floors 3 --set SystemSettings,1=0 --set ParameterBlock,22=10000";
+
+TEST(MapEditorPlay, AnEventPlacedAndSavedIsReadAndMetInTheDungeon) {
+  MapScenario s(kEventScenario);
+  const Report mode = s.edit("key 1\nkey 2\n");
+  EXPECT_TRUE(textAt(mode, 47, 0, "   単なる床               (Z Key)"));
+  EXPECT_TRUE(textAt(mode, 47, 22, "N  泥沼                   (N Key)"));
+  EXPECT_TRUE(hasGraphicText(mode, "376 414 1x1 13 R  岩　                   (R Key)"));
+  EXPECT_TRUE(textAt(mode, 1, 23, "修正終了(SAVE) (Q Key) 他の項目の変更 (O Key)"));
+  EXPECT_TRUE(hasGraphicText(mode, "36 360 1x1 13 U"));
+
+  const Report pit = s.edit("key 1\nkey 2\nclick 43 350\nkey p\nkey 1\nkey 3\n");
+  EXPECT_TRUE(textAt(pit, 10, 1, "落とし穴    重ね合わせ時も"));
+  const Report saved = s.edit("key 1\nkey 2\nclick 43 350\nkey p\nkey 1\nkey 3\nkey q\nkey 1\n");
+  EXPECT_TRUE(textAt(saved, 32, 5, "どうしますか ?"));
+  EXPECT_TRUE(hasLine(s.floors().out, "1 1 2 203 0 0 0 0 0 0 0")) << s.floors().out;
+
+  // Entering the dungeon saves the party there: the second run starts
+  // from the roster as it was.
+  const std::string roster = s.bytes("1-C2.DAT");
+  const Report ahead = s.play("key 7\nkey 0\nkey 0\nkey n\n");
+  EXPECT_TRUE(hasGraphicText(ahead, "315 310 2x2 13 ?"));
+  std::ofstream(s.path("1-C2.DAT"), std::ios::binary) << roster;
+  EXPECT_TRUE(textAt(s.play("key 7\nkey 0\nkey 0\nkey n\nkey 8\n"), 34, 9, "落とし穴だ !"));
 }
 
 }  // namespace

@@ -1,0 +1,207 @@
+// The squares that move the party: stairs, warps, chutes and the group
+// warp's destination; the destination floor and the coordinate questions
+// they share.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/sjis.hpp"
+#include "data/tables.hpp"
+#include "editor/map/event_dialogs.hpp"
+#include "editor/map/grid.hpp"
+#include "editor/map/steps.hpp"
+#include "platform/platform.hpp"
+#include "ui/menu.hpp"
+#include "ui/screen_parts.hpp"
+
+namespace tarno::editor::map {
+namespace {
+
+using namespace tarno::literals;
+namespace floor = data::floor;
+
+constexpr int kCoordinates = 20;
+constexpr std::string_view kTownKey = "0";
+
+/// Floor f's button of the destination question: five to a row.
+ui::MenuEntry floorEntry(int f) {
+  const int k = f - 1, c = k % 5, r = k / 5;
+  const int left = 363 + 58 * c, top = 120 + 52 * r;
+  const bool digit = f <= 9;
+  return {left, top, left + 40, top + 50, {left, top, left + 40, top + 50, buttonKey(f)}, 0, 0, signedNumber(f), 13,
+          true,
+          ui::GraphicLabel{.x = (digit ? 360 : 352) + 58 * c, .y = 129 + 52 * r, .magnification = 2,
+                           .keyX = (digit ? 346 : 354) + 58 * c, .keyY = 139 + 52 * r,
+                           .keyText = digit ? signedNumber(f) : std::string(buttonKey(f))}};
+}
+
+/// The town's button; its clicks reach the surface's right edge.
+ui::MenuEntry townEntry() {
+  return {363, 68, 635, 118, {363, 68, 639, 118, kTownKey}, 0, 0, "街へ戻る"_sj, 13, true,
+          ui::GraphicLabel{.x = 432, .y = 77, .magnification = 2, .keyX = 354, .keyY = 87}};
+}
+
+std::vector<ui::MenuEntry> destinationEntries(int floors) {
+  std::vector<ui::MenuEntry> entries;
+  for (int f = 1; f <= floors; ++f) entries.push_back(floorEntry(f));
+  entries.push_back(townEntry());
+  return entries;
+}
+
+/// Coordinate k's button: four to a row.
+ui::MenuEntry coordinateEntry(int k) {
+  const int c = k % 4, r = k / 4;
+  const int left = 384 + 66 * c, top = 125 + 60 * r;
+  const bool digit = k < 10;
+  return {left, top, left + 50, top + 55, {left, top, left + 50, top + 55, buttonKey(k)}, 0, 0, signedNumber(k), 13,
+          true,
+          ui::GraphicLabel{.x = (digit ? 372 : 360) + 66 * c, .y = 137 + 60 * r, .magnification = 3,
+                           .keyX = (digit ? 366 : 374) + 66 * c, .keyY = 146 + 60 * r, .downMagnification = 2,
+                           .keyText = digit ? signedNumber(k) : std::string(buttonKey(k))}};
+}
+
+const std::vector<ui::MenuEntry>& coordinateEntries() {
+  static const std::vector<ui::MenuEntry> entries = [] {
+    std::vector<ui::MenuEntry> e;
+    for (int k = 0; k < kCoordinates; ++k) e.push_back(coordinateEntry(k));
+    return e;
+  }();
+  return entries;
+}
+
+/// The coordinate of a key or a click: "0" and "O" are 0, "1"-"9", then
+/// "A"-"J" for 10-19.
+int coordinateAnswer(Context& ctx) {
+  for (;;) {
+    const std::string key = ui::waitForEntry(ctx, coordinateEntries());
+    if (key == "0" || key == "o" || key == "O") return 0;
+    const int v = buttonValue(key);
+    if (v >= 1 && v < kCoordinates) return v;
+  }
+}
+
+/// The floor chosen, or 0 for the town.
+int floorAnswer(Context& ctx, int floors) {
+  const std::vector<ui::MenuEntry> entries = destinationEntries(floors);
+  for (;;) {
+    const std::string key = ui::waitForEntry(ctx, entries);
+    if (key == kTownKey) return 0;
+    const int f = buttonValue(key);
+    if (f >= 1 && f <= floors) return f;
+  }
+}
+
+/// The arrival square of stairs, then the sign ahead.
+MapStep stairsArrival(Context& ctx, MapState& state) {
+  platform::Screen& screen = ctx.io.screen();
+  panelClear(ctx, state);
+  screen.setColour(7);
+  ui::printAt(screen, 47, 1, "次の階ではどこへ現れますか ?"_sj);
+  setParameter(ctx, state, 2, coordAskNorth(ctx));
+  const int east = coordAskEast(ctx);
+  screen.filledBox(372, 125, 639, 431, 0);
+  setParameter(ctx, state, 1, east);
+  setParameter(ctx, state, 3, 0);
+  setParameter(ctx, state, 0, aheadMarkAsk(ctx, state));
+  return MapStep::EventReturn;
+}
+
+/// The bare code and the title; then the destination floor.
+MapStep towardsDestination(Context& ctx, MapState& state, int code, const char* title0, const char* title1) {
+  platform::Screen& screen = ctx.io.screen();
+  panelClear(ctx, state);
+  placeEvent(ctx, state, code);
+  screen.setColour(6);
+  if (title0 != nullptr) ui::printAt(screen, 47, 0, sjis::fromUtf8(title0));
+  ui::printAt(screen, 47, 1, sjis::fromUtf8(title1));
+  return MapStep::DestinationFloor;
+}
+
+/// The conditional warps keep their condition in parameter 3.
+bool keepsCondition(int code) {
+  switch (code) {
+    case floor::kWarpWithoutItem: case floor::kWarpWithItem: case floor::kPaidWarp:
+    case floor::kWarpIfHighestLevelShort: case floor::kWarpIfLowestLevelShort:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+int coordAskNorth(Context& ctx) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.filledBox(346, 68, 639, 430, 0);
+  ui::drawMenu(screen, coordinateEntries());
+  ui::printAt(screen, 47, 2, std::string(32, ' '));
+  screen.setColour(6);
+  ui::printAt(screen, 47, 5, "（絶対座標で指定してください）"_sj);
+  screen.setColour(7);
+  ui::printAt(screen, 47, 3, "北にいくつの所ですか ?"_sj);
+  return coordinateAnswer(ctx);
+}
+
+int coordAskEast(Context& ctx) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.setColour(7);
+  ui::printAt(screen, 47, 3, "東にいくつの所ですか ?"_sj);
+  return coordinateAnswer(ctx);
+}
+
+MapStep stairsUp(Context& ctx, MapState& state) {
+  placeEvent(ctx, state, floor::kUpStairs);
+  if (state.editFloor != 1) return stairsArrival(ctx, state);
+  clearExtras(ctx, state);
+  placeEvent(ctx, state, floor::kUpStairs, aheadMarkAsk(ctx, state));
+  return MapStep::EventReturn;
+}
+
+MapStep stairsDown(Context& ctx, MapState& state) {
+  if (state.editFloor >= editableFloors(ctx.tables)) return MapStep::EventWait;
+  placeEvent(ctx, state, floor::kDownStairs);
+  return stairsArrival(ctx, state);
+}
+
+MapStep warpDialog(Context& ctx, MapState& state) {
+  return towardsDestination(ctx, state, floor::kWarp, nullptr, "ワープ先を指定してください");
+}
+
+MapStep chuteDialog(Context& ctx, MapState& state) {
+  return towardsDestination(ctx, state, floor::kChute, nullptr, "シュートの出口を指定してください");
+}
+
+MapStep groupWarpDestination(Context& ctx, MapState& state) {
+  return towardsDestination(ctx, state, floor::kWarpIfTwoOrMore, "条件を満たさない場合の", "ワープ先を指定してください");
+}
+
+MapStep destinationFloor(Context& ctx, MapState&) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.setColour(7);
+  ui::printAt(screen, 47, 2, "地下何階に出現しますか ?"_sj);
+  return MapStep::DestinationFloorAfterPrompt;
+}
+
+MapStep destinationFloorAfterPrompt(Context& ctx, MapState& state) {
+  platform::Screen& screen = ctx.io.screen();
+  const int floors = editableFloors(ctx.tables);
+  screen.filledBox(346, 68, 639, 430, 0);
+  ui::drawMenu(screen, destinationEntries(floors));
+  const int f = floorAnswer(ctx, floors);
+  if (f == 0) {
+    setParameter(ctx, state, 1, 0);
+    setParameter(ctx, state, 2, 0);
+    gridDraw(ctx, state);
+    return MapStep::EventReturn;
+  }
+  setParameter(ctx, state, 0, f);
+  setParameter(ctx, state, 2, coordAskNorth(ctx));
+  const int east = coordAskEast(ctx);
+  screen.filledBox(346, 68, 639, 430, 0);
+  setParameter(ctx, state, 1, east);
+  if (!keepsCondition(eventCode(ctx, state))) setParameter(ctx, state, 3, 0);
+  return MapStep::EventReturn;
+}
+
+}  // namespace tarno::editor::map

@@ -1,0 +1,70 @@
+/// The floor-event mode's dialogs: each gives the cursor's square an event
+/// in the setting being edited, writing it as it goes through the floor's
+/// fields, and returns the step to go on at (`EventReturn` after clearing
+/// the panel, `EventMode` after clearing the screen). The routines several
+/// dialogs ask are calls returning their answer.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "core/context.hpp"
+#include "data/fields/floor.hpp"
+#include "editor/map/map_editor.hpp"
+#include "editor/map/map_state.hpp"
+#include "ui/menu.hpp"
+
+namespace tarno::editor::map {
+
+// --- the cursor's square in the setting being edited ---
+/// Its event layer written whole: `code` + 100 × `p0`.
+void placeEvent(Context& ctx, const MapState& state, int code, int p0 = 0);
+/// Parameter j: 0 keeps the event code, 1-3 keep their layer's low two digits.
+void setParameter(Context& ctx, const MapState& state, int j, int v);
+/// Parameters 1 to 3 cleared, their layers' low two digits kept.
+void clearExtras(Context& ctx, const MapState& state);
+data::floor::EventCode eventCode(const Context& ctx, const MapState& state);
+
+// --- shared pieces of the dialogs ---
+/// `n` as a number is printed: a blank for its sign, then its digits.
+std::string signedNumber(int n);
+/// The key of a floor or coordinate button: "1"-"9", then "A" upward for 10.
+std::string_view buttonKey(int n);
+/// The value 1-35 of a button key ("1"-"9", "A"-"Z" in either case); 0 for
+/// any other key.
+int buttonValue(const std::string& key);
+/// "現在は" and the name, or "現在は未設定" for an empty one.
+std::string currentLine(const std::string& name);
+
+/// The sign-ahead question: `ShowAhead` 0-2. The panel is cleared before
+/// and after it; it stores nothing.
+int aheadMarkAsk(Context& ctx, const MapState& state);
+/// The coordinate question's north entry: the twenty buttons and
+/// "北にいくつの所ですか ?"; 0-19.
+int coordAskNorth(Context& ctx);
+/// "東にいくつの所ですか ?" over the buttons the north entry left; 0-19.
+int coordAskEast(Context& ctx);
+
+// --- the dialogs, one step each ---
+MapStep trapDialog(Context& ctx, MapState& state);
+MapStep spinnerDialog(Context& ctx, MapState& state);
+MapStep rockDialog(Context& ctx, MapState& state);
+MapStep antiMagicDialog(Context& ctx, MapState& state);
+MapStep alarmDialog(Context& ctx, MapState& state);
+MapStep stairsUp(Context& ctx, MapState& state);
+MapStep stairsDown(Context& ctx, MapState& state);
+MapStep warpDialog(Context& ctx, MapState& state);
+MapStep chuteDialog(Context& ctx, MapState& state);
+MapStep groupWarpDestination(Context& ctx, MapState& state);
+MapStep destinationFloor(Context& ctx, MapState& state);
+MapStep destinationFloorAfterPrompt(Context& ctx, MapState& state);
+MapStep elevatorDialog(Context& ctx, MapState& state);
+MapStep monsterKind(Context& ctx, MapState& state);
+MapStep monsterPick(Context& ctx, MapState& state);
+
+/// The floors the elevator's first grid offers: 1 to the smallest of the
+/// floor count − 1, the floor edited and 29 (none in a scenario of one
+/// floor, so the second grid always has a floor).
+int elevatorFirstFloors(int floors, int editFloor);
+
+}  // namespace tarno::editor::map

@@ -1,0 +1,176 @@
+// The dialogs that end in the sign-ahead question: traps, the rotating
+// floor, rock, anti-magic and alarm squares; the question itself; and the
+// square writes every dialog shares.
+
+#include <array>
+#include <cctype>
+#include <span>
+#include <string>
+
+#include "core/sjis.hpp"
+#include "data/tables.hpp"
+#include "editor/map/event_dialogs.hpp"
+#include "editor/map/grid.hpp"
+#include "platform/platform.hpp"
+#include "ui/menu.hpp"
+#include "ui/screen_parts.hpp"
+
+namespace tarno::editor::map {
+namespace {
+
+using namespace tarno::literals;
+namespace floor = data::floor;
+
+/// Buttons at (392, top + 36k)-(right, top + 30 + 36k) labelled at column
+/// 47 of row firstRow + 2k, k from 0.
+template <std::size_t N>
+std::array<ui::MenuEntry, N> columnOfButtons(int top, int right, int firstRow, const std::array<const char*, N>& labels) {
+  static constexpr std::array<std::string_view, 5> kKeys{"1", "2", "3", "4", "5"};
+  std::array<ui::MenuEntry, N> entries;
+  for (std::size_t k = 0; k < N; ++k) {
+    const int y = top + 36 * static_cast<int>(k);
+    entries[k] = {392, y, right, y + 30, {392, y, right, y + 30, kKeys[k]}, 47, firstRow + 2 * static_cast<int>(k),
+                  sjis::fromUtf8(labels[k])};
+  }
+  return entries;
+}
+
+/// The entry 1-N chosen by its key or a click on its button.
+int chooseEntry(Context& ctx, std::span<const ui::MenuEntry> entries) {
+  for (;;) {
+    const std::string key = ui::waitForEntry(ctx, entries);
+    const int entry = ui::keyValue(key);
+    if (entry >= 1 && entry <= static_cast<int>(entries.size())) return entry;
+  }
+}
+
+const std::array<ui::MenuEntry, 3>& aheadEntries() {
+  static const auto entries = columnOfButtons<3>(
+      282, 592, 16, {"1  表示しない", "2  迷宮表示優先時のみ表示", "3  重ね合わせ時も表示する"});
+  return entries;
+}
+
+const std::array<ui::MenuEntry, 4>& trapEntries() {
+  static const auto entries = columnOfButtons<4>(246, 472, 14, {"1  落とし穴", "2  落盤", "3  毒の池", "4  毒の霧"});
+  return entries;
+}
+constexpr std::array<int, 4> kTrapCodes{floor::kPit, floor::kCaveIn, floor::kPoisonPool, floor::kPoisonMist};
+
+/// The anti-magic buttons: the gap between them belongs to the first up to
+/// y 134 and to the second from y 135.
+const std::array<ui::MenuEntry, 2>& antiMagicEntries() {
+  static const std::array<ui::MenuEntry, 2> entries{{
+      {392, 102, 568, 132, {392, 102, 568, 134, "1"}, 47, 6, "1  その地点のみ"_sj},
+      {392, 138, 568, 168, {392, 135, 568, 168, "2"}, 47, 8, "2  その階にいる間ずっと"_sj},
+  }};
+  return entries;
+}
+constexpr int kThisSquareOnly = 1;
+
+const std::array<ui::MenuEntry, 5>& alarmEntries() {
+  static const auto entries = columnOfButtons<5>(102, 632, 6,
+                                                 {"1  常に不意打ち", "2  透明以外は不意打ち", "3  浮遊以外は不意打ち",
+                                                  "4  透明または浮遊以外は不意打ち", "5  透明および浮遊以外は不意打ち"});
+  return entries;
+}
+
+/// A kind whose only question is the sign ahead, stored as its parameter.
+MapStep signOnly(Context& ctx, MapState& state, int code) {
+  placeEvent(ctx, state, code, aheadMarkAsk(ctx, state));
+  return MapStep::EventReturn;
+}
+
+/// The end of the anti-magic and alarm dialogs: the extras cleared, the
+/// grid's frame redrawn, the sign ahead into parameter 1.
+MapStep signInFirstExtra(Context& ctx, MapState& state) {
+  setParameter(ctx, state, 2, 0);
+  setParameter(ctx, state, 3, 0);
+  gridDraw(ctx, state);
+  setParameter(ctx, state, 1, aheadMarkAsk(ctx, state));
+  return MapStep::EventReturn;
+}
+
+}  // namespace
+
+void placeEvent(Context& ctx, const MapState& state, int code, int p0) {
+  floor::placeEvent(ctx.tables, state.cursorX, state.cursorY, state.editSetting, code, p0);
+}
+
+void setParameter(Context& ctx, const MapState& state, int j, int v) {
+  floor::setParameter(ctx.tables, state.cursorX, state.cursorY, state.editSetting, j, v);
+}
+
+void clearExtras(Context& ctx, const MapState& state) {
+  for (int j = 1; j < floor::kParameterCount; ++j) setParameter(ctx, state, j, 0);
+}
+
+floor::EventCode eventCode(const Context& ctx, const MapState& state) {
+  return floor::eventCode(ctx.tables, state.cursorX, state.cursorY, state.editSetting);
+}
+
+std::string signedNumber(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+std::string_view buttonKey(int n) {
+  static constexpr std::string_view kKeys = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  return n >= 0 && n < static_cast<int>(kKeys.size()) ? kKeys.substr(std::size_t(n), 1) : std::string_view{};
+}
+
+int buttonValue(const std::string& key) {
+  if (key.size() != 1) return 0;
+  const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+  if (k >= '1' && k <= '9') return k - '0';
+  if (k >= 'A' && k <= 'Z') return k - 'A' + 10;
+  return 0;
+}
+
+std::string currentLine(const std::string& name) { return name.empty() ? "現在は未設定"_sj : "現在は"_sj + name; }
+
+int aheadMarkAsk(Context& ctx, const MapState& state) {
+  platform::Screen& screen = ctx.io.screen();
+  panelClear(ctx, state);
+  ui::drawMenu(screen, aheadEntries());
+  screen.setColour(7);
+  ui::printAt(screen, 47, 11, "迷宮内で一歩先の床または天井に"_sj);
+  ui::printAt(screen, 47, 12, "トラップ等の存在を表示しますか ?"_sj);
+  const int answer = chooseEntry(ctx, aheadEntries()) - 1;
+  panelClear(ctx, state);
+  return answer;
+}
+
+MapStep trapDialog(Context& ctx, MapState& state) {
+  platform::Screen& screen = ctx.io.screen();
+  panelClear(ctx, state);
+  ui::drawMenu(screen, trapEntries());
+  screen.setColour(7);
+  ui::printAt(screen, 45, 11, "トラップはどれにしますか ?"_sj);
+  const int code = kTrapCodes[std::size_t(chooseEntry(ctx, trapEntries()) - 1)];
+  return signOnly(ctx, state, code);
+}
+
+MapStep spinnerDialog(Context& ctx, MapState& state) { return signOnly(ctx, state, floor::kRotatingFloor); }
+
+MapStep rockDialog(Context& ctx, MapState& state) { return signOnly(ctx, state, floor::kRock); }
+
+MapStep antiMagicDialog(Context& ctx, MapState& state) {
+  platform::Screen& screen = ctx.io.screen();
+  panelClear(ctx, state);
+  screen.setColour(6);
+  ui::printAt(screen, 47, 3, "効果はどちらにしますか ?"_sj);
+  ui::drawMenu(screen, antiMagicEntries());
+  const int entry = chooseEntry(ctx, antiMagicEntries());
+  placeEvent(ctx, state, floor::kAntiMagic, entry == 1 ? kThisSquareOnly : 0);
+  return signInFirstExtra(ctx, state);
+}
+
+MapStep alarmDialog(Context& ctx, MapState& state) {
+  platform::Screen& screen = ctx.io.screen();
+  panelClear(ctx, state);
+  screen.setColour(6);
+  ui::printAt(screen, 47, 2, "効果はどれにしますか ?"_sj);
+  ui::printAt(screen, 49, 4, "戦闘時にモンスターの攻撃は"_sj);
+  ui::drawMenu(screen, alarmEntries());
+  placeEvent(ctx, state, floor::kAlarm, chooseEntry(ctx, alarmEntries()) - 1);
+  return signInFirstExtra(ctx, state);
+}
+
+}  // namespace tarno::editor::map
