@@ -40,7 +40,7 @@ Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& faci
       switch (tarno::training::train(ctx, training)) {
         case tarno::training::TrainOutcome::BackToTown: ui::closePlaceMusic(ctx); break;
       }
-    } else if (entry == 2 || entry == 5) {
+    } else if (entry == 5) {
       hub::prepareFacility(t);
       ui::showNotBuilt(ctx, t.TermTable(entry));
     } else {

@@ -138,14 +138,13 @@ TEST(TownHub, UnbuiltPlacesShowTheirNameAndComeBackOnZero) {
     std::string name;
   };
   std::vector<Case> cases;
-  cases.push_back({Script().key("2"), "商店"});
   cases.push_back({Script().key("5"), "宮殿"});
   for (Case& c : cases) {
     TownRig r(std::move(c.script), 2, 1);
     EXPECT_EQ(r.hub(), Step::Ended);
     EXPECT_NE(r.row(10).find(c.name), std::string::npos) << c.name;
   }
-  TownRig back(Script().key("2").key("0"), 2, 1);
+  TownRig back(Script().key("5").key("0"), 2, 1);
   back.hub();
   EXPECT_NE(back.row(2).find("どこへ行きますか ?"), std::string::npos);
 }
@@ -169,12 +168,12 @@ TEST(TownHub, TheGuildEntryOpensTheTrainingGroundsWithTheirMusicAndTheirWayBack)
   EXPECT_NE(std::find_if(guild, log.end(), [](const std::string& e) { return e.starts_with("CLOSE"); }), log.end());
 }
 
-TEST(TownHub, ThePubTheInnAndTheTempleAreHandedOverAndLeadBackToTheTown) {
+TEST(TownHub, TheFacilitiesAreHandedOverAndLeadBackToTheTown) {
   struct Case {
     std::string key;
     std::string music;
   };
-  const std::vector<Case> cases{{"1", "-PUB."}, {"3", "-HOTEL."}, {"4", "-GOD."}};
+  const std::vector<Case> cases{{"1", "-PUB."}, {"2", "-SHOP."}, {"3", "-HOTEL."}, {"4", "-GOD."}};
   for (const Case& c : cases) {
     TownRig r(Script().key(c.key).key("0"), 2, 1);
     r.touch("1-CITY.MID");
