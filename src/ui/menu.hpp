@@ -47,12 +47,12 @@ struct MenuEntry {
   std::optional<GraphicLabel> graphic = std::nullopt;
   /// A hidden entry is neither drawn nor hit-tested.
   bool hidden = false;
-  /// An undrawn entry shows nothing, yet a click on its area is still taken,
-  /// for the caller to refuse or act on.
-  bool undrawn = false;
   /// The label's colour when the entry is not offered; a label that keeps
   /// its colour sets it to `colour`.
   int refusedColour = 2;
+  /// An undrawn entry shows nothing, yet a click on its area is still taken,
+  /// for the caller to refuse or act on.
+  bool undrawn = false;
   /// False for a row of a panel its caller draws whole (a legend): the
   /// entry has no button of its own, only its label.
   bool framed = true;
