@@ -8,56 +8,74 @@
 # Prints each offence with its file and line, and fails when there is one.
 #
 #   bash scripts/check-cell-names.sh [SRC_DIR]
+#
+# One Perl process reads every file once: a grep per file and per line took
+# most of a minute over the whole tree.
 set -euo pipefail
 src="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src}"
 
-tables='TermTable|SystemSettings|ClassTable|ClassNames|ClassCoefficientParts|ClassLevelCoefficients'
-tables+='|RaceTable|RaceNames|AbilityNames|MonsterTable|MonsterNames|ItemTable|ItemNames'
-tables+='|ShopStockInitial|SpellTable|SpellNames|ChestTrapTable|ChestTrapNames|TreasureRankTable'
-tables+='|FloorEncounterTable|FloorEntryRules|ScenarioStamp|ScenarioPin'
-tables+='|CharacterNames|CharacterTable|CharacterCounters|PartyState|ExploredMarks|ShopStock'
-tables+='|ResistanceTargets|AllFloorsStore|FloorFileKeys|StoredFloorTexts|StoredFloorSettings'
-tables+='|FloorFileState|FloorMap|FloorSettings|FloorTexts|FloorTextStrings|RoomMarks'
-tables+='|ParameterBlock|EditorParameterBlock|FilePrefix|PartySlotStats|MemberState|GroupMonster|GroupSize'
-tables+='|GroupIdentified|GroupStartMonster|GroupCounts|Initiative|MemberLevel'
+exec perl -CSD -Mutf8 -e '
+use strict;
+use warnings;
+use File::Find;
+
+my $src = shift;
+my $tables = join "|", qw(
+  TermTable SystemSettings ClassTable ClassNames ClassCoefficientParts ClassLevelCoefficients
+  RaceTable RaceNames AbilityNames MonsterTable MonsterNames ItemTable ItemNames
+  ShopStockInitial SpellTable SpellNames ChestTrapTable ChestTrapNames TreasureRankTable
+  FloorEncounterTable FloorEntryRules ScenarioStamp ScenarioPin
+  CharacterNames CharacterTable CharacterCounters PartyState ExploredMarks ShopStock
+  ResistanceTargets AllFloorsStore FloorFileKeys StoredFloorTexts StoredFloorSettings
+  FloorFileState FloorMap FloorSettings FloorTexts FloorTextStrings RoomMarks
+  ParameterBlock EditorParameterBlock FilePrefix PartySlotStats MemberState GroupMonster GroupSize
+  GroupIdentified GroupStartMonster GroupCounts Initiative MemberLevel);
 
 # A subscript list with one argument that starts with a digit; the arguments
 # before it may hold calls of their own (memberRow(t, slot)).
-bare="\\b($tables)\\((([^();,]|\\([^()]*\\))*,)*[[:space:]]*[0-9]"
+my $bare = qr/\b(?:$tables)\((?:(?:[^();,]|\([^()]*\))*,)*[[:space:]]*[0-9]/;
+# A file-local constant with a number: a name a file could give a cell.
+my $local = qr/constexpr[[:space:]]+(?:int|double|std::size_t)[[:space:]]+(k[A-Za-z0-9_]+)[[:space:]]*=[[:space:]]*[0-9]+[[:space:]]*;/;
 
-failures=0
-fail() {
-  echo "$1" >&2
-  failures=$((failures + 1))
+my @files;
+find({ no_chdir => 1,
+       wanted => sub { push @files, $File::Find::name if -f && /\.(?:cpp|hpp)\z/ } }, $src);
+
+my $failures = 0;
+for my $file (sort @files) {
+  (my $rel = $file) =~ s{\A\Q$src\E/}{};
+  next if $rel =~ m{\Adata/fields/} || $rel eq "data/parameter_block.hpp"
+       || $rel eq "data/editor_parameter_block.hpp";
+  open my $in, "<", $file or die "$file: $!\n";
+  # Comments may speak of a cell by its number.
+  my @code = map { s{//.*}{}r } <$in>;
+  close $in;
+  chomp @code;
+  next unless grep { /\b(?:$tables)\(/ } @code;
+  my %names;
+  for my $n (1 .. @code) {
+    my $text = $code[$n - 1];
+    next unless $text =~ $bare;
+    $text =~ s/\A[[:space:]]+//;
+    print STDERR "src/$rel:$n: subscripts a shared table with a bare number: $text\n";
+    ++$failures;
+  }
+  $names{$_} = 1 for map { /$local/g } @code;
+  next unless %names;
+  my $named = join "|", sort keys %names;
+  # The name in the last subscript, the one that says which cell of a row.
+  my $last = qr/\b(?:$tables)\((?:[^;(),]*,)*[^;(),]*\b(?:$named)\b[^;(),]*\)/;
+  for my $n (1 .. @code) {
+    my ($subscript) = $code[$n - 1] =~ /($last)/ or next;
+    my ($name) = $subscript =~ /\b($named)\b/;
+    print STDERR "src/$rel:$n: gives a cell the local name $name (name it in the cell headers)\n";
+    ++$failures;
+  }
 }
 
-# Only files that subscript one of the tables at all.
-mapfile -t files < <(grep -rlE --include='*.cpp' --include='*.hpp' "\\b($tables)\\(" "$src" | sort)
-for file in "${files[@]}"; do
-  rel="${file#"$src"/}"
-  case "$rel" in
-    data/fields/* | data/parameter_block.hpp | data/editor_parameter_block.hpp) continue ;;
-  esac
-  # Comments may speak of a cell by its number.
-  code="$(sed -e 's://.*$::' "$file")"
-  while IFS=: read -r line text; do
-    [[ -z "$line" ]] && continue
-    fail "src/$rel:$line: subscripts a shared table with a bare number: ${text#"${text%%[![:space:]]*}"}"
-  done < <(grep -nE "$bare" <<<"$code" || true)
-  names="$(grep -oE 'constexpr[[:space:]]+(int|double|std::size_t)[[:space:]]+k[A-Za-z0-9_]+[[:space:]]*=[[:space:]]*[0-9]+[[:space:]]*;' <<<"$code" |
-    sed -E 's/.*[[:space:]](k[A-Za-z0-9_]+)[[:space:]]*=.*/\1/' | sort -u | paste -sd'|' || true)"
-  [[ -z "$names" ]] && continue
-  # The name in the last subscript, the one that says which cell of a row.
-  last="\\b($tables)\\(([^;(),]*,)*[^;(),]*\\b($names)\\b[^;(),]*\\)"
-  while IFS=: read -r line text; do
-    [[ -z "$line" ]] && continue
-    name="$(grep -oE "$last" <<<"$text" | grep -oE "\\b($names)\\b" | head -1)"
-    fail "src/$rel:$line: gives a cell the local name $name (name it in the cell headers)"
-  done < <(grep -nE "$last" <<<"$code" || true)
-done
-
-if ((failures > 0)); then
-  echo "check-cell-names: $failures cell(s) named apart from the cell headers" >&2
-  exit 1
-fi
-echo "check-cell-names: every shared cell has its one name"
+if ($failures > 0) {
+  print STDERR "check-cell-names: $failures cell(s) named apart from the cell headers\n";
+  exit 1;
+}
+print "check-cell-names: every shared cell has its one name\n";
+' "$src"

@@ -52,7 +52,7 @@ dungeon character       # the camp inspects a member
 battle views            # the round screen redraws the view
 battle magic            # the spells of members and monsters
 battle load             # a chest trap moves the party to another floor
-battle character        # the chest picks a member
+battle character        # the chest picks a member; the change of weapon
 magic views             # spells that show where the party is
 magic load              # spells that move the party to another floor
 character magic         # the member screen lists and casts spells

@@ -6,9 +6,11 @@
 #include "battle/attack.hpp"
 #include "battle/command_menu.hpp"
 #include "battle/dispel.hpp"
+#include "character/weapon_change.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -30,8 +32,12 @@ void partyTurn(Context& ctx, BattleState& state, int slotRow) {
   switch (num::mod(ba::slotValue(t, slotRow, ba::slot::kCommand), 10)) {
     case command::kFight: attack(ctx, state, slotRow); break;
     case command::kTurning: dispel(ctx, slotRow); break;
-    // Spells, items and the change of weapon cannot be chosen until the
-    // spellbook and the weapon choice exist; such a command acts no further.
+    case command::kChangeWeapon:
+      character::changeWeapon(ctx, shell::party::memberRow(t, slotRow + 1));
+      ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
+      break;
+    // Spells and items cannot be chosen until the spellbook exists; such a
+    // command acts no further.
     default: ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone); break;
   }
 }

@@ -1,7 +1,7 @@
 /// The action phase of a round: after the monsters chose their actions,
 /// every actor acts once in the order of initiative. A party member goes to
-/// its attack or its dispel, a monster member to the monster side's action;
-/// every turn ends by handing on to the next actor.
+/// its attack, its dispel or its change of weapon, a monster member to the
+/// monster side's action; every turn ends by handing on to the next actor.
 #pragma once
 
 #include "battle/battle_state.hpp"

@@ -115,11 +115,9 @@ struct CommandPhase {
     return CommandStep::MenuWait;
   }
 
-  /// Spells, items and the change of weapon come with the spellbook and the
-  /// weapon choice; until then choosing them records nothing.
-  static bool notYetBuilt(int command) {
-    return command == command::kSpell || command == command::kItem || command == command::kChangeWeapon;
-  }
+  /// Spells and items come with the spellbook; until then choosing them
+  /// records nothing.
+  static bool notYetBuilt(int command) { return command == command::kSpell || command == command::kItem; }
 
   CommandStep record(int k, Recording how) {
     if (how == Recording::kFromMenu) {

@@ -9,6 +9,8 @@
 
 #include "character/command_menu.hpp"
 #include "character/commands.hpp"
+#include "character/equipping.hpp"
+#include "character/identifying.hpp"
 #include "character/sheet.hpp"
 #include "core/flow.hpp"
 #include "core/sjis.hpp"
@@ -156,7 +158,9 @@ class Screen {
     switch (command_) {
       case 2: giveGold(ctx_, member); break;
       case 3: giveItem(ctx_, member); break;
+      case 4: equip(ctx_, member); break;
       case 7: dropItem(ctx_, member); break;
+      case kIdentifyCommand: identify(ctx_, member); break;
       default: break;
     }
     return ScreenStep::Sheet;

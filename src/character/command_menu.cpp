@@ -71,7 +71,7 @@ bool identifyShown(const data::Tables& t) {
   return rules::itemIdentifiers(t) < kNobodyIdentifies && !rules::itemsShowTrueNames(t);
 }
 
-bool commandBuilt(int command) { return command == 2 || command == 3 || command == 7; }
+bool commandBuilt(int command) { return command != 1 && command != 5 && command != 6; }
 
 std::vector<ui::MenuEntry> commandMenu(const data::Tables& t, Member member, bool backEnds) {
   const Facts f = factsOf(t, member);

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "character/commands.hpp"
-#include "character/receiver_choice.hpp"
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/terms.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/member_picker.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/typed_number.hpp"
@@ -36,9 +36,11 @@ Long& gold(data::Tables& t, int row) { return t.CharacterCounters(row, adv::coun
 int receiverPlace(Context& ctx, Member giver) {
   const int members = shell::party::memberCount(ctx.tables);
   if (members == 2) return 3 - giver.place;
-  std::vector<ReceiverLine> lines;
+  std::vector<shell::party::PickerPlace> lines;
   for (int p = 1; p <= members; ++p) lines.push_back({p != giver.place, ""});
-  return chooseReceiver(ctx, kReceiverBack, lines);
+  const shell::party::Picker picker{.look = shell::party::PickerLook::Receiver, .back = kReceiverBack, .places = lines};
+  shell::party::drawPicker(ctx, picker);
+  return shell::party::waitForPick(ctx, picker);
 }
 
 /// Whether the user wants to type an amount rather than give all.

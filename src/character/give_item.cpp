@@ -8,7 +8,6 @@
 
 #include "character/commands.hpp"
 #include "character/item_grid.hpp"
-#include "character/receiver_choice.hpp"
 #include "character/sheet.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
@@ -18,6 +17,7 @@
 #include "platform/platform.hpp"
 #include "shell/party/carrying.hpp"
 #include "shell/party/item_list.hpp"
+#include "shell/party/member_picker.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -42,14 +42,16 @@ int receiverPlace(Context& ctx, Member giver) {
   const int members = shell::party::memberCount(t);
   if (members == 2) return 3 - giver.place;
   const int slots = rules::itemSlots(t);
-  std::vector<ReceiverLine> lines;
+  std::vector<shell::party::PickerPlace> lines;
   for (int p = 1; p <= members; ++p) {
     const int row = shell::party::memberRow(t, p);
     const bool full = isFull(t, row);
     const int count = full ? slots : shell::party::carriedCount(t, row);
     lines.push_back({p != giver.place && !full, p == giver.place ? "" : plain(count) + " / " + plain(slots)});
   }
-  return chooseReceiver(ctx, kReceiverBack, lines);
+  const shell::party::Picker picker{.look = shell::party::PickerLook::Receiver, .back = kReceiverBack, .places = lines};
+  shell::party::drawPicker(ctx, picker);
+  return shell::party::waitForPick(ctx, picker);
 }
 
 void refuse(Context& ctx, const std::string& message) {

@@ -6,20 +6,26 @@
 
 namespace tarno::tools {
 
-void readOptions(int argc, char** argv, std::span<const Option> options) {
+void readOptions(std::span<const std::string> args, std::span<const Option> options) {
   std::set<std::string_view> given;
-  for (int i = 1; i < argc; i += 2) {
-    const std::string flag = argv[i];
+  for (std::size_t i = 0; i < args.size(); i += 2) {
+    const std::string& flag = args[i];
     const auto option = std::find_if(options.begin(), options.end(), [&](const Option& o) { return o.flag == flag; });
     if (option == options.end()) throw UsageError("unknown option " + flag);
-    if (i + 1 >= argc) throw UsageError(flag + " wants a value");
+    if (i + 1 >= args.size()) throw UsageError(flag + " wants a value");
     if (!given.insert(option->flag).second && !option->repeatable) throw UsageError(flag + " is given twice");
-    option->take(argv[i + 1]);
+    option->take(args[i + 1]);
   }
   for (const Option& option : options) {
     if (option.required && !given.contains(option.flag)) throw UsageError(std::string(option.flag) + " is required");
   }
 }
+
+void readOptions(int argc, char** argv, std::span<const Option> options) {
+  readOptions(argumentsOf(argc, argv), options);
+}
+
+std::vector<std::string> argumentsOf(int argc, char** argv) { return {argv + std::min(argc, 1), argv + argc}; }
 
 long long wholeIn(std::string_view text, long long lo, long long hi, std::string_view what) {
   long long v = 0;

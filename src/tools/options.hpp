@@ -29,10 +29,17 @@ struct Option {
   bool repeatable = false;
 };
 
-/// Reads argv[1..] as "--flag value" pairs in order. Throws UsageError for an
-/// unknown flag, a flag without a value, a flag given twice that may be given
-/// once, a missing required flag, or a value its option refuses.
+/// Reads `args` (the command line after the tool's name) as "--flag value"
+/// pairs in order. Throws UsageError for an unknown flag, a flag without a
+/// value, a flag given twice that may be given once, a missing required flag,
+/// or a value its option refuses.
+void readOptions(std::span<const std::string> args, std::span<const Option> options);
+
+/// The same for argv[1..].
 void readOptions(int argc, char** argv, std::span<const Option> options);
+
+/// argv[1..] as texts: the command line a tool's run takes.
+std::vector<std::string> argumentsOf(int argc, char** argv);
 
 /// The whole number `text` from lo to hi; else UsageError naming `what`.
 long long wholeIn(std::string_view text, long long lo, long long hi, std::string_view what);

@@ -14,7 +14,6 @@
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/abilities.hpp"
-#include "shell/party/member_picker.hpp"
 #include "shell/party/slots.hpp"
 #include "town/age_check.hpp"
 #include "town/castle_rules.hpp"
@@ -42,17 +41,21 @@ constexpr int kRefusedColour = 5;
 constexpr ui::YesNoPlace kQuestButtons{220, 288, 308, 376, 382, 410, 230, 326, 387};
 constexpr ui::YesNoPlace kQuestionButtons{220, 288, 308, 376, 400, 428, 230, 326, 405};
 
-void drawFrame(platform::Screen& screen, const data::Tables& t) {
+void printCentred(platform::Screen& screen, int row, const std::string& text) {
+  ui::printAt(screen, sjis::centredColumn(38, text), row, text);
+}
+
+/// The castle's frame on a cleared screen; its name follows, by the caller
+/// or the member chooser.
+void drawFrame(platform::Screen& screen) {
   screen.clear();
   screen.filledBox(0, 0, 639, 431, kCastleColour);
   screen.filledBox(20, 20, 619, 419, 0);
-  screen.setColour(6);
-  const std::string& name = t.TermTable(terms::kCastle);
-  ui::printAt(screen, sjis::centredColumn(38, name), 2, name);
 }
 
-void printCentred(platform::Screen& screen, int row, const std::string& text) {
-  ui::printAt(screen, sjis::centredColumn(38, text), row, text);
+void drawTitle(platform::Screen& screen, const data::Tables& t) {
+  screen.setColour(6);
+  printCentred(screen, 2, t.TermTable(terms::kCastle));
 }
 
 /// After NO or at the level cap: a party of one leaves, a larger one
@@ -65,7 +68,8 @@ TownStep nextMember(const Visit& v) {
 
 TownStep castleArrival(Visit& v) {
   ui::startPlaceMusic(v.ctx, "CASTLE");
-  drawFrame(v.ctx.io.screen(), v.ctx.tables);
+  drawFrame(v.ctx.io.screen());
+  drawTitle(v.ctx.io.screen(), v.ctx.tables);
   return castle::questItemCarried(v.ctx.tables) ? TownStep::QuestGift : TownStep::Greeting;
 }
 
@@ -106,13 +110,9 @@ TownStep greeting(Visit& v) {
 TownStep castleChoice(Visit& v) {
   data::Tables& t = v.ctx.tables;
   platform::Screen& screen = v.ctx.io.screen();
-  screen.clear();
-  screen.filledBox(0, 0, 639, 431, kCastleColour);
-  screen.filledBox(20, 20, 619, 419, 0);
+  drawFrame(screen);
   if (shell::party::memberCount(t) == 1) {
-    screen.setColour(6);
-    const std::string& name = t.TermTable(terms::kCastle);
-    ui::printAt(screen, sjis::centredColumn(38, name), 2, name);
+    drawTitle(screen, t);
     v.values.chosenSlot = 1;
   } else {
     const TownStep chosen = chooseUnderTitle(v, terms::kCastle, TownStep::Judge);

@@ -155,7 +155,6 @@ TownStep shopCounter(Visit& v) {
   t.ParameterBlock(pb::kCharacter) = row;
   screen.clear();
   const shop::Counts counts = shop::counts(t, row);
-  v.values.shopCounts = counts;
   drawCounterText(v.ctx, row);
   const std::vector<ui::MenuEntry> entries = counterEntries(t, row, counts);
   ui::drawMenu(screen, entries);

@@ -98,8 +98,7 @@ struct TownVisit {
   int templeFee = 0;
   int innEntry = 0;       ///< the lobby (1) or a room (2-5)
   int innPrice = 0;       ///< the price of one week of that entry
-  shop::Counts shopCounts;  ///< the visitor's items as the counter last counted them
-  int menuChoice = 0;       ///< the shop's entry or catalogue row chosen
+  int menuChoice = 0;  ///< the shop's entry or catalogue row chosen
   CatalogueState catalogue;
   Judgement judgement;
   Outcome outcome = Outcome::BackToTown;

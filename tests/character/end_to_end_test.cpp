@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.hpp"
 #include "support/played_scenario.hpp"
 
 namespace tarno {
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
              std::string("--party 3 ") + kItems +
                  "--set CharacterTable,1,14=10000 --set CharacterTable,1,15=10006 --set CharacterTable,1,16=10007",
              std::string(kToTheCamp) + "key 1\nkey 2\nkey 7\nkey 1\n", {{25, 7, "グレートソード"}},
-             {{7, 7, "ショートソード"}}}));
+             {{7, 7, "ショートソード"}}}),
+    test::NamedByWhat{});
 
 }  // namespace
 }  // namespace tarno

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "editor/steps.hpp"
 #include "editor_rig.hpp"
 #include "platform/headless/script.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -29,9 +29,8 @@ namespace fs = std::filesystem;
 constexpr int kModify = 3;
 
 void writeFixture(const fs::path& dir, const std::string& slot, const std::string& options) {
-  const std::string command = std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + dir.string() + "' --slot " +
-                              slot + " " + options + " >/dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string arguments = "--dir '" + dir.string() + "' --slot " + slot + " " + options;
+  ASSERT_EQ(test::fixtureInProcess(arguments).exitCode, 0) << arguments;
 }
 
 /// The fixture of `slot` and `options`, written once for the whole program.

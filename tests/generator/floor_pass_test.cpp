@@ -89,7 +89,10 @@ TEST_P(ProgressScreen, LinesStandWhereEachFloorPutsThem) {
 INSTANTIATE_TEST_SUITE_P(FloorPass, ProgressScreen,
                          testing::Values(ScreenCase{1, 6, 8, true}, ScreenCase{14, 19, 21, true},
                                          ScreenCase{15, 20, 22, false}, ScreenCase{16, 6, 8, true},
-                                         ScreenCase{30, 20, 22, false}));
+                                         ScreenCase{30, 20, 22, false}),
+                         [](const testing::TestParamInfo<ScreenCase>& info) {
+                           return "Depth" + std::to_string(info.param.depth);
+                         });
 
 TEST(FloorPass, TheSecondScreenfulWritesOverTheFirst) {
   PassRig pass(30);

@@ -8,7 +8,7 @@
 #include "core/error.hpp"
 #include "core/error_of.hpp"
 #include "generator_rig.hpp"
-#include "support/tool_run.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno::generator {
 namespace {
@@ -48,8 +48,8 @@ TEST(Generator, TheFloorToolAcceptsEveryFloor) {
   for (const Choices& c : {test::alone(1, 0), test::party(30, 9)}) {
     GeneratorRig g;
     writeGeneratedScenario(g.ctx, c);
-    const tarno::test::ToolRun run = tarno::test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-floors --dir " +
-                                                             g.rig.folder.path().string() + " --slot A 2>&1");
+    const tarno::test::ToolRun run =
+        tarno::test::floorsInProcess("--dir '" + g.rig.folder.path().string() + "' --slot A");
     EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 200);
     EXPECT_EQ(run.out.find("refused"), std::string::npos);
     EXPECT_EQ(run.out.find("missing"), std::string::npos);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/tables.hpp"
 #include "generator/maze.hpp"
@@ -37,6 +38,12 @@ inline bool tookDraws(Random& random, std::uint32_t seed, int draws) {
   Random twin(seed);
   for (int i = 0; i < draws; ++i) twin.next();
   return random.next() == twin.next();
+}
+
+/// A walker's heading and square as part of a case's name: "NorthFrom3_19".
+inline std::string walkerName(Square walker, int heading) {
+  static constexpr const char* kHeadings[] = {"North", "East", "South", "West"};
+  return std::string(kHeadings[heading]) + "From" + std::to_string(walker.x) + "_" + std::to_string(walker.y);
 }
 
 }  // namespace tarno::generator

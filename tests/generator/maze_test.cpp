@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{{3, 0}, kSouth, {3, 19}, {{3, 0}, fl::layer::kSouthWall}},
                     StepCase{{0, 4}, kWest, {19, 4}, {{0, 4}, fl::layer::kWestWall}},
                     StepCase{{7, 8}, kNorth, {7, 9}, {{7, 9}, fl::layer::kSouthWall}},
-                    StepCase{{7, 8}, kSouth, {7, 7}, {{7, 8}, fl::layer::kSouthWall}}));
+                    StepCase{{7, 8}, kSouth, {7, 7}, {{7, 8}, fl::layer::kSouthWall}}),
+    [](const testing::TestParamInfo<StepCase>& info) { return walkerName(info.param.from, info.param.heading); });
 
 TEST(MazeStep, AStepNorthAndTheStepBackWriteTheSameEdge) {
   MazeRig rig;
@@ -113,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Maze, LookAround,
                                          LookCase{{4, 0}, kEast, {5, 0}, {4, 19}, {4, 1}},
                                          LookCase{{0, 0}, kSouth, {0, 19}, {19, 0}, {1, 0}},
                                          LookCase{{19, 19}, kEast, {0, 19}, {19, 18}, {19, 0}},
-                                         LookCase{{8, 8}, kWest, {7, 8}, {8, 9}, {8, 7}}));
+                                         LookCase{{8, 8}, kWest, {7, 8}, {8, 9}, {8, 7}}),
+                         [](const testing::TestParamInfo<LookCase>& info) {
+                           return walkerName(info.param.walker, info.param.heading);
+                         });
 
 struct SurveyCase {
   Square walker;
@@ -168,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {12, {0, 1}},
                                 {13, {19, 1}},
                                 {14, {18, 0}}}},
-                    SurveyCase{{10, 10}, kWest, {{9, {8, 11}}}}));
+                    SurveyCase{{10, 10}, kWest, {{9, {8, 11}}}}),
+    [](const testing::TestParamInfo<SurveyCase>& info) { return walkerName(info.param.walker, info.param.heading); });
 
 TEST(SurveyTheTemplate, GivesFourteenOtherSquaresEverywhereAndCopiesTheirMarks) {
   MazeRig rig;

@@ -63,12 +63,11 @@ std::set<std::tuple<int, int, int>> changedEdges(const data::Tables& t) {
 
 class RoomShapes : public testing::TestWithParam<std::tuple<RoomShape, int, Square>> {};
 
+const std::string kShapeNames[] = {"", "Wide", "Right", "Left"};
+
 std::string roomShapeName(const testing::TestParamInfo<std::tuple<RoomShape, int, Square>>& info) {
   const auto [shape, heading, walker] = info.param;
-  static const char* const kShapes[] = {"", "Wide", "Right", "Left"};
-  static const char* const kHeadings[] = {"North", "East", "South", "West"};
-  return std::string(kShapes[int(shape)]) + kHeadings[heading] + "From" + std::to_string(walker.x) + "_" +
-         std::to_string(walker.y);
+  return kShapeNames[int(shape)] + walkerName(walker, heading);
 }
 
 TEST_P(RoomShapes, OpenExactlyTheInnerEdgesAndKeepTheirHundreds) {
@@ -183,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{{10, 10}, kWest, RoomShape::Right, 4, {9, 9}, kSouth, {{9, 10}, S}},
         ExitCase{{4, 0}, kEast, RoomShape::Left, 1, {4, 19}, kSouth, {{4, 0}, S}},
         ExitCase{{0, 9}, kSouth, RoomShape::Left, 1, {19, 9}, kWest, {{0, 9}, W}},
-        ExitCase{{10, 10}, kNorth, RoomShape::Left, 2, {11, 11}, kEast, {{11, 11}, W}}));
+        ExitCase{{10, 10}, kNorth, RoomShape::Left, 2, {11, 11}, kEast, {{11, 11}, W}}),
+    [](const testing::TestParamInfo<ExitCase>& info) {
+      const ExitCase& c = info.param;
+      return kShapeNames[int(c.shape)] + walkerName(c.walker, c.heading) + "ByCell" + std::to_string(c.exitCell);
+    });
 
 TEST(RoomAttempt, AFilledSquareAheadMeansNoRoomWithoutADraw) {
   MazeRig rig(7);

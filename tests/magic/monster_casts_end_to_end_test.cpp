@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.hpp"
 #include "support/played_scenario.hpp"
 
 namespace tarno {
@@ -119,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"drain",
              std::string(kHoly) +
                  "--set SpellTable,1,2=7 --set SpellTable,1,3=3 --set SpellTable,1,4=1 --set SpellTable,1,5=5",
-             1, {{24, 10, "アレン は  5  のダメージ"}, {24, 12, "ドラゴン はＨＰを回復した"}}}));
+             1, {{24, 10, "アレン は  5  のダメージ"}, {24, 12, "ドラゴン はＨＰを回復した"}}}),
+    test::NamedByWhat{});
 
 }  // namespace
 }  // namespace tarno

@@ -10,6 +10,7 @@ namespace {
 using namespace tarno::literals;
 
 struct LineCase {
+  const char* name;
   const char* typed;  // UTF-8
   LineKind kind;
   std::optional<const char*> answer;  // UTF-8; nothing = refused
@@ -30,21 +31,22 @@ TEST_P(AcceptLine, GivesTheAnswerOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AcceptLine,
-    testing::Values(LineCase{"  山田  ", LineKind::Plain, "山田"},
-                    LineCase{"   ", LineKind::Plain, ""},
-                    LineCase{"", LineKind::Plain, ""},
-                    LineCase{"　山田　", LineKind::Plain, "　山田　"},  // full-width blanks stay
-                    LineCase{"12,3", LineKind::Plain, std::nullopt},
-                    LineCase{"12,", LineKind::Plain, std::nullopt},  // a trailing comma is refused too
-                    LineCase{"a:b", LineKind::Plain, std::nullopt},
-                    LineCase{"\"a,b:c\"", LineKind::Plain, "a,b:c"},
-                    LineCase{" \"  x \"  ", LineKind::Plain, "  x "},
-                    LineCase{"\"open", LineKind::Plain, "open"},
-                    LineCase{"\"a\"b", LineKind::Plain, std::nullopt},
-                    LineCase{"\"a,b\"", LineKind::FileText, std::nullopt},
-                    LineCase{"\"ab\"", LineKind::FileText, std::nullopt},
-                    LineCase{"表示", LineKind::FileText, "表示"},  // 0x5C trail byte is no separator
-                    LineCase{"ab,c", LineKind::FileText, std::nullopt}));
+    testing::Values(LineCase{"BlanksAroundAreTrimmed", "  山田  ", LineKind::Plain, "山田"},
+                    LineCase{"OnlyBlanksGiveAnEmptyAnswer", "   ", LineKind::Plain, ""},
+                    LineCase{"AnEmptyLineGivesAnEmptyAnswer", "", LineKind::Plain, ""},
+                    LineCase{"FullWidthBlanksStay", "　山田　", LineKind::Plain, "　山田　"},
+                    LineCase{"ACommaIsRefused", "12,3", LineKind::Plain, std::nullopt},
+                    LineCase{"ATrailingCommaIsRefused", "12,", LineKind::Plain, std::nullopt},
+                    LineCase{"AColonIsRefused", "a:b", LineKind::Plain, std::nullopt},
+                    LineCase{"QuotesKeepCommasAndColons", "\"a,b:c\"", LineKind::Plain, "a,b:c"},
+                    LineCase{"QuotesKeepTheBlanksInside", " \"  x \"  ", LineKind::Plain, "  x "},
+                    LineCase{"AnUnclosedQuoteRunsToTheEnd", "\"open", LineKind::Plain, "open"},
+                    LineCase{"TextAfterTheClosingQuoteIsRefused", "\"a\"b", LineKind::Plain, std::nullopt},
+                    LineCase{"FileTextRefusesAQuotedComma", "\"a,b\"", LineKind::FileText, std::nullopt},
+                    LineCase{"FileTextRefusesQuotes", "\"ab\"", LineKind::FileText, std::nullopt},
+                    LineCase{"FileTextTakesA5CTrailByte", "表示", LineKind::FileText, "表示"},  // 0x5C, a trail byte, no separator
+                    LineCase{"FileTextRefusesAComma", "ab,c", LineKind::FileText, std::nullopt}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarno::platform

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "data/builtin_words.hpp"
 #include "shell/handovers.hpp"
 #include "platform/headless/script.hpp"
+#include "support/tools_in_process.hpp"
 #include "shell_rig.hpp"
 
 namespace tarno::shell {
@@ -87,10 +87,9 @@ TEST(EditorHandover, AGeneratedScenarioPlayedAtOnceIsLoadedFromItsFilesWithoutTh
 TEST(EditorHandover, AFormat1ScenarioSavedByTheEditorIsPlayedFromItsFormat2Files) {
   ShellRig s;
   const std::string folder = s.rig.folder.path().string();
-  ASSERT_EQ(std::system((std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + folder +
-                         "' --slot 3 --format 1 --adventurers 2 --party 1 --floors 1 >/dev/null")
-                            .c_str()),
-            0);
+  ASSERT_EQ(
+      test::fixtureInProcess("--dir '" + folder + "' --slot 3 --format 1 --adventurers 2 --party 1 --floors 1").exitCode,
+      0);
   data::Tables& t = *s.tables;
   data::setBuiltinWords(t);
   const data::files::StartupTerms startupTerms = t.TermTable;

@@ -2,16 +2,14 @@
 // them, with a scenario written by the fixture tool.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "support/headless_fixture.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno {
 namespace {
@@ -21,13 +19,10 @@ struct ToolRun {
   std::vector<std::string> lines;
 };
 
-ToolRun runTool(const std::string& command) {
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer;
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  ToolRun run{WEXITSTATUS(status), {}};
+/// A tool's run with its output cut into lines.
+ToolRun linesOf(const test::ToolRun& tool) {
+  const std::string& out = tool.out;
+  ToolRun run{tool.exitCode, {}};
   std::size_t start = 0;
   for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
     run.lines.push_back(out.substr(start, end - start));
@@ -43,8 +38,9 @@ struct ToolFolders {
   ToolRun headless(const std::string& script) {
     const std::filesystem::path scriptFile = work.path() / "script.txt";
     std::ofstream(scriptFile) << script;
-    return runTool(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + game.path().string() + "' --media-log '" +
-                   (work.path() / "media.log").string() + "' --script '" + scriptFile.string() + "'");
+    return linesOf(test::headlessInProcess("--dir '" + game.path().string() + "' --media-log '" +
+                                           (work.path() / "media.log").string() + "' --script '" + scriptFile.string() +
+                                           "'"));
   }
   std::uintmax_t mediaLogSize() { return std::filesystem::file_size(work.path() / "media.log"); }
   std::size_t gameFiles() {
@@ -93,8 +89,7 @@ TEST(HeadlessTool, TheGridsForPlayAndModifyAndBack) {
 
 TEST(HeadlessTool, AScenarioWrittenByTheFixtureIsTheOnlyUsableSlot) {
   ToolFolders f;
-  const ToolRun written =
-      runTool(std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + f.game.path().string() + "' --slot 1");
+  const ToolRun written = linesOf(test::fixtureInProcess("--dir '" + f.game.path().string() + "' --slot 1"));
   ASSERT_EQ(written.exitCode, 0);
   // Slot "1" is a button with its format digit; "2" and "A" are refused.
   const ToolRun run = f.headless("key 1\nkey 2\nkey A\nclick 110 220\n");

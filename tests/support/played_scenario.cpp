@@ -5,21 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include "support/tool_run.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno::test {
 
 std::string PlayedScenario::write(const std::string& options) const {
-  const ToolRun run = runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + dir().string() +
-                                 "' --slot 1 " + base_ + " " + options + " 2>&1");
+  const ToolRun run = fixtureInto(dir(), "--slot 1 " + base_ + " " + options);
   return run.exitCode == 0 ? "" : run.out;
 }
 
 Report PlayedScenario::play(const std::string& keys, const std::string& extra) const {
-  const std::filesystem::path script = dir() / "script.txt";
-  std::ofstream(script) << kToTheTown << keys;
-  const ToolRun run = runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir().string() + "' " +
-                                 extra + " < '" + script.string() + "' 2>&1");
+  const std::string script = kToTheTown + keys;
+  std::ofstream(dir() / "script.txt") << script;
+  const ToolRun run = headlessInProcess("--dir '" + dir().string() + "' " + extra, script);
   EXPECT_EQ(run.exitCode, 0) << run.out;
   return reportOf(run.out);
 }

@@ -1,6 +1,6 @@
 /// A scenario written by the fixture tool into a temporary folder and played
-/// there by the headless tool, for tests that judge whole screens from
-/// outside as a player meets them.
+/// there by the headless tool (both run in the test's process), for tests
+/// that judge whole screens from outside as a player meets them.
 #pragma once
 
 #include <filesystem>

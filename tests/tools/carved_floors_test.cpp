@@ -13,16 +13,12 @@
 #include "data/slots.hpp"
 #include "support/carved_floors.hpp"
 #include "support/headless_fixture.hpp"
-#include "support/tool_run.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno {
 namespace {
 
 using test::ToolRun;
-
-ToolRun runTool(const std::string& tool, const std::string& options) {
-  return test::runCommand(std::string(TARNO_TOOLS_DIR) + "/" + tool + " " + options + " 2>&1");
-}
 
 /// What tarno-floors printed, floor by floor.
 struct FloorsRead {
@@ -65,8 +61,8 @@ FloorsRead parseFloors(const std::string& out) {
 class CarvedScenario : public testing::Test {
  protected:
   std::string dir() const { return "--dir '" + folder.path().string() + "' "; }
-  ToolRun fixture(const std::string& options) { return runTool("tarno-fixture", dir() + "--slot A " + options); }
-  ToolRun floors() { return runTool("tarno-floors", dir() + "--slot A"); }
+  ToolRun fixture(const std::string& options) { return test::fixtureInProcess(dir() + "--slot A " + options); }
+  ToolRun floors() { return test::floorsInProcess(dir() + "--slot A"); }
   std::filesystem::path file(int floor) const { return folder.path() / data::floorFileName("A", floor, 2); }
 
   test::TempFolder folder;
@@ -150,11 +146,11 @@ TEST_F(CarvedScenario, TarnoFloorsTellsAMissingOrForeignFloorAndAMissingScenario
 
 TEST_F(CarvedScenario, ACarvedScenarioWithAPartyLoadsIntoTheTown) {
   const ToolRun written =
-      runTool("tarno-fixture", dir() + "--slot 1 --floors 5 --adventurers 1 --party 1 --carve generator --difficulty 9");
+      test::fixtureInProcess(dir() + "--slot 1 --floors 5 --adventurers 1 --party 1 --carve generator --difficulty 9");
   ASSERT_EQ(written.exitCode, 0) << written.out;
   const std::filesystem::path script = folder.path() / "script.txt";
   std::ofstream(script) << "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
-  const ToolRun run = runTool("tarno-headless", dir() + "--script '" + script.string() + "'");
+  const ToolRun run = test::headlessInProcess(dir() + "--script '" + script.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_NE(run.out.find("どこへ行きますか ?"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("--- end: script"), std::string::npos);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "support/headless_fixture.hpp"
-#include "support/tool_run.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno {
 namespace {
@@ -20,8 +20,7 @@ constexpr const char* kCreateA = "key 2\nkey A\nkey 1\nkey 3\nline \n";
 test::ToolRun headless(const std::filesystem::path& dir, const std::string& script) {
   const std::filesystem::path scriptFile = dir / ".script";
   std::ofstream(scriptFile) << script;
-  return test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir.string() + "' --script '" +
-                          scriptFile.string() + "'");
+  return test::headlessInProcess("--dir '" + dir.string() + "' --script '" + scriptFile.string() + "'");
 }
 
 int lines(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 // Modifying a scenario as an author would, from outside: scenarios written
 // by the fixture tool or made through the editor, opened behind their PIN
-// by the headless tool, judged by its screens and the files it leaves.
+// by the headless tool (both run in the test's process), judged by its
+// screens and the files it leaves.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 #include "support/headless_fixture.hpp"
 #include "support/tool_report.hpp"
-#include "support/tool_run.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno {
 namespace {
@@ -22,10 +23,7 @@ using test::reportOf;
 using test::textAt;
 
 void fixture(const fs::path& dir, const std::string& options) {
-  ASSERT_EQ(test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + dir.string() + "' " + options)
-                .exitCode,
-            0)
-      << options;
+  ASSERT_EQ(test::fixtureInProcess("--dir '" + dir.string() + "' " + options).exitCode, 0) << options;
 }
 
 /// The headless tool's final screen; with `pauses`, the screen at the start
@@ -34,9 +32,8 @@ Report headless(const fs::path& dir, const std::string& script, bool pauses = fa
   const fs::path scriptFile = dir / ".script";
   const fs::path pauseFile = dir / ".pauses";
   std::ofstream(scriptFile) << script;
-  const test::ToolRun run =
-      test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir.string() + "' --script '" +
-                       scriptFile.string() + "' --pauses '" + pauseFile.string() + "'");
+  const test::ToolRun run = test::headlessInProcess("--dir '" + dir.string() + "' --script '" + scriptFile.string() +
+                                                     "' --pauses '" + pauseFile.string() + "'");
   if (!pauses) return reportOf(run.out);
   std::ifstream in(pauseFile, std::ios::binary);
   const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

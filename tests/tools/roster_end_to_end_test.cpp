@@ -10,7 +10,7 @@
 
 #include "support/headless_fixture.hpp"
 #include "support/tool_report.hpp"
-#include "support/tool_run.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno {
 namespace {
@@ -21,18 +21,15 @@ using test::textAt;
 
 /// A fixture of six adventurers in slot 1.
 void fixtureOfSix(const fs::path& dir) {
-  ASSERT_EQ(test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + dir.string() +
-                             "' --slot 1 --adventurers 6 --party 6 --floors 3")
-                .exitCode,
+  ASSERT_EQ(test::fixtureInProcess("--dir '" + dir.string() + "' --slot 1 --adventurers 6 --party 6 --floors 3").exitCode,
             0);
 }
 
 Report headless(const fs::path& dir, const std::string& script) {
   const fs::path scriptFile = dir / ".script";
   std::ofstream(scriptFile) << script;
-  return test::reportOf(test::runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir.string() +
-                                         "' --script '" + scriptFile.string() + "'")
-                            .out);
+  return test::reportOf(
+      test::headlessInProcess("--dir '" + dir.string() + "' --script '" + scriptFile.string() + "'").out);
 }
 
 /// Opens slot 1 for modifying and enters the roster.

@@ -13,7 +13,7 @@
 
 #include "support/golden.hpp"
 #include "support/headless_fixture.hpp"
-#include "support/tool_run.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno {
 namespace {
@@ -37,7 +37,6 @@ const ScreenCase kCases[] = {
     {"series_transfer_town", {kSeriesFirst, kSeriesSecond}, "key 1\nkey 2\nwait 3000\nkey 1\nwait 3000\nkey 1\nwait 500\n"},
 };
 
-using test::runCommand;
 using test::ToolRun;
 
 class ScreenTranscript : public testing::TestWithParam<ScreenCase> {};
@@ -45,16 +44,15 @@ class ScreenTranscript : public testing::TestWithParam<ScreenCase> {};
 TEST_P(ScreenTranscript, PrintsTheStoredScreen) {
   const ScreenCase& c = GetParam();
   test::TempFolder folder;
-  const std::string tools = TARNO_TOOLS_DIR;
   const std::string dir = "'" + folder.path().string() + "'";
   for (const char* fixture : c.fixtures) {
-    ASSERT_EQ(runCommand(tools + "/tarno-fixture --dir " + dir + " " + fixture).exitCode, 0) << fixture;
+    ASSERT_EQ(test::fixtureInProcess("--dir " + dir + " " + fixture).exitCode, 0) << fixture;
   }
   const std::filesystem::path script = folder.path() / "script.txt";
   const std::filesystem::path png = folder.path() / "screen.png";
   std::ofstream(script, std::ios::binary) << c.script;
   const ToolRun run =
-      runCommand(tools + "/tarno-headless --dir " + dir + " --script '" + script.string() + "' --png '" + png.string() + "'");
+      test::headlessInProcess("--dir " + dir + " --script '" + script.string() + "' --png '" + png.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   test::expectTextMatchesGolden(run.out, std::string("screens/") + c.name);
   test::expectPngMatchesGolden(png, std::string("screens/") + c.name);

@@ -24,6 +24,7 @@
 #include "data/files/layout.hpp"
 #include "platform/files.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno {
 namespace {
@@ -127,11 +128,16 @@ TEST(TarnoFixture, BadOptionsGiveTheUsage) {
       dir + "--slot 1 --dir " + folder.path().string(),
       "--dir '" + (folder.path() / "missing").string() + "' --slot 1",
   };
+  // Each case in this process, through the tool's run; the first also
+  // through the built program, whose exit and error output are the run's.
   for (const std::string& options : cases) {
-    const ToolRun run = runFixture(options);
+    const test::ToolRun run = test::fixtureInProcess(options);
     EXPECT_EQ(run.exitCode, 2) << options;
-    EXPECT_NE(run.err.find("usage: tarno-fixture"), std::string::npos) << options << "\n" << run.err;
+    EXPECT_NE(run.out.find("usage: tarno-fixture"), std::string::npos) << options << "\n" << run.out;
   }
+  const ToolRun program = runFixture(cases.front());
+  EXPECT_EQ(program.exitCode, 2);
+  EXPECT_NE(program.err.find("usage: tarno-fixture"), std::string::npos) << program.err;
   EXPECT_TRUE(filesIn(folder.path()).empty());
 }
 
@@ -242,7 +248,8 @@ TEST_P(TarnoFixtureReadBack, TheLargestValuesAcceptedReadBackExactly) {
   for (int j = 0; j < fl::kParameterCount; ++j) EXPECT_EQ(fl::parameter(*t, 1, 2, fl::kFirstSetting, j), 9399) << j;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, TarnoFixtureReadBack, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(BothFormats, TarnoFixtureReadBack, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) { return "Format" + std::to_string(info.param); });
 
 TEST(TarnoFixture, NamesTheScenarioItsClassesAndItsRace) {
   struct Case {

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 
 #include "support/headless_fixture.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno {
 namespace {
@@ -34,6 +35,15 @@ ToolRun runTool(const std::filesystem::path& dir, const std::string& script, con
   while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
   const int status = ::pclose(pipe);
   return {WEXITSTATUS(status), out};
+}
+
+/// The same run in this process, through the run the tool's `main` calls:
+/// for the options judged on a scenario and the refused command lines, where
+/// the tests of the program itself have judged `main`.
+ToolRun runInProcess(const std::filesystem::path& dir, const std::string& script, const std::string& extra = "") {
+  std::ofstream(dir / "script.txt") << script;
+  const test::ToolRun run = test::headlessInProcess("--dir '" + dir.string() + "' " + extra, script);
+  return {run.exitCode, run.out};
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -98,9 +108,7 @@ constexpr const char* kSaveAndEnd = "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\nk
 class TarnoHeadlessOnAScenario : public testing::Test {
  protected:
   TarnoHeadlessOnAScenario() {
-    const std::string command = std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + dir().string() +
-                                "' --slot 1 --adventurers 6 --party 4";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(test::fixtureInProcess("--dir '" + dir().string() + "' --slot 1 --adventurers 6 --party 4").exitCode, 0);
   }
   const std::filesystem::path& dir() const { return folder.path(); }
   std::string bytesOf(const std::string& name) const {
@@ -117,17 +125,17 @@ class TarnoHeadlessOnAScenario : public testing::Test {
 
 TEST_F(TarnoHeadlessOnAScenario, ScriptedDrawsComeFirstAndTheirUseIsReported) {
   // The save draws one key.
-  const ToolRun run = runTool(dir(), kSaveAndEnd, "--random " + file("draws.txt", "0.5 # the key\n0.25\n\n0.125\n"));
+  const ToolRun run = runInProcess(dir(), kSaveAndEnd, "--random " + file("draws.txt", "0.5 # the key\n0.25\n\n0.125\n"));
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<std::string> lines = linesOf(run.out);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2], "--- random: 1 of 3 scripted draws used");
   EXPECT_EQ(lines.back(), "--- end: exit");
-  EXPECT_EQ(runTool(dir(), kSaveAndEnd).out.find("--- random"), std::string::npos);
+  EXPECT_EQ(runInProcess(dir(), kSaveAndEnd).out.find("--- random"), std::string::npos);
 }
 
 TEST_F(TarnoHeadlessOnAScenario, ABadDrawIsAUsageErrorNamingItsLine) {
-  const ToolRun run = runTool(dir(), kSaveAndEnd, "--random " + file("draws.txt", "0.5\n# fine\n0.3 1.0\n"));
+  const ToolRun run = runInProcess(dir(), kSaveAndEnd, "--random " + file("draws.txt", "0.5\n# fine\n0.3 1.0\n"));
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.out.find("line 3"), std::string::npos) << run.out;
 }
@@ -136,18 +144,18 @@ TEST_F(TarnoHeadlessOnAScenario, AFailedWriteLeavesTheOldFile) {
   const std::string before = bytesOf("1-C2.DAT");
   for (const std::string failure : {"1:67", "1:72", "1:73"}) {
     SCOPED_TRACE(failure);
-    const ToolRun run = runTool(dir(), kSaveAndEnd, "--fail-write " + failure);
+    const ToolRun run = runInProcess(dir(), kSaveAndEnd, "--fail-write " + failure);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(bytesOf("1-C2.DAT"), before);
   }
   // The second writing is never reached: the save goes through.
-  EXPECT_EQ(runTool(dir(), kSaveAndEnd, "--fail-write 2:67").exitCode, 0);
+  EXPECT_EQ(runInProcess(dir(), kSaveAndEnd, "--fail-write 2:67").exitCode, 0);
   EXPECT_NE(bytesOf("1-C2.DAT"), before);
 }
 
 TEST_F(TarnoHeadlessOnAScenario, LongPlainPausesAreLoggedWithTheirScreens) {
   const std::filesystem::path log = dir() / "pauses.log";
-  ASSERT_EQ(runTool(dir(), kSaveAndEnd, "--pauses '" + log.string() + "'").exitCode, 0);
+  ASSERT_EQ(runInProcess(dir(), kSaveAndEnd, "--pauses '" + log.string() + "'").exitCode, 0);
   const std::vector<std::string> lines = linesOf(bytesOf("pauses.log"));
   std::vector<std::size_t> pauses;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -169,8 +177,9 @@ TEST(TarnoHeadless, OptionsAreCheckedBeforeTheRun) {
   for (const std::string options : {"--seed -1", "--seed", "--fly 1", "--script a --script b", "--fail-write 0:67",
                                     "--fail-write 1:68", "--fail-write 1", "--fail-write x:73", "--fail-write 1:73:2",
                                     "--random /nonexistent"}) {
-    EXPECT_EQ(runTool(folder.path(), "", options).exitCode, 2) << options;
+    EXPECT_EQ(runInProcess(folder.path(), "", options).exitCode, 2) << options;
   }
+  EXPECT_EQ(runTool(folder.path(), "", "--seed -1").exitCode, 2);
 }
 
 }  // namespace

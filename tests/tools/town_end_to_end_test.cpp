@@ -25,7 +25,7 @@
 #include "shell/party/slot_stats.hpp"
 #include "support/headless_fixture.hpp"
 #include "support/tool_report.hpp"
-#include "support/tool_run.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno {
 namespace {
@@ -39,7 +39,6 @@ using test::hasGraphicText;
 using test::mediaCommands;
 using test::Report;
 using test::reportOf;
-using test::runCommand;
 using test::textAt;
 using test::ToolRun;
 
@@ -67,18 +66,16 @@ std::string plainNumber(int value) { return (value < 0 ? "-" : " ") + std::to_st
 class TownEndToEnd : public testing::Test {
  protected:
   void writeScenario(int adventurers, int party) {
-    const ToolRun run = runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + dir().string() +
-                                   "' --slot 1 --floors 3 --adventurers " + std::to_string(adventurers) +
-                                   " --party " + std::to_string(party) + " 2>&1");
+    const ToolRun run = test::fixtureInto(dir(), "--slot 1 --floors 3 --adventurers " + std::to_string(adventurers) +
+                                                     " --party " + std::to_string(party));
     ASSERT_EQ(run.exitCode, 0) << run.out;
   }
 
   /// Runs the program to the hub, then `keys`; fails the test when the tool does.
   Report play(const std::string& keys, const std::string& extra = "") {
-    const std::filesystem::path script = scratch.path() / "script.txt";
-    std::ofstream(script) << kToTheHub << keys;
-    const ToolRun run = runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir().string() + "' " +
-                                   extra + " < '" + script.string() + "' 2>&1");
+    const std::string script = kToTheHub + keys;
+    std::ofstream(scratch.path() / "script.txt") << script;
+    const ToolRun run = test::headlessInProcess("--dir '" + dir().string() + "' " + extra, script);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     return reportOf(run.out);
   }
@@ -258,7 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
                     MusicCase{{"1-CITY.WAV"}, "OPEN 1-CITY.WAV ALIAS WAVE1", "WAVE1"},
                     MusicCase{{"1-CITY.MID", "1-CITY.WAV"}, "OPEN SEQUENCER!1-CITY.MID ALIAS MIDI1", "MIDI1"},
                     // Both formats tried, the format left at the last one.
-                    MusicCase{{}, "", "WAVE1"}));
+                    MusicCase{{}, "", "WAVE1"}),
+    [](const testing::TestParamInfo<MusicCase>& info) {
+      // "MidWav" for 1-CITY.MID and 1-CITY.WAV, "NoFile" for neither.
+      std::string name;
+      for (const std::string& file : info.param.present) name += file.ends_with(".MID") ? "Mid" : "Wav";
+      return name.empty() ? std::string("NoFile") : name;
+    });
 
 }  // namespace
 }  // namespace tarno

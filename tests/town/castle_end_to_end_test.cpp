@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class CastleEndToEnd : public testing::Test {
   }
   /// The town's "5", then `keys`, with the draws of `draws` when given.
   Report castle(const std::string& keys = "", const std::vector<float>& draws = {}) {
-    std::string extra = "--media-log '" + log().string() + "'";
+    std::string extra = "--media-log '" + log().string() + "' --pauses '" + (scenario.dir() / "pauses.txt").string() + "'";
     if (!draws.empty()) {
       std::ofstream out(scenario.dir() / "draws.txt");
       for (const float d : draws) out << d << "\n";
@@ -37,6 +38,11 @@ class CastleEndToEnd : public testing::Test {
     return scenario.play("key 5\n" + keys, extra);
   }
   std::filesystem::path log() const { return scenario.dir() / "media.log"; }
+  /// The screens kept at the last run's pauses.
+  std::string pauses() const {
+    std::ifstream in(scenario.dir() / "pauses.txt");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
   std::vector<std::string> media() const { return test::mediaCommands(log()); }
   bool logged(const std::string& command) const {
     const std::vector<std::string> m = media();
@@ -135,6 +141,9 @@ TEST_F(CastleEndToEnd, AbilitiesDrift) {
   write("--set CharacterCounters,0,0=1000 --set SystemSettings,82=0 --set CharacterTable,0,10=1001");
   const std::vector<float> fall{0.5f, 0.9f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f};
   const Report retired = castle("key x\n", fall);
+  EXPECT_NE(pauses().find("--- pause 3000"), std::string::npos);
+  EXPECT_NE(pauses().find("健康度が減少した"), std::string::npos);
+  EXPECT_NE(pauses().find("アレン は高齢のため"), std::string::npos);
   EXPECT_TRUE(textAt(retired, 31, 2, "どこへ行きますか ?")) << "after the pauses, the town";
   EXPECT_TRUE(logged("CLOSE MIDI1"));
 }

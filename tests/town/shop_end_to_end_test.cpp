@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,15 @@ class ShopEndToEnd : public testing::Test {
   }
   /// The town's "2", then `keys`.
   Report shop(const std::string& keys = "") {
-    return scenario.play("key 2\n" + keys, "--media-log '" + log().string() + "'");
+    return scenario.play("key 2\n" + keys, "--media-log '" + log().string() + "' --pauses '" +
+                                              (scenario.dir() / "pauses.txt").string() + "'");
   }
   std::filesystem::path log() const { return scenario.dir() / "media.log"; }
+  /// The screens kept at the last run's pauses.
+  std::string pauses() const {
+    std::ifstream in(scenario.dir() / "pauses.txt");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
   bool logged(const std::string& command) const {
     const std::vector<std::string> m = test::mediaCommands(log());
     return std::find(m.begin(), m.end(), command) != m.end();
@@ -133,6 +140,11 @@ TEST_F(ShopEndToEnd, SellingPaysTheShopsShareAndSurvivesADamagedScale) {
   EXPECT_TRUE(textAt(list, 47, 4, "      500"));
   EXPECT_TRUE(textAt(list, 4, 12, "どれを売りますか ?"));
   EXPECT_TRUE(textAt(shop("key 2\nkey 1\n"), 57, 21, "所持金   600"));
+
+  write(selling + "--set CharacterTable,0,14=11005 --set CharacterTable,0,15=10005");
+  shop("key 2\nkey 1\n");
+  EXPECT_NE(pauses().find("--- pause 500"), std::string::npos);
+  EXPECT_NE(pauses().find("    装備しているアイテムは売れません"), std::string::npos);
 
   write(selling + "--set SystemSettings,11=1 --set SystemSettings,13=0");
   EXPECT_TRUE(textAt(shop("key 2\nkey 1\n"), 15, 21, "アレン は何をしますか ?"));

@@ -316,6 +316,15 @@ TEST_F(ShopRules, ABoughtItemFillsTheFirstEmptySlotAndLowersALimitedStock) {
   }
 }
 
+TEST_F(ShopRules, ADamagedSlotCountNeverReachesTheKnownSpells) {
+  rules::setItemSlots(t, 12);
+  for (int s = 1; s <= adv::kItemSlotCount; ++s) slot(s, 10005);
+  goods(8, items::kShield, 10, 1);
+  gold(100);
+  EXPECT_EQ(purchaseRefusal(t, kRow, 8), Refusal::NoFreeSlot);
+  EXPECT_EQ(counts(t, kRow).carried, adv::kItemSlotCount);
+}
+
 TEST_F(ShopRules, TheSellingPercentageMovesWithTheEighthAbility) {
   struct Case {
     bool eighthUsed;

@@ -371,6 +371,18 @@ TEST(ShopSelling, ARefusalIsShownForItsPauseAndTheListStays) {
   EXPECT_TRUE(r.textAt(4, 12, "どれを売りますか ?"));
 }
 
+TEST(ShopSelling, AHoleInThePackIsPassedOverByTheListsNumbers) {
+  SellRig r(Script().key("2").key("2"));
+  r.slot(2, 0);
+  r.slot(3, 10006);
+  r.goods(6, "たて", 1000, 1);
+  r.visit(Facility::Shop);
+  EXPECT_EQ(r.slotValue(1), 10005) << "entry 2 is the item of slot 3";
+  EXPECT_EQ(r.slotValue(2), 0);
+  EXPECT_EQ(r.slotValue(3), 0);
+  EXPECT_EQ(r.gold(), 600);
+}
+
 TEST(ShopSelling, KeysAndClicksChooseByTheListedEntries) {
   struct Case {
     int items;

@@ -1,12 +1,16 @@
 #include "shell/party/member_picker.hpp"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/sjis.hpp"
 #include "data/fields/terms.hpp"
+#include "data/fields/adventurers.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/gold.hpp"
+#include "shell/party/member_line.hpp"
 #include "shell/party/rosters.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/menu.hpp"
@@ -45,6 +49,29 @@ ui::MenuEntry squareBack(const Picker& p) {
           .graphic = ui::GraphicLabel{.x = 374, .y = 190, .magnification = 1, .keyX = 0, .keyY = 0, .keyShown = false}};
 }
 
+constexpr int kMostPlaces = 8;
+
+int receiverPlaces(const Picker& p) { return std::min<int>(static_cast<int>(p.places.size()), kMostPlaces); }
+
+bool placeOpen(const Picker& p, int slot) {
+  return p.look != PickerLook::Receiver || (slot >= 1 && slot <= receiverPlaces(p) && p.places[slot - 1].open);
+}
+
+/// The gifts' places: 1-4 in the left column, 5-8 in the right.
+std::vector<ui::MenuEntry> receiverButtons(const Context& ctx, const Picker& p) {
+  static constexpr std::string_view kKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+  std::vector<ui::MenuEntry> entries{{p.back.left, p.back.top, p.back.right, p.back.bottom, p.back, 43, 13,
+                                      "0    戻る"_sj, 6}};
+  for (int slot = 1; slot <= receiverPlaces(p); ++slot) {
+    const int c = (slot - 1) / 4, r = (slot - 1) % 4;
+    const ui::ClickArea area{128 + 240 * c, 280 + 36 * r, 240 + 240 * c, 314 + 36 * r, kKeys[slot - 1]};
+    entries.push_back({area.left, area.top, area.right, area.bottom, area, 13 + 30 * c, 16 + 2 * r,
+                       fixedField(slot, 2) + "  " + data::adventurers::name(ctx.tables, memberRow(ctx.tables, slot)), 6,
+                       p.places[slot - 1].open});
+  }
+  return entries;
+}
+
 /// The picker's own buttons, drawn and hit-tested, back first.
 std::vector<ui::MenuEntry> buttons(const Context& ctx, const Picker& p) {
   switch (p.look) {
@@ -59,6 +86,7 @@ std::vector<ui::MenuEntry> buttons(const Context& ctx, const Picker& p) {
       return entries;
     }
     case PickerLook::Chest: return {{524, 76, 609, 120, {524, 76, 609, 120, "0"}, 64, 5, "0    戻る"_sj, 6}};
+    case PickerLook::Receiver: return receiverButtons(ctx, p);
   }
   return {};
 }
@@ -75,7 +103,7 @@ std::optional<int> pickedByKey(const Picker& p, const std::string& key, int memb
   if (key == "0" || (p.look == PickerLook::Chest && (key == "o" || key == "O"))) return kPickedBack;
   if (p.look == PickerLook::Facility && key == "9") return kPickedShareGold;
   const int slot = ui::keyValue(key);
-  if (slot >= 1 && slot <= members) return slot;
+  if (slot >= 1 && slot <= members && placeOpen(p, slot)) return slot;
   return std::nullopt;
 }
 
@@ -84,7 +112,9 @@ std::optional<int> pickedByClick(const Context& ctx, const Picker& p, ui::Click 
     if (!e.area.holds(c.x, c.y)) continue;
     if (e.area.key == "0") return kPickedBack;
     if (e.area.key == "9") return kPickedShareGold;
-    return ui::keyValue(e.label);
+    if (p.look != PickerLook::Receiver) return ui::keyValue(e.label);
+    const int slot = ui::keyValue(e.area.key);
+    return placeOpen(p, slot) ? std::optional<int>(slot) : std::nullopt;
   }
   for (int slot = 1; slot <= members; ++slot) {
     const std::optional<ui::ClickArea> box = drawnBox(p, slot);
@@ -113,6 +143,17 @@ void drawPicker(Context& ctx, const Picker& picker) {
     case PickerLook::Chest:
       ui::drawMenu(screen, entries);
       drawPartyPicture(screen, ctx.tables, picker.boxColours);
+      return;
+    case PickerLook::Receiver:
+      ui::drawMenu(screen, entries);
+      for (int slot = 1; slot <= receiverPlaces(picker); ++slot) {
+        const PickerPlace& place = picker.places[slot - 1];
+        if (place.count.empty()) continue;
+        screen.setColour(place.open ? 6 : 2);
+        ui::printAt(screen, 32 + 30 * ((slot - 1) / 4), 16 + 2 * ((slot - 1) % 4), place.count);
+      }
+      screen.setColour(7);
+      ui::printAt(screen, 23, 13, "誰に渡しますか ?"_sj);
       return;
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/context.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::shell::party {
 
@@ -27,6 +28,16 @@ enum class PickerLook {
   /// The chest: "0    戻る" on text row 5 and the party picture's boxes;
   /// "o" and "O" go back as well.
   Chest,
+  /// The character screen's gifts: "誰に渡しますか ?" over the sheet, places
+  /// 1-4 in a left column and 5-8 in a right one, each open place with a
+  /// button, and a back button each gift places itself.
+  Receiver,
+};
+
+/// Receiver: one place of the party.
+struct PickerPlace {
+  bool open;          ///< it may receive: a button and text colour 6, else colour 2
+  std::string count;  ///< printed right of the name (column 32 of its half); empty for none
 };
 
 struct Picker {
@@ -39,6 +50,10 @@ struct Picker {
   int backTop = 190;
   /// Chest: the colours of the boxes, slot 1 first (see `drawPartyPicture`).
   std::span<const int> boxColours = {};
+  /// Receiver: the back button, and the places (`places[p - 1]` for place
+  /// p); only an open place can be picked.
+  ui::ClickArea back = {};
+  std::span<const PickerPlace> places = {};
 };
 
 /// Draws the picker: its buttons, labels and question, and the party.
@@ -49,7 +64,7 @@ void drawPicker(Context& ctx, const Picker& picker);
 void drawPickerPrompt(Context& ctx, const Picker& picker);
 
 /// Waits for a member's box or button or its slot number (the slot, 1 up
-/// to the member count), back (kPickedBack) or, in the facilities, "9" or
+/// to the member count; in the gifts an open place only), back (kPickedBack) or, in the facilities, "9" or
 /// its button (kPickedShareGold). Anything else waits again, without a
 /// redraw.
 int waitForPick(Context& ctx, const Picker& picker);

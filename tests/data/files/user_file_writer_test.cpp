@@ -92,7 +92,11 @@ TEST_P(UserFileChoice, FollowsTheScenarioAndTheFileRead) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, UserFileChoice,
                          ::testing::Values(Choice{2, 0, "3-C2.DAT"}, Choice{2, 1, "3-C2.DAT"}, Choice{1, 2, "3-C2.DAT"},
-                                           Choice{1, 1, "3-C.DAT"}, Choice{1, 0, "3-C.DAT"}));
+                                           Choice{1, 1, "3-C.DAT"}, Choice{1, 0, "3-C.DAT"}),
+                         [](const ::testing::TestParamInfo<Choice>& info) {
+                           return "Scenario" + std::to_string(info.param.scenarioFormat) + "Read" +
+                                  std::to_string(info.param.formatRead);
+                         });
 
 TEST_F(UserFileWriter, AFailedSaveKeepsTheOldFileAndPlainTables) {
   auto t = inPlay(2);

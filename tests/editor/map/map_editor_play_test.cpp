@@ -1,6 +1,6 @@
 // The map editor driven from outside as an author meets it: a scenario
 // written by the fixture tool, the headless tool's keys in, its screen and
-// the scenario's files out.
+// the scenario's files out (the tools run in the test's process).
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,13 @@
 #include "support/headless_fixture.hpp"
 #include "support/played_scenario.hpp"
 #include "support/tool_report.hpp"
-#include "support/tool_run.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno::editor::map {
 namespace {
 
 using tarno::test::hasGraphicText;
 using tarno::test::Report;
-using tarno::test::runCommand;
 using tarno::test::textAt;
 
 /// "3", "1" open the scenario in slot 1 for editing, "2" the map editor.
@@ -31,18 +30,15 @@ constexpr const char* kScenario =
 class MapScenario {
  public:
   explicit MapScenario(const std::string& options = kScenario) {
-    const test::ToolRun run = runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-fixture --dir '" + dir() +
-                                         "' --slot 1 " + options + " 2>&1");
+    const test::ToolRun run = test::fixtureInProcess("--dir '" + dir() + "' --slot 1 " + options);
     EXPECT_EQ(run.exitCode, 0) << run.out;
   }
 
   /// The map editor, then `keys` (script lines).
   Report edit(const std::string& keys, const std::string& extra = "") {
-    const std::string script = dir() + "/script.txt";
-    std::ofstream(script) << kToTheMapEditor << keys;
-    return test::reportOf(
-        runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir() + "' " + extra + " < '" + script + "' 2>&1")
-            .out);
+    const std::string script = kToTheMapEditor + keys;
+    std::ofstream(dir() + "/script.txt") << script;
+    return test::reportOf(test::headlessInProcess("--dir '" + dir() + "' " + extra, script).out);
   }
 
   /// A new run of the program on the folder: the town, then `keys`.
@@ -55,7 +51,7 @@ class MapScenario {
 
   /// The floors as the map editor reads them back, and whether all were accepted.
   test::ToolRun floors() const {
-    return runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-floors --dir '" + dir() + "' --slot 1");
+    return test::floorsInProcess("--dir '" + dir() + "' --slot 1");
   }
 
   std::string bytes(const std::string& name) const {

@@ -1,6 +1,6 @@
-// The member picker driven as a player would: the facilities' chooser
-// and the look of the dungeon's squares (the chest's is tested with the
-// chest).
+// The member picker driven as a player would: the facilities' chooser,
+// the look of the dungeon's squares and the gifts' receiver look (the
+// chest's is tested with the chest).
 
 #include "shell/party/member_picker.hpp"
 
@@ -81,6 +81,41 @@ TEST(SquarePicker, DrawsTheButtonsTheBackButtonAndTheQuestion) {
   drawPicker(r.ctx, {.look = PickerLook::Square, .question = "Q", .questionX = 206});
   EXPECT_EQ(r.graphicTexts(), (std::vector<std::string>{"208 221 2x1 13 1", "238 221 2x1 13 2", "374 190 1x1 13 0  戻る",
                                                         "206 190 1x1 15 Q"}));
+}
+
+/// The place picked on the gifts' look after `script`, with five members of
+/// whom place 2 (the giver) and place 5 (full) are closed; -1 when the
+/// script ran out while the picker still waited.
+int pickedReceiver(Script script) {
+  PartyRig r(std::move(script), 5, 5);
+  const std::vector<PickerPlace> places{{true, "1"}, {false, ""}, {true, "0"}, {true, "0"}, {false, "8"}};
+  const Picker picker{.look = PickerLook::Receiver, .back = {356, 226, 441, 260, "0"}, .places = places};
+  drawPicker(r.ctx, picker);
+  try {
+    return waitForPick(r.ctx, picker);
+  } catch (const platform::ProgramEnd&) {
+    return -1;
+  }
+}
+
+TEST(ReceiverPicker, OnlyAnOpenPlaceIsPicked) {
+  struct Case {
+    Script script;
+    int picked;
+  };
+  std::vector<Case> cases;
+  cases.push_back({Script().key("1"), 1});
+  cases.push_back({Script().key("2"), -1});
+  cases.push_back({Script().key("5"), -1});
+  cases.push_back({Script().key("6"), -1});
+  cases.push_back({Script().click(128, 280), 1});
+  cases.push_back({Script().click(240, 352), 3});
+  cases.push_back({Script().click(200, 316), -1});  // the closed place 2
+  cases.push_back({Script().click(368, 280), -1});  // the closed place 5
+  cases.push_back({Script().click(241, 280), -1});
+  cases.push_back({Script().click(356, 226), kPickedBack});
+  cases.push_back({Script().key("0"), kPickedBack});
+  for (Case& c : cases) EXPECT_EQ(pickedReceiver(std::move(c.script)), c.picked);
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+#include "tools/headless_tool.hpp"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "core/error.hpp"
+#include "core/sjis.hpp"
+#include "platform/headless/headless_device.hpp"
+#include "platform/headless/screen_report.hpp"
+#include "platform/platform.hpp"
+#include "shell/program.hpp"
+#include "tools/options.hpp"
+#include "tools/random_script.hpp"
+
+namespace tarno::tools {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tarno-headless --dir DIR [--seed N] [--script FILE] [--png FILE] [--media-log FILE]\n"
+    "                      [--random FILE] [--fail-write N:E] [--pauses FILE]\n";
+/// Pauses shorter than this are the program's pacing, not a screen to look at.
+constexpr int kLoggedPauseMs = 100;
+
+struct FailWrite {
+  int nth = 0;
+  int error = 0;
+};
+
+struct Options {
+  std::filesystem::path dir;
+  shell::RunOptions run;
+  std::optional<std::string> script;
+  std::optional<std::string> png;
+  std::optional<std::string> mediaLog;
+  bool scripted = false;
+  std::optional<FailWrite> failWrite;
+  std::optional<std::string> pauses;
+};
+
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw UsageError("cannot read " + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+FailWrite failWriteOf(const std::string& value) {
+  const std::size_t colon = value.find(':');
+  if (colon == std::string::npos) throw UsageError("--fail-write wants N:E");
+  FailWrite f;
+  f.nth = static_cast<int>(wholeIn(value.substr(0, colon), 1, 1000000, "--fail-write's N"));
+  f.error = static_cast<int>(wholeIn(value.substr(colon + 1), 0, 1000, "--fail-write's E"));
+  if (f.error != error::kWriteFailed && f.error != error::kDriveNotReady && f.error != error::kAccessDenied) {
+    throw UsageError("--fail-write's E is 67, 72 or 73");
+  }
+  return f;
+}
+
+Options parseOptions(std::span<const std::string> args) {
+  Options o;
+  const std::array<Option, 8> options{{
+      {"--dir", [&](const std::string& v) { o.dir = v; }, true},
+      {"--seed",
+       [&](const std::string& v) { o.run.seed = static_cast<std::uint32_t>(wholeIn(v, 0, UINT32_MAX, "--seed")); }},
+      {"--script", [&](const std::string& v) { o.script = v; }},
+      {"--png", [&](const std::string& v) { o.png = v; }},
+      {"--media-log", [&](const std::string& v) { o.mediaLog = v; }},
+      {"--random",
+       [&](const std::string& v) {
+         o.run.scriptedDraws = readRandomScript(readWhole(v));
+         o.scripted = true;
+       }},
+      {"--fail-write", [&](const std::string& v) { o.failWrite = failWriteOf(v); }},
+      {"--pauses", [&](const std::string& v) { o.pauses = v; }},
+  }};
+  readOptions(args, options);
+  if (!std::filesystem::is_directory(o.dir)) throw UsageError(o.dir.string() + " is not a folder");
+  return o;
+}
+
+const char* endWord(shell::RunResult::End end) {
+  using End = shell::RunResult::End;
+  switch (end) {
+    case End::Exit: return "exit";
+    case End::Closed: return "close";
+    case End::ScriptExhausted: return "script";
+    case End::Stalled: return "stalled";
+    case End::Error: return "error";
+  }
+  return "exit";
+}
+
+/// Appends the screen at the start of every long plain pause to `log`.
+void logPauses(platform::Platform& io, std::ofstream& log) {
+  io.setPauseObserver([&io, &log](int ms) {
+    if (ms < kLoggedPauseMs) return;
+    log << "--- pause " << ms << '\n' << platform::screenReport(io.screen());
+    log.flush();
+  });
+}
+
+int run(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
+        const shell::Handovers& handovers) {
+  std::string scriptText;
+  if (options.script) {
+    scriptText = readWhole(*options.script);
+  } else {
+    std::stringstream text;
+    text << in.rdbuf();
+    scriptText = text.str();
+  }
+  platform::HeadlessDevice device(platform::Script::parse(scriptText));
+  platform::FileSystem files(options.dir, options.dir / "drives");
+  if (options.failWrite) files.failNthOutput(options.failWrite->nth, options.failWrite->error);
+  platform::Platform io(device, files, platform::Font::standard());
+  std::ofstream pauseLog;
+  if (options.pauses) {
+    pauseLog.open(*options.pauses, std::ios::binary);
+    if (!pauseLog) throw UsageError("cannot write " + *options.pauses);
+    logPauses(io, pauseLog);
+  }
+  const shell::RunResult result = shell::runProgram(io, options.run, handovers);
+  io.setPauseObserver(nullptr);
+
+  out << platform::screenReport(io.screen());
+  if (options.scripted) {
+    out << "--- random: " << result.scriptedDrawsUsed << " of " << options.run.scriptedDraws.size()
+              << " scripted draws used\n";
+  }
+  out << "--- end: " << endWord(result.end);
+  if (result.end == shell::RunResult::End::Error) out << ' ' << result.error;
+  out << '\n';
+  if (options.png && !platform::writePng(*options.png, io.screen().composed())) {
+    err << "tarno-headless: cannot write " << *options.png << '\n';
+    return 1;
+  }
+  if (options.mediaLog) {
+    std::ofstream log(*options.mediaLog, std::ios::binary);
+    for (const platform::MediaLogEntry& entry : io.media().log()) {
+      log << sjis::toUtf8(entry.command) << '\t' << entry.outcome << '\n';
+    }
+    if (!log) {
+      err << "tarno-headless: cannot write " << *options.mediaLog << '\n';
+      return 1;
+    }
+  }
+  if (options.pauses && !pauseLog) {
+    err << "tarno-headless: cannot write " << *options.pauses << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runHeadlessTool(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
+                    const shell::Handovers& handovers) {
+  try {
+    return run(parseOptions(args), in, out, err, handovers);
+  } catch (const UsageError& e) {
+    err << "tarno-headless: " << e.what() << '\n' << kUsage;
+    return kUsageExit;
+  } catch (const platform::ScriptError& e) {
+    err << "tarno-headless: script " << e.what() << '\n';
+    return kUsageExit;
+  } catch (const std::exception& e) {
+    err << "tarno-headless: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace tarno::tools
