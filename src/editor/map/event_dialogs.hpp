@@ -61,6 +61,7 @@ MapStep destinationFloorAfterPrompt(Context& ctx, MapState& state);
 MapStep elevatorDialog(Context& ctx, MapState& state);
 MapStep monsterKind(Context& ctx, MapState& state);
 MapStep monsterPick(Context& ctx, MapState& state);
+MapStep swampDialog(Context& ctx, MapState& state);
 
 /// The floors the elevator's first grid offers: 1 to the smallest of the
 /// floor count − 1, the floor edited and 29 (none in a scenario of one

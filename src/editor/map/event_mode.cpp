@@ -70,7 +70,7 @@ constexpr std::array<LegendRow, 24> kLegend{{
     {"C  メッセージ     問答    (C Key)", "C", Action::NotBuilt},
     {"L  逃走不可               (L Key)", "L", Action::Store, floor::kNoEscape},
     {"K  警報                   (K Key)", "K", Action::Dialog, 0, MapStep::AlarmDialog},
-    {"N  泥沼                   (N Key)", "N", Action::NotBuilt},
+    {"N  泥沼                   (N Key)", "N", Action::Dialog, 0, MapStep::SwampDialog},
     {"R  岩　                   (R Key)", "R", Action::Dialog, 0, MapStep::RockDialog},
 }};
 
@@ -272,6 +272,7 @@ MapStep eventStep(Context& ctx, MapState& state, MapStep step) {
     case MapStep::MonsterPick: return monsterPick(ctx, state);
     case MapStep::AntiMagicDialog: return antiMagicDialog(ctx, state);
     case MapStep::AlarmDialog: return alarmDialog(ctx, state);
+    case MapStep::SwampDialog: return swampDialog(ctx, state);
     default: return MapStep::Left;
   }
 }

@@ -50,11 +50,12 @@ enum class MapStep {
   MonsterPick,                   ///< the monster, its prizes and its condition item
   AntiMagicDialog,               ///< this square only or the whole floor, then the sign
   AlarmDialog,                   ///< the surprise rule, then the sign
+  SwampDialog,                   ///< the fall of the escape chance, then the sign
   Left = 0,
 };
 static_assert(sites::keepsTo(sites::kEditorMap, MapStep::FloorChoice, MapStep::LeaveProgramEnd),
               "the map editor's steps keep to their site range");
-static_assert(sites::keepsTo(sites::kEditorMap, MapStep::EventReturn, MapStep::AlarmDialog),
+static_assert(sites::keepsTo(sites::kEditorMap, MapStep::EventReturn, MapStep::SwampDialog),
               "the floor-event mode's steps keep to the map editor's site range");
 
 /// Where the map editor leaves to.

@@ -371,5 +371,43 @@ TEST(MonsterSquares, TheCurrentLineNamesOnlyRowsTheTablesHave) {
   }
 }
 
+TEST(SwampDialog, TheFallIsTypedOrClickedAndStoredRotated) {
+  struct Case {
+    const char* what;
+    Script input;
+    Layers after;
+  };
+  const std::vector<Case> cases{
+      {"0 % typed", Script().key("N").line("0").key("3"), firstSetting(9917, 2, 2, 3)},
+      {"1 % typed", Script().key("n").line("1").key("1"), firstSetting(10017, 0, 2, 3)},
+      {"2 % typed", Script().key("N").line("2").key("1"), firstSetting(17, 0, 2, 3)},
+      {"100 % typed", Script().key("N").line("100").key("2"), firstSetting(9817, 1, 2, 3)},
+      {"a fraction counts down", Script().key("N").line("12.7").key("1"), firstSetting(1017, 0, 2, 3)},
+      {"101 is asked again", Script().key("N").line("101").line("50").key("1"), firstSetting(4817, 0, 2, 3)},
+      {"clicked on the grid", Script().click(480, 400).click(31, 214).key("1"), firstSetting(9917, 0, 2, 3)},
+  };
+  for (const Case& c : cases) {
+    EventRig r(c.input);
+    r.play();
+    EXPECT_EQ(r.layers(), c.after) << c.what;
+  }
+}
+
+TEST(SwampDialog, ThePresentFallIsShownFromWhateverTheSquareHolds) {
+  struct Case {
+    int event;
+    std::string line;
+  };
+  const std::vector<Case> cases{{9917, "現在は  0  ％"}, {10017, "現在は  1  ％"}, {17, "現在は  2  ％"},
+                                {9817, "現在は  100  ％"}, {0, "現在は  2  ％"}, {30010, "現在は  201  ％"}};
+  for (const Case& c : cases) {
+    EventRig r(Script().key("N"));
+    r.setLayers({c.event, 0, 0, 0, 0, 0, 0, 0});
+    r.play();
+    EXPECT_EQ(r.at(21, 9), c.line) << c.event;
+    EXPECT_EQ(r.at(9, 7).rfind("逃走成功率はどのくらい低下しますか ?", 0), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace tarno::editor::map

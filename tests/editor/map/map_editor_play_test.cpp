@@ -43,10 +43,7 @@ class MapScenario {
 
   /// A new run of the program on the folder: the town, then `keys`.
   Report play(const std::string& keys) {
-    const std::string script = dir() + "/play.txt";
-    std::ofstream(script) << test::kToTheTown << keys;
-    return test::reportOf(
-        runCommand(std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir() + "' < '" + script + "' 2>&1").out);
+    return test::reportOf(test::headlessInProcess("--dir '" + dir() + "'", test::kToTheTown + keys).out);
   }
 
   /// The floors as the map editor reads them back, and whether all were accepted.
