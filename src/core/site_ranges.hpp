@@ -56,7 +56,8 @@ inline constexpr Range kBattleCommands{1451, 1469};  ///< battle/command_phase.h
 inline constexpr Range kBattleMonsters{1471, 1499};  ///< battle/monster_tactics/plans.cpp
 inline constexpr Range kBattleChest{1501, 1529};     ///< battle/chest/chest.hpp
 inline constexpr Range kBattleCasting{1531, 1569};   ///< the battle's spell casting
-inline constexpr Range kMagicSpells{1601, 1639};     ///< the spell engine and the spellbook
+inline constexpr Range kMagicSpells{1601, 1629};     ///< the spell engine and the spellbook
+inline constexpr Range kMagicReference{1631, 1639};  ///< magic/reference.hpp
 inline constexpr Range kMagicEffects{1641, 1679};    ///< the spells' effects
 inline constexpr Range kMagicMiracles{1681, 1699};
 inline constexpr Range kCharacterScreen{1701, 1759};  ///< the character sheet and screen
@@ -91,7 +92,8 @@ inline constexpr std::array kParts{
     Part{kDungeon, kDungeonWalk},       Part{kBattle, kBattleSteps},
     Part{kBattle, kBattleCommands},     Part{kBattle, kBattleMonsters},
     Part{kBattle, kBattleChest},        Part{kBattle, kBattleCasting},
-    Part{kMagic, kMagicSpells},         Part{kMagic, kMagicEffects},
+    Part{kMagic, kMagicSpells},         Part{kMagic, kMagicReference},
+    Part{kMagic, kMagicEffects},
     Part{kMagic, kMagicMiracles},       Part{kCharacter, kCharacterScreen},
     Part{kCharacter, kCharacterWeapons}, Part{kTown, kTownPub},
     Part{kTown, kTownShop},             Part{kTown, kTownInn},

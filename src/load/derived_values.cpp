@@ -41,6 +41,18 @@ void correctOlderValues(data::Tables& t) {
   }
 }
 
+/// The spells of one school that are offered at all, whoever may cast them:
+/// never fewer than the school's spellbook list, which the battle's spell
+/// grid is sized by.
+int spellsInUse(const data::Tables& t, bool holy) {
+  int count = 0;
+  for (int s = 1; s <= data::kSpellCount; ++s) {
+    if (data::spells::isHoly(s) != holy) continue;
+    if (data::spells::useDigit(t, s) != 0 && data::spells::learningRate(t, s) != 0) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 int abilityScale(const data::Tables& t) {
@@ -76,6 +88,8 @@ LoadStep setDerivedValues(Context& ctx) {
   t.ParameterBlock(data::pb::kScreenDisplayMode) = data::digits::digit(display, 2);
   display = 0;
   t.ParameterBlock(data::pb::kAbilityScale) = abilityScale(t);
+  t.ParameterBlock(data::pb::kHolySpellsInUse) = spellsInUse(t, true);
+  t.ParameterBlock(data::pb::kMagicSpellsInUse) = spellsInUse(t, false);
   return LoadStep::Floors;
 }
 

@@ -31,8 +31,7 @@ struct Spells {
 };
 
 /// The routines as built so far: the spell engine casts (no miracles yet);
-/// learning changes nothing; the payment is taken; the reference shows its
-/// name until "0".
+/// learning, the payment and the reference screen are the real ones.
 Spells spellRoutines();
 
 }  // namespace tarno::magic

@@ -1,19 +1,19 @@
 #include "shell/town_hub.hpp"
 
-#include "data/fields/terms.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/tables.hpp"
 #include "shell/facility_exit.hpp"
 #include "shell/town_hub_parts.hpp"
 #include "town/visit.hpp"
+#include "training/train.hpp"
 #include "ui/music.hpp"
-#include "ui/not_built.hpp"
 
 namespace tarno::shell {
 
-// Every accepted entry leaves the hub; the places not built yet come back
-// to it, which draws the whole screen again as their return would.
-Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& facilities, bool menuOnly) {
+// Every accepted entry leaves the hub; a place left comes back to it, which
+// draws the whole screen again.
+Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& facilities,
+             const tarno::training::Handovers& training, bool menuOnly) {
   data::Tables& t = ctx.tables;
   for (;; menuOnly = false) {
     if (menuOnly) {
@@ -36,11 +36,9 @@ Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& faci
     }
     if (entry == 6) {
       ui::startPlaceMusic(ctx, "GUILD");
-      ui::showNotBuilt(ctx, t.TermTable(data::terms::kTrainingGrounds));
-      ui::closePlaceMusic(ctx);
-    } else if (entry == 2 || entry == 5) {
-      hub::prepareFacility(t);
-      ui::showNotBuilt(ctx, t.TermTable(entry));
+      switch (tarno::training::train(ctx, training)) {
+        case tarno::training::TrainOutcome::BackToTown: ui::closePlaceMusic(ctx); break;
+      }
     } else {
       hub::prepareFacility(t);
       const town::Outcome outcome =

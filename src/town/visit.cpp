@@ -23,12 +23,39 @@ TownStep runStep(Visit& v, TownStep step) {
     case TownStep::PubAdd: return pubAdd(v);
     case TownStep::PubRemove: return pubRemove(v);
     case TownStep::PubLeave: return leave(v, Outcome::BackToTown);
+    case TownStep::ShopStart: return shopStart(v);
+    case TownStep::ShopCounter: return shopCounter(v);
+    case TownStep::ShopLeave: return shopLeave(v);
+    case TownStep::Catalogue: return catalogue(v);
+    case TownStep::CataloguePage: return cataloguePage(v);
+    case TownStep::CataloguePrompt: return cataloguePrompt(v);
+    case TownStep::CatalogueWait: return catalogueWait(v);
+    case TownStep::Buy: return shopBuy(v);
+    case TownStep::Sell: return shopSell(v);
+    case TownStep::SellPrompt: return shopSellPrompt(v);
+    case TownStep::Pool: return shopPool(v);
+    case TownStep::Appraise: return shopAppraise(v);
     case TownStep::TempleMenu: return templeMenu(v);
     case TownStep::TempleList: return templeList(v);
     case TownStep::TemplePay: return templePay(v);
     case TownStep::TempleResult: return templeResult(v);
     case TownStep::UncurseChoice: return uncurseChoice(v);
     case TownStep::UncurseList: return uncurseList(v);
+    case TownStep::CastleArrival: return castleArrival(v);
+    case TownStep::QuestGift: return questGift(v);
+    case TownStep::Greeting: return greeting(v);
+    case TownStep::CastleChoice: return castleChoice(v);
+    case TownStep::Judge: return judge(v);
+    case TownStep::LevelUp: return levelUp(v);
+    case TownStep::Abilities: return abilities(v);
+    case TownStep::BonusPoints: return bonusPoints(v);
+    case TownStep::Drift: return drift(v);
+    case TownStep::DriftRetire: return driftRetire(v);
+    case TownStep::SpellStep: return spellStep(v);
+    case TownStep::Shortfall: return shortfall(v);
+    case TownStep::Question: return question(v);
+    // The castle's own way out runs no recount.
+    case TownStep::CastleLeave: return leave(v, Outcome::BackToTown);
     case TownStep::InnEntrance: return innEntrance(v);
     case TownStep::InnRooms: return innRooms(v);
     case TownStep::InnStay: return innStay(v);
@@ -41,8 +68,10 @@ TownStep runStep(Visit& v, TownStep step) {
 TownStep entrance(Facility facility) {
   switch (facility) {
     case Facility::Pub: return TownStep::PubStart;
+    case Facility::Shop: return TownStep::ShopStart;
     case Facility::Inn: return TownStep::InnEntrance;
     case Facility::Temple: return TownStep::TempleMenu;
+    case Facility::Castle: return TownStep::CastleArrival;
   }
   return TownStep::Done;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/sjis.hpp"
 #include "data/fields/ability_modifiers.hpp"
@@ -123,6 +124,38 @@ TEST_F(AfterLoad, DerivedValuesFollowTheWorkedExamples) {
   EXPECT_EQ(sjis::toUtf8(t().TermTable(28)), "ブレスを吐いた");
   EXPECT_EQ(t().SpellTable(7, 1), Single(5305));
   EXPECT_EQ(t().SpellTable(8, 1), Single(2305));
+}
+
+TEST_F(AfterLoad, SpellsInUseAreCountedPerSchool) {
+  struct Spell {
+    int number;
+    double use, level;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Spell> spells;
+    int holy, magic;
+  };
+  const std::vector<Case> cases{
+      {"none", {}, 0, 0},
+      {"one of each school", {{1, 1001, 1001}, {41, 1001, 1001}}, 1, 1},
+      {"rate 0 and not in use count nothing", {{1, 1, 1001}, {2, 1000, 1001}}, 0, 0},
+      {"a use digit of 2 and any restriction count",
+       {{1, 1002, 1001}, {2, 1001, 1061}, {3, 1001, 1021}, {4, 1001, 1000}}, 4, 0},
+      {"81-100 count with holy, 101-120 with magic",
+       {{1, 1001, 1001}, {81, 1001, 1001}, {100, 1001, 1001}, {101, 1001, 1001}, {120, 1001, 1001}, {80, 1001, 1001}},
+       3, 3},
+  };
+  for (const Case& c : cases) {
+    for (int s = 1; s <= data::kSpellCount; ++s) t().SpellTable(s, 0) = 1000;
+    for (const Spell& spell : c.spells) {
+      t().SpellTable(spell.number, 0) = spell.use;
+      t().SpellTable(spell.number, 1) = spell.level;
+    }
+    setDerivedValues(rig.ctx);
+    EXPECT_EQ(t().ParameterBlock(data::pb::kHolySpellsInUse), Single(c.holy)) << c.what;
+    EXPECT_EQ(t().ParameterBlock(data::pb::kMagicSpellsInUse), Single(c.magic)) << c.what;
+  }
 }
 
 TEST_F(AfterLoad, MapDisplayLevelAndAbilityScale) {
