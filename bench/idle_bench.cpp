@@ -1,8 +1,9 @@
-// The program idle at the top menu on SDL's dummy video driver: the share of
-// a core the whole process and its main thread use while the menu waits for
+// The program idle on SDL's dummy video driver, at the top menu and at a
+// blinking "Hit Any Key" prompt under a full screen of text: the share of a
+// core the whole process and its main thread use while the program waits for
 // a key, beside a plain loop of bare 10 ms sleeps measured in the same run.
-// A helper thread measures a few seconds of the wait, once the menu is drawn,
-// and then closes the window.
+// A helper thread measures a few seconds of the wait, once the screen is
+// drawn, and then closes the window.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <pthread.h>
@@ -85,10 +86,10 @@ Share bareSleeps() {
   return shareBetween(from, sample(clock));
 }
 
-/// The top menu drawn and waiting for a key; the helper thread measures the
-/// wait once it has settled and then closes the window.
-Share menuWait(platform::Platform& io, data::Tables& tables, Random& random) {
-  Context ctx{io, tables, random};
+/// Runs `wait` (a screen drawn and waiting for a key); the helper thread
+/// measures the wait once it has settled and then closes the window.
+template <class Wait>
+Share measuredWait(Wait wait) {
   const clockid_t mainThread = thisThreadsClock();
   Share share;
   std::thread closer([&] {
@@ -101,14 +102,28 @@ Share menuWait(platform::Platform& io, data::Tables& tables, Random& random) {
     SDL_PushEvent(&quit);
   });
   try {
-    shell::topMenu(ctx);
+    wait();
   } catch (const platform::ProgramEnd&) {
   }
   closer.join();
   return share;
 }
 
-void IdleAtTheTopMenu(benchmark::State& state) {
+/// A screen full of text, as a message or a list leaves it, under the
+/// blinking prompt of row 23.
+void blinkingPrompt(Context& ctx) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.clear();
+  screen.box(4, 4, 635, 427, 7);
+  for (int row = 0; row < 23; ++row) {
+    screen.locate(2, row);
+    screen.print("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 ()[]<>+-*/=!?");
+  }
+  ui::promptWait(ctx);
+}
+
+template <class Wait>
+void idleIn(benchmark::State& state, Wait wait) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string pattern = (fs::temp_directory_path() / "tarno-idle-bench-XXXXXX").string();
@@ -124,16 +139,20 @@ void IdleAtTheTopMenu(benchmark::State& state) {
     ui::armClickHandler(ctx);
     for (auto _ : state) {
       const Share sleeps = bareSleeps();
-      const Share menu = menuWait(io, *tables, random);
-      state.counters["menu_cpu_pct"] = menu.process;
-      state.counters["menu_main_thread_cpu_pct"] = menu.thread;
+      const Share waiting = measuredWait([&] { wait(ctx); });
+      state.counters["wait_cpu_pct"] = waiting.process;
+      state.counters["wait_main_thread_cpu_pct"] = waiting.thread;
       state.counters["sleeps_cpu_pct"] = sleeps.thread;
-      state.counters["ratio"] = menu.thread / sleeps.thread;
+      state.counters["ratio"] = waiting.thread / sleeps.thread;
     }
   }
   fs::remove_all(folder);
 }
 
+void IdleAtTheTopMenu(benchmark::State& state) { idleIn(state, [](Context& ctx) { shell::topMenu(ctx); }); }
 BENCHMARK(IdleAtTheTopMenu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void IdleAtABlinkingPrompt(benchmark::State& state) { idleIn(state, blinkingPrompt); }
+BENCHMARK(IdleAtABlinkingPrompt)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

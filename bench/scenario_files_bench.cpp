@@ -1,16 +1,26 @@
 // Writing and reading a whole scenario (system file, user file and 30 busy
 // floors) through the scenario writers, the editor's readers and the filling
 // of the floor store. Each read is timed next to a plain line-by-line read
-// of the same files (std::ifstream and std::getline), interleaved iteration
-// by iteration; the counters give both times per iteration and their ratio.
+// of the same files (std::ifstream and std::getline), and the write next to
+// a plain write of the same bytes (one write per file and the same flushes
+// to disk as the writers make: each file, then its folder), interleaved
+// iteration by iteration; the
+// counters give both times per iteration and their ratio. The scratch folder
+// is made under TMPDIR: a folder in memory (TMPDIR=/dev/shm) shows the
+// writers' own cost, a folder on disk what a save costs there.
 #include <benchmark/benchmark.h>
 
 #include "support/against_plain_read.hpp"
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/random.hpp"
@@ -44,6 +54,10 @@ class Scenario {
     data::setBuiltinWords(*tables_);
     editor::setNewScenarioTables(*tables_, kFloors, 0, random_);
     for (int i = 0; i < data::kTermCount; ++i) startupTerms_(i) = tables_->TermTable(i);
+    for (int f = 1; f <= kFloors; ++f) {
+      drawFloor(f);
+      floors_.push_back({tables_->FloorMap, tables_->FloorSettings, tables_->FloorTextStrings});
+    }
     write();
   }
   ~Scenario() {
@@ -51,11 +65,15 @@ class Scenario {
     fs::remove_all(root_);
   }
 
-  /// Every file of the scenario, through the writers.
+  /// Every file of the scenario, through the writers. Each floor is put
+  /// back in place before its save, as the save leaves it scrambled.
   void write() {
     files::writeScenario(*files_, *tables_, random_, kSlot);
     for (int f = 1; f <= kFloors; ++f) {
-      drawFloor(f);
+      const Floor& floor = floors_[static_cast<std::size_t>(f - 1)];
+      tables_->FloorMap = floor.map;
+      tables_->FloorSettings = floor.settings;
+      tables_->FloorTextStrings = floor.texts;
       files::writeFloor(*files_, *tables_, random_, kSlot, f);
     }
   }
@@ -91,7 +109,15 @@ class Scenario {
     }
   }
 
+  /// What the editor holds of a floor when it saves it.
+  struct Floor {
+    decltype(data::Tables::FloorMap) map;
+    decltype(data::Tables::FloorSettings) settings;
+    decltype(data::Tables::FloorTextStrings) texts;
+  };
+
   fs::path root_;
+  std::vector<Floor> floors_;
   std::unique_ptr<platform::FileSystem> files_;
   std::unique_ptr<data::Tables> tables_ = std::make_unique<data::Tables>();
   Random random_{20240611};
@@ -109,14 +135,46 @@ std::vector<fs::path> allPaths() {
   return paths;
 }
 
+/// The bytes of a file, read whole.
+std::string contents(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Flushes `path` (a file or a folder) to disk.
+void flush(const fs::path& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) std::abort();
+  ::close(fd);
+}
+
+/// The plain write: each file's bytes in one write to a file of its own,
+/// with the flushes the writers make: the file's bytes, then its folder.
+void writePlain(const std::vector<std::pair<fs::path, std::string>>& files) {
+  for (const auto& [path, bytes] : files) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0) {
+      std::abort();
+    }
+    ::close(fd);
+    flush(path.parent_path(), O_RDONLY | O_DIRECTORY);
+  }
+}
+
+/// The editor's save of the system and user files and its save of every
+/// floor, through the writers.
 void BM_WriteScenario(benchmark::State& state) {
   Scenario& s = scenario();
-  for (auto _ : state) s.write();
+  std::vector<std::pair<fs::path, std::string>> plain;
   std::size_t bytes = 0;
-  for (const fs::path& p : allPaths()) bytes += fs::file_size(p);
+  for (const fs::path& p : allPaths()) {
+    plain.emplace_back(s.path("plain-" + p.filename().string()), contents(p));
+    bytes += plain.back().second.size();
+  }
+  bench::timeAgainst(state, "plain", [&] { s.write(); }, [&] { writePlain(plain); });
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
 }
-BENCHMARK(BM_WriteScenario)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteScenario)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The editor's scenario read: both files, then the PIN-less acceptance.
 void BM_ReadScenario(benchmark::State& state) {

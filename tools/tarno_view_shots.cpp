@@ -59,7 +59,7 @@ void buildFloor(data::Tables& t) {
 }
 
 bool shoot(platform::SdlDevice& device, const platform::Screen& screen, const std::filesystem::path& file) {
-  device.present(screen);
+  device.present(screen, platform::kAllRows);
   const bool ok = platform::writePng(file.string(), device.readBack());
   std::cout << (ok ? "wrote " : "cannot write ") << file.string() << "\n";
   return ok;

@@ -18,9 +18,11 @@ constexpr char32_t kFirstKanaCodePoint = 0xFF61;
 
 bool isKana(unsigned char byte) { return byte >= kFirstKana && byte <= kLastKana; }
 
-// One iconv descriptor for the span of one call. Double-byte characters go
-// through it one at a time, so that a character with no mapping costs only
-// itself and the ASCII and kana fast paths never touch the tables.
+// One iconv descriptor, kept for the thread's life (opening one costs far
+// more than a character's conversion, and screens draw characters one at a
+// time). Double-byte characters go through it one at a time, so that a
+// character with no mapping costs only itself and the ASCII and kana fast
+// paths never touch the tables.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -48,6 +50,16 @@ class Converter {
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
   iconv_t cd_;
 };
+
+Converter& toUnicodeConverter() {
+  thread_local Converter converter("UTF-32LE", "CP932");
+  return converter;
+}
+
+Converter& toCp932Converter() {
+  thread_local Converter converter("CP932", "UTF-32LE");
+  return converter;
+}
 
 // UTF-32LE spelled out byte by byte, so the host's byte order never matters.
 std::array<char, 4> utf32le(char32_t cp) {
@@ -128,7 +140,7 @@ std::size_t charLength(std::string_view text, std::size_t pos) {
 }
 
 std::string toUtf8(std::string_view cp932) {
-  Converter toUnicode("UTF-32LE", "CP932");
+  Converter& toUnicode = toUnicodeConverter();
   std::string out;
   out.reserve(cp932.size() * 3 / 2);
   for (std::size_t pos = 0; pos < cp932.size();) {
@@ -147,7 +159,7 @@ namespace {
 /// UTF-8 to CP932; nothing when `exact` and a character is malformed or has no
 /// CP932 form, else such characters are dropped.
 std::optional<std::string> convertUtf8(std::string_view utf8, bool exact) {
-  Converter toCp932("CP932", "UTF-32LE");
+  Converter& toCp932 = toCp932Converter();
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
@@ -188,7 +200,7 @@ char32_t codePoint(std::string_view character) {
   const std::string_view bytes = character.substr(0, charLength(character, 0));
   // Most characters drawn are single bytes: they need no converter at all.
   if (bytes.size() == 1) return decodeSingle(static_cast<unsigned char>(bytes[0]));
-  Converter toUnicode("UTF-32LE", "CP932");
+  Converter& toUnicode = toUnicodeConverter();
   return decode(toUnicode, bytes);
 }
 

@@ -18,6 +18,9 @@ namespace {
 constexpr int kSingleDigits = 6;
 constexpr int kComputedDigits = 15;
 constexpr int kFinalMark = 0x1A;
+constexpr std::string_view kLineEnd = "\r\n";
+/// A stored number with its term (" 45123 " and CR LF) and a little more.
+constexpr std::size_t kTypicalLineBytes = 10;
 
 /// A positive value as its significant digits (no leading or trailing
 /// zeros) and the power of ten of the first of them.
@@ -190,18 +193,84 @@ T nearest(const ParsedNumber& parsed) {
 /// The most digits a whole number may have to be exact in a double.
 constexpr std::size_t kExactWholeDigits = 15;
 
+/// Below this magnitude a whole single's number text is its plain digits:
+/// it has at most six of them.
+constexpr float kPlainWholeLimit = 1e6F;
+/// The longest item line of a whole number with its line end: the sign
+/// position, ten digits, the blank, CR and LF.
+constexpr std::size_t kLongestWholeLine = 14;
+
+/// Whether a single's number text is its digits: most stored numbers are
+/// whole and below a million.
+bool isPlainWhole(float v) {
+  return std::fabs(v) < kPlainWholeLimit && static_cast<float>(static_cast<std::int32_t>(v)) == v;
+}
+
+std::uint32_t magnitudeOf(std::int32_t v) {
+  return static_cast<std::uint32_t>(v < 0 ? -static_cast<std::int64_t>(v) : v);
+}
+
+/// "00" to "99", two digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+/// How many digits `v` has.
+int digitCount(std::uint32_t v) {
+  int count = 1;
+  for (std::uint32_t bound = 10; count < 10 && v >= bound; bound *= 10) ++count;
+  return count;
+}
+
+/// Writes the item line of a whole number (sign position, digits, blank)
+/// at `p` and returns where it ends.
+char* putWholeLine(char* p, bool negative, std::uint32_t magnitude) {
+  *p++ = negative ? '-' : ' ';
+  char* const end = p + digitCount(magnitude);
+  char* q = end;
+  while (magnitude >= 100) {
+    const std::size_t pair = 2 * (magnitude % 100);
+    magnitude /= 100;
+    *--q = kDigitPairs[pair + 1];
+    *--q = kDigitPairs[pair];
+  }
+  if (magnitude >= 10) {
+    *--q = kDigitPairs[2 * magnitude + 1];
+    *--q = kDigitPairs[2 * magnitude];
+  } else {
+    *--q = static_cast<char>('0' + magnitude);
+  }
+  *end = ' ';
+  return end + 1;
+}
+
+/// Writes the line end at `p` and returns where it ends.
+char* putLineEnd(char* p) {
+  *p++ = '\r';
+  *p++ = '\n';
+  return p;
+}
+
 }  // namespace
 
 std::string singleDigits(float v) { return numberText(v, kSingleDigits, 'E'); }
 
 std::string singleText(float v) { return signPosition(v) + singleDigits(v); }
 
-std::string singleLine(float v) { return singleText(v) + ' '; }
+std::string singleLine(float v) {
+  if (!isPlainWhole(v)) return singleText(v) + ' ';
+  std::array<char, kLongestWholeLine> line{};
+  return {line.data(), putWholeLine(line.data(), v < 0, static_cast<std::uint32_t>(std::fabs(v)))};
+}
 
 std::string longLine(std::int32_t v) {
-  std::string line(1, signPosition(v));
-  const auto magnitude = static_cast<std::uint32_t>(v < 0 ? -static_cast<std::int64_t>(v) : v);
-  return line.append(std::to_string(magnitude)).append(" ");
+  std::array<char, kLongestWholeLine> line{};
+  return {line.data(), putWholeLine(line.data(), v < 0, magnitudeOf(v))};
 }
 
 std::string printedNumber(double v) { return singleLine(static_cast<float>(v)); }
@@ -210,24 +279,47 @@ std::string computedText(double v) { return signPosition(v) + numberText(v, kCom
 
 // --- writing ---
 
-LineWriter::LineWriter(platform::FileSystem& files, std::string_view name) : files_(files) {
+LineWriter::LineWriter(platform::FileSystem& files, std::string_view name, std::size_t lines) : files_(files) {
   files_.openOutput(name);
+  bytes_.resize(std::max(lines * kTypicalLineBytes, kLongestWholeLine));
 }
 
 LineWriter::~LineWriter() {
   if (open_) files_.closeAll();
 }
 
-void LineWriter::text(std::string_view bytes) {
-  if (!readsBackWhole(bytes)) raise(error::kInvalidArgument);
-  files_.writeLine(bytes);
+char* LineWriter::room(std::size_t count) {
+  if (used_ + count > bytes_.size()) bytes_.resize(std::max(2 * bytes_.size(), used_ + count));
+  return bytes_.data() + used_;
 }
 
-void LineWriter::single(Single v) { files_.writeLine(singleLine(v.value())); }
+void LineWriter::line(std::string_view bytes) {
+  endLine(putLineEnd(std::copy(bytes.begin(), bytes.end(), room(bytes.size() + kLineEnd.size()))));
+}
 
-void LineWriter::integer(Long v) { files_.writeLine(longLine(v.value())); }
+void LineWriter::endLine(char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
+
+void LineWriter::text(std::string_view bytes) {
+  if (!readsBackWhole(bytes)) raise(error::kInvalidArgument);
+  line(bytes);
+}
+
+void LineWriter::single(Single v) {
+  const float f = v.value();
+  if (!isPlainWhole(f)) {
+    line(singleLine(f));
+    return;
+  }
+  endLine(putLineEnd(putWholeLine(room(kLongestWholeLine), f < 0, static_cast<std::uint32_t>(std::fabs(f)))));
+}
+
+void LineWriter::integer(Long v) {
+  endLine(putLineEnd(putWholeLine(room(kLongestWholeLine), v.value() < 0, magnitudeOf(v.value()))));
+}
 
 void LineWriter::close() {
+  bytes_.resize(used_);
+  files_.write(std::move(bytes_));
   open_ = false;
   files_.close();
 }

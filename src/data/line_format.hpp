@@ -50,12 +50,15 @@ std::string computedText(double v);
 bool readsBackWhole(std::string_view bytes);
 
 /// Writes items to a file through the one file channel. The constructor
-/// opens the file for output; `close` completes it. A writer that is
+/// opens the file for output; the items are formatted into one buffer, and
+/// `close` writes it in one go and completes the file. A writer that is
 /// destroyed before `close` (an error on the way) discards the unfinished
 /// file, and the old file of that name stays.
 class LineWriter {
  public:
-  LineWriter(platform::FileSystem& files, std::string_view name);
+  /// `lines` is how many items are coming, if known, so that the buffer
+  /// is made large enough once.
+  LineWriter(platform::FileSystem& files, std::string_view name, std::size_t lines = 0);
   ~LineWriter();
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;
@@ -74,7 +77,17 @@ class LineWriter {
   void close();
 
  private:
+  /// Where `count` more bytes go (the buffer grows as needed).
+  char* room(std::size_t count);
+  /// Adds `bytes` and the line end.
+  void line(std::string_view bytes);
+  /// The buffer is used up to `end`.
+  void endLine(char* end);
+
   platform::FileSystem& files_;
+  /// The file's bytes, used up to `used_`.
+  std::string bytes_;
+  std::size_t used_ = 0;
   bool open_ = true;
 };
 

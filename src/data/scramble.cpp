@@ -114,22 +114,6 @@ const Shape& shapeOf(Table table) {
   return kShapes[static_cast<std::size_t>(table)];
 }
 
-/// Calls fn(cell, subscripts) for every element of `array` from the flat
-/// position `first` on, the first subscript outermost, all ascending.
-template <class T, std::size_t... Extents, class Fn>
-void forEachCell(CheckedArray<T, Extents...>& array, std::size_t first, Fn&& fn) {
-  constexpr std::array<std::size_t, sizeof...(Extents)> extents{Extents...};
-  std::array<int, sizeof...(Extents)> subscripts{};
-  std::size_t flat = 0;
-  for (T& cell : array) {
-    if (flat++ >= first) fn(cell, std::span<const int>(subscripts));
-    for (std::size_t d = extents.size(); d-- > 0;) {
-      if (++subscripts[d] < static_cast<int>(extents[d])) break;
-      subscripts[d] = 0;
-    }
-  }
-}
-
 /// The table's constants were laid out for the array they scramble.
 template <class T, std::size_t... Extents>
 void checkExtents([[maybe_unused]] Table table, const CheckedArray<T, Extents...>&) {
@@ -201,25 +185,67 @@ std::int32_t termAt(Table table, double key, std::span<const int> subscripts) {
   return num::mod(key, modulus) + s.addend + group + mix;
 }
 
+void fillTerms(Table table, double key, std::vector<std::int32_t>& terms) {
+  const Shape& s = shapeOf(table);
+  std::size_t count = 1;
+  for (int d = 0; d < s.rank; ++d) count *= static_cast<std::size_t>(s.extents[d]);
+  terms.resize(count);
+  if (s.rank < 2) {
+    // At most a few hundred, each with a modulus of its own.
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::array<int, 1> subscript{static_cast<int>(i)};
+      terms[i] = termAt(table, key, std::span<const int>(subscript.data(), static_cast<std::size_t>(s.rank)));
+    }
+    return;
+  }
+  // Along a row only the last subscript moves: the key part stays, and the
+  // group and mixing parts grow by a fixed step (the mixing part modulo its
+  // modulus, as the subscripts are never negative).
+  const std::int32_t wholeKey = num::whole(key);
+  const int last = s.extents[s.rank - 1];
+  const int middle = s.rank == 3 ? s.extents[1] : 1;
+  std::size_t i = 0;
+  for (int first = 0; first < s.extents[0]; ++first) {
+    const std::int32_t keyPart = num::mod(wholeKey, s.modulus + (s.modulusTakesFirst ? first : 0));
+    for (int second = 0; second < middle; ++second) {
+      const std::int32_t lead = s.mixFactor * (first + s.mixShift) * (s.rank == 3 ? second : 1);
+      const std::int32_t mixStep = s.mixModulus > 0 ? lead % s.mixModulus : lead;
+      std::int32_t mix = 0;
+      for (int v = 0; v < last; ++v, ++i) {
+        terms[i] = keyPart + s.addend + s.groupAddend * v + mix;
+        mix += mixStep;
+        if (s.mixModulus > 0 && mix >= s.mixModulus) mix -= s.mixModulus;
+      }
+    }
+  }
+}
+
 bool skipsStoredZero(Table table) {
   return shapeOf(table).skipsZero;
 }
 
 void addTerms(Tables& tables, FileKind kind, double key) {
-  forEachRange(tables, kind, [key](Table table, auto& array, std::size_t first) {
-    forEachCell(array, first, [table, key](auto& cell, std::span<const int> subscripts) {
-      cell = static_cast<double>(cell) + termAt(table, key, subscripts);
-    });
+  std::vector<std::int32_t> terms;
+  forEachRange(tables, kind, [key, &terms](Table table, auto& array, std::size_t first) {
+    fillTerms(table, key, terms);
+    std::size_t i = 0;
+    for (auto& cell : array) {
+      if (i >= first) cell = static_cast<double>(cell) + terms[i];
+      ++i;
+    }
   });
 }
 
 void removeTerms(Tables& tables, FileKind kind, double key, Zeros zeros) {
-  forEachRange(tables, kind, [key, zeros](Table table, auto& array, std::size_t first) {
+  std::vector<std::int32_t> terms;
+  forEachRange(tables, kind, [key, zeros, &terms](Table table, auto& array, std::size_t first) {
     const bool keepZeros = zeros == Zeros::PerTable && skipsStoredZero(table);
-    forEachCell(array, first, [table, key, keepZeros](auto& cell, std::span<const int> subscripts) {
-      if (keepZeros && static_cast<double>(cell) == 0) return;
-      cell = static_cast<double>(cell) - termAt(table, key, subscripts);
-    });
+    fillTerms(table, key, terms);
+    std::size_t i = 0;
+    for (auto& cell : array) {
+      if (i >= first && !(keepZeros && static_cast<double>(cell) == 0)) cell = static_cast<double>(cell) - terms[i];
+      ++i;
+    }
   });
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/random.hpp"
 #include "data/tables.hpp"
@@ -84,6 +85,11 @@ int drawKey(Random& random);
 /// the table's extent is error 9. The key is made whole first, as a key read
 /// from a file may not be.
 std::int32_t termAt(Table table, double key, std::span<const int> subscripts);
+
+/// The terms of every element of `table` under `key`, in the order of its
+/// elements (the first subscript outermost): the values `termAt` gives,
+/// worked out a row at a time. `terms` is resized to the table's size.
+void fillTerms(Table table, double key, std::vector<std::int32_t>& terms);
 
 template <class... I>
 std::int32_t term(Table table, double key, I... subscripts) {

@@ -8,6 +8,7 @@
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/files/block_io.hpp"
+#include "data/files/floor_terms.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/parameter_block.hpp"
@@ -79,11 +80,14 @@ void decodeStoredFloor(data::Tables& t, int f) {
   const data::files::Target stored(t, unused, f);
   const data::files::Target current(t, unused);
   const double key = t.FloorFileKeys(f, data::floor::store::kFileKey);
-  data::files::forEachItem(data::files::kFloorFile, [&](data::files::Data d, std::span<const int> s) {
-    if (d == data::files::Data::FloorHeader) return;
-    const Single from = *stored.cell(d, s).single;
-    Single& to = *current.cell(d, s).single;
-    to = data::files::skipsStoredZero(d, s) && from == Single(0) ? 0.0 : from - static_cast<double>(*data::files::termOf(d, key, s));
+  data::files::FloorTerms(key).forEach([&](data::files::Data d, std::span<const int> s, std::size_t varying, int count,
+                                           const std::int32_t* term, bool skipsZero) {
+    const data::files::CellRef from = stored.run(d, s, varying, count, 1);
+    const data::files::CellRef to = current.run(d, s, varying, count, 1);
+    for (int i = 0; i < count; ++i) {
+      const Single value = from.single[i * from.stride];
+      to.single[i * to.stride] = skipsZero && value == Single(0) ? 0.0 : value - static_cast<double>(term[i]);
+    }
   });
   for (int x = 0; x < data::kFloorSide; ++x) {
     for (int y = 0; y < data::kFloorSide; ++y) t.RoomMarks(x, y) = t.FloorMap(x, y, data::floor::layer::kRoomMark).value();

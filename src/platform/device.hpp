@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geometry.hpp"
 #include "platform/media.hpp"
 #include "platform/surface.hpp"
 
@@ -33,8 +34,10 @@ class Device {
 
   virtual void setTitle(std::string_view utf8) = 0;
   /// Shows the screen; a device that shows pixels composes it (a device
-  /// that shows nothing need not spend the time).
-  virtual void present(const Screen& screen) = 0;
+  /// that shows nothing need not spend the time). Only the text rows
+  /// `changed` differ from what the last call showed (all rows on the first
+  /// call), so a device may update just those.
+  virtual void present(const Screen& screen, TextRows changed) = 0;
   /// Appends the events that arrived since the last call; never blocks.
   /// `idle` says the program is waiting for the user, so a scripted device
   /// may release its next event now.

@@ -112,7 +112,9 @@ bool readWhole(const fs::path& path, std::string& bytes) {
   if (fd < 0) return false;
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0;
-  bytes.resize(ok ? static_cast<std::size_t>(st.st_size) : 0);
+  // One byte more than the file holds, so that the read that finds its end
+  // needs no larger buffer.
+  bytes.resize(ok ? static_cast<std::size_t>(st.st_size) + 1 : 0);
   std::size_t filled = 0;
   while (ok) {
     if (filled == bytes.size()) bytes.resize(bytes.size() + 4096);
@@ -259,27 +261,54 @@ std::optional<std::string_view> hiddenSavePid(std::string_view name) {
   return std::nullopt;
 }
 
+/// What the host says of a path (following links): whether it is there,
+/// whether it is a folder, and its permission bits.
+struct HostEntry {
+  bool present = false;
+  bool folder = false;
+  mode_t mode = 0;
+};
+
+HostEntry entryOf(const struct stat& st) {
+  return {true, S_ISDIR(st.st_mode), static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+HostEntry entryAt(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return entryOf(st);
+}
+
+/// The file a save replaces and what the host says of it.
+struct SaveTarget {
+  fs::path path;
+  HostEntry entry;
+};
+
 /// The file a save of `path` replaces: a symbolic link is followed (through
 /// a chain of links, even to a file not there yet), so that the link stays
 /// and its target gets the new contents.
-fs::path followLinks(fs::path path) {
+SaveTarget followLinks(fs::path path) {
   constexpr int kMostLinks = 40;
-  std::error_code ec;
-  for (int hop = 0; hop < kMostLinks && fs::is_symlink(path, ec); ++hop) {
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {std::move(path), {}};
+    if (!S_ISLNK(st.st_mode)) return {std::move(path), entryOf(st)};
+    std::error_code ec;
     const fs::path next = fs::read_symlink(path, ec);
     if (ec) break;
     path = next.is_absolute() ? next : path.parent_path() / next;
   }
-  return path;
+  HostEntry entry = entryAt(path);
+  return {std::move(path), entry};
 }
 
-/// Whether the host lets nobody write `path`: marked read-only (no write
-/// permission for anyone, which holds even for a user the host lets write
-/// everywhere) or refused to this user.
-bool refusesWriting(const fs::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+/// Whether the host lets nobody write `path`, which is `entry`: marked
+/// read-only (no write permission for anyone, which holds even for a user
+/// the host lets write everywhere) or refused to this user.
+bool refusesWriting(const fs::path& path, const HostEntry& entry) {
+  if (!entry.present) return false;
+  return (entry.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 /// Makes a completed rename survive a crash; a failure here loses nothing the
@@ -303,6 +332,8 @@ struct FileSystem::Open {
   fs::path target;
   /// Set by the failing-output hook: the closing fails.
   bool failAtClose = false;
+  /// The permissions of the file an output replaces, which the new one keeps.
+  std::optional<mode_t> keptMode;
 };
 
 FileSystem::FileSystem(fs::path programFolder, fs::path drivesRoot)
@@ -377,16 +408,16 @@ void FileSystem::openOutput(std::string_view name) {
   const HostName host = hostPath(name, true);
   if (!host.driveMapped) raise(error::kDriveNotReady);
   if (!host.path) raise(error::kAccessDenied);
-  fs::path target = followLinks(*host.path);
+  auto [target, old] = followLinks(*host.path);
   // A folder in the way, a folder that refuses writing and a file the player
   // marked read-only are all refused alike: the old file must stay.
-  std::error_code ec;
-  if (fs::is_directory(target, ec) || !fs::is_directory(target.parent_path(), ec) ||
-      refusesWriting(target.parent_path()) || refusesWriting(target)) {
+  const HostEntry folder = entryAt(target.parent_path());
+  if (old.folder || !folder.folder || refusesWriting(target.parent_path(), folder) || refusesWriting(target, old)) {
     raise(error::kAccessDenied);
   }
   auto file = std::make_unique<Open>();
   file->target = std::move(target);
+  if (old.present) file->keptMode = old.mode;
   file->failAtClose = hooked;
   open_ = std::move(file);
 }
@@ -438,9 +469,18 @@ void FileSystem::write(std::string_view bytes) {
   open_->bytes.append(bytes);
 }
 
+void FileSystem::write(std::string&& bytes) {
+  if (!open_ || open_->input) raise(error::kInvalidArgument);
+  if (open_->bytes.empty()) {
+    open_->bytes = std::move(bytes);
+  } else {
+    open_->bytes.append(bytes);
+  }
+}
+
 void FileSystem::writeLine(std::string_view bytes) {
   write(bytes);
-  write("\r\n");
+  write(std::string_view("\r\n"));
 }
 
 void FileSystem::close() {
@@ -454,8 +494,7 @@ fs::path FileSystem::writeTemporary(const Open& output) {
   const int fd = createTemporary(output.target, temporary);
   if (fd < 0) raise(error::kWriteFailed);
   // A replaced file keeps its permissions.
-  struct stat old {};
-  if (::stat(output.target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  if (output.keptMode) ::fchmod(fd, *output.keptMode);
   bool done = !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) && ::fsync(fd) == 0;
   done = ::close(fd) == 0 && done;
   if (!done) {

@@ -78,6 +78,8 @@ class FileSystem {
 
   /// Appends bytes to the output file. Error 5 with no output open.
   void write(std::string_view bytes);
+  /// As `write`; the first bytes of a file are taken over rather than copied.
+  void write(std::string&& bytes);
   /// Appends bytes and CR LF.
   void writeLine(std::string_view bytes);
 

@@ -13,6 +13,18 @@ inline constexpr int kRows = 24;
 inline constexpr int kCellWidth = 8;
 inline constexpr int kCellHeight = 18;
 
+/// A band of text rows (each 18 pixel rows across the surface), `first` to `last` both included; empty when `first`
+/// is above `last`.
+struct TextRows {
+  int first = 0;
+  int last = -1;
+  bool empty() const { return first > last; }
+  bool operator==(const TextRows&) const = default;
+};
+
+/// Every row of the grid.
+inline constexpr TextRows kAllRows{0, kRows - 1};
+
 /// A colour as 0x00RRGGBB.
 using Rgb = std::uint32_t;
 

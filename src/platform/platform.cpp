@@ -49,7 +49,7 @@ void Platform::pump(bool idle) {
 
 void Platform::present() {
   if (screen_.generation() == presentedGeneration_) return;
-  device_.present(screen_);
+  device_.present(screen_, screen_.changedSince(presentedGeneration_));
   presentedGeneration_ = screen_.generation();
   lastPresent_ = std::chrono::steady_clock::now();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -20,8 +21,11 @@ void fillClamped(Image& target, Wide x1, Wide y1, Wide x2, Wide y2, Rgb colour) 
   y1 = std::max<Wide>(y1, 0);
   x2 = std::min<Wide>(x2, target.width() - 1);
   y2 = std::min<Wide>(y2, target.height() - 1);
-  for (Wide y = y1; y <= y2; ++y)
-    for (Wide x = x1; x <= x2; ++x) target.set(int(x), int(y), colour);
+  if (x1 > x2) return;
+  for (Wide y = y1; y <= y2; ++y) {
+    const auto row = target.pixels().begin() + static_cast<std::ptrdiff_t>(y * target.width());
+    std::fill(row + static_cast<std::ptrdiff_t>(x1), row + static_cast<std::ptrdiff_t>(x2 + 1), colour);
+  }
 }
 
 // The rounded minor coordinate of a line's step: rise·step/run, ties up, or

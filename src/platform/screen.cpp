@@ -1,6 +1,8 @@
 #include "platform/screen.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "core/error.hpp"
 #include "core/sjis.hpp"
@@ -53,6 +55,7 @@ void Screen::setColour(int colour) {
 
 void Screen::print(std::string_view original, bool lineEnd) {
   const std::string text = withControlBytesBlank(original);
+  printed_ = TextRows{};
   DrawOp op{.kind = DrawOp::Kind::Print, .x1 = cursorColumn_, .y1 = cursorRow_, .colour = colour_};
   op.text = text;
   op.lineEnd = lineEnd;
@@ -65,7 +68,7 @@ void Screen::print(std::string_view original, bool lineEnd) {
     cursorColumn_ = 0;
     cursorRow_ = std::min(cursorRow_ + 1, kRows - 1);
   }
-  record(std::move(op));
+  record(std::move(op), std::exchange(printed_, TextRows{}));
 }
 
 void Screen::putCharacter(std::string_view character) {
@@ -80,6 +83,8 @@ void Screen::putCharacter(std::string_view character) {
     cursorColumn_ = 0;
     ++cursorRow_;
   }
+  printed_ = printed_.empty() ? TextRows{cursorRow_, cursorRow_}
+                              : TextRows{std::min(printed_.first, cursorRow_), std::max(printed_.last, cursorRow_)};
   for (int half = 0; half < width; ++half) release(cursorColumn_ + half, cursorRow_);
   const int at = index(cursorColumn_, cursorRow_);
   const bool loneLead = width == 1 && sjis::isLeadByte(static_cast<unsigned char>(character[0]));
@@ -165,21 +170,42 @@ void Screen::clear() {
   cursorColumn_ = 0;
   cursorRow_ = 0;
   log_.clear();
-  changed();
+  changed(kAllRows);
+}
+
+TextRows Screen::changedSince(unsigned long generation) const {
+  if (generation > generation_) return kAllRows;
+  TextRows rows;
+  for (int row = 0; row < kRows; ++row) {
+    if (rowGenerations_[static_cast<std::size_t>(row)] <= generation) continue;
+    if (rows.empty()) rows.first = row;
+    rows.last = row;
+  }
+  return rows;
 }
 
 const Image& Screen::composed() const {
-  if (composedGeneration_ != generation_) {
-    composed_ = graphics_;
-    for (int row = 0; row < kRows; ++row)
-      for (int column = 0; column < kColumns; ++column) {
-        const int at = row * kColumns + column;
-        if (glyphs_[at] == nullptr) continue;
-        raster::glyph(composed_, *glyphs_[at], column * kCellWidth, row * kCellHeight,
-                      static_cast<int>(cells_[at].text.size()), textColour(cells_[at].colour));
-      }
-    composedGeneration_ = generation_;
+  if (composedGeneration_ == generation_) return composed_;
+  // Only the rows changed since the last composition are composed again:
+  // a glyph's ink stays within its own row.
+  if (composed_.width() == 0) composed_ = graphics_;
+  const TextRows rows = changedSince(composedGeneration_);
+  if (!rows.empty()) {
+    const std::size_t from = static_cast<std::size_t>(rows.first) * kCellHeight * kSurfaceWidth;
+    const std::size_t to = static_cast<std::size_t>(rows.last + 1) * kCellHeight * kSurfaceWidth;
+    std::copy(graphics_.pixels().begin() + static_cast<std::ptrdiff_t>(from),
+              graphics_.pixels().begin() + static_cast<std::ptrdiff_t>(to),
+              composed_.pixels().begin() + static_cast<std::ptrdiff_t>(from));
   }
+  for (int row = rows.first; row <= rows.last; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const int at = row * kColumns + column;
+      if (glyphs_[at] == nullptr) continue;
+      raster::glyph(composed_, *glyphs_[at], column * kCellWidth, row * kCellHeight,
+                    static_cast<int>(cells_[at].text.size()), textColour(cells_[at].colour));
+    }
+  }
+  composedGeneration_ = generation_;
   return composed_;
 }
 
@@ -192,16 +218,17 @@ std::string Screen::rowUtf8(int row) const {
   return sjis::toUtf8(bytes);
 }
 
-void Screen::record(DrawOp op) {
+void Screen::record(DrawOp op, TextRows rows) {
   // A screen that is redrawn for hours without being cleared must not grow
   // the log without end; tests look at far fewer operations than this.
   if (log_.size() >= kMaxLoggedOps) log_.erase(log_.begin(), log_.begin() + kMaxLoggedOps / 2);
   log_.push_back(std::move(op));
-  changed();
+  changed(rows);
 }
 
-void Screen::changed() {
+void Screen::changed(TextRows rows) {
   ++generation_;
+  for (int row = rows.first; row <= rows.last; ++row) rowGenerations_[static_cast<std::size_t>(row)] = generation_;
   if (onChange_) onChange_();
 }
 

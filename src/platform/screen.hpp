@@ -88,12 +88,21 @@ class Screen {
   const std::vector<DrawOp>& drawLog() const { return log_; }
   /// Counts every change, so a presenter can tell whether to present again.
   unsigned long generation() const { return generation_; }
+  /// The band of text rows whose pixels changed after `generation` (an
+  /// earlier value of `generation()`; a later one, such as ~0, stands for a
+  /// screen never seen, and gives every row). Printing changes the rows it
+  /// prints on; every other operation counts as changing them all. Each
+  /// row's pixels (its 18 pixel rows across the surface) depend on nothing
+  /// outside it, so a presenter may show only these rows anew.
+  TextRows changedSince(unsigned long generation) const;
   /// Called after every drawing operation (the platform throttles presenting with it).
   void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
  private:
-  void changed();
-  void record(DrawOp op);
+  /// Counts a change of the rows `rows` and tells the presenter.
+  void changed(TextRows rows);
+  /// Logs an operation that changed `rows`.
+  void record(DrawOp op, TextRows rows = kAllRows);
   void putCharacter(std::string_view character);
   /// Splits the full-width character a cell belongs to, blanking its other half.
   void release(int column, int row);
@@ -103,6 +112,10 @@ class Screen {
   std::array<Cell, kColumns * kRows> cells_;
   std::array<const Glyph*, kColumns * kRows> glyphs_{};  ///< each cell's glyph, looked up when printed
   Image graphics_;
+  /// The generation at which each text row last changed.
+  std::array<unsigned long, kRows> rowGenerations_{};
+  /// The rows the print under way has put characters on.
+  TextRows printed_;
   mutable Image composed_;
   mutable unsigned long composedGeneration_ = ~0ul;
   std::vector<DrawOp> log_;

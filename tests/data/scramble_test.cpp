@@ -95,6 +95,24 @@ TEST(Scramble, TermsAreWithinTheirBoundsAndFollowTheKey) {
   }
 }
 
+TEST(Scramble, AWholeTableOfTermsHoldsTheTermOfEachElementInOrder) {
+  // Keys read from a damaged file need not be whole or positive.
+  for (const double key : {double(kKeyMin), 4321.0, double(kKeyMax), 2500.5, -1234.0}) {
+    for (const TableCase& c : allTables()) {
+      std::vector<std::int32_t> terms{7};
+      fillTerms(c.table, key, terms);
+      std::size_t i = 0;
+      forEachSubscript(c.extents, [&](const std::vector<int>& s) {
+        ASSERT_LT(i, terms.size()) << static_cast<int>(c.table);
+        ASSERT_EQ(terms[i++], termOf(c.table, key, s)) << static_cast<int>(c.table) << " key " << key;
+      });
+      EXPECT_EQ(i, terms.size()) << static_cast<int>(c.table);
+    }
+  }
+  std::vector<std::int32_t> terms;
+  EXPECT_EQ(errorOf([&] { fillTerms(Table::ItemTable, 3e9, terms); }), error::kOverflow);
+}
+
 TEST(Scramble, EveryTableHasConstantsOfItsOwn) {
   std::set<std::int32_t> seen;
   for (const TableCase& c : allTables()) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -244,6 +245,57 @@ TEST(ScreenChanges, EveryOperationCountsAndNotifiesAndTheCompositionFollows) {
   EXPECT_EQ(screen.composed().at(5, 5), graphicsColour(15));
   EXPECT_EQ(errorOf([&] { screen.point(5, 5, 16); }), error::kInvalidArgument);
   EXPECT_EQ(notified, 4);
+}
+
+TEST(ScreenChanges, PrintingChangesOnlyItsRowsAndTheCompositionFollowsRowByRow) {
+  struct Step {
+    std::string name;
+    std::function<void(Screen&)> draw;
+    TextRows changed;
+  };
+  const auto printAt = [](int column, int row, std::string text) {
+    return [=](Screen& screen) {
+      screen.locate(column, row);
+      screen.print(text);
+    };
+  };
+  const std::vector<Step> steps = {
+      {"a picture of text and graphics", [](Screen& screen) { screen.filledBox(0, 0, 639, 431, 1); }, kAllRows},
+      {"text on a row", printAt(2, 5, "Hello " + kFullA + kFullB), {5, 5}},
+      {"the prompt", printAt(31, 23, "   Hit Any Key   "), {23, 23}},
+      {"the other prompt", printAt(31, 23, "Click Left Button"), {23, 23}},
+      {"a wrap onto the next row", printAt(78, 9, "ABC"), {9, 10}},
+      {"a straddling character moves whole", printAt(79, 12, kFullC), {13, 13}},
+      {"half of a full-width character", printAt(3, 5, "x"), {5, 5}},
+      {"nothing printed", printAt(0, 0, ""), {}},
+      {"graphic text", [](Screen& screen) { screen.graphicText(100, 200, "AB", 13); }, kAllRows},
+      {"a box over text", [](Screen& screen) { screen.box(10, 80, 300, 100, 14); }, kAllRows},
+      {"a colour change", [](Screen& screen) { screen.setColour(3); }, {}},
+      {"text in another colour", printAt(20, 0, kHiraganaA), {0, 0}},
+      {"clearing", [](Screen& screen) { screen.clear(); }, kAllRows},
+      {"text after clearing", printAt(0, 23, "x"), {23, 23}},
+  };
+  Screen screen(Font::standard());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].name);
+    const Image before = screen.composed();
+    const unsigned long generation = screen.generation();
+    steps[i].draw(screen);
+    EXPECT_EQ(screen.changedSince(generation), steps[i].changed);
+    // What the screen composes now is what a screen that never composed
+    // before composes from the same drawing.
+    Screen fresh(Font::standard());
+    for (std::size_t j = 0; j <= i; ++j) steps[j].draw(fresh);
+    ASSERT_EQ(screen.composed(), fresh.composed());
+    // Pixels outside the changed rows are as they were.
+    const TextRows rows = screen.changedSince(generation);
+    for (int y = 0; y < kSurfaceHeight; ++y) {
+      if (!rows.empty() && y >= rows.first * kCellHeight && y < (rows.last + 1) * kCellHeight) continue;
+      for (int x = 0; x < kSurfaceWidth; ++x) ASSERT_EQ(screen.composed().at(x, y), before.at(x, y)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(screen.changedSince(~0ul), kAllRows);
+  EXPECT_EQ(screen.changedSince(screen.generation()), TextRows{});
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(SdlDeviceTest, RendererShowsTheComposedSurface) {
   screen.print("日本語"_sj);
   screen.line(100, 200, 300, 250, 13);
   screen.filledBox(20, 300, 60, 340, 10);
-  device_.present(screen);
+  device_.present(screen, kAllRows);
 
   const Image shown = device_.readBack();
   ASSERT_EQ(difference(shown, screen.composed()), "");
@@ -159,6 +159,35 @@ TEST_F(SdlDeviceTest, RendererShowsTheComposedSurface) {
   for (const Point p : {Point{20, 300}, Point{60, 340}, Point{40, 320}}) EXPECT_EQ(shown.at(p.x, p.y), teal);
   EXPECT_EQ(shown.at(61, 340), 0u);
   EXPECT_EQ(shown.at(20, 341), 0u);
+}
+
+TEST_F(SdlDeviceTest, APromptThatBlinksShowsTheWholeScreenAsComposed) {
+  test::TempFolder folder;
+  FileSystem files(folder.path(), folder.path() / "drives");
+  Platform platform(device_, files, Font::standard());
+  Screen& screen = platform.screen();
+  screen.filledBox(0, 0, 639, 431, 1);
+  screen.line(0, 0, 639, 431, 13);
+  for (int row = 0; row < kRows; ++row) {
+    screen.locate(0, row);
+    screen.print("日本語 text on every row, under the prompt and beside it"_sj);
+  }
+  platform.present();
+  ASSERT_EQ(difference(device_.readBack(), screen.composed()), "");
+  for (const std::string_view prompt : {"   Hit Any Key   ", "Click Left Button", "   Hit Any Key   "}) {
+    screen.locate(31, 23);
+    screen.print(prompt);
+    platform.present();
+    ASSERT_EQ(difference(device_.readBack(), screen.composed()), "") << prompt;
+  }
+  // A window made larger shows the whole screen again, letterboxed.
+  std::vector<InputEvent> events;
+  SDL_SetWindowSize(SDL_GetWindowFromID(device_.windowId()), kSurfaceWidth * 3 + 60, kSurfaceHeight * 3);
+  device_.poll(events, false);
+  screen.locate(31, 23);
+  screen.print("Click Left Button");
+  platform.present();
+  EXPECT_EQ(difference(device_.readBack(), screen.composed()), "");
 }
 
 TEST_F(SdlDeviceTest, QuitClosesTheWindow) {
@@ -291,7 +320,7 @@ class UserAtThePrompt : public Device {
  public:
   UserAtThePrompt(SdlDevice& sdl, std::vector<SDL_Event> typing) : sdl_(sdl), typing_(std::move(typing)) {}
   void setTitle(std::string_view utf8) override { sdl_.setTitle(utf8); }
-  void present(const Screen& screen) override { sdl_.present(screen); }
+  void present(const Screen& screen, TextRows changed) override { sdl_.present(screen, changed); }
   void poll(std::vector<InputEvent>& events, bool idle) override { sdl_.poll(events, idle); }
   void sleep(int milliseconds) override { sdl_.sleep(milliseconds); }
   int waitForEvent(int milliseconds) override { return sdl_.waitForEvent(milliseconds); }

@@ -1,5 +1,8 @@
 #include "data/files/block_io.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "core/error.hpp"
 
 namespace tarno::data::files {
@@ -52,41 +55,69 @@ CellRef Target::cell(Data d, std::span<const int> s) const {
   raise(error::kInvalidArgument);
 }
 
+namespace {
+
+/// How many elements of its array lie from `from` to `to`.
+std::ptrdiff_t distance(const CellRef& from, const CellRef& to) {
+  if (from.text) return to.text - from.text;
+  if (from.integer) return to.integer - from.integer;
+  return to.single - from.single;
+}
+
+}  // namespace
+
+CellRef Target::run(Data d, std::span<const int> subscripts, std::size_t varying, int count, int step) const {
+  CellRef first = cell(d, subscripts);
+  if (count > 1) {
+    std::array<int, 3> s{};
+    std::copy(subscripts.begin(), subscripts.end(), s.begin());
+    const std::span<const int> moved(s.data(), subscripts.size());
+    s[varying] += step;
+    first.stride = distance(first, cell(d, moved));
+    s[varying] = subscripts[varying] + (count - 1) * step;
+    // Every item of a run lies in one array, evenly spaced.
+    if (distance(first, cell(d, moved)) != (count - 1) * first.stride) raise(error::kInvalidArgument);
+  }
+  return first;
+}
+
 void clearBlocks(const Target& target, std::span<const Block> blocks, const StartupTerms& startupTerms) {
-  forEachItem(blocks, [&](Data d, std::span<const int> s) {
-    const CellRef c = target.cell(d, s);
-    if (c.text) {
-      *c.text = d == Data::TermTable ? startupTerms(s[0]) : Text();
-    } else if (c.integer) {
-      *c.integer = 0;
-    } else {
-      *c.single = 0;
+  forEachRun(blocks, [&](Data d, std::span<const int> s, std::size_t varying, int count, int step) {
+    const CellRef c = target.run(d, s, varying, count, step);
+    for (int i = 0; i < count; ++i) {
+      if (c.text) {
+        c.text[i * c.stride] = d == Data::TermTable ? startupTerms(s[varying] + i * step) : Text();
+      } else if (c.integer) {
+        c.integer[i * c.stride] = 0;
+      } else {
+        c.single[i * c.stride] = 0;
+      }
     }
   });
 }
 
 void writeBlocks(LineWriter& out, const Target& target, std::span<const Block> blocks) {
-  forEachItem(blocks, [&](Data d, std::span<const int> s) {
-    const CellRef c = target.cell(d, s);
+  forEachRun(blocks, [&](Data d, std::span<const int> s, std::size_t varying, int count, int step) {
+    const CellRef c = target.run(d, s, varying, count, step);
     if (c.text) {
-      out.text(*c.text);
+      for (int i = 0; i < count; ++i) out.text(c.text[i * c.stride]);
     } else if (c.integer) {
-      out.integer(*c.integer);
+      for (int i = 0; i < count; ++i) out.integer(c.integer[i * c.stride]);
     } else {
-      out.single(*c.single);
+      for (int i = 0; i < count; ++i) out.single(c.single[i * c.stride]);
     }
   });
 }
 
 void readBlocks(ItemReader& in, const Target& target, std::span<const Block> blocks) {
-  forEachItem(blocks, [&](Data d, std::span<const int> s) {
-    const CellRef c = target.cell(d, s);
+  forEachRun(blocks, [&](Data d, std::span<const int> s, std::size_t varying, int count, int step) {
+    const CellRef c = target.run(d, s, varying, count, step);
     if (c.text) {
-      *c.text = in.readText();
+      for (int i = 0; i < count; ++i) c.text[i * c.stride] = in.readText();
     } else if (c.integer) {
-      *c.integer = in.readLong();
+      for (int i = 0; i < count; ++i) c.integer[i * c.stride] = in.readLong();
     } else {
-      *c.single = in.readSingle();
+      for (int i = 0; i < count; ++i) c.single[i * c.stride] = in.readSingle();
     }
   });
 }

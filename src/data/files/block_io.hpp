@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "data/files/layout.hpp"
@@ -21,11 +22,13 @@ struct FileValues {
   std::array<Single, 3> header;   ///< user or floor file: key, check value 1, check value 2
 };
 
-/// One item's place: exactly one of the pointers is set.
+/// One item's place: exactly one of the pointers is set. In a run of items
+/// the others follow it in its array, `stride` elements apart.
 struct CellRef {
   Text* text = nullptr;
   Single* single = nullptr;
   Long* integer = nullptr;
+  std::ptrdiff_t stride = 0;
 };
 
 class Target {
@@ -37,6 +40,10 @@ class Target {
       : tables_(tables), values_(values), storeFloor_(storeFloor) {}
 
   CellRef cell(Data d, std::span<const int> subscripts) const;
+  /// The first of a run of `count` items whose subscript number `varying`
+  /// goes from that of `subscripts` by `step`, the others staying. Both
+  /// ends are checked as `cell` checks one item.
+  CellRef run(Data d, std::span<const int> subscripts, std::size_t varying, int count, int step) const;
 
  private:
   Tables& tables_;
@@ -44,21 +51,24 @@ class Target {
   int storeFloor_;
 };
 
-/// Calls fn(data, subscripts) for every item of `blocks`, in file order;
-/// `subscripts` are those the data takes.
+/// Calls fn(data, subscripts, varying, count, step) for every run of items
+/// of `blocks`, in file order: `count` items, `subscripts` (those the data
+/// takes) the first one's, subscript number `varying` going by `step` from
+/// one to the next. A run is one segment's inner loop within one pass of the
+/// outer loops, or, where that loop holds one item (the floor's layers), the
+/// innermost outer loop.
 template <class Fn>
-void forEachItem(std::span<const Block> blocks, Fn&& fn) {
+void forEachRun(std::span<const Block> blocks, Fn&& fn) {
   for (const Block& b : blocks) {
     std::array<int, 3> s{};
     const int n = b.outerCount;
     auto inner = [&] {
       for (int g = 0; g < b.segmentCount; ++g) {
         const Segment& seg = b.segments[g];
-        for (int i = 0, v = seg.loop.first; i < seg.loop.count(); ++i, v += seg.loop.step()) {
-          s[n] = v;
-          const int rank = rankOf(seg.data);
-          fn(seg.data, std::span<const int>(s.data() + n + 1 - rank, rank));
-        }
+        s[n] = seg.loop.first;
+        const int rank = rankOf(seg.data);
+        fn(seg.data, std::span<const int>(s.data() + n + 1 - rank, rank), static_cast<std::size_t>(rank - 1),
+           seg.loop.count(), seg.loop.step());
       }
     };
     if (n == 0) {
@@ -73,6 +83,13 @@ void forEachItem(std::span<const Block> blocks, Fn&& fn) {
         continue;
       }
       const Loop middle = b.outer[1];
+      const Segment& only = b.segments[0];
+      if (b.segmentCount == 1 && only.loop.count() == 1 && rankOf(only.data) == 3) {
+        s[1] = middle.first;
+        s[2] = only.loop.first;
+        fn(only.data, std::span<const int>(s.data(), 3), std::size_t{1}, middle.count(), middle.step());
+        continue;
+      }
       for (int j = 0, y = middle.first; j < middle.count(); ++j, y += middle.step()) {
         s[1] = y;
         inner();

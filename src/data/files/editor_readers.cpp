@@ -13,6 +13,7 @@
 #include "data/fields/spells.hpp"
 #include "data/fields/terms.hpp"
 #include "data/files/checks.hpp"
+#include "data/files/floor_terms.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/text_cut.hpp"
 #include "data/scramble.hpp"
@@ -148,12 +149,15 @@ ScenarioCheck acceptEditorScenario(Tables& t, const EditorLoadChecks& c, std::in
 void decodeFloor(Tables& t, double key) {
   FileValues unused{};
   const Target floor(t, unused);
-  forEachItem(kFloorFile, [&](Data d, std::span<const int> s) {
-    if (d == Data::FloorHeader) return;
-    Single& cell = *floor.cell(d, s).single;
-    if (skipsStoredZero(d, s) && cell == Single(0)) return;
-    cell = cell - static_cast<double>(*termOf(d, key, s));
-  });
+  FloorTerms(key).forEach(
+      [&](Data d, std::span<const int> s, std::size_t varying, int count, const std::int32_t* term, bool skipsZero) {
+        const CellRef run = floor.run(d, s, varying, count, 1);
+        for (int i = 0; i < count; ++i) {
+          Single& cell = run.single[i * run.stride];
+          if (skipsZero && cell == Single(0)) continue;
+          cell = cell - static_cast<double>(term[i]);
+        }
+      });
   for (int text = 0; text < kFloorTextCount; ++text) {
     std::string bytes;
     for (int k = 1; k < kFloorTextLength; ++k) {

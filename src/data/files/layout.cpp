@@ -56,9 +56,4 @@ std::optional<std::int32_t> termOf(Data d, double key, std::span<const int> subs
   return scramble::termAt(*source.table, key, source.subscripts);
 }
 
-bool skipsStoredZero(Data d, std::span<const int> subscripts) {
-  const TermSource source = sourceOf(d, subscripts);
-  return source.table && scramble::skipsStoredZero(*source.table);
-}
-
 }  // namespace tarno::data::files

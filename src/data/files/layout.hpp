@@ -127,8 +127,6 @@ constexpr int rankOf(Data d) {
 /// plain one (texts and keys). `subscripts` are those the data takes (its
 /// rank).
 std::optional<std::int32_t> termOf(Data d, double key, std::span<const int> subscripts);
-/// Whether readers take a stored 0 of this data as a plain 0.
-bool skipsStoredZero(Data d, std::span<const int> subscripts);
 
 namespace layout {
 

@@ -13,6 +13,7 @@
 #include "data/fields/scenario_stamp.hpp"
 #include "data/files/block_io.hpp"
 #include "data/files/checks.hpp"
+#include "data/files/floor_terms.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/text_cut.hpp"
 #include "data/parameter_block.hpp"
@@ -41,7 +42,7 @@ void undoOnError(Body&& body, Undo&& undo) {
 }
 
 void writeFile(platform::FileSystem& files, const std::string& name, const Target& target, std::span<const Block> blocks) {
-  LineWriter out(files, name);
+  LineWriter out(files, name, static_cast<std::size_t>(linesOf(blocks, blocks.size())));
   writeBlocks(out, target, blocks);
   out.close();
 }
@@ -78,13 +79,15 @@ void unscrambleFields51To54(Tables& t, double userKey) {
 
 /// Adds (sign +1) or removes (sign −1) the terms of every number of the
 /// current floor, zeros included.
-void shiftFloor(Tables& tables, double key, int sign) {
+void shiftFloor(Tables& tables, const FloorTerms& terms, int sign) {
   FileValues unused{};
   const Target floor(tables, unused);
-  forEachItem(kFloorFile, [&](Data d, std::span<const int> s) {
-    if (d == Data::FloorHeader) return;
-    Single& cell = *floor.cell(d, s).single;
-    cell = cell + sign * static_cast<double>(*termOf(d, key, s));
+  terms.forEach([&](Data d, std::span<const int> s, std::size_t varying, int count, const std::int32_t* term, bool) {
+    const CellRef run = floor.run(d, s, varying, count, 1);
+    for (int i = 0; i < count; ++i) {
+      Single& cell = run.single[i * run.stride];
+      cell = cell + sign * static_cast<double>(term[i]);
+    }
   });
 }
 
@@ -194,8 +197,9 @@ int writeFloor(platform::FileSystem& files, Tables& t, Random& random, std::stri
   const checks::FloorChecks floorChecks = checks::floorChecks(t.ScenarioStamp(stamp::kIdentity), floor, key);
   FileValues values{};
   values.header = {Single(key), Single(floorChecks.identity), Single(floorChecks.floor)};
-  shiftFloor(t, key, +1);
-  undoOnError([&] { writeFile(files, name, Target(t, values), kFloorFile); }, [&] { shiftFloor(t, key, -1); });
+  const FloorTerms terms(key);
+  shiftFloor(t, terms, +1);
+  undoOnError([&] { writeFile(files, name, Target(t, values), kFloorFile); }, [&] { shiftFloor(t, terms, -1); });
   return key;
 }
 

@@ -44,7 +44,7 @@ class HeadlessDevice : public Device {
   const RecordingMediaPlayer& recorder() const { return player_; }
 
   void setTitle(std::string_view utf8) override { title_ = std::string(utf8); }
-  void present(const Screen&) override { ++presents_; }
+  void present(const Screen&, TextRows) override { ++presents_; }
   void poll(std::vector<InputEvent>& events, bool idle) override;
   void sleep(int milliseconds) override;
   /// Steps the virtual clock until the step at which an idle poll would

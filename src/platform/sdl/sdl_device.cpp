@@ -10,6 +10,7 @@
 #include <string_view>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 
 #include "core/sjis.hpp"
@@ -103,6 +104,13 @@ struct SdlDevice::State {
   std::optional<SdlMediaPlayer> media;
   /// The last presented surface, shown again whenever the window needs repainting.
   Image shown{kSurfaceWidth, kSurfaceHeight};
+  /// Whether the render target keeps its picture from one present to the
+  /// next (SDL's software renderer draws into the window's own pixels); an
+  /// accelerated one swaps buffers, whose contents are then undefined.
+  bool keepsTarget = false;
+  /// Whether the render target holds `shown` as last presented, at `drawnSize`.
+  bool targetHoldsShown = false;
+  std::pair<int, int> drawnSize{};
   /// The input method holds unfinished text, so the keys it uses are not the program's.
   bool composing = false;
   /// Whether the video driver has no input of its own (SDL's dummy and
@@ -138,6 +146,8 @@ struct SdlDevice::State {
     // No flags: an accelerated renderer when there is one, the software one otherwise.
     renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
     if (!renderer) fail("SDL cannot draw in the window");
+    SDL_RendererInfo info{};
+    keepsTarget = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // Clicks then arrive in surface pixels, and a larger window letterboxes the surface.
     if (SDL_RenderSetLogicalSize(renderer.get(), kSurfaceWidth, kSurfaceHeight) != 0 ||
         SDL_RenderSetIntegerScale(renderer.get(), SDL_TRUE) != 0) {
@@ -182,10 +192,34 @@ struct SdlDevice::State {
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
     SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    drawnSize = {width, height};
   }
 
   void show() {
     draw();
+    SDL_RenderPresent(renderer.get());
+    targetHoldsShown = keepsTarget;
+  }
+
+  /// Shows the surface where only `rows` changed since the last show: the
+  /// texture takes just those rows, and where the render target still holds
+  /// the last picture at the same size, only they are drawn again.
+  void showRows(const Image& composed, TextRows rows) {
+    const std::size_t from = std::size_t(rows.first) * kCellHeight * kSurfaceWidth;
+    const std::size_t to = std::size_t(rows.last + 1) * kCellHeight * kSurfaceWidth;
+    std::copy(composed.pixels().begin() + std::ptrdiff_t(from), composed.pixels().begin() + std::ptrdiff_t(to),
+              shown.pixels().begin() + std::ptrdiff_t(from));
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    if (!targetHoldsShown || drawnSize != std::pair{width, height}) {
+      show();
+      return;
+    }
+    const SDL_Rect band{0, rows.first * kCellHeight, kSurfaceWidth, (rows.last - rows.first + 1) * kCellHeight};
+    SDL_UpdateTexture(texture.get(), &band, shown.pixels().data() + from, kSurfaceWidth * int(sizeof(Rgb)));
+    SDL_RenderCopy(renderer.get(), texture.get(), &band, &band);
     SDL_RenderPresent(renderer.get());
   }
 
@@ -246,9 +280,8 @@ SdlDevice::~SdlDevice() = default;
 
 void SdlDevice::setTitle(std::string_view utf8) { SDL_SetWindowTitle(state_->window.get(), std::string(utf8).c_str()); }
 
-void SdlDevice::present(const Screen& screen) {
-  state_->shown = screen.composed();
-  state_->show();
+void SdlDevice::present(const Screen& screen, TextRows changed) {
+  if (!changed.empty()) state_->showRows(screen.composed(), changed);
 }
 
 void SdlDevice::poll(std::vector<InputEvent>& events, bool) {
@@ -319,7 +352,7 @@ void SdlDevice::beginTextInput(int column, int row) {
 
 Image SdlDevice::readBack() {
   State& state = *state_;
-  state.draw();
+  if (!state.targetHoldsShown) state.draw();
   // The render target holds the surface scaled up; one pixel of each block stands for it.
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(state.renderer.get(), &scaleX, &scaleY);

@@ -27,7 +27,7 @@ class SdlDevice : public Device {
   SdlDevice& operator=(const SdlDevice&) = delete;
 
   void setTitle(std::string_view utf8) override;
-  void present(const Screen& screen) override;
+  void present(const Screen& screen, TextRows changed) override;
   void poll(std::vector<InputEvent>& events, bool idle) override;
   void sleep(int milliseconds) override;
   int waitForEvent(int milliseconds) override;
@@ -37,7 +37,8 @@ class SdlDevice : public Device {
   void endTextInput() override;
 
   /// The presented picture as read back from the renderer, at surface size
-  /// (for the backend's own tests).
+  /// (for the backend's own tests): what the window shows where the renderer
+  /// keeps its picture between presents, else the last surface drawn anew.
   Image readBack();
   /// SDL's id of the window, which window events carry (for the backend's own tests).
   std::uint32_t windowId() const;
