@@ -106,8 +106,8 @@ const std::array<ui::MenuEntry, 2>& bottomEntries() {
 /// The switch's button for the setting not edited: a click on it edits that
 /// setting. It has no key of its own.
 ui::MenuEntry switchEntry(int editSetting) {
-  if (editSetting == floor::kFirstSetting) return {347, 216, 370, 393, {347, 216, 370, 393, "setting 2"}};
-  return {347, 35, 370, 212, {347, 35, 370, 212, "setting 1"}};
+  if (editSetting == floor::kFirstSetting) return {347, 216, 370, 393, {347, 216, 370, 393, "setting 2"}, 0, 0, {}};
+  return {347, 35, 370, 212, {347, 35, 370, 212, "setting 1"}, 0, 0, {}};
 }
 
 void printDown(platform::Screen& screen, int column, int firstRow, const std::string& utf8) {
