@@ -6,7 +6,6 @@
 
 #include "battle/attack_rules.hpp"
 #include "battle/item_powers.hpp"
-#include "battle/settlement.hpp"
 #include "core/sjis.hpp"
 #include "data/digits.hpp"
 #include "data/fields/ability_modifiers.hpp"
@@ -23,6 +22,7 @@
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -229,7 +229,7 @@ struct Attack {
       screen().setColour(3);
       ui::printAt(screen(), 26, 14, "しかし"_sj + data::terms::term(t(), data::terms::kWeapon) + "が破損した          "_sj);
       t().CharacterTable(row, adv::field::kFirstItemSlot + i - 1) = kBrokenItem;
-      refitArmourClass(t());
+      shell::party::refitArmourClass(t());
       return;
     }
   }

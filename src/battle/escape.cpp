@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "battle/escape_rules.hpp"
-#include "battle/settlement.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
@@ -15,6 +14,7 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/settings_cells.hpp"
 #include "data/parameter_block.hpp"
+#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "views/view_slots.hpp"
 
@@ -48,7 +48,7 @@ bool cannotBeFled(const data::Tables& t) {
 bool tooHeavy(data::Tables& t) {
   if (rules::weightLimitRule(t) < rules::kWeightLimitLowersAbility5 || t.SystemSettings(rules::kItemWeightCell) == 0)
     return false;
-  refitArmourClass(t);
+  shell::party::refitArmourClass(t);
   for (int s = 1; s <= memberCount(t); ++s)
     if (ba::slotValue(t, s - 1, ba::slot::ability(adv::abilities::kAgility)) < 1) return true;
   return false;

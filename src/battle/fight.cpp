@@ -18,6 +18,7 @@
 #include "data/fields/terms.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/panel.hpp"
+#include "shell/party/slot_stats.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/place_music.hpp"
 
@@ -186,7 +187,7 @@ struct Fight {
         return BattleStep::BattleClose;
       case BattleStep::BattleClose: closeBattle(ctx); return BattleStep::RoomClear;
       case BattleStep::RoomClear: clearRoom(t()); return BattleStep::ArmourRefit;
-      case BattleStep::ArmourRefit: refitArmourClass(t()); return BattleStep::FightEnd;
+      case BattleStep::ArmourRefit: shell::party::refitArmourClass(t()); return BattleStep::FightEnd;
       case BattleStep::FightEnd: endFight(ctx); return BattleStep::Done;
       case BattleStep::Done: break;
     }

@@ -8,7 +8,8 @@
 
 namespace tarno::battle {
 
-/// Whether roster row `row` may use `item` by the item's restrictions.
+/// Whether roster row `row` may use `item`: no alignment, sex or race
+/// restriction of the equipping rule applies to it.
 bool mayUse(const data::Tables& t, int row, int item);
 
 /// Whether the item in a slot whose entry is `entry` (0 empty) takes part

@@ -163,16 +163,6 @@ void clearRoom(data::Tables& t) {
   }
 }
 
-void refitArmourClass(data::Tables& t) {
-  for (int row = 0; row < memberCount(t); ++row)
-    ba::setSlotValue(t, row, ba::slot::kArmourClassChange,
-                     t.PartySlotStats(row, ba::slot::kEquipmentArmourClass) - t.PartySlotStats(row, ba::slot::kArmourClass));
-  shell::party::rebuildSlotStats(t);
-  for (int row = 0; row < memberCount(t); ++row)
-    t.PartySlotStats(row, ba::slot::kArmourClass) =
-        t.PartySlotStats(row, ba::slot::kArmourClass) - t.PartySlotStats(row, ba::slot::kArmourClassChange);
-}
-
 void endFight(Context& ctx) {
   data::Tables& t = ctx.tables;
   for (int s = 1; s <= memberCount(t); ++s)

@@ -1,6 +1,6 @@
 /// The last stretch of every battle: the experience of a victory, the
 /// settlement of the levels drained, the cleared monster square and room,
-/// the armour-class changes kept across a rebuild, and the exit.
+/// and the exit.
 #pragma once
 
 #include "battle/battle_state.hpp"
@@ -32,10 +32,6 @@ void restoreOrderAndTidy(Context& ctx);
 /// Takes a returning monster (code 20) off the party's square and marks the
 /// room beaten, spreading the mark through open edges.
 void clearRoom(data::Tables& t);
-
-/// Keeps each member's armour-class change of the battle across a rebuild
-/// of the derived values.
-void refitArmourClass(data::Tables& t);
 
 /// Every battle's exit: the spells' ability raises taken back, the screen
 /// cleared, the chained-fight flag cleared and the music closed.

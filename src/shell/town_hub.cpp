@@ -1,11 +1,11 @@
 #include "shell/town_hub.hpp"
 
-#include "data/fields/terms.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/tables.hpp"
 #include "shell/facility_exit.hpp"
 #include "shell/town_hub_parts.hpp"
 #include "town/visit.hpp"
+#include "training/train.hpp"
 #include "ui/music.hpp"
 #include "ui/not_built.hpp"
 
@@ -36,9 +36,10 @@ Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& faci
     }
     if (entry == 6) {
       ui::startPlaceMusic(ctx, "GUILD");
-      ui::showNotBuilt(ctx, t.TermTable(data::terms::kTrainingGrounds));
-      ui::closePlaceMusic(ctx);
-    } else if (entry == 2 || entry == 5) {
+      switch (training::train(ctx)) {
+        case training::TrainOutcome::BackToTown: ui::closePlaceMusic(ctx); break;
+      }
+    } else if (entry == 5) {
       hub::prepareFacility(t);
       ui::showNotBuilt(ctx, t.TermTable(entry));
     } else {

@@ -1,8 +1,11 @@
 #include "town/priced_items.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/numbers.hpp"
 #include "data/fields/ability_modifiers.hpp"
@@ -41,7 +44,28 @@ bool offered(const data::Tables& t, PricedList list, const ShownSlot& s) {
 
 long long amount(double price, int rate) { return num::intFloor(percentOf(price, rate)); }
 
+constexpr std::array<std::string_view, 11> kEntryKeys{"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
+constexpr int kMostEntries = 10;
+
 }  // namespace
+
+int pickPricedItem(Context& ctx, int row, int count, const ui::ClickArea& back, int rightEdge) {
+  const data::Tables& t = ctx.tables;
+  std::vector<ui::ClickArea> areas{back};
+  int n = 0;
+  for (int slot = 1; slot <= shell::party::itemSlotCount(t); ++slot) {
+    if (data::adventurers::itemNumber(t, row, slot) == data::items::kNoItem) continue;
+    ++n;
+    areas.push_back({216, 36 * slot + 31, rightEdge, 36 * slot + 59, kEntryKeys[std::min(n, kMostEntries)]});
+  }
+  for (;;) {
+    const std::string key = ui::waitForKeyOrArea(ctx, areas);
+    if (key == "0") return 0;
+    if ((key == "A" || key == "a") && count == kMostEntries) return kMostEntries;
+    const int k = ui::keyValue(key);
+    if (k >= 1 && k <= count) return k;
+  }
+}
 
 int priceRate(const data::Tables& t, PricedList list, int row) {
   if (list == PricedList::Sell) return rules::shopBuyPercent(t);

@@ -4,6 +4,10 @@
 
 namespace tarno::town {
 
-struct TownState {};
+struct TownState {
+  /// The shop's switch: the catalogue leaves cursed goods out. Off when the
+  /// program starts; never saved.
+  bool cursedGoodsHidden = false;
+};
 
 }  // namespace tarno::town

@@ -30,8 +30,10 @@ namespace adv = data::adventurers;
 namespace pb = data::pb;
 namespace terms = data::terms;
 
-constexpr std::array<std::string_view, 11> kEntryKeys{"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
-constexpr int kMostEntries = 10;
+/// The uncursing's way back, at the top right; its list takes clicks up to
+/// x 360.
+constexpr ui::ClickArea kBack{456, 12, 504, 42, "0"};
+constexpr int kListRightEdge = 360;
 
 /// Where the way back leads: with one member the temple's menu, else the
 /// member choice.
@@ -55,26 +57,6 @@ void drawMarksAndHeadings(Context& ctx, int row) {
   screen.setColour(7);
   ui::printAt(screen, 21, 1,
               "どの"_sj + t.TermTable(terms::kItem) + "を"_sj + t.TermTable(terms::kUncursing) + "しますか ?"_sj);
-}
-
-/// The entry chosen (1 to `count`), or 0 for back. A click takes the item
-/// whose box holds it; entry n is the n-th item, whatever holes lie before.
-int pickItem(Context& ctx, int row, int count) {
-  const data::Tables& t = ctx.tables;
-  std::vector<ui::ClickArea> areas{{456, 12, 504, 42, "0"}};
-  int n = 0;
-  for (int slot = 1; slot <= shell::party::itemSlotCount(t); ++slot) {
-    if (adv::itemNumber(t, row, slot) == 0) continue;
-    ++n;
-    areas.push_back({216, 36 * slot + 31, 360, 36 * slot + 59, kEntryKeys[std::min(n, kMostEntries)]});
-  }
-  for (;;) {
-    const std::string key = ui::waitForKeyOrArea(ctx, areas);
-    if (key == "0") return 0;
-    if ((key == "A" || key == "a") && count == kMostEntries) return kMostEntries;
-    const int k = ui::keyValue(key);
-    if (k >= 1 && k <= count) return k;
-  }
 }
 
 }  // namespace
@@ -102,7 +84,7 @@ TownStep uncurseList(Visit& v) {
   if (count == 0) return back(t);
   drawMarksAndHeadings(v.ctx, row);
   for (;;) {
-    const int k = pickItem(v.ctx, row, count);
+    const int k = pickPricedItem(v.ctx, row, count, kBack, kListRightEdge);
     if (k == 0) return back(t);
     const int slot = shell::party::occupiedSlot(t, row, k);
     const int fee = uncurseFee(t, row, adv::itemNumber(t, row, slot));

@@ -23,6 +23,18 @@ TownStep runStep(Visit& v, TownStep step) {
     case TownStep::PubAdd: return pubAdd(v);
     case TownStep::PubRemove: return pubRemove(v);
     case TownStep::PubLeave: return leave(v, Outcome::BackToTown);
+    case TownStep::ShopStart: return shopStart(v);
+    case TownStep::ShopCounter: return shopCounter(v);
+    case TownStep::ShopLeave: return shopLeave(v);
+    case TownStep::Catalogue: return catalogue(v);
+    case TownStep::CataloguePage: return cataloguePage(v);
+    case TownStep::CataloguePrompt: return cataloguePrompt(v);
+    case TownStep::CatalogueWait: return catalogueWait(v);
+    case TownStep::Buy: return shopBuy(v);
+    case TownStep::Sell: return shopSell(v);
+    case TownStep::SellPrompt: return shopSellPrompt(v);
+    case TownStep::Pool: return shopPool(v);
+    case TownStep::Appraise: return shopAppraise(v);
     case TownStep::TempleMenu: return templeMenu(v);
     case TownStep::TempleList: return templeList(v);
     case TownStep::TemplePay: return templePay(v);
@@ -41,6 +53,7 @@ TownStep runStep(Visit& v, TownStep step) {
 TownStep entrance(Facility facility) {
   switch (facility) {
     case Facility::Pub: return TownStep::PubStart;
+    case Facility::Shop: return TownStep::ShopStart;
     case Facility::Inn: return TownStep::InnEntrance;
     case Facility::Temple: return TownStep::TempleMenu;
   }

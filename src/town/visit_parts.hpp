@@ -4,9 +4,13 @@
 /// an error raised in it.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "core/context.hpp"
 #include "core/site_ranges.hpp"
 #include "town/handovers.hpp"
+#include "town/shop_rules.hpp"
 #include "town/town_state.hpp"
 #include "town/visit.hpp"
 
@@ -19,6 +23,18 @@ enum class TownStep {
   PubAdd,           ///< who joins the party
   PubRemove,        ///< who leaves the party
   PubLeave,
+  ShopStart = 1821,  ///< the shop's music and the visitor
+  ShopCounter,       ///< the counter drawn anew, and its wait
+  ShopLeave,
+  Catalogue,         ///< the catalogue opened on page 1
+  CataloguePage,     ///< a page drawn from its start
+  CataloguePrompt,   ///< the prompt line, then the wait
+  CatalogueWait,     ///< the wait alone
+  Buy,
+  Sell,              ///< the sell screen drawn whole
+  SellPrompt,        ///< after a refusal: the prompt alone
+  Pool,
+  Appraise,          ///< the appraisal screen drawn whole
   TempleMenu = 1861,
   TempleList,       ///< who needs help
   TemplePay,        ///< the fee and who pays it
@@ -35,9 +51,19 @@ constexpr bool within(sites::Range range, TownStep first, TownStep last) {
   return range.holds(static_cast<int>(first)) && range.holds(static_cast<int>(last));
 }
 static_assert(within(sites::kTownPub, TownStep::PubStart, TownStep::PubLeave) &&
+                  within(sites::kTownShop, TownStep::ShopStart, TownStep::Appraise) &&
                   within(sites::kTownTemple, TownStep::TempleMenu, TownStep::UncurseList) &&
                   within(sites::kTownInn, TownStep::InnEntrance, TownStep::InnLeave),
               "each facility's steps keep to its site range");
+
+/// The catalogue's paging while it is open.
+struct CatalogueState {
+  int page = 1;                ///< the page on screen
+  shop::Cursor start;          ///< where the next drawing's scan starts
+  shop::Page shown;            ///< the page on screen: its rows and where the next begins
+  /// Where each page starts, written as it is drawn; none while closed.
+  std::optional<std::array<shop::Cursor, shop::kPageRecords>> pageStarts;
+};
 
 /// The values of one visit, fresh each time.
 struct TownVisit {
@@ -47,6 +73,9 @@ struct TownVisit {
   int templeFee = 0;
   int innEntry = 0;       ///< the lobby (1) or a room (2-5)
   int innPrice = 0;       ///< the price of one week of that entry
+  shop::Counts shopCounts;  ///< the visitor's items as the counter last counted them
+  int menuChoice = 0;       ///< the shop's entry or catalogue row chosen
+  CatalogueState catalogue;
   Outcome outcome = Outcome::BackToTown;
 };
 
@@ -71,6 +100,19 @@ TownStep pubMenu(Visit& v);
 TownStep pubWait(Visit& v);
 TownStep pubAdd(Visit& v);
 TownStep pubRemove(Visit& v);
+
+TownStep shopStart(Visit& v);
+TownStep shopCounter(Visit& v);
+TownStep shopLeave(Visit& v);
+TownStep catalogue(Visit& v);
+TownStep cataloguePage(Visit& v);
+TownStep cataloguePrompt(Visit& v);
+TownStep catalogueWait(Visit& v);
+TownStep shopBuy(Visit& v);
+TownStep shopSell(Visit& v);
+TownStep shopSellPrompt(Visit& v);
+TownStep shopPool(Visit& v);
+TownStep shopAppraise(Visit& v);
 
 TownStep templeMenu(Visit& v);
 TownStep templeList(Visit& v);

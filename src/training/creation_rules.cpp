@@ -138,9 +138,11 @@ ClassFit classFit(const data::Tables& t, int row, int cls) {
       return ClassFit::Closed;
     }
   }
-  if (sexRefused(t, cls, int(adv::sex(t, row)))) return ClassFit::Closed;
-  if (alignmentRefused(t, cls, adv::alignment(t, row))) return ClassFit::Closed;
-  return ClassFit::Open;
+  return refusesSexOrAlignment(t, row, cls) ? ClassFit::Closed : ClassFit::Open;
+}
+
+bool refusesSexOrAlignment(const data::Tables& t, int row, int cls) {
+  return sexRefused(t, cls, int(adv::sex(t, row))) || alignmentRefused(t, cls, adv::alignment(t, row));
 }
 
 bool someClassFits(const data::Tables& t, int row) {

@@ -53,6 +53,9 @@ enum class ClassFit { Closed = 0, Open = 1, NotInUse = 2 };
 /// least the class's requirement, and neither the sex (when sexes are used)
 /// nor the alignment (when alignments are used) refused.
 ClassFit classFit(const data::Tables& t, int row, int cls);
+/// Whether the class refuses the adventurer's sex or alignment, where the
+/// scenario uses them, whatever the abilities.
+bool refusesSexOrAlignment(const data::Tables& t, int row, int cls);
 /// Some class in use is open to the adventurer.
 bool someClassFits(const data::Tables& t, int row);
 

@@ -3,11 +3,24 @@
 #include "ui/screen_parts.hpp"
 
 namespace tarno::ui {
+namespace {
+constexpr int kOfferedKeyColour = 6;
+constexpr int kRefusedKeyColour = 2;
+}  // namespace
+
 void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries) {
   for (const MenuEntry& e : entries) {
-    if (e.hidden) continue;
-    if (e.enabled) drawButton(screen, e.left, e.top, e.right, e.bottom);
+    if (e.hidden || e.undrawn) continue;
+    if (e.enabled && e.outlineColour) {
+      screen.box(e.left, e.top, e.right, e.bottom, *e.outlineColour);
+    } else if (e.enabled) {
+      drawButton(screen, e.left, e.top, e.right, e.bottom);
+    }
     const int colour = e.enabled ? e.colour : e.refusedColour;
+    if (e.gridKey) {
+      screen.setColour(e.enabled ? kOfferedKeyColour : kRefusedKeyColour);
+      printAt(screen, e.gridKey->column, e.gridKey->row, e.area.key);
+    }
     if (const std::optional<GraphicLabel>& g = e.graphic) {
       if (g->keyShown) screen.graphicText(g->keyX, g->keyY, g->keyText.empty() ? e.area.key : g->keyText, colour);
       const int down = g->downMagnification == 0 ? g->magnification : g->downMagnification;

@@ -25,6 +25,12 @@ struct GraphicLabel {
   std::string keyText = {};   ///< what stands at the key's place; empty: the entry's key
 };
 
+/// Where an entry's key stands on the text grid, apart from its label: in
+/// text colour 6 while the entry is offered, in 2 when it is not.
+struct GridKey {
+  int column, row;
+};
+
 struct MenuEntry {
   int left, top, right, bottom;  ///< the button's outline; the fill is one pixel inside
   ClickArea area;                ///< the pixels a click on it may hit (edges included) and its key
@@ -40,15 +46,25 @@ struct MenuEntry {
   std::optional<GraphicLabel> graphic = std::nullopt;
   /// A hidden entry is neither drawn nor hit-tested.
   bool hidden = false;
-  /// The label's colour when the entry is not offered.
+  /// An undrawn entry shows nothing, yet a click on its area is still taken,
+  /// for the caller to refuse or act on.
+  bool undrawn = false;
+  /// The label's colour when the entry is not offered; a label that keeps
+  /// its colour sets it to `colour`.
   int refusedColour = 2;
+  /// Set for a frame drawn as its outline alone, in this graphics colour,
+  /// with no box filled inside.
+  std::optional<int> outlineColour = std::nullopt;
+  /// Set for a key printed on the text grid beside the button.
+  std::optional<GridKey> gridKey = std::nullopt;
 };
 
-/// Draws the entries in order, each its button, its key where a graphic
-/// label puts it, and its label; hidden entries are left out.
+/// Draws the entries in order, each its button (or outline), its key where a
+/// graphic label or a grid key puts it, and its label; hidden and undrawn
+/// entries are left out.
 void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries);
 
-/// The click areas of the entries not hidden, in order.
+/// The click areas of the entries not hidden (undrawn ones included), in order.
 std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries);
 
 /// Waits for a key, or for a click on an entry (which gives its key);

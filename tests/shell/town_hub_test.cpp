@@ -138,25 +138,42 @@ TEST(TownHub, UnbuiltPlacesShowTheirNameAndComeBackOnZero) {
     std::string name;
   };
   std::vector<Case> cases;
-  cases.push_back({Script().key("2"), "商店"});
-  cases.push_back({Script().click(313, 80), "冒険者ギルド"});
   cases.push_back({Script().key("5"), "宮殿"});
   for (Case& c : cases) {
     TownRig r(std::move(c.script), 2, 1);
     EXPECT_EQ(r.hub(), Step::Ended);
     EXPECT_NE(r.row(10).find(c.name), std::string::npos) << c.name;
   }
-  TownRig back(Script().key("2").key("0"), 2, 1);
+  TownRig back(Script().key("5").key("0"), 2, 1);
   back.hub();
   EXPECT_NE(back.row(2).find("どこへ行きますか ?"), std::string::npos);
 }
 
-TEST(TownHub, ThePubTheInnAndTheTempleAreHandedOverAndLeadBackToTheTown) {
+TEST(TownHub, TheGuildEntryOpensTheTrainingGroundsWithTheirMusicAndTheirWayBack) {
+  TownRig inside(Script().click(313, 80), 2, 1);
+  inside.touch("1-CITY.MID");
+  EXPECT_EQ(inside.hub(), Step::Ended);
+  const std::vector<std::string> texts = inside.graphicTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "260 10 1x1 13 冒険者ギルド"), texts.end());
+  const std::vector<std::string> opened = inside.mediaLog();
+  EXPECT_TRUE(std::any_of(opened.begin(), opened.end(), [](const std::string& e) { return e.find("-GUILD.") != std::string::npos; }));
+
+  TownRig back(Script().key("6").key("0"), 2, 1);
+  back.touch("1-CITY.MID");
+  EXPECT_EQ(back.hub(), Step::Ended);
+  EXPECT_NE(back.row(2).find("どこへ行きますか ?"), std::string::npos);
+  const std::vector<std::string> log = back.mediaLog();
+  const auto guild = std::find_if(log.begin(), log.end(), [](const std::string& e) { return e.find("-GUILD.") != std::string::npos; });
+  ASSERT_NE(guild, log.end());
+  EXPECT_NE(std::find_if(guild, log.end(), [](const std::string& e) { return e.starts_with("CLOSE"); }), log.end());
+}
+
+TEST(TownHub, TheFacilitiesAreHandedOverAndLeadBackToTheTown) {
   struct Case {
     std::string key;
     std::string music;
   };
-  const std::vector<Case> cases{{"1", "-PUB."}, {"3", "-HOTEL."}, {"4", "-GOD."}};
+  const std::vector<Case> cases{{"1", "-PUB."}, {"2", "-SHOP."}, {"3", "-HOTEL."}, {"4", "-GOD."}};
   for (const Case& c : cases) {
     TownRig r(Script().key(c.key).key("0"), 2, 1);
     r.touch("1-CITY.MID");

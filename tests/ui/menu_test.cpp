@@ -74,5 +74,32 @@ TEST(Menu, AGraphicLabelMayLeaveOutItsKeyOrShowAnotherText) {
                                                         "100 12 1x1 13 3 (C)", "120 12 1x1 13 C"}));
 }
 
+TEST(Menu, AnOutlineFrameAGridKeyAndAnUndrawnEntryThatIsStillHit) {
+  const std::vector<MenuEntry> menu{
+      {.left = 10, .top = 10, .right = 50, .bottom = 30, .area = {10, 10, 50, 30, "1"}, .column = 4, .row = 1,
+       .label = "one", .outlineColour = 1},
+      {.left = 60, .top = 10, .right = 100, .bottom = 30, .area = {60, 10, 100, 30, "2"}, .column = 12, .row = 1,
+       .label = "two", .enabled = false, .gridKey = GridKey{10, 1}},
+      {.left = 110, .top = 10, .right = 150, .bottom = 30, .area = {110, 10, 150, 30, "3"}, .column = 20, .row = 1,
+       .label = "three", .undrawn = true},
+  };
+  test::ShellRig r(Script().click(130, 20));
+  armClickHandler(r.ctx);
+  drawMenu(r.screen(), menu);
+  EXPECT_EQ(r.row(1), "    one   2 two");
+  EXPECT_EQ(r.screen().cell(10, 1).colour, 2) << "the key of an entry not offered";
+  int outlines = 0, fills = 0;
+  for (const platform::DrawOp& op : r.screen().drawLog()) {
+    if (op.kind == platform::DrawOp::Kind::Box) {
+      EXPECT_EQ(op.colour, 1);
+      ++outlines;
+    }
+    if (op.kind == platform::DrawOp::Kind::FilledBox) ++fills;
+  }
+  EXPECT_EQ(outlines, 1);
+  EXPECT_EQ(fills, 0);
+  EXPECT_EQ(waitForEntry(r.ctx, menu), "3");
+}
+
 }  // namespace
 }  // namespace tarno::ui

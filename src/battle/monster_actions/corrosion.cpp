@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "battle/monster_actions/melee.hpp"
-#include "battle/settlement.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
@@ -56,7 +55,7 @@ int slotThatBreaks(Context& ctx, int row, const std::function<bool(int)>& corrod
 void breakItem(Context& ctx, int row, int slot) {
   ui::messageWait(ctx);
   ctx.tables.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1) = kBrokenSlotValue;
-  refitArmourClass(ctx.tables);
+  shell::party::refitArmourClass(ctx.tables);
 }
 
 }  // namespace

@@ -20,12 +20,17 @@ bool weightTestInForce(const data::Tables& t) {
 
 }  // namespace
 
-bool mayCarry(const data::Tables& t, int row, int item) {
-  if (!weightTestInForce(t)) return true;
-  long long load = data::items::weight(t, item);
-  for (int slot = 1; slot <= settings::itemSlots(t); ++slot) {
+int carriedLoad(const data::Tables& t, int row) {
+  int load = 0;
+  for (int slot = 1; slot <= itemSlotCount(t); ++slot) {
     if (!adv::itemSlotEmpty(t, row, slot)) load += data::items::weight(t, adv::itemNumber(t, row, slot));
   }
+  return load;
+}
+
+bool mayCarry(const data::Tables& t, int row, int item) {
+  if (!weightTestInForce(t)) return true;
+  const long long load = carriedLoad(t, row) + data::items::weight(t, item);
   const long long limit = static_cast<long long>(adv::ability(t, row, 1)) * settings::carryWeightFactor(t);
   return load <= limit;
 }
@@ -33,7 +38,7 @@ bool mayCarry(const data::Tables& t, int row, int item) {
 int itemSlotCount(const data::Tables& t) { return std::clamp(settings::itemSlots(t), 0, adv::kItemSlotCount); }
 
 int firstFreeSlot(const data::Tables& t, int row) {
-  for (int slot = 1; slot <= settings::itemSlots(t); ++slot) {
+  for (int slot = 1; slot <= itemSlotCount(t); ++slot) {
     if (adv::itemNumber(t, row, slot) == data::items::kNoItem) return slot;
   }
   return 0;
@@ -48,8 +53,7 @@ void takeOutItem(data::Tables& t, int row, int slot) {
 }
 
 int occupiedSlot(const data::Tables& t, int row, int n) {
-  const int slots = std::min(settings::itemSlots(t), adv::kItemSlotCount);
-  for (int slot = 1; slot <= slots; ++slot) {
+  for (int slot = 1; slot <= itemSlotCount(t); ++slot) {
     if (adv::itemNumber(t, row, slot) != data::items::kNoItem && --n == 0) return slot;
   }
   return 0;

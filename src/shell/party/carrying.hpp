@@ -15,8 +15,12 @@ namespace tarno::shell::party {
 /// ability 1 times the carrying factor, and a load equal to it passes.
 bool mayCarry(const data::Tables& t, int row, int item);
 
+/// The weight of every item roster row `row` carries, equipped or not.
+int carriedLoad(const data::Tables& t, int row);
+
 /// The item slots per adventurer: the scenario's count held to the fields a
-/// record has for them.
+/// record has for them (0-10), so that no slot runs into the known spells.
+/// Everything that reads or writes item slots counts them by this.
 int itemSlotCount(const data::Tables& t);
 
 /// The first item slot (1 up to the scenario's slot count) of roster row

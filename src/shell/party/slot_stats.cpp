@@ -55,17 +55,26 @@ void weightPenalty(data::Tables& t, int slotRow, int row, int carried) {
   if (agility < 1) agility = 1;
 }
 
-/// A class with both the thief and the fighting skill that wears nothing
-/// gets its armour class from its level.
-void classRule(data::Tables& t, int slotRow, int row, bool wearsEquipment) {
-  const int levelsPerStep = rules::unarmouredLevelsPerAc(t);
-  if (levelsPerStep <= 0 || wearsEquipment) return;
+constexpr std::array<int, 7> kEquipmentFields{slot_field::kWeapon,    slot_field::kArmour,    slot_field::kHelmet,
+                                              slot_field::kShield,    slot_field::kGauntlets, slot_field::kAccessory,
+                                              slot_field::kShoes};
+
+/// Whether the rebuild gives slot row `slotRow` (member `row`) its armour
+/// class by the class rule: a class with both the thief and the fighting
+/// skill that wears nothing gets it from its level, 8 − INT(level / d).
+bool classRuleApplies(const data::Tables& t, int slotRow, int row) {
+  if (rules::unarmouredLevelsPerAc(t) <= 0) return false;
   const int cls = adv::classRow(t, row);
   if (!data::classes::hasSkill(t, cls, data::classes::Skill::Thief) ||
       !data::classes::hasSkill(t, cls, data::classes::Skill::Fighting)) {
-    return;
+    return false;
   }
-  t.PartySlotStats(slotRow, slot_field::kArmourClass) = 8 - adv::level(t, row) / levelsPerStep;
+  return std::all_of(kEquipmentFields.begin(), kEquipmentFields.end(),
+                     [&](int field) { return t.PartySlotStats(slotRow, field) == 0; });
+}
+
+int classRuleArmourClass(const data::Tables& t, int row) {
+  return 8 - adv::level(t, row) / rules::unarmouredLevelsPerAc(t);
 }
 
 void capAbilities(data::Tables& t, int slotRow, int row) {
@@ -96,7 +105,6 @@ void rebuildSlot(data::Tables& t, int partySlot) {
   const int weightRule = rules::itemWeightRule(t);
   const bool weightLowersAgility = rules::weightLimitRule(t) == rules::kWeightLimitLowersAbility5;
   const bool equippedWeigh = weightRule == rules::kWeightOfEquipped || weightRule == rules::kWeightOfEverything;
-  bool wearsEquipment = false;
   int carried = 0;
   t.PartySlotStats(r, slot_field::kArmourClass) = 10;
   for (int s = 1; s <= itemSlots(t); ++s) {
@@ -104,10 +112,7 @@ void rebuildSlot(data::Tables& t, int partySlot) {
     const int item = adv::itemNumber(t, row, s);
     if (adv::itemState(t, row, s) == adv::ItemState::kEquipped) {
       const int field = fieldOfKind(items::kind(t, item));
-      if (field != 0) {
-        wearsEquipment = true;
-        t.PartySlotStats(r, field) = item;
-      }
+      if (field != 0) t.PartySlotStats(r, field) = item;
       if (equippedWeigh && weightLowersAgility) carried += items::weight(t, item);
       Single& armourClass = t.PartySlotStats(r, slot_field::kArmourClass);
       armourClass = armourClass + items::armourClassChange(t, item);
@@ -118,11 +123,8 @@ void rebuildSlot(data::Tables& t, int partySlot) {
   t.PartySlotStats(r, slot_field::kEquipmentArmourClass) = t.PartySlotStats(r, slot_field::kArmourClass);
 
   weightPenalty(t, r, row, carried);
-  classRule(t, r, row, wearsEquipment);
+  if (classRuleApplies(t, r, row)) t.PartySlotStats(r, slot_field::kArmourClass) = classRuleArmourClass(t, row);
 
-  constexpr std::array<int, 7> kEquipmentFields{slot_field::kWeapon,    slot_field::kArmour,    slot_field::kHelmet,
-                                                slot_field::kShield,    slot_field::kGauntlets, slot_field::kAccessory,
-                                                slot_field::kShoes};
   for (int field : kEquipmentFields) {
     const int item = static_cast<int>(std::lround(t.PartySlotStats(r, field).value()));
     if (item == 0) continue;
@@ -159,6 +161,26 @@ HpChange itemHpChange(const data::Tables& t, int row) {
 
 void rebuildSlotStats(data::Tables& t) {
   for (int slot = 1; slot <= memberCount(t); ++slot) rebuildSlot(t, slot);
+}
+
+int rebuiltArmourClass(const data::Tables& t, int partySlot) {
+  const int r = partySlot - 1;
+  const int row = memberRow(t, partySlot);
+  if (classRuleApplies(t, r, row)) return classRuleArmourClass(t, row);
+  return static_cast<int>(std::lround(t.PartySlotStats(r, slot_field::kEquipmentArmourClass).value()));
+}
+
+void refitArmourClass(data::Tables& t) {
+  const int n = memberCount(t);
+  for (int slot = 1; slot <= n; ++slot) {
+    t.PartySlotStats(slot - 1, slot_field::kArmourClassChange) =
+        rebuiltArmourClass(t, slot) - t.PartySlotStats(slot - 1, slot_field::kArmourClass);
+  }
+  rebuildSlotStats(t);
+  for (int slot = 1; slot <= n; ++slot) {
+    Single& armourClass = t.PartySlotStats(slot - 1, slot_field::kArmourClass);
+    armourClass = armourClass - t.PartySlotStats(slot - 1, slot_field::kArmourClassChange);
+  }
 }
 
 void restoreMarchingOrder(data::Tables& t) {

@@ -23,6 +23,15 @@ HpChange itemHpChange(const data::Tables& t, int row);
 /// the battle's increases back last. Leaves the battle's own fields alone.
 void rebuildSlotStats(data::Tables& t);
 
+/// The armour class the last rebuild put into slot `partySlot`'s field 9:
+/// the equipment's (field 35), or the class rule's where it replaced that.
+int rebuiltArmourClass(const data::Tables& t, int partySlot);
+
+/// Rebuilds the slots and keeps each member's armour-class change of the
+/// battle (spells, miracles) across it: the change is measured from what the
+/// last rebuild put into field 9, so repeated refits keep it as it was.
+void refitArmourClass(data::Tables& t);
+
 /// Puts the members back into the slots `PartySortKey` recorded, moving
 /// their rows' fields 0-34 with them. Keys that name no member leave some
 /// order after a bounded number of passes.

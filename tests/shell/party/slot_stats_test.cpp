@@ -1,5 +1,6 @@
 // The derived combat values of the party slots: the rebuild on the rules'
-// examples, the marching-order restore and the regeneration mark.
+// examples, the armour-class refit, the marching-order restore and the
+// regeneration mark.
 
 #include "shell/party/slot_stats.hpp"
 
@@ -194,6 +195,45 @@ TEST(MarkRegeneration, CountsWhatWorksAndSkipsEquippedOnlyItemsMerelyCarried) {
   f.item(3, {.kind = 6, .hpPerStep = 3, .onlyEquipped = true});
   markRegeneration(f.t);
   EXPECT_EQ(f.stat(1, data::battle::slot::kRegeneration), 2);
+}
+
+TEST(RefitArmourClass, KeepsTheBattlesChangeThroughRepeatedRefits) {
+  struct Case {
+    std::string name;
+    int levelsPerAc;  // d, SystemSettings 73 digit 3
+    int kind, state;  // slot 1's item, kind -1 for none
+    int rebuilt;      // what the rebuild puts into field 9
+  };
+  // A thief-fighter of level 7; the item gives AC -2.
+  const std::vector<Case> cases{
+      {"nothing worn, the class rule", 2, -1, 0, 5},
+      {"a belonging only", 2, 6, 1, 5},
+      {"a cursed item held in state 2 only", 2, 1, 2, 5},
+      {"armour worn", 2, 1, 1, 8},
+      {"no class rule (d = 0)", 0, -1, 0, 10},
+  };
+  for (const Case& c : cases) {
+    for (int change : {0, -2}) {
+      PartyFixture f;
+      f.t.ClassTable(1, 0) = 10011;
+      f.t.SystemSettings(73) = 1000 * c.levelsPerAc;
+      f.member(1, 0, "", 201, 7);
+      f.member(2, 1);
+      if (c.kind >= 0) {
+        f.item(5, {.kind = c.kind, .armourClass = -2});
+        f.carry(0, 1, 5, c.state);
+      }
+      rebuildSlotStats(f.t);
+      ASSERT_EQ(f.stat(1, data::battle::slot::kArmourClass), c.rebuilt) << c.name;
+      f.t.PartySlotStats(0, data::battle::slot::kArmourClass) = c.rebuilt + change;
+      for (int refit = 1; refit <= 3; ++refit) {
+        refitArmourClass(f.t);
+        EXPECT_EQ(f.stat(1, data::battle::slot::kArmourClass), c.rebuilt + change)
+            << c.name << ", change " << change << ", refit " << refit;
+        EXPECT_EQ(f.stat(2, data::battle::slot::kArmourClass), 10) << c.name;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "training/roster_words.hpp"
+
+#include "data/fields/adventurers.hpp"
+
+namespace tarno::training {
+namespace {
+namespace adv = data::adventurers;
+namespace condition = adv::condition;
+constexpr int kStonedFrom = 10000;
+}  // namespace
+
+int rosterConditionWord(const data::Tables& t, int row) {
+  const int c = static_cast<int>(t.CharacterTable(row, adv::field::kCondition));
+  if (adv::inDungeon(t, row)) return 9;
+  if (c == condition::kLost) return 8;
+  if (c == condition::kBeyondDeath) return 7;
+  if (c == condition::kDead) return 6;
+  if (c >= kStonedFrom) return 5;
+  if (c / 100 % 10 == 1) return 3;
+  if (c / 1000 % 10 == 1) return 4;
+  return 1;
+}
+
+}  // namespace tarno::training

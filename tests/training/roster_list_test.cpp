@@ -1,0 +1,75 @@
+// The roster list: its condition word by the first rule that holds, its row
+// keys and clicks, and the stand-in of the adventurer's sheet.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/fields/adventurers.hpp"
+#include "guild_rig.hpp"
+#include "training/roster_words.hpp"
+
+namespace tarno::training::test {
+namespace {
+
+using platform::Script;
+namespace adv = data::adventurers;
+
+TEST(RosterList, TheConditionWordByTheFirstRuleThatHolds) {
+  struct Case {
+    int condition, placeAndLevel;
+    int word;
+  };
+  const std::vector<Case> cases{
+      {20000, 3001, 9}, {1, 1001, 9}, {30000, 1, 8}, {25000, 1, 7}, {20000, 1, 6}, {15000, 1, 5},
+      {1101, 1, 3},     {1001, 1, 4}, {101, 1, 3},   {11, 1, 1},    {1, 1, 1},
+  };
+  GuildRig r(Script{});
+  for (const Case& c : cases) {
+    r.t.CharacterTable(0, adv::field::kCondition) = c.condition;
+    r.t.CharacterTable(0, adv::field::kPlaceAndLevel) = c.placeAndLevel;
+    EXPECT_EQ(rosterConditionWord(r.t, 0), c.word) << c.condition << " " << c.placeAndLevel;
+  }
+}
+
+/// Where an input on the list of three adventurers leads.
+std::string reached(GuildRig& r) {
+  if (r.rowHas(10, "キャラクター") && !r.rowHas(0, "キャラクター名")) return "sheet";
+  if (r.rowHas(0, "キャラクター名")) return "list";
+  return "menu";
+}
+
+TEST(RosterList, RowKeysAndClicksChooseOnlyTheRowsInUse) {
+  struct Case {
+    const char* input;
+    const char* where;
+  };
+  const std::vector<Case> cases{
+      {"key 3\n", "sheet"},       {"key 4\n", "list"},         {"key 9\n", "list"},       {"key a\n", "list"},
+      {"key K\n", "list"},        {"key L\n", "list"},         {"click 8 18\n", "sheet"}, {"click 120 71\n", "sheet"},
+      {"click 121 30\n", "list"}, {"click 60 72\n", "list"},   {"key 0\n", "menu"},       {"click 414 385\n", "menu"},
+      {"click 498 425\n", "menu"}, {"click 413 400\n", "list"},
+  };
+  for (const Case& c : cases) {
+    GuildRig r(Script::parse(std::string("key 2\n") + c.input));
+    r.fillRoster(3);
+    r.train();
+    EXPECT_EQ(reached(r), c.where) << c.input;
+  }
+  GuildRig full(Script::parse("key 2\nkey k\n"));
+  full.fillRoster(20);
+  full.train();
+  EXPECT_EQ(reached(full), "sheet") << "k is row 19";
+}
+
+TEST(RosterList, TheSheetsStandInComesBackToTheList) {
+  GuildRig r(Script::parse("key 2\nkey 1\nkey 0\n"));
+  r.fillRoster(1);
+  r.train();
+  EXPECT_TRUE(r.textAt(1, 0, "キャラクター名"));
+  EXPECT_TRUE(r.textAt(2, 1, "A0"));
+}
+
+}  // namespace
+}  // namespace tarno::training::test
