@@ -42,8 +42,10 @@ constexpr int kRefusedColour = 5;
 /// One button of the counter's row: its box from x `left` to `right`, the
 /// key at `keyX` and the label at `labelX`, in graphic text on y 410.
 ui::MenuEntry counterButton(int left, int right, std::string_view key, int keyX, int labelX, std::string label) {
-  return {left, 407, right, 431, {left, 407, right, 430, key}, 0, 0, std::move(label), kLabelColour, true,
-          ui::GraphicLabel{labelX, 410, 1, keyX, 410}, false, kRefusedColour};
+  ui::MenuEntry button{left, 407, right, 431, {left, 407, right, 430, key}, 0, 0, std::move(label), kLabelColour, true,
+                       ui::GraphicLabel{labelX, 410, 1, keyX, 410}};
+  button.refusedColour = kRefusedColour;
+  return button;
 }
 
 /// The counter's menu: the row of buttons, "0" last but one, then the

@@ -141,8 +141,10 @@ void drawRow(Context& ctx, int row, int r, int item) {
 }
 
 ui::MenuEntry pagingButton(int left, std::string_view key, int keyX, std::string label, bool enabled) {
-  return {left, 400, left + 136, 428, {left, 400, left + 136, 428, key}, 0, 0, std::move(label), kLabelColour,
-          enabled, ui::GraphicLabel{keyX + 24, 405, 1, keyX, 405}, false, kRefusedColour};
+  ui::MenuEntry button{left, 400, left + 136, 428, {left, 400, left + 136, 428, key}, 0, 0, std::move(label), kLabelColour,
+                       enabled, ui::GraphicLabel{keyX + 24, 405, 1, keyX, 405}};
+  button.refusedColour = kRefusedColour;
+  return button;
 }
 
 std::vector<ui::MenuEntry> pagingEntries(const data::Tables& t, const CatalogueState& c) {
