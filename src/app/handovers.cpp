@@ -53,6 +53,7 @@ shell::Handovers programHandovers() {
       .walk = shell::enterDungeon,
       .dungeon = walkHandovers(spells),
       .town = facilityHandovers(spells),
+      .training = training::Handovers{.sheet = character::drawSheet},
   };
 }
 

@@ -22,8 +22,8 @@ Step runStep(Context& ctx, ShellState& state, const Handovers& handovers, Step s
     case Step::Unrecoverable: return unrecoverableError(ctx, state);
     case Step::CloseWait: return closeWait(ctx);
     case Step::EndProgram: return endProgram(ctx);
-    case Step::TownHub: return townHub(ctx, state, handovers.town, false);
-    case Step::TownEmpty: return townHub(ctx, state, handovers.town, true);
+    case Step::TownHub: return townHub(ctx, state, handovers.town, handovers.training, false);
+    case Step::TownEmpty: return townHub(ctx, state, handovers.town, handovers.training, true);
     case Step::DungeonNewDescent: return handovers.walk(ctx, dungeon::Entry::NewDescent, handovers.dungeon);
     case Step::DungeonResume: return handovers.walk(ctx, dungeon::Entry::Resume, handovers.dungeon);
     case Step::Ended: break;

@@ -11,6 +11,7 @@
 #include "editor/frame.hpp"
 #include "shell/state.hpp"
 #include "town/handovers.hpp"
+#include "training/handovers.hpp"
 
 namespace tarno::shell {
 
@@ -42,6 +43,8 @@ struct Handovers {
   dungeon::Handovers dungeon;
   /// What the town's facilities hand to the character screen and the spells.
   town::Handovers town;
+  /// What the training grounds hand to the character sheet.
+  training::Handovers training;
 };
 
 }  // namespace tarno::shell

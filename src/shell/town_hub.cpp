@@ -7,13 +7,13 @@
 #include "town/visit.hpp"
 #include "training/train.hpp"
 #include "ui/music.hpp"
-#include "ui/not_built.hpp"
 
 namespace tarno::shell {
 
-// Every accepted entry leaves the hub; the places not built yet come back
-// to it, which draws the whole screen again as their return would.
-Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& facilities, bool menuOnly) {
+// Every accepted entry leaves the hub; a place left comes back to it, which
+// draws the whole screen again.
+Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& facilities,
+             const tarno::training::Handovers& training, bool menuOnly) {
   data::Tables& t = ctx.tables;
   for (;; menuOnly = false) {
     if (menuOnly) {
@@ -36,12 +36,9 @@ Step townHub(Context& ctx, ShellState& state, const tarno::town::Handovers& faci
     }
     if (entry == 6) {
       ui::startPlaceMusic(ctx, "GUILD");
-      switch (training::train(ctx)) {
-        case training::TrainOutcome::BackToTown: ui::closePlaceMusic(ctx); break;
+      switch (tarno::training::train(ctx, training)) {
+        case tarno::training::TrainOutcome::BackToTown: ui::closePlaceMusic(ctx); break;
       }
-    } else if (entry == 5) {
-      hub::prepareFacility(t);
-      ui::showNotBuilt(ctx, t.TermTable(entry));
     } else {
       hub::prepareFacility(t);
       const town::Outcome outcome =

@@ -42,15 +42,21 @@ constexpr int kRefusedColour = 5;
 /// One button of the counter's row: its box from x `left` to `right`, the
 /// key at `keyX` and the label at `labelX`, in graphic text on y 410.
 ui::MenuEntry counterButton(int left, int right, std::string_view key, int keyX, int labelX, std::string label) {
-  ui::MenuEntry button{left, 407, right, 431, {left, 407, right, 430, key}, 0, 0, std::move(label), kLabelColour, true,
-                       ui::GraphicLabel{labelX, 410, 1, keyX, 410}};
-  button.refusedColour = kRefusedColour;
-  return button;
+  return {.left = left,
+          .top = 407,
+          .right = right,
+          .bottom = 431,
+          .area = {left, 407, right, 430, key},
+          .label = std::move(label),
+          .colour = kLabelColour,
+          .graphic = ui::GraphicLabel{.x = labelX, .y = 410, .magnification = 1, .keyX = keyX, .keyY = 410},
+          .refusedColour = kRefusedColour};
 }
 
 /// The counter's menu: the row of buttons, "0" last but one, then the
-/// switch. Entry 3 is left out of the drawing under a one-member scenario
-/// and entry 4 where items show their true names.
+/// switch. Entry 3 is left out of the drawing under a one-member scenario,
+/// yet still takes its clicks; entry 4 is left out where items show their
+/// true names.
 std::vector<ui::MenuEntry> counterEntries(const data::Tables& t, int row, const shop::Counts& c) {
   const auto offered = [&](CounterChoice choice) { return shop::offered(t, row, c, choice); };
   std::vector<ui::MenuEntry> entries{
@@ -59,13 +65,19 @@ std::vector<ui::MenuEntry> counterEntries(const data::Tables& t, int row, const 
       counterButton(274, 386, "3", 264, 288, t.TermTable(terms::kGold) + "を集める"_sj),
       counterButton(402, 514, "4", 392, 424, t.TermTable(terms::kIdentifying) + "する"_sj),
       counterButton(530, 639, "0", 520, 552, "外に出る"_sj),
-      {450, 7, 639, 49, {450, 0, 639, 49, "5"}, 0, 0, "買う場合に 呪われた"_sj, kLabelColour, true,
-       ui::GraphicLabel{468, 10, 1, 438, 19}},
+      {.left = 450,
+       .top = 7,
+       .right = 639,
+       .bottom = 49,
+       .area = {450, 0, 639, 49, "5"},
+       .label = "買う場合に 呪われた"_sj,
+       .colour = kLabelColour,
+       .graphic = ui::GraphicLabel{.x = 468, .y = 10, .magnification = 1, .keyX = 438, .keyY = 19}},
   };
   entries[0].enabled = offered(CounterChoice::Buy);
   entries[1].enabled = offered(CounterChoice::Sell);
   entries[2].enabled = shell::party::memberCount(t) != 1;
-  entries[2].hidden = rules::maxPartySize(t) == 1;
+  entries[2].undrawn = rules::maxPartySize(t) == 1;
   entries[3].enabled = offered(CounterChoice::Appraise);
   entries[3].hidden = rules::itemsShowTrueNames(t);
   return entries;
@@ -148,9 +160,7 @@ TownStep shopCounter(Visit& v) {
   const std::vector<ui::MenuEntry> entries = counterEntries(t, row, counts);
   ui::drawMenu(screen, entries);
   drawSwitchState(screen, v.state.cursedGoodsHidden);
-  // Entry 3 takes its clicks and key even where it is not drawn.
-  std::vector<ui::ClickArea> areas;
-  for (const ui::MenuEntry& e : entries) areas.push_back(e.area);
+  const std::vector<ui::ClickArea> areas = ui::menuAreas(entries);
   for (;;) {
     const std::optional<CounterChoice> choice =
         shop::counterChoice(t, row, counts, ui::waitForKeyOrArea(v.ctx, areas));

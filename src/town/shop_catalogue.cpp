@@ -141,10 +141,16 @@ void drawRow(Context& ctx, int row, int r, int item) {
 }
 
 ui::MenuEntry pagingButton(int left, std::string_view key, int keyX, std::string label, bool enabled) {
-  ui::MenuEntry button{left, 400, left + 136, 428, {left, 400, left + 136, 428, key}, 0, 0, std::move(label), kLabelColour,
-                       enabled, ui::GraphicLabel{keyX + 24, 405, 1, keyX, 405}};
-  button.refusedColour = kRefusedColour;
-  return button;
+  return {.left = left,
+          .top = 400,
+          .right = left + 136,
+          .bottom = 428,
+          .area = {left, 400, left + 136, 428, key},
+          .label = std::move(label),
+          .colour = kLabelColour,
+          .enabled = enabled,
+          .graphic = ui::GraphicLabel{.x = keyX + 24, .y = 405, .magnification = 1, .keyX = keyX, .keyY = 405},
+          .refusedColour = kRefusedColour};
 }
 
 std::vector<ui::MenuEntry> pagingEntries(const data::Tables& t, const CatalogueState& c) {

@@ -41,6 +41,21 @@ TownStep runStep(Visit& v, TownStep step) {
     case TownStep::TempleResult: return templeResult(v);
     case TownStep::UncurseChoice: return uncurseChoice(v);
     case TownStep::UncurseList: return uncurseList(v);
+    case TownStep::CastleArrival: return castleArrival(v);
+    case TownStep::QuestGift: return questGift(v);
+    case TownStep::Greeting: return greeting(v);
+    case TownStep::CastleChoice: return castleChoice(v);
+    case TownStep::Judge: return judge(v);
+    case TownStep::LevelUp: return levelUp(v);
+    case TownStep::Abilities: return abilities(v);
+    case TownStep::BonusPoints: return bonusPoints(v);
+    case TownStep::Drift: return drift(v);
+    case TownStep::DriftRetire: return driftRetire(v);
+    case TownStep::SpellStep: return spellStep(v);
+    case TownStep::Shortfall: return shortfall(v);
+    case TownStep::Question: return question(v);
+    // The castle's own way out runs no recount.
+    case TownStep::CastleLeave: return leave(v, Outcome::BackToTown);
     case TownStep::InnEntrance: return innEntrance(v);
     case TownStep::InnRooms: return innRooms(v);
     case TownStep::InnStay: return innStay(v);
@@ -56,6 +71,7 @@ TownStep entrance(Facility facility) {
     case Facility::Shop: return TownStep::ShopStart;
     case Facility::Inn: return TownStep::InnEntrance;
     case Facility::Temple: return TownStep::TempleMenu;
+    case Facility::Castle: return TownStep::CastleArrival;
   }
   return TownStep::Done;
 }

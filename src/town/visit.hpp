@@ -1,5 +1,5 @@
-/// A visit to one of the town's facilities: the pub, the shop, the inn or
-/// the temple.
+/// A visit to one of the town's facilities: the pub, the shop, the inn, the
+/// temple or the castle.
 /// The hub hands over to `visit`, which runs the facility's steps until it
 /// is left and says how it was left.
 #pragma once
@@ -11,7 +11,7 @@
 namespace tarno::town {
 
 /// The facilities by their entry in the town's menu.
-enum class Facility { Pub = 1, Shop = 2, Inn = 3, Temple = 4 };
+enum class Facility { Pub = 1, Shop = 2, Inn = 3, Temple = 4, Castle = 5 };
 
 /// How a visit ended.
 enum class Outcome {

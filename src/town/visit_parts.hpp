@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "core/context.hpp"
@@ -41,6 +42,20 @@ enum class TownStep {
   TempleResult,     ///< the cure or revival and its message
   UncurseChoice,    ///< who gives up an item
   UncurseList,      ///< which item
+  CastleArrival = 1881,  ///< the castle's music, its frame and the quest test
+  QuestGift,             ///< the congratulation and the delivery
+  Greeting,
+  CastleChoice,          ///< the member judged, and the age check
+  Judge,                 ///< the level cap and the requirement
+  LevelUp,               ///< the new level and its hit points
+  Abilities,             ///< whether and how the abilities change
+  BonusPoints,
+  Drift,
+  DriftRetire,           ///< a member retired by the drift
+  SpellStep,             ///< the switched-off abilities, then the spells
+  Shortfall,
+  Question,              ///< judged again, or the next member
+  CastleLeave,
   InnEntrance = 1841,
   InnRooms,
   InnStay,          ///< the weeks of a stay
@@ -53,7 +68,8 @@ constexpr bool within(sites::Range range, TownStep first, TownStep last) {
 static_assert(within(sites::kTownPub, TownStep::PubStart, TownStep::PubLeave) &&
                   within(sites::kTownShop, TownStep::ShopStart, TownStep::Appraise) &&
                   within(sites::kTownTemple, TownStep::TempleMenu, TownStep::UncurseList) &&
-                  within(sites::kTownInn, TownStep::InnEntrance, TownStep::InnLeave),
+                  within(sites::kTownInn, TownStep::InnEntrance, TownStep::InnLeave) &&
+                  within(sites::kTownCastle, TownStep::CastleArrival, TownStep::CastleLeave),
               "each facility's steps keep to its site range");
 
 /// The catalogue's paging while it is open.
@@ -63,6 +79,15 @@ struct CatalogueState {
   shop::Page shown;            ///< the page on screen: its rows and where the next begins
   /// Where each page starts, written as it is drawn; none while closed.
   std::optional<std::array<shop::Cursor, shop::kPageRecords>> pageStarts;
+};
+
+/// The castle's judgement of one member.
+struct Judgement {
+  int row = 0;                ///< the member's roster row
+  std::int32_t experience = 0;
+  int newLevel = 0;           ///< the level the judgement may give
+  std::int32_t requirement = 0;
+  bool shortfall = false;     ///< the shortfall was shown: YES is refused
 };
 
 /// The values of one visit, fresh each time.
@@ -76,6 +101,7 @@ struct TownVisit {
   shop::Counts shopCounts;  ///< the visitor's items as the counter last counted them
   int menuChoice = 0;       ///< the shop's entry or catalogue row chosen
   CatalogueState catalogue;
+  Judgement judgement;
   Outcome outcome = Outcome::BackToTown;
 };
 
@@ -120,6 +146,20 @@ TownStep templePay(Visit& v);
 TownStep templeResult(Visit& v);
 TownStep uncurseChoice(Visit& v);
 TownStep uncurseList(Visit& v);
+
+TownStep castleArrival(Visit& v);
+TownStep questGift(Visit& v);
+TownStep greeting(Visit& v);
+TownStep castleChoice(Visit& v);
+TownStep judge(Visit& v);
+TownStep levelUp(Visit& v);
+TownStep abilities(Visit& v);
+TownStep bonusPoints(Visit& v);
+TownStep drift(Visit& v);
+TownStep driftRetire(Visit& v);
+TownStep spellStep(Visit& v);
+TownStep shortfall(Visit& v);
+TownStep question(Visit& v);
 
 TownStep innEntrance(Visit& v);
 TownStep innRooms(Visit& v);

@@ -141,9 +141,10 @@ TrainStep menuWait(Train& tr) {
   if (key == "0") return TrainStep::Finished;
   if ((key == "2" || key == "4") && rosterEmpty(t)) return TrainStep::MenuWait;
   if (key == "2") return TrainStep::RosterList;
-  if (key == "3" || key == "4" || key == "5" || key == "6") {
-    // Built by the roster operations and the rules screen; until then
-    // each shows its name and comes back.
+  if (key == "4") return TrainStep::AskDeleteAll;
+  if (key == "5") return TrainStep::AskStartAnew;
+  if (key == "3" || key == "6") {
+    // Built by the rules screen; until then each shows its name and comes back.
     ui::showNotBuilt(tr.ctx, labelText(t, key));
     return TrainStep::Menu;
   }

@@ -14,7 +14,6 @@
 #include "training/screen_text.hpp"
 #include "training/train_steps.hpp"
 #include "ui/menu.hpp"
-#include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::training {
@@ -101,10 +100,7 @@ TrainStep rosterList(Train& tr) {
     if (n == 0) return TrainStep::Menu;
     if (adv::isFree(t, n - 1)) continue;
     tr.s.selectedRow = n - 1;
-    // The sheet and the adventurer's menu are built by the roster
-    // operations; until then the choice shows their name and comes back.
-    ui::showNotBuilt(tr.ctx, t.TermTable(terms::kAdventurer));
-    return TrainStep::RosterList;
+    return TrainStep::CharacterSheet;
   }
 }
 

@@ -21,6 +21,16 @@ TrainStep runStep(Train& tr, TrainStep step) {
     case TrainStep::HolySchool: return holySchool(tr);
     case TrainStep::MagicSchool: return magicSchool(tr);
     case TrainStep::RosterList: return rosterList(tr);
+    case TrainStep::CharacterSheet: return characterSheet(tr);
+    case TrainStep::CharacterMenu: return characterMenu(tr);
+    case TrainStep::Rename: return rename(tr);
+    case TrainStep::InDungeon: return inDungeon(tr);
+    case TrainStep::ClassChange: return changeClass(tr);
+    case TrainStep::DeleteOne: return deleteOne(tr);
+    case TrainStep::Reorder: return reorder(tr);
+    case TrainStep::AskDeleteAll: return askDeleteAll(tr);
+    case TrainStep::AskStartAnew: return askStartAnew(tr);
+    case TrainStep::ClearRoster: return clearRosterStep(tr);
     case TrainStep::Finished: break;
   }
   return TrainStep::Finished;
@@ -28,10 +38,10 @@ TrainStep runStep(Train& tr, TrainStep step) {
 
 }  // namespace
 
-TrainOutcome train(Context& ctx) {
+TrainOutcome train(Context& ctx, const Handovers& handovers) {
   // The training grounds open no file and no picture: no step resumes
   // after an error, so every error goes on to the caller's handler.
-  Train tr{ctx, {}};
+  Train tr{ctx, handovers, {}};
   drive(TrainStep::Menu, TrainStep::Finished,
         [&](TrainStep step) { return atSite(static_cast<int>(step), [&] { return runStep(tr, step); }); });
   return TrainOutcome::BackToTown;

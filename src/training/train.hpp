@@ -1,10 +1,11 @@
 /// The training grounds, entered from the town hub's guild entry: the
 /// guild's menu, the creation of a new adventurer from its record to its
-/// first spells, and the roster list. They work on the tables in memory
+/// first spells, and the roster with its operations. They work on the tables in memory
 /// alone; the town's next save point writes what they changed.
 #pragma once
 
 #include "core/context.hpp"
+#include "training/handovers.hpp"
 
 namespace tarno::training {
 
@@ -13,7 +14,8 @@ enum class TrainOutcome {
   BackToTown,  ///< the menu's entry 0; the hub draws the town anew
 };
 
-/// Runs the training grounds from their menu until the menu's entry 0.
-TrainOutcome train(Context& ctx);
+/// Runs the training grounds from their menu until the menu's entry 0;
+/// the sheet of a chosen adventurer through `handovers`.
+TrainOutcome train(Context& ctx, const Handovers& handovers);
 
 }  // namespace tarno::training

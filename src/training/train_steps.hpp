@@ -7,6 +7,7 @@
 #include "core/context.hpp"
 #include "core/site_ranges.hpp"
 #include "training/creation_rules.hpp"
+#include "training/handovers.hpp"
 
 namespace tarno::training {
 
@@ -24,6 +25,16 @@ enum class TrainStep {
   HolySchool,   ///< the holy school and the first holy spells
   MagicSchool,  ///< the magic school and the first magic spells
   RosterList,   ///< the list of the adventurers in use
+  CharacterSheet,  ///< the chosen adventurer's sheet, then its menu
+  CharacterMenu,   ///< the adventurer's menu under the sheet
+  Rename,
+  InDungeon,     ///< the refusal of a change while the adventurer is in the dungeon
+  ClassChange,
+  DeleteOne,
+  Reorder,
+  AskDeleteAll,
+  AskStartAnew,
+  ClearRoster,   ///< every row and the party emptied
   Finished,
 };
 static_assert(sites::keepsTo(sites::kTrainingGrounds, TrainStep::Menu, TrainStep::Finished),
@@ -49,6 +60,7 @@ struct TrainState {
 /// What every step works with.
 struct Train {
   Context& ctx;
+  const Handovers& handovers;
   TrainState s;
 };
 
@@ -65,6 +77,16 @@ TrainStep chooseClass(Train& tr);
 TrainStep holySchool(Train& tr);
 TrainStep magicSchool(Train& tr);
 TrainStep rosterList(Train& tr);
+TrainStep characterSheet(Train& tr);
+TrainStep characterMenu(Train& tr);
+TrainStep rename(Train& tr);
+TrainStep inDungeon(Train& tr);
+TrainStep changeClass(Train& tr);
+TrainStep deleteOne(Train& tr);
+TrainStep reorder(Train& tr);
+TrainStep askDeleteAll(Train& tr);
+TrainStep askStartAnew(Train& tr);
+TrainStep clearRosterStep(Train& tr);
 
 /// Ends a creation before its class is taken: the row is freed again and
 /// the menu follows.

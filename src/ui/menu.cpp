@@ -21,6 +21,7 @@ void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries) {
       screen.setColour(e.enabled ? kOfferedKeyColour : kRefusedKeyColour);
       printAt(screen, e.gridKey->column, e.gridKey->row, e.area.key);
     }
+    if (e.label.empty()) continue;  // another entry's label names it
     if (const std::optional<GraphicLabel>& g = e.graphic) {
       if (g->keyShown) screen.graphicText(g->keyX, g->keyY, g->keyText.empty() ? e.area.key : g->keyText, colour);
       const int down = g->downMagnification == 0 ? g->magnification : g->downMagnification;

@@ -35,7 +35,7 @@ struct MenuEntry {
   int left, top, right, bottom;  ///< the button's outline; the fill is one pixel inside
   ClickArea area;                ///< the pixels a click on it may hit (edges included) and its key
   int column = 0, row = 0;       ///< where the label stands on the text grid
-  std::string label;             ///< CP932
+  std::string label;             ///< CP932; empty where another entry's label names this one too
   int colour = 6;                ///< the label's text colour
   /// An entry that is not offered has no button and its label in
   /// `refusedColour`. It is still hit-tested: whether it is refused is the

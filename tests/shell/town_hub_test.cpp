@@ -36,7 +36,7 @@ struct TownRig : test::PartyRig {
   /// Runs the hub; the step it leaves for, or Ended when the script ran out.
   Step hub() {
     try {
-      return townHub(ctx, state, handovers.town);
+      return townHub(ctx, state, handovers.town, handovers.training);
     } catch (const ProgramEnd&) {
       return Step::Ended;
     }
@@ -132,23 +132,6 @@ TEST(TownHub, EntryClicksAndKeysLeadWhereTheyShould) {
   }
 }
 
-TEST(TownHub, UnbuiltPlacesShowTheirNameAndComeBackOnZero) {
-  struct Case {
-    Script script;
-    std::string name;
-  };
-  std::vector<Case> cases;
-  cases.push_back({Script().key("5"), "宮殿"});
-  for (Case& c : cases) {
-    TownRig r(std::move(c.script), 2, 1);
-    EXPECT_EQ(r.hub(), Step::Ended);
-    EXPECT_NE(r.row(10).find(c.name), std::string::npos) << c.name;
-  }
-  TownRig back(Script().key("5").key("0"), 2, 1);
-  back.hub();
-  EXPECT_NE(back.row(2).find("どこへ行きますか ?"), std::string::npos);
-}
-
 TEST(TownHub, TheGuildEntryOpensTheTrainingGroundsWithTheirMusicAndTheirWayBack) {
   TownRig inside(Script().click(313, 80), 2, 1);
   inside.touch("1-CITY.MID");
@@ -173,9 +156,12 @@ TEST(TownHub, TheFacilitiesAreHandedOverAndLeadBackToTheTown) {
     std::string key;
     std::string music;
   };
-  const std::vector<Case> cases{{"1", "-PUB."}, {"2", "-SHOP."}, {"3", "-HOTEL."}, {"4", "-GOD."}};
+  const std::vector<Case> cases{{"1", "-PUB."}, {"2", "-SHOP."}, {"3", "-HOTEL."}, {"4", "-GOD."}, {"5", "-CASTLE."}};
   for (const Case& c : cases) {
-    TownRig r(Script().key(c.key).key("0"), 2, 1);
+    Script script = Script().key(c.key);
+    // The castle greets first: a key, then NO after the judgement of a party of one.
+    if (c.key == "5") script.key("x");
+    TownRig r(std::move(script.key("0")), 2, 1);
     r.touch("1-CITY.MID");
     EXPECT_EQ(r.hub(), Step::Ended);
     const std::vector<std::string> log = r.mediaLog();

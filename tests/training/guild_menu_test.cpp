@@ -22,8 +22,8 @@ std::string reached(GuildRig& r, bool returned) {
   if (r.rowHas(9, "性格は何にしますか")) return "provisional name";
   if (r.rowHas(0, "キャラクター名")) return "roster list";
   if (r.rowHas(10, "経験値を見る")) return "experience table";
-  if (r.rowHas(10, "すべて削除する")) return "delete all";
-  if (r.rowHas(10, "新規に始める")) return "start anew";
+  if (r.rowHas(11, "全員削除してよろしいですか")) return "delete all";
+  if (r.rowHas(11, "すべて更新してよろしいですか")) return "start anew";
   if (r.rowHas(10, "基本設定データ")) return "rules";
   if (r.rowHas(4, "これ以上つくれません")) return "full";
   return "menu";

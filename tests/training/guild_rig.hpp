@@ -27,14 +27,20 @@ struct GuildRig {
     ui::armClickHandler(ctx);
     data::setBuiltinWords(t);
     data::defaults::setHandMade(t, 10);
+    handovers.sheet = [this](Context&, int row) {
+      screen().clear();
+      sheets.push_back(row);
+    };
   }
 
-  /// Fills rows 0 to n - 1 with fit adventurers in the town.
+  /// Fills rows 0 to n - 1 with fit fighters of level 1 in the town, every
+  /// ability 10.
   void fillRoster(int n) {
     for (int row = 0; row < n; ++row) {
       data::adventurers::resetForCreation(t, row);
       data::adventurers::setName(t, row, "A" + std::to_string(row));
       data::adventurers::setLevel(t, row, 1);
+      for (int a = 1; a <= data::kAbilityCount; ++a) data::adventurers::setAbility(t, row, a, 10);
     }
   }
 
@@ -42,7 +48,7 @@ struct GuildRig {
   /// script ran out inside them.
   bool train() {
     try {
-      return training::train(ctx) == TrainOutcome::BackToTown;
+      return training::train(ctx, handovers) == TrainOutcome::BackToTown;
     } catch (const platform::ProgramEnd&) {
       return false;
     }
@@ -65,6 +71,8 @@ struct GuildRig {
   data::Tables& t = *tables;
   Random random{1};
   Context ctx{rig.platform, t, random};
+  Handovers handovers;
+  std::vector<int> sheets;  ///< the rows whose sheet was drawn, in order
 };
 
 }  // namespace tarno::training::test

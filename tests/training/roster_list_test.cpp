@@ -35,7 +35,7 @@ TEST(RosterList, TheConditionWordByTheFirstRuleThatHolds) {
 
 /// Where an input on the list of three adventurers leads.
 std::string reached(GuildRig& r) {
-  if (r.rowHas(10, "キャラクター") && !r.rowHas(0, "キャラクター名")) return "sheet";
+  if (!r.sheets.empty()) return "sheet";
   if (r.rowHas(0, "キャラクター名")) return "list";
   return "menu";
 }
@@ -63,10 +63,11 @@ TEST(RosterList, RowKeysAndClicksChooseOnlyTheRowsInUse) {
   EXPECT_EQ(reached(full), "sheet") << "k is row 19";
 }
 
-TEST(RosterList, TheSheetsStandInComesBackToTheList) {
+TEST(RosterList, TheMenusZeroComesBackToTheList) {
   GuildRig r(Script::parse("key 2\nkey 1\nkey 0\n"));
   r.fillRoster(1);
   r.train();
+  EXPECT_EQ(r.sheets, std::vector<int>{0});
   EXPECT_TRUE(r.textAt(1, 0, "キャラクター名"));
   EXPECT_TRUE(r.textAt(2, 1, "A0"));
 }

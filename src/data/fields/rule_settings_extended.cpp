@@ -25,7 +25,12 @@ void setStartingGoldSpread(Tables& t, int v) { setPair(t, kStartingGoldCell, 0, 
 int startingGoldLeast(const Tables& t) { return from(t, kStartingGoldCell, 2); }
 void setStartingGoldLeast(Tables& t, int v) { setFrom(t, kStartingGoldCell, 2, v); }
 
-int classChangeYears(const Tables& t) { return digit(t, kClassChangeDispelDisarmCell, 0); }
+int classChangeYears(const Tables& t) {
+  // The last two digits read 10 are ten years; otherwise the units digit alone.
+  constexpr int kTenYears = 10;
+  const int lastTwo = digit(t, kClassChangeDispelDisarmCell, 1) * 10 + digit(t, kClassChangeDispelDisarmCell, 0);
+  return lastTwo == kTenYears ? kTenYears : digit(t, kClassChangeDispelDisarmCell, 0);
+}
 void setClassChangeYears(Tables& t, int years) { setDigit(t, kClassChangeDispelDisarmCell, 0, years); }
 int undeadDispellers(const Tables& t) { return digit(t, kClassChangeDispelDisarmCell, 1); }
 void setUndeadDispellers(Tables& t, int choice) { setDigit(t, kClassChangeDispelDisarmCell, 1, choice); }

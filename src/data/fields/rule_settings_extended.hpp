@@ -66,7 +66,8 @@ void setStartingGoldSpread(Tables& t, int v);
 int startingGoldLeast(const Tables& t);
 void setStartingGoldLeast(Tables& t, int v);
 
-/// Cell 63 digit 0: years added to the age at a class change, 0-9.
+/// Cell 63 digit 0: years added to the age at a class change, 0-9; the last
+/// two digits 10 read as ten years.
 int classChangeYears(const Tables& t);
 void setClassChangeYears(Tables& t, int years);
 /// Cell 63 digit 1, choice: who may dispel undead monsters.
