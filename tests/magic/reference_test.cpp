@@ -245,7 +245,9 @@ TEST(SpellReference, PagesOfTwentyEachClosedByAWait) {
     for (int k = 0; k < c.keysAfterTheChoice; ++k) script.key("x");
     ReferenceRun run(std::move(script), c.listed, false);
     EXPECT_EQ(run.where(), c.where) << c.what;
-    if (c.row > 0) EXPECT_TRUE(run.textAt(0, c.row, c.text)) << c.what;
+    if (c.row > 0) {
+      EXPECT_TRUE(run.textAt(0, c.row, c.text)) << c.what;
+    }
   }
 }
 
