@@ -6,6 +6,7 @@
 #include "battle/attack.hpp"
 #include "battle/command_menu.hpp"
 #include "battle/dispel.hpp"
+#include "battle/party_spells.hpp"
 #include "character/weapon_change.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/line_format.hpp"
@@ -25,19 +26,20 @@ void showCountdown(Context& ctx, int value) {
   ui::printAt(screen, 60, 6, data::printedNumber(value / 3));
 }
 
-void partyTurn(Context& ctx, BattleState& state, int slotRow) {
+void partyTurn(Context& ctx, BattleState& state, const BattleSides& sides, int slotRow) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   for (int row = 7; row <= 15; ++row) ui::printAt(screen, 12, row, std::string(56, ' '));
   switch (num::mod(ba::slotValue(t, slotRow, ba::slot::kCommand), 10)) {
     case command::kFight: attack(ctx, state, slotRow); break;
     case command::kTurning: dispel(ctx, slotRow); break;
+    case command::kSpell: castMemberSpell(ctx, sides.spells, slotRow); break;
     case command::kChangeWeapon:
       character::changeWeapon(ctx, shell::party::memberRow(t, slotRow + 1));
       ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
       break;
-    // Spells and items cannot be chosen until the spellbook exists; such a
-    // command acts no further.
+    // Items cannot be chosen until the item choice exists; such a command
+    // acts no further.
     default: ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone); break;
   }
 }
@@ -58,7 +60,10 @@ void runActionPhase(Context& ctx, BattleState& state, const BattleSides& sides) 
   while (const std::optional<Turn> turn = nextTurn(t, cursor, state.escapeFailed)) {
     if (turn->value != shown) showCountdown(ctx, shown = turn->value);
     if (turn->side == ba::kPartySide) {
-      partyTurn(ctx, state, turn->member);
+      partyTurn(ctx, state, sides, turn->member);
+      // A spell that took the party away ends the round at once: no later
+      // actor acts, and the battle takes its way out.
+      if (spellEndedBattle(t)) return;
     } else {
       sides.act(ctx, state, turn->side - 1, turn->member);
     }

@@ -7,6 +7,7 @@
 #include "battle/command_menu.hpp"
 #include "battle/escape.hpp"
 #include "battle/round_head.hpp"
+#include "battle/spell_choice.hpp"
 #include "battle/target_choice.hpp"
 #include "core/flow.hpp"
 #include "core/sjis.hpp"
@@ -115,9 +116,9 @@ struct CommandPhase {
     return CommandStep::MenuWait;
   }
 
-  /// Spells and items come with the spellbook; until then choosing them
-  /// records nothing.
-  static bool notYetBuilt(int command) { return command == command::kSpell || command == command::kItem; }
+  /// Items come with the item choice; until then choosing them records
+  /// nothing.
+  static bool notYetBuilt(int command) { return command == command::kItem; }
 
   CommandStep record(int k, Recording how) {
     if (how == Recording::kFromMenu) {
@@ -133,6 +134,7 @@ struct CommandPhase {
     if (k == command::kEscape) escapeChosen = true;
     ui::blankRows(screen(), 6, 14, 12, 56);
     if (k == command::kFight || k == command::kTurning) chooseGroup(ctx, state, slot);
+    if (k == command::kSpell && chooseSpell(ctx, state, slot) == CastingChoice::kBack) return CommandStep::Menu;
     return CommandStep::Next;
   }
 

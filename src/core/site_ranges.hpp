@@ -55,7 +55,7 @@ inline constexpr Range kBattleSteps{1401, 1449};     ///< battle/fight.hpp
 inline constexpr Range kBattleCommands{1451, 1469};  ///< battle/command_phase.hpp
 inline constexpr Range kBattleMonsters{1471, 1499};  ///< battle/monster_tactics/plans.cpp
 inline constexpr Range kBattleChest{1501, 1529};     ///< battle/chest/chest.hpp
-inline constexpr Range kBattleCasting{1531, 1569};   ///< the battle's spell casting
+inline constexpr Range kBattleCasting{1531, 1569};   ///< battle/spell_choice.hpp
 inline constexpr Range kMagicSpells{1601, 1629};     ///< the spell engine and the spellbook
 inline constexpr Range kMagicReference{1631, 1639};  ///< magic/reference.hpp
 inline constexpr Range kMagicEffects{1641, 1679};    ///< the spells' effects

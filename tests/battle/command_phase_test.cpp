@@ -60,7 +60,6 @@ TEST(CommandMenu, KeysThatDoNothingHere) {
       {"0 in slot 2", enter().key("0"), 2},
       {"a click on the back-one button in slot 1", Script{}.click(550, 260), 1},
       {"a click on the start-over button in slot 2", enter().click(60, 260), 2},
-      {"the spell entry, which waits for the spellbook", Script{}.key("2"), 1},
       {"the item entry", Script{}.key("4"), 1},
       {"the change of weapon", Script{}.key("7"), 1},
   };
@@ -71,6 +70,20 @@ TEST(CommandMenu, KeysThatDoNothingHere) {
     EXPECT_TRUE(r.at(23, 6).starts_with(c.asked == 1 ? "アレン は" : "ベル は")) << c.what;
     EXPECT_EQ(r.command(c.asked), 0) << c.what;
   }
+}
+
+TEST(CommandMenu, TheSpellEntryOpensTheSpellbookAndZeroComesBack) {
+  CommandRig listed(Script{}.key("2"));
+  listed.tables->CharacterCounters(0, 3) = 1;
+  listed.tables->ParameterBlock(data::pb::kHolySpellsInUse) = 1;
+  EXPECT_EQ(listed.commands(), std::nullopt);
+  EXPECT_TRUE(listed.at(3, 6).starts_with("どの呪文を唱えますか ?"));
+  EXPECT_EQ(listed.command(1), 2);
+  CommandRig back(Script{}.key("2").key("0"));
+  back.tables->CharacterCounters(0, 3) = 1;
+  back.tables->ParameterBlock(data::pb::kHolySpellsInUse) = 1;
+  EXPECT_EQ(back.commands(), std::nullopt);
+  EXPECT_TRUE(back.at(23, 6).starts_with("アレン は"));
 }
 
 TEST(CommandMenu, EnterFightsForAFrontMemberWithoutAskingForOneGroup) {

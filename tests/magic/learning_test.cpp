@@ -254,9 +254,13 @@ TEST(SpellLearning, TheAdventurersBranchInEachSchool) {
     const Branch holy = adventurerBranch(*tables, kRow, School::Holy);
     const Branch magic = adventurerBranch(*tables, kRow, School::Magic);
     EXPECT_EQ(holy.commonOnly, c.holy.commonOnly) << c.t << "," << c.u;
-    if (!holy.commonOnly) EXPECT_EQ(holy.branch, c.holy.branch) << c.t << "," << c.u;
+    if (!holy.commonOnly) {
+      EXPECT_EQ(holy.branch, c.holy.branch) << c.t << "," << c.u;
+    }
     EXPECT_EQ(magic.commonOnly, c.magic.commonOnly) << c.t << "," << c.u;
-    if (!magic.commonOnly) EXPECT_EQ(magic.branch, c.magic.branch) << c.t << "," << c.u;
+    if (!magic.commonOnly) {
+      EXPECT_EQ(magic.branch, c.magic.branch) << c.t << "," << c.u;
+    }
   }
 }
 

@@ -406,7 +406,7 @@ struct Chest {
       return ChestStep::Menu;
     const double draw = ctx.random.next();
     screen().setColour(6);
-    if (spellsBlockedHere(t()) || v.disarmSpell.chance < draw * 100.0) {
+    if (data::floor::spellsSealedHere(t()) || v.disarmSpell.chance < draw * 100.0) {
       say(26, 9, trapWord() + "は解除できなかった"_sj);
       ui::messageWait(ctx);
       return ChestStep::Menu;
@@ -419,7 +419,7 @@ struct Chest {
   ChestStep identifySpell() {
     if (castAtChest(v.identifySpell, "誰が判別の"_sj + term(terms::kSpell) + "を唱えますか ?"_sj, {200, 76, 626, 276}) == 0)
       return ChestStep::Menu;
-    if (spellsBlockedHere(t())) return ChestStep::Menu;
+    if (data::floor::spellsSealedHere(t())) return ChestStep::Menu;
     screen().setColour(6);
     if (ctx.random.next() * 100.0 < v.identifySpell.chance) {
       tellTruth(24);

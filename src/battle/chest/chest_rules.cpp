@@ -19,6 +19,7 @@
 #include "data/fields/spells.hpp"
 #include "data/fields/treasure.hpp"
 #include "data/parameter_block.hpp"
+#include "magic/spellbook.hpp"
 #include "shell/party/carrying.hpp"
 #include "shell/party/slots.hpp"
 
@@ -187,21 +188,7 @@ bool findChestSpell(const data::Tables& t, int effect, ChestSpell& spell) {
 
 bool canCast(const data::Tables& t, int row, const ChestSpell& spell) {
   if (!adv::canAct(t, row)) return false;
-  const int pool = spell.number > 40 ? adv::counter::kMagicPointsLeft : adv::counter::kHolyPointsLeft;
-  if (adv::spellPointsAreTotals(t)) {
-    if (adv::spellPointTotal(t, row, pool) < spell.level) return false;
-  } else if (spell.level > 9 || adv::spellLevelPoints(t, row, pool, spell.level) < 1) {
-    return false;
-  }
-  return knows(t, row, spell.number);
-}
-
-bool spellsBlockedHere(const data::Tables& t) {
-  namespace fl = data::floor;
-  const int x = data::party::x(t), y = data::party::y(t);
-  return fl::eventCode(t, x, y, fl::kFirstSetting) == fl::kAntiMagic ||
-         fl::eventCode(t, x, y, fl::kSecondSetting) == fl::kAntiMagic ||
-         num::whole(t.FloorSettings(fl::settings::kNoMagic)) == 1;
+  return magic::canPay(t, row, spell.number) && knows(t, row, spell.number);
 }
 
 std::optional<int> drawRankItem(const data::Tables& t, Random& random, int rank, int item, int monster, int floor) {

@@ -72,10 +72,6 @@ bool findChestSpell(const data::Tables& t, int effect, ChestSpell& spell);
 /// points for it, and known.
 bool canCast(const data::Tables& t, int row, const ChestSpell& spell);
 
-/// True when spells do not work at the party's square (code 5 in either
-/// setting) or anywhere on the floor.
-bool spellsBlockedHere(const data::Tables& t);
-
 /// Item k (1-4) of rank row `rank` (15-44): nothing when its chance fails or
 /// its number lies outside the item table; else the number drawn, rare items
 /// drawn again by the monster of row `monster` and the battle's `floor`.

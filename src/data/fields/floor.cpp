@@ -78,6 +78,12 @@ EventCode eventCode(const Tables& t, int x, int y, int setting) {
   return EventCode(digits::pair(get(t, x, y, eventLayer(setting)), 0));
 }
 
+bool spellsSealedHere(const Tables& t) {
+  const int x = party::x(t), y = party::y(t);
+  return eventCode(t, x, y, kFirstSetting) == kAntiMagic || eventCode(t, x, y, kSecondSetting) == kAntiMagic ||
+         num::whole(t.FloorSettings(settings::kNoMagic)) == 1;
+}
+
 int parameter(const Tables& t, int x, int y, int setting, int j) {
   return digits::from(get(t, x, y, parameterLayer(setting, j)), 2);
 }

@@ -127,6 +127,11 @@ Crossing crossing(int wall, int facing);
 EventCode eventCode(const Tables& t, int x, int y, int setting);
 /// INT(layer 4s + j ÷ 100), j 0-3.
 int parameter(const Tables& t, int x, int y, int setting, int j);
+
+/// True when spells do not work at the party's square (code 5 in either
+/// setting) or anywhere on the floor: the battle's casts and the chest's
+/// spells, and the character screen's, all ask here.
+bool spellsSealedHere(const Tables& t);
 /// Layer 4s + j becomes v × 100 + its old value MOD 100.
 void setParameter(Tables& t, int x, int y, int setting, int j, int v);
 /// Writes layer 4s whole: code + 100 × p0.

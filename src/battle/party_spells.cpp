@@ -1,0 +1,54 @@
+#include "battle/party_spells.hpp"
+
+#include "battle/command_menu.hpp"
+#include "data/fields/adventurers.hpp"
+#include "data/fields/battle_arrays.hpp"
+#include "data/fields/floor.hpp"
+#include "data/fields/spells.hpp"
+#include "data/parameter_block.hpp"
+#include "shell/party/slots.hpp"
+
+namespace tarno::battle {
+namespace {
+
+namespace ba = data::battle;
+namespace adv = data::adventurers;
+namespace pb = data::pb;
+namespace sp = data::spells;
+
+constexpr int kMemberCastInBattle = 100;
+constexpr int kLevelPaidAsCost = 1001;  ///< one level lost, and counted as paid for a spell
+
+}  // namespace
+
+bool spellEndedBattle(const data::Tables& t) {
+  const int out = num::whole(t.ParameterBlock(pb::kSpellOrItem));
+  return out == pb::way_out::kSentToTown || out == pb::way_out::kMoved;
+}
+
+void castMemberSpell(Context& ctx, const magic::Spells& spells, int slotRow) {
+  data::Tables& t = ctx.tables;
+  const int row = shell::party::memberRow(t, slotRow + 1);
+  const int spell = ba::slotValue(t, slotRow, ba::slot::kSpell);
+  t.ParameterBlock(pb::kCharacter) = row;
+  t.ParameterBlock(pb::kSpellOrItem) = spell;
+  spells.pay(ctx);
+  if (!data::floor::spellsSealedHere(t)) {
+    t.ParameterBlock(pb::kSpellOrItem) = spell + kMemberCastInBattle;
+    t.ParameterBlock(pb::kCasterAndTarget) = row * 100 + ba::slotValue(t, slotRow, ba::slot::kTarget);
+    spells.cast(ctx);
+  }
+  // A level or the spell itself is the price of a cast only under the
+  // per-level counts, where the payment took it.
+  if (!adv::spellPointsAreTotals(t)) {
+    const int code = sp::costCode(t, spell);
+    if (code % 2 == 1) {
+      ba::setSlotValue(t, slotRow, ba::slot::kPendingDrain,
+                       ba::slotValue(t, slotRow, ba::slot::kPendingDrain) + kLevelPaidAsCost);
+    }
+    if (code >= sp::kForgetSpell) adv::setKnowsSpell(t, row, spell, false);
+  }
+  if (!spellEndedBattle(t)) ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
+}
+
+}  // namespace tarno::battle

@@ -1,0 +1,102 @@
+// The spell command as a player meets it: ベル, who knows holy spell 1
+// "まもり" (the whole party's armour for one battle) with one cast, chooses
+// it after アレン guarded, in a fight with a dragon that lets the party act
+// first; each run on a freshly written scenario.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/sjis.hpp"
+#include "support/played_scenario.hpp"
+
+namespace tarno {
+namespace {
+
+using test::Report;
+using test::textAt;
+
+constexpr const char* kScenario =
+    "--floors 1 --adventurers 3 --party 3 "
+    "--set CharacterTable,0,4=999 --set CharacterTable,0,5=999 --set CharacterTable,1,4=999 "
+    "--set CharacterTable,1,5=999 --set CharacterTable,2,4=999 --set CharacterTable,2,5=999 "
+    "--set SystemSettings,1=0 --set SystemSettings,66=9100 --set SystemSettings,59=10100 --set SystemSettings,85=1 "
+    "--event 1,1,2,0,10,0 --set MonsterTable,0,14=10000 --set MonsterNames,0,0=ドラゴン "
+    "--set SpellTable,1,0=1001 --set SpellTable,1,1=1001 --set SpellTable,1,2=3 --set SpellTable,1,3=3 "
+    "--set SpellTable,1,4=2 --set SpellTable,1,5=1 --set SpellNames,1=まもり "
+    "--set CharacterTable,1,24=1 --set CharacterCounters,1,2=1 --set CharacterCounters,1,3=1 "
+    "--set CharacterCounters,1,4=0 --set CharacterCounters,1,5=0 ";
+
+/// Into the dungeon, one step north into the fight, アレン guards.
+constexpr const char* kToBell = "key 7\nkey 0\nkey 0\nkey n\nkey 8\nkey 5\n";
+
+struct Line {
+  int column, row;
+  std::string text;
+};
+
+struct Case {
+  const char* what;
+  std::string options;
+  std::string keys;  ///< at ベル's command menu
+  std::vector<Line> lines;
+  std::vector<std::string> graphicTexts = {};
+};
+
+class SpellChoiceEndToEnd : public testing::TestWithParam<Case> {};
+
+TEST_P(SpellChoiceEndToEnd, TheScreenReadsAsItShould) {
+  const Case& c = GetParam();
+  test::PlayedScenario scenario(kScenario);
+  ASSERT_EQ(scenario.write(c.options), "");
+  const Report r = scenario.play(std::string(kToBell) + c.keys);
+  for (const Line& line : c.lines) EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what;
+  for (const std::string& g : c.graphicTexts) EXPECT_TRUE(test::hasGraphicText(r, g)) << c.what << ": " << g;
+}
+
+const std::string kWaits = "--set ParameterBlock,22=10000 ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Spells, SpellChoiceEndToEnd,
+    testing::Values(
+        Case{"the list", kWaits, "key 2\n",
+             {{3, 6, "どの呪文を唱えますか ?"}, {29, 6, "緑字は呪文レベル"}, {48, 6, "0  戻る"}, {58, 6, "ＭＰ"},
+              {63, 6, "1/0/0/0/0/0/0/0/0"}, {0, 7, "1"}, {20, 7, " 1"}},
+             {"14 126 1x1 13 まもり"}},
+        Case{"the class's limit shortens the points", kWaits + "--set ClassTable,1,21=50", "key 2\n",
+             {{63, 6, "1/0/0/0/0   "}}},
+        Case{"the point system", kWaits + "--set SystemSettings,39=2", "key 2\n",
+             {{29, 6, "緑字は必要ＭＰ"}, {65, 6, " 1"}, {20, 7, " 1"}}},
+        Case{"the record", kWaits, "key 2\nkey 1\n", {{69, 17, "まもり"}, {23, 6, "カイ は どうしますか ?"}}},
+        Case{"back by key", kWaits, "key 2\nkey 0\n", {{23, 6, "ベル は どうしますか ?"}, {69, 17, "          "}}},
+        Case{"back by the button", kWaits, "key 2\nclick 420 115\n", {{23, 6, "ベル は どうしますか ?"}}},
+        Case{"not known", kWaits + "--set CharacterTable,1,24=0", "key 2\nkey 1\n",
+             {{3, 6, "どの呪文を唱えますか ?"}, {69, 17, "          "}}, {"14 126 1x1 3 まもり"}},
+        Case{"above the class's limit", kWaits + "--set SpellTable,1,1=1002 --set ClassTable,1,21=10", "key 2\nkey 1\n",
+             {{3, 6, "どの呪文を唱えますか ?"}, {69, 17, "          "}}},
+        Case{"a kind for outside battle", kWaits + "--set SpellTable,1,2=17", "key 2\nkey 1\n",
+             {{3, 6, "どの呪文を唱えますか ?"}, {69, 17, "          "}}, {"14 126 1x1 13 まもり"}},
+        Case{"the light is taken", kWaits + "--set SpellTable,1,2=16", "key 2\nkey 1\n", {{69, 17, "まもり"}}},
+        Case{"the school question", kWaits + "--set CharacterCounters,1,5=1", "key 2\n", {},
+             {"184 142 1x1 15 どちらの呪文を唱えますか ?", "158 183 1x1 13 1", "196 183 1x1 13 神聖呪文",
+              "312 183 1x1 13 2", "350 183 1x1 13 魔法呪文", "466 183 1x1 13 0", "504 183 1x1 13 戻る"}},
+        Case{"the holy school by click", kWaits + "--set CharacterCounters,1,5=1", "key 2\nclick 304 190\n",
+             {{3, 6, "どの呪文を唱えますか ?"}}, {"14 126 1x1 13 まもり"}},
+        Case{"the question's back", kWaits + "--set CharacterCounters,1,5=1", "key 2\nkey 0\n",
+             {{23, 6, "ベル は どうしますか ?"}}},
+        Case{"the cost question", kWaits + "--set SpellTable,1,0=11001", "key 2\nkey 1\n",
+             {{27, 8, "レベルが下がってもよろしいですか ?"}}, {"190 200 2x2 13 ＹＥＳ", "360 200 2x2 13 ＮＯ"}},
+        Case{"the cost question's no", kWaits + "--set SpellTable,1,0=11001", "key 2\nkey 1\nclick 315 200\n",
+             {{3, 6, "どの呪文を唱えますか ?"}}},
+        Case{"the cost question's yes", kWaits + "--set SpellTable,1,0=11001", "key 2\nkey 1\nclick 314 200\n",
+             {{69, 17, "まもり"}}},
+        Case{"forgetting", kWaits + "--set SpellTable,1,0=21001", "key 2\nkey 1\n",
+             {{27, 8, "呪文を忘れてもよろしいですか ?"}}},
+        Case{"no question under points", kWaits + "--set SpellTable,1,0=21001 --set SystemSettings,39=2",
+             "key 2\nkey 1\n", {{69, 17, "まもり"}}},
+        Case{"the cast in the action phase", kWaits, "key 2\nkey 1\nkey 5\nkey 1\nkey x\n",
+             {{24, 8, "ベル は まもり を唱えた"}, {24, 10, "パーティ は ＡＣが  2  低下した"}}}));
+
+}  // namespace
+}  // namespace tarno
