@@ -224,9 +224,6 @@ struct CastingChoiceRun {
       case CastingStep::Cost: return cost();
       case CastingStep::Record: return record();
       case CastingStep::Back: return back();
-      case CastingStep::ItemGrid:
-      case CastingStep::ItemPrompt:
-      case CastingStep::ItemWait:
       case CastingStep::Done: break;
     }
     return CastingStep::Done;

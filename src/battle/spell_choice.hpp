@@ -1,7 +1,6 @@
-/// The choices behind the battle's spell and item commands: the school and
-/// the spell from the member's spellbook, or the carried item whose spell
-/// to use, then the closing steps both share (the cost question, the record
-/// and the target). The spell is cast later, in the action phase.
+/// The choice behind the battle's spell command: the school and the spell
+/// from the member's spellbook, then the cost question, the record and the
+/// target. The spell is cast later, in the action phase.
 #pragma once
 
 #include "battle/battle_state.hpp"
@@ -16,9 +15,6 @@ enum class CastingStep {
   SpellWait,
   Cost,
   Record,
-  ItemGrid,
-  ItemPrompt,
-  ItemWait,
   Back,
   Done,
 };
@@ -32,10 +28,6 @@ enum class CastingChoice { kRecorded, kBack };
 /// The spell command for party slot `slot` (1-8), its `BattleCommand` 2
 /// already recorded.
 CastingChoice chooseSpell(Context& ctx, BattleState& state, int slot);
-
-/// The item command for party slot `slot`, its `BattleCommand` 4 already
-/// recorded; an item taken records slot × 10 + 4.
-CastingChoice chooseItem(Context& ctx, BattleState& state, int slot);
 
 /// The kinds a spell chosen from the spellbook may not have in battle: those
 /// for outside battle (above 16, and magic 16), and, until miracles are
