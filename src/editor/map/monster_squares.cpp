@@ -9,6 +9,8 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/fields/items.hpp"
+#include "data/fields/monsters.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/list_pages.hpp"
@@ -64,11 +66,11 @@ std::string currentMonster(const data::Tables& t, const MapState& state) {
   const int whole = num::whole(t.FloorMap(state.cursorX, state.cursorY, floor::eventLayer(state.editSetting)));
   const int row = floor::parameter(t, state.cursorX, state.cursorY, state.editSetting, 0);
   if (whole < 100 || row < 0 || row >= data::kMonsterCount) return {};
-  return t.MonsterNames(row, 0);
+  return t.MonsterNames(row, data::monsters::kTrueName);
 }
 
 std::string itemName(const data::Tables& t, int item) {
-  return item >= 1 && item <= data::kItemCount ? t.ItemNames(item, 0) : std::string{};
+  return item >= 1 && item <= data::kItemCount ? t.ItemNames(item, data::items::kTrueName) : std::string{};
 }
 
 /// The monster list's pages until an entry is clicked: its row.
