@@ -24,17 +24,8 @@ namespace floor = data::floor;
 constexpr int kCoordinates = 20;
 constexpr std::string_view kTownKey = "0";
 
-/// Floor f's button of the destination question: five to a row.
-ui::MenuEntry floorEntry(int f) {
-  const int k = f - 1, c = k % 5, r = k / 5;
-  const int left = 363 + 58 * c, top = 120 + 52 * r;
-  const bool digit = f <= 9;
-  return {left, top, left + 40, top + 50, {left, top, left + 40, top + 50, buttonKey(f)}, 0, 0, signedNumber(f), 13,
-          true,
-          ui::GraphicLabel{.x = (digit ? 360 : 352) + 58 * c, .y = 129 + 52 * r, .magnification = 2,
-                           .keyX = (digit ? 346 : 354) + 58 * c, .keyY = 139 + 52 * r,
-                           .keyText = digit ? signedNumber(f) : std::string(buttonKey(f))}};
-}
+/// The destination question's floor buttons.
+constexpr FloorButtonGrid kDestinationFloors{.top = 120, .pitch = 52, .height = 50, .labelDrop = 9, .keyDrop = 19};
 
 /// The town's button; its clicks reach the surface's right edge.
 ui::MenuEntry townEntry() {
@@ -44,7 +35,7 @@ ui::MenuEntry townEntry() {
 
 std::vector<ui::MenuEntry> destinationEntries(int floors) {
   std::vector<ui::MenuEntry> entries;
-  for (int f = 1; f <= floors; ++f) entries.push_back(floorEntry(f));
+  for (int f = 1; f <= floors; ++f) entries.push_back(floorButton(kDestinationFloors, f));
   entries.push_back(townEntry());
   return entries;
 }

@@ -24,17 +24,8 @@ namespace floor = data::floor;
 /// below it.
 constexpr int kHighestFirstFloor = kMostFloors - 1;
 
-/// Floor n's button, in its fixed place: five to a row.
-ui::MenuEntry elevatorEntry(int n) {
-  const int i = n - 1, c = i % 5, r = i / 5;
-  const int left = 363 + 58 * c, top = 75 + 60 * r;
-  const bool digit = n <= 9;
-  return {left, top, left + 40, top + 55, {left, top, left + 40, top + 55, buttonKey(n)}, 0, 0, signedNumber(n), 13,
-          true,
-          ui::GraphicLabel{.x = 352 + 58 * c + (digit ? 8 : 0), .y = 87 + 60 * r, .magnification = 2,
-                           .keyX = (digit ? 346 : 354) + 58 * c, .keyY = 96 + 60 * r,
-                           .keyText = digit ? signedNumber(n) : std::string(buttonKey(n))}};
-}
+/// The elevator's floor buttons, each in its fixed place.
+constexpr FloorButtonGrid kElevatorFloors{.top = 75, .pitch = 60, .height = 55, .labelDrop = 12, .keyDrop = 21};
 
 /// Floors `first` to `last` shown under `prompt`; the one chosen by key or
 /// click.
@@ -42,7 +33,7 @@ int chooseFloor(Context& ctx, int first, int last, const std::string& prompt) {
   platform::Screen& screen = ctx.io.screen();
   screen.filledBox(346, 75, 639, 430, 0);
   std::vector<ui::MenuEntry> entries;
-  for (int n = first; n <= last; ++n) entries.push_back(elevatorEntry(n));
+  for (int n = first; n <= last; ++n) entries.push_back(floorButton(kElevatorFloors, n));
   ui::drawMenu(screen, entries);
   screen.setColour(7);
   ui::printAt(screen, 47, 2, prompt);

@@ -30,6 +30,15 @@ data::floor::EventCode eventCode(const Context& ctx, const MapState& state);
 std::string signedNumber(int n);
 /// The key of a floor or coordinate button: "1"-"9", then "A" upward for 10.
 std::string_view buttonKey(int n);
+/// Where a grid of floor buttons stands: five to a row, 58 pixels apart,
+/// each 40 wide; the rows from `top`, `pitch` apart, each `height` high;
+/// the number in double-size graphic text `labelDrop` below a row's top,
+/// the key `keyDrop` below it.
+struct FloorButtonGrid {
+  int top, pitch, height, labelDrop, keyDrop;
+};
+/// Floor `f`'s button (1 upward) in `grid`.
+ui::MenuEntry floorButton(const FloorButtonGrid& grid, int f);
 /// The value 1-35 of a button key ("1"-"9", "A"-"Z" in either case); 0 for
 /// any other key.
 int buttonValue(const std::string& key);

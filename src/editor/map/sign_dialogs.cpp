@@ -115,6 +115,17 @@ std::string_view buttonKey(int n) {
   return n >= 0 && n < static_cast<int>(kKeys.size()) ? kKeys.substr(std::size_t(n), 1) : std::string_view{};
 }
 
+ui::MenuEntry floorButton(const FloorButtonGrid& grid, int f) {
+  const int k = f - 1, c = k % 5, r = k / 5;
+  const int left = 363 + 58 * c, top = grid.top + grid.pitch * r;
+  const bool digit = f <= 9;
+  return {left, top, left + 40, top + grid.height, {left, top, left + 40, top + grid.height, buttonKey(f)}, 0, 0,
+          signedNumber(f), 13, true,
+          ui::GraphicLabel{.x = (digit ? 360 : 352) + 58 * c, .y = top + grid.labelDrop, .magnification = 2,
+                           .keyX = (digit ? 346 : 354) + 58 * c, .keyY = top + grid.keyDrop,
+                           .keyText = digit ? signedNumber(f) : std::string(buttonKey(f))}};
+}
+
 int buttonValue(const std::string& key) {
   if (key.size() != 1) return 0;
   const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
