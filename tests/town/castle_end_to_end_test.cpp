@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "support/played_scenario.hpp"
+#include "town/town_end_to_end.hpp"
 
 namespace tarno {
 namespace {
@@ -21,37 +21,21 @@ using test::hasGraphicText;
 using test::Report;
 using test::textAt;
 
-class CastleEndToEnd : public testing::Test {
+class CastleEndToEnd : public test::TownEndToEnd {
  protected:
-  void write(const std::string& options = "") {
-    ASSERT_EQ(scenario.write(options), "");
-    std::ofstream(scenario.dir() / "1-CITY.MID") << "";
-  }
+  CastleEndToEnd() : TownEndToEnd("--adventurers 2 --party 1 --floors 1 --set ParameterBlock,22=10000 --set SystemSettings,82=8 "
+      "--set CharacterTable,0,4=1 --set CharacterTable,0,5=1") {}
+  void write(const std::string& options = "") { writeWithTownMusic(options); }
   /// The town's "5", then `keys`, with the draws of `draws` when given.
   Report castle(const std::string& keys = "", const std::vector<float>& draws = {}) {
-    std::string extra = "--media-log '" + log().string() + "' --pauses '" + (scenario.dir() / "pauses.txt").string() + "'";
+    std::string extra = pausesOption();
     if (!draws.empty()) {
       std::ofstream out(scenario.dir() / "draws.txt");
       for (const float d : draws) out << d << "\n";
       extra += " --random '" + (scenario.dir() / "draws.txt").string() + "'";
     }
-    return scenario.play("key 5\n" + keys, extra);
+    return playFromTown("key 5\n" + keys, extra);
   }
-  std::filesystem::path log() const { return scenario.dir() / "media.log"; }
-  /// The screens kept at the last run's pauses.
-  std::string pauses() const {
-    std::ifstream in(scenario.dir() / "pauses.txt");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  std::vector<std::string> media() const { return test::mediaCommands(log()); }
-  bool logged(const std::string& command) const {
-    const std::vector<std::string> m = media();
-    return std::find(m.begin(), m.end(), command) != m.end();
-  }
-
-  test::PlayedScenario scenario{
-      "--adventurers 2 --party 1 --floors 1 --set ParameterBlock,22=10000 --set SystemSettings,82=8 "
-      "--set CharacterTable,0,4=1 --set CharacterTable,0,5=1"};
 };
 
 TEST_F(CastleEndToEnd, TheLordGreets) {
@@ -80,9 +64,7 @@ TEST_F(CastleEndToEnd, ALevelUpAndTheNextJudgement) {
   EXPECT_TRUE(textAt(again, 19, 9, "次のレベルになるには 経験値が  1000  不足です"));
 
   const Report town = castle("key x\nkey n\n");
-  EXPECT_EQ(media().back().substr(0, 4), "PLAY") << "the town's music again";
-  EXPECT_TRUE(logged("CLOSE MIDI1"));
-  EXPECT_TRUE(textAt(town, 31, 2, "どこへ行きますか ?"));
+  expectBackInTown(town);
 }
 
 TEST_F(CastleEndToEnd, AShortfallRefusesYes) {

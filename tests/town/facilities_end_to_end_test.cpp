@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/played_scenario.hpp"
+#include "town/town_end_to_end.hpp"
 
 namespace tarno {
 namespace {
@@ -20,22 +20,13 @@ using test::hasGraphicText;
 using test::Report;
 using test::textAt;
 
-class FacilitiesEndToEnd : public testing::Test {
+class FacilitiesEndToEnd : public test::TownEndToEnd {
  protected:
+  FacilitiesEndToEnd() : TownEndToEnd("--adventurers 4 --floors 1 --set ParameterBlock,22=10000 --set SystemSettings,11=0") {}
   void write(const std::string& options = "", int party = 2) {
-    ASSERT_EQ(scenario.write("--party " + std::to_string(party) + " " + options), "");
-    std::ofstream(scenario.dir() / "1-CITY.MID") << "";
+    writeWithTownMusic("--party " + std::to_string(party) + " " + options);
   }
-  Report play(const std::string& keys) { return scenario.play(keys, "--media-log '" + log().string() + "'"); }
-  std::filesystem::path log() const { return scenario.dir() / "media.log"; }
-  std::vector<std::string> media() const { return test::mediaCommands(log()); }
-  bool logged(const std::string& command) const {
-    const std::vector<std::string> m = media();
-    return std::find(m.begin(), m.end(), command) != m.end();
-  }
-
-  test::PlayedScenario scenario{
-      "--adventurers 4 --floors 1 --set ParameterBlock,22=10000 --set SystemSettings,11=0"};
+  Report play(const std::string& keys) { return playFromTown(keys); }
 };
 
 TEST_F(FacilitiesEndToEnd, ThePubShowsTheWaitingAndTheParty) {
@@ -55,9 +46,7 @@ TEST_F(FacilitiesEndToEnd, ThePubShowsTheWaitingAndTheParty) {
   EXPECT_TRUE(logged("PLAY MIDI1"));
 
   const Report out = play("key 1\nkey 0\n");
-  EXPECT_EQ(media().back().substr(0, 4), "PLAY") << "the town's music again";
-  EXPECT_TRUE(logged("CLOSE MIDI1"));
-  EXPECT_TRUE(textAt(out, 31, 2, "どこへ行きますか ?"));
+  expectBackInTown(out);
 }
 
 TEST_F(FacilitiesEndToEnd, AddingAndRemovingMembers) {
@@ -119,9 +108,7 @@ TEST_F(FacilitiesEndToEnd, TheInnHealsWeekByWeek) {
   EXPECT_TRUE(textAt(stayed, 25, 5, " 10 / 10"));
 
   const Report out = play("key 3\nkey 0\n");
-  EXPECT_EQ(media().back().substr(0, 4), "PLAY") << "the town's music again";
-  EXPECT_TRUE(logged("CLOSE MIDI1"));
-  EXPECT_TRUE(textAt(out, 31, 2, "どこへ行きますか ?"));
+  expectBackInTown(out);
 }
 
 TEST_F(FacilitiesEndToEnd, AnOldGuestRetiresAtTheInn) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/played_scenario.hpp"
+#include "town/town_end_to_end.hpp"
 
 namespace tarno {
 namespace {
@@ -20,32 +20,14 @@ using test::hasGraphicText;
 using test::Report;
 using test::textAt;
 
-class ShopEndToEnd : public testing::Test {
+class ShopEndToEnd : public test::TownEndToEnd {
  protected:
-  void write(const std::string& options = "") {
-    ASSERT_EQ(scenario.write(options), "");
-    std::ofstream(scenario.dir() / "1-CITY.MID") << "";
-  }
-  /// The town's "2", then `keys`.
-  Report shop(const std::string& keys = "") {
-    return scenario.play("key 2\n" + keys, "--media-log '" + log().string() + "' --pauses '" +
-                                              (scenario.dir() / "pauses.txt").string() + "'");
-  }
-  std::filesystem::path log() const { return scenario.dir() / "media.log"; }
-  /// The screens kept at the last run's pauses.
-  std::string pauses() const {
-    std::ifstream in(scenario.dir() / "pauses.txt");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  bool logged(const std::string& command) const {
-    const std::vector<std::string> m = test::mediaCommands(log());
-    return std::find(m.begin(), m.end(), command) != m.end();
-  }
-
-  test::PlayedScenario scenario{
-      "--adventurers 2 --floors 1 --set ParameterBlock,22=10000 --set SystemSettings,11=0 "
+  ShopEndToEnd() : TownEndToEnd("--adventurers 2 --floors 1 --set ParameterBlock,22=10000 --set SystemSettings,11=0 "
       "--set CharacterCounters,0,1=500 --set ItemNames,5,0=ロングソード --set ItemNames,5,1=なぞのけん "
-      "--set ItemTable,5,14=100 --set ShopStock,5=3"};
+      "--set ItemTable,5,14=100 --set ShopStock,5=3") {}
+  void write(const std::string& options = "") { writeWithTownMusic(options); }
+  /// The town's "2", then `keys`.
+  Report shop(const std::string& keys = "") { return playFromTown("key 2\n" + keys, pausesOption()); }
 };
 
 TEST_F(ShopEndToEnd, TheCounterGreetsAPartyOfOne) {

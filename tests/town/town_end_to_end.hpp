@@ -1,0 +1,56 @@
+// The town's places as a player meets them: a scenario written by the
+// fixture tool, played from the town by the headless tool, and judged by the
+// final screen, the media commands and the screens kept at pauses.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/played_scenario.hpp"
+
+namespace tarno::test {
+
+class TownEndToEnd : public testing::Test {
+ protected:
+  explicit TownEndToEnd(std::string fixtureOptions) : scenario{std::move(fixtureOptions)} {}
+
+  /// Writes the scenario with `options` beside the town's music file.
+  void writeWithTownMusic(const std::string& options) {
+    ASSERT_EQ(scenario.write(options), "");
+    std::ofstream(scenario.dir() / "1-CITY.MID") << "";
+  }
+  /// `keys` from the town, its media commands logged; `extra`: more options.
+  Report playFromTown(const std::string& keys, const std::string& extra = "") {
+    return scenario.play(keys, "--media-log '" + log().string() + "' " + extra);
+  }
+  /// The option that keeps the screens at the run's pauses.
+  std::string pausesOption() const { return "--pauses '" + (scenario.dir() / "pauses.txt").string() + "'"; }
+  /// The screens kept at the last run's pauses.
+  std::string pauses() const {
+    std::ifstream in(scenario.dir() / "pauses.txt");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::filesystem::path log() const { return scenario.dir() / "media.log"; }
+  std::vector<std::string> media() const { return mediaCommands(log()); }
+  bool logged(const std::string& command) const {
+    const std::vector<std::string> m = media();
+    return std::find(m.begin(), m.end(), command) != m.end();
+  }
+  /// The place was left: the town's music plays again and its question stands.
+  void expectBackInTown(const Report& r) const {
+    EXPECT_EQ(media().back().substr(0, 4), "PLAY") << "the town's music again";
+    EXPECT_TRUE(logged("CLOSE MIDI1"));
+    EXPECT_TRUE(textAt(r, 31, 2, "どこへ行きますか ?"));
+  }
+
+  PlayedScenario scenario;
+};
+
+}  // namespace tarno::test
