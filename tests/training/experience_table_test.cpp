@@ -103,28 +103,30 @@ TEST(ExperienceTable, WritesTheIncrementInEveryWidth) {
   }
 }
 
-TEST(ExperienceTable, ANeedFromAThousandMillionOnIsNotShown) {
-  const auto r = onTable({0}, 0, [](data::Tables& t) {
-    t.ClassTable(0, classes::kExperienceField) = 120;
-    classes::setLevelCoefficient(t, 0, 2.5);
-    t.SystemSettings(58) = 19;
-  });
-  EXPECT_TRUE(r->textAt(8, 19, "698565625"));
-  EXPECT_TRUE(r->textAt(8, 20, "表示不能"));
-  EXPECT_TRUE(r->textAt(0, 21, "21以降 +% 1047848437"));
-  EXPECT_TRUE(r->textAt(14, 22, " 20"));
-}
-
-TEST(ExperienceTable, ASaturatedClassShowsItsLevelsAsNotShownAndTwentyAsItsHighest) {
-  const auto r = onTable({0}, 0, [](data::Tables& t) {
-    t.ClassTable(0, classes::kExperienceField) = 5000;
-    classes::setLevelCoefficient(t, 0, 3);
-    t.SystemSettings(58) = 19;
-  });
-  EXPECT_TRUE(r->textAt(8, 18, "表示不能"));
-  EXPECT_TRUE(r->textAt(8, 20, "表示不能"));
-  EXPECT_TRUE(r->textAt(0, 21, "21以降         +0"));
-  EXPECT_TRUE(r->textAt(14, 22, " 20"));
+TEST(ExperienceTable, ShowsTheNeedsBeyondTheColumnAsNotShownAndTwentyAsTheHighestLevel) {
+  struct Case {
+    double base;
+    double factor;
+    struct Text {
+      int column, row;
+      const char* text;
+    };
+    std::vector<Text> texts;
+  };
+  const std::vector<Case> cases{
+      {120, 2.5, {{8, 19, "698565625"}, {8, 20, "表示不能"}, {0, 21, "21以降 +% 1047848437"}}},
+      // Saturated from level 18: the increment is what the saturated needs leave.
+      {5000, 3, {{8, 18, "表示不能"}, {8, 20, "表示不能"}, {0, 21, "21以降         +0"}}},
+  };
+  for (const Case& c : cases) {
+    const auto r = onTable({0}, 0, [&](data::Tables& t) {
+      t.ClassTable(0, classes::kExperienceField) = c.base;
+      classes::setLevelCoefficient(t, 0, c.factor);
+      t.SystemSettings(58) = 19;
+    });
+    for (const auto& [column, row, text] : c.texts) EXPECT_TRUE(r->textAt(column, row, text)) << text;
+    EXPECT_TRUE(r->textAt(14, 22, " 20")) << c.base;
+  }
 }
 
 TEST(ExperienceTable, CutsANameToEightBytesWithoutSplittingACharacter) {

@@ -8,23 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/sjis.hpp"
 #include "support/played_scenario.hpp"
 
 namespace tarno {
 namespace {
 
 using test::Report;
+using test::standsAt;
 using test::textAt;
-
-/// `utf8` stands at (column, row), whatever stands before it (a header's
-/// character under a renamed title, the increment row's sign).
-testing::AssertionResult standsAt(const Report& report, int column, int row, const std::string& utf8) {
-  const std::string line = report.rows.at(row) + std::string(80, ' ');
-  if (line.compare(column, sjis::fromUtf8(utf8).size(), sjis::fromUtf8(utf8)) == 0) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "row " << row << ": \"" << sjis::toUtf8(report.rows.at(row)) << "\" has not \""
-                                     << utf8 << "\" at column " << column;
-}
 
 /// A text expected from (column, row) on.
 struct Placed {

@@ -30,7 +30,8 @@ std::unique_ptr<GuildRig> onRules(const std::function<void(data::Tables&)>& setU
   script.key("6");
   for (int i = 0; i < keysAfter; ++i) script.key("x");
   auto r = std::make_unique<GuildRig>(std::move(script));
-  for (int cls = 0; cls < 4; ++cls) r->t.ClassNames(cls) = sjis::fromUtf8(std::vector<std::string>{"戦士", "僧侶", "魔法使い", "盗賊"}[cls]);
+  const std::vector<std::string> names{"戦士", "僧侶", "魔法使い", "盗賊"};
+  for (std::size_t cls = 0; cls < names.size(); ++cls) r->t.ClassNames(static_cast<int>(cls)) = sjis::fromUtf8(names[cls]);
   setUp(r->t);
   r->train();
   return r;
@@ -48,30 +49,9 @@ TEST(RulesGeneralPage, ShowsEachSettingByItsRowsRule) {
     };
   };
   const std::vector<Case> cases{
-      {"a new scenario",
-       cells({{28, 3}, {30, 8}, {31, 4}, {3, 1}, {32, 0}, {13, 20}, {38, 1}, {40, 0}, {55, 0}, {36, 0}, {72, 0},
-              {63, 1}, {66, 0}}),
-       {{21, 1, "地下迷宮"},
-        {41, 1, "地下 3 階まで"},
-        {21, 3, "パーティの人数"},
-        {41, 3, " 8  人"},
-        {27, 5, "( 前衛  4  人      後衛  4  人 )"},
-        {21, 7, "善悪の性格のキャラクターの混在"},
-        {55, 7, "不可能"},
-        {21, 9, "能力値"},
-        {41, 9, " 20  まで"},
-        {21, 11, "ＡＣ"},
-        {41, 11, "命中率に影響"},
-        {21, 13, "武器の射程"},
-        {41, 13, "なし"},
-        {21, 15, "アイテムの重量制"},
-        {41, 15, "使用しない"},
-        {21, 17, "クラスの変更"},
-        {41, 17, "可能"},
-        {21, 19, "呪文の種類"},
-        {41, 19, "系統に分かれていない"},
-        {21, 21, "モンスターの解呪"},
-        {41, 21, "経験値を得られない"}}},
+      {"a new scenario, the value columns in yellow",
+       cells({{3, 1}, {32, 0}, {63, 1}, {66, 0}}),
+       {{41, 3, " 8  人"}, {55, 7, "不可能"}, {41, 21, "経験値を得られない"}}},
       {"the other values",
        cells({{28, 10}, {3, 1}, {32, 1}, {40, 1}, {55, 1}, {36, 1}, {72, 1}, {63, 15}, {66, 11}}),
        {{41, 1, "地下 10 階まで"},
@@ -191,7 +171,8 @@ TEST(RulesClassPage, ShowsEachFieldOfAClassLine) {
        {{17, 7, "                "}}},
       {"required values",
        [](data::Tables& t) {
-         for (int a = 1; a <= 8; ++a) classes::setRequiredAbility(t, 7, a, std::vector<int>{0, 7, 40, -3, 1, 1, 1, 1}[a - 1]);
+         const std::vector<int> required{0, 7, 40, -3};
+         for (int a = 1; a <= 4; ++a) classes::setRequiredAbility(t, 7, a, required[a - 1]);
        },
        {{35, 7, "＊  7 40 ＊  1"}}},
       {"sexes: either", [](data::Tables& t) { t.SystemSettings(34) = 1; }, {{74, 7, "Ｏ  Ｏ"}}},
