@@ -8,6 +8,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
+#include "data/fields/spells.hpp"
 #include "shell/party/carrying.hpp"
 #include "shell/party/item_list.hpp"
 #include "ui/screen_parts.hpp"
@@ -78,7 +79,7 @@ ItemUse itemUse(const data::Tables& t, int row, int slot) {
   if (!items::worksWhenCarried(t, item, items::kSpellOnUse) && !worn && !items::isBelonging(t, item)) {
     return {ItemUse::Verdict::kNotEquipped};
   }
-  if (t.SpellTable(spell, 0) == 0 || awaitsMiracles(t, spell)) return {ItemUse::Verdict::kNoSpell};
+  if (t.SpellTable(spell, data::spells::field::kUseAndLearning) == 0 || awaitsMiracles(t, spell)) return {ItemUse::Verdict::kNoSpell};
   return {ItemUse::Verdict::kAccepted, spell};
 }
 
