@@ -5,7 +5,6 @@
 // the caster, one member or everyone, in any condition; nothing resists.
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "core/numbers.hpp"
@@ -16,8 +15,8 @@
 #include "data/fields/terms.hpp"
 #include "magic/effects/handlers.hpp"
 #include "magic/message_area.hpp"
+#include "magic/targets.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::magic::effects {
@@ -32,17 +31,6 @@ constexpr int kAbilities = 8;
 constexpr int kAgility = 5;
 constexpr int kDexterity = 6;  // stands in for agility while agility is switched off
 constexpr int kMostWard = 100;
-
-/// Each member in the cast's reach, by its party slot (from 1) and row.
-void forEachBlessed(Context& ctx, const Cast& cast, const std::function<void(int slot, int row)>& bless) {
-  const int reach = scope(ctx.tables, cast);
-  const int members = shell::party::memberCount(ctx.tables);
-  for (int slot = 1; slot <= members; ++slot) {
-    const int row = shell::party::memberRow(ctx.tables, slot);
-    if (reach < kEveryone && row != cast.target) continue;
-    bless(slot, row);
-  }
-}
 
 void add(data::Tables& t, int slot, int field, int n) { t.PartySlotStats(slot - 1, field) = t.PartySlotStats(slot - 1, field) + n; }
 
@@ -68,7 +56,7 @@ void raisePartyAbility(Context& ctx, const Cast& cast) {
   // A hand-edited ability outside 1-8 names no battle value to raise.
   if (a < 1 || a > kAbilities) return;
   const int partner = a % 2 == 1 ? a + 1 : a - 1;
-  forEachBlessed(ctx, cast, [&](int slot, int row) {
+  forEachMemberInReach(ctx, cast, [&](int slot, int row) {
     raiseAbilityValue(t, slot, a, n);
     if (a == kAgility || (a == kDexterity && !settings::abilityUsed(t, kAgility)))
       ba::setPartyInitiative(t, slot - 1, ba::partyInitiative(t, slot - 1) + 2 * n);
@@ -83,7 +71,7 @@ void raisePartyAbility(Context& ctx, const Cast& cast) {
 
 void raiseHitRate(Context& ctx, const Cast& cast) {
   const int n = amount(ctx.tables, cast);
-  forEachBlessed(ctx, cast, [&](int slot, int row) {
+  forEachMemberInReach(ctx, cast, [&](int slot, int row) {
     told(ctx, row, " は攻撃の命中率が増した"_sj);
     add(ctx.tables, slot, ba::slot::kHitBonus, n);
   });
@@ -91,7 +79,7 @@ void raiseHitRate(Context& ctx, const Cast& cast) {
 
 void strengthenWeapons(Context& ctx, const Cast& cast) {
   const int n = amount(ctx.tables, cast);
-  forEachBlessed(ctx, cast, [&](int slot, int row) {
+  forEachMemberInReach(ctx, cast, [&](int slot, int row) {
     told(ctx, row, " は攻撃"_sj + terms::term(ctx.tables, terms::kDamage) + "が増した"_sj);
     add(ctx.tables, slot, ba::slot::kDamageBonus, n);
   });
@@ -100,7 +88,7 @@ void strengthenWeapons(Context& ctx, const Cast& cast) {
 void wardAgainstSpells(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
   const int ward = data::spells::spellShield(t, cast.spell);
-  forEachBlessed(ctx, cast, [&](int slot, int row) {
+  forEachMemberInReach(ctx, cast, [&](int slot, int row) {
     told(ctx, row, " は"_sj + terms::term(t, terms::kSpell) + "への抵抗力が増した"_sj);
     const int sum = num::whole(t.PartySlotStats(slot - 1, ba::slot::kSpellResistance)) + ward;
     t.PartySlotStats(slot - 1, ba::slot::kSpellResistance) = std::min(sum, kMostWard);

@@ -19,6 +19,7 @@
 #include "magic/effects/recovery_rules.hpp"
 #include "magic/message_area.hpp"
 #include "magic/resistance.hpp"
+#include "magic/targets.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/waits.hpp"
@@ -124,21 +125,14 @@ void putOutTheLost(data::Tables& t) {
 
 void cureConditions(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
-  const int reach = scope(t, cast);
   const int subKind = amount(t, cast);
-  const int members = shell::party::memberCount(t);
-  for (int slot = 1; slot <= members; ++slot) {
-    const int row = shell::party::memberRow(t, slot);
-    if (reach < kEveryone && row != cast.target) continue;
+  forEachMemberInReach(ctx, cast, [&](int slot, int row) {
     blankEffectLine(ctx);
-    if (cast.inBattle() && subKind > kLastLivingCure) continue;
-    if (subKind <= kLastLivingCure && conditionOf(t, row) > kLivingAtMost) continue;
-    if (subKind == kRaiseDead || subKind == kRaiseDeadOrSoul) {
-      raise(ctx, cast, subKind, slot, row);
-    } else {
-      cureLiving(ctx, cast, subKind, row);
-    }
-  }
+    if (cast.inBattle() && subKind > kLastLivingCure) return;
+    if (subKind <= kLastLivingCure && conditionOf(t, row) > kLivingAtMost) return;
+    if (subKind == kRaiseDead || subKind == kRaiseDeadOrSoul) return raise(ctx, cast, subKind, slot, row);
+    cureLiving(ctx, cast, subKind, row);
+  });
   putOutTheLost(t);
 }
 

@@ -8,8 +8,8 @@
 #include "magic/effects/handlers.hpp"
 #include "magic/effects/recovery_rules.hpp"
 #include "magic/message_area.hpp"
+#include "magic/targets.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::magic::effects {
@@ -19,13 +19,9 @@ namespace adv = data::adventurers;
 
 void healHitPoints(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
-  const int reach = scope(t, cast);
   const int faces = amount(t, cast);
   const int dice = extra(t, cast);
-  const int members = shell::party::memberCount(t);
-  for (int slot = 1; slot <= members; ++slot) {
-    const int row = shell::party::memberRow(t, slot);
-    if (reach < kEveryone && row != cast.target) continue;
+  forEachMemberInReach(ctx, cast, [&](int, int row) {
     const int hp = num::whole(t.CharacterTable(row, adv::field::kHitPoints));
     const int maxHp = num::whole(t.CharacterTable(row, adv::field::kMaxHitPoints));
     const int healed = healAmount(hp, maxHp, faces, dice, ctx.random);
@@ -34,7 +30,7 @@ void healHitPoints(Context& ctx, const Cast& cast) {
     ctx.io.screen().setColour(kMemberColour);
     ctx.io.screen().print(t.CharacterNames(row) + " は HP が "_sj + number(healed) + " だけ回復した"_sj);
     ui::messageWait(ctx);
-  }
+  });
 }
 
 }  // namespace tarno::magic::effects
