@@ -16,6 +16,7 @@ namespace pe = data::party::element;
 
 constexpr int kBell = 1;
 constexpr int kAllensSlot = 0;  // from 0
+constexpr int kBellsSlot = 1;
 constexpr float kLow = 0.0f;
 constexpr float kHigh = 0.99f;
 
@@ -43,6 +44,22 @@ TEST(LostLevels, TheLevelsComeBackWithTheirHpAndTheRecountsInputs) {
   EXPECT_EQ(s.t.ParameterBlock(pb::kCharacter), kBell);
   EXPECT_EQ(s.t.ParameterBlock(pb::kSpellOrItem), 7);
   EXPECT_EQ(s.t.ParameterBlock(pb::kRecountOnly), 1);
+}
+
+TEST(LostLevels, TheRecountIsTheRestoredMembersNotTheCasters) {
+  SpellRig s;
+  s.spell(kHoly, sp::holy::kRestoreLevel, 0, 0, 0);
+  ba::setSlotValue(s.t, kBellsSlot, ba::slot::kPendingDrain, 4);
+  for (int row : {kBell, 2})
+    for (int c = adv::counter::kHolyPointsLeft; c <= adv::counter::kMagicPointsMax; ++c) s.t.CharacterCounters(row, c) = 0;
+  adv::setLevel(s.t, kBell, 1);
+  s.cast(kHoly, 2 * 100 + kBell, {kHigh, kHigh, kHigh, kHigh, kHigh});
+  EXPECT_EQ(adv::level(s.t, kBell), 5);
+  EXPECT_GT(s.t.CharacterCounters(kBell, adv::counter::kHolyPointsMax), 0);
+  EXPECT_EQ(s.t.CharacterCounters(kBell, adv::counter::kHolyPointsLeft),
+            s.t.CharacterCounters(kBell, adv::counter::kHolyPointsMax));
+  for (int c = adv::counter::kHolyPointsLeft; c <= adv::counter::kMagicPointsMax; ++c)
+    EXPECT_EQ(s.t.CharacterCounters(2, c), 0) << c;
 }
 
 TEST(LostLevels, ARolledMaximumAboveTheOldGivesTheDifference) {
