@@ -88,7 +88,8 @@ void raise(Context& ctx, const Cast& cast, int subKind, int slot, int row) {
   const int v = conditionOf(t, row);
   if (subKind == kRaiseDead ? v != condition::kDead : v < condition::kDead || v > condition::kBeyondDeath) return;
   if (!beats(raiseChance(t, subKind, v, cast.caster), ctx.random.next())) return raiseFailed(ctx, row);
-  t.CharacterTable(row, adv::field::kHitPoints) = subKind == kRaiseDead ? 1.0 : t.CharacterTable(row, adv::field::kMaxHitPoints).value();
+  const double maxHp = t.CharacterTable(row, adv::field::kMaxHitPoints);
+  t.CharacterTable(row, adv::field::kHitPoints) = subKind == kRaiseDead ? 1.0 : maxHp;
   raised(ctx, cast, slot, row);
 }
 
