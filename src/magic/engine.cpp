@@ -64,7 +64,7 @@ constexpr std::array<Link, kKinds> kHolyChain{{
     {effects::takeSpells},                     // 11
     {effects::lowerSpellResistance},           // 12
     {},                                        // 13 identification
-    {},                                        // 14 return to town
+    {effects::sendPartyToTown},                // 14
     {},                                        // 15 miracle, handed over before the chain
     {},                                        // 16 light
     {},                                        // 17 trap kinds: the chest's own menu
@@ -85,7 +85,7 @@ constexpr std::array<Link, kKinds> kMagicChain{{
     {},                           // 11 abilities
     {},                           // 12 weapons
     {},                           // 13 spell shield
-    {},                           // 14 teleport
+    {effects::teleport},          // 14
     {},                           // 15 miracle, handed over before the chain
     {nullptr, false, true},       // 16 special moves: outside battle only
     {nullptr, false, true},       // 17 and above: the location, outside battle only

@@ -23,5 +23,7 @@ void removeSpecials(Context& ctx, const Cast& cast);      ///< magic 8
 void raiseEnemyArmour(Context& ctx, const Cast& cast);    ///< magic 9
 void attackSpell(Context& ctx, const Cast& cast);         ///< magic 1-4
 void changeCondition(Context& ctx, const Cast& cast);     ///< magic 7
+void sendPartyToTown(Context& ctx, const Cast& cast);     ///< holy 14
+void teleport(Context& ctx, const Cast& cast);            ///< magic 14
 
 }  // namespace tarno::magic::effects
