@@ -95,6 +95,9 @@ TEST_F(Place, ABattleLandsOnTheFirstFloorUpwardsThatTakesTheParty) {
   EXPECT_EQ(battleLandingFloor(s.t, 5), 0);
   entry::setTeleportBarred(s.t, 5, false);
   EXPECT_EQ(battleLandingFloor(s.t, 5), 5) << "the current floor first";
+  entry::setAlignmentRule(s.t, 5, 1);
+  test::adv::setAlignment(s.t, 1, 0);
+  EXPECT_EQ(battleLandingFloor(s.t, 5), 5) << "an alignment outside 1-3 is never refused";
 }
 
 TEST_F(Place, ARockSquareIsTakenOnlyOnARollOfOneOrLess) {

@@ -12,6 +12,8 @@
 #include "data/fields/encounters.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "battle/sides.hpp"
+#include "magic/spells.hpp"
 #include "platform/program_end.hpp"
 #include "../spell_rig.hpp"
 
@@ -291,6 +293,41 @@ TEST_F(Teleport, InBattleAFloorWithoutDataEndsTheRunWithThePlaceLeftSafe) {
   script().key("n");
   EXPECT_EQ(castUntilTheScriptEnds(true), platform::ProgramEnd::Why::Ended);
   EXPECT_EQ(data::party::previousPlace(s.t), (data::party::Place{2, 0, 1, 2}));
+}
+
+TEST(TeleportInAFight, AFloorWithoutDataEndsTheRunThroughTheBattle) {
+  // カイ teleports at the party's first turn from floor 2, which refuses;
+  // floor 1 has no data and the question's "n" ends the run.
+  battle::test::BattleRig r(platform::Script().key("5").key("5").key("2").key("1").key("1").key("n"));
+  data::Tables& t = *r.tables;
+  t.SystemSettings(59) = 10100;  // the party acts first
+  t.SystemSettings(85) = 1;
+  t.MonsterTable(0, 9) = 100;    // one dragon that does nothing
+  t.MonsterTable(0, 20) = 27;
+  sp::setEffectKind(t, kMagic, sp::magic::kTeleport);
+  t.SpellTable(kMagic, 0) = 1001;
+  t.SpellTable(kMagic, 1) = 1001;
+  t.SpellNames(kMagic) = "てんい"_sj;
+  adv::setKnowsSpell(t, 2, kMagic, true);
+  t.CharacterCounters(2, adv::counter::kMagicPointsLeft) = 1;
+  t.CharacterCounters(2, adv::counter::kMagicPointsMax) = 1;
+  t.CharacterCounters(2, adv::counter::kHolyPointsLeft) = 0;
+  t.CharacterCounters(2, adv::counter::kHolyPointsMax) = 0;
+  t.ParameterBlock(pb::kMagicSpellsInUse) = 1;
+  data::party::setFloor(t, 2);
+  entry::setTeleportBarred(t, 2, true);
+  t.StoredFloorSettings(0, data::floor::store::kMissingMark) = 1;
+  std::optional<platform::ProgramEnd::Why> why;
+  try {
+    r.fight(battle::battleSides(magic::spellRoutines()));
+  } catch (const platform::ProgramEnd& end) {
+    why = end.why;
+  }
+  EXPECT_EQ(why, platform::ProgramEnd::Why::Ended);
+  EXPECT_EQ(data::party::previousPlace(t), (data::party::Place{2, 0, 1, 2}));
+  bool asked = false;
+  for (int row = 0; row < 24; ++row) asked = asked || r.at(0, row).find("移動先のマップデータファイルがありません") != std::string::npos;
+  EXPECT_TRUE(asked);
 }
 
 }  // namespace
