@@ -114,6 +114,9 @@ int refusedColour(const data::Tables& t, int command) {
 /// carry their key apart from the label.
 ui::MenuEntry commandEntry(const data::Tables& t, int slot, int k, bool offered) {
   static constexpr std::array<std::string_view, 6> kKeyTexts{"", "(F)", "(S)", "(T)", "(U)", "(G)"};
+  static const std::array<std::vector<std::string_view>, 9> kOtherKeys{{
+      {}, {"f", "F"}, {"s", "S"}, {"d", "D", "t", "T"}, {"u", "U"}, {"p", "P", "g", "G"}, {"r", "R"}, {"c", "C"},
+      {"v", "V"}}};
   const int left = k <= 4 ? 180 : 340;
   const int top = 138 + 36 * ((k - 1) % 4);
   const int column = k <= 4 ? 21 : 41;
@@ -125,7 +128,8 @@ ui::MenuEntry commandEntry(const data::Tables& t, int slot, int k, bool offered)
   return ui::MenuEntry{.left = left, .top = top, .right = left + kButtonWidth, .bottom = top + kButtonHeight,
                        .area = {left, top, left + kClickWidth, top + kButtonHeight, kCommandKeys[k]},
                        .column = column, .row = row, .label = label(t, slot, k), .colour = kUsable,
-                       .enabled = offered, .refusedColour = refusedColour(t, k), .gridKey = std::move(key)};
+                       .enabled = offered, .refusedColour = refusedColour(t, k), .gridKey = std::move(key),
+                       .otherKeys = kOtherKeys[k]};
 }
 
 /// The menu for the member in `slot`, as it is drawn and hit-tested: the
@@ -136,16 +140,17 @@ std::vector<ui::MenuEntry> commandMenu(const data::Tables& t, const BattleState&
   for (int k = 1; k <= kMessageTimeEntry; ++k) menu.push_back(commandEntry(t, slot, k, usable(t, state, slot, k)));
   menu.push_back(ui::MenuEntry{.left = 500, .top = 246, .right = 607, .bottom = 276,
                                .area = {500, 246, 639, 276, kBackOneKey}, .column = 61, .row = 14,
-                               .label = "9 ひとり戻る   (B)"_sj, .undrawn = slot < 2});
+                               .label = "9 ひとり戻る   (B)"_sj, .undrawn = slot < 2, .otherKeys = {"b", "B"}});
   menu.push_back(ui::MenuEntry{.left = 20, .top = 246, .right = 127, .bottom = 276,
                                .area = {20, 246, 127, 276, kStartOverKey}, .column = 1, .row = 14,
-                               .label = "0 最初に戻る   (O)"_sj, .undrawn = slot < 3});
+                               .label = "0 最初に戻る   (O)"_sj, .undrawn = slot < 3, .otherKeys = {"o", "O"}});
   // The win's label stands one character a row down its tall button.
   static constexpr std::array<std::string_view, 7> kWinLabel{"E", "敵", "を", "全", "部", "倒", "す"};
   for (std::size_t n = 0; n < kWinLabel.size(); ++n) {
     menu.push_back(ui::MenuEntry{.left = 12, .top = 306, .right = 36, .bottom = 415,
                                  .area = {12, 306, 36, 415, kWinKey}, .column = 2, .row = 16 + static_cast<int>(n),
-                                 .label = sjis::fromUtf8(kWinLabel[n]), .hidden = !inTestPlay(t), .framed = n == 0});
+                                 .label = sjis::fromUtf8(kWinLabel[n]), .hidden = !inTestPlay(t), .framed = n == 0,
+                                 .otherKeys = {"E"}});
   }
   return menu;
 }
@@ -168,34 +173,13 @@ std::optional<MenuAnswer> clickAnswer(const data::Tables& t, std::span<const ui:
   return entryAnswer(key, slot);
 }
 
-/// The answer a key gives: the entry it names, or the default command for a
-/// key that names none (the win's outside test play).
-std::optional<MenuAnswer> keyAnswer(const data::Tables& t, int slot, std::string_view key) {
-  struct Keys {
-    std::string_view keys;
-    std::string_view entry;
-  };
-  static constexpr std::array<Keys, 11> kKeys{{
-      {"1fF", kCommandKeys[command::kFight]},
-      {"5pPgG", kCommandKeys[command::kGuard]},
-      {"2sS", kCommandKeys[command::kSpell]},
-      {"4uU", kCommandKeys[command::kItem]},
-      {"3dDtT", kCommandKeys[command::kTurning]},
-      {"6rR", kCommandKeys[command::kEscape]},
-      {"7cC", kCommandKeys[command::kChangeWeapon]},
-      {"8vV", kCommandKeys[kMessageTimeEntry]},
-      {"0oO", kStartOverKey},
-      {"eE", kWinKey},
-      {"bB9", kBackOneKey},
-  }};
-  if (key.size() == 1) {
-    for (const Keys& k : kKeys) {
-      if (k.keys.find(key[0]) == std::string_view::npos) continue;
-      if (k.entry == kWinKey && !inTestPlay(t)) break;
-      return entryAnswer(k.entry, slot);
-    }
-  }
-  return MenuAnswer{MenuAnswer::Kind::kDefaultByKey, defaultCommand(t, slot)};
+/// The answer a key gives: the entry it chooses, or the default command for
+/// a key that chooses none (the win's outside test play).
+std::optional<MenuAnswer> keyAnswer(const data::Tables& t, std::span<const ui::MenuEntry> menu, int slot,
+                                    std::string_view key) {
+  const std::string_view entry = ui::entryKeyOf(menu, key);
+  if (entry.empty()) return MenuAnswer{MenuAnswer::Kind::kDefaultByKey, defaultCommand(t, slot)};
+  return entryAnswer(entry, slot);
 }
 
 }  // namespace
@@ -227,7 +211,7 @@ MenuAnswer readCommandMenu(Context& ctx, const BattleState& state, int slot) {
   const data::Tables& t = ctx.tables;
   const std::vector<ui::MenuEntry> menu = commandMenu(t, state, slot);
   return ui::waitForMeaning(
-      ctx, [&](const std::string& key) { return keyAnswer(t, slot, key); },
+      ctx, [&](const std::string& key) { return keyAnswer(t, menu, slot, key); },
       [&](ui::Click c) { return clickAnswer(t, menu, slot, c); });
 }
 
