@@ -39,6 +39,10 @@ struct FloorButtonGrid {
 };
 /// Floor `f`'s button (1 upward) in `grid`.
 ui::MenuEntry floorButton(const FloorButtonGrid& grid, int f);
+/// A button of a grid of twenty, four to a row from (384, 125), 66 and 60
+/// pixels apart: `value` in large graphic text at place `place` (0-19), its
+/// key beside it.
+ui::MenuEntry numberButton(int place, int value);
 /// The value 1-35 of a button key ("1"-"9", "A"-"Z" in either case); 0 for
 /// any other key.
 int buttonValue(const std::string& key);
@@ -71,6 +75,12 @@ MapStep elevatorDialog(Context& ctx, MapState& state);
 MapStep monsterKind(Context& ctx, MapState& state);
 MapStep monsterPick(Context& ctx, MapState& state);
 MapStep swampDialog(Context& ctx, MapState& state);
+MapStep altarDialog(Context& ctx, MapState& state);
+MapStep itemSquareDialog(Context& ctx, MapState& state);
+MapStep fountainDialog(Context& ctx, MapState& state);
+MapStep conditionalWarpDialog(Context& ctx, MapState& state);
+MapStep messageDialog(Context& ctx, MapState& state);
+MapStep pictureDialog(Context& ctx, MapState& state);
 
 /// The floors the elevator's first grid offers: 1 to the smallest of the
 /// floor count − 1, the floor edited and 29 (none in a scenario of one

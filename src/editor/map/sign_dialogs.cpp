@@ -126,6 +126,17 @@ ui::MenuEntry floorButton(const FloorButtonGrid& grid, int f) {
                            .keyText = digit ? signedNumber(f) : std::string(buttonKey(f))}};
 }
 
+ui::MenuEntry numberButton(int place, int value) {
+  const int c = place % 4, r = place / 4;
+  const int left = 384 + 66 * c, top = 125 + 60 * r;
+  const bool digit = value < 10;
+  return {left, top, left + 50, top + 55, {left, top, left + 50, top + 55, buttonKey(value)}, 0, 0,
+          signedNumber(value), 13, true,
+          ui::GraphicLabel{.x = (digit ? 372 : 360) + 66 * c, .y = 137 + 60 * r, .magnification = 3,
+                           .keyX = (digit ? 366 : 374) + 66 * c, .keyY = 146 + 60 * r, .downMagnification = 2,
+                           .keyText = digit ? signedNumber(value) : std::string(buttonKey(value))}};
+}
+
 int buttonValue(const std::string& key) {
   if (key.size() != 1) return 0;
   const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));

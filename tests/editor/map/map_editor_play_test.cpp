@@ -273,5 +273,19 @@ TEST(MapEditorPlay, AnEventPlacedAndSavedIsReadAndMetInTheDungeon) {
   EXPECT_TRUE(textAt(s.play("key 7\nkey 0\nkey 0\nkey n\nkey 8\n"), 34, 9, "落とし穴だ !"));
 }
 
+TEST(MapEditorPlay, AMessageTypedAndSavedIsShownInTheDungeon) {
+  MapScenario s(kEventScenario);
+  const std::string placed = "key 1\nkey 2\nclick 43 350\nkey c\nkey 1\nkey 1\nline ようこそ\nkey 1\nkey 1\n";
+  const Report line = s.edit(placed);
+  EXPECT_TRUE(textAt(line, 2, 1, "ようこそ"));
+  EXPECT_TRUE(textAt(line, 31, 1, "全方向"));
+  s.edit(placed + "key q\nkey 1\n");
+  std::string text = "1 text 0 130 230 130 164 130 177 130 187";
+  for (int i = 0; i < 20; ++i) text += " 32";
+  EXPECT_TRUE(hasLine(s.floors().out, text)) << s.floors().out;
+  EXPECT_TRUE(hasLine(s.floors().out, "1 1 2 119 0 0 0 0 0 0 0")) << s.floors().out;
+  EXPECT_TRUE(textAt(s.play("key 7\nkey 0\nkey 0\nkey n\nkey 8\n"), 36, 9, "ようこそ"));
+}
+
 }  // namespace
 }  // namespace tarno::editor::map
