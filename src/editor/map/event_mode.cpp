@@ -2,7 +2,6 @@
 // a square's two settings, the kinds stored at once, and the way into each
 // kind's dialog.
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>

@@ -205,6 +205,15 @@ TEST(EventMode, TheInformationLineDescribesWhatADialogStored) {
       {Script().key("K").key("5").key("2"), 31, "迷宮表示優先時"},
       {Script().key("A").key("1").key("1"), 2, "その地点のみ"},
       {Script().key("A").key("1").key("1"), 18, "表示しない"},
+      {Script().key("N").line("0").key("3"), 2, " 0 "},
+      {Script().key("N").line("0").key("3"), 10, "重ね合わせ時も表示"},
+      {Script().key("V").line("200").key("F").key("3").key("1"), 2, " 200   (C8G.BMP)"},
+      {Script().key("V").line("200").key("F").key("3").key("1"), 20, "289X289"},
+      {Script().key("V").line("200").key("F").key("3").key("1"), 29, "西と北と東"},
+      {Script().key("J").key("4").key("K").key("0"), 2, "最高 20 レベ ル    街へ戻る"},
+      {Script().key("C").key("1").key("1").line("ようこそ").key("1").key("1"), 2, "ようこそ"},
+      {Script().key("C").key("1").key("1").line("ようこそ").key("1").key("1"), 31, "全方向"},
+      {Script().key("I").click(60, 27).key("n").key("1").line("12345"), 2, "   12345   確定名"},
   };
   for (const Case& c : cases) {
     EventRig r(c.input);

@@ -287,5 +287,18 @@ TEST(MapEditorPlay, AMessageTypedAndSavedIsShownInTheDungeon) {
   EXPECT_TRUE(textAt(s.play("key 7\nkey 0\nkey 0\nkey n\nkey 8\n"), 36, 9, "ようこそ"));
 }
 
+TEST(MapEditorPlay, ATextStoredEmptyTakesReturnAsTwentyEightBlanks) {
+  MapScenario s(std::string(kEventScenario) + " --carve map");
+  // The up stairs stand on (0, 0): the text goes into its second setting.
+  const std::string asked = "key 1\nkey 2\nclick 358 300\nkey c\nkey 1\nkey 1\n";
+  const Report hint = s.edit(asked);
+  EXPECT_TRUE(textAt(hint, 49, 17, "メッセージの内容は何ですか ?"));
+  EXPECT_FALSE(textAt(hint, 49, 20, "変更しない時は Hit Return Key"));
+  s.edit(asked + "key ENTER\nkey 1\nkey 1\nkey q\nkey 1\n");
+  std::string text = "1 text 0";
+  for (int i = 0; i < 28; ++i) text += " 32";
+  EXPECT_TRUE(hasLine(s.floors().out, text)) << s.floors().out;
+}
+
 }  // namespace
 }  // namespace tarno::editor::map
