@@ -203,8 +203,6 @@ MapStep eventWait(Context& ctx, MapState& state) {
 
 MapStep eventReturn(Context& ctx, MapState& state) {
   panelClear(ctx, state);
-  // The edited setting's letter of the square changed under the dialog.
-  cellMark(ctx, state, state.cursorX, state.cursorY);
   return MapStep::EventMode;
 }
 

@@ -12,6 +12,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
 #include "editor/map/event_dialogs.hpp"
+#include "editor/map/grid.hpp"
 #include "editor/map/steps.hpp"
 #include "event_rig.hpp"
 
@@ -97,6 +98,39 @@ TEST(EventMode, TheDownStairsAreRefusedOnTheDeepestFloor) {
   EventRig above(Script().key("d"), 3, 2);
   above.play();
   EXPECT_EQ(above.at(47, 1), "次の階ではどこへ現れますか ?");
+}
+
+TEST(EventMode, AChangedLetterShowsAloneOverTheDoorsAroundIt) {
+  // The square (0, 1) holds a monster between doors on every side.
+  const auto doors = [](data::Tables& t) {
+    t.FloorMap(0, 1, 1) = 2;
+    t.FloorMap(0, 1, 2) = 2;
+    t.FloorMap(1, 1, 1) = 2;
+    t.FloorMap(0, 2, 2) = 3;
+    t.FloorMap(0, 1, 4) = 20;
+  };
+  for (const char* keys : {"Y", "R1", "Z"}) {
+    Script script;
+    for (const char* k = keys; *k != 0; ++k) script.key(std::string(1, *k));
+    EventRig edited(script);
+    doors(*edited.tables);
+    gridDraw(edited.ctx, edited.state());
+    edited.play();
+
+    EventRig fresh{Script()};
+    doors(*fresh.tables);
+    for (int layer = 0; layer < 8; ++layer) fresh.tables->FloorMap(0, 1, layer) = edited.tables->FloorMap(0, 1, layer);
+    gridDraw(fresh.ctx, fresh.state());
+    fresh.play();
+    // The grid's pixels, below the information line and left of the panel.
+    const platform::Image& a = edited.screen().composed();
+    const platform::Image& b = fresh.screen().composed();
+    int differing = 0;
+    for (int y = 36; y < 414; ++y) {
+      for (int x = 0; x < 346; ++x) differing += a.at(x, y) != b.at(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << keys;
+  }
 }
 
 TEST(SignDialogs, TrapsSpinnersAndTheSignAheadStoreTheirCodes) {
