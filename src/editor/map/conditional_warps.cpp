@@ -49,10 +49,7 @@ Condition chooseCondition(Context& ctx, const MapState& state) {
   screen.setColour(7);
   ui::printAt(screen, 47, 2, "ワープする条件はどれにしますか ?"_sj);
   ui::drawMenu(screen, conditionEntries());
-  for (;;) {
-    const int entry = ui::keyValue(ui::waitForEntry(ctx, conditionEntries()));
-    if (entry >= 1 && entry <= kConditions) return Condition(entry);
-  }
+  return Condition(chooseEntry(ctx, conditionEntries()));
 }
 
 /// The item missing or carried, on the item pages opened at the first.

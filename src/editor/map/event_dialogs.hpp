@@ -5,6 +5,7 @@
 /// dialogs ask are calls returning their answer.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -46,6 +47,15 @@ ui::MenuEntry numberButton(int place, int value);
 /// The value 1-35 of a button key ("1"-"9", "A"-"Z" in either case); 0 for
 /// any other key.
 int buttonValue(const std::string& key);
+/// Two buttons on the panel, (left, 102)-(right, 132) and (left, 138)-(right,
+/// 168), labelled (CP932) at `column` of rows 6 and 8, keys "1" and "2"; a
+/// click in the gap between them counts for the first up to y `lastOfFirst`
+/// and for the second below it.
+std::array<ui::MenuEntry, 2> buttonPair(int left, int right, int column, int lastOfFirst, std::string first,
+                                        std::string second);
+/// The entry 1-N chosen by its key or a click on its button; anything else
+/// waits again.
+int chooseEntry(Context& ctx, std::span<const ui::MenuEntry> entries);
 /// "現在は" and the name, or "現在は未設定" for an empty one.
 std::string currentLine(const std::string& name);
 

@@ -106,14 +106,6 @@ int chooseEffect(Context& ctx, const MapState& state) {
   }
 }
 
-/// The answer 1 to `count` of a column of buttons.
-int chooseButton(Context& ctx, std::span<const ui::MenuEntry> entries) {
-  for (;;) {
-    const int answer = buttonValue(ui::waitForEntry(ctx, entries));
-    if (answer >= 1 && answer <= static_cast<int>(entries.size())) return answer;
-  }
-}
-
 /// Up, down or either way at random.
 int chooseDirection(Context& ctx, const MapState& state) {
   static constexpr std::array<const char*, 3> kLabels{"1  常に増加する", "2  常に減少する", "3  ランダムに変化する"};
@@ -123,7 +115,7 @@ int chooseDirection(Context& ctx, const MapState& state) {
   ui::printAt(screen, 47, 3, "どのように変化しますか ?"_sj);
   const std::vector<ui::MenuEntry> entries = buttonColumn(552, 47, kLabels);
   ui::drawMenu(screen, entries);
-  return chooseButton(ctx, entries);
+  return chooseEntry(ctx, entries);
 }
 
 /// Amount n's button (1-10), three to a row; the tenth is clicked only.
@@ -154,18 +146,15 @@ int chooseAmount(Context& ctx, const MapState& state) {
   }
 }
 
-/// Fixed (1) or random (2); the gap between the buttons splits at y 135.
+/// Fixed (1) or random (2).
 int chooseFixedOrRandom(Context& ctx, const MapState& state) {
-  static const std::array<ui::MenuEntry, 2> entries{{
-      {392, 102, 552, 132, {392, 102, 552, 134, "1"}, 47, 6, "1  決まった変化をする"_sj},
-      {392, 138, 552, 168, {392, 135, 552, 168, "2"}, 47, 8, "2  ランダムに変化する"_sj},
-  }};
+  static const auto entries = buttonPair(392, 552, 47, 134, "1  決まった変化をする"_sj, "2  ランダムに変化する"_sj);
   platform::Screen& screen = ctx.io.screen();
   panelClear(ctx, state);
   ui::drawMenu(screen, entries);
   screen.setColour(6);
   ui::printAt(screen, 47, 3, "どのように変化しますか ?"_sj);
-  return chooseButton(ctx, entries);
+  return chooseEntry(ctx, entries);
 }
 
 /// The fixed alignment (1 good, 2 neutral, 3 evil) or condition (1-6).
@@ -181,7 +170,7 @@ int chooseFixedState(Context& ctx, const MapState& state, int effect) {
   ui::drawMenu(screen, entries);
   screen.setColour(6);
   ui::printAt(screen, 45, 3, "どう変化しますか ?"_sj);
-  return chooseButton(ctx, entries);
+  return chooseEntry(ctx, entries);
 }
 
 /// The fixed class: its row 0-14, among the classes in use.

@@ -30,13 +30,8 @@ namespace floor = data::floor;
 
 constexpr int kLowestPrice = 1, kHighestPrice = 1000000;
 
-/// The cursed-item buttons: the gap between them belongs to the first up to
-/// y 135 and to the second from y 136.
 const std::array<ui::MenuEntry, 2>& cursedEntries() {
-  static const std::array<ui::MenuEntry, 2> entries{{
-      {232, 102, 392, 132, {232, 102, 392, 135, "1"}, 27, 6, "1  捧げられる"_sj},
-      {232, 138, 392, 168, {232, 136, 392, 168, "2"}, 27, 8, "2  捧げられない"_sj},
-  }};
+  static const auto entries = buttonPair(232, 392, 27, 135, "1  捧げられる"_sj, "2  捧げられない"_sj);
   return entries;
 }
 constexpr int kCursedRefused = 1;
@@ -72,14 +67,6 @@ const std::array<ui::MenuEntry, 3>& nameDisplayEntries() {
       nameDisplayEntry(492, 596, 467, 596, "2", "2 不確定名表示", 480),
   }};
   return entries;
-}
-
-/// The entries 1 and 2 of a question by key or click; anything else waits.
-int chooseOneOrTwo(Context& ctx, std::span<const ui::MenuEntry> entries) {
-  for (;;) {
-    const int entry = ui::keyValue(ui::waitForEntry(ctx, entries));
-    if (entry == 1 || entry == 2) return entry;
-  }
 }
 
 /// "現在は" and the item's name, or "現在は未設定" for a number no item has.
@@ -172,7 +159,7 @@ MapStep altarDialog(Context& ctx, MapState& state) {
   screen.setColour(6);
   const bool refused = floor::parameter(ctx.tables, state.cursorX, state.cursorY, state.editSetting, 3) != 0;
   ui::printAt(screen, 31, 13, refused ? "現在は捧げられない"_sj : "現在は捧げられる"_sj);
-  setParameter(ctx, state, 3, chooseOneOrTwo(ctx, cursedEntries()) == 2 ? kCursedRefused : 0);
+  setParameter(ctx, state, 3, chooseEntry(ctx, cursedEntries()) == 2 ? kCursedRefused : 0);
   return backToTheMode(ctx, state);
 }
 

@@ -29,22 +29,15 @@ constexpr int kFileEntry = data::kFloorTextCount + 1;  ///< "B", a message only
 constexpr int kLowestFile = 1, kHighestFile = 300;
 constexpr int kDisplayedWithItem = 2;
 
-/// Message (1) or question (2); the gap between the buttons splits at y 135.
+/// Message (1) or question (2).
 Kind chooseKind(Context& ctx, const MapState& state) {
-  static const std::array<ui::MenuEntry, 2> entries{{
-      {392, 102, 552, 132, {392, 102, 552, 134, "1"}, 47, 6, "1  メッセージ "_sj},
-      {392, 138, 552, 168, {392, 135, 552, 168, "2"}, 47, 8, "2  問答"_sj},
-  }};
+  static const auto entries = buttonPair(392, 552, 47, 134, "1  メッセージ "_sj, "2  問答"_sj);
   platform::Screen& screen = ctx.io.screen();
   panelClear(ctx, state);
   ui::drawMenu(screen, entries);
   screen.setColour(6);
   ui::printAt(screen, 47, 3, "どちらにしますか ?"_sj);
-  for (;;) {
-    const int entry = ui::keyValue(ui::waitForEntry(ctx, entries));
-    if (entry == 1) return Kind::Message;
-    if (entry == 2) return Kind::Question;
-  }
+  return chooseEntry(ctx, entries) == 1 ? Kind::Message : Kind::Question;
 }
 
 /// Text entry n (1-10) of the list, "B" the message file: their buttons
@@ -69,7 +62,7 @@ int chooseText(Context& ctx, const MapState& state, Kind kind, const char* quest
   ui::drawMenu(screen, entries);
   for (;;) {
     const int n = buttonValue(ui::waitForEntry(ctx, entries));
-    if (n >= 1 && n <= last) return n;
+    if (n >= 1 && n <= last) return n;  // "A" and "B" name the tenth and eleventh
   }
 }
 

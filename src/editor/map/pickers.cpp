@@ -14,6 +14,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/list_pages.hpp"
+#include "editor/map/event_dialogs.hpp"
 #include "editor/map/grid.hpp"
 #include "editor/number_picker.hpp"
 #include "platform/platform.hpp"
@@ -58,13 +59,8 @@ const std::vector<ui::MenuEntry>& facingEntries() {
   return entries;
 }
 
-/// The display condition's buttons: the gap between them belongs to the
-/// first up to y 135 and to the second from y 136.
 const std::array<ui::MenuEntry, 2>& displayEntries() {
-  static const std::array<ui::MenuEntry, 2> entries{{
-      {376, 102, 632, 132, {376, 102, 632, 135, "1"}, 45, 6, "1  常に表示する"_sj},
-      {376, 138, 632, 168, {376, 136, 632, 168, "2"}, 45, 8, "2  アイテムが有るとき表示"_sj},
-  }};
+  static const auto entries = buttonPair(376, 632, 45, 135, "1  常に表示する"_sj, "2  アイテムが有るとき表示"_sj);
   return entries;
 }
 
@@ -154,10 +150,7 @@ int askDisplayCondition(Context& ctx, const MapState& state) {
   screen.setColour(7);
   ui::printAt(screen, 47, 2, "どちらにしますか ?"_sj);
   ui::drawMenu(screen, displayEntries());
-  for (;;) {
-    const int entry = ui::keyValue(ui::waitForEntry(ctx, displayEntries()));
-    if (entry == 1 || entry == 2) return entry;
-  }
+  return chooseEntry(ctx, displayEntries());
 }
 
 int askConditionItem(Context& ctx, MapState& state) {

@@ -62,10 +62,7 @@ int askSize(Context& ctx, const MapState& state) {
   screen.setColour(7);
   ui::printAt(screen, 48, 2, "グラフィックのサイズはどれ ?"_sj);
   ui::drawMenu(screen, sizeEntries());
-  for (;;) {
-    const int size = ui::keyValue(ui::waitForEntry(ctx, sizeEntries()));
-    if (size >= 1 && size <= kSizes) return size;
-  }
+  return chooseEntry(ctx, sizeEntries());
 }
 
 }  // namespace

@@ -35,15 +35,6 @@ std::array<ui::MenuEntry, N> columnOfButtons(int top, int right, int firstRow, c
   return entries;
 }
 
-/// The entry 1-N chosen by its key or a click on its button.
-int chooseEntry(Context& ctx, std::span<const ui::MenuEntry> entries) {
-  for (;;) {
-    const std::string key = ui::waitForEntry(ctx, entries);
-    const int entry = ui::keyValue(key);
-    if (entry >= 1 && entry <= static_cast<int>(entries.size())) return entry;
-  }
-}
-
 const std::array<ui::MenuEntry, 3>& aheadEntries() {
   static const auto entries = columnOfButtons<3>(
       282, 592, 16, {"1  表示しない", "2  迷宮表示優先時のみ表示", "3  重ね合わせ時も表示する"});
@@ -56,13 +47,8 @@ const std::array<ui::MenuEntry, 4>& trapEntries() {
 }
 constexpr std::array<int, 4> kTrapCodes{floor::kPit, floor::kCaveIn, floor::kPoisonPool, floor::kPoisonMist};
 
-/// The anti-magic buttons: the gap between them belongs to the first up to
-/// y 134 and to the second from y 135.
 const std::array<ui::MenuEntry, 2>& antiMagicEntries() {
-  static const std::array<ui::MenuEntry, 2> entries{{
-      {392, 102, 568, 132, {392, 102, 568, 134, "1"}, 47, 6, "1  その地点のみ"_sj},
-      {392, 138, 568, 168, {392, 135, 568, 168, "2"}, 47, 8, "2  その階にいる間ずっと"_sj},
-  }};
+  static const auto entries = buttonPair(392, 568, 47, 134, "1  その地点のみ"_sj, "2  その階にいる間ずっと"_sj);
   return entries;
 }
 constexpr int kThisSquareOnly = 1;
@@ -143,6 +129,21 @@ int buttonValue(const std::string& key) {
   if (k >= '1' && k <= '9') return k - '0';
   if (k >= 'A' && k <= 'Z') return k - 'A' + 10;
   return 0;
+}
+
+std::array<ui::MenuEntry, 2> buttonPair(int left, int right, int column, int lastOfFirst, std::string first,
+                                        std::string second) {
+  return {{
+      {left, 102, right, 132, {left, 102, right, lastOfFirst, "1"}, column, 6, std::move(first)},
+      {left, 138, right, 168, {left, lastOfFirst + 1, right, 168, "2"}, column, 8, std::move(second)},
+  }};
+}
+
+int chooseEntry(Context& ctx, std::span<const ui::MenuEntry> entries) {
+  for (;;) {
+    const int entry = ui::keyValue(ui::waitForEntry(ctx, entries));
+    if (entry >= 1 && entry <= static_cast<int>(entries.size())) return entry;
+  }
 }
 
 std::string currentLine(const std::string& name) { return name.empty() ? "現在は未設定"_sj : "現在は"_sj + name; }

@@ -48,25 +48,18 @@ TEST(ConditionalWarps, TheItemChoiceOpensOnTheFirstPage) {
 }
 
 TEST(ConditionalWarps, TheScreensSayWhatTheyAsk) {
-  EventRig menu(Script().key("J"));
-  menu.play();
-  EXPECT_TRUE(menu.shows(47, 2, "ワープする条件はどれにしますか ?"));
-  EXPECT_TRUE(menu.shows(45, 16, "6  有料でワープ"));
-
-  EventRig fee(Script().key("J").key("6"));
-  fee.play();
-  EXPECT_EQ(fee.at(9, 7).rfind("ワープに必要な金はいくらにしますか ?", 0), 0u);
-  EXPECT_TRUE(fee.shows(21, 9, "（千単位）                   現在は  3000"));
-  EXPECT_TRUE(fee.shows(29, 8, "Input 0 - 100"));
-
-  EventRig destination(Script().key("J").key("5").key("1"));
-  destination.play();
-  EXPECT_TRUE(destination.shows(47, 1, "条件を満たさない場合は"));
-  EXPECT_TRUE(destination.shows(47, 2, "地下何階にワープしますか ?"));
-
-  EventRig group(Script().key("J").key("3"));
-  group.play();
-  EXPECT_TRUE(group.shows(47, 0, "条件を満たさない場合の"));
+  test::expectShown({
+      {Script().key("J"), 47, 2, "ワープする条件はどれにしますか ?"},
+      {Script().key("J"), 45, 16, "6  有料でワープ"},
+      {Script().key("J").key("6"), 9, 7, "ワープに必要な金はいくらにしますか ?"},
+      {Script().key("J").key("6"), 21, 9, "（千単位）                   現在は  3000"},
+      {Script().key("J").key("6"), 29, 8, "Input 0 - 100"},
+      {Script().key("J").key("4"), 47, 2, "パーティで最もレベルの高い"},
+      {Script().key("J").key("5"), 47, 4, "以下ならワープしますか ?"},
+      {Script().key("J").key("5").key("1"), 47, 1, "条件を満たさない場合は"},
+      {Script().key("J").key("5").key("1"), 47, 2, "地下何階にワープしますか ?"},
+      {Script().key("J").key("3"), 47, 0, "条件を満たさない場合の"},
+  });
 }
 
 }  // namespace

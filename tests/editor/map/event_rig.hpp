@@ -78,4 +78,20 @@ inline void expectEach(const std::vector<LayerCase>& cases) {
   }
 }
 
+/// A text a screen of the mode shows: the input from the mode's entry, and
+/// where the text stands (followed by a blank or nothing).
+struct ShownCase {
+  Script input;
+  int column, row;
+  std::string text;
+};
+
+inline void expectShown(const std::vector<ShownCase>& cases) {
+  for (const ShownCase& c : cases) {
+    EventRig r(c.input);
+    r.play();
+    EXPECT_TRUE(r.shows(c.column, c.row, c.text)) << c.text << " | " << r.at(c.column, c.row);
+  }
+}
+
 }  // namespace tarno::editor::map::test

@@ -124,10 +124,17 @@ TEST(MessageDialog, TheHintShowsForATextThatIsNotEmpty) {
   EXPECT_TRUE(list.shows(47, 2, "1  AB"));
   EXPECT_TRUE(list.shows(47, 22, "B  外部ファイル使用"));
 
-  EventRig file(Script().key("C").key("1").key("B"));
-  file.play();
-  EXPECT_TRUE(file.shows(47, 13, "何番のファイルを表示しますか ?"));
-  EXPECT_TRUE(file.shows(53, 16, "Input 1 - 300"));
+  test::expectShown({
+      {Script().key("C"), 47, 3, "どちらにしますか ?"},
+      {Script().key("C").key("1"), 47, 0, "どのメッセージを表示しますか ?"},
+      {Script().key("C").key("1").key("B"), 47, 13, "何番のファイルを表示しますか ?"},
+      {Script().key("C").key("1").key("B"), 53, 16, "Input 1 - 300"},
+      {Script().key("C").key("2").key("1").line("Q"), 47, 0, "質問の答は何番の文章にしますか ?"},
+      {Script().key("C").key("2").key("1").line("Q").key("2"), 51, 17, "文章の内容は何ですか ?"},
+      {Script().key("C").key("2").key("1").line("Q").key("2").line("A"), 47, 1, "答が正解のときのワープ先"},
+      {Script().key("C").key("2").key("1").line("Q").key("2").line("A").key("1").key("1"), 47, 1,
+       "答が違ったときのワープ先"},
+  });
 }
 
 }  // namespace

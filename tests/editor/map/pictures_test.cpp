@@ -55,15 +55,14 @@ TEST(PictureDialog, TheItemPageIsTheOneLastShown) {
 }
 
 TEST(PictureDialog, TheQuestionsOnTheScreen) {
-  EventRig number(Script().key("V"));
-  number.play();
-  EXPECT_TRUE(number.shows(45, 13, "何番のグラフィックを表示しますか ?"));
-  EXPECT_TRUE(number.shows(55, 17, "Input  1 - 200"));
-
-  EventRig size(Script().key("V").line("200").key("F"));
-  size.play();
-  EXPECT_TRUE(size.shows(48, 2, "グラフィックのサイズはどれ ?"));
-  EXPECT_TRUE(size.shows(48, 11, "4       ６３１×３９７"));
+  test::expectShown({
+      {Script().key("V"), 45, 13, "何番のグラフィックを表示しますか ?"},
+      {Script().key("V"), 55, 17, "Input  1 - 200"},
+      {Script().key("V").line("200").key("F"), 48, 2, "グラフィックのサイズはどれ ?"},
+      {Script().key("V").line("200").key("F"), 48, 11, "4       ６３１×３９７"},
+      {Script().key("V").line("200").key("F").key("3"), 47, 2, "どちらにしますか ?"},
+      {Script().key("V").line("200").key("F").key("3"), 45, 8, "2  アイテムが有るとき表示"},
+  });
 }
 
 }  // namespace
