@@ -26,20 +26,12 @@ constexpr int kConditions = 6;
 constexpr int kMostLevel = 20;
 constexpr int kMostFee = 100;  ///< thousands of gold
 
-const std::array<ui::MenuEntry, kConditions>& conditionEntries() {
-  static const std::array<ui::MenuEntry, kConditions> entries = [] {
-    static constexpr std::array<const char*, kConditions> kLabels{
-        "1  アイテムが無いとワープ",         "2  アイテムが有るとワープ",
-        "3  パーティが二人以上だとワープ",   "4  高レベル者のレベル不足でワープ",
-        "5  低レベル者のレベル不足でワープ", "6  有料でワープ"};
-    std::array<ui::MenuEntry, kConditions> e;
-    for (int i = 0; i < kConditions; ++i) {
-      const int top = 36 * i + 102;
-      e[std::size_t(i)] = {376, top, 632, top + 30, {376, top, 632, top + 30, buttonKey(i + 1)}, 45, 6 + 2 * i,
-                           sjis::fromUtf8(kLabels[std::size_t(i)])};
-    }
-    return e;
-  }();
+const std::vector<ui::MenuEntry>& conditionEntries() {
+  static constexpr std::array<const char*, kConditions> kLabels{
+      "1  アイテムが無いとワープ",         "2  アイテムが有るとワープ",
+      "3  パーティが二人以上だとワープ",   "4  高レベル者のレベル不足でワープ",
+      "5  低レベル者のレベル不足でワープ", "6  有料でワープ"};
+  static const auto entries = buttonColumn({376, 102, 632, 45, 6}, kLabels);
   return entries;
 }
 

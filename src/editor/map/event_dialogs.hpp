@@ -8,6 +8,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/context.hpp"
 #include "data/fields/floor.hpp"
@@ -47,6 +48,15 @@ ui::MenuEntry numberButton(int place, int value);
 /// The value 1-35 of a button key ("1"-"9", "A"-"Z" in either case); 0 for
 /// any other key.
 int buttonValue(const std::string& key);
+/// Where a column of buttons stands: button k (0 upward) from (left,
+/// top + 36k) to (right, top + 36k + 30), its label at `column` of row
+/// firstRow + 2k, its key "1" upward.
+struct ButtonColumn {
+  int left, top, right, column, firstRow;
+};
+/// A column of buttons labelled (UTF-8) in order.
+std::vector<ui::MenuEntry> buttonColumn(const ButtonColumn& place, std::span<const char* const> labels);
+
 /// Two buttons on the panel, (left, 102)-(right, 132) and (left, 138)-(right,
 /// 168), labelled (CP932) at `column` of rows 6 and 8, keys "1" and "2"; a
 /// click in the gap between them counts for the first up to y `lastOfFirst`

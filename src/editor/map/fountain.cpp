@@ -42,18 +42,6 @@ ui::MenuEntry rowEntry(int row, int right, std::string_view key, std::string lab
   return e;
 }
 
-/// Buttons at (392, 102 + 36k)-(right, 132 + 36k) labelled at column
-/// `column` of row 6 + 2k; a click counts on a button only.
-std::vector<ui::MenuEntry> buttonColumn(int right, int column, std::span<const char* const> labels) {
-  std::vector<ui::MenuEntry> entries;
-  for (std::size_t k = 0; k < labels.size(); ++k) {
-    const int top = 102 + 36 * static_cast<int>(k);
-    entries.push_back({392, top, right, top + 30, {392, top, right, top + 30, buttonKey(int(k) + 1)}, column,
-                       6 + 2 * static_cast<int>(k), sjis::fromUtf8(labels[k])});
-  }
-  return entries;
-}
-
 int classesInUse(const data::Tables& t) {
   int n = 0;
   for (int c = 0; c < data::kClassCount; ++c) n += data::classes::inUse(t, c) ? 1 : 0;
@@ -113,7 +101,7 @@ int chooseDirection(Context& ctx, const MapState& state) {
   panelClear(ctx, state);
   screen.setColour(6);
   ui::printAt(screen, 47, 3, "どのように変化しますか ?"_sj);
-  const std::vector<ui::MenuEntry> entries = buttonColumn(552, 47, kLabels);
+  const std::vector<ui::MenuEntry> entries = buttonColumn({392, 102, 552, 47, 6}, kLabels);
   ui::drawMenu(screen, entries);
   return chooseEntry(ctx, entries);
 }
@@ -166,7 +154,8 @@ int chooseFixedState(Context& ctx, const MapState& state, int effect) {
   platform::Screen& screen = ctx.io.screen();
   panelClear(ctx, state);
   const std::vector<ui::MenuEntry> entries =
-      effect == kAlignmentChange ? buttonColumn(488, 47, kAlignmentLabels) : buttonColumn(488, 47, kConditionLabels);
+      effect == kAlignmentChange ? buttonColumn({392, 102, 488, 47, 6}, kAlignmentLabels)
+                                   : buttonColumn({392, 102, 488, 47, 6}, kConditionLabels);
   ui::drawMenu(screen, entries);
   screen.setColour(6);
   ui::printAt(screen, 45, 3, "どう変化しますか ?"_sj);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/sjis.hpp"
 #include "data/tables.hpp"
@@ -40,18 +41,10 @@ int askPicture(Context& ctx, const MapState& state) {
   }
 }
 
-const std::array<ui::MenuEntry, kSizes>& sizeEntries() {
-  static const std::array<ui::MenuEntry, kSizes> entries = [] {
-    static constexpr std::array<const char*, kSizes> kLabels{
-        "1       １２０×１２０", "2       １４５×１４５", "3       ２８９×２８９", "4       ６３１×３９７"};
-    std::array<ui::MenuEntry, kSizes> e;
-    for (int k = 1; k <= kSizes; ++k) {
-      const int top = 36 * k + 46;
-      e[std::size_t(k - 1)] = {392, top, 632, top + 30, {392, top, 632, top + 30, buttonKey(k)}, 48, 3 + 2 * k,
-                               sjis::fromUtf8(kLabels[std::size_t(k - 1)])};
-    }
-    return e;
-  }();
+const std::vector<ui::MenuEntry>& sizeEntries() {
+  static constexpr std::array<const char*, kSizes> kLabels{
+      "1       １２０×１２０", "2       １４５×１４５", "3       ２８９×２８９", "4       ６３１×３９７"};
+  static const auto entries = buttonColumn({392, 82, 632, 48, 5}, kLabels);
   return entries;
 }
 

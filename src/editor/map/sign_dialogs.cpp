@@ -6,6 +6,7 @@
 #include <cctype>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/sjis.hpp"
 #include "data/tables.hpp"
@@ -21,28 +22,15 @@ namespace {
 using namespace tarno::literals;
 namespace floor = data::floor;
 
-/// Buttons at (392, top + 36k)-(right, top + 30 + 36k) labelled at column
-/// 47 of row firstRow + 2k, k from 0.
-template <std::size_t N>
-std::array<ui::MenuEntry, N> columnOfButtons(int top, int right, int firstRow, const std::array<const char*, N>& labels) {
-  static constexpr std::array<std::string_view, 5> kKeys{"1", "2", "3", "4", "5"};
-  std::array<ui::MenuEntry, N> entries;
-  for (std::size_t k = 0; k < N; ++k) {
-    const int y = top + 36 * static_cast<int>(k);
-    entries[k] = {392, y, right, y + 30, {392, y, right, y + 30, kKeys[k]}, 47, firstRow + 2 * static_cast<int>(k),
-                  sjis::fromUtf8(labels[k])};
-  }
+const std::vector<ui::MenuEntry>& aheadEntries() {
+  static constexpr std::array<const char*, 3> kLabels{"1  表示しない", "2  迷宮表示優先時のみ表示", "3  重ね合わせ時も表示する"};
+  static const auto entries = buttonColumn({392, 282, 592, 47, 16}, kLabels);
   return entries;
 }
 
-const std::array<ui::MenuEntry, 3>& aheadEntries() {
-  static const auto entries = columnOfButtons<3>(
-      282, 592, 16, {"1  表示しない", "2  迷宮表示優先時のみ表示", "3  重ね合わせ時も表示する"});
-  return entries;
-}
-
-const std::array<ui::MenuEntry, 4>& trapEntries() {
-  static const auto entries = columnOfButtons<4>(246, 472, 14, {"1  落とし穴", "2  落盤", "3  毒の池", "4  毒の霧"});
+const std::vector<ui::MenuEntry>& trapEntries() {
+  static constexpr std::array<const char*, 4> kLabels{"1  落とし穴", "2  落盤", "3  毒の池", "4  毒の霧"};
+  static const auto entries = buttonColumn({392, 246, 472, 47, 14}, kLabels);
   return entries;
 }
 constexpr std::array<int, 4> kTrapCodes{floor::kPit, floor::kCaveIn, floor::kPoisonPool, floor::kPoisonMist};
@@ -53,10 +41,10 @@ const std::array<ui::MenuEntry, 2>& antiMagicEntries() {
 }
 constexpr int kThisSquareOnly = 1;
 
-const std::array<ui::MenuEntry, 5>& alarmEntries() {
-  static const auto entries = columnOfButtons<5>(102, 632, 6,
-                                                 {"1  常に不意打ち", "2  透明以外は不意打ち", "3  浮遊以外は不意打ち",
-                                                  "4  透明または浮遊以外は不意打ち", "5  透明および浮遊以外は不意打ち"});
+const std::vector<ui::MenuEntry>& alarmEntries() {
+  static constexpr std::array<const char*, 5> kLabels{"1  常に不意打ち", "2  透明以外は不意打ち", "3  浮遊以外は不意打ち",
+                                                      "4  透明または浮遊以外は不意打ち", "5  透明および浮遊以外は不意打ち"};
+  static const auto entries = buttonColumn({392, 102, 632, 47, 6}, kLabels);
   return entries;
 }
 
@@ -129,6 +117,17 @@ int buttonValue(const std::string& key) {
   if (k >= '1' && k <= '9') return k - '0';
   if (k >= 'A' && k <= 'Z') return k - 'A' + 10;
   return 0;
+}
+
+std::vector<ui::MenuEntry> buttonColumn(const ButtonColumn& place, std::span<const char* const> labels) {
+  std::vector<ui::MenuEntry> entries;
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const int top = place.top + 36 * static_cast<int>(k);
+    entries.push_back({place.left, top, place.right, top + 30, {place.left, top, place.right, top + 30,
+                       buttonKey(static_cast<int>(k) + 1)}, place.column, place.firstRow + 2 * static_cast<int>(k),
+                       sjis::fromUtf8(labels[k])});
+  }
+  return entries;
 }
 
 std::array<ui::MenuEntry, 2> buttonPair(int left, int right, int column, int lastOfFirst, std::string first,
