@@ -85,8 +85,8 @@ void typeText(Context& ctx, const MapState& state, int n, int questionColumn, co
   text = floor::typedText(line);
 }
 
-/// The text digit of entry n: 1-9 for themselves, 0 for the tenth.
-int digitOfEntry(int n) { return floor::digitOfText(n - 1); }
+/// The floor text entry n (1-10) names.
+int textOfEntry(int n) { return n - 1; }
 
 /// The message file's number, 1-300, asked until one is typed in range.
 int askFile(Context& ctx, const MapState& state) {
@@ -124,7 +124,8 @@ MapStep questionAnswer(Context& ctx, MapState& state) {
   data::Tables& t = ctx.tables;
   const int x = state.cursorX, y = state.cursorY, s = state.editSetting;
   const int answer = chooseText(ctx, state, Kind::Question, "質問の答は何番の文章にしますか ?");
-  setParameter(ctx, state, 1, digitOfEntry(answer));
+  setParameter(ctx, state, 1, 0);
+  floor::setRiddleAnswerText(t, x, y, s, textOfEntry(answer));
   typeText(ctx, state, answer, 51, "文章の内容は何ですか ?");
   panelClear(ctx, state);
   screen.setColour(6);
@@ -152,11 +153,14 @@ MapStep messageDialog(Context& ctx, MapState& state) {
     return messageShown(ctx, state);
   }
   typeText(ctx, state, n, 49, "メッセージの内容は何ですか ?");
+  data::Tables& t = ctx.tables;
   if (kind == Kind::Message) {
-    placeEvent(ctx, state, floor::kMessage, digitOfEntry(n));
+    placeEvent(ctx, state, floor::kMessage);
+    floor::setMessageText(t, state.cursorX, state.cursorY, state.editSetting, textOfEntry(n));
     return messageShown(ctx, state);
   }
-  placeEvent(ctx, state, floor::kRiddle, digitOfEntry(n));
+  placeEvent(ctx, state, floor::kRiddle);
+  floor::setRiddleQuestionText(t, state.cursorX, state.cursorY, state.editSetting, textOfEntry(n));
   return questionAnswer(ctx, state);
 }
 
