@@ -115,7 +115,7 @@ std::optional<ScreenEnd> endAfterSpell(Context& ctx, int code, int kind) {
     graveMessageWait(ctx);
     return ScreenEnd::AboveSurface;
   }
-  if (code == way_out::kMoved) return ScreenEnd::Moved;
+  if (code == way_out::kMovedOutsideBattle) return ScreenEnd::Moved;
   if (partyInTown(ctx.tables)) return ScreenEnd::InTown;
   return std::nullopt;
 }

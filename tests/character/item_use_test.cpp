@@ -183,7 +183,7 @@ TEST(ItemUse, ASpellThatMovesThePartyEndsTheScreenAfterTheRoll) {
   const std::vector<Case> cases{
       {16, 8000, 101, ScreenEnd::InRock},
       {14, 9000, 0, ScreenEnd::AboveSurface},
-      {14, data::pb::way_out::kMoved, 201, ScreenEnd::Moved},
+      {14, data::pb::way_out::kMovedOutsideBattle, 201, ScreenEnd::Moved},
       {14, 0, 0, ScreenEnd::InTown},
       {16, 0, 101, std::nullopt},
   };
