@@ -1,11 +1,14 @@
 #include "battle/party_spells.hpp"
 
 #include "battle/command_menu.hpp"
+#include "core/random.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/spells.hpp"
+#include "data/fields/items.hpp"
 #include "data/parameter_block.hpp"
+#include "shell/party/broken_item.hpp"
 #include "shell/party/slots.hpp"
 
 namespace tarno::battle {
@@ -18,6 +21,20 @@ namespace sp = data::spells;
 
 constexpr int kMemberCastInBattle = 100;
 constexpr int kLevelPaidAsCost = 1001;  ///< one level lost, and counted as paid for a spell
+
+/// The effect of the member's stored spell, aimed at its stored target.
+void castStoredSpell(Context& ctx, const magic::Spells& spells, int slotRow, int row) {
+  data::Tables& t = ctx.tables;
+  t.ParameterBlock(pb::kSpellOrItem) = ba::slotValue(t, slotRow, ba::slot::kSpell) + kMemberCastInBattle;
+  t.ParameterBlock(pb::kCasterAndTarget) = row * 100 + ba::slotValue(t, slotRow, ba::slot::kTarget);
+  spells.cast(ctx);
+}
+
+/// The member's turn is over, unless the cast took the party away and the
+/// battle ends on it.
+void endTurn(data::Tables& t, int slotRow) {
+  if (!spellEndedBattle(t)) ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
+}
 
 }  // namespace
 
@@ -33,11 +50,7 @@ void castMemberSpell(Context& ctx, const magic::Spells& spells, int slotRow) {
   t.ParameterBlock(pb::kCharacter) = row;
   t.ParameterBlock(pb::kSpellOrItem) = spell;
   spells.pay(ctx);
-  if (!data::floor::spellsSealedHere(t)) {
-    t.ParameterBlock(pb::kSpellOrItem) = spell + kMemberCastInBattle;
-    t.ParameterBlock(pb::kCasterAndTarget) = row * 100 + ba::slotValue(t, slotRow, ba::slot::kTarget);
-    spells.cast(ctx);
-  }
+  if (!data::floor::spellsSealedHere(t)) castStoredSpell(ctx, spells, slotRow, row);
   // A level or the spell itself is the price of a cast only under the
   // per-level counts, where the payment took it.
   if (!adv::spellPointsAreTotals(t)) {
@@ -48,7 +61,26 @@ void castMemberSpell(Context& ctx, const magic::Spells& spells, int slotRow) {
     }
     if (code >= sp::kForgetSpell) adv::setKnowsSpell(t, row, spell, false);
   }
-  if (!spellEndedBattle(t)) ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
+  endTurn(t, slotRow);
+}
+
+void useMemberItem(Context& ctx, const magic::Spells& spells, int slotRow) {
+  data::Tables& t = ctx.tables;
+  const int row = shell::party::memberRow(t, slotRow + 1);
+  const int itemSlot = ba::slotValue(t, slotRow, ba::slot::kCommand) / 10;
+  t.ParameterBlock(pb::kCharacter) = row;
+  t.ParameterBlock(pb::kSpellOrItem) = itemSlot;
+  // The slot is read as it is now: a theft since the choice may have moved
+  // another item there, or left it empty; the stored spell is cast all the
+  // same.
+  const int item = adv::itemNumber(t, row, itemSlot);
+  if (data::items::useBreakChance(t, item) > ctx.random.next() * 100) shell::party::replaceBrokenItem(t, row, itemSlot);
+  if (data::floor::spellsSealedHere(t)) {
+    ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
+    return;
+  }
+  castStoredSpell(ctx, spells, slotRow, row);
+  endTurn(t, slotRow);
 }
 
 }  // namespace tarno::battle
