@@ -240,8 +240,7 @@ struct CastingChoiceRun {
 
 bool refusedInBattle(const data::Tables& t, int spell) {
   const int kind = sp::effectKind(t, spell);
-  if (kind > kOutsideBattleKinds || (kind == kOutsideBattleKinds && spell > kLastHoly)) return true;
-  return kind == sp::holy::kMiracle;
+  return kind > kOutsideBattleKinds || (kind == kOutsideBattleKinds && spell > kLastHoly);
 }
 
 CastingChoice chooseSpell(Context& ctx, BattleState& state, int slot) {

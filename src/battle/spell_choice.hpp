@@ -30,8 +30,7 @@ enum class CastingChoice { kRecorded, kBack };
 CastingChoice chooseSpell(Context& ctx, BattleState& state, int slot);
 
 /// The kinds a spell chosen from the spellbook may not have in battle: those
-/// for outside battle (above 16, and magic 16), and, until miracles are
-/// built, the miracle.
+/// for outside battle (above 16, and magic 16).
 bool refusedInBattle(const data::Tables& t, int spell);
 
 }  // namespace tarno::battle

@@ -2,6 +2,7 @@
 
 #include "magic/engine.hpp"
 #include "magic/learning.hpp"
+#include "magic/miracles.hpp"
 #include "magic/reference.hpp"
 #include "magic/spell_cost.hpp"
 
@@ -15,6 +16,7 @@ Spells spellRoutines() {
       .pay = payForCast,
       .reference = showSpellReference,
   };
+  spells.miracle = [learn = spells.learn](Context& ctx, bool inBattle) { workMiracle(ctx, inBattle, learn); };
   // The engine hands a miracle to the routine in place when the cast is built.
   spells.cast = [miracle = spells.miracle](Context& ctx) { castSpell(ctx, miracle); };
   return spells;

@@ -44,6 +44,13 @@ magic::Spells recording(Recorded& r, int outCode = 0) {
                       std::to_string(num::whole(ctx.tables.ParameterBlock(pb::kCasterAndTarget))));
     if (outCode != 0) ctx.tables.ParameterBlock(pb::kSpellOrItem) = outCode;
   };
+  spells.miracle = [&r, outCode](Context& ctx, bool inBattle) {
+    const data::Tables& t = ctx.tables;
+    r.calls.push_back("miracle " + std::to_string(num::whole(t.ParameterBlock(pb::kMiracleEffect))) + " " +
+                      std::to_string(num::whole(t.ParameterBlock(pb::kMiracleMember))) + " " +
+                      std::to_string(num::whole(t.ParameterBlock(pb::kCasterAndTarget))) + (inBattle ? " in battle" : ""));
+    if (outCode != 0) ctx.tables.ParameterBlock(pb::kSpellOrItem) = outCode;
+  };
   return spells;
 }
 
@@ -57,6 +64,7 @@ struct Case {
   int drain;
   bool stillKnown;
   bool commandCleared;
+  bool miracle = false;  ///< the spell is a miracle of fixed effect 9
 };
 
 TEST(PartySpells, TheCastAndItsCosts) {
@@ -69,6 +77,13 @@ TEST(PartySpells, TheCastAndItsCosts) {
       {"under points neither", data::settings::kSpellPoints, 3, false, 0, {"pay 1 7", "cast 107 112"}, 0, true, true},
       {"sent to the town", data::settings::kSpellCounts, 0, false, pb::way_out::kSentToTown,
        {"pay 1 7", "cast 107 112"}, 0, true, false},
+      {"a miracle", data::settings::kSpellCounts, 0, false, 0, {"pay 1 7", "miracle 9 0 112 in battle"}, 0, true, true,
+       true},
+      {"a miracle sealed: chosen and paid", data::settings::kSpellCounts, 0, true, 0, {"pay 1 7"}, 0, true, true, true},
+      {"a miracle forgotten by the caster", data::settings::kSpellCounts, 3, false, 0,
+       {"pay 1 7", "miracle 9 0 112 in battle"}, 1001, false, true, true},
+      {"a miracle's return to the town", data::settings::kSpellCounts, 0, false, pb::way_out::kSentToTown,
+       {"pay 1 7", "miracle 9 0 112 in battle"}, 0, true, false, true},
   };
   for (const Case& c : cases) {
     BattleRig r(platform::Script{});
@@ -81,6 +96,11 @@ TEST(PartySpells, TheCastAndItsCosts) {
     ba::setSlotValue(t, kSlotRow, ba::slot::kTarget, 12);
     ba::setSlotValue(t, kSlotRow, ba::slot::kPendingDrain, 0);
     t.FloorSettings(data::floor::settings::kNoMagic) = c.sealed ? 1 : 0;
+    if (c.miracle) {
+      sp::setEffectKind(t, kSpell, sp::holy::kMiracle);
+      sp::setParameter(t, kSpell, 1, 1);
+      sp::setParameter(t, kSpell, 2, 9);
+    }
     Recorded rec;
     castMemberSpell(r.ctx, recording(rec, c.outCode), kSlotRow);
     EXPECT_EQ(rec.calls, c.calls) << c.what;
@@ -88,7 +108,36 @@ TEST(PartySpells, TheCastAndItsCosts) {
     EXPECT_EQ(adv::knowsSpell(t, 1, kSpell), c.stillKnown) << c.what;
     EXPECT_EQ(ba::slotValue(t, kSlotRow, ba::slot::kCommand) == command::kNone, c.commandCleared) << c.what;
     EXPECT_EQ(spellEndedBattle(t), c.outCode != 0) << c.what;
+    if (c.miracle) {
+      EXPECT_EQ(t.ParameterBlock(pb::kMiracleEffect), 9) << c.what;
+    }
   }
+}
+
+TEST(PartySpells, TheMiracleIsAnnouncedAndChosenBeforeThePayment) {
+  BattleRig r(platform::Script{}.key("2"));
+  data::Tables& t = *r.tables;
+  t.SpellNames(kSpell) = "きせき"_sj;
+  sp::setEffectKind(t, kSpell, sp::holy::kMiracle);
+  sp::setParameter(t, kSpell, 1, 3);
+  sp::setParameter(t, kSpell, 2, 3);
+  sp::setParameter(t, kSpell, 3, 3);
+  ba::setSlotValue(t, kSlotRow, ba::slot::kCommand, command::kSpell);
+  ba::setSlotValue(t, kSlotRow, ba::slot::kSpell, kSpell);
+  Recorded rec;
+  magic::Spells spells = recording(rec);
+  spells.pay = [&rec](Context& ctx) {
+    rec.calls.push_back("pay after effect " + std::to_string(num::whole(ctx.tables.ParameterBlock(pb::kMiracleEffect))));
+  };
+  castMemberSpell(r.ctx, spells, kSlotRow);
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"pay after effect 2", "miracle 2 0 100 in battle"}));
+  bool announced = false;
+  for (const platform::DrawOp& op : r.screen().drawLog()) {
+    announced = announced || (op.kind == platform::DrawOp::Kind::Print && op.x1 == 24 && op.y1 == 8 &&
+                              sjis::toUtf8(op.text) == "ベル は きせき を唱えた");
+  }
+  EXPECT_TRUE(announced);
+  EXPECT_EQ(r.at(12, 8), "") << "rows 7-15 blanked from column 12";
 }
 
 }  // namespace
