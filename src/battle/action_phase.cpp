@@ -34,12 +34,11 @@ void partyTurn(Context& ctx, BattleState& state, const BattleSides& sides, int s
     case command::kFight: attack(ctx, state, slotRow); break;
     case command::kTurning: dispel(ctx, slotRow); break;
     case command::kSpell: castMemberSpell(ctx, sides.spells, slotRow); break;
+    case command::kItem: useMemberItem(ctx, sides.spells, slotRow); break;
     case command::kChangeWeapon:
       character::changeWeapon(ctx, shell::party::memberRow(t, slotRow + 1));
       ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
       break;
-    // Items cannot be chosen until the item choice exists; such a command
-    // acts no further.
     default: ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone); break;
   }
 }

@@ -16,6 +16,7 @@
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/carrying.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -71,7 +72,8 @@ bool holdsLongReach(const data::Tables& t, int slot) {
   return data::settings::weaponRangeUsed(t) && weapon > 0 && data::items::hasLongReach(t, weapon);
 }
 
-bool carriesItem(const data::Tables& t, int row) { return t.CharacterTable(row, adv::field::kFirstItemSlot) > 0; }
+/// The change of weapon looks no further when the first slot is empty.
+bool firstSlotHolds(const data::Tables& t, int row) { return t.CharacterTable(row, adv::field::kFirstItemSlot) > 0; }
 
 bool usable(const data::Tables& t, const BattleState& state, int slot, int command) {
   const int row = memberRowOf(t, slot);
@@ -88,10 +90,11 @@ bool usable(const data::Tables& t, const BattleState& state, int slot, int comma
         return data::classes::hasSkill(t, cls, data::classes::Skill::HolySpells);
       return rules::undeadDispellers(t) == rules::kDispelHolySpellPoints && holyPoints;
     case command::kItem:
-      return carriesItem(t, row) && !(data::settings::surpriseBlocksItems(t) && state.surprise != Surprise::kNone);
+      // Any carried item counts, also one behind a slot a broken item left empty.
+      return shell::party::carriedCount(t, row) > 0 && !(data::settings::surpriseBlocksItems(t) && state.surprise != Surprise::kNone);
     case command::kEscape: return rules::cells::from(t, rules::kWeightSurpriseEscapeCell, 2) != kNoEscapeBase;
     case command::kChangeWeapon: {
-      if (!carriesItem(t, row)) return false;
+      if (!firstSlotHolds(t, row)) return false;
       for (int s = 1; s <= data::settings::itemSlots(t); ++s) {
         const int item = adv::itemNumber(t, row, s);
         if (item > 0 && data::items::kind(t, item) == data::items::kWeapon) return true;

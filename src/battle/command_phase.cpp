@@ -116,13 +116,9 @@ struct CommandPhase {
     return CommandStep::MenuWait;
   }
 
-  /// Items come with the item choice; until then choosing them records
-  /// nothing.
-  static bool notYetBuilt(int command) { return command == command::kItem; }
-
   CommandStep record(int k, Recording how) {
     if (how == Recording::kFromMenu) {
-      if (notYetBuilt(k) || !commandUsable(t(), k)) return CommandStep::MenuWait;
+      if (!commandUsable(t(), k)) return CommandStep::MenuWait;
       if (k == command::kEscape) escapeChooser = slot;
       setHideState(t(), slot, hideStateAfter(hideState(t(), slot), k));
     }
@@ -135,6 +131,7 @@ struct CommandPhase {
     ui::blankRows(screen(), 6, 14, 12, 56);
     if (k == command::kFight || k == command::kTurning) chooseGroup(ctx, state, slot);
     if (k == command::kSpell && chooseSpell(ctx, state, slot) == CastingChoice::kBack) return CommandStep::Menu;
+    if (k == command::kItem && chooseItem(ctx, state, slot) == CastingChoice::kBack) return CommandStep::Menu;
     return CommandStep::Next;
   }
 

@@ -1,15 +1,18 @@
 #include "battle/party_spells.hpp"
 
 #include "battle/command_menu.hpp"
+#include "core/random.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/spells.hpp"
+#include "data/fields/items.hpp"
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "magic/miracle_menu.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/broken_item.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -26,6 +29,30 @@ namespace sp = data::spells;
 
 constexpr int kMemberCastInBattle = 100;
 constexpr int kLevelPaidAsCost = 1001;  ///< one level lost, and counted as paid for a spell
+
+bool storedMiracle(const data::Tables& t, int slotRow) {
+  return sp::effectKind(t, ba::slotValue(t, slotRow, ba::slot::kSpell)) == sp::holy::kMiracle;
+}
+
+/// The effect of the member's stored spell, aimed at its stored target: a
+/// miracle's effect, chosen already, or the spell through the engine.
+void castStoredSpell(Context& ctx, const magic::Spells& spells, int slotRow, int row) {
+  data::Tables& t = ctx.tables;
+  t.ParameterBlock(pb::kCasterAndTarget) = row * 100 + ba::slotValue(t, slotRow, ba::slot::kTarget);
+  if (storedMiracle(t, slotRow)) {
+    t.ParameterBlock(pb::kMiracleMember) = 0;
+    spells.miracle(ctx, true);
+    return;
+  }
+  t.ParameterBlock(pb::kSpellOrItem) = ba::slotValue(t, slotRow, ba::slot::kSpell) + kMemberCastInBattle;
+  spells.cast(ctx);
+}
+
+/// The member's turn is over, unless the cast took the party away and the
+/// battle ends on it.
+void endTurn(data::Tables& t, int slotRow) {
+  if (!spellEndedBattle(t)) ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
+}
 
 }  // namespace
 
@@ -55,21 +82,11 @@ void castMemberSpell(Context& ctx, const magic::Spells& spells, int slotRow) {
   const int row = shell::party::memberRow(t, slotRow + 1);
   const int spell = ba::slotValue(t, slotRow, ba::slot::kSpell);
   // A miracle's effect is chosen before anything is paid.
-  const bool miracle = sp::effectKind(t, spell) == sp::holy::kMiracle;
-  if (miracle) miraclePrompt(ctx, slotRow);
+  if (storedMiracle(t, slotRow)) miraclePrompt(ctx, slotRow);
   t.ParameterBlock(pb::kCharacter) = row;
   t.ParameterBlock(pb::kSpellOrItem) = spell;
   spells.pay(ctx);
-  if (!data::floor::spellsSealedHere(t)) {
-    t.ParameterBlock(pb::kCasterAndTarget) = row * 100 + ba::slotValue(t, slotRow, ba::slot::kTarget);
-    if (miracle) {
-      t.ParameterBlock(pb::kMiracleMember) = 0;
-      spells.miracle(ctx, true);
-    } else {
-      t.ParameterBlock(pb::kSpellOrItem) = spell + kMemberCastInBattle;
-      spells.cast(ctx);
-    }
-  }
+  if (!data::floor::spellsSealedHere(t)) castStoredSpell(ctx, spells, slotRow, row);
   // A level or the spell itself is the price of a cast only under the
   // per-level counts, where the payment took it.
   if (!adv::spellPointsAreTotals(t)) {
@@ -80,7 +97,27 @@ void castMemberSpell(Context& ctx, const magic::Spells& spells, int slotRow) {
     }
     if (code >= sp::kForgetSpell) adv::setKnowsSpell(t, row, spell, false);
   }
-  if (!spellEndedBattle(t)) ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
+  endTurn(t, slotRow);
+}
+
+void useMemberItem(Context& ctx, const magic::Spells& spells, int slotRow) {
+  data::Tables& t = ctx.tables;
+  const int row = shell::party::memberRow(t, slotRow + 1);
+  const int itemSlot = ba::slotValue(t, slotRow, ba::slot::kCommand) / 10;
+  t.ParameterBlock(pb::kCharacter) = row;
+  t.ParameterBlock(pb::kSpellOrItem) = itemSlot;
+  // The slot is read as it is now: a theft since the choice may have moved
+  // another item there, or left it empty; the stored spell is cast all the
+  // same.
+  const int item = adv::itemNumber(t, row, itemSlot);
+  if (data::items::useBreakChance(t, item) > ctx.random.next() * 100) shell::party::replaceBrokenItem(t, row, itemSlot);
+  if (data::floor::spellsSealedHere(t)) {
+    ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
+    return;
+  }
+  if (storedMiracle(t, slotRow)) miraclePrompt(ctx, slotRow);
+  castStoredSpell(ctx, spells, slotRow, row);
+  endTurn(t, slotRow);
 }
 
 }  // namespace tarno::battle

@@ -1,6 +1,7 @@
-/// A party member's spell or item at its turn in the action phase: the cast
-/// is paid (a miracle announced and chosen before), then its effect runs
-/// unless the battle square seals spells, and the member's command is done. A spell that took the party away ends the
+/// A party member's spell or item at its turn in the action phase: a spell
+/// is paid (a miracle announced and chosen before), an item may break, then
+/// the effect runs unless the battle square seals spells, and the member's
+/// command is done. A spell that took the party away ends the
 /// battle on the spot.
 #pragma once
 
@@ -22,5 +23,11 @@ void miraclePrompt(Context& ctx, int slotRow);
 /// command (units digit 2); a miracle is announced and chosen first, and
 /// worked unless the square seals spells.
 void castMemberSpell(Context& ctx, const magic::Spells& spells, int slotRow);
+
+/// The member in party slot row `slotRow` uses the item of its command
+/// (item slot × 10 + 4): one draw of the item's break chance, then its
+/// stored spell, free of every cost, unless the battle square seals spells;
+/// a miracle is announced and chosen only where spells work.
+void useMemberItem(Context& ctx, const magic::Spells& spells, int slotRow);
 
 }  // namespace tarno::battle

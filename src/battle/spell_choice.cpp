@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/command_menu.hpp"
+#include "battle/item_choice.hpp"
 #include "battle/target_choice.hpp"
 #include "core/flow.hpp"
 #include "core/sjis.hpp"
@@ -19,6 +20,7 @@
 #include "magic/spellbook.hpp"
 #include "platform/keys.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/carrying.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
@@ -43,6 +45,8 @@ constexpr int kLastHoly = 40;
 constexpr int kOutsideBattleKinds = 16;  ///< kinds above it, and magic's own 16, serve outside battle only
 constexpr int kGridTop = 126, kGridBottom = 268;
 constexpr int kEntriesPerColumn = 8;
+constexpr int kItemPromptColumn = 19;
+constexpr int kNotEquippedPauseMs = 200;
 
 /// The spell list's back button.
 const ui::MenuEntry& listBack() {
@@ -80,6 +84,7 @@ struct CastingChoiceRun {
   int slot;
   School school = School::Holy;
   int spell = 0;
+  std::vector<ui::MenuEntry> itemGrid = {};
   CastingChoice outcome = CastingChoice::kBack;
 
   data::Tables& t() { return ctx.tables; }
@@ -215,6 +220,53 @@ struct CastingChoiceRun {
     return CastingStep::Done;
   }
 
+  CastingStep drawItemGrid() {
+    itemGrid = itemButtons(t(), row());
+    ui::drawMenu(screen(), itemGrid);
+    ui::drawMenu(screen(), std::span(&itemBack(), 1));
+    // The command menu's back one does not belong to this choice.
+    screen().filledBox(500, 246, 607, 276, 0);
+    ui::blankText(screen(), 61, 14, 18);
+    return CastingStep::ItemPrompt;
+  }
+
+  CastingStep itemPrompt() {
+    screen().setColour(7);
+    ui::printAt(screen(), kItemPromptColumn, kPromptRow,
+                "どの"_sj + terms::term(t(), terms::kItem) + "を使いますか ?"_sj);
+    return CastingStep::ItemWait;
+  }
+
+  CastingStep itemWait() {
+    const int count = static_cast<int>(itemGrid.size());
+    const int m = ui::waitForMeaning(
+        ctx, [count](const std::string& key) { return itemOfKey(key, count); },
+        [this](ui::Click c) { return itemAt(itemGrid, c.x, c.y); });
+    if (m == 0) return CastingStep::ItemBack;
+    const int itemSlot = shell::party::occupiedSlot(t(), row(), m);
+    const ItemUse use = itemUse(t(), row(), itemSlot);
+    switch (use.verdict) {
+      case ItemUse::Verdict::kNoSpell: return CastingStep::ItemPrompt;
+      case ItemUse::Verdict::kNotEquipped:
+        screen().setColour(3);
+        ui::printAt(screen(), kItemPromptColumn, kPromptRow,
+                    terms::term(t(), terms::kEquipping) + "していないと使えません"_sj);
+        ctx.io.sleep(kNotEquippedPauseMs);
+        screen().setColour(6);
+        return CastingStep::ItemPrompt;
+      case ItemUse::Verdict::kAccepted: break;
+    }
+    ba::setSlotValue(t(), slot - 1, ba::slot::kCommand, itemSlot * 10 + command::kItem);
+    screen().filledBox(142, 104, 476, 283, 0);
+    spell = use.spell;
+    return CastingStep::Cost;
+  }
+
+  CastingStep leaveItems() {
+    screen().filledBox(128, 104, 476, 283, 0);
+    return CastingStep::Back;
+  }
+
   CastingStep run(CastingStep step) {
     switch (step) {
       case CastingStep::School: return chooseSchool();
@@ -224,6 +276,10 @@ struct CastingChoiceRun {
       case CastingStep::Cost: return cost();
       case CastingStep::Record: return record();
       case CastingStep::Back: return back();
+      case CastingStep::ItemGrid: return drawItemGrid();
+      case CastingStep::ItemPrompt: return itemPrompt();
+      case CastingStep::ItemWait: return itemWait();
+      case CastingStep::ItemBack: return leaveItems();
       case CastingStep::Done: break;
     }
     return CastingStep::Done;
@@ -245,6 +301,10 @@ bool refusedInBattle(const data::Tables& t, int spell) {
 
 CastingChoice chooseSpell(Context& ctx, BattleState& state, int slot) {
   return CastingChoiceRun{ctx, state, slot}.from(CastingStep::School);
+}
+
+CastingChoice chooseItem(Context& ctx, BattleState& state, int slot) {
+  return CastingChoiceRun{ctx, state, slot}.from(CastingStep::ItemGrid);
 }
 
 }  // namespace tarno::battle

@@ -42,14 +42,9 @@ void drawCampScreen(Walk& w) {
 
 int readCampChoice(Walk& w) {
   const bool testPlay = pb::test_play::inTestPlay(w.t().ParameterBlock(pb::kTestPlayState));
-  for (;;) {
-    const ui::Input input = ui::waitForInput(w.ctx);
-    const std::optional<int> choice =
-        input.clicked ? campClickChoice(num::whole(w.t().ParameterBlock(pb::kClickX)),
-                                        num::whole(w.t().ParameterBlock(pb::kClickY)), testPlay)
-                      : campKeyChoice(input.key, testPlay);
-    if (choice) return *choice;
-  }
+  return ui::waitForMeaning(
+      w.ctx, [testPlay](const std::string& key) { return campKeyChoice(key, testPlay); },
+      [testPlay](ui::Click c) { return campClickChoice(c.x, c.y, testPlay); });
 }
 
 /// Entry 1: the character screen in full, and where it leaves the party.

@@ -1,6 +1,6 @@
-/// The camp menu described once: its buttons with their click areas, the
-/// texts over them, and the keys of each entry. The same description draws
-/// the menu and reads a click or a key.
+/// The camp menu described once: its buttons with their click areas and
+/// keys, and the texts over them, several of which run across two buttons.
+/// The same description draws the menu and reads a click or a key.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,7 @@
 #include "ui/menu.hpp"
 
+#include <algorithm>
+
 #include "ui/screen_parts.hpp"
 
 namespace tarno::ui {
@@ -33,6 +35,14 @@ void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries) {
   }
 }
 
+void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries, std::span<const MenuCaption> captions) {
+  drawMenu(screen, entries);
+  for (const MenuCaption& c : captions) {
+    const bool refused = c.names && !entries[*c.names].enabled;
+    screen.graphicText(c.x, c.y, c.text, refused ? entries[*c.names].refusedColour : c.colour);
+  }
+}
+
 std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries) {
   std::vector<ClickArea> areas;
   areas.reserve(entries.size());
@@ -43,14 +53,34 @@ std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries) {
 }
 
 std::string_view keyAt(std::span<const MenuEntry> entries, int x, int y) {
+  const std::optional<std::size_t> at = entryAt(entries, x, y);
+  return at ? entries[*at].area.key : std::string_view();
+}
+
+std::optional<std::size_t> entryAt(std::span<const MenuEntry> entries, int x, int y) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!entries[i].hidden && entries[i].area.holds(x, y)) return i;
+  }
+  return std::nullopt;
+}
+
+std::string_view entryKeyOf(std::span<const MenuEntry> entries, std::string_view key) {
   for (const MenuEntry& e : entries) {
-    if (!e.hidden && e.area.holds(x, y)) return e.area.key;
+    if (e.hidden) continue;
+    if (key == e.area.key || std::ranges::find(e.otherKeys, key) != e.otherKeys.end()) return e.area.key;
   }
   return {};
 }
 
 std::string waitForEntry(Context& ctx, std::span<const MenuEntry> entries) {
   return waitForKeyOrArea(ctx, menuAreas(entries));
+}
+
+std::string waitForEntryKey(Context& ctx, std::span<const MenuEntry> entries) {
+  const auto chosen = [](std::string_view key) { return key.empty() ? std::nullopt : std::optional<std::string>(key); };
+  return waitForMeaning(
+      ctx, [&](const std::string& key) { return chosen(entryKeyOf(entries, key)); },
+      [&](Click c) { return chosen(keyAt(entries, c.x, c.y)); });
 }
 
 }  // namespace tarno::ui

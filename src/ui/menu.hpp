@@ -61,12 +61,29 @@ struct MenuEntry {
   std::optional<int> outlineColour = std::nullopt;
   /// Set for a key printed on the text grid beside the button.
   std::optional<GridKey> gridKey = std::nullopt;
+  /// Keys besides `area.key` that choose the entry (a letter of either
+  /// case, a mnemonic); the wait for an entry's key gives `area.key` for them.
+  std::vector<std::string_view> otherKeys = {};
+};
+
+/// A text in graphic text that no one entry owns: it may run across several
+/// buttons. Captions are drawn after every entry, so that no button covers
+/// them; one that names an entry takes that entry's refused colour while the
+/// entry is not offered.
+struct MenuCaption {
+  int x, y;  ///< the text's top left pixel, single size
+  std::string text;
+  int colour = 13;
+  std::optional<std::size_t> names = std::nullopt;  ///< the entry's place in its menu
 };
 
 /// Draws the entries in order, each its button (or outline), its key where a
 /// graphic label or a grid key puts it, and its label; hidden and undrawn
 /// entries are left out.
 void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries);
+
+/// Draws the entries, then the captions over them.
+void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries, std::span<const MenuCaption> captions);
 
 /// The click areas of the entries not hidden (undrawn ones included), in order.
 std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries);
@@ -75,8 +92,19 @@ std::vector<ClickArea> menuAreas(std::span<const MenuEntry> entries);
 /// empty when none does.
 std::string_view keyAt(std::span<const MenuEntry> entries, int x, int y);
 
+/// The place of the first entry not hidden whose click area holds (x, y).
+std::optional<std::size_t> entryAt(std::span<const MenuEntry> entries, int x, int y);
+
+/// The key of the first entry not hidden that `key` chooses, by its own key
+/// or one of its other keys; empty when none does.
+std::string_view entryKeyOf(std::span<const MenuEntry> entries, std::string_view key);
+
 /// Waits for a key, or for a click on an entry (which gives its key);
 /// clicks elsewhere are ignored.
 std::string waitForEntry(Context& ctx, std::span<const MenuEntry> entries);
+
+/// Waits for a key that chooses an entry (`entryKeyOf`) or a click on an
+/// entry; other keys and clicks are ignored. Returns the entry's own key.
+std::string waitForEntryKey(Context& ctx, std::span<const MenuEntry> entries);
 
 }  // namespace tarno::ui

@@ -159,6 +159,30 @@ TEST(ActionPhase, AMemberFightsAtItsTurn) {
   EXPECT_EQ(r.command(1), 0);
 }
 
+TEST(ActionPhase, AWayOutEndsThePhaseBeforeALaterActor) {
+  for (const int way : {pb::way_out::kSentToTown, pb::way_out::kMoved}) {
+    CommandRig r(Script{});
+    data::Tables& t = *r.tables;
+    t.SystemSettings(79) = 594;
+    t.CharacterTable(0, 14) = 0;
+    ba::setSlotValue(t, 0, ba::slot::kCommand, 10 + 4);  // アレン uses the item of slot 1
+    ba::setSlotValue(t, 0, ba::slot::kSpell, 7);
+    ba::setSlotValue(t, 1, ba::slot::kCommand, 1);  // ベル would fight later
+    ba::setPartyInitiative(t, 0, 300);
+    ba::setPartyInitiative(t, 1, 200);
+    ba::setMemberInitiative(t, 0, 0, 120);
+    r.state.inMire = 0;
+    std::vector<std::pair<int, int>> acted;
+    BattleSides sides = standInSides(magic::spellRoutines());
+    sides.act = [&](Context&, BattleState&, int g, int m) { acted.emplace_back(g, m); };
+    sides.spells.cast = [way](Context& ctx) { ctx.tables.ParameterBlock(pb::kSpellOrItem) = way; };
+    runActionPhase(r.ctx, r.state, sides);
+    EXPECT_TRUE(acted.empty()) << way;
+    EXPECT_EQ(r.command(2), 1) << way;
+    EXPECT_EQ(r.at(24, 8), "") << way;
+  }
+}
+
 /// The party on floor 1 at (1, 2), one monster group, the escape's base rate 100 %.
 struct EscapeRig : CommandRig {
   EscapeRig() : CommandRig(Script{}) {

@@ -29,9 +29,12 @@ constexpr const char* kScenario =
     "--set CharacterTable,1,24=1 --set CharacterCounters,1,2=1 --set CharacterCounters,1,3=1 "
     "--set CharacterCounters,1,4=0 --set CharacterCounters,1,5=0 ";
 
-/// Into the dungeon, one step north into the fight: アレン guards, ベル casts
-/// spell 1, カイ guards.
-constexpr const char* kToTheCast = "key 7\nkey 0\nkey 0\nkey n\nkey 8\nkey 5\nkey 2\nkey 1\nkey 5\nkey 1\n";
+/// Into the dungeon, one step north into the fight.
+constexpr const char* kIntoTheFight = "key 7\nkey 0\nkey 0\nkey n\nkey 8\n";
+/// アレン guards, ベル casts spell 1, カイ guards.
+constexpr const char* kBellCasts = "key 5\nkey 2\nkey 1\nkey 5\nkey 1\n";
+/// アレン uses his first item, ベル and カイ guard.
+constexpr const char* kAllenUsesHisStaff = "key 4\nkey 1\nkey 5\nkey 5\nkey 1\n";
 
 struct Line {
   int column, row;
@@ -45,6 +48,7 @@ struct Case {
   std::vector<Line> lines;
   std::vector<std::string> graphicTexts = {};
   std::vector<std::string> absentGraphicTexts = {};
+  std::string commands = kBellCasts;
 };
 
 class MiracleEndToEnd : public testing::TestWithParam<Case> {};
@@ -53,13 +57,15 @@ TEST_P(MiracleEndToEnd, TheScreenReadsAsItShould) {
   const Case& c = GetParam();
   test::PlayedScenario scenario(kScenario);
   ASSERT_EQ(scenario.write(c.options), "");
-  const Report r = scenario.play(std::string(kToTheCast) + c.keys);
+  const Report r = scenario.play(kIntoTheFight + c.commands + c.keys);
   for (const Line& line : c.lines) EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what;
   for (const std::string& g : c.graphicTexts) EXPECT_TRUE(test::hasGraphicText(r, g)) << c.what << ": " << g;
   for (const std::string& g : c.absentGraphicTexts) EXPECT_FALSE(test::hasGraphicText(r, g)) << c.what << ": " << g;
 }
 
 const std::string kWaits = "--set ParameterBlock,22=10000 ";
+const std::string kStaff =
+    "--set ItemTable,2,0=5006 --set ItemTable,2,11=1 --set ItemNames,2,0=つえ --set CharacterTable,0,14=10002 ";
 const std::vector<Line> kVictory{{28, 9, "パーティのメンバーは"}, {26, 11, "それぞれ  100  の経験値を得た"}};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
              {{23, 7, "だれの体力度の上限を増しますか ?"}}},
         Case{"nothing available", "--set SpellTable,1,3=2 --set SpellTable,1,4=19 --set SpellTable,1,5=33 "
              "--set SystemSettings,72=1", "key 5\nkey 2\n",
-             {{63, 6, "0/0/0/0/0/0/0/0/0"}}, {"14 126 1x1 5 きせき"}}));
+             {{63, 6, "0/0/0/0/0/0/0/0/0"}}, {"14 126 1x1 5 きせき"}},
+        Case{"an item's miracle", kWaits + kStaff, "", {{69, 16, "きせき"}, {24, 8, "アレン は きせき を唱えた"}}, {},
+             {}, kAllenUsesHisStaff},
+        Case{"an item's menu", kWaits + kStaff, "key x\n", {{21, 7, "呪文の効果はどれにしますか ?"}},
+             {"200 166 1x1 13 モンスターをすべて消滅させる"}, {}, kAllenUsesHisStaff}));
 
 }  // namespace
 }  // namespace tarno

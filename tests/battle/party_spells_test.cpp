@@ -1,6 +1,6 @@
-// A member's spell at its turn, on a recording spell engine: what is paid,
-// what the engine is given, the sealed square, and the costs a cast takes
-// beside the points.
+// A member's spell or item at its turn, on a recording spell engine: what is
+// paid, what the engine is given, the sealed square, the costs a cast takes
+// beside the points, and an item's break.
 
 #include "battle/party_spells.hpp"
 
@@ -14,6 +14,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/floor.hpp"
+#include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/spells.hpp"
 #include "data/parameter_block.hpp"
@@ -138,6 +139,83 @@ TEST(PartySpells, TheMiracleIsAnnouncedAndChosenBeforeThePayment) {
   }
   EXPECT_TRUE(announced);
   EXPECT_EQ(r.at(12, 8), "") << "rows 7-15 blanked from column 12";
+}
+
+TEST(PartyItems, TheUseAndTheBreak) {
+  struct Case {
+    const char* what;
+    int slotValue;  ///< item slot 2 at the member's turn
+    int breakChance;
+    float draw;
+    bool sealed;
+    int outCode;
+    std::vector<std::string> calls;
+    int slotAfter;
+    bool commandCleared;
+  };
+  constexpr int kStaff = 9, kFollowOn = 4;
+  const std::vector<Case> cases{
+      {"no break", 11009, 0, 0.0f, false, 0, {"cast 107 112"}, 11009, true},
+      {"a sure break, then the spell all the same", 11009, 100, 0.99f, false, 0, {"cast 107 112"}, 10004, true},
+      {"a chance equal to the draw keeps the item", 11009, 50, 0.5f, false, 0, {"cast 107 112"}, 11009, true},
+      {"a chance above the draw breaks it", 11009, 50, 0.49f, false, 0, {"cast 107 112"}, 10004, true},
+      {"sealed: the break first, no cast", 11009, 100, 0.0f, true, 0, {}, 10004, true},
+      {"emptied by a theft: the stored spell still", 0, 0, 0.0f, false, 0, {"cast 107 112"}, 0, true},
+      {"sent to the town", 11009, 0, 0.0f, false, pb::way_out::kSentToTown, {"cast 107 112"}, 11009, false},
+      {"moved away", 11009, 0, 0.0f, false, pb::way_out::kMoved, {"cast 107 112"}, 11009, false},
+  };
+  for (const Case& c : cases) {
+    BattleRig r(platform::Script{});
+    data::Tables& t = *r.tables;
+    t.SystemSettings(37) = 4;
+    data::items::setUseBreakChance(t, kStaff, c.breakChance);
+    data::items::setFollowOnItem(t, kStaff, kFollowOn);
+    t.CharacterTable(1, 15) = c.slotValue;
+    ba::setSlotValue(t, kSlotRow, ba::slot::kCommand, 2 * 10 + command::kItem);
+    ba::setSlotValue(t, kSlotRow, ba::slot::kSpell, kSpell);
+    ba::setSlotValue(t, kSlotRow, ba::slot::kTarget, 12);
+    t.FloorSettings(data::floor::settings::kNoMagic) = c.sealed ? 1 : 0;
+    r.draws({c.draw});
+    Recorded rec;
+    useMemberItem(r.ctx, recording(rec, c.outCode), kSlotRow);
+    EXPECT_EQ(rec.calls, c.calls) << c.what;
+    EXPECT_EQ(r.random.scriptedUsed(), 1u) << c.what;
+    EXPECT_EQ(t.CharacterTable(1, 15), c.slotAfter) << c.what;
+    EXPECT_EQ(ba::slotValue(t, kSlotRow, ba::slot::kCommand) == command::kNone, c.commandCleared) << c.what;
+  }
+}
+
+TEST(PartyItems, AMiracleIsChosenAfterTheBreakAndOnlyWhereSpellsWork) {
+  for (const bool sealed : {false, true}) {
+    BattleRig r(platform::Script{}.key("1"));
+    data::Tables& t = *r.tables;
+    constexpr int kStaff = 9;
+    t.SystemSettings(37) = 4;
+    data::items::setUseBreakChance(t, kStaff, 50);
+    t.CharacterTable(1, 15) = 11009;
+    sp::setEffectKind(t, kSpell, sp::holy::kMiracle);
+    sp::setParameter(t, kSpell, 1, 3);
+    sp::setParameter(t, kSpell, 2, 10);
+    sp::setParameter(t, kSpell, 3, 3);
+    ba::setSlotValue(t, kSlotRow, ba::slot::kCommand, 2 * 10 + command::kItem);
+    ba::setSlotValue(t, kSlotRow, ba::slot::kSpell, kSpell);
+    ba::setSlotValue(t, kSlotRow, ba::slot::kTarget, 12);
+    t.FloorSettings(data::floor::settings::kNoMagic) = sealed ? 1 : 0;
+    // The break draw keeps the staff; the menu's draws give effects 1, 2 and 3.
+    r.draws({0.9f, 0.05f, 0.15f, 0.25f});
+    const std::size_t drawnBefore = r.screen().drawLog().size();
+    Recorded rec;
+    useMemberItem(r.ctx, recording(rec), kSlotRow);
+    EXPECT_EQ(t.CharacterTable(1, 15), 11009) << sealed;
+    if (sealed) {
+      EXPECT_TRUE(rec.calls.empty());
+      EXPECT_EQ(r.random.scriptedUsed(), 1u);
+      EXPECT_EQ(r.screen().drawLog().size(), drawnBefore) << "a sealed item shows nothing";
+    } else {
+      EXPECT_EQ(rec.calls, (std::vector<std::string>{"miracle 1 0 112 in battle"}));
+      EXPECT_EQ(r.random.scriptedUsed(), 4u);
+    }
+  }
 }
 
 }  // namespace

@@ -114,5 +114,35 @@ TEST(Menu, AnOutlineFrameAGridKeyAndAnUndrawnEntryThatIsStillHit) {
   EXPECT_EQ(waitForEntry(r.ctx, menu), "3");
 }
 
+TEST(Menu, CaptionsComeAfterEveryButtonInTheStateOfTheEntryTheyName) {
+  std::vector<MenuEntry> menu = entries();
+  menu[1].label.clear();
+  const std::vector<MenuCaption> captions{{.x = 0, .y = 40, .text = "1 one (O)  2 two", .colour = 1},
+                                          {.x = 200, .y = 40, .text = "(T)", .names = 1},
+                                          {.x = 300, .y = 40, .text = "(N)", .names = 0}};
+  test::ShellRig r;
+  drawMenu(r.screen(), menu, captions);
+  EXPECT_EQ(r.graphicTexts(), (std::vector<std::string>{"0 40 1x1 1 1 one (O)  2 two", "200 40 1x1 4 (T)",
+                                                        "300 40 1x1 13 (N)"}));
+  EXPECT_EQ(r.screen().drawLog().back().kind, platform::DrawOp::Kind::GraphicText);
+}
+
+TEST(Menu, AnEntrysOtherKeysChooseItAndTheWaitIgnoresTheRest) {
+  std::vector<MenuEntry> menu = entries();
+  menu[0].otherKeys = {"o", "O"};
+  menu[2].otherKeys = {"h"};
+  struct Case {
+    std::string key;
+    std::string_view entryKey;
+  };
+  const std::vector<Case> cases{{"1", "1"}, {"o", "1"}, {"O", "1"}, {"2", "2"}, {"3", ""}, {"h", ""}, {"x", ""}};
+  for (const Case& c : cases) EXPECT_EQ(entryKeyOf(menu, c.key), c.entryKey) << c.key;
+  EXPECT_EQ(entryAt(menu, 60, 30), 1U);
+  EXPECT_EQ(entryAt(menu, 130, 20), std::nullopt) << "hidden";
+  test::ShellRig r(Script().key("x").key("h").click(130, 20).click(55, 20).key("O"));
+  armClickHandler(r.ctx);
+  EXPECT_EQ(waitForEntryKey(r.ctx, menu), "1");
+}
+
 }  // namespace
 }  // namespace tarno::ui

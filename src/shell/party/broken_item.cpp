@@ -1,18 +1,14 @@
 #include "shell/party/broken_item.hpp"
 
-#include "core/numbers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
-#include "data/parameter_block.hpp"
 
 namespace tarno::shell::party {
 
 namespace adv = data::adventurers;
 
-void replaceBrokenItem(data::Tables& t) {
-  const int row = num::whole(t.ParameterBlock(data::pb::kCharacter));
-  const int slot = num::whole(t.ParameterBlock(data::pb::kSpellOrItem));
+void replaceBrokenItem(data::Tables& t, int row, int slot) {
   const int followOn = data::items::followOnItem(t, adv::itemNumber(t, row, slot));
   const bool identified = data::settings::itemsShowTrueNames(t) || adv::itemIdentified(t, row, slot);
   // The follow-on item is carried, not worn.

@@ -6,11 +6,11 @@
 
 namespace tarno::shell::party {
 
-/// Rewrites item slot `pb::kSpellOrItem` (1 to the slot count) of the
-/// adventurer in roster row `pb::kCharacter` with the follow-on item of
+/// Rewrites item slot `slot` (1 to the slot count) of the adventurer in
+/// roster row `row` with the follow-on item of
 /// the item there; it is identified when the broken one was, or when items
 /// have no unidentified names. A follow-on item 0 leaves no item (10000 when
 /// identified). No other slot moves and nothing is drawn.
-void replaceBrokenItem(data::Tables& t);
+void replaceBrokenItem(data::Tables& t, int row, int slot);
 
 }  // namespace tarno::shell::party

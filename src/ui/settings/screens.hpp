@@ -2,7 +2,9 @@
 /// screen that follows it; `runSettings` runs them in turn.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/context.hpp"
 #include "ui/menu.hpp"
@@ -35,5 +37,14 @@ std::string askTypedFolder(Context& ctx, char drive);
 /// the label (key first) in graphic text from x 184, two pixels below the
 /// button's top, in colour 13.
 ui::MenuEntry middleChoice(int top, int bottom, ui::ClickArea area, std::string label);
+
+/// The grid of letters that the drive and the sound-set choices share: nine
+/// boxes a row from (37, 195), each 55 × 45 pixels, 64 apart across and 50
+/// down, its letter (its key too) in graphic text four times as wide and
+/// twice as tall, 13 pixels in and 5 down, in colour 13. A box whose
+/// `present` is false is an outline in colour 4 with its letter in 4. For
+/// clicks the rows share out the gaps between them. The entries' keys view
+/// `letters`.
+std::vector<ui::MenuEntry> letterGrid(std::span<const std::string> letters, const std::vector<bool>& present);
 
 }  // namespace tarno::ui::settings

@@ -1,5 +1,7 @@
 #include "ui/settings/settings.hpp"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/sjis.hpp"
@@ -8,6 +10,7 @@
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 #include "ui/settings/screens.hpp"
+#include "ui/menu.hpp"
 #include "ui/message_time.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -18,41 +21,44 @@ namespace {
 
 using namespace tarno::literals;
 
+constexpr std::size_t kMonsterPicturesEntry = 3;
+
 bool offersMonsterPictures(const data::Tables& t) {
   return t.SystemSettings(data::settings::kMonsterPicturesCell) == 1;
+}
+
+/// An entry of the menu: its button is its click area; the label stands on
+/// the text grid in colour 6.
+ui::MenuEntry entry(int left, int top, int right, int bottom, std::string_view key, int column, int row,
+                    std::string label) {
+  return ui::MenuEntry{.left = left, .top = top, .right = right, .bottom = bottom,
+                       .area = {left, top, right, bottom, key}, .column = column, .row = row, .label = std::move(label)};
+}
+
+/// The entries, the monster pictures' only where the scenario offers them.
+/// Entries 1 and 2 share one label, printed after both buttons.
+std::vector<ui::MenuEntry> entries(const data::Tables& t) {
+  std::vector<ui::MenuEntry> list{
+      entry(126, 355, 353, 382, "1", 0, 0, ""),
+      entry(390, 355, 617, 382, "2", 14, 20, "1  メッセージ表示時間            2  画面表示モード"_sj),
+      entry(126, 391, 353, 418, "3", 14, 22, "3  ＢＧＭサウンド"_sj),
+      entry(390, 391, 617, 418, "4", 47, 22, "4  "_sj + t.TermTable(data::terms::kMonster) + "グラフィック表示"_sj),
+      entry(30, 355, 89, 418, "0", 2, 21, "0  戻る"_sj),
+  };
+  list[kMonsterPicturesEntry].hidden = !offersMonsterPictures(t);
+  return list;
 }
 
 void draw(platform::Screen& screen, const data::Tables& t) {
   ui::blankRows(screen, 17, 23);
   screen.setColour(7);
   ui::printAt(screen, 27, 18, "どれを変更しますか ?"_sj);
-  screen.setColour(6);
-  ui::drawButton(screen, 126, 355, 353, 382);
-  ui::drawButton(screen, 390, 355, 617, 382);
-  ui::printAt(screen, 14, 20, "1  メッセージ表示時間            2  画面表示モード"_sj);
-  ui::drawButton(screen, 126, 391, 353, 418);
-  ui::printAt(screen, 14, 22, "3  ＢＧＭサウンド"_sj);
-  if (offersMonsterPictures(t)) {
-    ui::drawButton(screen, 390, 391, 617, 418);
-    ui::printAt(screen, 47, 22, "4  "_sj + t.TermTable(data::terms::kMonster) + "グラフィック表示"_sj);
-  }
-  ui::drawButton(screen, 30, 355, 89, 418);
-  ui::printAt(screen, 2, 21, "0  戻る"_sj);
+  ui::drawMenu(screen, entries(t));
 }
 
-/// The entry chosen: 0 to leave, 1-4 a setting.
+/// The entry chosen: 0 to leave, 1-4 a setting; other keys are ignored.
 int choose(Context& ctx) {
-  std::vector<ui::ClickArea> areas{
-      {126, 355, 353, 382, "1"}, {126, 391, 353, 418, "3"}, {390, 355, 617, 382, "2"}};
-  if (offersMonsterPictures(ctx.tables)) areas.push_back({390, 391, 617, 418, "4"});
-  areas.push_back({30, 355, 89, 418, "0"});
-  for (;;) {
-    const std::string key = ui::waitForKeyOrArea(ctx, areas);
-    if (key == "0") return 0;
-    const int entry = ui::keyValue(key);
-    if (entry >= 1 && entry <= 3) return entry;
-    if (entry == 4 && offersMonsterPictures(ctx.tables)) return entry;
-  }
+  return ui::keyValue(ui::waitForEntryKey(ctx, entries(ctx.tables)));
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/sjis.hpp"
 #include "data/fields/file_prefix.hpp"
-#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
@@ -22,52 +23,38 @@ namespace tarno::ui::settings {
 namespace {
 
 using namespace tarno::literals;
-namespace pb = data::pb;
 
 constexpr int kDrives = 26;
 
-void drawDrives(platform::Screen& screen) {
+/// The drive letters, each the key of its box.
+const std::array<std::string, kDrives>& driveLetters() {
+  static const std::array<std::string, kDrives> letters = [] {
+    std::array<std::string, kDrives> l;
+    for (int k = 0; k < kDrives; ++k) l[k] = std::string(1, static_cast<char>('A' + k));
+    return l;
+  }();
+  return letters;
+}
+
+/// The drives' boxes; a drive's letter of either case is its key.
+std::vector<ui::MenuEntry> driveEntries() {
+  constexpr std::string_view kLowerCase = "abcdefghijklmnopqrstuvwxyz";
+  std::vector<ui::MenuEntry> drives = letterGrid(driveLetters(), std::vector<bool>(kDrives, true));
+  for (std::size_t k = 0; k < drives.size(); ++k) drives[k].otherKeys = {kLowerCase.substr(k, 1)};
+  return drives;
+}
+
+void drawDrives(platform::Screen& screen, const std::vector<ui::MenuEntry>& drives) {
   screen.clear();
-  for (int k = 0; k < kDrives; ++k) {
-    const int x = 64 * (k % 9);
-    const int y = 50 * (k / 9);
-    ui::drawButton(screen, x + 37, y + 195, x + 92, y + 240);
-    screen.graphicText(x + 50, y + 200, std::string(1, static_cast<char>('A' + k)), 13, 4, 2);
-  }
+  ui::drawMenu(screen, drives);
   screen.setColour(7);
   ui::printAt(screen, 24, 7, "どのドライブにしますか ?"_sj);
 }
 
-/// The drive of a click, or 0. The row thresholds share the gaps between
-/// the rows of boxes; the gaps between columns choose nothing.
-char driveOfClick(int x, int y) {
-  if (x < 37 || x > 604 || y < 195 || y > 340) return 0;
-  for (int c = 0; c < 9; ++c) {
-    if (64 * c + 36 < x && x < 64 * c + 93) {
-      const int drive = c + 9 * (y > 292 ? 2 : y > 242 ? 1 : 0);
-      return drive < kDrives ? static_cast<char>('A' + drive) : 0;
-    }
-  }
-  return 0;
-}
-
-char driveOfKey(const std::string& key) {
-  if (key.size() != 1) return 0;
-  const char c = key[0];
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-  if (c >= 'A' && c <= 'Z') return c;
-  return 0;
-}
-
 char askDrive(Context& ctx) {
-  drawDrives(ctx.io.screen());
-  for (;;) {
-    const ui::Input input = ui::waitForInput(ctx);
-    const char drive = input.clicked ? driveOfClick(static_cast<int>(ctx.tables.ParameterBlock(pb::kClickX)),
-                                                    static_cast<int>(ctx.tables.ParameterBlock(pb::kClickY)))
-                                     : driveOfKey(input.key);
-    if (drive != 0) return drive;
-  }
+  const std::vector<ui::MenuEntry> drives = driveEntries();
+  drawDrives(ctx.io.screen(), drives);
+  return ui::waitForEntryKey(ctx, drives).front();
 }
 
 /// The drive's root, its RPGBGM folder, or a folder the user types. The

@@ -3,7 +3,11 @@
 // the slot character of the sound-set prefix (`FilePrefix` 2) and switches
 // music on. A refused pick leaves the prefix as it was.
 
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
@@ -13,6 +17,7 @@
 #include "data/tables.hpp"
 #include "platform/keys.hpp"
 #include "platform/platform.hpp"
+#include "ui/menu.hpp"
 #include "ui/settings/screens.hpp"
 #include "ui/settings/sound_prefix.hpp"
 #include "ui/music.hpp"
@@ -27,7 +32,9 @@ namespace pb = data::pb;
 
 constexpr int kBack = -1;
 constexpr int kDrive = -2;
-constexpr int kRefused = -3;
+/// Where the way back and the drive area stand after the slots' entries.
+constexpr std::size_t kBackEntry = data::kSlotCount;
+constexpr std::size_t kDriveEntry = data::kSlotCount + 1;
 
 const std::string& extension(const data::Tables& t) {
   return t.SoundStrings(num::whole(t.ParameterBlock(pb::kSoundFormat)));
@@ -37,23 +44,39 @@ bool hasTownMusic(Context& ctx, const std::string& prefix) {
   return ctx.io.files().exists(musicFileName(prefix, "CITY", extension(ctx.tables)));
 }
 
-void draw(Context& ctx) {
+/// The slots' characters, each the key of its box (the nameless slot's is
+/// empty: a click or Enter chooses it).
+const std::array<std::string, data::kSlotCount>& slotLetters() {
+  static const std::array<std::string, data::kSlotCount> letters = [] {
+    std::array<std::string, data::kSlotCount> l;
+    for (int k = 0; k < data::kSlotCount; ++k) l[k] = data::slotCharacter(k);
+    return l;
+  }();
+  return letters;
+}
+
+/// The slots' boxes, a slot usable when its town music exists in the
+/// current folder and format; then the way back, and an area below the
+/// grid, drawn by nobody, whose click goes on to the drive choice.
+std::vector<ui::MenuEntry> entries(Context& ctx) {
+  const std::string folder = folderPart(ctx.tables.FilePrefix(data::prefix::kSoundSet));
+  std::vector<bool> present;
+  for (int k = 0; k < data::kSlotCount; ++k) present.push_back(hasTownMusic(ctx, folder + data::slotCharacter(k)));
+  std::vector<ui::MenuEntry> list = letterGrid(slotLetters(), present);
+  list.push_back(ui::MenuEntry{.left = 364, .top = 151, .right = 540, .bottom = 190, .area = {364, 151, 540, 190, "0"},
+                               .column = 44, .row = 9, .label = "0     戻る"_sj});
+  list.push_back(ui::MenuEntry{.left = 197, .top = 401, .right = 400, .bottom = 431, .area = {197, 401, 400, 431, ""},
+                               .label = {}, .undrawn = true});
+  return list;
+}
+
+/// Draws the screen; the status line stands between the grid and the way
+/// back.
+void draw(Context& ctx, std::span<const ui::MenuEntry> menu) {
   platform::Screen& screen = ctx.io.screen();
   const data::Tables& t = ctx.tables;
   screen.clear();
-  const std::string folder = folderPart(t.FilePrefix(data::prefix::kSoundSet));
-  for (int k = 0; k < data::kSlotCount; ++k) {
-    const int x = 64 * (k % 9);
-    const int y = 50 * (k / 9);
-    const std::string slot = data::slotCharacter(k);
-    const bool present = hasTownMusic(ctx, folder + slot);
-    if (present) {
-      ui::drawButton(screen, x + 37, y + 195, x + 92, y + 240);
-    } else {
-      screen.box(x + 37, y + 195, x + 92, y + 240, 4);
-    }
-    screen.graphicText(x + 50, y + 200, slot, present ? 13 : 4, 4, 2);
-  }
+  ui::drawMenu(screen, menu.first(kBackEntry));
   if (t.ParameterBlock(pb::kMusicOff) == 0) {
     screen.setColour(5);
     ui::printAt(screen, 52, 6, t.FilePrefix(data::prefix::kSoundSet) + "-????." + extension(t));
@@ -61,48 +84,38 @@ void draw(Context& ctx) {
     screen.setColour(3);
     ui::printAt(screen, 52, 6, "現在は使用しない"_sj);
   }
-  ui::drawButton(screen, 364, 151, 540, 190);
-  screen.setColour(6);
-  ui::printAt(screen, 44, 9, "0     戻る"_sj);
+  ui::drawMenu(screen, menu.subspan(kBackEntry));
   screen.setColour(7);
   ui::printAt(screen, 16, 6, "どのファイルにしますか ?"_sj);
 }
 
-/// The gaps under a row count to it for two pixel rows and to the next row
-/// for the other two; a click between two columns picks nothing.
-int choiceOfClick(int x, int y) {
-  if (x > 363 && x < 541 && y > 150 && y < 191) return kBack;
-  if (x > 196 && x < 401 && y > 400 && y < 432) return kDrive;
-  if (x < 37 || x > 604 || y < 195 || y > 390) return kRefused;
-  for (int c = 0; c < 9; ++c) {
-    if (64 * c + 36 < x && x < 64 * c + 93) {
-      const int row = y > 342 ? 3 : y > 292 ? 2 : y > 242 ? 1 : 0;
-      return c + 9 * row;
-    }
-  }
-  return kRefused;
+/// The choice of a click: a slot by its place, the way back or the drive.
+std::optional<int> choiceOfClick(std::span<const ui::MenuEntry> menu, ui::Click c) {
+  const std::optional<std::size_t> at = ui::entryAt(menu, c.x, c.y);
+  if (!at) return std::nullopt;
+  if (*at == kBackEntry) return kBack;
+  if (*at == kDriveEntry) return kDrive;
+  return static_cast<int>(*at);
 }
 
-int choiceOfKey(const std::string& key) {
+std::optional<int> choiceOfKey(const std::string& key) {
   if (key == "0") return kBack;
-  if (key.size() != 1) return kRefused;
+  if (key.size() != 1) return std::nullopt;
   const char c = key[0];
   if (c == platform::keycode::kEnter) return data::kNamelessSlot;
   const int n = ui::numberOfKey(key);  // "1"-"9" sets 0-8, "A"-"Z" sets 9-34
-  return n >= 1 ? n - 1 : kRefused;
+  return n >= 1 ? std::optional<int>(n - 1) : std::nullopt;
 }
 
 }  // namespace
 
 Next soundSet(Context& ctx) {
-  draw(ctx);
+  const std::vector<ui::MenuEntry> menu = entries(ctx);
+  draw(ctx, menu);
   data::Tables& t = ctx.tables;
   for (;;) {
-    const ui::Input input = ui::waitForInput(ctx);
-    const int choice = input.clicked ? choiceOfClick(static_cast<int>(t.ParameterBlock(pb::kClickX)),
-                                                     static_cast<int>(t.ParameterBlock(pb::kClickY)))
-                                     : choiceOfKey(input.key);
-    if (choice == kRefused) continue;
+    const int choice = ui::waitForMeaning(
+        ctx, choiceOfKey, [&menu](ui::Click c) { return choiceOfClick(menu, c); });
     if (choice == kDrive) return Next::SoundDrive;
     if (choice != kBack) {
       const std::string prefix = folderPart(t.FilePrefix(data::prefix::kSoundSet)) + data::slotCharacter(choice);

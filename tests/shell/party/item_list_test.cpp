@@ -82,8 +82,7 @@ TEST(BrokenItem, TheFollowOnItemTakesTheSlot) {
     data::items::setFollowOnItem(r.t, 345, c.followOn);
     r.slot(2, c.value);
     r.slot(3, 9);
-    r.t.ParameterBlock(11) = 2;
-    replaceBrokenItem(r.t);
+    replaceBrokenItem(r.t, 0, 2);
     EXPECT_EQ(r.t.CharacterTable(0, 15), c.after) << c.value;
     EXPECT_EQ(r.t.CharacterTable(0, 16), 9);
   }
