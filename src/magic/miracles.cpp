@@ -277,7 +277,12 @@ struct MiracleRun {
     }
     t().CharacterTable(row, field::kCondition) = condition::kLost;
     for (const int f : {field::kPlaceAndLevel, field::kRestingSquare, field::kHitPoints}) t().CharacterTable(row, f) = 0;
-    party::removeSlot(t(), slot);
+    // In battle its entry leaves the marching order the battle's close restores.
+    if (inBattle) {
+      party::leaveParty(t(), slot);
+    } else {
+      party::removeSlot(t(), slot);
+    }
   }
 
   /// Whether the effect has nothing to act on where it is worked: the

@@ -312,7 +312,10 @@ const std::vector<Case>& cases() {
        [](MiracleRig& m) { EXPECT_EQ(m.cell(2, field::kCondition), adv::condition::kDead); }},
       {"slot 2 of four lost", 38, 2, true, 4, {},
        [](MiracleRig& m) {
-         for (int s = 0; s < 4; ++s) ba::setSlotValue(m.t, s, ba::slot::kArmourClass, 10 + s);
+         for (int s = 0; s < 4; ++s) {
+           ba::setSlotValue(m.t, s, ba::slot::kArmourClass, 10 + s);
+           m.t.PartySortKey(s) = s + 1;
+         }
        },
        [](MiracleRig& m) {
          EXPECT_EQ(m.cell(1, field::kCondition), adv::condition::kLost);
@@ -325,6 +328,8 @@ const std::vector<Case>& cases() {
          EXPECT_EQ(ba::slotValue(m.t, 1, ba::slot::kArmourClass), 12);
          EXPECT_EQ(ba::slotValue(m.t, 2, ba::slot::kArmourClass), 13);
          EXPECT_EQ(ba::slotValue(m.t, 3, ba::slot::kArmourClass), 0);
+         EXPECT_EQ(m.t.PartySortKey(1), 3) << "the marching order's key goes with it";
+         EXPECT_EQ(m.t.PartySortKey(3), 0);
        }},
       // Numbers no editor stores.
       {"effect 0", 0, 0, true, 3, {}, {}, [](MiracleRig& m) { EXPECT_EQ(ba::groupSize(m.t, 0), 2); }},
