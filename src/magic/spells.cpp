@@ -11,12 +11,11 @@ namespace tarno::magic {
 Spells spellRoutines() {
   Spells spells{
       .cast = {},
-      .miracle = {},
+      .miracle = [](Context& ctx, bool inBattle) { workMiracle(ctx, inBattle, learnRoutine); },
       .learn = learnRoutine,
       .pay = payForCast,
       .reference = showSpellReference,
   };
-  spells.miracle = [learn = spells.learn](Context& ctx, bool inBattle) { workMiracle(ctx, inBattle, learn); };
   // The engine hands a miracle to the routine in place when the cast is built.
   spells.cast = [miracle = spells.miracle](Context& ctx) { castSpell(ctx, miracle); };
   return spells;

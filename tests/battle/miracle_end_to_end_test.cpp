@@ -64,6 +64,7 @@ TEST_P(MiracleEndToEnd, TheScreenReadsAsItShould) {
 }
 
 const std::string kWaits = "--set ParameterBlock,22=10000 ";
+const std::string kClassChange = "--set SpellTable,1,3=1 --set SpellTable,1,4=20 --set SpellTable,1,5=0 ";
 const std::string kStaff =
     "--set ItemTable,2,0=5006 --set ItemTable,2,11=1 --set ItemNames,2,0=つえ --set CharacterTable,0,14=10002 ";
 const std::vector<Line> kVictory{{28, 9, "パーティのメンバーは"}, {26, 11, "それぞれ  100  の経験値を得た"}};
@@ -101,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nothing available", "--set SpellTable,1,3=2 --set SpellTable,1,4=19 --set SpellTable,1,5=33 "
              "--set SystemSettings,72=1", "key 5\nkey 2\n",
              {{63, 6, "0/0/0/0/0/0/0/0/0"}}, {"14 126 1x1 5 きせき"}},
+        Case{"a sealed square: chosen and paid, nothing more", "--event 1,1,2,1,5,0", "key 1\nkey 5\nkey 2\n",
+             {{24, 1, "ドラゴン"}, {63, 6, "0/0/0/0/0/0/0/0/0"}}},
+        Case{"a class change teaches the new class's spells", kClassChange + "--set SpellTable,2,0=1001 "
+             "--set SpellTable,2,1=1001 --set SpellNames,2=いのり", "key 1\nkey 2\n",
+             {{63, 6, "3/0/0/0/0/0/0/0/0"}}, {"14 144 1x1 13 いのり"}},
+        Case{"no class changes in this scenario", kClassChange + "--set SystemSettings,36=1", "",
+             {{23, 6, "アレン は どうしますか ?"}}},
         Case{"an item's miracle", kWaits + kStaff, "", {{69, 16, "きせき"}, {24, 8, "アレン は きせき を唱えた"}}, {},
              {}, kAllenUsesHisStaff},
         Case{"an item's menu", kWaits + kStaff, "key x\n", {{21, 7, "呪文の効果はどれにしますか ?"}},
