@@ -1,9 +1,11 @@
 #include "battle/command_menu.hpp"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
@@ -18,6 +20,7 @@
 #include "platform/platform.hpp"
 #include "shell/party/carrying.hpp"
 #include "shell/party/slots.hpp"
+#include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -35,31 +38,14 @@ constexpr int kNoEscapeBase = 6;  // the stored form of an escape base rate of 0
 constexpr int kUsable = 6, kRefused = 2, kInvisible = 0, kEscapeRefused = 1;
 constexpr int kHidden = 2;
 
-/// Where an entry stands: its button, its label and the pixels a click on it may hit.
-struct Entry {
-  int command;
-  int x1, y1, x2, y2;
-  int column, row;
-  int keyColumn;  ///< where "(F)" and the like stand; 0 when the label holds the key
-  const char* key;
-  ui::ClickArea area;
-};
-
 constexpr int kMessageTimeEntry = 8;
-constexpr std::array<Entry, 8> kEntries{{
-    {command::kFight, 180, 138, 287, 168, 21, 8, 36, "(F)", {180, 138, 284, 168, ""}},
-    {command::kSpell, 180, 174, 287, 204, 21, 10, 36, "(S)", {180, 174, 284, 204, ""}},
-    {command::kTurning, 180, 210, 287, 240, 21, 12, 36, "(T)", {180, 210, 284, 240, ""}},
-    {command::kItem, 180, 246, 287, 276, 21, 14, 36, "(U)", {180, 246, 284, 276, ""}},
-    {command::kGuard, 340, 138, 447, 168, 41, 8, 56, "(G)", {340, 138, 444, 168, ""}},
-    {command::kEscape, 340, 174, 447, 204, 41, 10, 0, "", {340, 174, 444, 204, ""}},
-    {command::kChangeWeapon, 340, 210, 447, 240, 41, 12, 0, "", {340, 210, 444, 240, ""}},
-    {kMessageTimeEntry, 340, 246, 447, 276, 41, 14, 0, "", {340, 246, 444, 276, ""}},
-}};
-constexpr ui::ClickArea kWinArea{12, 306, 36, 415, ""};
-constexpr ui::ClickArea kStartOverArea{20, 246, 127, 276, ""};
-constexpr ui::ClickArea kBackOneArea{500, 246, 639, 276, ""};
-constexpr int kLeftOfEntries = 180, kRightOfEntries = 444;
+/// The keys the entries stand for: commands 1-7 and the message time by
+/// their numbers, then back one, start over and the win.
+constexpr std::array<std::string_view, 9> kCommandKeys{"", "1", "2", "3", "4", "5", "6", "7", "8"};
+constexpr std::string_view kBackOneKey = "9", kStartOverKey = "0", kWinKey = "e";
+/// The buttons' width and height; a click counts up to 3 pixels short of
+/// the right edge.
+constexpr int kButtonWidth = 107, kButtonHeight = 30, kClickWidth = 104;
 
 int memberRowOf(const data::Tables& t, int slot) { return shell::party::memberRow(t, slot); }
 bool frontMember(const data::Tables& t, int slot) { return slot <= data::settings::directAttackers(t); }
@@ -118,60 +104,82 @@ data::Text label(const data::Tables& t, int slot, int command) {
   }
 }
 
-void drawEntry(platform::Screen& screen, const Entry& e, const data::Text& text, int colour, bool button) {
-  if (button) ui::drawButton(screen, e.x1, e.y1, e.x2, e.y2);
-  screen.setColour(colour);
-  ui::printAt(screen, e.column, e.row, text);
-  if (e.keyColumn > 0) ui::printAt(screen, e.keyColumn, e.row, e.key);
-}
-
 int refusedColour(const data::Tables& t, int command) {
   if (command == command::kEscape) return kEscapeRefused;
   if (command == command::kTurning && rules::undeadDispellers(t) == rules::kDispelNobody) return kInvisible;
   return kRefused;
 }
 
-MenuAnswer commandAnswer(int command) {
-  if (command == kMessageTimeEntry) return {MenuAnswer::Kind::kMessageTime};
-  return {MenuAnswer::Kind::kCommand, command};
-}
-
-/// The answer a click at (x, y) gives; nothing when the click is ignored.
-std::optional<MenuAnswer> clickAnswer(const data::Tables& t, int slot, int x, int y) {
-  if (inTestPlay(t) && kWinArea.holds(x, y)) return MenuAnswer{MenuAnswer::Kind::kCommand, command::kWin};
-  if (kStartOverArea.holds(x, y)) return slot >= 3 ? std::optional(MenuAnswer{MenuAnswer::Kind::kStartOver}) : std::nullopt;
-  if (kBackOneArea.holds(x, y)) return slot >= 2 ? std::optional(MenuAnswer{MenuAnswer::Kind::kBackOne}) : std::nullopt;
-  const MenuAnswer byDefault{MenuAnswer::Kind::kDefaultByClick, defaultCommand(t, slot)};
-  if (x > kRightOfEntries || x < kLeftOfEntries) return byDefault;
-  for (const Entry& e : kEntries)
-    if (e.area.holds(x, y)) return commandAnswer(e.command);
-  return byDefault;
-}
-
-/// The answer a key gives; nothing when the key is ignored.
-std::optional<MenuAnswer> keyAnswer(const data::Tables& t, int slot, std::string_view key) {
-  struct Keys {
-    std::string_view keys;
-    int command;
-  };
-  static constexpr std::array<Keys, 8> kKeys{{
-      {"1fF", command::kFight},
-      {"5pPgG", command::kGuard},
-      {"2sS", command::kSpell},
-      {"4uU", command::kItem},
-      {"3dDtT", command::kTurning},
-      {"6rR", command::kEscape},
-      {"7cC", command::kChangeWeapon},
-      {"8vV", kMessageTimeEntry},
-  }};
-  if (key.size() == 1) {
-    for (const Keys& k : kKeys)
-      if (k.keys.find(key[0]) != std::string_view::npos) return commandAnswer(k.command);
-    if (key == "0" || key == "o" || key == "O") return slot >= 3 ? std::optional(MenuAnswer{MenuAnswer::Kind::kStartOver}) : std::nullopt;
-    if ((key == "e" || key == "E") && inTestPlay(t)) return MenuAnswer{MenuAnswer::Kind::kCommand, command::kWin};
-    if (key == "b" || key == "B" || key == "9") return slot >= 2 ? std::optional(MenuAnswer{MenuAnswer::Kind::kBackOne}) : std::nullopt;
+/// Where entry k (1-8) stands: two columns of four, top down; the first four
+/// carry their key apart from the label.
+ui::MenuEntry commandEntry(const data::Tables& t, int slot, int k, bool offered) {
+  static constexpr std::array<std::string_view, 6> kKeyTexts{"", "(F)", "(S)", "(T)", "(U)", "(G)"};
+  static const std::array<std::vector<std::string_view>, 9> kOtherKeys{{
+      {}, {"f", "F"}, {"s", "S"}, {"d", "D", "t", "T"}, {"u", "U"}, {"p", "P", "g", "G"}, {"r", "R"}, {"c", "C"},
+      {"v", "V"}}};
+  const int left = k <= 4 ? 180 : 340;
+  const int top = 138 + 36 * ((k - 1) % 4);
+  const int column = k <= 4 ? 21 : 41;
+  const int row = 8 + 2 * ((k - 1) % 4);
+  std::optional<ui::GridKey> key;
+  if (k < static_cast<int>(kKeyTexts.size())) {
+    key = ui::GridKey{.column = column + 15, .row = row, .text = std::string(kKeyTexts[k]), .inLabelColour = true};
   }
-  return MenuAnswer{MenuAnswer::Kind::kDefaultByKey, defaultCommand(t, slot)};
+  return ui::MenuEntry{.left = left, .top = top, .right = left + kButtonWidth, .bottom = top + kButtonHeight,
+                       .area = {left, top, left + kClickWidth, top + kButtonHeight, kCommandKeys[k]},
+                       .column = column, .row = row, .label = label(t, slot, k), .colour = kUsable,
+                       .enabled = offered, .refusedColour = refusedColour(t, k), .gridKey = std::move(key),
+                       .otherKeys = kOtherKeys[k]};
+}
+
+/// The menu for the member in `slot`, as it is drawn and hit-tested: the
+/// eight entries, back one and start over (taking their clicks, for the
+/// answer to ignore, where they are not offered), and the test-play win.
+std::vector<ui::MenuEntry> commandMenu(const data::Tables& t, const BattleState& state, int slot) {
+  std::vector<ui::MenuEntry> menu;
+  for (int k = 1; k <= kMessageTimeEntry; ++k) menu.push_back(commandEntry(t, slot, k, usable(t, state, slot, k)));
+  menu.push_back(ui::MenuEntry{.left = 500, .top = 246, .right = 607, .bottom = 276,
+                               .area = {500, 246, 639, 276, kBackOneKey}, .column = 61, .row = 14,
+                               .label = "9 ひとり戻る   (B)"_sj, .undrawn = slot < 2, .otherKeys = {"b", "B"}});
+  menu.push_back(ui::MenuEntry{.left = 20, .top = 246, .right = 127, .bottom = 276,
+                               .area = {20, 246, 127, 276, kStartOverKey}, .column = 1, .row = 14,
+                               .label = "0 最初に戻る   (O)"_sj, .undrawn = slot < 3, .otherKeys = {"o", "O"}});
+  // The win's label stands one character a row down its tall button.
+  static constexpr std::array<std::string_view, 7> kWinLabel{"E", "敵", "を", "全", "部", "倒", "す"};
+  for (std::size_t n = 0; n < kWinLabel.size(); ++n) {
+    menu.push_back(ui::MenuEntry{.left = 12, .top = 306, .right = 36, .bottom = 415,
+                                 .area = {12, 306, 36, 415, kWinKey}, .column = 2, .row = 16 + static_cast<int>(n),
+                                 .label = sjis::fromUtf8(kWinLabel[n]), .hidden = !inTestPlay(t), .framed = n == 0,
+                                 .otherKeys = {"E"}});
+  }
+  return menu;
+}
+
+/// What choosing the entry of `key` answers; nothing for back one and start
+/// over where they are not offered.
+std::optional<MenuAnswer> entryAnswer(std::string_view key, int slot) {
+  if (key == kBackOneKey) return slot >= 2 ? std::optional(MenuAnswer{MenuAnswer::Kind::kBackOne}) : std::nullopt;
+  if (key == kStartOverKey) return slot >= 3 ? std::optional(MenuAnswer{MenuAnswer::Kind::kStartOver}) : std::nullopt;
+  if (key == kWinKey) return MenuAnswer{MenuAnswer::Kind::kCommand, command::kWin};
+  const int k = static_cast<int>(std::find(kCommandKeys.begin(), kCommandKeys.end(), key) - kCommandKeys.begin());
+  if (k == kMessageTimeEntry) return MenuAnswer{MenuAnswer::Kind::kMessageTime};
+  return MenuAnswer{MenuAnswer::Kind::kCommand, k};
+}
+
+/// The answer a click gives: its entry's, or the default command off the entries.
+std::optional<MenuAnswer> clickAnswer(const data::Tables& t, std::span<const ui::MenuEntry> menu, int slot, ui::Click c) {
+  const std::string_view key = ui::keyAt(menu, c.x, c.y);
+  if (key.empty()) return MenuAnswer{MenuAnswer::Kind::kDefaultByClick, defaultCommand(t, slot)};
+  return entryAnswer(key, slot);
+}
+
+/// The answer a key gives: the entry it chooses, or the default command for
+/// a key that chooses none (the win's outside test play).
+std::optional<MenuAnswer> keyAnswer(const data::Tables& t, std::span<const ui::MenuEntry> menu, int slot,
+                                    std::string_view key) {
+  const std::string_view entry = ui::entryKeyOf(menu, key);
+  if (entry.empty()) return MenuAnswer{MenuAnswer::Kind::kDefaultByKey, defaultCommand(t, slot)};
+  return entryAnswer(entry, slot);
 }
 
 }  // namespace
@@ -192,36 +200,19 @@ void drawCommandMenu(Context& ctx, const BattleState& state, int slot) {
   platform::Screen& screen = ctx.io.screen();
   screen.setColour(7);
   ui::printAt(screen, 23, 6, t.CharacterNames(memberRowOf(t, slot)) + " は どうしますか ?"_sj);
-  for (const Entry& e : kEntries) {
-    const bool ok = usable(t, state, slot, e.command);
-    if (e.command != kMessageTimeEntry) t.ParameterBlock(pb::kFirstCommandFlag + e.command - 1) = ok ? 1 : 0;
-    drawEntry(screen, e, label(t, slot, e.command), ok ? kUsable : refusedColour(t, e.command), ok);
+  const std::vector<ui::MenuEntry> menu = commandMenu(t, state, slot);
+  for (int k = command::kFight; k <= command::kChangeWeapon; ++k) {
+    t.ParameterBlock(pb::kFirstCommandFlag + k - 1) = menu[k - 1].enabled ? 1 : 0;
   }
-  screen.setColour(kUsable);
-  if (slot >= 2) {
-    ui::drawButton(screen, 500, 246, 607, 276);
-    ui::printAt(screen, 61, 14, "9 ひとり戻る   (B)"_sj);
-  }
-  if (slot >= 3) {
-    ui::drawButton(screen, 20, 246, 127, 276);
-    ui::printAt(screen, 1, 14, "0 最初に戻る   (O)"_sj);
-  }
-  if (inTestPlay(t)) {
-    ui::drawButton(screen, kWinArea.left, kWinArea.top, kWinArea.right, kWinArea.bottom);
-    static constexpr std::array<std::string_view, 7> kWinLabel{"E", "敵", "を", "全", "部", "倒", "す"};
-    for (std::size_t k = 0; k < kWinLabel.size(); ++k) ui::printAt(screen, 2, 16 + static_cast<int>(k), sjis::fromUtf8(kWinLabel[k]));
-  }
+  ui::drawMenu(screen, menu);
 }
 
-MenuAnswer readCommandMenu(Context& ctx, int slot) {
-  data::Tables& t = ctx.tables;
-  for (;;) {
-    const ui::Input input = ui::waitForInput(ctx);
-    const std::optional<MenuAnswer> answer =
-        input.clicked ? clickAnswer(t, slot, num::whole(t.ParameterBlock(pb::kClickX)), num::whole(t.ParameterBlock(pb::kClickY)))
-                      : keyAnswer(t, slot, input.key);
-    if (answer) return *answer;
-  }
+MenuAnswer readCommandMenu(Context& ctx, const BattleState& state, int slot) {
+  const data::Tables& t = ctx.tables;
+  const std::vector<ui::MenuEntry> menu = commandMenu(t, state, slot);
+  return ui::waitForMeaning(
+      ctx, [&](const std::string& key) { return keyAnswer(t, menu, slot, key); },
+      [&](ui::Click c) { return clickAnswer(t, menu, slot, c); });
 }
 
 }  // namespace tarno::battle

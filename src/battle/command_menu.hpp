@@ -36,7 +36,7 @@ void drawCommandMenu(Context& ctx, const BattleState& state, int slot);
 /// Waits for the member's answer. Back one (from slot 2 on) and start over
 /// (from slot 3 on) are ignored where they are not offered, like the win
 /// outside test play.
-MenuAnswer readCommandMenu(Context& ctx, int slot);
+MenuAnswer readCommandMenu(Context& ctx, const BattleState& state, int slot);
 
 /// Whether the menu last drawn offered command 1-7 as usable; the win and
 /// the commands outside 1-7 count as usable.

@@ -104,7 +104,7 @@ struct CommandPhase {
   }
 
   CommandStep menuWait() {
-    const MenuAnswer answer = readCommandMenu(ctx, slot);
+    const MenuAnswer answer = readCommandMenu(ctx, state, slot);
     switch (answer.kind) {
       case MenuAnswer::Kind::kCommand: return record(answer.command, answer.command == command::kWin ? Recording::kAsGiven : Recording::kFromMenu);
       case MenuAnswer::Kind::kDefaultByKey: return record(answer.command, Recording::kFromMenu);

@@ -16,6 +16,11 @@ namespace tarno::data {
 /// Runs at start-up and at every restart.
 void setBuiltinWords(Tables& tables);
 
+/// The built-in word of renamable `TermTable` entry 13-92 and of ability
+/// 1-8 (CP932), which a scenario may replace with its own.
+std::string builtinTerm(int entry);
+std::string builtinAbilityName(int ability);
+
 /// Composes the condition words and miracle phrases that are built from
 /// terms (conditions 5, 7, 9; miracles 1-10) from the
 /// current `TermTable`. The scenario loader calls it again after reading a

@@ -20,8 +20,9 @@ void drawMenu(platform::Screen& screen, std::span<const MenuEntry> entries) {
     }
     const int colour = e.enabled ? e.colour : e.refusedColour;
     if (e.gridKey) {
-      screen.setColour(e.enabled ? kOfferedKeyColour : kRefusedKeyColour);
-      printAt(screen, e.gridKey->column, e.gridKey->row, e.area.key);
+      const int keyColour = e.enabled ? kOfferedKeyColour : kRefusedKeyColour;
+      screen.setColour(e.gridKey->inLabelColour ? colour : keyColour);
+      printAt(screen, e.gridKey->column, e.gridKey->row, e.gridKey->text.empty() ? e.area.key : e.gridKey->text);
     }
     if (e.label.empty()) continue;  // another entry's label names it
     if (const std::optional<GraphicLabel>& g = e.graphic) {

@@ -30,6 +30,8 @@ struct GraphicLabel {
 /// text colour 6 while the entry is offered, in 2 when it is not.
 struct GridKey {
   int column, row;
+  std::string text = {};       ///< what stands there; empty: the entry's key
+  bool inLabelColour = false;  ///< in the label's colour, offered or not, instead
 };
 
 struct MenuEntry {

@@ -60,7 +60,7 @@ TEST(CommandMenu, KeysThatDoNothingHere) {
       {"0 in slot 2", enter().key("0"), 2},
       {"a click on the back-one button in slot 1", Script{}.click(550, 260), 1},
       {"a click on the start-over button in slot 2", enter().click(60, 260), 2},
-      {"the item entry", Script{}.key("4"), 1},
+      {"the item entry with nothing carried", Script{}.key("4"), 1},
       {"the change of weapon", Script{}.key("7"), 1},
   };
   for (const Case& c : cases) {

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/battle_rig.hpp"
+#include "battle/command_menu.hpp"
+#include "battle/command_rig.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/spells.hpp"
 
@@ -170,6 +173,52 @@ TEST(ItemUse, WhatAnItemMayDoAsItIsHeld) {
       EXPECT_EQ(use.spell, c.spell) << c.what;
     }
   }
+}
+
+/// アレン carries item 2, an accessory casting spell 1, in `slotValue`.
+struct ItemCommandRig : CommandRig {
+  ItemCommandRig(platform::Script script, int slotValue) : CommandRig(std::move(script)) {
+    data::Tables& t = *tables;
+    t.SystemSettings(37) = 4;
+    t.CharacterTable(kRow, 14) = slotValue;
+    items::setKind(t, 2, items::kAccessory);
+    items::setUseSpell(t, 2, 1);
+    t.SpellTable(1, 0) = 1001;
+    sp::setEffectKind(t, 1, sp::holy::kLowerPartyAc);
+    t.SpellNames(1) = "Shield";
+    rig.platform.setPauseObserver([this](int ms) { pauses.push_back(ms); });
+  }
+  std::vector<int> pauses;
+};
+
+TEST(ItemCommand, AnItemNotEquippedIsRefusedWithAMessageForAFifthOfASecond) {
+  ItemCommandRig r(platform::Script{}.key("4").key("1"), 10002);
+  EXPECT_EQ(r.commands(), std::nullopt);
+  bool message = false;
+  for (const platform::DrawOp& op : r.screen().drawLog()) {
+    if (op.kind == platform::DrawOp::Kind::Print && op.colour == 3 && op.x1 == 19 && op.y1 == 6) {
+      message = sjis::toUtf8(op.text) == "装備していないと使えません";
+    }
+  }
+  EXPECT_TRUE(message);
+  EXPECT_EQ(std::ranges::count(r.pauses, 200), 1);
+  EXPECT_TRUE(r.at(19, 6).starts_with("どのアイテムを使いますか ?"));
+  EXPECT_EQ(r.command(1), command::kItem);
+}
+
+TEST(ItemCommand, AnAcceptedItemRecordsItsSlotAndSpell) {
+  ItemCommandRig r(platform::Script{}.key("4").key("1"), 11002);
+  EXPECT_EQ(r.commands(), std::nullopt);
+  EXPECT_EQ(r.command(1), 1 * 10 + command::kItem);
+  EXPECT_EQ(data::battle::slotValue(*r.tables, 0, data::battle::slot::kSpell), 1);
+  EXPECT_EQ(r.at(69, 16), "Shield");
+}
+
+TEST(ItemCommand, BackLeavesNothingRecordedAndShowsTheMenuAgain) {
+  ItemCommandRig r(platform::Script{}.key("4").key("O"), 11002);
+  EXPECT_EQ(r.commands(), std::nullopt);
+  EXPECT_TRUE(r.at(23, 6).starts_with("アレン は どうしますか ?"));
+  EXPECT_EQ(data::battle::slotValue(*r.tables, 0, data::battle::slot::kSpell), 0);
 }
 
 }  // namespace

@@ -96,6 +96,23 @@ INSTANTIATE_TEST_SUITE_P(
              {{24, 8, "ベル は まもり を唱えた"}, {24, 10, "パーティ は ＡＣが  2  低下した"}}}));
 
 
+/// Holy spells 1-20 in use, and with `rows81To85` the format-2 rows 81-85
+/// counted with them; spell 9 is "せい".
+std::string holySpellsInUse(bool rows81To85) {
+  std::string options = kWaits + "--format 2 --set SpellNames,9=せい ";
+  for (int s = 2; s <= 20; ++s) options += "--set SpellTable," + std::to_string(s) + ",0=1001 ";
+  for (int s = 81; rows81To85 && s <= 85; ++s) options += "--set SpellTable," + std::to_string(s) + ",0=1001 ";
+  return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Width, SpellChoiceEndToEnd,
+    // Narrow cells put the first column's level " 1" right before the key "9".
+    testing::Values(Case{"rows 81-85 narrow the cells", holySpellsInUse(true), kBell + "key 2\n", {{18, 7, " 19"}},
+                         {"174 126 1x1 3 せい"}},
+                    Case{"twenty spells keep the widest cells", holySpellsInUse(false), kBell + "key 2\n",
+                         {{24, 7, "9"}}, {"206 126 1x1 3 せい"}}));
+
 /// アレン's staff: an accessory that casts まもり.
 const std::string kStaff = "--set ItemTable,2,0=5005 --set ItemTable,2,11=1 --set ItemNames,2,0=つえ ";
 const std::string kStaffCarried = kWaits + kStaff + "--set CharacterTable,0,14=10002 ";

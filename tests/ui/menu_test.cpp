@@ -114,6 +114,25 @@ TEST(Menu, AnOutlineFrameAGridKeyAndAnUndrawnEntryThatIsStillHit) {
   EXPECT_EQ(waitForEntry(r.ctx, menu), "3");
 }
 
+TEST(Menu, AGridKeyOfItsOwnTextTakesTheLabelsColour) {
+  struct Case {
+    bool enabled;
+    int refusedColour;
+    int keyColour;
+  };
+  for (const Case& c : std::vector<Case>{{true, 2, 6}, {false, 2, 2}, {false, 0, 0}}) {
+    const std::vector<MenuEntry> menu{
+        {.left = 10, .top = 10, .right = 50, .bottom = 30, .area = {10, 10, 50, 30, "1"}, .column = 2, .row = 1,
+         .label = "1 one", .enabled = c.enabled, .refusedColour = c.refusedColour,
+         .gridKey = GridKey{.column = 10, .row = 1, .text = "(O)", .inLabelColour = true}},
+    };
+    test::ShellRig r;
+    drawMenu(r.screen(), menu);
+    EXPECT_EQ(r.row(1), "  1 one   (O)");
+    EXPECT_EQ(r.screen().cell(10, 1).colour, c.keyColour) << c.enabled << " " << c.refusedColour;
+  }
+}
+
 TEST(Menu, CaptionsComeAfterEveryButtonInTheStateOfTheEntryTheyName) {
   std::vector<MenuEntry> menu = entries();
   menu[1].label.clear();
