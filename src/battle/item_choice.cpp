@@ -79,7 +79,7 @@ ItemUse itemUse(const data::Tables& t, int row, int slot) {
   if (!items::worksWhenCarried(t, item, items::kSpellOnUse) && !worn && !items::isBelonging(t, item)) {
     return {ItemUse::Verdict::kNotEquipped};
   }
-  if (t.SpellTable(spell, data::spells::field::kUseAndLearning) == 0 || awaitsMiracles(t, spell)) return {ItemUse::Verdict::kNoSpell};
+  if (t.SpellTable(spell, data::spells::field::kUseAndLearning) == 0) return {ItemUse::Verdict::kNoSpell};
   return {ItemUse::Verdict::kAccepted, spell};
 }
 

@@ -2,17 +2,25 @@
 
 #include "battle/command_menu.hpp"
 #include "core/random.hpp"
+#include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/spells.hpp"
 #include "data/fields/items.hpp"
+#include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
+#include "magic/miracle_menu.hpp"
+#include "platform/platform.hpp"
 #include "shell/party/broken_item.hpp"
 #include "shell/party/slots.hpp"
+#include "ui/screen_parts.hpp"
+#include "ui/waits.hpp"
 
 namespace tarno::battle {
 namespace {
+
+using namespace tarno::literals;
 
 namespace ba = data::battle;
 namespace adv = data::adventurers;
@@ -22,11 +30,21 @@ namespace sp = data::spells;
 constexpr int kMemberCastInBattle = 100;
 constexpr int kLevelPaidAsCost = 1001;  ///< one level lost, and counted as paid for a spell
 
-/// The effect of the member's stored spell, aimed at its stored target.
+bool storedMiracle(const data::Tables& t, int slotRow) {
+  return sp::effectKind(t, ba::slotValue(t, slotRow, ba::slot::kSpell)) == sp::holy::kMiracle;
+}
+
+/// The effect of the member's stored spell, aimed at its stored target: a
+/// miracle's effect, chosen already, or the spell through the engine.
 void castStoredSpell(Context& ctx, const magic::Spells& spells, int slotRow, int row) {
   data::Tables& t = ctx.tables;
-  t.ParameterBlock(pb::kSpellOrItem) = ba::slotValue(t, slotRow, ba::slot::kSpell) + kMemberCastInBattle;
   t.ParameterBlock(pb::kCasterAndTarget) = row * 100 + ba::slotValue(t, slotRow, ba::slot::kTarget);
+  if (storedMiracle(t, slotRow)) {
+    t.ParameterBlock(pb::kMiracleMember) = 0;
+    spells.miracle(ctx, true);
+    return;
+  }
+  t.ParameterBlock(pb::kSpellOrItem) = ba::slotValue(t, slotRow, ba::slot::kSpell) + kMemberCastInBattle;
   spells.cast(ctx);
 }
 
@@ -38,6 +56,22 @@ void endTurn(data::Tables& t, int slotRow) {
 
 }  // namespace
 
+void miraclePrompt(Context& ctx, int slotRow) {
+  data::Tables& t = ctx.tables;
+  platform::Screen& screen = ctx.io.screen();
+  const int spell = ba::slotValue(t, slotRow, ba::slot::kSpell);
+  screen.setColour(5);
+  ui::printAt(screen, 24, 8,
+              t.CharacterNames(shell::party::memberRow(t, slotRow + 1)) + " は "_sj + t.SpellNames(spell) + " を"_sj +
+                  data::terms::term(t, data::terms::kCast));
+  ui::messageWait(ctx);
+  // The menu's own colours stay in force after it.
+  screen.setColour(6);
+  t.ParameterBlock(pb::kMiracleSpell) = spell;
+  magic::chooseMiracle(ctx);
+  ui::blankRows(screen, 7, 15, 12, 56);
+}
+
 bool spellEndedBattle(const data::Tables& t) {
   const int out = num::whole(t.ParameterBlock(pb::kSpellOrItem));
   return out == pb::way_out::kSentToTown || out == pb::way_out::kMoved;
@@ -47,6 +81,8 @@ void castMemberSpell(Context& ctx, const magic::Spells& spells, int slotRow) {
   data::Tables& t = ctx.tables;
   const int row = shell::party::memberRow(t, slotRow + 1);
   const int spell = ba::slotValue(t, slotRow, ba::slot::kSpell);
+  // A miracle's effect is chosen before anything is paid.
+  if (storedMiracle(t, slotRow)) miraclePrompt(ctx, slotRow);
   t.ParameterBlock(pb::kCharacter) = row;
   t.ParameterBlock(pb::kSpellOrItem) = spell;
   spells.pay(ctx);
@@ -79,6 +115,7 @@ void useMemberItem(Context& ctx, const magic::Spells& spells, int slotRow) {
     ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
     return;
   }
+  if (storedMiracle(t, slotRow)) miraclePrompt(ctx, slotRow);
   castStoredSpell(ctx, spells, slotRow, row);
   endTurn(t, slotRow);
 }

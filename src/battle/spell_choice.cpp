@@ -261,11 +261,8 @@ struct CastingChoiceRun {
 
 bool refusedInBattle(const data::Tables& t, int spell) {
   const int kind = sp::effectKind(t, spell);
-  if (kind > kOutsideBattleKinds || (kind == kOutsideBattleKinds && spell > kLastHoly)) return true;
-  return awaitsMiracles(t, spell);
+  return kind > kOutsideBattleKinds || (kind == kOutsideBattleKinds && spell > kLastHoly);
 }
-
-bool awaitsMiracles(const data::Tables& t, int spell) { return sp::effectKind(t, spell) == sp::holy::kMiracle; }
 
 CastingChoice chooseSpell(Context& ctx, BattleState& state, int slot) {
   return CastingChoiceRun{ctx, state, slot}.from(CastingStep::School);

@@ -38,12 +38,8 @@ CastingChoice chooseSpell(Context& ctx, BattleState& state, int slot);
 /// already recorded; an accepted item replaces it by the item's slot × 10 + 4.
 CastingChoice chooseItem(Context& ctx, BattleState& state, int slot);
 
-/// The miracle, refused by both choices until miracles are built.
-bool awaitsMiracles(const data::Tables& t, int spell);
-
 /// The kinds a spell chosen from the spellbook may not have in battle: those
-/// for outside battle (above 16, and magic 16), and, until miracles are
-/// built, the miracle.
+/// for outside battle (above 16, and magic 16).
 bool refusedInBattle(const data::Tables& t, int spell);
 
 }  // namespace tarno::battle

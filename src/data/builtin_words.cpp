@@ -104,6 +104,8 @@ constexpr int kAttackPatterns[28][3] = {{2, 2, 2}, {3, 2, 1}, {3, 1, 2}, {2, 3, 
                                         {2, 0, 4}, {0, 2, 4}, {4, 1, 1}, {1, 4, 1}, {1, 1, 4}, {5, 1, 0}, {5, 0, 1},
                                         {1, 5, 0}, {0, 5, 1}, {1, 0, 5}, {0, 1, 5}, {6, 0, 0}, {0, 6, 0}, {0, 0, 6}};
 
+constexpr int kTermMiracles = 10;  ///< miracles 1-10 have words of their own; the rest name abilities and classes
+
 template <class Table>
 void setWords(Table& table, int first, std::initializer_list<std::string_view> words) {
   int i = first;
@@ -111,6 +113,23 @@ void setWords(Table& table, int first, std::initializer_list<std::string_view> w
 }
 
 }  // namespace
+
+std::string miracleTermWords(const Tables& t, int effect) {
+  const auto& term = t.TermTable;
+  switch (effect) {
+    case 1: return term(19) + "をすべて消滅させる"_sj;
+    case 2: return "全員の"_sj + term(38) + "を２０低下させる"_sj;
+    case 3: return "全員の状態を正常に戻す"_sj;
+    case 4: return "全員の"_sj + term(25) + "をもとに戻す"_sj;
+    case 5: return "全員の"_sj + term(15) + "使用可能量を戻す"_sj;
+    case 6: return term(19) + "の"_sj + term(15) + "を打ち消す"_sj;
+    case 7: return "死者を一人生き返らせる"_sj;
+    case 8: return "一人の年齢を若返らせる"_sj;
+    case 9: return "全員を"_sj + term(20) + "に戻す"_sj;
+    case 10: return "一人の"_sj + term(25) + "上限を上昇させる"_sj;
+    default: return {};
+  }
+}
 
 std::string builtinTerm(int entry) {
   return sjis::fromUtf8(kTerms.at(static_cast<std::size_t>(entry - terms::kBoots)));
@@ -125,13 +144,7 @@ void composeTermWords(Tables& t) {
   t.ConditionNames(5) = term(34);
   t.ConditionNames(7) = term(35);
   t.ConditionNames(9) = term(22) + "内"_sj;
-  t.MiracleNames(1) = term(19) + "をすべて消滅させる"_sj;
-  t.MiracleNames(2) = "全員の"_sj + term(38) + "を２０低下させる"_sj;
-  t.MiracleNames(4) = "全員の"_sj + term(25) + "をもとに戻す"_sj;
-  t.MiracleNames(5) = "全員の"_sj + term(15) + "使用可能量を戻す"_sj;
-  t.MiracleNames(6) = term(19) + "の"_sj + term(15) + "を打ち消す"_sj;
-  t.MiracleNames(9) = "全員を"_sj + term(20) + "に戻す"_sj;
-  t.MiracleNames(10) = "一人の"_sj + term(25) + "上限を上昇させる"_sj;
+  for (int effect = 1; effect <= kTermMiracles; ++effect) t.MiracleNames(effect) = miracleTermWords(t, effect);
 }
 
 void setBuiltinWords(Tables& t) {
@@ -147,9 +160,6 @@ void setBuiltinWords(Tables& t) {
   setWords(t.ConditionNames, 1, {"正常", "眠り", "麻痺", "毒"});
   t.ConditionNames(6) = "死亡"_sj;
   t.ConditionNames(8) = "消失"_sj;
-  t.MiracleNames(3) = "全員の状態を正常に戻す"_sj;
-  t.MiracleNames(7) = "死者を一人生き返らせる"_sj;
-  t.MiracleNames(8) = "一人の年齢を若返らせる"_sj;
   composeTermWords(t);
   // Extension, media alias and device word of MIDI, WAVE and MP3.
   setWords(t.SoundStrings, 0, {"MID", "WAV", "MP3", "MIDI1", "WAVE1", "MP31", "SEQUENCER!", "", ""});

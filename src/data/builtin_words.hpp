@@ -22,9 +22,13 @@ std::string builtinTerm(int entry);
 std::string builtinAbilityName(int ability);
 
 /// Composes the condition words and miracle phrases that are built from
-/// terms (conditions 5, 7, 9; miracles 1, 2, 4, 5, 6, 9, 10) from the
+/// terms (conditions 5, 7, 9; miracles 1-10) from the
 /// current `TermTable`. The scenario loader calls it again after reading a
 /// system file's terms.
 void composeTermWords(Tables& tables);
+
+/// The words of miracle effect 1-10 (CP932) as the current `TermTable`
+/// composes them; empty for any other effect.
+std::string miracleTermWords(const Tables& tables, int effect);
 
 }  // namespace tarno::data

@@ -1,15 +1,14 @@
 #include <algorithm>
-#include <array>
 
 #include "core/random.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
-#include "data/fields/spells.hpp"
 #include "data/parameter_block.hpp"
 #include "dungeon/fountain.hpp"
 #include "shell/party/abilities.hpp"
+#include "shell/party/class_change.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -24,36 +23,17 @@ constexpr int kRaise = 1, kLower = 2, kEither = 3;
 constexpr int kFixed = 1;
 constexpr int kClasses = 15;
 constexpr int kConditionChoices = 6;
-constexpr int kAbsoluteMaximumBelow = 40;  // a special ability maximum below this is the maximum itself
 constexpr int kDaysPerYear = 365;
-constexpr int kSpellsPerSchool = 40;  // the holy spells 1-40, then the magic spells 41-80
-constexpr int kFirstHolySpell = 1, kFirstMagicSpell = kFirstHolySpell + kSpellsPerSchool;
-constexpr int kLevels = 9;
-
-bool classCasts(const data::Tables& t, int c) {
-  return classes::hasSkill(t, c, classes::Skill::MagicSpells) || classes::hasSkill(t, c, classes::Skill::HolySpells);
-}
 
 int direction(Context& ctx, int mode) {
   if (mode == kEither) return 1 - 2 * num::intFloor(ctx.random.next() * 2);
   return 3 - 2 * mode;
 }
 
-int abilityMaximum(data::Tables& t, int row, int ability) {
-  const int setting = data::settings::specialAbilityMaximum(t);
-  if (setting < kAbsoluteMaximumBelow || data::settings::noRaces(t)) return setting;
-  // An ability out of use has no sex modifier: it stays 0.
-  for (int a = 1; a <= kLastAbility; ++a) t.ParameterBlock(data::pb::kFirstSexModifier + a - 1) = 0;
-  if (data::settings::sexesUsed(t)) shell::party::setSexModifiers(t, row);
-  const int race = adv::race(t, row);
-  return data::races::baseAbility(t, race, ability) + num::whole(t.ParameterBlock(data::pb::kFirstSexModifier + ability - 1)) +
-         setting - 50;
-}
-
 void changeAbility(Context& ctx, int row, const Fountain& f) {
   data::Tables& t = ctx.tables;
   const int d = direction(ctx, f.mode);
-  const int maximum = abilityMaximum(t, row, f.kind);
+  const int maximum = shell::party::raisedAbilityLimit(t, row, f.kind);
   const int v = adv::ability(t, row, f.kind);
   int a = f.amount;
   if (d != -1 && v + a > maximum) a = maximum - v;
@@ -61,21 +41,6 @@ void changeAbility(Context& ctx, int row, const Fountain& f) {
   const int now = std::clamp(v + a * d, 0, 99);
   adv::setAbility(t, row, f.kind, now);
   if (now < 1) t.CharacterTable(row, field::kCondition) = adv::condition::kLost;
-}
-
-/// Recounts a school's spell points from its spells known, `firstSpell`
-/// on: one per spell of each level, at most 9 a level.
-void recountSchool(data::Tables& t, int row, int firstSpell, int left, int max) {
-  std::array<int, kLevels + 1> count{};
-  for (int s = firstSpell; s < firstSpell + kSpellsPerSchool; ++s) {
-    if (!adv::knowsSpell(t, row, s)) continue;
-    const int level = data::spells::level(t, s);
-    if (level >= 1) count[level] = std::min(count[level] + 1, 9);
-  }
-  std::int32_t points = 0;
-  for (int level = kLevels; level >= 1; --level) points = points * 10 + count[level];
-  t.CharacterCounters(row, left) = points;
-  t.CharacterCounters(row, max) = points;
 }
 
 void changeClass(Context& ctx, int row, const Fountain& f, const std::function<void(Context&)>& learn) {
@@ -90,20 +55,8 @@ void changeClass(Context& ctx, int row, const Fountain& f, const std::function<v
     do c = num::intFloor(ctx.random.next() * kClasses);
     while (!classes::inUse(t, c));
   }
-  adv::setClassRow(t, row, c);
-  for (int s = 1; s <= adv::kItemSlotCount; ++s) adv::setItemState(t, row, s, adv::ItemState::kCarried);
-  switch (data::settings::spellsAfterClassChange(t)) {
-    case data::settings::kSpellsUnchanged: break;
-    case data::settings::kSpellsFewerUses:
-      recountSchool(t, row, kFirstHolySpell, counter::kHolyPointsLeft, counter::kHolyPointsMax);
-      recountSchool(t, row, kFirstMagicSpell, counter::kMagicPointsLeft, counter::kMagicPointsMax);
-      break;
-    default:
-      adv::forgetAllSpells(t, row);
-      for (int k = counter::kHolyPointsLeft; k <= counter::kMagicPointsMax; ++k) t.CharacterCounters(row, k) = 0;
-      break;
-  }
-  if (!classCasts(t, c)) return;
+  shell::party::changeClass(t, row, c);
+  if (!shell::party::classLearnsSpells(t, c)) return;
   for (int level = 1; level <= adv::level(t, row); ++level) {
     t.ParameterBlock(data::pb::kCharacter) = row;
     t.ParameterBlock(data::pb::kSpellOrItem) = level;

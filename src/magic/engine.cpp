@@ -164,8 +164,8 @@ void runCast(Context& ctx, Cast cast, const MiracleRoutine& miracle) {
   announce(ctx, cast);
   if (cast.inBattle() && refused(ctx, cast)) return;
   if (cast.kind == holy::kMiracle) {
-    t.ParameterBlock(pb::kViewSlotAsked) = cast.target;  // the miracle's number
-    t.ParameterBlock(pb::kEncounterKind) = 0;            // no member chosen yet
+    t.ParameterBlock(pb::kMiracleEffect) = cast.target;
+    t.ParameterBlock(pb::kMiracleMember) = 0;
     if (miracle) miracle(ctx, cast.inBattle());
     return;
   }

@@ -10,7 +10,7 @@
 namespace tarno::magic {
 
 /// The miracle routine a kind-15 cast hands over to, told whether the cast
-/// is made in battle; empty while miracles are not built.
+/// is made in battle.
 using MiracleRoutine = std::function<void(Context&, bool inBattle)>;
 
 void castSpell(Context& ctx, const MiracleRoutine& miracle);

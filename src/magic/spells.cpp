@@ -2,6 +2,7 @@
 
 #include "magic/engine.hpp"
 #include "magic/learning.hpp"
+#include "magic/miracles.hpp"
 #include "magic/reference.hpp"
 #include "magic/spell_cost.hpp"
 
@@ -10,7 +11,7 @@ namespace tarno::magic {
 Spells spellRoutines() {
   Spells spells{
       .cast = {},
-      .miracle = {},
+      .miracle = [](Context& ctx, bool inBattle) { workMiracle(ctx, inBattle, learnRoutine); },
       .learn = learnRoutine,
       .pay = payForCast,
       .reference = showSpellReference,

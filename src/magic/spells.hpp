@@ -30,7 +30,7 @@ struct Spells {
   std::function<void(Context&)> reference;
 };
 
-/// The routines as built so far: the spell engine casts (no miracles yet);
+/// The routines as built so far: the spell engine casts, and the miracles,
 /// learning, the payment and the reference screen are the real ones.
 Spells spellRoutines();
 

@@ -157,7 +157,7 @@ TEST(ItemUse, WhatAnItemMayDoAsItIsHeld) {
       {"a belonging works carried", items::kBelonging, 3, false, 10002},
       {"a spell number without a spell", items::kAccessory, 3, false, 11002, 3, 0, V::kNoSpell, 0},
       {"a kind the spell command refuses", items::kAccessory, 3, false, 11002, sp::holy::kIdentifyTrap},
-      {"a miracle", items::kAccessory, 3, false, 11002, sp::holy::kMiracle, 1001, V::kNoSpell, 0},
+      {"a miracle", items::kAccessory, 3, false, 11002, sp::holy::kMiracle},
   };
   for (const Case& c : cases) {
     ItemRig r({c.slot});

@@ -45,6 +45,13 @@ magic::Spells recording(Recorded& r, int outCode = 0) {
                       std::to_string(num::whole(ctx.tables.ParameterBlock(pb::kCasterAndTarget))));
     if (outCode != 0) ctx.tables.ParameterBlock(pb::kSpellOrItem) = outCode;
   };
+  spells.miracle = [&r, outCode](Context& ctx, bool inBattle) {
+    const data::Tables& t = ctx.tables;
+    r.calls.push_back("miracle " + std::to_string(num::whole(t.ParameterBlock(pb::kMiracleEffect))) + " " +
+                      std::to_string(num::whole(t.ParameterBlock(pb::kMiracleMember))) + " " +
+                      std::to_string(num::whole(t.ParameterBlock(pb::kCasterAndTarget))) + (inBattle ? " in battle" : ""));
+    if (outCode != 0) ctx.tables.ParameterBlock(pb::kSpellOrItem) = outCode;
+  };
   return spells;
 }
 
@@ -58,6 +65,7 @@ struct Case {
   int drain;
   bool stillKnown;
   bool commandCleared;
+  bool miracle = false;  ///< the spell is a miracle of fixed effect 9
 };
 
 TEST(PartySpells, TheCastAndItsCosts) {
@@ -70,6 +78,13 @@ TEST(PartySpells, TheCastAndItsCosts) {
       {"under points neither", data::settings::kSpellPoints, 3, false, 0, {"pay 1 7", "cast 107 112"}, 0, true, true},
       {"sent to the town", data::settings::kSpellCounts, 0, false, pb::way_out::kSentToTown,
        {"pay 1 7", "cast 107 112"}, 0, true, false},
+      {"a miracle", data::settings::kSpellCounts, 0, false, 0, {"pay 1 7", "miracle 9 0 112 in battle"}, 0, true, true,
+       true},
+      {"a miracle sealed: chosen and paid", data::settings::kSpellCounts, 0, true, 0, {"pay 1 7"}, 0, true, true, true},
+      {"a miracle forgotten by the caster", data::settings::kSpellCounts, 3, false, 0,
+       {"pay 1 7", "miracle 9 0 112 in battle"}, 1001, false, true, true},
+      {"a miracle's return to the town", data::settings::kSpellCounts, 0, false, pb::way_out::kSentToTown,
+       {"pay 1 7", "miracle 9 0 112 in battle"}, 0, true, false, true},
   };
   for (const Case& c : cases) {
     BattleRig r(platform::Script{});
@@ -82,6 +97,11 @@ TEST(PartySpells, TheCastAndItsCosts) {
     ba::setSlotValue(t, kSlotRow, ba::slot::kTarget, 12);
     ba::setSlotValue(t, kSlotRow, ba::slot::kPendingDrain, 0);
     t.FloorSettings(data::floor::settings::kNoMagic) = c.sealed ? 1 : 0;
+    if (c.miracle) {
+      sp::setEffectKind(t, kSpell, sp::holy::kMiracle);
+      sp::setParameter(t, kSpell, 1, 1);
+      sp::setParameter(t, kSpell, 2, 9);
+    }
     Recorded rec;
     castMemberSpell(r.ctx, recording(rec, c.outCode), kSlotRow);
     EXPECT_EQ(rec.calls, c.calls) << c.what;
@@ -89,9 +109,37 @@ TEST(PartySpells, TheCastAndItsCosts) {
     EXPECT_EQ(adv::knowsSpell(t, 1, kSpell), c.stillKnown) << c.what;
     EXPECT_EQ(ba::slotValue(t, kSlotRow, ba::slot::kCommand) == command::kNone, c.commandCleared) << c.what;
     EXPECT_EQ(spellEndedBattle(t), c.outCode != 0) << c.what;
+    if (c.miracle) {
+      EXPECT_EQ(t.ParameterBlock(pb::kMiracleEffect), 9) << c.what;
+    }
   }
 }
 
+TEST(PartySpells, TheMiracleIsAnnouncedAndChosenBeforeThePayment) {
+  BattleRig r(platform::Script{}.key("2"));
+  data::Tables& t = *r.tables;
+  t.SpellNames(kSpell) = "きせき"_sj;
+  sp::setEffectKind(t, kSpell, sp::holy::kMiracle);
+  sp::setParameter(t, kSpell, 1, 3);
+  sp::setParameter(t, kSpell, 2, 3);
+  sp::setParameter(t, kSpell, 3, 3);
+  ba::setSlotValue(t, kSlotRow, ba::slot::kCommand, command::kSpell);
+  ba::setSlotValue(t, kSlotRow, ba::slot::kSpell, kSpell);
+  Recorded rec;
+  magic::Spells spells = recording(rec);
+  spells.pay = [&rec](Context& ctx) {
+    rec.calls.push_back("pay after effect " + std::to_string(num::whole(ctx.tables.ParameterBlock(pb::kMiracleEffect))));
+  };
+  castMemberSpell(r.ctx, spells, kSlotRow);
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"pay after effect 2", "miracle 2 0 100 in battle"}));
+  bool announced = false;
+  for (const platform::DrawOp& op : r.screen().drawLog()) {
+    announced = announced || (op.kind == platform::DrawOp::Kind::Print && op.x1 == 24 && op.y1 == 8 &&
+                              sjis::toUtf8(op.text) == "ベル は きせき を唱えた");
+  }
+  EXPECT_TRUE(announced);
+  EXPECT_EQ(r.at(12, 8), "") << "rows 7-15 blanked from column 12";
+}
 
 TEST(PartyItems, TheUseAndTheBreak) {
   struct Case {
@@ -134,6 +182,39 @@ TEST(PartyItems, TheUseAndTheBreak) {
     EXPECT_EQ(r.random.scriptedUsed(), 1u) << c.what;
     EXPECT_EQ(t.CharacterTable(1, 15), c.slotAfter) << c.what;
     EXPECT_EQ(ba::slotValue(t, kSlotRow, ba::slot::kCommand) == command::kNone, c.commandCleared) << c.what;
+  }
+}
+
+TEST(PartyItems, AMiracleIsChosenAfterTheBreakAndOnlyWhereSpellsWork) {
+  for (const bool sealed : {false, true}) {
+    BattleRig r(platform::Script{}.key("1"));
+    data::Tables& t = *r.tables;
+    constexpr int kStaff = 9;
+    t.SystemSettings(37) = 4;
+    data::items::setUseBreakChance(t, kStaff, 50);
+    t.CharacterTable(1, 15) = 11009;
+    sp::setEffectKind(t, kSpell, sp::holy::kMiracle);
+    sp::setParameter(t, kSpell, 1, 3);
+    sp::setParameter(t, kSpell, 2, 10);
+    sp::setParameter(t, kSpell, 3, 3);
+    ba::setSlotValue(t, kSlotRow, ba::slot::kCommand, 2 * 10 + command::kItem);
+    ba::setSlotValue(t, kSlotRow, ba::slot::kSpell, kSpell);
+    ba::setSlotValue(t, kSlotRow, ba::slot::kTarget, 12);
+    t.FloorSettings(data::floor::settings::kNoMagic) = sealed ? 1 : 0;
+    // The break draw keeps the staff; the menu's draws give effects 1, 2 and 3.
+    r.draws({0.9f, 0.05f, 0.15f, 0.25f});
+    const std::size_t drawnBefore = r.screen().drawLog().size();
+    Recorded rec;
+    useMemberItem(r.ctx, recording(rec), kSlotRow);
+    EXPECT_EQ(t.CharacterTable(1, 15), 11009) << sealed;
+    if (sealed) {
+      EXPECT_TRUE(rec.calls.empty());
+      EXPECT_EQ(r.random.scriptedUsed(), 1u);
+      EXPECT_EQ(r.screen().drawLog().size(), drawnBefore) << "a sealed item shows nothing";
+    } else {
+      EXPECT_EQ(rec.calls, (std::vector<std::string>{"miracle 1 0 112 in battle"}));
+      EXPECT_EQ(r.random.scriptedUsed(), 4u);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/sjis.hpp"
+#include "battle/dragon_fight.hpp"
 #include "support/played_scenario.hpp"
 
 namespace tarno {
@@ -18,16 +19,9 @@ namespace {
 using test::Report;
 using test::textAt;
 
-constexpr const char* kScenario =
-    "--floors 1 --adventurers 3 --party 3 "
-    "--set CharacterTable,0,4=999 --set CharacterTable,0,5=999 --set CharacterTable,1,4=999 "
-    "--set CharacterTable,1,5=999 --set CharacterTable,2,4=999 --set CharacterTable,2,5=999 "
-    "--set SystemSettings,1=0 --set SystemSettings,66=9100 --set SystemSettings,59=10100 --set SystemSettings,85=1 "
-    "--event 1,1,2,0,10,0 --set MonsterTable,0,14=10000 --set MonsterNames,0,0=ドラゴン "
-    "--set SpellTable,1,0=1001 --set SpellTable,1,1=1001 --set SpellTable,1,2=3 --set SpellTable,1,3=3 "
-    "--set SpellTable,1,4=2 --set SpellTable,1,5=1 --set SpellNames,1=まもり "
-    "--set CharacterTable,1,24=1 --set CharacterCounters,1,2=1 --set CharacterCounters,1,3=1 "
-    "--set CharacterCounters,1,4=0 --set CharacterCounters,1,5=0 ";
+const std::string kScenario = battle::test::kDragonFight +
+                              "--set SpellTable,1,2=3 --set SpellTable,1,3=3 --set SpellTable,1,4=2 "
+                              "--set SpellTable,1,5=1 --set SpellNames,1=まもり ";
 
 /// Into the dungeon, one step north into the fight, to アレン's command menu.
 constexpr const char* kToFight = "key 7\nkey 0\nkey 0\nkey n\nkey 8\n";

@@ -8,8 +8,10 @@
 namespace tarno::data::battle {
 
 void bookFall(Tables& t, int g, int m, int killerRow) {
-  Single& kills = t.CharacterTable(killerRow, adventurers::field::kKills);
-  kills = kills + 1;
+  if (killerRow != kNobody) {
+    Single& kills = t.CharacterTable(killerRow, adventurers::field::kKills);
+    kills = kills + 1;
+  }
   setBattleExperience(t, battleExperience(t) + monsters::experience(t, groupMonster(t, g)));
   setGroupStartMonster(t, g, groupStartMonster(t, g) + 1);
   setMemberState(t, g, m, member::kHitPoints, 0);

@@ -149,7 +149,9 @@ inline void setBattleExperience(Tables& t, double v) { t.ExperienceWork(1) = v; 
 /// Books member m of group g as slain by the adventurer of roster row
 /// `killerRow`: its HP become 0 (it keeps its place until the round ends),
 /// the killer's kills and the battle's experience grow, the group's count of
-/// slain members rises and its size falls, not below 0.
+/// slain members rises and its size falls, not below 0. With `kNobody` no
+/// adventurer's kills grow.
+inline constexpr int kNobody = -1;
 void bookFall(Tables& t, int g, int m, int killerRow);
 
 // --- party slots (row 0-7 of slot 1-8) ---------------------------------------------

@@ -8,7 +8,6 @@
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/rule_settings.hpp"
-#include "data/parameter_block.hpp"
 
 namespace tarno::shell::party {
 namespace {
@@ -41,12 +40,14 @@ void applyAbilitySwitches(data::Tables& t, int row) {
   }
 }
 
-void setSexModifiers(data::Tables& t, int row) {
-  const int sex = static_cast<int>(adv::sex(t, row));
-  for (int a = 1; a <= 8; ++a) {
-    if (!rules::abilityUsed(t, a)) continue;
-    t.ParameterBlock(data::pb::kFirstSexModifier + a - 1) = rules::sexAbilityModifier(t, sex, a);
-  }
+int raisedAbilityLimit(const data::Tables& t, int row, int a) {
+  constexpr int kAbsoluteBelow = 40;  // a limit below this is the limit itself
+  constexpr int kRelativeZero = 50;
+  const int setting = rules::specialAbilityMaximum(t);
+  if (setting < kAbsoluteBelow || rules::noRaces(t)) return setting;
+  const bool modified = rules::sexesUsed(t) && rules::abilityUsed(t, a);
+  const int modifier = modified ? rules::sexAbilityModifier(t, static_cast<int>(adv::sex(t, row)), a) : 0;
+  return data::races::baseAbility(t, adv::race(t, row), a) + modifier + setting - kRelativeZero;
 }
 
 std::int32_t nextLevelExperience(data::Tables& t, int row) {

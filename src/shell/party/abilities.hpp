@@ -1,5 +1,5 @@
 /// The rules about an adventurer's abilities and level that many screens
-/// share: the ability switches, the sex modifiers and the experience needed
+/// share: the ability switches, the limit of a raised ability and the experience needed
 /// for the next level. Each works on the roster row it is given.
 #pragma once
 
@@ -14,9 +14,11 @@ namespace tarno::shell::party {
 /// pair in the stored record; the part of a field from 10000 up stays.
 void applyAbilitySwitches(data::Tables& t, int row);
 
-/// Sets the parameter block's sex modifier (-5 to +4) of every ability in
-/// use; the cells of switched-off abilities keep their values.
-void setSexModifiers(data::Tables& t, int row);
+/// The highest value to which a fountain or a miracle raises ability `a`
+/// (1-8) of the adventurer: the scenario's special limit itself below 40 or
+/// without races, else the race's base value + the sex modifier (0 without
+/// sexes or for an ability out of use) + the setting − 50.
+int raisedAbilityLimit(const data::Tables& t, int row, int a);
 
 /// The experience needed to reach the level after the adventurer's current
 /// one: geometric growth by the class's factor up to the scenario's last

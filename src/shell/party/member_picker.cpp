@@ -50,8 +50,30 @@ ui::MenuEntry squareBack(const Picker& p) {
 }
 
 constexpr int kMostPlaces = 8;
+constexpr std::string_view kPlaceKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 
 int receiverPlaces(const Picker& p) { return std::min<int>(static_cast<int>(p.places.size()), kMostPlaces); }
+
+ui::MenuEntry miracleCancel() {
+  return {450, 112, 539, 156, {450, 112, 539, 156, "0"}, 55, 7, "0    中止"_sj, 6};
+}
+
+/// The miracles' places: 1-4 in the left column, 5-8 in the right.
+std::vector<ui::MenuEntry> miraclePlaces(const Context& ctx, const Picker& p) {
+  std::vector<ui::MenuEntry> entries;
+  for (int place = 1; place <= receiverPlaces(p); ++place) {
+    const int a = (place - 1) / 4, b = (place - 1) % 4;
+    const ui::ClickArea area{210 + 145 * a, 160 + 30 * b, 342 + 145 * a, 188 + 30 * b, kPlaceKeys[place - 1]};
+    entries.push_back({.left = area.left, .top = area.top, .right = area.right, .bottom = area.bottom, .area = area,
+                       .label = data::adventurers::name(ctx.tables, p.places[place - 1].row), .colour = 13,
+                       .enabled = p.places[place - 1].open,
+                       .graphic = ui::GraphicLabel{.x = 216 + 145 * a, .y = 166 + 30 * b, .magnification = 1,
+                                                   .keyX = 192 + 145 * a, .keyY = 166 + 30 * b,
+                                                   .keyText = " " + std::to_string(place)},
+                       .refusedColour = 5});
+  }
+  return entries;
+}
 
 bool placeOpen(const Picker& p, int slot) {
   return p.look != PickerLook::Receiver || (slot >= 1 && slot <= receiverPlaces(p) && p.places[slot - 1].open);
@@ -59,12 +81,11 @@ bool placeOpen(const Picker& p, int slot) {
 
 /// The gifts' places: 1-4 in the left column, 5-8 in the right.
 std::vector<ui::MenuEntry> receiverButtons(const Context& ctx, const Picker& p) {
-  static constexpr std::string_view kKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
   std::vector<ui::MenuEntry> entries{{p.back.left, p.back.top, p.back.right, p.back.bottom, p.back, 43, 13,
                                       "0    戻る"_sj, 6}};
   for (int slot = 1; slot <= receiverPlaces(p); ++slot) {
     const int c = (slot - 1) / 4, r = (slot - 1) % 4;
-    const ui::ClickArea area{128 + 240 * c, 280 + 36 * r, 240 + 240 * c, 314 + 36 * r, kKeys[slot - 1]};
+    const ui::ClickArea area{128 + 240 * c, 280 + 36 * r, 240 + 240 * c, 314 + 36 * r, kPlaceKeys[slot - 1]};
     entries.push_back({area.left, area.top, area.right, area.bottom, area, 13 + 30 * c, 16 + 2 * r,
                        fixedField(slot, 2) + "  " + data::adventurers::name(ctx.tables, memberRow(ctx.tables, slot)), 6,
                        p.places[slot - 1].open});
@@ -87,6 +108,11 @@ std::vector<ui::MenuEntry> buttons(const Context& ctx, const Picker& p) {
     }
     case PickerLook::Chest: return {{524, 76, 609, 120, {524, 76, 609, 120, "0"}, 64, 5, "0    戻る"_sj, 6}};
     case PickerLook::Receiver: return receiverButtons(ctx, p);
+    case PickerLook::Miracle: {
+      std::vector<ui::MenuEntry> entries = miraclePlaces(ctx, p);
+      entries.push_back(miracleCancel());
+      return entries;
+    }
   }
   return {};
 }
@@ -99,8 +125,14 @@ std::optional<ui::ClickArea> drawnBox(const Picker& p, int slot) {
   return std::nullopt;
 }
 
+/// The places a key or a click may pick: the members, or the miracles' places.
+int pickablePlaces(const Context& ctx, const Picker& p) {
+  return p.look == PickerLook::Miracle ? receiverPlaces(p) : memberCount(ctx.tables);
+}
+
 std::optional<int> pickedByKey(const Picker& p, const std::string& key, int members) {
-  if (key == "0" || (p.look == PickerLook::Chest && (key == "o" || key == "O"))) return kPickedBack;
+  const bool letterBack = p.look == PickerLook::Chest || p.look == PickerLook::Miracle;
+  if (key == "0" || (letterBack && (key == "o" || key == "O"))) return kPickedBack;
   if (p.look == PickerLook::Facility && key == "9") return kPickedShareGold;
   const int slot = ui::keyValue(key);
   if (slot >= 1 && slot <= members && placeOpen(p, slot)) return slot;
@@ -112,7 +144,7 @@ std::optional<int> pickedByClick(const Context& ctx, const Picker& p, ui::Click 
     if (!e.area.holds(c.x, c.y)) continue;
     if (e.area.key == "0") return kPickedBack;
     if (e.area.key == "9") return kPickedShareGold;
-    if (p.look != PickerLook::Receiver) return ui::keyValue(e.label);
+    if (p.look == PickerLook::Square) return ui::keyValue(e.label);
     const int slot = ui::keyValue(e.area.key);
     return placeOpen(p, slot) ? std::optional<int>(slot) : std::nullopt;
   }
@@ -144,6 +176,11 @@ void drawPicker(Context& ctx, const Picker& picker) {
       ui::drawMenu(screen, entries);
       drawPartyPicture(screen, ctx.tables, picker.boxColours);
       return;
+    case PickerLook::Miracle: {
+      const std::vector<ui::MenuEntry> places = miraclePlaces(ctx, picker);
+      ui::drawMenu(screen, places);
+      return;
+    }
     case PickerLook::Receiver:
       ui::drawMenu(screen, entries);
       for (int slot = 1; slot <= receiverPlaces(picker); ++slot) {
@@ -160,13 +197,17 @@ void drawPicker(Context& ctx, const Picker& picker) {
 
 void drawPickerPrompt(Context& ctx, const Picker& picker) {
   platform::Screen& screen = ctx.io.screen();
+  if (picker.look == PickerLook::Miracle) {
+    const std::vector<ui::MenuEntry> cancel{miracleCancel()};
+    return ui::drawMenu(screen, cancel);
+  }
   const std::vector<ui::MenuEntry> back{squareBack(picker)};
   ui::drawMenu(screen, back);
   screen.graphicText(picker.questionX, 190, picker.question, 15);
 }
 
 int waitForPick(Context& ctx, const Picker& picker) {
-  const int members = memberCount(ctx.tables);
+  const int members = pickablePlaces(ctx, picker);
   return ui::waitForMeaning(
       ctx, [&](const std::string& key) { return pickedByKey(picker, key, members); },
       [&](ui::Click c) { return pickedByClick(ctx, picker, c, members); });

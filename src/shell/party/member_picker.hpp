@@ -32,12 +32,18 @@ enum class PickerLook {
   /// 1-4 in a left column and 5-8 in a right one, each open place with a
   /// button, and a back button each gift places itself.
   Receiver,
+  /// The miracles' questions: places in two columns of four under the
+  /// question on text row 7, an open place with a button and its name in
+  /// colour 13, any other in colour 5; every place answers its number,
+  /// open or not, and "0", "o", "O" or the cancel button "0    中止" go back.
+  Miracle,
 };
 
-/// Receiver: one place of the party.
+/// Receiver and Miracle: one place of the picker.
 struct PickerPlace {
-  bool open;          ///< it may receive: a button and text colour 6, else colour 2
-  std::string count;  ///< printed right of the name (column 32 of its half); empty for none
+  bool open;          ///< Receiver: it may receive: a button and text colour 6, else colour 2; Miracle: a button
+  std::string count;  ///< Receiver: printed right of the name (column 32 of its half); empty for none
+  int row = -1;       ///< Miracle: the roster row whose name the place shows
 };
 
 struct Picker {
@@ -51,7 +57,7 @@ struct Picker {
   /// Chest: the colours of the boxes, slot 1 first (see `drawPartyPicture`).
   std::span<const int> boxColours = {};
   /// Receiver: the back button, and the places (`places[p - 1]` for place
-  /// p); only an open place can be picked.
+  /// p); only an open place can be picked. Miracle: the places alone.
   ui::ClickArea back = {};
   std::span<const PickerPlace> places = {};
 };
@@ -60,11 +66,12 @@ struct Picker {
 void drawPicker(Context& ctx, const Picker& picker);
 
 /// Square: draws the back button and the question again, where a refusal
-/// stood; the member buttons stay.
+/// stood; the member buttons stay. Miracle: draws the cancel button.
 void drawPickerPrompt(Context& ctx, const Picker& picker);
 
 /// Waits for a member's box or button or its slot number (the slot, 1 up
-/// to the member count; in the gifts an open place only), back (kPickedBack) or, in the facilities, "9" or
+/// to the member count; in the gifts an open place only; in the miracles'
+/// questions any place), back (kPickedBack) or, in the facilities, "9" or
 /// its button (kPickedShareGold). Anything else waits again, without a
 /// redraw.
 int waitForPick(Context& ctx, const Picker& picker);

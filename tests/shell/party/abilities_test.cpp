@@ -1,4 +1,4 @@
-// The ability switches, the sex modifiers and the experience for the next
+// The ability switches, the limit of a raised ability and the experience for the next
 // level, on the rules' worked examples.
 
 #include "shell/party/abilities.hpp"
@@ -32,24 +32,33 @@ TEST(ApplyAbilitySwitches, GivesASwitchedOffAbilityItsPartnersValueAndKeepsTheHi
   }
 }
 
-TEST(SetSexModifiers, ReadsTheCellsOfTheSexAndSkipsSwitchedOffAbilities) {
-  PartyFixture f;
-  f.member(1, 0, "", 10000);  // female
-  f.t.SystemSettings(49) = 6455;
-  f.t.SystemSettings(50) = 5585;
-  for (int e = 2; e <= 9; ++e) f.t.ParameterBlock(e) = 99;
-  f.t.SystemSettings(5) = 0;   // ability 1
-  f.t.SystemSettings(10) = 0;  // ability 6
-  setSexModifiers(f.t, 0);
-  const std::vector<double> expected{0, 99, -1, 1, 0, 3, 99, 0};
-  for (int a = 0; a < 8; ++a) EXPECT_EQ(f.t.ParameterBlock(2 + a), expected[a]) << a;
-
-  PartyFixture male;
-  male.member(1, 0, "", 0);
-  male.t.SystemSettings(47) = 5550;
-  setSexModifiers(male.t, 0);
-  EXPECT_EQ(male.t.ParameterBlock(2), -5);
-  EXPECT_EQ(male.t.ParameterBlock(3), 0);
+TEST(RaisedAbilityLimit, TheSettingItselfOrTheRaceSexAndOffset) {
+  struct Case {
+    const char* what;
+    int setting;
+    bool noRaces, sexes, abilityUsed;
+    int expected;
+  };
+  const std::vector<Case> cases{
+      {"a plain limit", 18, false, true, true, 18},
+      {"no races", 55, true, true, true, 55},
+      {"race base 10, female modifier -1", 55, false, true, true, 14},
+      {"no sexes: no modifier", 55, false, false, true, 15},
+      {"an ability out of use has no modifier", 55, false, true, false, 15},
+  };
+  for (const Case& c : cases) {
+    PartyFixture f;
+    f.member(1, 0, "", 10000);  // a woman of race 0
+    f.t.SystemSettings(14) = c.setting;
+    f.t.SystemSettings(2) = c.noRaces ? 1 : 0;
+    f.t.SystemSettings(34) = c.sexes ? 1 : 0;
+    f.t.SystemSettings(4 + 2) = c.abilityUsed ? 1 : 0;  // ability 3
+    f.t.SystemSettings(49) = 5455;                       // the woman's abilities 1-4: ability 3 at -1
+    f.t.RaceTable(0, 3) = 10;
+    for (int e = 2; e <= 9; ++e) f.t.ParameterBlock(e) = 7;
+    EXPECT_EQ(raisedAbilityLimit(f.t, 0, 3), c.expected) << c.what;
+    for (int e = 2; e <= 9; ++e) EXPECT_EQ(f.t.ParameterBlock(e), 7) << c.what << ": the walk's cells stay";
+  }
 }
 
 TEST(NextLevelExperience, GrowsByTheFactorThenByTheLastStep) {
