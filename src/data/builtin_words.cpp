@@ -94,6 +94,9 @@ constexpr std::array<std::string_view, 80> kTerms{"靴",
                                                   "通れません ！",
                                                   "Click Left Button",
                                                   "Hit Any Key   "};
+/// The ability names in order, abilities 1-8.
+constexpr std::array<std::string_view, 8> kAbilityNames{"体力", "健康", "知識", "信仰", "敏捷", "器用", "幸運", "魅力"};
+
 /// The 28 ways of splitting 6 points over direct attack, spell and special
 /// action: 2-2-2, the orders of 3-2-1, 3-3-0, 4-2-0, 4-1-1, 5-1-0, 6-0-0.
 constexpr int kAttackPatterns[28][3] = {{2, 2, 2}, {3, 2, 1}, {3, 1, 2}, {2, 3, 1}, {1, 3, 2}, {2, 1, 3}, {1, 2, 3},
@@ -108,6 +111,14 @@ void setWords(Table& table, int first, std::initializer_list<std::string_view> w
 }
 
 }  // namespace
+
+std::string builtinTerm(int entry) {
+  return sjis::fromUtf8(kTerms.at(static_cast<std::size_t>(entry - terms::kBoots)));
+}
+
+std::string builtinAbilityName(int ability) {
+  return sjis::fromUtf8(kAbilityNames.at(static_cast<std::size_t>(ability - 1)));
+}
 
 void composeTermWords(Tables& t) {
   const auto& term = t.TermTable;
@@ -126,7 +137,7 @@ void composeTermWords(Tables& t) {
 void setBuiltinWords(Tables& t) {
   setWords(t.DirectionNames, 0, {"北", "東", "南", "西"});
   setWords(t.AlignmentNames, 1, {"Ｇ", "Ｎ", "Ｅ"});
-  setWords(t.AbilityNames, 0, {"体力", "健康", "知識", "信仰", "敏捷", "器用", "幸運", "魅力"});
+  for (std::size_t i = 0; i < kAbilityNames.size(); ++i) t.AbilityNames(static_cast<int>(i)) = sjis::fromUtf8(kAbilityNames[i]);
   setWords(t.MonsterTypeNames, 0,
            {"戦士", "魔術師", "聖職者", "盗賊", "巨人", "神仏", "ドラゴン", "動物", "獣人", "アンデッド", "悪魔",
             "魔物", "昆虫", "幻獣", "精霊"});

@@ -22,6 +22,7 @@
 #include "ui/waits.hpp"
 #include "views/corridor_view.hpp"
 #include "views/map_screen.hpp"
+#include "views/map_shown_once.hpp"
 #include "views/view3d.hpp"
 
 namespace tarno::dungeon {
@@ -119,12 +120,8 @@ DungeonStep directMove(Walk& w) {
 DungeonStep showMap(Walk& w) {
   data::Tables& t = w.t();
   t.ParameterBlock(pb::kMapKey) = 1;
-  if (views::drawMapScreen(w.ctx.io.screen(), t, views::mapCallOf(t)) == views::MapEnd::kWaitThenClear) {
-    ui::waitForInput(w.ctx);
-    w.ctx.io.screen().clear();
-  }
+  views::showMapOnce(w.ctx);
   t.ParameterBlock(pb::kMapKey) = 0;
-  t.ParameterBlock(pb::kSpellMapEffect) = 0;
   if (Detour d = redraw(w)) return *d;
   return DungeonStep::Panel;
 }

@@ -51,11 +51,11 @@ struct Link {
 // Each chain in order of kind; a kind below 1 takes the first link and one
 // above 18 the last. A link without a handler ends the cast.
 constexpr std::array<Link, kKinds> kHolyChain{{
-    {},                                        // 1 recovery of HP
-    {},                                        // 2 recovery of conditions
+    {effects::healHitPoints},                  // 1
+    {effects::cureConditions},                 // 2
     {effects::lowerOwnArmour},                 // 3
-    {},                                        // 4 abilities
-    {},                                        // 5 hit rate
+    {effects::raisePartyAbility},              // 4
+    {effects::raiseHitRate},                   // 5
     {effects::holyDamage},                     // 6
     {effects::drainLife},                      // 7
     {effects::holyDisable},                    // 8
@@ -63,12 +63,12 @@ constexpr std::array<Link, kKinds> kHolyChain{{
     {effects::holyDisable},                    // 10
     {effects::takeSpells},                     // 11
     {effects::lowerSpellResistance},           // 12
-    {},                                        // 13 identification
+    {effects::identifyMonsters},               // 13
     {},                                        // 14 return to town
     {},                                        // 15 miracle, handed over before the chain
-    {},                                        // 16 light
+    {effects::lightTheWay},                    // 16
     {},                                        // 17 trap kinds: the chest's own menu
-    {},                                        // 18 and above: lost levels
+    {effects::restoreLostLevels},              // 18 and above
 }};
 
 constexpr std::array<Link, kKinds> kMagicChain{{
@@ -82,13 +82,13 @@ constexpr std::array<Link, kKinds> kMagicChain{{
     {effects::removeSpecials},    // 8
     {effects::raiseEnemyArmour},  // 9
     {effects::lowerOwnArmour},    // 10
-    {},                           // 11 abilities
-    {},                           // 12 weapons
-    {},                           // 13 spell shield
+    {effects::raisePartyAbility},  // 11
+    {effects::strengthenWeapons},  // 12
+    {effects::wardAgainstSpells},  // 13
     {},                           // 14 teleport
     {},                           // 15 miracle, handed over before the chain
-    {nullptr, false, true},       // 16 special moves: outside battle only
-    {nullptr, false, true},       // 17 and above: the location, outside battle only
+    {effects::moveSpecially, false, true},  // 16: outside battle only
+    {effects::locateParty, false, true},    // 17 and above: outside battle only
     {},                           // 18 chest traps: the chest's own menu
 }};
 

@@ -50,6 +50,12 @@ void placeEffectLine(Context& ctx) {
   ctx.io.screen().locate(kEffectColumn, battleArea(ctx) ? kBattleEffectRow : kOutsideEffectRow);
 }
 
+void blankEffectLine(Context& ctx) {
+  placeEffectLine(ctx);
+  ctx.io.screen().print(blanks(50));
+  placeEffectLine(ctx);
+}
+
 void clearBattleArea(Context& ctx) {
   if (!battleArea(ctx)) return;
   for (int row = kAreaFirstRow; row <= kAreaLastRow; ++row) ui::printAt(ctx.io.screen(), kAreaColumn, row, blanks(70));

@@ -18,6 +18,9 @@ bool battleArea(const Context& ctx);
 void clearEffectLines(Context& ctx);
 /// Puts the cursor on the effect line of the context; prints nothing.
 void placeEffectLine(Context& ctx);
+/// Blanks the effect line of the context with 50 blanks and puts the cursor
+/// back at its start.
+void blankEffectLine(Context& ctx);
 /// In battle, blanks rows 8-14 from column 9; outside battle nothing.
 void clearBattleArea(Context& ctx);
 /// The engine's exit: the message area of the context as element 11 holds it

@@ -39,4 +39,14 @@ void forEachMemberTarget(const Context& ctx, const Cast& cast, std::optional<int
   }
 }
 
+void forEachMemberInReach(const Context& ctx, const Cast& cast, const std::function<void(int slot, int row)>& visit) {
+  const int reach = scope(ctx.tables, cast);
+  const int members = shell::party::memberCount(ctx.tables);
+  for (int slot = 1; slot <= members; ++slot) {
+    const int row = shell::party::memberRow(ctx.tables, slot);
+    if (reach < kEveryone && row != cast.target) continue;
+    visit(slot, row);
+  }
+}
+
 }  // namespace tarno::magic

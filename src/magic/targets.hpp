@@ -31,6 +31,11 @@ void forEachMonsterTarget(const Context& ctx, const Cast& cast, const MonsterVis
 void forEachMemberTarget(const Context& ctx, const Cast& cast, std::optional<int> bound,
                          const std::function<void(int slot)>& target);
 
+/// The members a party member's spell on its own side reaches: party slots
+/// 1 to the party's size as it is when the loop starts, with their roster
+/// rows; a scope below 3 keeps to the member whose row is the cast's target.
+void forEachMemberInReach(const Context& ctx, const Cast& cast, const std::function<void(int slot, int row)>& visit);
+
 /// The condition bounds of the effects: above 18000 (dead or worse) a member
 /// is out of reach of most, above 12000 of the change of condition.
 inline constexpr int kDeadOrWorse = 18000;

@@ -12,7 +12,6 @@
 #include "platform/platform.hpp"
 #include "training/train_steps.hpp"
 #include "ui/menu.hpp"
-#include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::training {
@@ -53,7 +52,7 @@ constexpr std::array<MainEntry, 7> kMainEntries{{
 bool rosterEmpty(const data::Tables& t) { return adv::isFree(t, kFirstRow); }
 bool rosterFull(const data::Tables& t) { return !adv::isFree(t, kLastRow); }
 
-/// An entry's label without its digit, as the stand-ins show it too.
+/// An entry's label without its digit.
 std::string labelText(const data::Tables& t, const std::string& key) {
   const std::string& adventurer = t.TermTable(terms::kAdventurer);
   if (key == "1") return adventurer + "を新規に作成する"_sj;
@@ -143,11 +142,11 @@ TrainStep menuWait(Train& tr) {
   if (key == "2") return TrainStep::RosterList;
   if (key == "4") return TrainStep::AskDeleteAll;
   if (key == "5") return TrainStep::AskStartAnew;
-  if (key == "3" || key == "6") {
-    // Built by the rules screen; until then each shows its name and comes back.
-    ui::showNotBuilt(tr.ctx, labelText(t, key));
-    return TrainStep::Menu;
+  if (key == "3") {
+    tr.s.experiencePage = 0;
+    return TrainStep::ExperiencePage;
   }
+  if (key == "6") return TrainStep::RulesGeneral;
   return TrainStep::MenuWait;
 }
 

@@ -31,6 +31,9 @@ TrainStep runStep(Train& tr, TrainStep step) {
     case TrainStep::AskDeleteAll: return askDeleteAll(tr);
     case TrainStep::AskStartAnew: return askStartAnew(tr);
     case TrainStep::ClearRoster: return clearRosterStep(tr);
+    case TrainStep::RulesGeneral: return showRulesGeneral(tr);
+    case TrainStep::RulesClasses: return showRulesClasses(tr);
+    case TrainStep::ExperiencePage: return showExperiencePage(tr);
     case TrainStep::Finished: break;
   }
   return TrainStep::Finished;

@@ -1,7 +1,8 @@
 /// The training grounds, entered from the town hub's guild entry: the
 /// guild's menu, the creation of a new adventurer from its record to its
-/// first spells, and the roster with its operations. They work on the tables in memory
-/// alone; the town's next save point writes what they changed.
+/// first spells, the roster with its operations, the experience table and
+/// the scenario's rules. They work on the tables in memory alone; the
+/// town's next save point writes what they changed.
 #pragma once
 
 #include "core/context.hpp"

@@ -35,6 +35,9 @@ enum class TrainStep {
   AskDeleteAll,
   AskStartAnew,
   ClearRoster,   ///< every row and the party emptied
+  RulesGeneral,  ///< the scenario's rules: the general page, then a wait
+  RulesClasses,  ///< the classes that can be chosen, then a wait
+  ExperiencePage,  ///< the next page of the experience table with a class in use
   Finished,
 };
 static_assert(sites::keepsTo(sites::kTrainingGrounds, TrainStep::Menu, TrainStep::Finished),
@@ -55,6 +58,7 @@ struct TrainState {
   int markedAbility = 1;  ///< the allocation's marker, 1-8
   bool classFits = false; ///< some class fitted at the allocation's last class list
   int selectedRow = 0;    ///< the roster row chosen on the roster list
+  int experiencePage = 0; ///< the first page of the experience table not shown yet
 };
 
 /// What every step works with.
@@ -87,6 +91,9 @@ TrainStep reorder(Train& tr);
 TrainStep askDeleteAll(Train& tr);
 TrainStep askStartAnew(Train& tr);
 TrainStep clearRosterStep(Train& tr);
+TrainStep showRulesGeneral(Train& tr);
+TrainStep showRulesClasses(Train& tr);
+TrainStep showExperiencePage(Train& tr);
 
 /// Ends a creation before its class is taken: the row is freed again and
 /// the menu follows.

@@ -125,14 +125,16 @@ TEST(Frame, AMiracleIsHandedOverWithItsNumberAndNoMember) {
 }
 
 // Kinds a chain takes to no handler in battle end after the announcement:
-// a monster casting them touches nobody and draws nothing.
+// a monster casting them touches nobody and draws nothing. A holy kind
+// above 18 takes the last link, whose restoration only says in battle that
+// it cannot be done.
 TEST(Frame, ChainsEndKindsWithoutAnEffectAndTakeKindZeroToTheFirstHandler) {
   struct Case {
     int spell, kind;
     int waits;
   };
   const Case cases[] = {
-      {kHoly, 17, 1}, {kHoly, 18, 1}, {kHoly, 25, 1}, {kHoly, 0, 1},
+      {kHoly, 17, 1}, {kHoly, 18, 2}, {kHoly, 25, 2},
       {kMagic, 16, 1}, {kMagic, 17, 1}, {kMagic, 18, 1}, {kMagic, 19, 1}, {kMagic, 15, 1},
   };
   for (const Case& c : cases) {
@@ -142,6 +144,11 @@ TEST(Frame, ChainsEndKindsWithoutAnEffectAndTakeKindZeroToTheFirstHandler) {
     EXPECT_EQ(s.waits(), c.waits) << c.spell << " kind " << c.kind;
     EXPECT_EQ(s.hp(0), 500) << c.spell << " kind " << c.kind;
   }
+  SpellRig heal;
+  heal.spell(kHoly, 0, 1, 99, 0);
+  heal.t.CharacterTable(1, adv::field::kHitPoints) = 400;
+  heal.memberCasts(kHoly, 1, 1);
+  EXPECT_EQ(heal.hp(1), 500) << "holy kind 0 heals";
   SpellRig fire;
   fire.spell(kMagic, 0, 1, 1, 6);
   fire.monsterCasts(kMagic, 1, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.99f});

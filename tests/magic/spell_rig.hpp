@@ -31,7 +31,7 @@ struct SpellRig {
   data::Tables& t = *r.tables;
   std::int64_t start = 0;
 
-  SpellRig() {
+  explicit SpellRig(platform::Script script = {}) : r{std::move(script)} {
     t.ParameterBlock(pb::kMessageTime) = kMessageTime;
     t.SpellNames(kHoly) = "まもり"_sj;
     t.SpellNames(kMagic) = "ほのお"_sj;

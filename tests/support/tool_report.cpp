@@ -24,13 +24,20 @@ Report reportOf(const std::string& out) {
   return report;
 }
 
-testing::AssertionResult textAt(const Report& report, int column, int row, const std::string& utf8) {
+testing::AssertionResult standsAt(const Report& report, int column, int row, const std::string& utf8) {
   const std::string expected = sjis::fromUtf8(utf8);
   const std::string line = report.rows.at(row) + std::string(80, ' ');
-  const std::string found = line.substr(column, expected.size());
-  if (found == expected && (column == 0 || line[column - 1] == ' ')) return testing::AssertionSuccess();
+  if (line.compare(column, expected.size(), expected) == 0) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "row " << row << ": \"" << sjis::toUtf8(report.rows.at(row)) << "\" has not \""
                                      << utf8 << "\" at column " << column;
+}
+
+testing::AssertionResult textAt(const Report& report, int column, int row, const std::string& utf8) {
+  testing::AssertionResult stands = standsAt(report, column, row, utf8);
+  const std::string line = report.rows.at(row) + std::string(80, ' ');
+  if (!stands || column == 0 || line[column - 1] == ' ') return stands;
+  return testing::AssertionFailure() << "row " << row << ": \"" << sjis::toUtf8(report.rows.at(row)) << "\" has \""
+                                     << utf8 << "\" at column " << column << " but not after a blank";
 }
 
 bool hasGraphicText(const Report& report, const std::string& line) {

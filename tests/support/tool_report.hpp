@@ -25,6 +25,10 @@ Report reportOf(const std::string& out);
 /// before it: the text starts exactly there.
 testing::AssertionResult textAt(const Report& report, int column, int row, const std::string& utf8);
 
+/// The text of `row` from `column`, as long as `utf8` is, whatever stands
+/// before it (a marker, a header's character under a renamed title).
+testing::AssertionResult standsAt(const Report& report, int column, int row, const std::string& utf8);
+
 bool hasGraphicText(const Report& report, const std::string& line);
 
 /// The commands of a media log written by `tarno-headless --media-log`.

@@ -19,16 +19,8 @@ namespace {
 
 using test::hasGraphicText;
 using test::Report;
+using test::standsAt;
 using test::textAt;
-
-/// `utf8` stands at (column, row), whatever stands before it (a marker, a
-/// slash).
-testing::AssertionResult standsAt(const Report& report, int column, int row, const std::string& utf8) {
-  const std::string line = report.rows.at(row) + std::string(80, ' ');
-  if (line.compare(column, sjis::fromUtf8(utf8).size(), sjis::fromUtf8(utf8)) == 0) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "row " << row << ": \"" << sjis::toUtf8(report.rows.at(row)) << "\" has not \""
-                                     << utf8 << "\" at column " << column;
-}
 
 std::string repeated(const std::string& line, int times) {
   std::string keys;

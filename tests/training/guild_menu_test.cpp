@@ -1,6 +1,6 @@
 // The guild's menu in-process: where a click lands, how the roster's first
-// and last rows change what it draws and refuses, and the stand-ins of the
-// entries still to be built.
+// and last rows change what it draws and refuses, and the way back from the
+// experience table and the scenario's rules.
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,10 @@ std::string reached(GuildRig& r, bool returned) {
   if (r.rowHas(9, "名前は何にしますか")) return "typed name";
   if (r.rowHas(9, "性格は何にしますか")) return "provisional name";
   if (r.rowHas(0, "キャラクター名")) return "roster list";
-  if (r.rowHas(10, "経験値を見る")) return "experience table";
+  if (r.rowHas(0, "LEVEL")) return "experience table";
   if (r.rowHas(11, "全員削除してよろしいですか")) return "delete all";
   if (r.rowHas(11, "すべて更新してよろしいですか")) return "start anew";
-  if (r.rowHas(10, "基本設定データ")) return "rules";
+  if (r.rowHas(1, "地下")) return "rules";
   if (r.rowHas(4, "これ以上つくれません")) return "full";
   return "menu";
 }
@@ -102,12 +102,14 @@ TEST(GuildMenu, ARosterWithAGapCreatesInItsFirstFreeRow) {
   EXPECT_FALSE(data::adventurers::isFree(r.t, 4));
 }
 
-TEST(GuildMenu, TheStandInsComeBackToTheMenuDrawnAnew) {
-  GuildRig r(Script().key("3").key("0"));
-  r.train();
-  EXPECT_TRUE(r.textAt(30, 2, "どれにしますか ?"));
-  const std::vector<std::string> texts = r.graphicTexts();
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "260 10 1x1 13 冒険者ギルド"), texts.end());
+TEST(GuildMenu, TheExperienceTableAndTheRulesComeBackToTheMenuDrawnAnew) {
+  for (Script script : {Script().key("3").key("x"), Script().key("6").key("x").click(5, 5)}) {
+    GuildRig r(std::move(script));
+    r.train();
+    EXPECT_TRUE(r.textAt(30, 2, "どれにしますか ?"));
+    const std::vector<std::string> texts = r.graphicTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "260 10 1x1 13 冒険者ギルド"), texts.end());
+  }
 }
 
 }  // namespace

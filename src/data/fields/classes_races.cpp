@@ -33,6 +33,10 @@ bool hasSkill(const Tables& t, int cls, Skill skill) {
   return digitOf(t, cls, kUseAndSkillsField, static_cast<int>(skill)) != 0;
 }
 
+int skillDigit(const Tables& t, int cls, Skill skill) {
+  return digitOf(t, cls, kUseAndSkillsField, static_cast<int>(skill));
+}
+
 int requiredAbility(const Tables& t, int cls, int ability) {
   return wholeOf(t, cls, kFirstRequiredAbilityField + ability - 1);
 }
@@ -50,11 +54,15 @@ void setAlignmentExcluded(Tables& t, int cls, int alignment, bool on) {
 int schoolCode(const Tables& t, int cls, Spells spells) {
   return digitOf(t, cls, holy(spells) ? kHolySchoolField : kMagicSchoolField, kSchoolDigit);
 }
+int schoolCodeAsShown(const Tables& t, int cls, Spells spells) {
+  return digits::from(field(t, cls, holy(spells) ? kHolySchoolField : kMagicSchoolField), kSchoolDigit);
+}
 void setSchoolCode(Tables& t, int cls, Spells spells, int code) {
   setDigitOf(t, cls, holy(spells) ? kHolySchoolField : kMagicSchoolField, kSchoolDigit, code);
 }
 
 int sexRule(const Tables& t, int cls) { return digitOf(t, cls, kSexRuleField, 2); }
+int sexRuleAsShown(const Tables& t, int cls) { return digits::from(field(t, cls, kSexRuleField), digits::kHundredsDigit); }
 void setSexRule(Tables& t, int cls, int rule) { setDigitOf(t, cls, kSexRuleField, 2, rule); }
 
 int experienceForLevel2(const Tables& t, int cls) { return wholeOf(t, cls, kExperienceField); }

@@ -51,6 +51,8 @@ void setInUse(Tables& t, int cls, bool on);
 /// Field 0 digits 1-4: the skills, fixed for each row.
 enum class Skill { Thief = 1, MagicSpells = 2, HolySpells = 3, Fighting = 4 };
 bool hasSkill(const Tables& t, int cls, Skill skill);
+/// The skill's digit as stored: 1 for a skill a scenario gives the class.
+int skillDigit(const Tables& t, int cls, Skill skill);
 
 /// Fields 1-8: the value of ability 1-8 the class requires, 1-40; 0 or less
 /// requires nothing.
@@ -76,6 +78,9 @@ inline constexpr int kSchools1And3 = 5;
 inline constexpr int kSchools2And3 = 6;
 inline constexpr int kCommonSpellsOnly = 7;
 int schoolCode(const Tables& t, int cls, Spells spells);
+/// INT(field / 100) of field 9 or 10: the school code with any digit a
+/// hand-edited file put above it, as the scenario's rules screen shows it.
+int schoolCodeAsShown(const Tables& t, int cls, Spells spells);
 void setSchoolCode(Tables& t, int cls, Spells spells, int code);
 
 /// Digit 2 of field 11: the sex rule.
@@ -83,6 +88,8 @@ inline constexpr int kAnySex = 0;
 inline constexpr int kFemaleOnly = 1;
 inline constexpr int kMaleOnly = 2;
 int sexRule(const Tables& t, int cls);
+/// INT(field 11 / 100): the sex rule as the scenario's rules screen shows it.
+int sexRuleAsShown(const Tables& t, int cls);
 void setSexRule(Tables& t, int cls, int rule);
 
 /// Field 12: the experience needed to reach level 2, 10-5000.

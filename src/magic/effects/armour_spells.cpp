@@ -57,10 +57,8 @@ void lowerPartyArmour(Context& ctx, const Cast& cast) {
     } else {
       ba::setSlotValue(t, slot - 1, ba::slot::kArmourClass, ba::slotValue(t, slot - 1, ba::slot::kArmourClass) - cut);
     }
-    placeEffectLine(ctx);
+    blankEffectLine(ctx);
     platform::Screen& screen = ctx.io.screen();
-    screen.print(std::string(50, ' '));
-    placeEffectLine(ctx);
     screen.setColour(5);
     const std::string& who = reach == kEveryone ? terms::term(t, terms::kParty) : t.CharacterNames(row);
     screen.print(who + " は "_sj + loweredBy(ctx, shown));

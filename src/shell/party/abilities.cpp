@@ -17,10 +17,16 @@ namespace adv = data::adventurers;
 namespace rules = data::settings;
 
 constexpr double kMaxResult = std::numeric_limits<std::int32_t>::max();
+/// The first need that the table no longer shows as a number.
+constexpr double kShownLimit = 1'000'000'000;
 
-/// E × f rounded to the nearest whole number, an exact half to the even one,
-/// formed in double precision from the whole E and the single-precision f.
-double grow(double e, float f) { return std::min(std::nearbyint(e * static_cast<double>(f)), kMaxResult); }
+/// E × f rounded to the nearest whole number, an exact half to the even one.
+/// The product of a 31-bit whole number and a 24-bit single needs 55 bits:
+/// it is formed exactly in extended precision and rounded once.
+double grow(double e, float f) {
+  const long double product = static_cast<long double>(e) * static_cast<long double>(f);
+  return std::min(static_cast<double>(std::nearbyintl(product)), kMaxResult);
+}
 
 }  // namespace
 
@@ -63,6 +69,33 @@ std::int32_t experienceForLevel(const data::Tables& t, int cls, int next) {
     result = std::min(e + (e - p) * (next - lastGrowing - 1), kMaxResult);
   }
   return static_cast<std::int32_t>(result);
+}
+
+int highestReachableLevel(std::int32_t levelTwenty, std::int32_t increment) {
+  const float step = static_cast<float>(increment);
+  constexpr int kAdditions = kHighestLevel - kLastListedLevel + 1;
+  if (static_cast<double>(step) * kAdditions + levelTwenty < kShownLimit) return kHighestLevel;
+  // Once the step no longer changes the single-precision sum, the count
+  // would never end; it stops at the highest level there is.
+  int level = kLastListedLevel;
+  for (float sum = static_cast<float>(levelTwenty); level < kHighestLevel; ++level) {
+    sum += step;
+    if (sum > kShownLimit - 1) break;
+  }
+  return level;
+}
+
+ExperienceColumn experienceColumn(const data::Tables& t, int cls) {
+  ExperienceColumn column;
+  for (int level = kFirstListedLevel; level <= kLastListedLevel; ++level) {
+    column.needed[static_cast<std::size_t>(level - kFirstListedLevel)] = experienceForLevel(t, cls, level);
+  }
+  const std::int64_t increment =
+      std::int64_t{column.neededFor(kLastListedLevel)} - column.neededFor(kLastListedLevel - 1);
+  column.increment = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      increment, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  column.highestLevel = highestReachableLevel(column.neededFor(kLastListedLevel), column.increment);
+  return column;
 }
 
 }  // namespace tarno::shell::party

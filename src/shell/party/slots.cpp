@@ -16,6 +16,16 @@ void copyMemberFields(data::Tables& t, int fromRow, int toRow) {
   for (int f = 0; f < kMemberFields; ++f) t.PartySlotStats(toRow, f) = t.PartySlotStats(fromRow, f);
 }
 
+/// Takes the member's key out of the battle's order and closes the gap.
+void dropSortKey(data::Tables& t, int member, int oldCount) {
+  for (int i = 0; i < oldCount; ++i) {
+    if (std::lround(t.PartySortKey(i).value()) != member) continue;
+    for (int k = i; k < oldCount - 1; ++k) t.PartySortKey(k) = t.PartySortKey(k + 1);
+    t.PartySortKey(oldCount - 1) = 0;
+    return;
+  }
+}
+
 }  // namespace
 
 int memberCount(const data::Tables& t) { return static_cast<int>(std::lround(t.PartyState(pe::kMemberCount).value())); }
@@ -45,6 +55,13 @@ void removeSlot(data::Tables& t, int slot) {
   for (int k = slot; k < count; ++k) copyMemberFields(t, k, k - 1);
   for (int f = 0; f < kMemberFields; ++f) t.PartySlotStats(count - 1, f) = 0;
   closeUpOrder(t, slot);
+}
+
+void leaveParty(data::Tables& t, int slot) {
+  const int count = memberCount(t);
+  const int member = memberRow(t, slot) + 1;
+  removeSlot(t, slot);
+  dropSortKey(t, member, count);
 }
 
 }  // namespace tarno::shell::party

@@ -30,4 +30,9 @@ void closeUpOrder(data::Tables& t, int slot);
 /// the freed last row become 0.
 void removeSlot(data::Tables& t, int slot);
 
+/// A member leaving the party: `removeSlot`, and its entry taken out of
+/// `PartySortKey`, from which the battle's close restores the marching
+/// order (outside battle the keys wait for the next battle to rewrite them).
+void leaveParty(data::Tables& t, int slot);
+
 }  // namespace tarno::shell::party

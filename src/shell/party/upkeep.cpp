@@ -37,16 +37,6 @@ void showUpkeep(platform::Screen& screen, const data::Tables& t, int slot, const
   printHitPoints(screen, t, memberRow(t, slot), textRow, kPanelColumns);
 }
 
-/// Takes the member's key out of the battle's order and closes the gap.
-void dropSortKey(data::Tables& t, int member, int oldCount) {
-  for (int i = 0; i < oldCount; ++i) {
-    if (wholeOf(t.PartySortKey(i)) != member) continue;
-    for (int k = i; k < oldCount - 1; ++k) t.PartySortKey(k) = t.PartySortKey(k + 1);
-    t.PartySortKey(oldCount - 1) = 0;
-    return;
-  }
-}
-
 void removeLost(data::Tables& t) {
   for (;;) {
     const int count = memberCount(t);
@@ -55,8 +45,7 @@ void removeLost(data::Tables& t) {
     if (slot > count) return;
     const int row = memberRow(t, slot);
     for (int f : {field::kPlaceAndLevel, field::kRestingSquare, field::kHitPoints}) t.CharacterTable(row, f) = 0;
-    removeSlot(t, slot);
-    dropSortKey(t, row + 1, count);
+    leaveParty(t, slot);
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "party_fixture.hpp"
@@ -71,6 +73,96 @@ TEST(NextLevelExperience, GrowsByTheFactorThenByTheLastStep) {
     f.t.SystemSettings(58) = c.lastGrowing;
     EXPECT_EQ(nextLevelExperience(f.t, 0), c.expected) << c.base << " " << c.level;
     EXPECT_EQ(f.t.ExperienceWork(0).value(), c.expected);
+  }
+}
+
+/// Class 3 of a fixture with the class's base, factor and the last growing level.
+struct ColumnFixture : PartyFixture {
+  ColumnFixture(double base, float factor, int lastGrowing) {
+    t.ClassTable(kClass, 12) = base;
+    t.ClassLevelCoefficients(kClass) = factor;
+    t.SystemSettings(58) = lastGrowing;
+  }
+  ExperienceColumn column() const { return experienceColumn(t, kClass); }
+  static constexpr int kClass = 3;
+};
+
+TEST(ExperienceColumn, ListsTheNeedsWithTheIncrementAndTheHighestLevel) {
+  struct Case {
+    double base;
+    float factor;
+    int lastGrowing;
+    std::vector<std::pair<int, std::int32_t>> needs;  ///< level, need
+    std::int32_t increment;
+    int highest;
+  };
+  const std::vector<Case> cases{
+      {15, 1.5f, 15, {{2, 15}, {3, 22}, {4, 33}, {5, 50}, {6, 75}}, 0, 0},
+      {1000, 2.0f, 15, {{2, 1000}, {3, 2000}, {16, 16384000}, {17, 24576000}, {20, 49152000}}, 8192000, 136},
+      {100, 2.0f, 4, {{5, 800}, {6, 1200}, {20, 6800}}, 400, 999},
+      {1000, 2.0f, 19, {{20, 262144000}}, 131072000, 25},
+      {120, 2.5f, 19, {{19, 698565625}, {20, 1746414062}}, 1047848437, 20},
+      {4771, 1.77405f, 13, {{20, 16775256}}, 2023088, 505},
+      {5000, 3.0f, 19, {{19, 2147483647}, {20, 2147483647}}, 0, 20},
+      {1000, 2.0f, 1, {{2, 1000}, {20, 1000}}, 0, 999},
+  };
+  for (const Case& c : cases) {
+    const ColumnFixture f(c.base, c.factor, c.lastGrowing);
+    const ExperienceColumn column = f.column();
+    for (const auto& [level, need] : c.needs) EXPECT_EQ(column.neededFor(level), need) << c.base << " " << level;
+    if (c.highest == 0) continue;  // the rounding example only
+    EXPECT_EQ(column.increment, c.increment) << c.base;
+    EXPECT_EQ(column.highestLevel, c.highest) << c.base;
+  }
+}
+
+TEST(ExperienceColumn, FollowsTheGameRuleForEveryClassAndEveryLastGrowingLevel) {
+  // Every class row with its own base and factor, the last one saturating
+  // from level 18 on under the highest setting.
+  PartyFixture f;
+  for (int cls = 0; cls < 15; ++cls) {
+    f.t.ClassTable(cls, 12) = cls == 14 ? 5000 : 10 + 350 * cls;
+    f.t.ClassLevelCoefficients(cls) = cls == 14 ? 3.0f : 1.0f + 0.14159f * static_cast<float>(cls);
+  }
+  for (int lastGrowing = 0; lastGrowing <= 19; ++lastGrowing) {
+    f.t.SystemSettings(58) = lastGrowing;
+    for (int cls = 0; cls < 15; ++cls) {
+      const ExperienceColumn column = experienceColumn(f.t, cls);
+      const long double factor = static_cast<float>(f.t.ClassLevelCoefficients(cls));
+      const std::int32_t firstStep = column.neededFor(std::max(3, lastGrowing + 2)) -
+                                     column.neededFor(std::max(2, lastGrowing + 1));
+      for (int level = 2; level <= 20; ++level) {
+        const std::int32_t need = column.neededFor(level);
+        EXPECT_EQ(need, experienceForLevel(f.t, cls, level)) << cls << " " << level << " " << lastGrowing;
+        if (level == 2 || need == 2147483647) continue;
+        const std::int32_t before = column.neededFor(level - 1);
+        if (level <= lastGrowing + 1) {
+          EXPECT_EQ(need, static_cast<std::int32_t>(std::nearbyintl(before * factor))) << cls << " " << level;
+        } else {
+          EXPECT_EQ(need - before, firstStep) << cls << " " << level << " " << lastGrowing;
+        }
+      }
+      EXPECT_EQ(column.increment, column.neededFor(20) - column.neededFor(19));
+    }
+  }
+}
+
+TEST(HighestReachableLevel, CountsInSinglePrecisionAndStopsWhereTheSumNoLongerGrows) {
+  struct Case {
+    std::int32_t levelTwenty, increment;
+    int highest;
+  };
+  const std::vector<Case> cases{
+      {16775256, 2023088, 505},    // exact whole numbers would give 506
+      {999968640, 32, 999},        // the step no longer moves the sum
+      {999968640, 31, 999},        // 980 steps stay below the limit
+      {999999999, 0, 999},
+      {1000000000, 0, 20},
+      {2147483647, 0, 20},         // a saturated class
+      {999999936, 64, 20},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(highestReachableLevel(c.levelTwenty, c.increment), c.highest) << c.levelTwenty << " " << c.increment;
   }
 }
 
