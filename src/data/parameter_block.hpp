@@ -54,6 +54,7 @@ inline constexpr int kSquareSetting = 56;        ///< the setting of the square 
 /// `kSpellOrItem` after a battle, a cast or the character screen: the way
 /// out the caller follows (0 when there is none).
 namespace way_out {
+inline constexpr int kMovedOutsideBattle = 1000;  ///< a spell cast outside battle moved the party on the dungeon's floors
 inline constexpr int kMoved = 2000;        ///< a spell moved the party to another square or floor
 inline constexpr int kSentToTown = 2500;   ///< a spell took the party to the town
 inline constexpr int kInRock = 8000;       ///< the party was moved into rock

@@ -64,7 +64,7 @@ constexpr std::array<Link, kKinds> kHolyChain{{
     {effects::takeSpells},                     // 11
     {effects::lowerSpellResistance},           // 12
     {effects::identifyMonsters},               // 13
-    {},                                        // 14 return to town
+    {effects::sendPartyToTown},                // 14
     {},                                        // 15 miracle, handed over before the chain
     {effects::lightTheWay},                    // 16
     {},                                        // 17 trap kinds: the chest's own menu
@@ -85,7 +85,7 @@ constexpr std::array<Link, kKinds> kMagicChain{{
     {effects::raisePartyAbility},  // 11
     {effects::strengthenWeapons},  // 12
     {effects::wardAgainstSpells},  // 13
-    {},                           // 14 teleport
+    {effects::teleport},           // 14
     {},                           // 15 miracle, handed over before the chain
     {effects::moveSpecially, false, true},  // 16: outside battle only
     {effects::locateParty, false, true},    // 17 and above: outside battle only

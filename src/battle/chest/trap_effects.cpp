@@ -8,13 +8,11 @@
 #include "core/numbers.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
-#include "data/fields/alignment_rule.hpp"
 #include "data/digits.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/classes_races.hpp"
-#include "data/fields/encounters.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
@@ -25,6 +23,7 @@
 #include "platform/program_end.hpp"
 #include "shell/party/abilities.hpp"
 #include "shell/party/slots.hpp"
+#include "shell/party/teleport_arrival.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -160,15 +159,8 @@ struct Trap {
     }
   }
 
-  bool admits(int f) {
-    if (f == 1) return true;
-    if (data::floor_entry::teleportBarred(t(), f)) return false;
-    const int rule = data::floor_entry::alignmentRule(t(), f);
-    if (rule == 0) return true;
-    for (int s = 1; s <= memberCount(t()); ++s)
-      if (!data::alignment::admits(rule, adv::alignment(t(), memberRow(t(), s)))) return false;
-    return true;
-  }
+  /// Floor 1 takes the trapped party whatever it holds, so the search always ends.
+  bool admits(int f) { return f == 1 || shell::party::takesTeleportedParty(t(), f); }
 
   void teleport() {
     int f = floor;

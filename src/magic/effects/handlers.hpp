@@ -34,5 +34,7 @@ void strengthenWeapons(Context& ctx, const Cast& cast);   ///< magic 12
 void wardAgainstSpells(Context& ctx, const Cast& cast);   ///< magic 13
 void moveSpecially(Context& ctx, const Cast& cast);       ///< magic 16
 void locateParty(Context& ctx, const Cast& cast);         ///< magic 17
+void sendPartyToTown(Context& ctx, const Cast& cast);     ///< holy 14
+void teleport(Context& ctx, const Cast& cast);            ///< magic 14
 
 }  // namespace tarno::magic::effects

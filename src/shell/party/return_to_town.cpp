@@ -37,7 +37,9 @@ void returnToTown(data::Tables& t) {
   }
   for (int slot = 1; slot <= memberCount(t);) {
     if (t.CharacterTable(memberRow(t, slot), adv::field::kCondition) != adv::condition::kFit) {
-      closeUpOrder(t, slot);
+      // The battle rows go with their members: a level restore later reads
+      // the levels lost from the row of the member who lost them.
+      removeSlot(t, slot);
       slot = 1;
     } else {
       ++slot;

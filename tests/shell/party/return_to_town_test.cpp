@@ -69,5 +69,25 @@ TEST(ReturnToTown, ClearsThePlaceAndKeepsTheOrderOfThoseWhoStay) {
   EXPECT_EQ(f.t.ParameterBlock(41), 0);
 }
 
+TEST(ReturnToTown, TheLeavingMembersTakeTheirBattleRowsWithThem) {
+  // A front member who died after losing levels: the one who moves up must
+  // not inherit the record of levels lost (field 21).
+  PartyFixture f;
+  const std::vector<double> conditions{20000, 1, 1};
+  for (int s = 1; s <= 3; ++s) {
+    f.member(s, s - 1);
+    f.t.CharacterTable(s - 1, 0) = conditions[s - 1];
+    f.t.PartySlotStats(s - 1, 21) = 10 * s;
+    f.t.PartySlotStats(s - 1, 35) = 100 + s;
+  }
+  returnToTown(f.t);
+  EXPECT_EQ(f.t.PartyState(0), 2);
+  EXPECT_EQ(f.t.PartyState(1), 2);
+  EXPECT_EQ(f.t.PartySlotStats(0, 21), 20);
+  EXPECT_EQ(f.t.PartySlotStats(1, 21), 30);
+  EXPECT_EQ(f.t.PartySlotStats(2, 21), 0);
+  EXPECT_EQ(f.t.PartySlotStats(0, 35), 101) << "the slot's own fields stay";
+}
+
 }  // namespace
 }  // namespace tarno::shell::party
