@@ -17,8 +17,8 @@
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
+#include "magic/cost_question.hpp"
 #include "magic/spellbook.hpp"
-#include "platform/keys.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/carrying.hpp"
 #include "shell/party/slots.hpp"
@@ -54,28 +54,6 @@ const ui::MenuEntry& listBack() {
                                    .area = {396, 106, 452, 124, "0"}, .column = 48, .row = kPromptRow,
                                    .label = "0  戻る"_sj};
   return kBack;
-}
-
-/// The cost question's buttons: a click on the band between them counts as
-/// yes left of x 315 and as no from there.
-const std::vector<ui::MenuEntry>& costButtons() {
-  const auto button = [](int left, ui::ClickArea area, int labelX, const char* label) {
-    return ui::MenuEntry{.left = left, .top = 190, .right = left + 116, .bottom = 246, .area = area,
-                         .label = sjis::fromUtf8(label), .colour = 13,
-                         .graphic = ui::GraphicLabel{.x = labelX, .y = 200, .magnification = 2, .keyX = 0, .keyY = 0,
-                                                     .keyShown = false}};
-  };
-  static const std::vector<ui::MenuEntry> kButtons{button(180, {180, 190, 314, 246, "y"}, 190, "ＹＥＳ"),
-                                                   button(334, {315, 190, 450, 246, "n"}, 360, "ＮＯ")};
-  return kButtons;
-}
-
-std::optional<bool> costAnswerOfKey(const std::string& key) {
-  if (key == "5" || key == "+" || key == std::string(1, platform::keycode::kEnter) || key == "y" || key == "Y") {
-    return true;
-  }
-  if (key == "0" || key == "-" || key == "n" || key == "N") return false;
-  return std::nullopt;
 }
 
 struct CastingChoiceRun {
@@ -184,20 +162,7 @@ struct CastingChoiceRun {
     }
     ui::blankRows(screen(), 6, 15, 10, 70);
     screen().filledBox(0, 106, 639, 283, 0);
-    screen().setColour(7);
-    ui::printAt(screen(), 27, 8,
-                code % 2 == 1 ? t().TermTable(terms::kLevel) + "が下がってもよろしいですか ?"_sj
-                              : "呪文を忘れてもよろしいですか ?"_sj);
-    ui::drawMenu(screen(), costButtons());
-    const std::vector<ui::ClickArea> areas = ui::menuAreas(costButtons());
-    const bool yes = ui::waitForMeaning(
-        ctx, [](const std::string& key) { return costAnswerOfKey(key); },
-        [&areas](ui::Click c) -> std::optional<bool> {
-          for (const ui::ClickArea& a : areas) {
-            if (a.holds(c.x, c.y)) return a.key == "y";
-          }
-          return std::nullopt;
-        });
+    const bool yes = magic::confirmCastCost(ctx, code);
     if (yes) return CastingStep::Record;
     screen().filledBox(0, 106, 639, 283, 0);
     ui::blankText(screen(), 27, 8, 34);

@@ -4,13 +4,17 @@
 
 #include "character/character_screen.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "character/casting.hpp"
+#include "character/casting_rules.hpp"
 #include "character/command_menu.hpp"
 #include "character/commands.hpp"
 #include "character/equipping.hpp"
 #include "character/identifying.hpp"
+#include "character/item_use.hpp"
 #include "character/sheet.hpp"
 #include "core/flow.hpp"
 #include "core/sjis.hpp"
@@ -48,7 +52,11 @@ class Screen {
   ScreenEnd run() {
     drive(ScreenStep::Entry, ScreenStep::Done,
           [this](ScreenStep step) { return atSite(static_cast<int>(step), [&] { return runStep(step); }); });
-    if (end_ == ScreenEnd::Left && startedBelow_ && !partyBelow(ctx_.tables)) return ScreenEnd::InTown;
+    if (end_ != ScreenEnd::Left) return end_;
+    // A cast that left the party in rock or above the surface without
+    // ending the screen (its caster was lost by the price) ends it so now.
+    if (const std::optional<ScreenEnd> fromCode = endOfLastCode(lastCode_)) return *fromCode;
+    if (startedBelow_ && !partyBelow(ctx_.tables)) return ScreenEnd::InTown;
     return end_;
   }
 
@@ -144,7 +152,7 @@ class Screen {
       if (key == "0") return ScreenStep::Back;
       const int k = ui::numberOfKey(key);
       if (k < 1 || k > kCommandCount) continue;
-      if (!entries[k - 1].enabled || !commandBuilt(k)) continue;
+      if (!entries[k - 1].enabled) continue;
       command_ = k;
       return ScreenStep::Command;
     }
@@ -156,6 +164,9 @@ class Screen {
     ui::printAt(screen(), 79, 21, " ");
     const Member member{place_, shell::party::memberRow(t(), place_)};
     switch (command_) {
+      case 1: return afterSpell(castFromSpellbook(ctx_, member, spells_));
+      case 5: return afterSpell(useItem(ctx_, member, ItemUseKind::Spell, spells_));
+      case 6: return afterSpell(useItem(ctx_, member, ItemUseKind::Power, spells_));
       case 2: giveGold(ctx_, member); break;
       case 3: giveItem(ctx_, member); break;
       case 4: equip(ctx_, member); break;
@@ -166,6 +177,15 @@ class Screen {
     return ScreenStep::Sheet;
   }
 
+  /// A cast or a use: its code is kept for the end, and a party it moved
+  /// may end the screen at once.
+  ScreenStep afterSpell(const SpellCommandEnd& result) {
+    lastCode_ = result.code;
+    if (!result.end) return ScreenStep::Sheet;
+    end_ = *result.end;
+    return ScreenStep::Done;
+  }
+
   ScreenStep back() {
     if (direct_ || members() == 1) return ScreenStep::Done;
     return ScreenStep::Choice;
@@ -173,11 +193,12 @@ class Screen {
 
   Context& ctx_;
   ScreenRequest request_;
-  [[maybe_unused]] const magic::Spells& spells_;
+  const magic::Spells& spells_;
   bool startedBelow_;
   bool direct_ = false;
   int place_ = 1;
   int command_ = 0;
+  int lastCode_ = 0;
   ScreenEnd end_ = ScreenEnd::Left;
 };
 

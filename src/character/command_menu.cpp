@@ -71,8 +71,6 @@ bool identifyShown(const data::Tables& t) {
   return rules::itemIdentifiers(t) < kNobodyIdentifies && !rules::itemsShowTrueNames(t);
 }
 
-bool commandBuilt(int command) { return command != 1 && command != 5 && command != 6; }
-
 std::vector<ui::MenuEntry> commandMenu(const data::Tables& t, Member member, bool backEnds) {
   const Facts f = factsOf(t, member);
   const std::string& item = terms::term(t, terms::kItem);

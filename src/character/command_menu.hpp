@@ -21,8 +21,4 @@ std::vector<ui::MenuEntry> commandMenu(const data::Tables& t, Member member, boo
 /// Whether the identify command stands in the menu at all.
 bool identifyShown(const data::Tables& t);
 
-/// Whether choosing command `command` (1-8) does something yet: the others
-/// are drawn by their rules but do nothing when chosen until built.
-bool commandBuilt(int command);
-
 }  // namespace tarno::character

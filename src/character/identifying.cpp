@@ -143,7 +143,7 @@ void identify(Context& ctx, Member member) {
     case Identification::kCursed:
       screen.setColour(7);
       ui::printAt(screen, 21, 11, "  "_sj + terms::term(t, terms::kItem) + "の呪いにかかった  "_sj);
-      curseWait(ctx);
+      graveMessageWait(ctx);
       return;
     case Identification::kFailed:
       screen.setColour(7);

@@ -90,12 +90,12 @@ void showCurse(Context& ctx, int row, int slot) {
   screen.setColour(3);
   ui::printAt(screen, 19, 11,
               data::terms::term(t, data::terms::kItem) + " (" + shell::party::shownName(t, shown) + ") は呪われている !"_sj);
-  curseWait(ctx);
+  graveMessageWait(ctx);
   screen.setColour(6);
   ui::blankText(screen, 19, 11, 55);
 }
 
-void curseWait(Context& ctx) {
+void graveMessageWait(Context& ctx) {
   if (num::whole(ctx.tables.ParameterBlock(data::pb::kMessageTime)) == kWaitingMessageTime) {
     ui::messageWait(ctx);
   } else {

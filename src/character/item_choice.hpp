@@ -52,10 +52,10 @@ int waitForChoice(Context& ctx, const ChoiceLayout& layout, int count);
 /// then the line blanked and text colour 6 set.
 void showCurse(Context& ctx, int row, int slot);
 
-/// The pause after a curse: a wait for a key when messages wait for one,
-/// else one second whatever the message time, so that no curse passes
-/// unseen.
-void curseWait(Context& ctx);
+/// The pause after a grave message (a curse, a party fallen above the
+/// surface): a wait for a key when messages wait for one, else one second
+/// whatever the message time, so that it never passes unseen.
+void graveMessageWait(Context& ctx);
 
 /// "…が重すぎます" at column 29 of row 12 in text colour 6, then the message wait.
 void showOverweight(Context& ctx);

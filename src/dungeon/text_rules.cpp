@@ -32,12 +32,6 @@ bool partyCarries(const data::Tables& t, int item) {
   return false;
 }
 
-std::string floorTextShown(const data::Tables& t, int text) {
-  std::string bytes = data::floor::floorText(t, text);
-  std::replace(bytes.begin(), bytes.end(), '\0', ' ');
-  return bytes;
-}
-
 int floorTextColumn(std::string_view shown) {
   const std::size_t last = shown.find_last_not_of(' ');
   const int length = last == std::string_view::npos ? 0 : int(last) + 1;

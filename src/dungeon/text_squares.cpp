@@ -25,7 +25,7 @@ constexpr int kRiddlePauseMs = 1500;
 
 void showFloorText(Walk& w, int text) {
   platform::Screen& screen = w.ctx.io.screen();
-  const std::string shown = floorTextShown(w.t(), text);
+  const std::string shown = fl::floorTextShown(w.t(), text);
   screen.setColour(6);
   ui::printAt(screen, floorTextColumn(shown), 9, shown);
 }
@@ -45,7 +45,7 @@ DungeonStep askRiddle(Walk& w) {
   const std::string typed = w.ctx.io.lineInput("");
   clearMessageBox(screen);
   drawMessageBox(screen);
-  const bool right = riddleAnswered(floorTextShown(t, fl::riddleAnswerText(t, x, y, s)), typed);
+  const bool right = riddleAnswered(fl::floorTextShown(t, fl::riddleAnswerText(t, x, y, s)), typed);
   ui::printAt(screen, 36, 10, right ? "正解です"_sj : "違います"_sj);
   const int toX = right ? fl::riddleRightX(t, x, y, s) : squareParameter(w, 2);
   const int toY = right ? fl::riddleRightY(t, x, y, s) : squareParameter(w, 3);

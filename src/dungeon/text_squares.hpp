@@ -1,6 +1,6 @@
 /// The rules of the text, riddle and picture squares: which facings see a
 /// square's text or picture, whether the party carries an item, how a floor
-/// text is shown and how a riddle's answer is judged.
+/// text is placed and how a riddle's answer is judged.
 #pragma once
 
 #include <string>
@@ -18,10 +18,6 @@ bool facingAccepted(int code, int facing);
 /// Whether any member, in any condition, carries item `item` in one of the
 /// scenario's item slots, whatever its marks; item 0 is an empty slot.
 bool partyCarries(const data::Tables& t, int item);
-
-/// The 28 bytes of floor text `text` (0-9); the code 0 stored past the end
-/// of a shorter text reads as a blank.
-std::string floorTextShown(const data::Tables& t, int text);
 
 /// The column a floor text starts in, centred on its last non-blank byte.
 int floorTextColumn(std::string_view shown);

@@ -166,13 +166,15 @@ TEST(CharacterScreen, APartyOfOneOpensTheSheetAndIgnoresTheGifts) {
   EXPECT_TRUE(r.shows(48, 23, "0  戻る"));
 }
 
-TEST(CharacterScreen, CommandsNotYetBuiltDoNothing) {
-  ScreenRig r(1);
-  r.slot(0, 1, 5);
-  r.item(5, {});
-  r.script().key("4").key("5").key("6");
-  EXPECT_FALSE(r.run());
-  EXPECT_TRUE(r.shows(1, 22, "4  アイテムの装備"));
+TEST(CharacterScreen, UsingAnItemOrItsPowerOpensTheItemGrid) {
+  for (const char* command : {"5", "6"}) {
+    ScreenRig r(1);
+    r.slot(0, 1, 5);
+    r.item(5, {});
+    r.script().key(command);
+    EXPECT_FALSE(r.run());
+    EXPECT_TRUE(r.shows(21, 11, "どのアイテムを使いますか ?")) << command;
+  }
 }
 
 TEST(CharacterScreen, TheMenuClickAreasAtTheirEdges) {

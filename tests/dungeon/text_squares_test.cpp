@@ -74,9 +74,9 @@ TEST(FloorText, CentredOnItsLastCharacterAndCodeZeroIsABlank) {
   EXPECT_EQ(floorTextColumn(std::string(28, ' ')), 40);
   SquareRig r(Script{}, [](FloorBuilder&) {});
   fl::setFloorText(r.t, 3, "AB");
-  EXPECT_EQ(floorTextShown(r.t, 3), "AB" + std::string(26, ' '));
+  EXPECT_EQ(fl::floorTextShown(r.t, 3), "AB" + std::string(26, ' '));
   // A riddle whose answer was stored short can be answered.
-  EXPECT_TRUE(riddleAnswered(floorTextShown(r.t, 3), "AB"));
+  EXPECT_TRUE(riddleAnswered(fl::floorTextShown(r.t, 3), "AB"));
 }
 
 TEST(ItemCondition, AnyMemberCarryingTheItemCountsWhateverItsMarks) {

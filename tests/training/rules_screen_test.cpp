@@ -216,11 +216,17 @@ TEST(RulesClassPage, ShowsEachFieldOfAClassLine) {
   }
 }
 
-TEST(RulesClassPage, AnAbilityNotInUseShowsItsValuesInRed) {
-  const auto r = onClasses([](data::Tables& t) { t.SystemSettings(5) = 0; });
+TEST(RulesClassPage, ShowsTheValuesOfAnAbilityNotInUseInRedAndTheSchoolLabelInItsOwnColour) {
+  const auto r = onClasses([](data::Tables& t) {
+    t.SystemSettings(5) = 0;
+    t.SystemSettings(72) = 1;
+  });
   EXPECT_EQ(r->colourAt(38, 7), 2);
   EXPECT_EQ(r->colourAt(35, 7), 6);
   EXPECT_EQ(r->colourAt(41, 10), 6);
+  EXPECT_EQ(r->colourAt(22, 6), 4);
+  EXPECT_EQ(r->colourAt(21, 8), 6);
+  EXPECT_EQ(r->colourAt(61, 7), 6);
 }
 
 TEST(RulesClassPage, RenamedTitlesArePrintedOverTheHeaderTwoBytesARow) {

@@ -1,5 +1,6 @@
 #include "data/fields/floor.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -181,6 +182,8 @@ void setItemPrice(Tables& t, int x, int y, int setting, int price) {
   setParameter(t, x, y, setting, 3, price % 100);
 }
 
+void setEventCode(Tables& t, int x, int y, int setting, int code) { setLowPair(t, x, y, eventLayer(setting), code); }
+
 int swampEscapeFall(const Tables& t, int x, int y, int setting) {
   const int stored = parameter(t, x, y, setting, 0);
   return stored < kSwampModulus + kSwampOffset ? stored - kSwampOffset : stored - (kSwampModulus + kSwampOffset);
@@ -220,6 +223,24 @@ void setFloorText(Tables& t, int text, std::string_view bytes) {
     const std::size_t i = std::size_t(p - 1);
     t.FloorTexts(text, p) = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
   }
+}
+
+std::string textShown(std::string_view bytes) {
+  std::string shown(bytes);
+  std::replace(shown.begin(), shown.end(), '\0', ' ');
+  return shown;
+}
+
+std::string floorTextShown(const Tables& t, int text) { return textShown(floorText(t, text)); }
+
+bool textEmpty(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
+}
+
+std::string typedText(std::string_view line) {
+  std::string text(line.substr(0, std::size_t(kTextBytes)));
+  text.resize(std::size_t(kTextBytes), ' ');
+  return text;
 }
 
 }  // namespace tarno::data::floor

@@ -136,6 +136,8 @@ bool spellsSealedHere(const Tables& t);
 void setParameter(Tables& t, int x, int y, int setting, int j, int v);
 /// Writes layer 4s whole: code + 100 × p0.
 void placeEvent(Tables& t, int x, int y, int setting, int code, int p0 = 0);
+/// The low two digits of layer 4s become `code`; parameter 0 above them stays.
+void setEventCode(Tables& t, int x, int y, int setting, int code);
 /// Layer 4s becomes 0 and layers 4s + 1 to 4s + 3 keep only their low two digits.
 void clearEvent(Tables& t, int x, int y, int setting);
 
@@ -261,5 +263,17 @@ std::string floorText(const Tables& t, int text);
 /// Position p takes the code of the p-th byte, or 0 past the end; bytes past
 /// the 28th are dropped.
 void setFloorText(Tables& t, int text, std::string_view bytes);
+
+/// A text as it is shown: every zero byte (a code 0 stored past the end of
+/// a shorter text, or a text stored empty) is a blank.
+std::string textShown(std::string_view bytes);
+/// Floor text `text` (0-9) as it is shown.
+std::string floorTextShown(const Tables& t, int text);
+/// A text with no byte but zeros is empty: a floor stored with empty texts
+/// reads back as 28 zero bytes.
+bool textEmpty(std::string_view bytes);
+/// A typed line as a text: followed by blanks and cut after its 28th byte,
+/// even when that byte begins a double-byte character.
+std::string typedText(std::string_view line);
 
 }  // namespace tarno::data::floor

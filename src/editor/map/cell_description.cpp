@@ -7,8 +7,7 @@
 
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
-#include "data/fields/items.hpp"
-#include "data/fields/monsters.hpp"
+#include "data/fields/names.hpp"
 #include "data/line_format.hpp"
 #include "data/tables.hpp"
 #include "editor/map/cell_info.hpp"
@@ -21,9 +20,6 @@ using namespace tarno::literals;
 namespace floor = data::floor;
 
 constexpr int kFirstColumn = 2;
-/// `ItemNames` rows 0-360 (row n for item n), `MonsterNames` rows 0-359.
-constexpr int kItemRows = data::kItemCount + 1;
-constexpr int kMonsterRows = data::kMonsterCount;
 constexpr int kAltarNameBytes = 16;
 
 /// Row 1 as it is written from column 2: each piece goes at the text
@@ -59,13 +55,10 @@ std::string hex(int v) {
   return text;
 }
 
-/// A name or text a damaged floor points past the table is empty.
-std::string itemName(const data::Tables& t, int item) {
-  return item >= 0 && item < kItemRows ? t.ItemNames(item, data::items::kTrueName) : std::string();
-}
-std::string monsterName(const data::Tables& t, int row) {
-  return row >= 0 && row < kMonsterRows ? t.MonsterNames(row, data::monsters::kTrueName) : std::string();
-}
+using data::names::itemName;
+using data::names::monsterName;
+
+/// A text a damaged floor points past the table is empty.
 std::string floorText(const data::Tables& t, int text) {
   return text >= 0 && text < data::kFloorTextCount ? t.FloorTextStrings(text) : std::string();
 }
@@ -221,7 +214,7 @@ std::string describeSquare(const data::Tables& t, int x, int y, int setting, int
       break;
     case floor::kFountain: line.at(10) << fountainWords(t, p0); break;
     case floor::kSwamp:
-      line << number(p0 < 99 ? p0 + 2 : p0 - 99);
+      line << number(floor::swampEscapeFall(t, x, y, setting));
       line.at(10) << longVisibility(p1);
       break;
     case floor::kRiddle:

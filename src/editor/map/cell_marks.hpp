@@ -20,8 +20,8 @@ void eventLetter(Context& ctx, int code, int left, int top, int colour);
 /// blanked first.
 void cellMark(Context& ctx, const MapState& state, int x, int y);
 
-/// Both letters of square (x, y) over what their cells show, then the cell
-/// information line.
+/// Both letters of square (x, y), each on its cell blanked first (the edge
+/// marks reaching into it drawn again), then the cell information line.
 void cellMarks(Context& ctx, const MapState& state, int x, int y);
 
 /// "+" or a blank on every square's text cell by its room mark, after the

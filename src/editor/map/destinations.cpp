@@ -40,22 +40,10 @@ std::vector<ui::MenuEntry> destinationEntries(int floors) {
   return entries;
 }
 
-/// Coordinate k's button: four to a row.
-ui::MenuEntry coordinateEntry(int k) {
-  const int c = k % 4, r = k / 4;
-  const int left = 384 + 66 * c, top = 125 + 60 * r;
-  const bool digit = k < 10;
-  return {left, top, left + 50, top + 55, {left, top, left + 50, top + 55, buttonKey(k)}, 0, 0, signedNumber(k), 13,
-          true,
-          ui::GraphicLabel{.x = (digit ? 372 : 360) + 66 * c, .y = 137 + 60 * r, .magnification = 3,
-                           .keyX = (digit ? 366 : 374) + 66 * c, .keyY = 146 + 60 * r, .downMagnification = 2,
-                           .keyText = digit ? signedNumber(k) : std::string(buttonKey(k))}};
-}
-
 const std::vector<ui::MenuEntry>& coordinateEntries() {
   static const std::vector<ui::MenuEntry> entries = [] {
     std::vector<ui::MenuEntry> e;
-    for (int k = 0; k < kCoordinates; ++k) e.push_back(coordinateEntry(k));
+    for (int k = 0; k < kCoordinates; ++k) e.push_back(numberButton(k, k));
     return e;
   }();
   return entries;

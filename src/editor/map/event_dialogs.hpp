@@ -5,8 +5,10 @@
 /// dialogs ask are calls returning their answer.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/context.hpp"
 #include "data/fields/floor.hpp"
@@ -39,9 +41,31 @@ struct FloorButtonGrid {
 };
 /// Floor `f`'s button (1 upward) in `grid`.
 ui::MenuEntry floorButton(const FloorButtonGrid& grid, int f);
+/// A button of a grid of twenty, four to a row from (384, 125), 66 and 60
+/// pixels apart: `value` in large graphic text at place `place` (0-19), its
+/// key beside it.
+ui::MenuEntry numberButton(int place, int value);
 /// The value 1-35 of a button key ("1"-"9", "A"-"Z" in either case); 0 for
 /// any other key.
 int buttonValue(const std::string& key);
+/// Where a column of buttons stands: button k (0 upward) from (left,
+/// top + 36k) to (right, top + 36k + 30), its label at `column` of row
+/// firstRow + 2k, its key "1" upward.
+struct ButtonColumn {
+  int left, top, right, column, firstRow;
+};
+/// A column of buttons labelled (UTF-8) in order.
+std::vector<ui::MenuEntry> buttonColumn(const ButtonColumn& place, std::span<const char* const> labels);
+
+/// Two buttons on the panel, (left, 102)-(right, 132) and (left, 138)-(right,
+/// 168), labelled (CP932) at `column` of rows 6 and 8, keys "1" and "2"; a
+/// click in the gap between them counts for the first up to y `lastOfFirst`
+/// and for the second below it.
+std::array<ui::MenuEntry, 2> buttonPair(int left, int right, int column, int lastOfFirst, std::string first,
+                                        std::string second);
+/// The entry 1-N chosen by its key or a click on its button; anything else
+/// waits again.
+int chooseEntry(Context& ctx, std::span<const ui::MenuEntry> entries);
 /// "現在は" and the name, or "現在は未設定" for an empty one.
 std::string currentLine(const std::string& name);
 
@@ -71,6 +95,12 @@ MapStep elevatorDialog(Context& ctx, MapState& state);
 MapStep monsterKind(Context& ctx, MapState& state);
 MapStep monsterPick(Context& ctx, MapState& state);
 MapStep swampDialog(Context& ctx, MapState& state);
+MapStep altarDialog(Context& ctx, MapState& state);
+MapStep itemSquareDialog(Context& ctx, MapState& state);
+MapStep fountainDialog(Context& ctx, MapState& state);
+MapStep conditionalWarpDialog(Context& ctx, MapState& state);
+MapStep messageDialog(Context& ctx, MapState& state);
+MapStep pictureDialog(Context& ctx, MapState& state);
 
 /// The floors the elevator's first grid offers: 1 to the smallest of the
 /// floor count − 1, the floor edited and 29 (none in a scenario of one

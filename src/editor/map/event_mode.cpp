@@ -2,7 +2,6 @@
 // a square's two settings, the kinds stored at once, and the way into each
 // kind's dialog.
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
@@ -21,7 +20,6 @@
 #include "editor/map/steps.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
-#include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::editor::map {
@@ -31,9 +29,8 @@ using namespace tarno::literals;
 namespace floor = data::floor;
 namespace pb = data::pb;
 
-/// What a legend row does: store a code at once, open a dialog, or show
-/// the stand-in of a dialog not built yet.
-enum class Action { Store, Dialog, NotBuilt };
+/// What a legend row does: store a code at once or open a dialog.
+enum class Action { Store, Dialog };
 
 struct LegendRow {
   const char* text;
@@ -54,7 +51,7 @@ constexpr std::array<LegendRow, 24> kLegend{{
     {"E  エレベーター           (E Key)", "E", Action::Dialog, 0, MapStep::ElevatorDialog},
     {"W  ワープ                 (W Key)", "W", Action::Dialog, 0, MapStep::WarpDialog},
     {"S  シュート               (S Key)", "S", Action::Dialog, 0, MapStep::ChuteDialog},
-    {"J  条件付きワープ　　　   (J Key)", "J", Action::NotBuilt},
+    {"J  条件付きワープ　　　   (J Key)", "J", Action::Dialog, 0, MapStep::ConditionalWarpDialog},
     {"M  モンスター(侵入で出現) (M Key)", "M", Action::Dialog, floor::kMonsterOnEntry, MapStep::MonsterPick},
     {"H  モンスター(探索で出現) (H Key)", "H", Action::Dialog, floor::kMonsterOnSearch, MapStep::MonsterPick},
     {"B  モンスター(条件で出現) (B Key)", "B", Action::Dialog, 0, MapStep::MonsterKind},
@@ -63,11 +60,11 @@ constexpr std::array<LegendRow, 24> kLegend{{
     {"T  回転床                 (T Key)", "T", Action::Dialog, 0, MapStep::SpinnerDialog},
     {"?  暗黒地帯               (Y Key)", "Y", Action::Store, floor::kDarkness},
     {"A  魔法封じ               (A Key)", "A", Action::Dialog, 0, MapStep::AntiMagicDialog},
-    {"I  アイテム               (I Key)", "I", Action::NotBuilt},
-    {"G  祭壇                   (G Key)", "G", Action::NotBuilt},
-    {"F  泉                     (F key)", "F", Action::NotBuilt},
-    {"V  グラフィック           (V Key)", "V", Action::NotBuilt},
-    {"C  メッセージ     問答    (C Key)", "C", Action::NotBuilt},
+    {"I  アイテム               (I Key)", "I", Action::Dialog, 0, MapStep::ItemSquareDialog},
+    {"G  祭壇                   (G Key)", "G", Action::Dialog, 0, MapStep::AltarDialog},
+    {"F  泉                     (F key)", "F", Action::Dialog, 0, MapStep::FountainDialog},
+    {"V  グラフィック           (V Key)", "V", Action::Dialog, 0, MapStep::PictureDialog},
+    {"C  メッセージ     問答    (C Key)", "C", Action::Dialog, 0, MapStep::MessageDialog},
     {"L  逃走不可               (L Key)", "L", Action::Store, floor::kNoEscape},
     {"K  警報                   (K Key)", "K", Action::Dialog, 0, MapStep::AlarmDialog},
     {"N  泥沼                   (N Key)", "N", Action::Dialog, 0, MapStep::SwampDialog},
@@ -147,33 +144,15 @@ MapStep eventStore(Context& ctx, MapState& state, int code) {
   return MapStep::EventWait;
 }
 
-/// The legend words of a kind, without its letter and key.
-std::string kindName(const LegendRow& row) {
-  std::string words(row.text + 3);
-  words = words.substr(0, words.find('('));
-  for (const std::string blank : {" ", "　"}) {
-    while (words.size() >= blank.size() && words.ends_with(blank)) words.resize(words.size() - blank.size());
-  }
-  return sjis::fromUtf8(words);
-}
-
 MapStep legendAction(Context& ctx, MapState& state, std::size_t row) {
   const LegendRow& r = kLegend[row];
   if (row == kDownStairsRow && !downStairsOffered(ctx, state)) return MapStep::EventWait;
   if (row == kElevatorRow && elevatorFirstFloors(editableFloors(ctx.tables), state.editFloor) == 0) {
     return MapStep::EventWait;
   }
-  switch (r.action) {
-    case Action::Store: return eventStore(ctx, state, r.code);
-    case Action::Dialog:
-      state.monsterCode = r.code;
-      return r.dialog;
-    case Action::NotBuilt: break;
-  }
-  ui::showNotBuilt(ctx, kindName(r));
-  ctx.io.screen().clear();
-  gridDraw(ctx, state);
-  return MapStep::EventMode;
+  if (r.action == Action::Store) return eventStore(ctx, state, r.code);
+  state.monsterCode = r.code;
+  return r.dialog;
 }
 
 std::optional<std::size_t> rowOfKey(std::string key) {
@@ -224,8 +203,6 @@ MapStep eventWait(Context& ctx, MapState& state) {
 
 MapStep eventReturn(Context& ctx, MapState& state) {
   panelClear(ctx, state);
-  // The edited setting's letter of the square changed under the dialog.
-  cellMark(ctx, state, state.cursorX, state.cursorY);
   return MapStep::EventMode;
 }
 
@@ -273,6 +250,12 @@ MapStep eventStep(Context& ctx, MapState& state, MapStep step) {
     case MapStep::AntiMagicDialog: return antiMagicDialog(ctx, state);
     case MapStep::AlarmDialog: return alarmDialog(ctx, state);
     case MapStep::SwampDialog: return swampDialog(ctx, state);
+    case MapStep::AltarDialog: return altarDialog(ctx, state);
+    case MapStep::ItemSquareDialog: return itemSquareDialog(ctx, state);
+    case MapStep::FountainDialog: return fountainDialog(ctx, state);
+    case MapStep::ConditionalWarpDialog: return conditionalWarpDialog(ctx, state);
+    case MapStep::MessageDialog: return messageDialog(ctx, state);
+    case MapStep::PictureDialog: return pictureDialog(ctx, state);
     default: return MapStep::Left;
   }
 }

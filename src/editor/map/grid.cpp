@@ -1,5 +1,6 @@
 #include "editor/map/grid.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -76,14 +77,50 @@ std::string twoWide(int n) {
   return text;
 }
 
+EdgeShape shapeAt(const data::Tables& t, int gx, int gy, Edge edge) {
+  const int code = static_cast<int>(t.FloorMap(gx % kGridSide, gy % kGridSide, static_cast<int>(edge)).value()) % 100;
+  return edge == Edge::West ? westShape(code) : southShape(code);
+}
+
+/// The part inside `clip` of an upright or level line.
+void clippedLine(platform::Screen& screen, int x1, int y1, int x2, int y2, int colour, const PixelBox& clip) {
+  const int left = std::max(std::min(x1, x2), clip.x1), right = std::min(std::max(x1, x2), clip.x2);
+  const int top = std::max(std::min(y1, y2), clip.y1), bottom = std::min(std::max(y1, y2), clip.y2);
+  if (left <= right && top <= bottom) screen.line(left, top, right, bottom, colour);
+}
+
+/// An edge's shape drawn whole, or only inside `clip`.
+void drawShape(platform::Screen& screen, const EdgeShape& shape, int left, int top,
+               const std::optional<PixelBox>& clip = std::nullopt) {
+  for (const std::optional<Offset>& l : shape.lines) {
+    if (!l) continue;
+    if (clip) {
+      clippedLine(screen, left + l->x1, top + l->y1, left + l->x2, top + l->y2, shape.lineColour, *clip);
+    } else {
+      screen.line(left + l->x1, top + l->y1, left + l->x2, top + l->y2, shape.lineColour);
+    }
+  }
+  if (!shape.box) return;
+  const int x1 = left + shape.box->x1, y1 = top + shape.box->y1, x2 = left + shape.box->x2, y2 = top + shape.box->y2;
+  if (!clip) {
+    screen.box(x1, y1, x2, y2, kEdgeColour);
+    return;
+  }
+  clippedLine(screen, x1, y1, x2, y1, kEdgeColour, *clip);
+  clippedLine(screen, x1, y2, x2, y2, kEdgeColour, *clip);
+  clippedLine(screen, x1, y1, x1, y2, kEdgeColour, *clip);
+  clippedLine(screen, x2, y1, x2, y2, kEdgeColour, *clip);
+}
+
+int edgeLeft(int gx) { return 16 * gx; }
+int edgeTop(int gy) { return 18 * (21 - gy); }
+
 }  // namespace
 
 void edgeMark(Context& ctx, int gx, int gy, Edge edge) {
   platform::Screen& screen = ctx.io.screen();
-  const int layer = static_cast<int>(edge);
-  const int code = static_cast<int>(ctx.tables.FloorMap(gx % kGridSide, gy % kGridSide, layer).value()) % 100;
-  const int left = 16 * gx;
-  const int top = 18 * (21 - gy);
+  const int left = edgeLeft(gx);
+  const int top = edgeTop(gy);
   if (edge == Edge::West) {
     screen.filledBox(left + 17, top + 3, left + 21, top + 14, 0);
     screen.line(left + 19, top, left + 19, top + 17, 0);
@@ -91,11 +128,17 @@ void edgeMark(Context& ctx, int gx, int gy, Edge edge) {
     screen.filledBox(left + 23, top + 15, left + 31, top + 19, 0);
     screen.line(left + 20, top + 17, left + 36, top + 17, 0);
   }
-  const EdgeShape shape = edge == Edge::West ? westShape(code) : southShape(code);
-  for (const std::optional<Offset>& l : shape.lines) {
-    if (l) screen.line(left + l->x1, top + l->y1, left + l->x2, top + l->y2, shape.lineColour);
+  drawShape(screen, shapeAt(ctx.tables, gx, gy, edge), left, top);
+}
+
+void edgeMarksWithin(Context& ctx, int x, int y, const PixelBox& clip) {
+  platform::Screen& screen = ctx.io.screen();
+  // The grid draws every west edge before the south edges; the edges' own
+  // blanking never reaches into another's mark inside a letter's cell.
+  for (const int gx : {x, x + 1}) drawShape(screen, shapeAt(ctx.tables, gx, y, Edge::West), edgeLeft(gx), edgeTop(y), clip);
+  for (const int gy : {y, y + 1}) {
+    drawShape(screen, shapeAt(ctx.tables, x, gy, Edge::South), edgeLeft(x), edgeTop(gy), clip);
   }
-  if (shape.box) screen.box(left + shape.box->x1, top + shape.box->y1, left + shape.box->x2, top + shape.box->y2, kEdgeColour);
 }
 
 void rulersDraw(Context& ctx) {

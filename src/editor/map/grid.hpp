@@ -23,6 +23,17 @@ void gridDraw(Context& ctx, const MapState& state);
 /// in text colour 6, which stays in force.
 void rulersDraw(Context& ctx);
 
+/// A box of pixels, both corners included.
+struct PixelBox {
+  int x1, y1, x2, y2;
+};
+
+/// Redraws, inside `clip` only, the edge marks that reach into square
+/// (x, y)'s letter cells (its own west and south edges, its east
+/// neighbour's west edge and its north neighbour's south edge), as the grid
+/// draws them.
+void edgeMarksWithin(Context& ctx, int x, int y, const PixelBox& clip);
+
 /// Erases edge `edge` at grid position (gx, gy), 0-20 each, and draws the
 /// mark of the wall code of square (gx MOD 20, gy MOD 20).
 void edgeMark(Context& ctx, int gx, int gy, Edge edge);

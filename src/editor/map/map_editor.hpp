@@ -51,11 +51,17 @@ enum class MapStep {
   AntiMagicDialog,               ///< this square only or the whole floor, then the sign
   AlarmDialog,                   ///< the surprise rule, then the sign
   SwampDialog,                   ///< the fall of the escape chance, then the sign
+  AltarDialog,                   ///< the item offered, the item given, the cursed-item rule
+  ItemSquareDialog,              ///< the item, free or for a price shown under which name
+  FountainDialog,                ///< the effect and how it changes
+  ConditionalWarpDialog,         ///< the condition and its item, level or fee, then the destination
+  MessageDialog,                 ///< a message or a question, and the floor's texts they show
+  PictureDialog,                 ///< the picture, its facings, size and display condition
   Left = 0,
 };
 static_assert(sites::keepsTo(sites::kEditorMap, MapStep::FloorChoice, MapStep::LeaveProgramEnd),
               "the map editor's steps keep to their site range");
-static_assert(sites::keepsTo(sites::kEditorMap, MapStep::EventReturn, MapStep::SwampDialog),
+static_assert(sites::keepsTo(sites::kEditorMap, MapStep::EventReturn, MapStep::PictureDialog),
               "the floor-event mode's steps keep to the map editor's site range");
 
 /// Where the map editor leaves to.

@@ -9,8 +9,7 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
-#include "data/fields/items.hpp"
-#include "data/fields/monsters.hpp"
+#include "data/fields/names.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/list_pages.hpp"
@@ -64,13 +63,8 @@ bool holdsOnePrize(int code) { return code == floor::kMonsterWithoutItem || code
 /// a row the monster table does not have.
 std::string currentMonster(const data::Tables& t, const MapState& state) {
   const int whole = num::whole(t.FloorMap(state.cursorX, state.cursorY, floor::eventLayer(state.editSetting)));
-  const int row = floor::parameter(t, state.cursorX, state.cursorY, state.editSetting, 0);
-  if (whole < 100 || row < 0 || row >= data::kMonsterCount) return {};
-  return t.MonsterNames(row, data::monsters::kTrueName);
-}
-
-std::string itemName(const data::Tables& t, int item) {
-  return item >= 1 && item <= data::kItemCount ? t.ItemNames(item, data::items::kTrueName) : std::string{};
+  if (whole < 100) return {};
+  return data::names::monsterName(t, floor::parameter(t, state.cursorX, state.cursorY, state.editSetting, 0));
 }
 
 /// The monster list's pages until an entry is clicked: its row.
@@ -97,17 +91,6 @@ int chooseMonster(Context& ctx, const MapState& state) {
       if (const std::optional<int> k = listCellAt(c.x, c.y)) return kCellsPerPage * page + *k;
     }
     page = nextListPage(page);
-  }
-}
-
-/// An item of the item pages, asked with `question` until one is clicked
-/// (or "無し", 0, when offered); the page turns keep the question.
-template <typename Question>
-int chooseItem(Context& ctx, MapState& state, bool offerNone, Question question) {
-  for (;;) {
-    itemPage(ctx, state);
-    question();
-    if (const std::optional<int> item = itemPick(ctx, state, offerNone)) return *item;
   }
 }
 
@@ -146,7 +129,7 @@ void chooseConditionItem(Context& ctx, MapState& state) {
     ui::printAt(screen, 8, 21, "モンスターの出現条件となるアイテムは何ですか ?"_sj);
     screen.setColour(6);
     const int current = floor::parameter(ctx.tables, state.cursorX, state.cursorY, state.editSetting, 3);
-    ui::printAt(screen, 20, 22, currentLine(itemName(ctx.tables, current)));
+    ui::printAt(screen, 20, 22, currentLine(data::names::itemName(ctx.tables, current)));
   });
   setParameter(ctx, state, 3, item);
 }

@@ -6,14 +6,21 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
+#include "data/editor_parameter_block.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/list_pages.hpp"
+#include "editor/map/event_dialogs.hpp"
+#include "editor/map/grid.hpp"
+#include "editor/number_picker.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
+#include "ui/typed_number.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::editor::map {
@@ -21,6 +28,7 @@ namespace {
 
 using namespace tarno::literals;
 namespace pb = data::pb;
+namespace epb = data::epb;
 
 constexpr int kFacingSets = 15;
 
@@ -48,6 +56,11 @@ const std::vector<ui::MenuEntry>& facingEntries() {
     }
     return e;
   }();
+  return entries;
+}
+
+const std::array<ui::MenuEntry, 2>& displayEntries() {
+  static const auto entries = buttonPair(376, 632, 45, 135, "1  常に表示する"_sj, "2  アイテムが有るとき表示"_sj);
   return entries;
 }
 
@@ -86,6 +99,14 @@ std::optional<int> itemPick(Context& ctx, MapState& state, bool offerNone) {
   }
 }
 
+int chooseItem(Context& ctx, MapState& state, bool offerNone, const std::function<void()>& question) {
+  for (;;) {
+    itemPage(ctx, state);
+    question();
+    if (const std::optional<int> item = itemPick(ctx, state, offerNone)) return *item;
+  }
+}
+
 int facingPick(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   screen.setColour(7);
@@ -99,6 +120,45 @@ int facingPick(Context& ctx) {
     if (k >= 'A' && k <= 'F') return k - 'A' + 10;
     if (k >= '1' && k <= '9') return k - '0';
   }
+}
+
+int pickAmount(Context& ctx, const MapState& state, int maximum) {
+  constexpr int kTypedColumn = 63, kTypedRow = 7;
+  constexpr int kTypedEntry = 2, kGridEntry = 0;
+  data::Tables& t = ctx.tables;
+  t.EditorParameterBlock(epb::kPickedNumber) = 0;
+  t.EditorParameterBlock(epb::kPickerMaximum) = maximum;
+  if (state.chosenByKey == 1) {
+    t.ParameterBlock(pb::kClickFlag) = kTypedEntry;
+    t.ParameterBlock(pb::kClickX) = kTypedColumn;
+    t.ParameterBlock(pb::kClickY) = kTypedRow;
+  } else {
+    t.ParameterBlock(pb::kClickFlag) = kGridEntry;
+  }
+  pickNumber(ctx);
+  return static_cast<int>(std::floor(t.EditorParameterBlock(epb::kPickedNumber).value()));
+}
+
+double typedWholeAt(Context& ctx, int column, int row) {
+  ctx.io.screen().locate(column, row);
+  return std::floor(ui::typedValue(ctx.io.lineInput("")));
+}
+
+int askDisplayCondition(Context& ctx, const MapState& state) {
+  platform::Screen& screen = ctx.io.screen();
+  panelClear(ctx, state);
+  screen.setColour(7);
+  ui::printAt(screen, 47, 2, "どちらにしますか ?"_sj);
+  ui::drawMenu(screen, displayEntries());
+  return chooseEntry(ctx, displayEntries());
+}
+
+int askConditionItem(Context& ctx, MapState& state) {
+  platform::Screen& screen = ctx.io.screen();
+  return chooseItem(ctx, state, false, [&] {
+    screen.setColour(7);
+    ui::printAt(screen, 9, 21, "どのアイテムを持っているとき表示しますか ?"_sj);
+  });
 }
 
 }  // namespace tarno::editor::map

@@ -3,6 +3,7 @@
 /// a message or picture square acts in.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "core/context.hpp"
@@ -19,6 +20,29 @@ void itemPage(Context& ctx, const MapState& state);
 /// 2 to 0, and nothing chosen: the caller shows the page and asks again).
 /// Keys are not taken.
 std::optional<int> itemPick(Context& ctx, MapState& state, bool offerNone);
+
+/// An item of the item pages, asked with `question` until one is clicked
+/// (or "無し", 0, when offered): the page is shown and the question printed
+/// again after every page turn.
+int chooseItem(Context& ctx, MapState& state, bool offerNone, const std::function<void()>& question);
+
+/// A number from 0 to `maximum` on the number picker: typed at (63, 7) when
+/// the dialog was chosen by key, clicked on its grid otherwise; a typed
+/// fraction counts down.
+int pickAmount(Context& ctx, const MapState& state, int maximum);
+
+/// A number typed on the prompt line at (`column`, `row`), rounded down;
+/// judged as a real number, so a line of any length or exponent comes back
+/// as a value the caller's range test refuses.
+double typedWholeAt(Context& ctx, int column, int row);
+
+/// "どちらにしますか ?": "1  常に表示する" (1) or "2  アイテムが有るとき
+/// 表示" (2) on the cleared panel, by key or click (the gap between the
+/// buttons splits at y 136).
+int askDisplayCondition(Context& ctx, const MapState& state);
+
+/// "どのアイテムを持っているとき表示しますか ?" on the item page last shown.
+int askConditionItem(Context& ctx, MapState& state);
 
 /// "どの方向を向いている時に 表示しますか ?" with the fifteen facing sets;
 /// the choice 1-15 by key ("1"-"9", "A"-"F" either case) or click.

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/sjis.hpp"
 #include "data/tables.hpp"
@@ -21,56 +22,29 @@ namespace {
 using namespace tarno::literals;
 namespace floor = data::floor;
 
-/// Buttons at (392, top + 36k)-(right, top + 30 + 36k) labelled at column
-/// 47 of row firstRow + 2k, k from 0.
-template <std::size_t N>
-std::array<ui::MenuEntry, N> columnOfButtons(int top, int right, int firstRow, const std::array<const char*, N>& labels) {
-  static constexpr std::array<std::string_view, 5> kKeys{"1", "2", "3", "4", "5"};
-  std::array<ui::MenuEntry, N> entries;
-  for (std::size_t k = 0; k < N; ++k) {
-    const int y = top + 36 * static_cast<int>(k);
-    entries[k] = {392, y, right, y + 30, {392, y, right, y + 30, kKeys[k]}, 47, firstRow + 2 * static_cast<int>(k),
-                  sjis::fromUtf8(labels[k])};
-  }
+const std::vector<ui::MenuEntry>& aheadEntries() {
+  static constexpr std::array<const char*, 3> kLabels{"1  表示しない", "2  迷宮表示優先時のみ表示", "3  重ね合わせ時も表示する"};
+  static const auto entries = buttonColumn({392, 282, 592, 47, 16}, kLabels);
   return entries;
 }
 
-/// The entry 1-N chosen by its key or a click on its button.
-int chooseEntry(Context& ctx, std::span<const ui::MenuEntry> entries) {
-  for (;;) {
-    const std::string key = ui::waitForEntry(ctx, entries);
-    const int entry = ui::keyValue(key);
-    if (entry >= 1 && entry <= static_cast<int>(entries.size())) return entry;
-  }
-}
-
-const std::array<ui::MenuEntry, 3>& aheadEntries() {
-  static const auto entries = columnOfButtons<3>(
-      282, 592, 16, {"1  表示しない", "2  迷宮表示優先時のみ表示", "3  重ね合わせ時も表示する"});
-  return entries;
-}
-
-const std::array<ui::MenuEntry, 4>& trapEntries() {
-  static const auto entries = columnOfButtons<4>(246, 472, 14, {"1  落とし穴", "2  落盤", "3  毒の池", "4  毒の霧"});
+const std::vector<ui::MenuEntry>& trapEntries() {
+  static constexpr std::array<const char*, 4> kLabels{"1  落とし穴", "2  落盤", "3  毒の池", "4  毒の霧"};
+  static const auto entries = buttonColumn({392, 246, 472, 47, 14}, kLabels);
   return entries;
 }
 constexpr std::array<int, 4> kTrapCodes{floor::kPit, floor::kCaveIn, floor::kPoisonPool, floor::kPoisonMist};
 
-/// The anti-magic buttons: the gap between them belongs to the first up to
-/// y 134 and to the second from y 135.
 const std::array<ui::MenuEntry, 2>& antiMagicEntries() {
-  static const std::array<ui::MenuEntry, 2> entries{{
-      {392, 102, 568, 132, {392, 102, 568, 134, "1"}, 47, 6, "1  その地点のみ"_sj},
-      {392, 138, 568, 168, {392, 135, 568, 168, "2"}, 47, 8, "2  その階にいる間ずっと"_sj},
-  }};
+  static const auto entries = buttonPair(392, 568, 47, 134, "1  その地点のみ"_sj, "2  その階にいる間ずっと"_sj);
   return entries;
 }
 constexpr int kThisSquareOnly = 1;
 
-const std::array<ui::MenuEntry, 5>& alarmEntries() {
-  static const auto entries = columnOfButtons<5>(102, 632, 6,
-                                                 {"1  常に不意打ち", "2  透明以外は不意打ち", "3  浮遊以外は不意打ち",
-                                                  "4  透明または浮遊以外は不意打ち", "5  透明および浮遊以外は不意打ち"});
+const std::vector<ui::MenuEntry>& alarmEntries() {
+  static constexpr std::array<const char*, 5> kLabels{"1  常に不意打ち", "2  透明以外は不意打ち", "3  浮遊以外は不意打ち",
+                                                      "4  透明または浮遊以外は不意打ち", "5  透明および浮遊以外は不意打ち"};
+  static const auto entries = buttonColumn({392, 102, 632, 47, 6}, kLabels);
   return entries;
 }
 
@@ -126,12 +100,49 @@ ui::MenuEntry floorButton(const FloorButtonGrid& grid, int f) {
                            .keyText = digit ? signedNumber(f) : std::string(buttonKey(f))}};
 }
 
+ui::MenuEntry numberButton(int place, int value) {
+  const int c = place % 4, r = place / 4;
+  const int left = 384 + 66 * c, top = 125 + 60 * r;
+  const bool digit = value < 10;
+  return {left, top, left + 50, top + 55, {left, top, left + 50, top + 55, buttonKey(value)}, 0, 0,
+          signedNumber(value), 13, true,
+          ui::GraphicLabel{.x = (digit ? 372 : 360) + 66 * c, .y = 137 + 60 * r, .magnification = 3,
+                           .keyX = (digit ? 366 : 374) + 66 * c, .keyY = 146 + 60 * r, .downMagnification = 2,
+                           .keyText = digit ? signedNumber(value) : std::string(buttonKey(value))}};
+}
+
 int buttonValue(const std::string& key) {
   if (key.size() != 1) return 0;
   const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
   if (k >= '1' && k <= '9') return k - '0';
   if (k >= 'A' && k <= 'Z') return k - 'A' + 10;
   return 0;
+}
+
+std::vector<ui::MenuEntry> buttonColumn(const ButtonColumn& place, std::span<const char* const> labels) {
+  std::vector<ui::MenuEntry> entries;
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const int top = place.top + 36 * static_cast<int>(k);
+    entries.push_back({place.left, top, place.right, top + 30, {place.left, top, place.right, top + 30,
+                       buttonKey(static_cast<int>(k) + 1)}, place.column, place.firstRow + 2 * static_cast<int>(k),
+                       sjis::fromUtf8(labels[k])});
+  }
+  return entries;
+}
+
+std::array<ui::MenuEntry, 2> buttonPair(int left, int right, int column, int lastOfFirst, std::string first,
+                                        std::string second) {
+  return {{
+      {left, 102, right, 132, {left, 102, right, lastOfFirst, "1"}, column, 6, std::move(first)},
+      {left, 138, right, 168, {left, lastOfFirst + 1, right, 168, "2"}, column, 8, std::move(second)},
+  }};
+}
+
+int chooseEntry(Context& ctx, std::span<const ui::MenuEntry> entries) {
+  for (;;) {
+    const int entry = ui::keyValue(ui::waitForEntry(ctx, entries));
+    if (entry >= 1 && entry <= static_cast<int>(entries.size())) return entry;
+  }
 }
 
 std::string currentLine(const std::string& name) { return name.empty() ? "現在は未設定"_sj : "現在は"_sj + name; }

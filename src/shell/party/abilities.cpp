@@ -17,6 +17,8 @@ namespace adv = data::adventurers;
 namespace rules = data::settings;
 
 constexpr double kMaxResult = std::numeric_limits<std::int32_t>::max();
+/// A hand-edited negative base grows downwards; it saturates there alike.
+constexpr double kMinResult = std::numeric_limits<std::int32_t>::min();
 /// The first need that the table no longer shows as a number.
 constexpr double kShownLimit = 1'000'000'000;
 
@@ -25,7 +27,7 @@ constexpr double kShownLimit = 1'000'000'000;
 /// it is formed exactly in extended precision and rounded once.
 double grow(double e, float f) {
   const long double product = static_cast<long double>(e) * static_cast<long double>(f);
-  return std::min(static_cast<double>(std::nearbyintl(product)), kMaxResult);
+  return std::clamp(static_cast<double>(std::nearbyintl(product)), kMinResult, kMaxResult);
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ std::int32_t experienceForLevel(const data::Tables& t, int cls, int next) {
   if (!geometric) {
     double p = base;
     for (int i = 0; i < lastGrowing - 2; ++i) p = grow(p, factor);
-    result = std::min(e + (e - p) * (next - lastGrowing - 1), kMaxResult);
+    result = std::clamp(e + (e - p) * (next - lastGrowing - 1), kMinResult, kMaxResult);
   }
   return static_cast<std::int32_t>(result);
 }

@@ -21,7 +21,8 @@ void setSexModifiers(data::Tables& t, int row);
 /// The experience needed to reach the level after the adventurer's current
 /// one: geometric growth by the class's factor up to the scenario's last
 /// growing level, then the last step added per level. Saturates at
-/// 2,147,483,647. Also left in `ExperienceWork` 0.
+/// 2,147,483,647 (and a hand-edited negative base at the low end of the
+/// 32-bit range). Also left in `ExperienceWork` 0.
 std::int32_t nextLevelExperience(data::Tables& t, int row);
 
 /// The experience that class `cls` needs to reach `level` (2 or more), by

@@ -81,6 +81,11 @@ TEST_F(FloorFields, ClearAndPlaceEvent) {
   EXPECT_EQ(double(t.FloorMap(0, 0, 0)), 36011);
   fl::placeEvent(t, 0, 0, fl::kFirstSetting, fl::kDarkness);
   EXPECT_EQ(double(t.FloorMap(0, 0, 0)), 6);
+
+  // An altar over a monster square keeps the monster's row above the code.
+  t.FloorMap(0, 0, 4) = 71310;
+  fl::setEventCode(t, 0, 0, fl::kSecondSetting, fl::kAltar);
+  EXPECT_EQ(double(t.FloorMap(0, 0, 4)), 71313);
 }
 
 TEST_F(FloorFields, EdgesWrapAtTheFloorsEdges) {
@@ -273,6 +278,33 @@ TEST_F(FloorFields, FloorTextsAreByteCodes) {
   fl::setFloorText(t, 0, blanks + "XY");
   EXPECT_EQ(fl::floorText(t, 0), blanks);
   EXPECT_EQ(double(t.FloorTexts(0, 0)), 0);
+}
+
+TEST_F(FloorFields, TextsTypedShownAndEmpty) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string stored;
+  };
+  const std::string a14 = "A" + std::string("あ"_sj) + std::string("あ"_sj) + std::string("あ"_sj) +
+                          std::string("あ"_sj) + std::string("あ"_sj) + std::string("あ"_sj) + std::string("あ"_sj) +
+                          std::string("あ"_sj) + std::string("あ"_sj) + std::string("あ"_sj) + std::string("あ"_sj) +
+                          std::string("あ"_sj) + std::string("あ"_sj) + std::string("あ"_sj);
+  const std::vector<Case> cases{
+      {"empty", "", std::string(28, ' ')},
+      {"one byte", "X", "X" + std::string(27, ' ')},
+      {"28 blanks", std::string(28, ' '), std::string(28, ' ')},
+      {"30 bytes", std::string(30, 'Z'), std::string(28, 'Z')},
+      {"a double-byte character cut", a14, a14.substr(0, 28)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fl::typedText(c.typed), c.stored) << c.what;
+  EXPECT_EQ(static_cast<unsigned char>(fl::typedText(a14)[27]), 0x82);
+
+  EXPECT_TRUE(fl::textEmpty(""));
+  EXPECT_TRUE(fl::textEmpty(std::string(28, '\0')));
+  EXPECT_FALSE(fl::textEmpty(std::string(28, ' ')));
+  EXPECT_FALSE(fl::textEmpty(std::string(27, '\0') + "A"));
+  EXPECT_EQ(fl::textShown(std::string("AB") + std::string(26, '\0')), "AB" + std::string(26, ' '));
 }
 
 }  // namespace

@@ -12,69 +12,19 @@
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
 #include "editor/map/event_dialogs.hpp"
+#include "editor/map/grid.hpp"
 #include "editor/map/steps.hpp"
-#include "map_rig.hpp"
+#include "event_rig.hpp"
 
 namespace tarno::editor::map {
 namespace {
 
 using platform::Script;
-using test::MapRig;
-using Layers = std::array<int, 8>;
-
-/// The square the tests edit, with walls, a room mark and a monster with
-/// three prizes in setting 1, and a warp's low digits in setting 2.
-constexpr int kX = 0, kY = 1;
-constexpr Layers kFilled{410, 101, 202, 301, 9, 500, 600, 700};
-
-struct EventRig : MapRig {
-  explicit EventRig(Script script, int floors = 3, int editFloor = 2, int setting = 0) : MapRig(std::move(script), floors) {
-    state().editFloor = editFloor;
-    state().editSetting = setting;
-    state().cursorX = kX;
-    state().cursorY = kY;
-    setLayers(kFilled);
-  }
-  void setLayers(const Layers& l) {
-    for (int i = 0; i < 8; ++i) tables->FloorMap(kX, kY, i) = l[std::size_t(i)];
-  }
-  Layers layers() {
-    Layers l{};
-    for (int i = 0; i < 8; ++i) l[std::size_t(i)] = num::whole(tables->FloorMap(kX, kY, i));
-    return l;
-  }
-  /// The mode entered, the script played; where the driver was left.
-  void play() { runMap(MapStep::EventMode); }
-  bool hasGraphic(const std::string& line) {
-    const std::vector<std::string> g = graphicTexts();
-    return std::find(g.begin(), g.end(), line) != g.end();
-  }
-};
-
-/// Layer values of setting 1 after an edit: the event layer, then the low
-/// two digits of layers 1-3 with the hundreds given.
-Layers firstSetting(int event, int p1, int p2, int p3) {
-  return {event, 100 * p1 + 1, 100 * p2 + 2, 100 * p3 + 1, 9, 500, 600, 700};
-}
-
-/// One edit of the square: the input from the mode's entry, and its eight
-/// layers afterwards.
-struct LayerCase {
-  const char* what;
-  Script input;
-  Layers after;
-  int floors = 3;
-  int editFloor = 2;
-  int setting = 0;
-};
-
-void expectEach(const std::vector<LayerCase>& cases) {
-  for (const LayerCase& c : cases) {
-    EventRig r(c.input, c.floors, c.editFloor, c.setting);
-    r.play();
-    EXPECT_EQ(r.layers(), c.after) << c.what;
-  }
-}
+using test::EventRig;
+using test::expectEach;
+using test::firstSetting;
+using test::kFilled;
+using test::Layers;
 
 TEST(EventMode, DrawsTheLegendTheSwitchAndTheButtons) {
   EventRig r{Script()};
@@ -150,13 +100,37 @@ TEST(EventMode, TheDownStairsAreRefusedOnTheDeepestFloor) {
   EXPECT_EQ(above.at(47, 1), "次の階ではどこへ現れますか ?");
 }
 
-TEST(EventMode, AKindNotBuiltShowsItsNameAndLeavesTheSquare) {
-  EventRig r(Script().key("i"));
-  r.play();
-  EXPECT_EQ(r.at(0, 10).find("アイテム") != std::string::npos, true);
-  EventRig back(Script().key("g").key("0").key("y"));
-  back.play();
-  EXPECT_EQ(back.layers(), firstSetting(6, 0, 0, 0));
+TEST(EventMode, AChangedLetterShowsAloneOverTheDoorsAroundIt) {
+  // The square (0, 1) holds a monster between doors on every side.
+  const auto doors = [](data::Tables& t) {
+    t.FloorMap(0, 1, 1) = 2;
+    t.FloorMap(0, 1, 2) = 2;
+    t.FloorMap(1, 1, 1) = 2;
+    t.FloorMap(0, 2, 2) = 3;
+    t.FloorMap(0, 1, 4) = 20;
+  };
+  for (const char* keys : {"Y", "R1", "Z"}) {
+    Script script;
+    for (const char* k = keys; *k != 0; ++k) script.key(std::string(1, *k));
+    EventRig edited(script);
+    doors(*edited.tables);
+    gridDraw(edited.ctx, edited.state());
+    edited.play();
+
+    EventRig fresh{Script()};
+    doors(*fresh.tables);
+    for (int layer = 0; layer < 8; ++layer) fresh.tables->FloorMap(0, 1, layer) = edited.tables->FloorMap(0, 1, layer);
+    gridDraw(fresh.ctx, fresh.state());
+    fresh.play();
+    // The grid's pixels, below the information line and left of the panel.
+    const platform::Image& a = edited.screen().composed();
+    const platform::Image& b = fresh.screen().composed();
+    int differing = 0;
+    for (int y = 36; y < 414; ++y) {
+      for (int x = 0; x < 346; ++x) differing += a.at(x, y) != b.at(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << keys;
+  }
 }
 
 TEST(SignDialogs, TrapsSpinnersAndTheSignAheadStoreTheirCodes) {
@@ -265,6 +239,15 @@ TEST(EventMode, TheInformationLineDescribesWhatADialogStored) {
       {Script().key("K").key("5").key("2"), 31, "迷宮表示優先時"},
       {Script().key("A").key("1").key("1"), 2, "その地点のみ"},
       {Script().key("A").key("1").key("1"), 18, "表示しない"},
+      {Script().key("N").line("0").key("3"), 2, " 0 "},
+      {Script().key("N").line("0").key("3"), 10, "重ね合わせ時も表示"},
+      {Script().key("V").line("200").key("F").key("3").key("1"), 2, " 200   (C8G.BMP)"},
+      {Script().key("V").line("200").key("F").key("3").key("1"), 20, "289X289"},
+      {Script().key("V").line("200").key("F").key("3").key("1"), 29, "西と北と東"},
+      {Script().key("J").key("4").key("K").key("0"), 2, "最高 20 レベ ル    街へ戻る"},
+      {Script().key("C").key("1").key("1").line("ようこそ").key("1").key("1"), 2, "ようこそ"},
+      {Script().key("C").key("1").key("1").line("ようこそ").key("1").key("1"), 31, "全方向"},
+      {Script().key("I").click(60, 27).key("n").key("1").line("12345"), 2, "   12345   確定名"},
   };
   for (const Case& c : cases) {
     EventRig r(c.input);

@@ -273,5 +273,32 @@ TEST(MapEditorPlay, AnEventPlacedAndSavedIsReadAndMetInTheDungeon) {
   EXPECT_TRUE(textAt(s.play("key 7\nkey 0\nkey 0\nkey n\nkey 8\n"), 34, 9, "落とし穴だ !"));
 }
 
+TEST(MapEditorPlay, AMessageTypedAndSavedIsShownInTheDungeon) {
+  MapScenario s(kEventScenario);
+  const std::string placed = "key 1\nkey 2\nclick 43 350\nkey c\nkey 1\nkey 1\nline ようこそ\nkey 1\nkey 1\n";
+  const Report line = s.edit(placed);
+  EXPECT_TRUE(textAt(line, 2, 1, "ようこそ"));
+  EXPECT_TRUE(textAt(line, 31, 1, "全方向"));
+  s.edit(placed + "key q\nkey 1\n");
+  std::string text = "1 text 0 130 230 130 164 130 177 130 187";
+  for (int i = 0; i < 20; ++i) text += " 32";
+  EXPECT_TRUE(hasLine(s.floors().out, text)) << s.floors().out;
+  EXPECT_TRUE(hasLine(s.floors().out, "1 1 2 119 0 0 0 0 0 0 0")) << s.floors().out;
+  EXPECT_TRUE(textAt(s.play("key 7\nkey 0\nkey 0\nkey n\nkey 8\n"), 36, 9, "ようこそ"));
+}
+
+TEST(MapEditorPlay, ATextStoredEmptyTakesReturnAsTwentyEightBlanks) {
+  MapScenario s(std::string(kEventScenario) + " --carve map");
+  // The up stairs stand on (0, 0): the text goes into its second setting.
+  const std::string asked = "key 1\nkey 2\nclick 358 300\nkey c\nkey 1\nkey 1\n";
+  const Report hint = s.edit(asked);
+  EXPECT_TRUE(textAt(hint, 49, 17, "メッセージの内容は何ですか ?"));
+  EXPECT_FALSE(textAt(hint, 49, 20, "変更しない時は Hit Return Key"));
+  s.edit(asked + "key ENTER\nkey 1\nkey 1\nkey q\nkey 1\n");
+  std::string text = "1 text 0";
+  for (int i = 0; i < 28; ++i) text += " 32";
+  EXPECT_TRUE(hasLine(s.floors().out, text)) << s.floors().out;
+}
+
 }  // namespace
 }  // namespace tarno::editor::map

@@ -105,6 +105,7 @@ TEST(ExperienceColumn, ListsTheNeedsWithTheIncrementAndTheHighestLevel) {
       {4771, 1.77405f, 13, {{20, 16775256}}, 2023088, 505},
       {5000, 3.0f, 19, {{19, 2147483647}, {20, 2147483647}}, 0, 20},
       {1000, 2.0f, 1, {{2, 1000}, {20, 1000}}, 0, 999},
+      {-5000, 3.0f, 19, {{2, -5000}, {19, -2147483647 - 1}, {20, -2147483647 - 1}}, 0, 999},  // a hand-edited base
   };
   for (const Case& c : cases) {
     const ColumnFixture f(c.base, c.factor, c.lastGrowing);

@@ -1,0 +1,206 @@
+// Using an item's spell or power from the character screen: the test that
+// it is worn, the refusals, the aim, the miracle's member and the user kept
+// as the screen's member, the break roll, and a spell that moves the party.
+
+#include "character/item_use.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/random.hpp"
+#include "data/parameter_block.hpp"
+#include "screen_rig.hpp"
+
+namespace tarno::character {
+namespace {
+
+namespace pb = data::pb;
+
+struct Miracle {
+  int miracle, place;
+  bool operator==(const Miracle&) const = default;
+};
+
+/// アレン (row 0) carries item 5 "ロングソード" in slot 1, whose spell is holy
+/// spell 1 "いのり" (kind 1, every member) and whose follow-on item is 7
+/// "グレートソード"; the spell routines record casts and miracles.
+struct ItemRig : test::ScreenRig {
+  ItemRig() {
+    t.ItemTable(5, 0) = 5000;
+    t.ItemTable(5, 11) = 1;
+    t.ItemTable(5, 13) = 700;
+    t.ItemTable(5, 26) = 0;
+    t.ItemNames(5, 0) = sjis::fromUtf8("ロングソード");
+    t.ItemNames(7, 0) = sjis::fromUtf8("グレートソード");
+    t.SpellTable(1, 0) = 1001;
+    t.SpellTable(1, 1) = 1001;
+    t.SpellTable(1, 2) = 1;
+    t.SpellTable(1, 3) = 3;
+    t.SpellNames(1) = sjis::fromUtf8("いのり");
+    slot(0, 1, 11005);
+    spells.cast = [this](Context& c) {
+      casts.push_back(static_cast<int>(c.tables.ParameterBlock(pb::kCasterAndTarget)));
+      if (leaves != 0) c.tables.ParameterBlock(pb::kSpellOrItem) = leaves;
+    };
+    spells.miracle = [this](Context& c, bool) {
+      miracles.push_back({static_cast<int>(c.tables.ParameterBlock(pb::kViewSlotAsked)),
+                          static_cast<int>(c.tables.ParameterBlock(pb::kEncounterKind))});
+      c.tables.ParameterBlock(pb::kCharacter) = 2;  // a miracle on another member leaves its row
+    };
+  }
+
+  /// アレン's sheet, then command `command` and the keys, with the draws.
+  std::optional<ScreenEnd> use(const std::string& command, const std::vector<std::string>& keys,
+                               std::vector<float> draws = {0.99f}) {
+    random.script(std::move(draws), Random::PastScript::Fail);
+    script().key(command);
+    for (const std::string& k : keys) script().key(k);
+    return run({ScreenMode::Full, 1});
+  }
+
+  std::vector<int> casts;
+  std::vector<Miracle> miracles;
+  int leaves = 0;
+};
+
+TEST(ItemUse, ThePromptAndTheWornTest) {
+  struct Case {
+    int slotValue, kind, carryBits;
+    bool cast;
+  };
+  const std::vector<Case> cases{
+      {10005, 0, 0, false}, {11005, 0, 0, true}, {12005, 0, 0, true},
+      {10005, 6, 0, true},  {10005, 0, 1, true}, {10005, 0, 2, false},
+  };
+  for (const Case& c : cases) {
+    ItemRig r;
+    r.slot(0, 1, c.slotValue);
+    r.t.ItemTable(5, 0) = 5000 + c.kind;
+    r.t.ItemTable(5, 26) = c.carryBits;
+    EXPECT_EQ(r.use("5", {"1"}), std::nullopt);
+    EXPECT_EQ(r.casts.size(), c.cast ? 1u : 0u) << c.slotValue << "/" << c.kind << "/" << c.carryBits;
+    // Refused, the message gives way to the prompt again after its pause.
+    EXPECT_TRUE(r.shows(21, 11, "どのアイテムを使いますか ?") || c.cast);
+  }
+  ItemRig prompt;
+  EXPECT_EQ(prompt.use("5", {}), std::nullopt);
+  EXPECT_TRUE(prompt.shows(21, 11, "どのアイテムを使いますか ?"));
+}
+
+TEST(ItemUse, TheSpellsRefusalsAndAim) {
+  struct Case {
+    int spell, kind, reach, floor;
+    std::vector<std::string> keys;
+    std::vector<int> casts;
+  };
+  const std::vector<Case> cases{
+      {1, 1, 3, 101, {"1"}, {0}},         {1, 1, 1, 101, {"1"}, {0}},      {1, 1, 2, 101, {"1", "3"}, {2}},
+      {1, 3, 2, 101, {"1", "2"}, {1}},    {1, 3, 3, 0, {"1"}, {}},         {1, 18, 3, 101, {"1", "2"}, {1}},
+      {1, 4, 3, 101, {"1"}, {}},          {41, 17, 2, 101, {"1"}, {0}},    {41, 14, 1, 0, {"1"}, {}},
+      {41, 10, 3, 101, {"1"}, {}},        {1, 18, 3, 0, {"1", "1"}, {0}},
+  };
+  for (const Case& c : cases) {
+    ItemRig r;
+    r.t.ItemTable(5, 11) = c.spell;
+    r.t.SpellTable(c.spell, 2) = c.kind;
+    r.t.SpellTable(c.spell, 3) = c.reach;
+    r.t.PartyState(9) = c.floor;
+    EXPECT_EQ(r.use("5", c.keys), std::nullopt);
+    EXPECT_EQ(r.casts, c.casts) << c.spell << "/" << c.kind << "/" << c.reach << "/" << c.floor;
+  }
+}
+
+TEST(ItemUse, TheBreakRollAfterEveryUse) {
+  struct Case {
+    int chance;
+    float draw;
+    int slotAfter;
+  };
+  const std::vector<Case> cases{{0, 0.0f, 11005}, {50, 0.49f, 7}, {50, 0.5f, 11005}, {100, 0.99f, 7}};
+  for (const Case& c : cases) {
+    ItemRig spell;
+    spell.t.ItemTable(5, 11) = 1 + 100 * c.chance;
+    EXPECT_EQ(spell.use("5", {"1"}, {c.draw}), std::nullopt);
+    EXPECT_EQ(spell.slotValue(0, 1) % 10000, c.slotAfter % 10000) << "spell " << c.chance << " " << c.draw;
+
+    ItemRig power;  // miracle 1 acts on monsters only: nothing happens, the roll is made
+    power.t.ItemTable(5, 12) = 1 + 100 * c.chance;
+    EXPECT_EQ(power.use("6", {"1"}, {c.draw}), std::nullopt);
+    EXPECT_TRUE(power.miracles.empty());
+    EXPECT_EQ(power.slotValue(0, 1) % 10000, c.slotAfter % 10000) << "power " << c.chance << " " << c.draw;
+  }
+  // A sealed square casts nothing, and the item may break all the same.
+  ItemRig sealed;
+  sealed.t.ItemTable(5, 11) = 10001;
+  sealed.t.FloorSettings(0) = 1;
+  EXPECT_EQ(sealed.use("5", {"1"}, {0.5f}), std::nullopt);
+  EXPECT_TRUE(sealed.casts.empty());
+  EXPECT_EQ(sealed.slotValue(0, 1), 10007);
+}
+
+TEST(ItemUse, AFollowOnOfNothingLeavesAHoleTheGridPassesOver) {
+  ItemRig r;
+  r.t.ItemTable(5, 12) = 5001;
+  r.t.ItemTable(5, 13) = 0;
+  r.slot(0, 2, 10006);
+  r.slot(0, 3, 10007);
+  r.t.ItemTable(6, 0) = 6;
+  r.t.ItemNames(6, 0) = sjis::fromUtf8("ナイフ");
+  EXPECT_EQ(r.use("6", {"1", "7"}, {0.49f}), std::nullopt);
+  EXPECT_EQ(r.slotValue(0, 1), 10000);
+  EXPECT_TRUE(r.shows(19, 14, "ナイフ"));
+}
+
+TEST(ItemUse, ThePowersMiracle) {
+  struct Case {
+    int miracle, floor;
+    std::vector<Miracle> worked;
+  };
+  const std::vector<Case> cases{
+      {9, 101, {{9, 1}}}, {9, 0, {}}, {2, 101, {}}, {6, 101, {}}, {38, 0, {{38, 1}}}, {12, 101, {{12, 1}}},
+  };
+  for (const Case& c : cases) {
+    ItemRig r;
+    r.t.ItemTable(5, 12) = c.miracle;
+    r.t.PartyState(9) = c.floor;
+    EXPECT_EQ(r.use("6", {"1"}), std::nullopt);
+    EXPECT_EQ(r.miracles, c.worked) << c.miracle << "/" << c.floor;
+    EXPECT_EQ(r.t.ParameterBlock(pb::kCharacter), 0) << c.miracle;
+  }
+  ItemRig none;  // no power: the prompt stays, no roll
+  EXPECT_EQ(none.use("6", {"1"}, {}), std::nullopt);
+  EXPECT_TRUE(none.shows(21, 11, "どのアイテムを使いますか ?"));
+}
+
+TEST(ItemUse, ASpellThatMovesThePartyEndsTheScreenAfterTheRoll) {
+  struct Case {
+    int kind, leaves, floorAfter;
+    std::optional<ScreenEnd> end;
+  };
+  const std::vector<Case> cases{
+      {16, 8000, 101, ScreenEnd::InRock},
+      {14, 9000, 0, ScreenEnd::AboveSurface},
+      {14, data::pb::way_out::kMovedOutsideBattle, 201, ScreenEnd::Moved},
+      {14, 0, 0, ScreenEnd::InTown},
+      {16, 0, 101, std::nullopt},
+  };
+  for (const float draw : {0.0f, 0.99f}) {
+    for (const Case& c : cases) {
+      ItemRig r;
+      r.t.ItemTable(5, 11) = 5001;
+      r.t.SpellTable(1, 2) = c.kind;
+      r.spells.cast = [&c](Context& ctx) {
+        if (c.leaves != 0) ctx.tables.ParameterBlock(pb::kSpellOrItem) = c.leaves;
+        ctx.tables.PartyState(9) = c.floorAfter;
+      };
+      EXPECT_EQ(r.use("5", {"1"}, {draw}), c.end) << c.kind << "/" << c.leaves << " draw " << draw;
+      EXPECT_EQ(r.slotValue(0, 1) == 11005, draw > 0.5f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarno::character
