@@ -21,7 +21,7 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 
-constexpr int kPanelRow = 14;
+constexpr int kTargetPanelRow = 14;
 constexpr int kMostMembers = 8;
 constexpr std::array<std::string_view, kMostMembers + 1> kKeys{"0", "1", "2", "3", "4", "5", "6", "7", "8"};
 
@@ -50,12 +50,12 @@ std::optional<int> chooseSpellTarget(Context& ctx) {
   ui::printAt(screen, 23, 13, t.TermTable(data::terms::kSpell) + "の対象はだれにしますか ?"_sj);
   const std::vector<ui::MenuEntry> entries = targetMenu(members);
   ui::drawMenu(screen, entries);
-  t.ParameterBlock(pb::kPanelRow) = kPanelRow;
+  t.ParameterBlock(pb::kPanelRow) = kTargetPanelRow;
   shell::party::drawPartyPanel(screen, t);
   screen.setColour(6);
   // The numbers go up to the largest party, beside empty rows too.
   for (int k = 1; k <= data::settings::maxPartySize(t); ++k) {
-    ui::printAt(screen, 9, kPanelRow + k, (k < 10 ? " " : "") + std::to_string(k));
+    ui::printAt(screen, 9, kTargetPanelRow + k, (k < 10 ? " " : "") + std::to_string(k));
   }
   const int chosen = ui::waitForMeaning(
       ctx,

@@ -42,7 +42,7 @@ std::int32_t toInt32Cell(double v) {
   return checkedInt32(nearest);
 }
 
-float toSingle(double v) {
+float singleOutOfRange(double v) {
   rejectNaN(v);
   const double magnitude = std::fabs(v);
   if (magnitude >= kSingleOverflow) raise(error::kOverflow);

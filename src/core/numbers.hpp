@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace tarno::num {
 
@@ -16,9 +17,19 @@ std::int32_t whole(double v);
 /// to even. Error 6 outside the 32-bit range; error 5 for NaN.
 std::int32_t toInt32Cell(double v);
 
+/// `toSingle` of a value beyond ±FLT_MAX or NaN: ±FLT_MAX up to where the
+/// nearest single is an infinity, error 6 from there; error 5 for NaN.
+float singleOutOfRange(double v);
+
 /// A value stored into a single-precision cell: the nearest single.
 /// Error 6 when it is beyond the single range; error 5 for NaN.
-float toSingle(double v);
+inline float toSingle(double v) {
+  // Every store takes this, so the usual case is the cast alone; NaN fails
+  // the test and goes the long way.
+  constexpr double kLargestSingle = std::numeric_limits<float>::max();
+  if (v >= -kLargestSingle && v <= kLargestSingle) return static_cast<float>(v);
+  return singleOutOfRange(v);
+}
 
 /// INT(x): the greatest whole number not above x. Error 6 outside the 32-bit
 /// range; error 5 for NaN.

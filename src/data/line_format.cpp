@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "core/error.hpp"
@@ -220,11 +221,11 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-/// How many digits `v` has.
+/// How many digits `v` has (counted without a loop: this runs for every
+/// number of a file).
 int digitCount(std::uint32_t v) {
-  int count = 1;
-  for (std::uint32_t bound = 10; count < 10 && v >= bound; bound *= 10) ++count;
-  return count;
+  return 1 + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000) + (v >= 100000) + (v >= 1000000) +
+         (v >= 10000000) + (v >= 100000000) + (v >= 1000000000);
 }
 
 /// Writes the item line of a whole number (sign position, digits, blank)
@@ -247,6 +248,35 @@ char* putWholeLine(char* p, bool negative, std::uint32_t magnitude) {
   }
   *end = ' ';
   return end + 1;
+}
+
+/// Writes the item line of a whole number below a million and its line end
+/// at `p`, where 14 bytes are free, and returns where it ends. Without a
+/// branch: all six digit places and the blank and CR are put into one word,
+/// the leading zeros shifted out, and the word stored at once (the bytes
+/// past the line end are written over by the next item).
+char* putSmallWholeLine(char* p, bool negative, std::uint32_t magnitude) {
+  constexpr int kPlaces = 6;
+  const int digits = digitCount(magnitude);
+  std::array<char, 8> text{};
+  std::memcpy(text.data(), &kDigitPairs[2 * (magnitude / 10000)], 2);
+  std::memcpy(text.data() + 2, &kDigitPairs[2 * (magnitude / 100 % 100)], 2);
+  std::memcpy(text.data() + 4, &kDigitPairs[2 * (magnitude % 100)], 2);
+  text[6] = ' ';
+  text[7] = '\r';
+  std::uint64_t word = 0;
+  std::memcpy(&word, text.data(), sizeof word);
+  const int leadingZeros = 8 * (kPlaces - digits);
+  if constexpr (std::endian::native == std::endian::little) {
+    word >>= leadingZeros;
+  } else {
+    word <<= leadingZeros;
+  }
+  *p++ = negative ? '-' : ' ';
+  std::memcpy(p, &word, sizeof word);
+  p += digits + 2;
+  *p++ = '\n';
+  return p;
 }
 
 /// Writes the line end at `p` and returns where it ends.
@@ -315,6 +345,35 @@ void LineWriter::single(Single v) {
 
 void LineWriter::integer(Long v) {
   endLine(putLineEnd(putWholeLine(room(kLongestWholeLine), v.value() < 0, magnitudeOf(v.value()))));
+}
+
+void LineWriter::singles(const Single* first, std::ptrdiff_t stride, int count) {
+  // Room for the whole run at once; only a number that is not a plain whole
+  // one takes the general way, after which the room is asked for again.
+  char* p = room(static_cast<std::size_t>(count) * kLongestWholeLine);
+  for (int i = 0; i < count; ++i) {
+    const float f = first[i * stride].value();
+    const float magnitude = std::fabs(f);
+    // A plain whole number, as `isPlainWhole` tells, converted once.
+    const auto whole = static_cast<std::uint32_t>(magnitude < kPlainWholeLimit ? magnitude : 0);
+    if (magnitude < kPlainWholeLimit && static_cast<float>(whole) == magnitude) {
+      p = putSmallWholeLine(p, f < 0, whole);
+      continue;
+    }
+    endLine(p);
+    line(singleLine(f));
+    p = room(static_cast<std::size_t>(count - i - 1) * kLongestWholeLine);
+  }
+  endLine(p);
+}
+
+void LineWriter::integers(const Long* first, std::ptrdiff_t stride, int count) {
+  char* p = room(static_cast<std::size_t>(count) * kLongestWholeLine);
+  for (int i = 0; i < count; ++i) {
+    const std::int32_t v = first[i * stride].value();
+    p = putLineEnd(putWholeLine(p, v < 0, magnitudeOf(v)));
+  }
+  endLine(p);
 }
 
 void LineWriter::close() {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -74,6 +75,11 @@ class LineWriter {
   /// A 32-bit integer item. A double argument is rounded ties to even first
   /// (error 6 when out of range).
   void integer(Long v);
+  /// `count` single items, from `first` on, each `stride` elements after
+  /// the one before: what `single` writes for each.
+  void singles(const Single* first, std::ptrdiff_t stride, int count);
+  /// `count` 32-bit integer items, laid out as for `singles`.
+  void integers(const Long* first, std::ptrdiff_t stride, int count);
   void close();
 
  private:

@@ -168,12 +168,11 @@ int drawKey(Random& random) {
   return kKeyMin + num::intFloor(static_cast<double>(random.next()) * (kKeyMax - kKeyMin + 1));
 }
 
-std::int32_t termAt(Table table, double key, std::span<const int> subscripts) {
-  const Shape& s = shapeOf(table);
-  assert(static_cast<int>(subscripts.size()) == s.rank);
-  for (int d = 0; d < s.rank; ++d) {
-    if (subscripts[d] < 0 || subscripts[d] >= s.extents[d]) raise(error::kSubscript);
-  }
+namespace {
+
+/// The term of one number whose subscripts are inside its table, under a
+/// key already made whole.
+std::int32_t termOf(const Shape& s, std::int32_t wholeKey, std::span<const int> subscripts) {
   const std::int32_t modulus = s.modulus + (s.modulusTakesFirst ? subscripts[0] : 0);
   const std::int32_t group = s.rank > 0 ? s.groupAddend * subscripts[s.rank - 1] : 0;
   std::int32_t mix = 0;
@@ -182,7 +181,19 @@ std::int32_t termAt(Table table, double key, std::span<const int> subscripts) {
     for (int d = 0; d < s.rank; ++d) mix *= subscripts[d] + (d == 0 ? s.mixShift : 0);
     if (s.mixModulus > 0) mix %= s.mixModulus;
   }
-  return num::mod(key, modulus) + s.addend + group + mix;
+  // Every modulus is positive, so % is MOD here.
+  return wholeKey % modulus + s.addend + group + mix;
+}
+
+}  // namespace
+
+std::int32_t termAt(Table table, double key, std::span<const int> subscripts) {
+  const Shape& s = shapeOf(table);
+  assert(static_cast<int>(subscripts.size()) == s.rank);
+  for (int d = 0; d < s.rank; ++d) {
+    if (subscripts[d] < 0 || subscripts[d] >= s.extents[d]) raise(error::kSubscript);
+  }
+  return termOf(s, num::whole(key), subscripts);
 }
 
 void fillTerms(Table table, double key, std::vector<std::int32_t>& terms) {
@@ -190,23 +201,23 @@ void fillTerms(Table table, double key, std::vector<std::int32_t>& terms) {
   std::size_t count = 1;
   for (int d = 0; d < s.rank; ++d) count *= static_cast<std::size_t>(s.extents[d]);
   terms.resize(count);
+  const std::int32_t wholeKey = num::whole(key);
   if (s.rank < 2) {
     // At most a few hundred, each with a modulus of its own.
     for (std::size_t i = 0; i < count; ++i) {
       const std::array<int, 1> subscript{static_cast<int>(i)};
-      terms[i] = termAt(table, key, std::span<const int>(subscript.data(), static_cast<std::size_t>(s.rank)));
+      terms[i] = termOf(s, wholeKey, std::span<const int>(subscript.data(), static_cast<std::size_t>(s.rank)));
     }
     return;
   }
   // Along a row only the last subscript moves: the key part stays, and the
   // group and mixing parts grow by a fixed step (the mixing part modulo its
   // modulus, as the subscripts are never negative).
-  const std::int32_t wholeKey = num::whole(key);
   const int last = s.extents[s.rank - 1];
   const int middle = s.rank == 3 ? s.extents[1] : 1;
   std::size_t i = 0;
   for (int first = 0; first < s.extents[0]; ++first) {
-    const std::int32_t keyPart = num::mod(wholeKey, s.modulus + (s.modulusTakesFirst ? first : 0));
+    const std::int32_t keyPart = wholeKey % (s.modulus + (s.modulusTakesFirst ? first : 0));
     for (int second = 0; second < middle; ++second) {
       const std::int32_t lead = s.mixFactor * (first + s.mixShift) * (s.rank == 3 ? second : 1);
       const std::int32_t mixStep = s.mixModulus > 0 ? lead % s.mixModulus : lead;

@@ -20,7 +20,7 @@ namespace terms = data::terms;
 
 constexpr int kBelowEverything = std::numeric_limits<int>::max();
 constexpr int kRefusedColour = 5;
-constexpr int kQuitOutline = 1;
+constexpr int kWayOutColour = 1;  ///< the way out's outline and caption
 constexpr std::size_t kWayOutButton = 11;  ///< its place among the buttons
 
 bool inTestPlay(const data::Tables& t) {
@@ -59,7 +59,7 @@ std::vector<ui::MenuEntry> buttons(bool testPlay) {
       button(20, 402, 401, 429, "#", {}, true),
       button(458, 400, 611, 431, "0", testPlay ? resumeKeys : Keys{}, true),
   };
-  list[kWayOutButton].outlineColour = kQuitOutline;
+  list[kWayOutButton].outlineColour = kWayOutColour;
   return list;
 }
 
@@ -72,6 +72,9 @@ std::optional<int> choiceOfEntryKey(std::string_view key) {
   return ui::keyValue(key);
 }
 
+/// The texts over the buttons, several running across two of them. A text
+/// that names an entry the party may not be able to use names it by its
+/// place among the buttons, which for entries 0-9 is the entry's number.
 std::vector<ui::MenuCaption> captions(const data::Tables& t, bool testPlay) {
   std::vector<ui::MenuCaption> list;
   if (testPlay) {
@@ -95,7 +98,7 @@ std::vector<ui::MenuCaption> captions(const data::Tables& t, bool testPlay) {
   list.push_back({.x = 232, .y = 372, .text = "9 "_sj + terms::term(t, terms::kGoldCarried) + "を分配する"_sj, .names = 9});
   list.push_back({.x = 408, .y = 372, .text = "(V)"});
   list.push_back({.x = 448, .y = 372, .text = "A 移動時のClick位置  (M)"_sj});
-  list.push_back({.x = 8, .y = 408, .text = "# ＳＡＶＥしないで終了する"_sj, .colour = kQuitOutline});
+  list.push_back({.x = 8, .y = 408, .text = "# ＳＡＶＥしないで終了する"_sj, .colour = kWayOutColour});
   list.push_back({.x = 448, .y = 408, .text = "0 行動を"_sj + terms::term(t, terms::kResume) + "する"_sj});
   list.push_back({.x = 616, .y = 408, .text = "(P)"});
   return list;

@@ -1,6 +1,7 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 #include <vector>
@@ -131,6 +133,15 @@ bool readWhole(const fs::path& path, std::string& bytes) {
   return ok;
 }
 
+/// This process's id, asked of the host once (and again in a forked child).
+pid_t ownProcessId() {
+  static pid_t id = [] {
+    ::pthread_atfork(nullptr, nullptr, [] { id = ::getpid(); });
+    return ::getpid();
+  }();
+  return id;
+}
+
 /// The marks in the hidden names of a save's files: a new file being
 /// written, an old file kept until the new one stands, and the journal of a
 /// paired replacement.
@@ -142,17 +153,42 @@ constexpr std::string_view kJournalStem = ".paired-save-";
 /// `kind` + the process id + "-". Built by appending to one string, as
 /// GCC 12 takes `"." + name` for an overlapping copy (-Wrestrict).
 std::string hiddenStem(const fs::path& file, std::string_view kind) {
-  return std::string(1, '.').append(file.filename().string()).append(kind).append(std::to_string(::getpid())).append("-");
+  return std::string(1, '.').append(file.filename().string()).append(kind).append(std::to_string(ownProcessId())).append("-");
 }
 
-/// Creates a fresh hidden file next to `target` to hold its new contents;
-/// -1 when none can be created.
-int createTemporary(const fs::path& target, fs::path& temporary) {
+/// The mode bits a file created with `mode` gets from the process's mask,
+/// which the program never changes: read once from the host, as no call
+/// reads it without setting it. Nothing where the host does not tell.
+std::optional<mode_t> creationMask() {
+  static const std::optional<mode_t> mask = []() -> std::optional<mode_t> {
+    std::string status;
+    if (!readWhole("/proc/self/status", status)) return std::nullopt;
+    constexpr std::string_view kField = "\nUmask:";
+    const std::size_t at = status.find(kField);
+    if (at == std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(status.c_str() + at + kField.size(), &end, 8);
+    if (end == status.c_str() + at + kField.size()) return std::nullopt;
+    return static_cast<mode_t>(value & 0777);
+  }();
+  return mask;
+}
+
+/// Whether a file created with `mode` gets exactly that mode, so that no
+/// change of mode has to follow.
+bool createsWithMode(mode_t mode) {
+  const std::optional<mode_t> mask = creationMask();
+  return mask && (mode & ~mode_t{0777}) == 0 && (mode & *mask) == 0;
+}
+
+/// Creates a fresh hidden file next to `target`, with `mode` as the mask
+/// leaves it, to hold its new contents; -1 when none can be created.
+int createTemporary(const fs::path& target, fs::path& temporary, mode_t mode) {
   static std::atomic<unsigned> serial = 0;
   const std::string stem = hiddenStem(target, kTemporaryMark);
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = target.parent_path() / (stem + std::to_string(serial++));
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -240,7 +276,7 @@ bool allDigits(std::string_view text) {
 bool ownedByAnotherLiveProcess(std::string_view pidText) {
   long long id = 0;
   for (const char c : pidText) id = id * 10 + (c - '0');
-  if (id == 0 || id == ::getpid() || id > std::numeric_limits<pid_t>::max()) return false;
+  if (id == 0 || id == ownProcessId() || id > std::numeric_limits<pid_t>::max()) return false;
   return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
 }
 
@@ -491,10 +527,12 @@ void FileSystem::close() {
 
 fs::path FileSystem::writeTemporary(const Open& output) {
   fs::path temporary;
-  const int fd = createTemporary(output.target, temporary);
+  // A replaced file keeps its permissions: given at its creation where the
+  // mask leaves them whole, set afterwards where it does not.
+  const bool keptAtCreation = output.keptMode && createsWithMode(*output.keptMode);
+  const int fd = createTemporary(output.target, temporary, keptAtCreation ? *output.keptMode : 0666);
   if (fd < 0) raise(error::kWriteFailed);
-  // A replaced file keeps its permissions.
-  if (output.keptMode) ::fchmod(fd, *output.keptMode);
+  if (output.keptMode && !keptAtCreation) ::fchmod(fd, *output.keptMode);
   bool done = !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) && ::fsync(fd) == 0;
   done = ::close(fd) == 0 && done;
   if (!done) {
@@ -541,7 +579,7 @@ void FileSystem::replaceHeld() {
     pair.push_back({present(h.target), h.target, h.temporary, freshHiddenName(h.target, kKeptMark)});
   }
   const fs::path folder = held.front().target.parent_path();
-  const fs::path journal = folder / (std::string(kJournalStem) + std::to_string(::getpid()));
+  const fs::path journal = folder / (std::string(kJournalStem) + std::to_string(ownProcessId()));
   const auto undo = [&] {
     rollBack(pair);
     ::unlink(journal.c_str());

@@ -171,7 +171,6 @@ TownStep shopCounter(Visit& v) {
       continue;
     }
     if (*choice == CounterChoice::Leave) return TownStep::ShopLeave;
-    v.values.menuChoice = static_cast<int>(*choice);
     screen.filledBox(6, 407, 639, 431, 0);
     screen.filledBox(438, 7, 639, 49, 0);
     return operationOf(*choice);

@@ -98,7 +98,7 @@ struct TownVisit {
   int templeFee = 0;
   int innEntry = 0;       ///< the lobby (1) or a room (2-5)
   int innPrice = 0;       ///< the price of one week of that entry
-  int menuChoice = 0;  ///< the shop's entry or catalogue row chosen
+  int menuChoice = 0;     ///< the catalogue row chosen, which buying takes (the counter's entry is its step)
   CatalogueState catalogue;
   Judgement judgement;
   Outcome outcome = Outcome::BackToTown;

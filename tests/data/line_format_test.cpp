@@ -116,6 +116,34 @@ TEST_F(LineFormatTest, EveryCaseWritesItsLineAndReadsBackTheValueItShows) {
   EXPECT_EQ(errorOf([&] { reader.readSingle(); }), error::kPastEnd);
 }
 
+TEST_F(LineFormatTest, ARunOfNumbersIsWrittenAsEachOneAlone) {
+  // Every digit count of both signs, the edges of the plain whole numbers,
+  // and numbers that take the general way in the middle of a run.
+  std::vector<Single> singles;
+  for (double v : {0.0, -0.0, 0.5, 999999.0, 999999.5, 1e6, 1e10, 12.75, -3.0}) singles.emplace_back(v);
+  for (double power = 1; power <= 1e6; power *= 10) {
+    for (double v : {power - 1, power, power + 1, -(power - 1), -power}) singles.emplace_back(v);
+  }
+  std::vector<Long> integers;
+  for (double v : {0.0, 9.0, 10.0, -2147483648.0, 2147483647.0, 45123.0}) integers.emplace_back(v);
+  {
+    LineWriter writer(files_, "ONE.DAT");
+    for (const Single v : singles) writer.single(v);
+    writer.integer(integers[1]);
+    writer.integer(integers[3]);
+    for (const Long v : integers) writer.integer(v);
+    writer.close();
+  }
+  {
+    LineWriter writer(files_, "RUN.DAT", 1);
+    writer.singles(singles.data(), 1, static_cast<int>(singles.size()));
+    writer.integers(integers.data() + 1, 2, 2);
+    writer.integers(integers.data(), 1, static_cast<int>(integers.size()));
+    writer.close();
+  }
+  EXPECT_EQ(contents("RUN.DAT"), contents("ONE.DAT"));
+}
+
 TEST(NumberTextTest, JoinedAndComputedForms) {
   EXPECT_EQ(singleText(12), " 12");
   EXPECT_EQ(singleText(-30), "-30");

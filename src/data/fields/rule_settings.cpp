@@ -56,6 +56,8 @@ int cureChance(const Tables& t, int cure) {
   return s <= 40 ? s + 90 : s - 41;
 }
 
+double storedCure(const Tables& t, int cure) { return double(t.SystemSettings(cureCell(cure))); }
+
 void setCureChance(Tables& t, int cure, int r) {
   int s = r;
   if (r <= 130) {

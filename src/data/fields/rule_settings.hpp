@@ -121,6 +121,9 @@ void setCureFee(Tables& t, int cure, int fee);
 /// s = r above 130 (stored 0 is 90 %).
 int cureChance(const Tables& t, int cure);
 void setCureChance(Tables& t, int cure, int chance);
+/// Cells 20-24 whole, fee and chance together, as stored: the raising of a
+/// soul compares the two raisings' cells so.
+double storedCure(const Tables& t, int cure);
 /// A whole value of 0 in cell 20 (poison) or 21 (paralysis and sleep): the
 /// party's return to the town cures it. False for the other cures.
 bool curedOnReturnToTown(const Tables& t, int cure);

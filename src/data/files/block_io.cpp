@@ -102,9 +102,9 @@ void writeBlocks(LineWriter& out, const Target& target, std::span<const Block> b
     if (c.text) {
       for (int i = 0; i < count; ++i) out.text(c.text[i * c.stride]);
     } else if (c.integer) {
-      for (int i = 0; i < count; ++i) out.integer(c.integer[i * c.stride]);
+      out.integers(c.integer, c.stride, count);
     } else {
-      for (int i = 0; i < count; ++i) out.single(c.single[i * c.stride]);
+      out.singles(c.single, c.stride, count);
     }
   });
 }

@@ -22,8 +22,8 @@ namespace sp = data::spells;
 
 constexpr int kThisBattleOnly = 1;  // identification's duration code
 constexpr int kEndlessFrom = 500;   // a light's base from here on has no end
-constexpr int kFlying = 1;
-constexpr int kInvisible = 2;
+constexpr int kFlyingMove = 1;  // the special moves' effect codes
+constexpr int kInvisibleMove = 2;
 
 }  // namespace
 
@@ -51,10 +51,11 @@ void lightTheWay(Context& ctx, const Cast& cast) {
 void moveSpecially(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
   const int effect = scope(t, cast);
-  if (effect != kFlying && effect != kInvisible) return;
+  if (effect != kFlyingMove && effect != kInvisibleMove) return;
   const int steps = extra(t, cast);
-  t.PartyState(effect == kFlying ? pe::kFlying : pe::kInvisible) = amount(t, cast) + 1;
-  t.PartyState(effect == kFlying ? pe::kFlyingSteps : pe::kInvisibleSteps) =
+  const bool flying = effect == kFlyingMove;
+  t.PartyState(flying ? pe::kFlying : pe::kInvisible) = amount(t, cast) + 1;
+  t.PartyState(flying ? pe::kFlyingSteps : pe::kInvisibleSteps) =
       steps == 0 ? data::party::kUnlimitedSteps : steps;
 }
 

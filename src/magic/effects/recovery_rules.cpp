@@ -20,8 +20,6 @@ namespace mods = data::modifiers;
 namespace settings = data::settings;
 
 constexpr int kMostHp = 9999;
-constexpr int kCureDeathSetting = 23;  // `SystemSettings` elements of the two raisings' rates
-constexpr int kCureSoulSetting = 24;
 constexpr int kSoulAbove = 24000;
 constexpr int kFaith = 4;  // the ability whose holy success modifier counts for the dead
 
@@ -72,7 +70,8 @@ int raiseChance(const data::Tables& t, int subKind, int condition, int casterRow
   int cure = settings::kCureSoul;
   if (subKind == kRaiseDead) {
     cure = settings::kCureDeath;
-  } else if (condition <= kSoulAbove && t.SystemSettings(kCureDeathSetting) > t.SystemSettings(kCureSoulSetting)) {
+  } else if (condition <= kSoulAbove &&
+             settings::storedCure(t, settings::kCureDeath) > settings::storedCure(t, settings::kCureSoul)) {
     cure = settings::kCureDeath;
   }
   int chance = settings::cureChance(t, cure) - settings::spellCureDrop(t);
