@@ -183,7 +183,8 @@ void abilities(Sheet& s) {
     if (!rules::abilityUsed(t, a)) continue;
     s.at(2 + 9 * i, 3, t.AbilityNames(a - 1));
     if (s.slot) {
-      s.at(6 + 9 * i, 4, "(" + fixedField(num::whole(t.PartySlotStats(*s.slot - 1, slot_field::ability(a))), 2) + ")");
+      s.at(6 + 9 * i, 4,
+           std::string(1, '(').append(fixedField(num::whole(t.PartySlotStats(*s.slot - 1, slot_field::ability(a))), 2)).append(")"));
     }
     s.at(7 + 9 * i, 3, fixedField(adv::ability(t, s.row, a), 2));
     ++i;
@@ -195,7 +196,7 @@ void experienceGoldKills(Sheet& s, std::int32_t needed) {
   const std::int32_t experience = t.CharacterCounters(s.row, adv::counter::kExperience).value();
   std::string line = terms::term(t, terms::kExperience) + plainLong(experience);
   if (adv::level(t, s.row) + 1 <= kLastLevel) {
-    line += needed > experience ? "(" + plainLong(needed - experience) + ")" : "(Level Up 可)"_sj;
+    line += needed > experience ? std::string(1, '(').append(plainLong(needed - experience)).append(")") : "(Level Up 可)"_sj;
   }
   s.at(1, 5, line);
   s.at(36, 5, terms::term(t, terms::kGoldCarried) + plainLong(t.CharacterCounters(s.row, adv::counter::kGold).value()));

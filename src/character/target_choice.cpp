@@ -32,10 +32,13 @@ constexpr int kBackByClick = -1;
 }  // namespace
 
 std::vector<ui::MenuEntry> targetMenu(int members) {
-  std::vector<ui::MenuEntry> entries{{450, 226, 539, 260, {450, 226, 539, 260, "0"}, 55, 13, "0    戻る"_sj, 6}};
+  std::vector<ui::MenuEntry> entries{{.left = 450, .top = 226, .right = 539, .bottom = 260,
+                                      .area = {450, 226, 539, 260, "0"}, .column = 55, .row = 13,
+                                      .label = "0    戻る"_sj, .colour = 6}};
   for (int m = 1; m <= std::min(members, kMostMembers); ++m) {
     // The click band reaches two pixels left and right of the button.
-    entries.push_back({92, 252 + 18 * m, 228, 269 + 18 * m, {90, 252 + 18 * m, 230, 269 + 18 * m, kKeys[m]}});
+    entries.push_back({.left = 92, .top = 252 + 18 * m, .right = 228, .bottom = 269 + 18 * m,
+                       .area = {90, 252 + 18 * m, 230, 269 + 18 * m, kKeys[m]}});
   }
   return entries;
 }
@@ -55,7 +58,7 @@ std::optional<int> chooseSpellTarget(Context& ctx) {
   screen.setColour(6);
   // The numbers go up to the largest party, beside empty rows too.
   for (int k = 1; k <= data::settings::maxPartySize(t); ++k) {
-    ui::printAt(screen, 9, kTargetPanelRow + k, (k < 10 ? " " : "") + std::to_string(k));
+    ui::printAt(screen, 9, kTargetPanelRow + k, std::string(k < 10 ? " " : "").append(std::to_string(k)));
   }
   const int chosen = ui::waitForMeaning(
       ctx,

@@ -124,7 +124,7 @@ TownStep pubRemove(Visit& v) {
   screen.filledBox(16, 382, 618, 431, 0);
   for (int n = 1; n <= count; ++n) {
     ui::drawButton(screen, 372, 36 * n + 32, 476, 36 * n + 56);
-    screen.graphicText(355, 36 * n + 36, " " + std::to_string(n), 13);
+    screen.graphicText(355, 36 * n + 36, std::string(1, ' ').append(std::to_string(n)), 13);
     screen.setColour(6);
     ui::printAt(screen, 47, 2 * n + 2, t.CharacterNames(shell::party::memberRow(t, n)));
   }

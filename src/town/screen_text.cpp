@@ -4,7 +4,7 @@
 
 namespace tarno::town {
 
-std::string plainNumber(long long v) { return (v < 0 ? "-" : " ") + std::to_string(std::llabs(v)) + " "; }
+std::string plainNumber(long long v) { return std::string(v < 0 ? "-" : " ").append(std::to_string(std::llabs(v))).append(" "); }
 
 std::string rightAligned(long long v, int width) {
   const std::string digits = std::to_string(v);

@@ -97,7 +97,7 @@ void askFee(Context& ctx, MapState& state) {
   screen.setColour(7);
   ui::printAt(screen, 9, 7, "ワープに必要な金はいくらにしますか ?"_sj + std::string(21, ' '));
   screen.setColour(6);
-  const std::string number = present < 0 ? std::to_string(present) : " " + std::to_string(present);
+  const std::string number = present < 0 ? std::to_string(present) : std::string(1, ' ').append(std::to_string(present));
   ui::printAt(screen, 21, 9, "（千単位）"_sj + std::string(19, ' ') + "現在は "_sj + number + " ");
   setParameter(ctx, state, 3, pickAmount(ctx, state, kMostFee));
 }

@@ -82,7 +82,7 @@ floor::EventCode eventCode(const Context& ctx, const MapState& state) {
   return floor::eventCode(ctx.tables, state.cursorX, state.cursorY, state.editSetting);
 }
 
-std::string signedNumber(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+std::string signedNumber(int n) { return n < 0 ? std::to_string(n) : std::string(1, ' ').append(std::to_string(n)); }
 
 std::string_view buttonKey(int n) {
   static constexpr std::string_view kKeys = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
