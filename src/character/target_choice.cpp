@@ -38,7 +38,7 @@ std::vector<ui::MenuEntry> targetMenu(int members) {
   for (int m = 1; m <= std::min(members, kMostMembers); ++m) {
     // The click band reaches two pixels left and right of the button.
     entries.push_back({.left = 92, .top = 252 + 18 * m, .right = 228, .bottom = 269 + 18 * m,
-                       .area = {90, 252 + 18 * m, 230, 269 + 18 * m, kKeys[m]}});
+                       .area = {90, 252 + 18 * m, 230, 269 + 18 * m, kKeys[m]}, .label = {}});
   }
   return entries;
 }
