@@ -69,7 +69,7 @@ std::vector<ui::MenuEntry> miraclePlaces(const Context& ctx, const Picker& p) {
                        .enabled = p.places[place - 1].open,
                        .graphic = ui::GraphicLabel{.x = 216 + 145 * a, .y = 166 + 30 * b, .magnification = 1,
                                                    .keyX = 192 + 145 * a, .keyY = 166 + 30 * b,
-                                                   .keyText = " " + std::to_string(place)},
+                                                   .keyText = std::string(1, ' ').append(std::to_string(place))},
                        .refusedColour = 5});
   }
   return entries;
