@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/casting.hpp"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kHoly = 1, kMagic = 41;
 
-TEST(CastingRules, WhatTheListMayCastInTheDungeonAndInTheTown) {
+TEST(CastingRules, WhatTheListAndAnItemsSpellMayCastInTheDungeonAndInTheTown) {
   struct Case {
     int spell;
     std::vector<int> dungeon, town;  // the kinds allowed
@@ -27,31 +28,16 @@ TEST(CastingRules, WhatTheListMayCastInTheDungeonAndInTheTown) {
       {kHoly, {1, 2, 3, 13, 14, 15, 16, 18}, {1, 2, 15, 18}},
       {kMagic, {14, 15, 16, 17, 18}, {15}},
   };
-  for (const Case& c : cases) {
-    for (int kind = 1; kind <= 18; ++kind) {
-      const bool inDungeon = std::find(c.dungeon.begin(), c.dungeon.end(), kind) != c.dungeon.end();
-      const bool inTown = std::find(c.town.begin(), c.town.end(), kind) != c.town.end();
-      EXPECT_EQ(castRefused(c.spell, kind, false), !inDungeon) << c.spell << " kind " << kind;
-      EXPECT_EQ(castRefused(c.spell, kind, true), !inTown) << c.spell << " kind " << kind << " in town";
-    }
-  }
-}
-
-TEST(CastingRules, WhatAnItemsSpellMayCastInTheDungeonAndInTheTown) {
-  struct Case {
-    int spell;
-    std::vector<int> dungeon, town;
-  };
-  const std::vector<Case> cases{
-      {kHoly, {1, 2, 3, 13, 14, 15, 16, 18}, {1, 2, 15, 18}},
-      {kMagic, {14, 15, 16, 17, 18}, {15}},
-  };
-  for (const Case& c : cases) {
-    for (int kind = 1; kind <= 18; ++kind) {
-      const bool inDungeon = std::find(c.dungeon.begin(), c.dungeon.end(), kind) != c.dungeon.end();
-      const bool inTown = std::find(c.town.begin(), c.town.end(), kind) != c.town.end();
-      EXPECT_EQ(itemSpellRefused(c.spell, kind, false), !inDungeon) << c.spell << " kind " << kind;
-      EXPECT_EQ(itemSpellRefused(c.spell, kind, true), !inTown) << c.spell << " kind " << kind << " in town";
+  const std::vector<std::pair<const char*, bool (*)(int, int, bool)>> rules{
+      {"the list", castRefused}, {"an item's spell", itemSpellRefused}};
+  for (const auto& [name, refused] : rules) {
+    for (const Case& c : cases) {
+      for (int kind = 1; kind <= 18; ++kind) {
+        const bool inDungeon = std::find(c.dungeon.begin(), c.dungeon.end(), kind) != c.dungeon.end();
+        const bool inTown = std::find(c.town.begin(), c.town.end(), kind) != c.town.end();
+        EXPECT_EQ(refused(c.spell, kind, false), !inDungeon) << name << ": " << c.spell << " kind " << kind;
+        EXPECT_EQ(refused(c.spell, kind, true), !inTown) << name << ": " << c.spell << " kind " << kind << " in town";
+      }
     }
   }
 }
