@@ -250,31 +250,39 @@ char* putWholeLine(char* p, bool negative, std::uint32_t magnitude) {
   return end + 1;
 }
 
+/// "0000" to "9999" as words, four digits at a time, the first digit in
+/// the lowest byte.
+constexpr std::array<std::uint32_t, 10000> kDigitQuads = [] {
+  std::array<std::uint32_t, 10000> quads{};
+  for (std::uint32_t i = 0; i < quads.size(); ++i) {
+    const std::uint32_t digits[] = {i / 1000, i / 100 % 10, i / 10 % 10, i % 10};
+    for (int place = 0; place < 4; ++place) quads[i] |= ('0' + digits[place]) << (8 * place);
+  }
+  return quads;
+}();
+
 /// Writes the item line of a whole number below a million and its line end
 /// at `p`, where 14 bytes are free, and returns where it ends. Without a
-/// branch: all six digit places and the blank and CR are put into one word,
-/// the leading zeros shifted out, and the word stored at once (the bytes
-/// past the line end are written over by the next item).
+/// branch: the six digit places come from two table words, the leading
+/// zeros are shifted out, the blank and CR put after the digits, and the
+/// word stored at once (the bytes past the line end are written over by the
+/// next item).
 char* putSmallWholeLine(char* p, bool negative, std::uint32_t magnitude) {
   constexpr int kPlaces = 6;
-  const int digits = digitCount(magnitude);
-  std::array<char, 8> text{};
-  std::memcpy(text.data(), &kDigitPairs[2 * (magnitude / 10000)], 2);
-  std::memcpy(text.data() + 2, &kDigitPairs[2 * (magnitude / 100 % 100)], 2);
-  std::memcpy(text.data() + 4, &kDigitPairs[2 * (magnitude % 100)], 2);
-  text[6] = ' ';
-  text[7] = '\r';
-  std::uint64_t word = 0;
-  std::memcpy(&word, text.data(), sizeof word);
-  const int leadingZeros = 8 * (kPlaces - digits);
-  if constexpr (std::endian::native == std::endian::little) {
-    word >>= leadingZeros;
-  } else {
-    word <<= leadingZeros;
-  }
+  constexpr std::uint64_t kZeros = 0x3030'30303030ULL;
+  constexpr std::uint64_t kBlankAndCr = 0x0D20;
+  const std::uint32_t high = magnitude / 10000;
+  const std::uint64_t places = kDigitQuads[high] >> 16 | std::uint64_t{kDigitQuads[magnitude - high * 10000]} << 16;
+  // The last place always shows, so a zero keeps its one digit.
+  const int leadingZeros = std::countr_zero((places ^ kZeros) | std::uint64_t{1} << (8 * (kPlaces - 1))) / 8;
+  const int shown = kPlaces - leadingZeros;
+  std::uint64_t word = places >> (8 * leadingZeros) | kBlankAndCr << (8 * shown);
+  // The word holds the line's bytes in the order of memory on a
+  // little-endian machine.
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
   *p++ = negative ? '-' : ' ';
   std::memcpy(p, &word, sizeof word);
-  p += digits + 2;
+  p += shown + 2;
   *p++ = '\n';
   return p;
 }

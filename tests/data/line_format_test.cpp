@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -142,6 +147,90 @@ TEST_F(LineFormatTest, ARunOfNumbersIsWrittenAsEachOneAlone) {
     writer.close();
   }
   EXPECT_EQ(contents("RUN.DAT"), contents("ONE.DAT"));
+}
+
+TEST_F(LineFormatTest, EveryPlainWholeMagnitudeInARunIsWrittenWithAllItsDigits) {
+  // Every magnitude the quick way of a run can take, the odd ones negative:
+  // its sign position, its digits as the standard conversion writes them,
+  // the blank. Some are also held against the general formatter.
+  constexpr int kLargest = 999999;
+  constexpr int kFormatterStride = 997;
+  std::vector<Single> singles;
+  std::string expected;
+  expected.reserve(static_cast<std::size_t>(kLargest) * 10);
+  for (int magnitude = 0; magnitude <= kLargest; ++magnitude) {
+    const bool negative = magnitude % 2 == 1;
+    singles.emplace_back(negative ? -magnitude : magnitude);
+    std::array<char, 12> line{};
+    line[0] = negative ? '-' : ' ';
+    char* end = std::to_chars(line.data() + 1, line.data() + line.size(), magnitude).ptr;
+    *end++ = ' ';
+    const std::string_view text(line.data(), static_cast<std::size_t>(end - line.data()));
+    if (magnitude % kFormatterStride == 0) {
+      ASSERT_EQ(text, singleText(singles.back().value()) + " ");
+    }
+    expected.append(text).append("\r\n");
+  }
+  {
+    LineWriter writer(files_, "RUN.DAT");
+    writer.singles(singles.data(), 1, static_cast<int>(singles.size()));
+    writer.close();
+  }
+  EXPECT_EQ(contents("RUN.DAT"), expected);
+}
+
+struct RunEdgeCase {
+  const char* name;
+  float value;
+};
+
+const RunEdgeCase kRunEdgeCases[] = {
+    {"zero", 0.0F},
+    {"negative zero", -0.0F},
+    {"smallest denormal", FLT_TRUE_MIN},
+    {"largest denormal", std::bit_cast<float>(std::uint32_t{0x007FFFFF})},
+    {"smallest normal", FLT_MIN},
+    {"largest", FLT_MAX},
+    {"most negative", -FLT_MAX},
+    {"half below the quick way's end", 999999.5F},
+    {"just below it", 999999.9375F},
+    {"the first number past it", 1e6F},
+    {"half below a whole", 999998.5F},
+    {"a tie in the seventh digit", 123456.5F},
+    {"just below a half", 0.49999997F},
+    {"a half", 0.5F},
+    {"beyond 2^24", 16777218.0F},
+    {"negative with a fraction", -12.75F},
+};
+
+TEST_F(LineFormatTest, RunEdgeValuesAreWrittenAsTheGeneralFormatterWritesThem) {
+  for (const RunEdgeCase& c : kRunEdgeCases) {
+    SCOPED_TRACE(c.name);
+    // Between two plain whole numbers, so that each way hands over to the other.
+    const std::vector<Single> run = {Single(7), std::bit_cast<Single>(c.value), Single(-45123)};
+    {
+      LineWriter writer(files_, "RUN.DAT");
+      writer.singles(run.data(), 1, static_cast<int>(run.size()));
+      writer.close();
+    }
+    EXPECT_EQ(contents("RUN.DAT"), " 7 \r\n" + singleText(c.value) + " \r\n-45123 \r\n");
+  }
+}
+
+TEST_F(LineFormatTest, ARunHoldingNoNumberIsNotWritten) {
+  put("RUN.DAT", "old\r\n");
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    const int expected = errorOf([&] { singleText(bad); });
+    const std::vector<Single> run = {Single(7), std::bit_cast<Single>(bad)};
+    EXPECT_EQ(errorOf([&] {
+                LineWriter writer(files_, "RUN.DAT");
+                writer.singles(run.data(), 1, static_cast<int>(run.size()));
+                writer.close();
+              }),
+              expected);
+    EXPECT_NE(expected, -1);
+    EXPECT_EQ(contents("RUN.DAT"), "old\r\n");
+  }
 }
 
 TEST(NumberTextTest, JoinedAndComputedForms) {
