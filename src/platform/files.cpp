@@ -396,6 +396,15 @@ FileSystem::HostName FileSystem::hostPath(std::string_view name, bool forWriting
     folder = std::move(*next);
   }
   const std::string& fileName = parsed.parts.back();
+  // The exact name of a regular file is the usual case: one look at it
+  // tells the match and what a save needs of it.
+  fs::path exact = folder / fileName;
+  struct stat st {};
+  if (::lstat(exact.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    result.path = std::move(exact);
+    result.regularFileMode = st.st_mode & 07777;
+    return result;
+  }
   result.path = matchEntry(folder, fileName, false);
   if (!result.path && forWriting) result.path = folder / fileName;
   return result;
@@ -444,11 +453,14 @@ void FileSystem::openOutput(std::string_view name) {
   const HostName host = hostPath(name, true);
   if (!host.driveMapped) raise(error::kDriveNotReady);
   if (!host.path) raise(error::kAccessDenied);
-  auto [target, old] = followLinks(*host.path);
+  auto [target, old] = host.regularFileMode
+                           ? SaveTarget{*host.path, {true, false, static_cast<mode_t>(*host.regularFileMode)}}
+                           : followLinks(*host.path);
   // A folder in the way, a folder that refuses writing and a file the player
   // marked read-only are all refused alike: the old file must stay.
-  const HostEntry folder = entryAt(target.parent_path());
-  if (old.folder || !folder.folder || refusesWriting(target.parent_path(), folder) || refusesWriting(target, old)) {
+  const fs::path folderPath = target.parent_path();
+  const HostEntry folder = entryAt(folderPath);
+  if (old.folder || !folder.folder || refusesWriting(folderPath, folder) || refusesWriting(target, old)) {
     raise(error::kAccessDenied);
   }
   auto file = std::make_unique<Open>();

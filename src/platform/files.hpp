@@ -136,6 +136,10 @@ class FileSystem {
   struct HostName {
     bool driveMapped = true;
     std::optional<std::filesystem::path> path;
+    /// The permission bits of `path` when it was found as a regular file
+    /// under its exact name, not through a link: what opening it for output
+    /// would otherwise ask the host again.
+    std::optional<unsigned> regularFileMode;
   };
 
   HostName hostPath(std::string_view name, bool forWriting) const;
