@@ -345,5 +345,31 @@ TEST_F(FilesTest, ASaveThroughALinkReplacesItsTarget) {
   EXPECT_EQ(listing("prog"), (std::set<std::string>{"CHAIN.DAT", "LATER.DAT", "SAVE.DAT"}));
 }
 
+/// A save keeps the permissions of the file it replaces, whether it names
+/// the file or a link to it, and whether the process's mask would cut them.
+TEST_F(FilesTest, ASavedFileKeepsItsPermissions) {
+  using fs::perms;
+  struct Case {
+    const char* what;
+    const char* name;
+    perms mode;
+  };
+  put("elsewhere/REAL.DAT", "OLD\r\n");
+  fs::create_symlink(root() / "elsewhere/REAL.DAT", root() / "prog/LINK.DAT");
+  const std::vector<Case> cases{
+      {"owner only", "prog/SAVE.DAT", perms::owner_read | perms::owner_write},
+      {"beyond the mask", "prog/SAVE.DAT", perms::owner_read | perms::owner_write | perms::others_write},
+      {"through a link", "prog/LINK.DAT", perms::owner_read | perms::owner_write | perms::group_read},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("prog/SAVE.DAT", "OLD\r\n");
+    fs::permissions(root() / c.name, c.mode);
+    save(fs::path(c.name).filename().string(), "NEW");
+    EXPECT_EQ(contents(c.name), "NEW\r\n");
+    EXPECT_EQ(fs::status(root() / c.name).permissions(), c.mode);
+  }
+}
+
 }  // namespace
 }  // namespace tarno::platform
