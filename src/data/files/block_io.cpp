@@ -1,6 +1,5 @@
 #include "data/files/block_io.hpp"
 
-#include <algorithm>
 #include <array>
 
 #include "core/error.hpp"
@@ -69,8 +68,10 @@ std::ptrdiff_t distance(const CellRef& from, const CellRef& to) {
 CellRef Target::run(Data d, std::span<const int> subscripts, std::size_t varying, int count, int step) const {
   CellRef first = cell(d, subscripts);
   if (count > 1) {
+    // Copied place by place: a copy of a length known only at run time
+    // would be a library call for at most three numbers.
     std::array<int, 3> s{};
-    std::copy(subscripts.begin(), subscripts.end(), s.begin());
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = i < subscripts.size() ? subscripts[i] : 0;
     const std::span<const int> moved(s.data(), subscripts.size());
     s[varying] += step;
     first.stride = distance(first, cell(d, moved));
