@@ -319,7 +319,8 @@ std::string computedText(double v) { return signPosition(v) + numberText(v, kCom
 
 LineWriter::LineWriter(platform::FileSystem& files, std::string_view name, std::size_t lines) : files_(files) {
   files_.openOutput(name);
-  bytes_.resize(std::max(lines * kTypicalLineBytes, kLongestWholeLine));
+  size_ = std::max(lines * kTypicalLineBytes, kLongestWholeLine);
+  bytes_ = std::make_unique_for_overwrite<char[]>(size_);
 }
 
 LineWriter::~LineWriter() {
@@ -327,15 +328,20 @@ LineWriter::~LineWriter() {
 }
 
 char* LineWriter::room(std::size_t count) {
-  if (used_ + count > bytes_.size()) bytes_.resize(std::max(2 * bytes_.size(), used_ + count));
-  return bytes_.data() + used_;
+  if (used_ + count > size_) {
+    size_ = std::max(2 * size_, used_ + count);
+    auto larger = std::make_unique_for_overwrite<char[]>(size_);
+    std::memcpy(larger.get(), bytes_.get(), used_);
+    bytes_ = std::move(larger);
+  }
+  return bytes_.get() + used_;
 }
 
 void LineWriter::line(std::string_view bytes) {
   endLine(putLineEnd(std::copy(bytes.begin(), bytes.end(), room(bytes.size() + kLineEnd.size()))));
 }
 
-void LineWriter::endLine(char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
+void LineWriter::endLine(char* end) { used_ = static_cast<std::size_t>(end - bytes_.get()); }
 
 void LineWriter::text(std::string_view bytes) {
   if (!readsBackWhole(bytes)) raise(error::kInvalidArgument);
@@ -385,10 +391,8 @@ void LineWriter::integers(const Long* first, std::ptrdiff_t stride, int count) {
 }
 
 void LineWriter::close() {
-  bytes_.resize(used_);
-  files_.write(std::move(bytes_));
   open_ = false;
-  files_.close();
+  files_.closeWith(std::string_view(bytes_.get(), used_));
 }
 
 // --- reading ---

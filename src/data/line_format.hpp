@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,8 +92,10 @@ class LineWriter {
   void endLine(char* end);
 
   platform::FileSystem& files_;
-  /// The file's bytes, used up to `used_`.
-  std::string bytes_;
+  /// The file's bytes, `size_` of them, used up to `used_`. Made without
+  /// setting them first: every byte is written before it is used.
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
   std::size_t used_ = 0;
   bool open_ = true;
 };

@@ -517,14 +517,6 @@ void FileSystem::write(std::string_view bytes) {
   open_->bytes.append(bytes);
 }
 
-void FileSystem::write(std::string&& bytes) {
-  if (!open_ || open_->input) raise(error::kInvalidArgument);
-  if (open_->bytes.empty()) {
-    open_->bytes = std::move(bytes);
-  } else {
-    open_->bytes.append(bytes);
-  }
-}
 
 void FileSystem::writeLine(std::string_view bytes) {
   write(bytes);
@@ -534,10 +526,16 @@ void FileSystem::writeLine(std::string_view bytes) {
 void FileSystem::close() {
   if (!open_) return;
   const std::unique_ptr<Open> file = std::move(open_);
-  if (!file->input) replaceTarget(*file);
+  if (!file->input) replaceTarget(*file, {});
 }
 
-fs::path FileSystem::writeTemporary(const Open& output) {
+void FileSystem::closeWith(std::string_view lastBytes) {
+  if (!open_ || open_->input) raise(error::kInvalidArgument);
+  const std::unique_ptr<Open> file = std::move(open_);
+  replaceTarget(*file, lastBytes);
+}
+
+fs::path FileSystem::writeTemporary(const Open& output, std::string_view tail) {
   fs::path temporary;
   // A replaced file keeps its permissions: given at its creation where the
   // mask leaves them whole, set afterwards where it does not.
@@ -545,7 +543,8 @@ fs::path FileSystem::writeTemporary(const Open& output) {
   const int fd = createTemporary(output.target, temporary, keptAtCreation ? *output.keptMode : 0666);
   if (fd < 0) raise(error::kWriteFailed);
   if (output.keptMode && !keptAtCreation) ::fchmod(fd, *output.keptMode);
-  bool done = !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) && ::fsync(fd) == 0;
+  bool done = !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) &&
+              writeAll(fd, tail) && ::fsync(fd) == 0;
   done = ::close(fd) == 0 && done;
   if (!done) {
     ::unlink(temporary.c_str());
@@ -554,8 +553,8 @@ fs::path FileSystem::writeTemporary(const Open& output) {
   return temporary;
 }
 
-void FileSystem::replaceTarget(const Open& output) {
-  const fs::path temporary = writeTemporary(output);
+void FileSystem::replaceTarget(const Open& output, std::string_view tail) {
+  const fs::path temporary = writeTemporary(output, tail);
   if (holding_) {
     held_.push_back({temporary, output.target});
     saveStepDone();

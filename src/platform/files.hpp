@@ -78,14 +78,15 @@ class FileSystem {
 
   /// Appends bytes to the output file. Error 5 with no output open.
   void write(std::string_view bytes);
-  /// As `write`; the first bytes of a file are taken over rather than copied.
-  void write(std::string&& bytes);
   /// Appends bytes and CR LF.
   void writeLine(std::string_view bytes);
 
   /// Closes the open file; an output file replaces the old one here. Error 67
   /// when it cannot be written (the old file stays).
   void close();
+  /// Appends `lastBytes` to the output file and closes it, as `write` and
+  /// `close` do, without keeping a copy of them. Error 5 with no output open.
+  void closeWith(std::string_view lastBytes);
   /// Closes whatever is open; an unfinished output file is discarded and the
   /// old file stays. Never raises (error handlers call it).
   void closeAll();
@@ -143,10 +144,12 @@ class FileSystem {
   };
 
   HostName hostPath(std::string_view name, bool forWriting) const;
-  void replaceTarget(const Open& output);
-  /// Writes the output whole under a fresh temporary name beside its
-  /// target and returns that name; error 67 when it cannot.
-  std::filesystem::path writeTemporary(const Open& output);
+  /// Replaces the output's target with its bytes and then `tail`.
+  void replaceTarget(const Open& output, std::string_view tail);
+  /// Writes the output whole, its bytes and then `tail`, under a fresh
+  /// temporary name beside its target and returns that name; error 67 when
+  /// it cannot.
+  std::filesystem::path writeTemporary(const Open& output, std::string_view tail);
   /// Counts a step of a paired replacement for the stopping hook.
   void saveStepDone();
 

@@ -167,6 +167,20 @@ TEST_F(FilesTest, WrittenBytesReadBackExactly) {
   EXPECT_FALSE(files().isOpen());
 }
 
+TEST_F(FilesTest, ClosingWithLastBytesAppendsThemFirst) {
+  files().openOutput("SAVE.DAT");
+  files().write("A");
+  files().closeWith("B\r\n");
+  EXPECT_FALSE(files().isOpen());
+  EXPECT_EQ(contents("prog/SAVE.DAT"), "AB\r\n");
+
+  EXPECT_EQ(errorOf([&] { files().closeWith("C"); }), error::kInvalidArgument);
+  files().openInput("SAVE.DAT");
+  EXPECT_EQ(errorOf([&] { files().closeWith("C"); }), error::kInvalidArgument);
+  files().close();
+  EXPECT_EQ(contents("prog/SAVE.DAT"), "AB\r\n");
+}
+
 TEST_F(FilesTest, ReadsLines) {
   struct Case {
     std::string bytes;
