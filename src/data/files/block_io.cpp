@@ -73,12 +73,11 @@ CellRef Target::run(Data d, std::span<const int> subscripts, std::size_t varying
     std::array<int, 3> s{};
     for (std::size_t i = 0; i < s.size(); ++i) s[i] = i < subscripts.size() ? subscripts[i] : 0;
     const std::span<const int> moved(s.data(), subscripts.size());
+    s[varying] += step;
+    first.stride = distance(first, cell(d, moved));
     s[varying] = subscripts[varying] + (count - 1) * step;
-    // Every item of a run lies in one array, evenly spaced: the spacing is
-    // what lies between its ends, shared out.
-    const std::ptrdiff_t span = distance(first, cell(d, moved));
-    if (span % (count - 1) != 0) raise(error::kInvalidArgument);
-    first.stride = span / (count - 1);
+    // Every item of a run lies in one array, evenly spaced.
+    if (distance(first, cell(d, moved)) != (count - 1) * first.stride) raise(error::kInvalidArgument);
   }
   return first;
 }
