@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,32 @@ TEST(CampTravelEndToEnd, AFloorWithoutItsFileEndsTheRun) {
   EXPECT_TRUE(textAt(ended, 19, 11, "移動先のマップデータファイルがありません"));
   EXPECT_EQ(ended.end, "exit");
   EXPECT_EQ(teleported.userFile(), untouched.userFile());
+}
+
+/// Yes saves the party where it stood before the teleport: the next run
+/// resumes there.
+TEST(CampTravelEndToEnd, AFloorWithoutItsFileSavesThePartyWhereItStood) {
+  test::PlayedScenario scenario(kScenario);
+  ASSERT_EQ(scenario.write(std::string("--floors 3 ") + kCoordinates), "");
+  std::filesystem::remove(scenario.dir() / "1-3F2.DAT");
+  EXPECT_EQ(scenario.play(kaiCasts(std::string("click 459 340\n") + kStay + "key Y\n")).end, "exit");
+  const Report resumed = scenario.play("key 8\nkey x\nkey 0\nkey 0\n");
+  EXPECT_TRUE(textAt(resumed, 61, 0, " 1階 北 1 東 1 北向"));
+}
+
+/// With messages that do not wait for a key, the air stands for a second.
+TEST(CampTravelEndToEnd, TheAirStandsForASecondWhenMessagesDoNotWait) {
+  test::PlayedScenario scenario(kScenario);
+  ASSERT_EQ(scenario.write(options("--set ParameterBlock,22=0 ")), "");
+  const std::filesystem::path log = scenario.dir() / "pauses.txt";
+  scenario.play(std::string(kToTheCamp) + "key 1\nkey 3\nkey 1\nkey 1\n" + kTwoFloorsUp + kStay,
+                "--pauses '" + log.string() + "'");
+  std::ifstream in(log, std::ios::binary);
+  std::stringstream pauses;
+  pauses << in.rdbuf();
+  const std::string air = pauses.str().substr(0, pauses.str().find("空中に飛び出してしまった !"));
+  ASSERT_NE(air.size(), pauses.str().size());
+  EXPECT_EQ(air.rfind("--- pause "), air.rfind("--- pause 1000\n")) << pauses.str();
 }
 
 }  // namespace
