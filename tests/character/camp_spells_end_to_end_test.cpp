@@ -1,9 +1,10 @@
-// Spells cast from the camp's character screen as a player meets their
-// effects: raising the dead, restoring lost levels, flying and the map, the
-// cost question's buttons, and an item refused until it is worn. ベル knows
-// the holy spell 1 "いのり" and カイ the magic spell 41 "まほう", each with one
-// cast; every member at 5 of 10 HP, messages waiting for a key. Each run on
-// a freshly written scenario, read at the wait its keys end on.
+// Spells cast from the character screen, in the camp and from the pub, as
+// a player meets their effects: raising the dead, restoring lost levels,
+// flying and the map, the town's refusals, the cost question's buttons, and
+// an item refused until it is worn. ベル knows the holy spell 1 "いのり" and
+// カイ the magic spell 41 "まほう", each with one cast; every member at 5 of
+// 10 HP, messages waiting for a key. Each run on a freshly written scenario,
+// read at the wait its keys end on.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,9 @@ constexpr const char* kHopelessRaising =
 /// spell list and its first entry.
 constexpr const char* kBellCasts = "key 7\nkey 0\nkey 1\nkey 2\nkey 1\nkey 1\n";
 constexpr const char* kKaiCasts = "key 7\nkey 0\nkey 1\nkey 3\nkey 1\nkey 1\n";
+/// The same from the pub's look at a member, in the town.
+constexpr const char* kBellCastsInTheTown = "key 1\nkey 3\nkey 2\nkey 1\nkey 1\n";
+constexpr const char* kAllenUsesInTheTown = "key 1\nkey 3\nkey 1\nkey 5\nkey 1\n";
 constexpr const char* kOnAllen = "key 1\n";
 constexpr const char* kAKey = "key x\n";
 /// Back to the member choice, out of the screen, out of the camp.
@@ -113,6 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
              keys(kKaiCasts, std::string(kAKey) + kAKey + kBackToTheWalk), {}, {kMapFacing}},
         Case{"the map kept on the walk", "--set SpellTable,41,2=17 --set SpellTable,41,3=3 --set SpellTable,41,4=3",
              keys(kKaiCasts, std::string(kAKey) + kBackToTheWalk), {kMapFacing, {54, 19, "北に 1"}}},
+        Case{"a raising in the town", std::string(kRaising) + kSureRaising,
+             keys(kBellCastsInTheTown, std::string(kOnAllen) + kAKey), {{24, 16, "アレン は回復した"}}},
+        Case{"no light in the town", "--set SpellTable,1,2=16 --set SpellTable,1,3=3", kBellCastsInTheTown,
+             {{19, 22, "どの呪文を唱えますか ?"}}, {{24, 14, "ベル は"}}},
+        Case{"no teleport from a belonging in the town",
+             "--set SpellTable,41,2=14 --set ItemTable,5,0=5006 --set ItemTable,5,11=41 --set ItemNames,5,0=ロングソード "
+             "--set CharacterTable,0,14=10005",
+             kAllenUsesInTheTown, {{21, 11, "どのアイテムを使いますか ?"}}, {{24, 14, "アレン は"}}},
         Case{"the cost question's buttons", "--set SpellTable,1,0=31001", kBellCasts,
              {{27, 8, "レベルが下がってもよろしいですか ?"}}, {},
              {"190 200 2x2 13 ＹＥＳ", "360 200 2x2 13 ＮＯ"}}),
