@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
              {{24, 12, "移動に失敗した"}}},
         Case{"and the sheet after it", options("--set FloorEntryRules,0,0=1 "),
              kaiCasts(std::string(kNoFloorUp) + "key 1\nkey 0\n" + kAKey), {kKaisSheet, kCommandMenu}},
+        Case{"a sealed square", options("--event 1,1,1,1,5,0 "), kaiCasts(""), {kKaisSheet, kCommandMenu}},
         Case{"a floor up from floor 2", options(kCoordinates),
              std::string(kToTheCampOnFloor2) + kKaiCasts + kOneFloorUp + "key 1\nkey 0\n" + "key 0\n",
              {{61, 0, " 1階 北 3 東 1 北向"}}},
