@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/sjis.hpp"
 #include "battle/dragon_fight.hpp"
 #include "support/screen_case.hpp"
 
