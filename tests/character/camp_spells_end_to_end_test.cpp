@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"and the party without him", std::string(kRaising) + kHopelessRaising,
              keys(kBellCasts, std::string(kOnAllen) + kAKey + kAKey + "key 0\n"), {{2, 0, "ベル"}, {2, 3, "カイ"}},
              {{2, 6, "アレン"}}},
+        Case{"and the caster's sheet after it", std::string(kRaising) + kHopelessRaising,
+             keys(kBellCasts, std::string(kOnAllen) + kAKey + kAKey), {{31, 0, "Name   ベル"}, kCommandMenu}},
         Case{"no level to restore", "--set SpellTable,1,2=18", keys(kBellCasts, std::string(kOnAllen) + kAKey),
              {{24, 16, "アレン のレベル回復はできなかった"}}},
         Case{"flying", "--set SpellTable,41,2=16 --set SpellTable,41,3=1 --set SpellTable,41,4=0 --set SpellTable,41,5=0",

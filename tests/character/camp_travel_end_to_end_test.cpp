@@ -126,6 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
              {{24, 12, "移動に失敗した"}}},
         Case{"and the sheet after it", options("--set FloorEntryRules,0,0=1 "),
              kaiCasts(std::string(kNoFloorUp) + "key 1\nkey 0\n" + kAKey), {kKaisSheet, kCommandMenu}},
+        Case{"a caster lost by the price, above the town", options("--set SpellTable,41,0=11001 "),
+             std::string(kToTheCamp) + "key 1\nkey 3\nkey 1\nkey 1\nkey y\nkey x\n" + kTwoFloorsUp + kStay,
+             {kKaisSheet, {73, 0, "消失"}}},
+        Case{"and every member fallen once the screen is left", options("--set SpellTable,41,0=11001 "),
+             std::string(kToTheCamp) + "key 1\nkey 3\nkey 1\nkey 1\nkey y\nkey x\n" + kTwoFloorsUp + kStay +
+                 "key 0\nkey 0\n",
+             {kAllFallen}},
         Case{"a sealed square", options("--event 1,1,1,1,5,0 "), kaiCasts(""), {kKaisSheet, kCommandMenu}},
         Case{"a floor up from floor 2", options(kCoordinates),
              std::string(kToTheCampOnFloor2) + kKaiCasts + kOneFloorUp + "key 1\nkey 0\n" + "key 0\n",
