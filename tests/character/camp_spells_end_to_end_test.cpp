@@ -119,24 +119,41 @@ Report firstPause(const std::string& log, int ms) {
   return test::reportOf(log.substr(from, log.find("--- pause ", from) - from));
 }
 
-/// An item whose spell works only while worn, carried: the refusal stands
-/// through its pause, then the question comes back.
-TEST(CampSpellsEndToEnd, AnItemNotWornIsRefusedForItsPause) {
+/// An item whose spell or power works only while worn, carried: the
+/// refusal stands through its pause, then the question comes back.
+struct Unworn {
+  const char* what;
+  const char* item;     ///< the item's spell or power
+  const char* command;  ///< the command's key
+  int pauseMs;
+};
+
+class CampItemsEndToEnd : public testing::TestWithParam<Unworn> {};
+
+TEST_P(CampItemsEndToEnd, AnItemNotWornIsRefusedForItsPause) {
+  const Unworn& c = GetParam();
   test::PlayedScenario scenario(kScenario);
-  ASSERT_EQ(scenario.write("--set ItemTable,5,0=5000 --set ItemTable,5,11=1 --set ItemTable,5,26=0 "
-                           "--set ItemNames,5,0=ロングソード --set CharacterTable,0,14=10005"),
+  ASSERT_EQ(scenario.write(std::string("--set ItemTable,5,0=5000 --set ItemTable,5,26=0 --set ItemNames,5,0=ロングソード "
+                                       "--set CharacterTable,0,14=10005 ") +
+                           c.item),
             "");
   const std::filesystem::path log = scenario.dir() / "pauses.txt";
-  const Report after = scenario.play("key 7\nkey 0\nkey 1\nkey 1\nkey 5\nkey 1\n", "--pauses '" + log.string() + "'");
+  const Report after =
+      scenario.play(std::string("key 7\nkey 0\nkey 1\nkey 1\n") + c.command + "key 1\n", "--pauses '" + log.string() + "'");
   std::ifstream in(log, std::ios::binary);
   std::stringstream pauses;
   pauses << in.rdbuf();
-  const Report during = firstPause(pauses.str(), 600);
+  const Report during = firstPause(pauses.str(), c.pauseMs);
   ASSERT_FALSE(during.rows.empty()) << pauses.str();
   EXPECT_TRUE(textAt(during, 10, 11, "このアイテムは装備していないと使えません"));
   EXPECT_TRUE(textAt(after, 21, 11, "どのアイテムを使いますか ?"));
   EXPECT_FALSE(textAt(after, 24, 14, "アレン は"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, CampItemsEndToEnd,
+                         testing::Values(Unworn{"its spell", "--set ItemTable,5,11=1", "key 5\n", 600},
+                                         Unworn{"its power", "--set ItemTable,5,12=1", "key 6\n", 500}),
+                         test::NamedByWhat{});
 
 }  // namespace
 }  // namespace tarno
