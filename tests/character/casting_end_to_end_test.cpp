@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +21,9 @@
 namespace tarno {
 namespace {
 
+using test::hasGraphicText;
 using test::Report;
+using test::standsAt;
 using test::textAt;
 
 /// ベル knows holy spell 1 "いのり" of level 1 with one cast, every member
@@ -130,6 +134,28 @@ INSTANTIATE_TEST_SUITE_P(
              {{31, 0, "Name   ベル"}, {27, 2, "   10 /"}, {1, 21, "1  呪文を唱える"}}}),
     test::NamedByWhat{});
 
+/// The scenario of these checks, written afresh with `options` for each run.
+struct Played {
+  test::PlayedScenario scenario{"--adventurers 3 --floors 2 --set SystemSettings,1=0 "};
+
+  /// Writes the scenario with `options`, then plays `keys`; with `draws`
+  /// every draw of the run is that number.
+  Report play(const std::string& options, const std::string& keys, std::string extra = "") {
+    EXPECT_EQ(scenario.write(std::string(kPrayer) + options), "");
+    return scenario.play(keys, extra);
+  }
+  Report playWithDraws(const std::string& options, const std::string& keys, float draw) {
+    std::ofstream out(scenario.dir() / "draws.txt");
+    for (int n = 0; n < 2000; ++n) out << draw << "\n";
+    out.close();
+    return play(options, keys, "--random '" + (scenario.dir() / "draws.txt").string() + "'");
+  }
+  std::string file(const std::string& name) {
+    std::ifstream in(scenario.dir() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+};
+
 /// ベル carries a belonging whose power makes its user lost.
 constexpr const char* kVanishing =
     "--set ItemTable,5,0=5006 --set ItemTable,5,12=38 --set ItemNames,5,0=おまもり --set CharacterTable,1,14=10005";
@@ -141,10 +167,9 @@ bool inAnyRow(const Report& r, const std::string& utf8) {
 }
 
 TEST(CastingEndToEnd, AUserTheMiracleTakesAwayKeepsOnlyBack) {
-  test::PlayedScenario scenario("--adventurers 3 --floors 2 --set SystemSettings,1=0 ");
-  ASSERT_EQ(scenario.write(std::string(kPrayer) + kVanishing), "");
-  const std::filesystem::path png = scenario.dir() / "screen.png";
-  const Report r = scenario.play(std::string(kBellsSheet) + "key 6\nkey 1\n", "--png '" + png.string() + "'");
+  Played p;
+  const std::filesystem::path png = p.scenario.dir() / "screen.png";
+  const Report r = p.play(kVanishing, std::string(kBellsSheet) + "key 6\nkey 1\n", "--png '" + png.string() + "'");
   EXPECT_TRUE(textAt(r, 73, 0, "消失"));
   EXPECT_TRUE(textAt(r, 1, 21, "1  呪文を唱える"));
   const std::optional<platform::Image> shot = test::readPng(png);
@@ -157,11 +182,43 @@ TEST(CastingEndToEnd, AUserTheMiracleTakesAwayKeepsOnlyBack) {
   }
   EXPECT_NE(shot->at(620, 421), blank);
 
-  ASSERT_EQ(scenario.write(std::string(kPrayer) + kVanishing), "");
-  const Report back = scenario.play(std::string(kBellsSheet) + "key 6\nkey 1\nkey 0\n");
+  const Report back = p.play(kVanishing, std::string(kBellsSheet) + "key 6\nkey 1\nkey 0\n");
   EXPECT_TRUE(inAnyRow(back, "アレン"));
   EXPECT_TRUE(inAnyRow(back, "カイ"));
   EXPECT_FALSE(inAnyRow(back, "ベル"));
+}
+
+TEST(CastingEndToEnd, TheQuestionsLabels) {
+  Played p;
+  const Report r = p.play("--set SpellTable,1,0=31001", std::string(kBellCasts) + "key 1\n");
+  EXPECT_TRUE(hasGraphicText(r, "190 200 2x2 13 ＹＥＳ"));
+  EXPECT_TRUE(hasGraphicText(r, "360 200 2x2 13 ＮＯ"));
+}
+
+TEST(CastingEndToEnd, TheWornTestsMessageStaysForItsPause) {
+  Played p;
+  const std::string pauses = "--pauses '" + (p.scenario.dir() / "pauses.txt").string() + "'";
+  const Report r =
+      p.play(std::string(kLongSword) + "--set CharacterTable,0,14=10005", std::string(kAllenUses) + "key 5\nkey 1\n", pauses);
+  const std::string log = p.file("pauses.txt");
+  const std::size_t pause = log.find("--- pause 600");
+  ASSERT_NE(pause, std::string::npos);
+  EXPECT_NE(log.find("このアイテムは装備していないと使えません", pause), std::string::npos);
+  EXPECT_TRUE(textAt(r, 21, 11, "どのアイテムを使いますか ?"));
+}
+
+TEST(CastingEndToEnd, APowersBreakRoll) {
+  const std::string power = std::string(kLongSword) +
+                            "--set ItemTable,5,12=5001 --set ItemTable,5,13=700 --set CharacterTable,0,14=11005 ";
+  const std::string use = std::string(kAllenUses) + "key 6\nkey 1\n";
+  Played p;
+  EXPECT_TRUE(textAt(p.playWithDraws(power, use, 0.49f), 7, 7, "グレートソード"));
+  EXPECT_TRUE(standsAt(p.playWithDraws(power, use, 0.5f), 7, 7, "ロングソード"));  // after its equipped mark
+
+  // Nothing follows: the slot is left empty, and the grid passes over it.
+  const std::string hole = power + "--set ItemTable,5,13=0 --set CharacterTable,0,15=10006 --set CharacterTable,0,16=10007";
+  const Report dropped = p.playWithDraws(hole, use + "key 7\nkey 1\n", 0.49f);
+  EXPECT_TRUE(textAt(dropped, 25, 7, "グレートソード"));
 }
 
 }  // namespace
