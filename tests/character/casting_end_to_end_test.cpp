@@ -123,6 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a belonging's spell",
              std::string(kLongSword) + "--set SpellTable,1,3=3 --set ItemTable,5,0=5006 --set CharacterTable,0,14=10005",
              std::string(kAllenUses) + "key 5\nkey 1\n", {{24, 14, "アレン は いのり を唱えた"}}},
+        Case{"a belonging's return to town, unbroken",
+             std::string(kLongSword) +
+                 "--set ParameterBlock,22=0 --set SpellTable,1,2=14 --set ItemTable,5,0=5006 --set ItemTable,5,11=1 "
+                 "--set CharacterTable,0,14=10005",
+             std::string(kAllenUses) + "key 5\nkey 1\n", {{31, 2, "どこへ行きますか ?"}}},
         Case{"a belonging's return to town",
              std::string(kLongSword) +
                  "--set ParameterBlock,22=0 --set SpellTable,1,2=14 --set ItemTable,5,0=5006 --set ItemTable,5,11=10001 "
