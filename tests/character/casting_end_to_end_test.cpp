@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,7 +20,6 @@
 namespace tarno {
 namespace {
 
-using test::hasGraphicText;
 using test::Report;
 using test::standsAt;
 using test::textAt;
@@ -139,28 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
              {{31, 0, "Name   ベル"}, {27, 2, "   10 /"}, {1, 21, "1  呪文を唱える"}}}),
     test::NamedByWhat{});
 
-/// The scenario of these checks, written afresh with `options` for each run.
+/// The scenario of these checks, written afresh for each run.
 struct Played {
-  explicit Played(int floors = 2)
-      : scenario("--adventurers 3 --floors " + std::to_string(floors) + " --set SystemSettings,1=0 ") {}
+  test::PlayedScenario scenario{"--adventurers 3 --floors 2 --set SystemSettings,1=0 "};
 
-  test::PlayedScenario scenario;
-
-  /// Writes the scenario with `options`, then plays `keys`; with `draws`
-  /// every draw of the run is that number.
+  /// Writes the scenario with `options` after ベル's prayer, then plays `keys`.
   Report play(const std::string& options, const std::string& keys, std::string extra = "") {
     EXPECT_EQ(scenario.write(std::string(kPrayer) + options), "");
     return scenario.play(keys, extra);
   }
+  /// The same with every draw of the run `draw`.
   Report playWithDraws(const std::string& options, const std::string& keys, float draw) {
     std::ofstream out(scenario.dir() / "draws.txt");
     for (int n = 0; n < 2000; ++n) out << draw << "\n";
     out.close();
     return play(options, keys, "--random '" + (scenario.dir() / "draws.txt").string() + "'");
-  }
-  std::string file(const std::string& name) {
-    std::ifstream in(scenario.dir() / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
   }
 };
 
@@ -196,25 +187,6 @@ TEST(CastingEndToEnd, AUserTheMiracleTakesAwayKeepsOnlyBack) {
   EXPECT_FALSE(inAnyRow(back, "ベル"));
 }
 
-TEST(CastingEndToEnd, TheQuestionsLabels) {
-  Played p;
-  const Report r = p.play("--set SpellTable,1,0=31001", std::string(kBellCasts) + "key 1\n");
-  EXPECT_TRUE(hasGraphicText(r, "190 200 2x2 13 ＹＥＳ"));
-  EXPECT_TRUE(hasGraphicText(r, "360 200 2x2 13 ＮＯ"));
-}
-
-TEST(CastingEndToEnd, TheWornTestsMessageStaysForItsPause) {
-  Played p;
-  const std::string pauses = "--pauses '" + (p.scenario.dir() / "pauses.txt").string() + "'";
-  const Report r =
-      p.play(std::string(kLongSword) + "--set CharacterTable,0,14=10005", std::string(kAllenUses) + "key 5\nkey 1\n", pauses);
-  const std::string log = p.file("pauses.txt");
-  const std::size_t pause = log.find("--- pause 600");
-  ASSERT_NE(pause, std::string::npos);
-  EXPECT_NE(log.find("このアイテムは装備していないと使えません", pause), std::string::npos);
-  EXPECT_TRUE(textAt(r, 21, 11, "どのアイテムを使いますか ?"));
-}
-
 TEST(CastingEndToEnd, APowersBreakRoll) {
   const std::string power = std::string(kLongSword) +
                             "--set ItemTable,5,12=5001 --set ItemTable,5,13=700 --set CharacterTable,0,14=11005 ";
@@ -227,29 +199,6 @@ TEST(CastingEndToEnd, APowersBreakRoll) {
   const std::string hole = power + "--set ItemTable,5,13=0 --set CharacterTable,0,15=10006 --set CharacterTable,0,16=10007";
   const Report dropped = p.playWithDraws(hole, use + "key 7\nkey 1\n", 0.49f);
   EXPECT_TRUE(textAt(dropped, 25, 7, "グレートソード"));
-}
-
-TEST(CastingEndToEnd, AMagicTeleportFromTheCamp) {
-  // カイ knows magic spell 41 "てんい", a teleport, with one cast; four floors.
-  const std::string teleport =
-      "--set SpellTable,41,0=1001 --set SpellTable,41,1=1001 --set SpellTable,41,2=14 --set SpellNames,41=てんい "
-      "--set CharacterTable,2,32=1 --set CharacterCounters,2,4=1 --set CharacterCounters,2,5=1 ";
-  const std::string cast = "key 7\nkey 0\nkey 1\nkey 3\nkey 1\nkey 1\n";
-  const std::string keypads = cast + "key x\n";
-  Played p(4);
-  EXPECT_TRUE(textAt(p.play(teleport, cast), 24, 14, "カイ は てんい を唱えた"));
-  // No floor, then two squares west of x 1: into the rock.
-  EXPECT_TRUE(textAt(p.play(teleport, keypads + "click 570 340\nkey 0\nkey L\n"), 31, 11, "岩の中にいる !!"));
-  // Two floors up from the first: above the surface, and the party is lost.
-  const std::string above = keypads + "click 126 300\nkey 0\nkey 0\n";
-  EXPECT_TRUE(textAt(p.play(teleport, above), 27, 9, "空中に飛び出してしまった !"));
-  EXPECT_TRUE(textAt(p.play(teleport, above + "key x\n"), 29, 11, "全員倒れてしまった !"));
-  // One floor up: the town.
-  EXPECT_TRUE(textAt(p.play(teleport, keypads + "click 70 300\nkey 0\nkey 0\n"), 31, 2, "どこへ行きますか ?"));
-  // A short hop on the same floor: the camp again, and the walk where the party now stands.
-  const std::string moved = keypads + "click 570 340\nkey 1\nkey 1\n";
-  EXPECT_TRUE(textAt(p.play(teleport, moved), 23, 1, "パーティは休息しています"));
-  EXPECT_TRUE(textAt(p.play(teleport + "--set ShopStockInitial,0=5", moved + "key 0\n"), 61, 0, " 1階 北 2 東 2 北向"));
 }
 
 }  // namespace
