@@ -22,6 +22,11 @@ Report PlayedScenario::play(const std::string& keys, const std::string& extra) c
   return reportOf(run.out);
 }
 
+std::string PlayedScenario::drawsOption(const std::string& draws) const {
+  std::ofstream(dir() / "draws.txt") << draws;
+  return "--random '" + (dir() / "draws.txt").string() + "'";
+}
+
 std::string PlayedScenario::userFile() const {
   std::ifstream in(dir() / "1-C2.DAT", std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};

@@ -28,6 +28,10 @@ class PlayedScenario {
   /// more options of the headless tool.
   Report play(const std::string& keys, const std::string& extra = "") const;
 
+  /// Writes `draws` (numbers, by lines or blanks) beside the scenario; the
+  /// option of the headless tool that takes its draws from them in turn.
+  std::string drawsOption(const std::string& draws) const;
+
   /// The bytes of slot 1's user file.
   std::string userFile() const;
 
