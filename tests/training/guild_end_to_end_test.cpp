@@ -43,11 +43,7 @@ class GuildEndToEnd : public testing::Test {
   }
   /// Plays `keys` after entering the guild, with the draws given (none: the seeded source).
   Report play(const std::string& keys, const std::string& draws = "", const std::string& extra = "") {
-    std::string options = extra;
-    if (!draws.empty()) {
-      std::ofstream(scenario.dir() / "draws.txt") << draws << "\n";
-      options += " --random '" + (scenario.dir() / "draws.txt").string() + "'";
-    }
+    const std::string options = draws.empty() ? extra : extra + " " + scenario.drawsOption(draws + "\n");
     return scenario.play("key 6\n" + keys, options);
   }
 
