@@ -130,8 +130,7 @@ TEST_F(RosterEndToEnd, ChangingTheRegistrationOrder) {
 TEST_F(RosterEndToEnd, ChangingClass) {
   write("--set CharacterCounters,0,0=12345 --set SystemSettings,68=50 --set SystemSettings,63=3 "
         "--set CharacterTable,0,6=-32000");
-  std::ofstream(scenario.dir() / "draws.txt") << "0.5\n";
-  const std::string draws = option("--random", "draws.txt");
+  const std::string draws = scenario.drawsOption("0.5\n");
   const std::string change = std::string(kAllensMenu) + "key 4\n";
   const Report list = play(change, draws);
   EXPECT_TRUE(textAt(list, 9, 9, " 1   戦士"));
