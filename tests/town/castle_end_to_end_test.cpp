@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -30,9 +30,9 @@ class CastleEndToEnd : public test::TownEndToEnd {
   Report castle(const std::string& keys = "", const std::vector<float>& draws = {}) {
     std::string extra = pausesOption();
     if (!draws.empty()) {
-      std::ofstream out(scenario.dir() / "draws.txt");
-      for (const float d : draws) out << d << "\n";
-      extra += " --random '" + (scenario.dir() / "draws.txt").string() + "'";
+      std::ostringstream lines;
+      for (const float d : draws) lines << d << "\n";
+      extra += " " + scenario.drawsOption(lines.str());
     }
     return playFromTown("key 5\n" + keys, extra);
   }
