@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/headless_fixture.hpp"
 #include "support/tool_report.hpp"
@@ -31,6 +32,16 @@ class PlayedScenario {
   /// Writes `draws` (numbers, by lines or blanks) beside the scenario; the
   /// option of the headless tool that takes its draws from them in turn.
   std::string drawsOption(const std::string& draws) const;
+
+  /// The headless tool's option that keeps the screens at the run's pauses;
+  /// the screens the last run so kept.
+  std::string pausesOption() const;
+  std::string pauses() const;
+
+  /// The headless tool's option that logs the media commands; the commands
+  /// the last run so logged.
+  std::string mediaLogOption() const;
+  std::vector<std::string> media() const;
 
   /// The bytes of slot 1's user file.
   std::string userFile() const;
