@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -108,12 +107,11 @@ TEST_F(BattleEndToEnd, FollowersFillTheGroupListOfTheFirstRound) {
 }
 
 TEST_F(BattleEndToEnd, TheEncounterAndFightMusic) {
-  const std::filesystem::path log = scenario.dir() / "media.log";
   files = {"1-CITY.MID", "1-ENCOUN.MID"};
   // Messages pass by themselves; the party fights, then guards through two rounds.
   meet(std::string(kOffer) + kSturdyParty + " --set ParameterBlock,22=0",
-       std::string("key 1\nwait 2000\n") + kAllGuard + kAllGuard, "--media-log '" + log.string() + "'");
-  std::vector<std::string> commands = test::mediaCommands(log);
+       std::string("key 1\nwait 2000\n") + kAllGuard + kAllGuard, scenario.mediaLogOption());
+  std::vector<std::string> commands = scenario.media();
   std::erase_if(commands, [](const std::string& c) { return c.find("WAVE") != std::string::npos; });
   const std::vector<std::string> expected = {
       "CLOSE MIDI1", "OPEN SEQUENCER!1-ENCOUN.MID ALIAS MIDI1", "PLAY MIDI1",
@@ -126,13 +124,12 @@ TEST_F(BattleEndToEnd, TheEncounterAndFightMusic) {
 }
 
 TEST_F(BattleEndToEnd, NoEncounterFileAndMusicOff) {
-  const std::filesystem::path log = scenario.dir() / "media.log";
   files = {"1-CITY.MID"};
-  meet(kNoOffer, "", "--media-log '" + log.string() + "'");
-  std::vector<std::string> commands = test::mediaCommands(log);
+  meet(kNoOffer, "", scenario.mediaLogOption());
+  std::vector<std::string> commands = scenario.media();
   EXPECT_EQ(std::count_if(commands.begin(), commands.end(), [](const std::string& c) { return c.find("ENCOUN") != std::string::npos; }), 0);
-  meet(std::string(kNoOffer) + " --set ParameterBlock,39=1", "", "--media-log '" + log.string() + "'");
-  commands = test::mediaCommands(log);
+  meet(std::string(kNoOffer) + " --set ParameterBlock,39=1", "", scenario.mediaLogOption());
+  commands = scenario.media();
   std::erase_if(commands, [](const std::string& c) { return c.find("WAVE") != std::string::npos; });
   EXPECT_TRUE(std::all_of(commands.begin(), commands.end(), [](const std::string& c) { return c == "CLOSE MIDI1"; }))
       << testing::PrintToString(commands);
