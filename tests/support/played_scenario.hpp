@@ -15,6 +15,9 @@ namespace tarno::test {
 
 /// Start, slot 1, past the floor list: the town of the scenario in slot 1.
 inline constexpr const char* kToTheTown = "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
+/// From the town: the dungeon's entry, out of the camp, not up floor 1's
+/// stairs, and one step north (where the suites put their monsters).
+inline constexpr const char* kOneStepIntoTheDungeon = "key 7\nkey 0\nkey 0\nkey n\nkey 8\n";
 
 class PlayedScenario {
  public:
