@@ -30,9 +30,8 @@ constexpr const char* kBattleScenario =
 constexpr const char* kNoOffer = "--set MonsterTable,0,14=10000";
 /// The monster always asks.
 constexpr const char* kOffer = "--set MonsterTable,0,31=50 --set SystemSettings,85=490";
-/// Into the dungeon, past the up-stairs question, one step north; then the
-/// first wait of the battle.
-constexpr const char* kOntoTheMonsters = "key 7\nkey 0\nkey 0\nkey n\nkey 8\nwait 3000\n";
+/// One step into the dungeon, onto the monsters; then the first wait of the battle.
+const std::string kOntoTheMonsters = std::string(test::kOneStepIntoTheDungeon) + "wait 3000\n";
 /// A round in which all three members guard, confirmed.
 constexpr const char* kAllGuard = "key 5\nkey 5\nkey 5\nkey 1\nwait 3000\n";
 /// Enough hit points for every member to outlast a few rounds.
@@ -46,7 +45,7 @@ class BattleEndToEnd : public testing::Test {
   Report meet(const std::string& options, const std::string& keys = "", const std::string& extra = "") {
     EXPECT_EQ(scenario.write(options), "");
     for (const std::string& file : files) std::ofstream(scenario.dir() / file) << "music";
-    return scenario.play(std::string(kOntoTheMonsters) + keys, extra);
+    return scenario.play(kOntoTheMonsters + keys, extra);
   }
   std::vector<std::string> files;  ///< music files put beside the scenario
   test::PlayedScenario scenario{kBattleScenario};
