@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/sjis.hpp"
 #include "support/case_names.hpp"
-#include "support/played_scenario.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
-
-using test::Report;
-using test::textAt;
 
 constexpr const char* kScenario =
     "--floors 2 --adventurers 3 --party 3 "
@@ -39,37 +35,20 @@ constexpr const char* kOnFloor1 = "--event 1,1,2,0,10,0 ";
 /// The dragon where floor 1's down stairs land on floor 2, floor 2 refusing teleports.
 constexpr const char* kOnFloor2 = "--event 2,1,2,0,10,0 --set FloorEntryRules,1,0=1 ";
 
-constexpr const char* kIntoTheDungeon = "key 7\nkey 0\nkey 0\nkey n\nkey 8\n";
 /// From floor 1's entry down the stairs at (3, 3), where the battle starts.
 constexpr const char* kDownToFloor2 = "key 6\nkey 8\nkey 8\nkey 4\nkey 8\nkey y\n";
 constexpr const char* kBellCasts = "key 5\nkey 2\nkey 1\nkey 5\nkey 1\n";
 constexpr const char* kKaiCasts = "key 5\nkey 5\nkey 2\nkey 1\nkey 1\n";
 constexpr const char* kAKey = "key x\n";
 
-struct Line {
-  int column, row;
-  std::string text;
+using Case = test::ScreenCase;
+
+class TravelEndToEnd : public test::ScreenEndToEnd<> {
+ protected:
+  TravelEndToEnd() : ScreenEndToEnd(kScenario, test::kOneStepIntoTheDungeon) {}
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  std::string keys;  ///< after the step into the dungeon
-  std::vector<Line> lines;
-};
-
-class TravelEndToEnd : public testing::TestWithParam<Case> {};
-
-TEST_P(TravelEndToEnd, TheScreenReadsAsItShould) {
-  const Case& c = GetParam();
-  test::PlayedScenario scenario(kScenario);
-  ASSERT_EQ(scenario.write(c.options), "");
-  const Report r = scenario.play(std::string(kIntoTheDungeon) + c.keys);
-  std::string screen;
-  for (const std::string& row : r.rows) screen += sjis::toUtf8(row) + "\n";
-  for (const Line& line : c.lines)
-    EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what << "\n" << screen;
-}
+TEST_P(TravelEndToEnd, TheScreenReadsAsItShould) { expectScreen(played()); }
 
 const std::string kBellsCastLine = "ベル は きかん を唱えた";
 const std::string kKaisCastLine = "カイ は てんい を唱えた";

@@ -32,12 +32,20 @@ testing::AssertionResult standsAt(const Report& report, int column, int row, con
                                      << utf8 << "\" at column " << column;
 }
 
+testing::AssertionResult standsAt(const Report& report, const PlacedText& placed) {
+  return standsAt(report, placed.column, placed.row, placed.text);
+}
+
 testing::AssertionResult textAt(const Report& report, int column, int row, const std::string& utf8) {
   testing::AssertionResult stands = standsAt(report, column, row, utf8);
   const std::string line = report.rows.at(row) + std::string(80, ' ');
   if (!stands || column == 0 || line[column - 1] == ' ') return stands;
   return testing::AssertionFailure() << "row " << row << ": \"" << sjis::toUtf8(report.rows.at(row)) << "\" has \""
                                      << utf8 << "\" at column " << column << " but not after a blank";
+}
+
+testing::AssertionResult textAt(const Report& report, const PlacedText& placed) {
+  return textAt(report, placed.column, placed.row, placed.text);
 }
 
 bool hasGraphicText(const Report& report, const std::string& line) {
