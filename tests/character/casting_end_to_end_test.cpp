@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -148,10 +147,9 @@ struct Played {
   }
   /// The same with every draw of the run `draw`.
   Report playWithDraws(const std::string& options, const std::string& keys, float draw) {
-    std::ofstream out(scenario.dir() / "draws.txt");
-    for (int n = 0; n < 2000; ++n) out << draw << "\n";
-    out.close();
-    return play(options, keys, "--random '" + (scenario.dir() / "draws.txt").string() + "'");
+    std::string draws;
+    for (int n = 0; n < 2000; ++n) draws += std::to_string(draw) + "\n";
+    return play(options, keys, scenario.drawsOption(draws));
   }
 };
 
