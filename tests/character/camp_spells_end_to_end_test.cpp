@@ -11,16 +11,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "core/sjis.hpp"
 #include "support/case_names.hpp"
 #include "support/played_scenario.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
 
-using test::hasGraphicText;
 using test::Report;
 using test::textAt;
 
@@ -57,41 +55,21 @@ constexpr const char* kAKey = "key x\n";
 /// Back to the member choice, out of the screen, out of the camp.
 constexpr const char* kBackToTheWalk = "key 0\nkey 0\nkey 0\n";
 
-struct Line {
-  int column, row;
-  std::string text;
+using Case = test::ScreenCase;
+
+class CampSpellsEndToEnd : public test::ScreenEndToEnd<> {
+ protected:
+  CampSpellsEndToEnd() : ScreenEndToEnd(kScenario, "") {}
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  std::string keys;  ///< after the town
-  std::vector<Line> lines;
-  std::vector<Line> absent = {};
-  std::vector<std::string> graphics = {};
-};
-
-class CampSpellsEndToEnd : public testing::TestWithParam<Case> {};
-
-TEST_P(CampSpellsEndToEnd, TheScreenReadsAsItShould) {
-  const Case& c = GetParam();
-  test::PlayedScenario scenario(kScenario);
-  ASSERT_EQ(scenario.write(c.options), "");
-  const Report r = scenario.play(c.keys);
-  std::string screen;
-  for (const std::string& row : r.rows) screen += sjis::toUtf8(row) + "\n";
-  for (const Line& line : c.lines)
-    EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what << "\n" << screen;
-  for (const Line& line : c.absent) EXPECT_FALSE(textAt(r, line.column, line.row, line.text)) << c.what << "\n" << screen;
-  for (const std::string& graphic : c.graphics) EXPECT_TRUE(hasGraphicText(r, graphic)) << c.what << ": " << graphic;
-}
+TEST_P(CampSpellsEndToEnd, TheScreenReadsAsItShould) { expectScreen(played()); }
 
 std::string keys(const char* first, const std::string& more) { return first + more; }
 
-const Line kKaisSheet{31, 0, "Name   カイ"};
-const Line kCommandMenu{1, 21, "1  呪文を唱える"};
-const Line kRosterFirst{2, 0, "アレン"};
-const Line kMapFacing{54, 23, "北を向いています"};
+const test::PlacedText kKaisSheet{31, 0, "Name   カイ"};
+const test::PlacedText kCommandMenu{1, 21, "1  呪文を唱える"};
+const test::PlacedText kRosterFirst{2, 0, "アレン"};
+const test::PlacedText kMapFacing{54, 23, "北を向いています"};
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, CampSpellsEndToEnd,
@@ -103,8 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a failed raising", std::string(kRaising) + kHopelessRaising, keys(kBellCasts, std::string(kOnAllen) + kAKey),
              {{24, 16, "アレン は復活に失敗した !"}}},
         Case{"and the party without him", std::string(kRaising) + kHopelessRaising,
-             keys(kBellCasts, std::string(kOnAllen) + kAKey + kAKey + "key 0\n"), {{2, 0, "ベル"}, {2, 3, "カイ"}},
+             keys(kBellCasts, std::string(kOnAllen) + kAKey + kAKey + "key 0\n"), {{2, 0, "ベル"}, {2, 3, "カイ"}}, {},
              {{2, 6, "アレン"}}},
+        Case{"and the caster's sheet after it", std::string(kRaising) + kHopelessRaising,
+             keys(kBellCasts, std::string(kOnAllen) + kAKey + kAKey), {{31, 0, "Name   ベル"}, kCommandMenu}},
         Case{"no level to restore", "--set SpellTable,1,2=18", keys(kBellCasts, std::string(kOnAllen) + kAKey),
              {{24, 16, "アレン のレベル回復はできなかった"}}},
         Case{"flying", "--set SpellTable,41,2=16 --set SpellTable,41,3=1 --set SpellTable,41,4=0 --set SpellTable,41,5=0",
@@ -114,19 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"then the caster's sheet", "--set SpellTable,41,2=17 --set SpellTable,41,3=3 --set SpellTable,41,4=0",
              keys(kKaiCasts, std::string(kAKey) + kAKey), {kKaisSheet, kCommandMenu}},
         Case{"and the walk's view", "--set SpellTable,41,2=17 --set SpellTable,41,3=3 --set SpellTable,41,4=0",
-             keys(kKaiCasts, std::string(kAKey) + kAKey + kBackToTheWalk), {}, {kMapFacing}},
+             keys(kKaiCasts, std::string(kAKey) + kAKey + kBackToTheWalk), {}, {}, {kMapFacing}},
         Case{"the map kept on the walk", "--set SpellTable,41,2=17 --set SpellTable,41,3=3 --set SpellTable,41,4=3",
              keys(kKaiCasts, std::string(kAKey) + kBackToTheWalk), {kMapFacing, {54, 19, "北に 1"}}},
         Case{"a raising in the town", std::string(kRaising) + kSureRaising,
              keys(kBellCastsInTheTown, std::string(kOnAllen) + kAKey), {{24, 16, "アレン は回復した"}}},
         Case{"no light in the town", "--set SpellTable,1,2=16 --set SpellTable,1,3=3", kBellCastsInTheTown,
-             {{19, 22, "どの呪文を唱えますか ?"}}, {{24, 14, "ベル は"}}},
+             {{19, 22, "どの呪文を唱えますか ?"}}, {}, {{24, 14, "ベル は"}}},
         Case{"no teleport from a belonging in the town",
              "--set SpellTable,41,2=14 --set ItemTable,5,0=5006 --set ItemTable,5,11=41 --set ItemNames,5,0=ロングソード "
              "--set CharacterTable,0,14=10005",
-             kAllenUsesInTheTown, {{21, 11, "どのアイテムを使いますか ?"}}, {{24, 14, "アレン は"}}},
+             kAllenUsesInTheTown, {{21, 11, "どのアイテムを使いますか ?"}}, {}, {{24, 14, "アレン は"}}},
         Case{"the cost question's buttons", "--set SpellTable,1,0=31001", kBellCasts,
-             {{27, 8, "レベルが下がってもよろしいですか ?"}}, {},
+             {{27, 8, "レベルが下がってもよろしいですか ?"}},
              {"190 200 2x2 13 ＹＥＳ", "360 200 2x2 13 ＮＯ"}}),
     test::NamedByWhat{});
 
@@ -139,24 +119,41 @@ Report firstPause(const std::string& log, int ms) {
   return test::reportOf(log.substr(from, log.find("--- pause ", from) - from));
 }
 
-/// An item whose spell works only while worn, carried: the refusal stands
-/// through its pause, then the question comes back.
-TEST(CampSpellsEndToEnd, AnItemNotWornIsRefusedForItsPause) {
+/// An item whose spell or power works only while worn, carried: the
+/// refusal stands through its pause, then the question comes back.
+struct Unworn {
+  const char* what;
+  const char* item;     ///< the item's spell or power
+  const char* command;  ///< the command's key
+  int pauseMs;
+};
+
+class CampItemsEndToEnd : public testing::TestWithParam<Unworn> {};
+
+TEST_P(CampItemsEndToEnd, AnItemNotWornIsRefusedForItsPause) {
+  const Unworn& c = GetParam();
   test::PlayedScenario scenario(kScenario);
-  ASSERT_EQ(scenario.write("--set ItemTable,5,0=5000 --set ItemTable,5,11=1 --set ItemTable,5,26=0 "
-                           "--set ItemNames,5,0=ロングソード --set CharacterTable,0,14=10005"),
+  ASSERT_EQ(scenario.write(std::string("--set ItemTable,5,0=5000 --set ItemTable,5,26=0 --set ItemNames,5,0=ロングソード "
+                                       "--set CharacterTable,0,14=10005 ") +
+                           c.item),
             "");
   const std::filesystem::path log = scenario.dir() / "pauses.txt";
-  const Report after = scenario.play("key 7\nkey 0\nkey 1\nkey 1\nkey 5\nkey 1\n", "--pauses '" + log.string() + "'");
+  const Report after =
+      scenario.play(std::string("key 7\nkey 0\nkey 1\nkey 1\n") + c.command + "key 1\n", "--pauses '" + log.string() + "'");
   std::ifstream in(log, std::ios::binary);
   std::stringstream pauses;
   pauses << in.rdbuf();
-  const Report during = firstPause(pauses.str(), 600);
+  const Report during = firstPause(pauses.str(), c.pauseMs);
   ASSERT_FALSE(during.rows.empty()) << pauses.str();
   EXPECT_TRUE(textAt(during, 10, 11, "このアイテムは装備していないと使えません"));
   EXPECT_TRUE(textAt(after, 21, 11, "どのアイテムを使いますか ?"));
   EXPECT_FALSE(textAt(after, 24, 14, "アレン は"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, CampItemsEndToEnd,
+                         testing::Values(Unworn{"its spell", "--set ItemTable,5,11=1", "key 5\n", 600},
+                                         Unworn{"its power", "--set ItemTable,5,12=1", "key 6\n", 500}),
+                         test::NamedByWhat{});
 
 }  // namespace
 }  // namespace tarno

@@ -11,16 +11,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "core/sjis.hpp"
 #include "support/case_names.hpp"
 #include "support/played_scenario.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
 
-using test::hasGraphicText;
 using test::Report;
 using test::textAt;
 
@@ -34,11 +32,12 @@ constexpr const char* kCoordinates = "--set ShopStockInitial,0=5 ";
 constexpr const char* kAllensBelonging = "--set ItemTable,5,0=5006 --set CharacterTable,0,14=10005 ";
 
 constexpr const char* kToTheCamp = "key 7\nkey 0\n";
-/// From the camp down floor 1's stairs at (3, 3) to floor 2, then the camp there.
-constexpr const char* kToTheCampOnFloor2 =
-    "key 7\nkey 0\nkey 0\nkey n\nkey 8\nkey 6\nkey 8\nkey 8\nkey 4\nkey 8\nkey y\nkey 0\n";
+/// Out of the camp, down floor 1's stairs at (3, 3) to floor 2, and the camp there.
+constexpr const char* kDownToFloor2sCamp = "key 0\nkey n\nkey 8\nkey 6\nkey 8\nkey 8\nkey 4\nkey 8\nkey y\nkey 0\n";
 /// カイ's cast from the camp's character screen, and a key past its line.
 constexpr const char* kKaiCasts = "key 1\nkey 3\nkey 1\nkey 1\nkey x\n";
+/// The same for a cast that costs a level: yes to the question.
+constexpr const char* kKaiPaysALevel = "key 1\nkey 3\nkey 1\nkey 1\nkey y\nkey x\n";
 /// アレン's use of his belonging's spell, and a key past its line.
 constexpr const char* kAllenUses = "key 1\nkey 1\nkey 5\nkey 1\nkey x\n";
 constexpr const char* kAKey = "key x\n";
@@ -53,48 +52,30 @@ constexpr const char* kStay = "key 0\nkey 0\n";
 constexpr const char* kOneNorthOneEast = "key 1\nkey 1\n";
 constexpr const char* kTwoWest = "key 0\nkey L\n";
 
-struct Line {
-  int column, row;
-  std::string text;
+using Case = test::ScreenCase;
+
+class CampTravelEndToEnd : public test::ScreenEndToEnd<> {
+ protected:
+  CampTravelEndToEnd() : ScreenEndToEnd(kScenario, kToTheCamp) {}
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  std::string keys;  ///< after the town
-  std::vector<Line> lines;
-  std::vector<std::string> graphics = {};
-};
+TEST_P(CampTravelEndToEnd, TheScreenReadsAsItShould) { expectScreen(played()); }
 
-class CampTravelEndToEnd : public testing::TestWithParam<Case> {};
-
-TEST_P(CampTravelEndToEnd, TheScreenReadsAsItShould) {
-  const Case& c = GetParam();
-  test::PlayedScenario scenario(kScenario);
-  ASSERT_EQ(scenario.write(c.options), "");
-  const Report r = scenario.play(c.keys);
-  std::string screen;
-  for (const std::string& row : r.rows) screen += sjis::toUtf8(row) + "\n";
-  for (const Line& line : c.lines)
-    EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what << "\n" << screen;
-  for (const std::string& graphic : c.graphics) EXPECT_TRUE(hasGraphicText(r, graphic)) << c.what << ": " << graphic;
-}
-
-std::string kaiCasts(const std::string& keys) { return std::string(kToTheCamp) + kKaiCasts + keys; }
-std::string allenUses(const std::string& keys) { return std::string(kToTheCamp) + kAllenUses + keys; }
+std::string kaiCasts(const std::string& keys) { return kKaiCasts + keys; }
+std::string allenUses(const std::string& keys) { return kAllenUses + keys; }
 std::string options(const std::string& more) { return kFourFloors + more; }
 
-const Line kTownHub{31, 2, "どこへ行きますか ?"};
-const Line kNobodyInTheTown{13, 16, "            "};
-const Line kCamp{23, 1, "パーティは休息しています"};
-const Line kKaisSheet{31, 0, "Name   カイ"};
-const Line kAllensSheet{31, 0, "Name   アレン"};
-const Line kCommandMenu{1, 21, "1  呪文を唱える"};
-const Line kInRock{31, 11, "岩の中にいる !!"};
-const Line kInTheAir{27, 9, "空中に飛び出してしまった !"};
-const Line kAllFallen{29, 11, "全員倒れてしまった !"};
-const Line kNorthQuestion{21, 12, "北にどれだけテレポートしますか ?"};
-const Line kEastQuestion{21, 12, "東にどれだけテレポートしますか ?"};
+const test::PlacedText kTownHub{31, 2, "どこへ行きますか ?"};
+const test::PlacedText kNobodyInTheTown{13, 16, "            "};
+const test::PlacedText kCamp{23, 1, "パーティは休息しています"};
+const test::PlacedText kKaisSheet{31, 0, "Name   カイ"};
+const test::PlacedText kAllensSheet{31, 0, "Name   アレン"};
+const test::PlacedText kCommandMenu{1, 21, "1  呪文を唱える"};
+const test::PlacedText kInRock{31, 11, "岩の中にいる !!"};
+const test::PlacedText kInTheAir{27, 9, "空中に飛び出してしまった !"};
+const test::PlacedText kAllFallen{29, 11, "全員倒れてしまった !"};
+const test::PlacedText kNorthQuestion{21, 12, "北にどれだけテレポートしますか ?"};
+const test::PlacedText kEastQuestion{21, 12, "東にどれだけテレポートしますか ?"};
 
 INSTANTIATE_TEST_SUITE_P(
     Teleports, CampTravelEndToEnd,
@@ -126,9 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
              {{24, 12, "移動に失敗した"}}},
         Case{"and the sheet after it", options("--set FloorEntryRules,0,0=1 "),
              kaiCasts(std::string(kNoFloorUp) + "key 1\nkey 0\n" + kAKey), {kKaisSheet, kCommandMenu}},
+        Case{"a caster lost by the price, above the town", options("--set SpellTable,41,0=11001 "),
+             std::string(kKaiPaysALevel) + kTwoFloorsUp + kStay,
+             {kKaisSheet, {73, 0, "消失"}}},
+        Case{"and every member fallen once the screen is left", options("--set SpellTable,41,0=11001 "),
+             std::string(kKaiPaysALevel) + kTwoFloorsUp + kStay +
+                 "key 0\nkey 0\n",
+             {kAllFallen}},
         Case{"a sealed square", options("--event 1,1,1,1,5,0 "), kaiCasts(""), {kKaisSheet, kCommandMenu}},
         Case{"a floor up from floor 2", options(kCoordinates),
-             std::string(kToTheCampOnFloor2) + kKaiCasts + kOneFloorUp + "key 1\nkey 0\n" + "key 0\n",
+             std::string(kDownToFloor2sCamp) + kKaiCasts + kOneFloorUp + "key 1\nkey 0\n" + "key 0\n",
              {{61, 0, " 1階 北 3 東 1 北向"}}},
         Case{"a belonging's teleport into rock", options(kAllensBelonging), allenUses(std::string(kNoFloorUp) + kTwoWest),
              {kInRock}},
@@ -152,7 +140,7 @@ TEST(CampTravelEndToEnd, AFloorWithoutItsFileEndsTheRun) {
   }
   untouched.play(kToTheCamp);
   const std::string twoFloorsDown = "click 459 340\n";
-  const Report ended = teleported.play(kaiCasts(twoFloorsDown + kStay + "key N\n"));
+  const Report ended = teleported.play(kToTheCamp + kaiCasts(twoFloorsDown + kStay + "key N\n"));
   EXPECT_TRUE(textAt(ended, 19, 11, "移動先のマップデータファイルがありません"));
   EXPECT_EQ(ended.end, "exit");
   EXPECT_EQ(teleported.userFile(), untouched.userFile());
@@ -164,7 +152,7 @@ TEST(CampTravelEndToEnd, AFloorWithoutItsFileSavesThePartyWhereItStood) {
   test::PlayedScenario scenario(kScenario);
   ASSERT_EQ(scenario.write(std::string("--floors 3 ") + kCoordinates), "");
   std::filesystem::remove(scenario.dir() / "1-3F2.DAT");
-  EXPECT_EQ(scenario.play(kaiCasts(std::string("click 459 340\n") + kStay + "key Y\n")).end, "exit");
+  EXPECT_EQ(scenario.play(kToTheCamp + kaiCasts(std::string("click 459 340\n") + kStay + "key Y\n")).end, "exit");
   const Report resumed = scenario.play("key 8\nkey x\nkey 0\nkey 0\n");
   EXPECT_TRUE(textAt(resumed, 61, 0, " 1階 北 1 東 1 北向"));
 }
