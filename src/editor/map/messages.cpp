@@ -130,15 +130,11 @@ MapStep questionAnswer(Context& ctx, MapState& state) {
   panelClear(ctx, state);
   screen.setColour(6);
   ui::printAt(screen, 47, 5, "この階の中でしか設定できません"_sj);
-  ui::printAt(screen, 47, 1, "答が正解のときのワープ先"_sj);
-  floor::setRiddleRightY(t, x, y, s, coordAskNorth(ctx));
-  floor::setRiddleRightX(t, x, y, s, coordAskEast(ctx));
-  screen.setColour(6);
-  ui::printAt(screen, 47, 1, "答が違ったときのワープ先"_sj);
-  setParameter(ctx, state, 3, coordAskNorth(ctx));
-  const int wrongX = coordAskEast(ctx);
+  coordAskUnder(ctx, 6, "答が正解のときのワープ先"_sj,
+                {[&](int north) { floor::setRiddleRightY(t, x, y, s, north); },
+                 [&](int east) { floor::setRiddleRightX(t, x, y, s, east); }});
+  coordAskUnder(ctx, 6, "答が違ったときのワープ先"_sj, parametersStore(ctx, state, 3, 2));
   screen.filledBox(372, 125, 639, 431, 0);
-  setParameter(ctx, state, 2, wrongX);
   return MapStep::EventReturn;
 }
 
