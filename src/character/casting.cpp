@@ -17,6 +17,7 @@
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "magic/cost_question.hpp"
+#include "magic/miracle_menu.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
@@ -76,10 +77,42 @@ int chooseListedSpell(Context& ctx, int row, const magic::SpellbookList& list) {
     if (spell == 0) continue;
     const int kind = sp::effectKind(t, spell);
     if (castRefused(spell, kind, partyInTown(t))) continue;
-    // A miracle waits for the miracle menu, which is not built yet.
-    if (kind == sp::holy::kMiracle) continue;
     return spell;
   }
+}
+
+/// A miracle spell from the list: its effect chosen, then paid for; the
+/// effects that act on a battle, or send a party in the town to the town,
+/// do nothing, and a sealed square or floor stops the rest. The caster
+/// stays the member of the screen whomever the miracle acted on.
+void workListedMiracle(Context& ctx, int row, int spell, const magic::Spells& spells) {
+  data::Tables& t = ctx.tables;
+  ui::blankRows(ctx.io.screen(), 14, 23, 0, 79);
+  t.ParameterBlock(pb::kMiracleSpell) = spell;
+  magic::chooseMiracle(ctx);
+  const int effect = num::whole(t.ParameterBlock(pb::kMiracleEffect));
+  t.ParameterBlock(pb::kCharacter) = row;
+  t.ParameterBlock(pb::kSpellOrItem) = spell;
+  spells.pay(ctx);
+  if (miracleSkipped(effect, partyInTown(t)) || spellsSealedForParty(t)) return;
+  t.ParameterBlock(pb::kMiracleMember) = 0;
+  spells.miracle(ctx, false);
+  t.ParameterBlock(pb::kCharacter) = row;
+}
+
+/// A spell from the list: paid for, then cast unless a sealed square or
+/// floor stops it.
+void castListedSpell(Context& ctx, int row, int spell, int target, const magic::Spells& spells) {
+  data::Tables& t = ctx.tables;
+  ui::blankRows(ctx.io.screen(), 12, 23, 0, 79);
+  t.ParameterBlock(pb::kCharacter) = row;
+  t.ParameterBlock(pb::kSpellOrItem) = spell;
+  spells.pay(ctx);
+  if (spellsSealedForParty(t)) return;
+  t.ParameterBlock(pb::kSpellOrItem) = spell;
+  t.ParameterBlock(pb::kCasterAndTarget) = row * 100 + target;
+  spells.cast(ctx);
+  t.ParameterBlock(pb::kCharacter) = row;
 }
 
 /// The price after the cast: the experience back to the start of the
@@ -152,8 +185,9 @@ SpellCommandEnd castFromSpellbook(Context& ctx, Member caster, const magic::Spel
     ui::blankText(screen, 27, 8, 34);
 
     const int kind = sp::effectKind(t, spell);
+    const Aim aim = aimOf(spell, kind, sp::parameter(t, spell, 1));
     int target = 0;
-    switch (aimOf(spell, kind, sp::parameter(t, spell, 1))) {
+    switch (aim) {
       case Aim::Chosen: {
         const std::optional<int> place = chooseSpellTarget(ctx);
         if (!place) continue;
@@ -165,15 +199,10 @@ SpellCommandEnd castFromSpellbook(Context& ctx, Member caster, const magic::Spel
       case Aim::Miracle: break;
     }
 
-    ui::blankRows(screen, 12, 23, 0, 79);
-    t.ParameterBlock(pb::kCharacter) = row;
-    t.ParameterBlock(pb::kSpellOrItem) = spell;
-    spells.pay(ctx);
-    if (!spellsSealedForParty(t)) {
-      t.ParameterBlock(pb::kSpellOrItem) = spell;
-      t.ParameterBlock(pb::kCasterAndTarget) = row * 100 + target;
-      spells.cast(ctx);
-      t.ParameterBlock(pb::kCharacter) = row;
+    if (aim == Aim::Miracle) {
+      workListedMiracle(ctx, row, spell, spells);
+    } else {
+      castListedSpell(ctx, row, spell, target, spells);
     }
     const int out = num::whole(t.ParameterBlock(pb::kSpellOrItem));
     if (out == way_out::kInRock) return {out, ScreenEnd::InRock};

@@ -82,11 +82,11 @@ class Screen {
   ScreenStep entry() {
     direct_ = request_.place >= 1 && request_.place <= members();
     if (direct_) {
-      place_ = request_.place;
+      show(request_.place);
       return ScreenStep::Sheet;
     }
     if (members() == 1) {
-      place_ = 1;
+      show(1);
       return ScreenStep::Sheet;
     }
     return ScreenStep::Choice;
@@ -108,16 +108,15 @@ class Screen {
       if (key == "0") return ScreenStep::Done;
       const int k = ui::numberOfKey(key);
       if (k >= 1 && k <= 9 && k <= members()) {
-        place_ = k;
+        show(k);
         return ScreenStep::Sheet;
       }
     }
   }
 
   ScreenStep sheet() {
-    const int row = shell::party::memberRow(t(), place_);
-    t().ParameterBlock(pb::kCharacter) = row;
-    drawSheet(ctx_, row);
+    t().ParameterBlock(pb::kCharacter) = member_.row;
+    drawSheet(ctx_, member_.row);
     return request_.mode == ScreenMode::Full ? ScreenStep::Menu : ScreenStep::SheetsOnlyWait;
   }
 
@@ -144,8 +143,7 @@ class Screen {
     while (!ctx_.io.pendingKey().empty()) {
     }
     ui::blankRows(screen(), 21, 23);
-    const Member member{place_, shell::party::memberRow(t(), place_)};
-    const std::vector<ui::MenuEntry> entries = commandMenu(t(), member, direct_ || members() == 1);
+    const std::vector<ui::MenuEntry> entries = commandMenu(t(), member_, direct_ || members() <= 1);
     ui::drawMenu(screen(), entries);
     for (;;) {
       const std::string key = ui::waitForEntry(ctx_, entries);
@@ -162,20 +160,29 @@ class Screen {
     screen().filledBox(16, 377, 638, 430, 0);
     ui::blankRows(screen(), 9, 23);
     ui::printAt(screen(), 79, 21, " ");
-    const Member member{place_, shell::party::memberRow(t(), place_)};
+    const ScreenStep next = runCommand();
+    // A miracle may have taken the member out of the party, or moved it up.
+    member_.place = shell::party::slotOfRow(t(), member_.row).value_or(0);
+    return next;
+  }
+
+  ScreenStep runCommand() {
     switch (command_) {
-      case 1: return afterSpell(castFromSpellbook(ctx_, member, spells_));
-      case 5: return afterSpell(useItem(ctx_, member, ItemUseKind::Spell, spells_));
-      case 6: return afterSpell(useItem(ctx_, member, ItemUseKind::Power, spells_));
-      case 2: giveGold(ctx_, member); break;
-      case 3: giveItem(ctx_, member); break;
-      case 4: equip(ctx_, member); break;
-      case 7: dropItem(ctx_, member); break;
-      case kIdentifyCommand: identify(ctx_, member); break;
+      case 1: return afterSpell(castFromSpellbook(ctx_, member_, spells_));
+      case 5: return afterSpell(useItem(ctx_, member_, ItemUseKind::Spell, spells_));
+      case 6: return afterSpell(useItem(ctx_, member_, ItemUseKind::Power, spells_));
+      case 2: giveGold(ctx_, member_); break;
+      case 3: giveItem(ctx_, member_); break;
+      case 4: equip(ctx_, member_); break;
+      case 7: dropItem(ctx_, member_); break;
+      case kIdentifyCommand: identify(ctx_, member_); break;
       default: break;
     }
     return ScreenStep::Sheet;
   }
+
+  /// The member in marching place `place` becomes the one shown.
+  void show(int place) { member_ = {place, shell::party::memberRow(t(), place)}; }
 
   /// A cast or a use: its code is kept for the end, and a party it moved
   /// may end the screen at once.
@@ -187,7 +194,7 @@ class Screen {
   }
 
   ScreenStep back() {
-    if (direct_ || members() == 1) return ScreenStep::Done;
+    if (direct_ || members() <= 1) return ScreenStep::Done;
     return ScreenStep::Choice;
   }
 
@@ -196,7 +203,7 @@ class Screen {
   const magic::Spells& spells_;
   bool startedBelow_;
   bool direct_ = false;
-  int place_ = 1;
+  Member member_{1, 0};
   int command_ = 0;
   int lastCode_ = 0;
   ScreenEnd end_ = ScreenEnd::Left;

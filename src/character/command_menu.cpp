@@ -46,7 +46,7 @@ Facts factsOf(const data::Tables& t, Member m) {
     ++f.carried;
     if (adv::itemState(t, m.row, slot) != adv::ItemState::kCarried) ++f.equipped;
   }
-  f.otherOfTwoFull = f.members == 2 && isFull(t, shell::party::memberRow(t, 3 - m.place));
+  f.otherOfTwoFull = f.members == 2 && m.place >= 1 && isFull(t, shell::party::memberRow(t, 3 - m.place));
   const int cl = adv::classRow(t, m.row);
   const int who = rules::itemIdentifiers(t);
   f.mayIdentify = identifyShown(t) && cls::hasSkill(t, cl, cls::Skill::HolySpells) &&
@@ -94,6 +94,10 @@ std::vector<ui::MenuEntry> commandMenu(const data::Tables& t, Member member, boo
             backEnds ? "0  戻る"_sj : "0  "_sj + terms::term(t, terms::kAdventurer) + "選択に戻る"_sj, true),
   };
   entries[kIdentifyCommand - 1].hidden = !identifyShown(t);
+  // A member who has left the party while the screen showed it may only go back.
+  if (member.place < 1) {
+    for (int k = 1; k <= kCommandCount; ++k) entries[static_cast<std::size_t>(k - 1)].enabled = false;
+  }
   return entries;
 }
 

@@ -15,7 +15,8 @@ inline constexpr int kCommandCount = 8;
 inline constexpr int kIdentifyCommand = 8;
 
 /// Commands 1-8 (entry k - 1 is command k), then back. `backEnds` is set when
-/// back ends the screen rather than returning to the member choice.
+/// back ends the screen rather than returning to the member choice. A
+/// member whose place is 0 is no longer in the party: every command is refused.
 std::vector<ui::MenuEntry> commandMenu(const data::Tables& t, Member member, bool backEnds);
 
 /// Whether the identify command stands in the menu at all.

@@ -8,8 +8,8 @@
 
 namespace tarno::character {
 
-/// The member whose sheet is shown: its place in the marching order (1-8)
-/// and its roster row.
+/// The member whose sheet is shown: its place in the marching order (1-8,
+/// 0 once a command has taken it out of the party) and its roster row.
 struct Member {
   int place;
   int row;

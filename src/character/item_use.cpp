@@ -19,6 +19,7 @@
 #include "data/fields/spells.hpp"
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
+#include "magic/miracle_menu.hpp"
 #include "platform/platform.hpp"
 #include "shell/party/broken_item.hpp"
 #include "shell/party/slot_stats.hpp"
@@ -79,13 +80,25 @@ struct ItemUseRun {
   /// member a one-member miracle acts on, or 0 to ask. The user stays the
   /// member of the screen.
   void workMiracle(int miracle, int place) {
-    t().ParameterBlock(pb::kViewSlotAsked) = miracle;
+    t().ParameterBlock(pb::kMiracleEffect) = miracle;
     if (miracleSkipped(miracle, partyInTown(t()))) return;
-    t().ParameterBlock(pb::kEncounterKind) = place;
+    t().ParameterBlock(pb::kMiracleMember) = place;
     ui::blankRows(screen(), 6, 23, 0, 79);
     screen().filledBox(136, 189, 526, 431, 0);
     spells.miracle(ctx, false);
     t().ParameterBlock(pb::kCharacter) = user.row;
+  }
+
+  /// A miracle spell held by the item: its effect chosen, then worked on
+  /// the member it asks for; no seal stops it.
+  void workMiracleOfSpell(int spell) {
+    ui::blankRows(screen(), 16, 23, 0, 79);
+    screen().filledBox(128, 189, 526, 430, 0);
+    // Only the return to the town leaves a code; the spell stands in for none.
+    t().ParameterBlock(pb::kSpellOrItem) = spell;
+    t().ParameterBlock(pb::kMiracleSpell) = spell;
+    magic::chooseMiracle(ctx);
+    workMiracle(num::whole(t().ParameterBlock(pb::kMiracleEffect)), 0);
   }
 
   /// The spell's use; nothing when it is refused and the prompt comes back,
@@ -100,8 +113,13 @@ struct ItemUseRun {
     const int spell = items::useSpell(t(), item);
     if (spell == 0) return Outcome::Refused;
     const int kind = sp::effectKind(t(), spell);
-    // A miracle spell waits for the miracle menu, which is not built yet.
-    if (kind == sp::holy::kMiracle || itemSpellRefused(spell, kind, partyInTown(t()))) return Outcome::Refused;
+    if (itemSpellRefused(spell, kind, partyInTown(t()))) return Outcome::Refused;
+    if (kind == sp::holy::kMiracle) {
+      workMiracleOfSpell(spell);
+      result.code = num::whole(t().ParameterBlock(pb::kSpellOrItem));
+      breakRoll();
+      return Outcome::Used;
+    }
     screen().filledBox(128, 189, 526, 430, 0);
     ui::blankRows(screen(), 9, 23, 0, 79);
     int target = 0;
@@ -136,8 +154,6 @@ struct ItemUseRun {
       refuseUnworn();
       return Outcome::Refused;
     }
-    // A miracle that acts needs the miracle routine, which is not built yet.
-    if (!spells.miracle && !miracleSkipped(miracle, partyInTown(t()))) return Outcome::Refused;
     screen().filledBox(128, 189, 525, 431, 0);
     // Only the return to the town leaves a code here; an older one must not stay.
     t().ParameterBlock(pb::kSpellOrItem) = 0;

@@ -70,13 +70,6 @@ struct Sheet {
   int classRow() { return adv::classRow(t(), row); }
 };
 
-std::optional<int> partySlotOf(const data::Tables& t, int row) {
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    if (shell::party::memberRow(t, slot) == row) return slot;
-  }
-  return std::nullopt;
-}
-
 void header(Sheet& s) {
   s.screen().setColour(7);
   s.at(5, 0, "Character  No. " + plain(s.row + 1));
@@ -282,7 +275,7 @@ void drawSheet(Context& ctx, int row) {
   data::Tables& t = ctx.tables;
   shell::party::rebuildSlotStats(t);
   const std::int32_t needed = shell::party::nextLevelExperience(t, row);
-  Sheet s{ctx, row, partySlotOf(t, row)};
+  Sheet s{ctx, row, shell::party::slotOfRow(t, row)};
   s.screen().clear();
   header(s);
   identity(s);

@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/sjis.hpp"
 #include "battle/dragon_fight.hpp"
-#include "support/played_scenario.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
-
-using test::Report;
-using test::textAt;
 
 const std::string kScenario = battle::test::kDragonFight +
                               "--set MonsterTable,0,0=-29700 --set SpellTable,1,2=15 --set SpellTable,1,3=3 "
@@ -29,38 +25,23 @@ constexpr const char* kBellCasts = "key 5\nkey 2\nkey 1\nkey 5\nkey 1\n";
 /// アレン uses his first item, ベル and カイ guard.
 constexpr const char* kAllenUsesHisStaff = "key 4\nkey 1\nkey 5\nkey 5\nkey 1\n";
 
-struct Line {
-  int column, row;
-  std::string text;
+/// A case whose party commands differ from ベル's cast.
+struct Case : test::ScreenCase {
+  std::string commands = kBellCasts;  ///< the party's, before the case's keys
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  std::string keys;  ///< after the party's commands
-  std::vector<Line> lines;
-  std::vector<std::string> graphicTexts = {};
-  std::vector<std::string> absentGraphicTexts = {};
-  std::string commands = kBellCasts;
+class MiracleEndToEnd : public test::ScreenEndToEnd<Case> {
+ protected:
+  MiracleEndToEnd() : ScreenEndToEnd(kScenario, kIntoTheFight) {}
 };
 
-class MiracleEndToEnd : public testing::TestWithParam<Case> {};
-
-TEST_P(MiracleEndToEnd, TheScreenReadsAsItShould) {
-  const Case& c = GetParam();
-  test::PlayedScenario scenario(kScenario);
-  ASSERT_EQ(scenario.write(c.options), "");
-  const Report r = scenario.play(kIntoTheFight + c.commands + c.keys);
-  for (const Line& line : c.lines) EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what;
-  for (const std::string& g : c.graphicTexts) EXPECT_TRUE(test::hasGraphicText(r, g)) << c.what << ": " << g;
-  for (const std::string& g : c.absentGraphicTexts) EXPECT_FALSE(test::hasGraphicText(r, g)) << c.what << ": " << g;
-}
+TEST_P(MiracleEndToEnd, TheScreenReadsAsItShould) { expectScreen(play(GetParam().commands + GetParam().keys)); }
 
 const std::string kWaits = "--set ParameterBlock,22=10000 ";
 const std::string kClassChange = "--set SpellTable,1,3=1 --set SpellTable,1,4=20 --set SpellTable,1,5=0 ";
 const std::string kStaff =
     "--set ItemTable,2,0=5006 --set ItemTable,2,11=1 --set ItemNames,2,0=つえ --set CharacterTable,0,14=10002 ";
-const std::vector<Line> kVictory{{28, 9, "パーティのメンバーは"}, {26, 11, "それぞれ  100  の経験値を得た"}};
+const std::vector<test::PlacedText> kVictory{{28, 9, "パーティのメンバーは"}, {26, 11, "それぞれ  100  の経験値を得た"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Miracles, MiracleEndToEnd,
@@ -79,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"the scenario's word", kWaits + "--set TermTable,19=まもの", "key x\n", {},
              {"200 166 1x1 13 まものをすべて消滅させる"}},
         Case{"three drawn entries", kWaits + "--set SpellTable,1,4=10", "key x\n", {}, {"164 212 1x1 13  3"},
-             {"164 235 1x1 13  4"}},
+             {}, {"164 235 1x1 13  4"}},
         Case{"fewer effects than entries", kWaits + "--set SpellTable,1,5=5", "key x\n", {},
              {"200 166 1x1 13 モンスターをすべて消滅させる", "200 212 1x1 13 全員の状態を正常に戻す"},
-             {"164 235 1x1 13  4"}},
+             {}, {"164 235 1x1 13  4"}},
         Case{"the return to the town", kWaits + "--set SpellTable,1,3=1 --set SpellTable,1,4=9 --set SpellTable,1,5=0",
              "key x\n", {{31, 2, "どこへ行きますか ?"}}},
         Case{"the class change's question", "--set SpellTable,1,3=1 --set SpellTable,1,4=20 --set SpellTable,1,5=0",
@@ -103,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"no class changes in this scenario", kClassChange + "--set SystemSettings,36=1", "",
              {{23, 6, "アレン は どうしますか ?"}}},
         Case{"an item's miracle", kWaits + kStaff, "", {{69, 16, "きせき"}, {24, 8, "アレン は きせき を唱えた"}}, {},
-             {}, kAllenUsesHisStaff},
+             {}, {}, kAllenUsesHisStaff},
         Case{"an item's menu", kWaits + kStaff, "key x\n", {{21, 7, "呪文の効果はどれにしますか ?"}},
-             {"200 166 1x1 13 モンスターをすべて消滅させる"}, {}, kAllenUsesHisStaff}));
+             {"200 166 1x1 13 モンスターをすべて消滅させる"}, {}, {}, kAllenUsesHisStaff}));
 
 }  // namespace
 }  // namespace tarno

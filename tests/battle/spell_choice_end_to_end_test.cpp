@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/sjis.hpp"
 #include "battle/dragon_fight.hpp"
-#include "support/played_scenario.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
-
-using test::Report;
-using test::textAt;
 
 const std::string kScenario = battle::test::kDragonFight +
                               "--set SpellTable,1,2=3 --set SpellTable,1,3=3 --set SpellTable,1,4=2 "
@@ -28,29 +24,14 @@ constexpr const char* kToFight = "key 7\nkey 0\nkey 0\nkey n\nkey 8\n";
 /// アレン guards: to ベル's command menu.
 const std::string kBell = "key 5\n";
 
-struct Line {
-  int column, row;
-  std::string text;
+using Case = test::ScreenCase;
+
+class SpellChoiceEndToEnd : public test::ScreenEndToEnd<> {
+ protected:
+  SpellChoiceEndToEnd() : ScreenEndToEnd(kScenario, kToFight) {}
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  std::string keys;  ///< at アレン's command menu
-  std::vector<Line> lines;
-  std::vector<std::string> graphicTexts = {};
-};
-
-class SpellChoiceEndToEnd : public testing::TestWithParam<Case> {};
-
-TEST_P(SpellChoiceEndToEnd, TheScreenReadsAsItShould) {
-  const Case& c = GetParam();
-  test::PlayedScenario scenario(kScenario);
-  ASSERT_EQ(scenario.write(c.options), "");
-  const Report r = scenario.play(kToFight + c.keys);
-  for (const Line& line : c.lines) EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what;
-  for (const std::string& g : c.graphicTexts) EXPECT_TRUE(test::hasGraphicText(r, g)) << c.what << ": " << g;
-}
+TEST_P(SpellChoiceEndToEnd, TheScreenReadsAsItShould) { expectScreen(played()); }
 
 const std::string kWaits = "--set ParameterBlock,22=10000 ";
 

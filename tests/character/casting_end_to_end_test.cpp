@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/sjis.hpp"
 #include "support/case_names.hpp"
+#include "support/golden.hpp"
 #include "support/played_scenario.hpp"
 
 namespace tarno {
@@ -29,6 +35,11 @@ constexpr const char* kAllenUses = "key 7\nkey 0\nkey 1\nkey 1\n";
 constexpr const char* kLongSword =
     "--set ItemTable,5,0=5000 --set ItemTable,5,11=1 --set ItemTable,5,26=0 --set ItemNames,5,0=ロングソード "
     "--set ItemNames,7,0=グレートソード ";
+
+/// ベル's "いのり" made a miracle spell that lets the player choose among
+/// the first five effects.
+constexpr const char* kMiracleMenu =
+    "--set SpellTable,1,2=15 --set SpellTable,1,3=3 --set SpellTable,1,4=5 --set SpellTable,1,5=5 ";
 
 struct Line {
   int column, row;
@@ -112,8 +123,46 @@ INSTANTIATE_TEST_SUITE_P(
              std::string(kLongSword) +
                  "--set ParameterBlock,22=0 --set SpellTable,1,2=14 --set ItemTable,5,0=5006 --set ItemTable,5,11=10001 "
                  "--set CharacterTable,0,14=10005",
-             std::string(kAllenUses) + "key 5\nkey 1\n", {{31, 2, "どこへ行きますか ?"}}}),
+             std::string(kAllenUses) + "key 5\nkey 1\n", {{31, 2, "どこへ行きますか ?"}}},
+        Case{"a miracle's menu", kMiracleMenu, std::string(kBellCasts) + "key 1\n",
+             {{21, 7, "呪文の効果はどれにしますか ?"}}},
+        Case{"a miracle worked", kMiracleMenu, std::string(kBellCasts) + "key 1\nkey 4\n",
+             {{31, 0, "Name   ベル"}, {27, 2, "   10 /"}, {1, 21, "1  呪文を唱える"}}}),
     test::NamedByWhat{});
+
+/// ベル carries a belonging whose power makes its user lost.
+constexpr const char* kVanishing =
+    "--set ItemTable,5,0=5006 --set ItemTable,5,12=38 --set ItemNames,5,0=おまもり --set CharacterTable,1,14=10005";
+constexpr const char* kBellsSheet = "key 7\nkey 0\nkey 1\nkey 2\n";
+
+bool inAnyRow(const Report& r, const std::string& utf8) {
+  const std::string bytes = sjis::fromUtf8(utf8);
+  return std::any_of(r.rows.begin(), r.rows.end(), [&](const std::string& row) { return row.find(bytes) != std::string::npos; });
+}
+
+TEST(CastingEndToEnd, AUserTheMiracleTakesAwayKeepsOnlyBack) {
+  test::PlayedScenario scenario("--adventurers 3 --floors 2 --set SystemSettings,1=0 ");
+  ASSERT_EQ(scenario.write(std::string(kPrayer) + kVanishing), "");
+  const std::filesystem::path png = scenario.dir() / "screen.png";
+  const Report r = scenario.play(std::string(kBellsSheet) + "key 6\nkey 1\n", "--png '" + png.string() + "'");
+  EXPECT_TRUE(textAt(r, 73, 0, "消失"));
+  EXPECT_TRUE(textAt(r, 1, 21, "1  呪文を唱える"));
+  const std::optional<platform::Image> shot = test::readPng(png);
+  ASSERT_TRUE(shot);
+  const platform::Rgb blank = shot->at(2, 385);
+  // Inside each command's box, right of its label: only back's is filled.
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{180, 385}, {365, 385}, {620, 385}, {180, 403},
+                                                            {365, 403}, {620, 403}, {180, 421}, {365, 421}}) {
+    EXPECT_EQ(shot->at(x, y), blank) << x << "," << y;
+  }
+  EXPECT_NE(shot->at(620, 421), blank);
+
+  ASSERT_EQ(scenario.write(std::string(kPrayer) + kVanishing), "");
+  const Report back = scenario.play(std::string(kBellsSheet) + "key 6\nkey 1\nkey 0\n");
+  EXPECT_TRUE(inAnyRow(back, "アレン"));
+  EXPECT_TRUE(inAnyRow(back, "カイ"));
+  EXPECT_FALSE(inAnyRow(back, "ベル"));
+}
 
 }  // namespace
 }  // namespace tarno

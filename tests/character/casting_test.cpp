@@ -266,5 +266,103 @@ TEST(Casting, ACodeKeptUntilTheUserLeaves) {
   EXPECT_EQ(r.t.CharacterTable(1, 0).value(), 30000);
 }
 
+struct Miracle {
+  int effect, member;
+  bool operator==(const Miracle&) const = default;
+};
+
+/// ベル's "いのり" made a miracle spell whose effect the spell fixes; the
+/// miracle routine records the effect and the member it was given, and acts
+/// on another member as a raised ability does.
+struct MiracleRig : CastingRig {
+  explicit MiracleRig(int effect) : CastingRig(15, 1) {
+    t.SpellTable(1, 4) = effect;
+    spells.miracle = [this](Context& c, bool inBattle) {
+      EXPECT_FALSE(inBattle);
+      miracles.push_back({static_cast<int>(c.tables.ParameterBlock(pb::kMiracleEffect)),
+                          static_cast<int>(c.tables.ParameterBlock(pb::kMiracleMember))});
+      c.tables.ParameterBlock(pb::kCharacter) = 2;
+      if (c.tables.ParameterBlock(pb::kMiracleEffect) == 9) {
+        c.tables.ParameterBlock(pb::kSpellOrItem) = pb::way_out::kSentToTown;
+        c.tables.PartyState(9) = 0;
+      }
+    };
+  }
+
+  std::vector<Miracle> miracles;
+};
+
+TEST(Casting, AMiracleFromTheList) {
+  struct Case {
+    const char* what;
+    int effect, floor;
+    bool sealed;
+    std::vector<Miracle> worked;
+  };
+  const std::vector<Case> cases{
+      {"on the party", 3, 101, false, {{3, 0}}},
+      {"on the monsters", 1, 101, false, {}},
+      {"on the battle's armour", 2, 101, false, {}},
+      {"on the monsters' spells", 6, 101, false, {}},
+      {"to the town from a floor", 9, 101, false, {{9, 0}}},
+      {"to the town in the town", 9, 0, false, {}},
+      {"on a sealed square", 3, 101, true, {}},
+      {"in the town over a seal", 3, 0, true, {{3, 0}}},
+  };
+  for (const Case& c : cases) {
+    MiracleRig r(c.effect);
+    r.t.PartyState(9) = c.floor;
+    if (c.sealed) {
+      data::floor::placeEvent(r.t, data::party::x(r.t), data::party::y(r.t), data::floor::kFirstSetting,
+                              data::floor::kAntiMagic, 1);
+    }
+    EXPECT_EQ(r.castWith({"1"}), std::nullopt) << c.what;
+    EXPECT_EQ(r.miracles, c.worked) << c.what;
+    EXPECT_TRUE(r.casts.empty()) << c.what;
+    EXPECT_EQ(r.holyLeft(), 0) << c.what << ": paid whatever happened";
+    EXPECT_EQ(r.t.ParameterBlock(pb::kCharacter), 1) << c.what;
+  }
+}
+
+TEST(Casting, AMiracleChosenFromItsMenu) {
+  MiracleRig r(0);
+  r.t.SpellTable(1, 3) = 3;  // the player picks among effects 1 to 5
+  r.t.SpellTable(1, 4) = 5;
+  r.t.SpellTable(1, 5) = 5;
+  r.script().key("1").key("1");
+  EXPECT_EQ(r.run({ScreenMode::Full, 2}), std::nullopt);
+  EXPECT_TRUE(r.shows(21, 7, "呪文の効果はどれにしますか ?"));
+  EXPECT_TRUE(r.miracles.empty());
+
+  MiracleRig chosen(0);
+  chosen.t.SpellTable(1, 3) = 3;
+  chosen.t.SpellTable(1, 4) = 5;
+  chosen.t.SpellTable(1, 5) = 5;
+  EXPECT_EQ(chosen.castWith({"1", "4"}), std::nullopt);
+  EXPECT_EQ(chosen.miracles, (std::vector<Miracle>{{4, 0}}));
+}
+
+TEST(Casting, AMiraclesPriceFallsOnTheCaster) {
+  // The miracle acted on another member: the level is still the caster's.
+  MiracleRig r(12);
+  r.t.SpellTable(1, 0) = 11001;
+  r.t.CharacterTable(1, 2) = 5;
+  r.t.CharacterTable(2, 2) = 7;
+  EXPECT_EQ(r.castWith({"1", "y"}), std::nullopt);
+  EXPECT_EQ(r.miracles, (std::vector<Miracle>{{12, 0}}));
+  EXPECT_EQ(r.t.CharacterTable(1, 2).value(), 4);
+  EXPECT_EQ(r.t.CharacterTable(2, 2).value(), 7);
+  EXPECT_TRUE(r.shows(31, 0, "Name   ベル"));
+}
+
+TEST(Casting, TheReturnToTownOfAMiracleEndsTheScreenOnlyWhenLeft) {
+  MiracleRig r(9);
+  EXPECT_EQ(r.castWith({"1"}), std::nullopt);  // the sheet and the menu follow
+  EXPECT_TRUE(r.shows(1, 21, "1  呪文を唱える"));
+
+  MiracleRig left(9);
+  EXPECT_EQ(left.castWith({"1", "0"}), ScreenEnd::InTown);
+}
+
 }  // namespace
 }  // namespace tarno::character

@@ -97,6 +97,19 @@ TEST(CommandMenu, RefusesEachCommandByItsRule) {
   }
 }
 
+TEST(CommandMenu, AMemberNoLongerInThePartyMayOnlyGoBack) {
+  ScreenRig r;
+  r.t.ClassTable(0, 0) = 11101;
+  r.t.CharacterCounters(0, 1) = 100;
+  r.t.CharacterCounters(0, 3) = 1;
+  r.slot(0, 1, 5);
+  r.item(5, {});
+  EXPECT_EQ(usableOf(commandMenu(r.t, {1, 0}, false)), "11111111");
+  const std::vector<ui::MenuEntry> left = commandMenu(r.t, {0, 0}, false);
+  EXPECT_EQ(usableOf(left), "00000000");
+  EXPECT_TRUE(left.back().enabled);
+}
+
 TEST(CommandMenu, DrawsUsableEntriesAsButtonsAndLeavesIdentifyOutWhenNobodyMay) {
   struct Case {
     int identifiers;

@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "support/case_names.hpp"
-#include "support/played_scenario.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
-
-using test::Report;
-using test::textAt;
 
 constexpr const char* kToTheCamp = "key 7\nkey 0\n";
 constexpr const char* kToTheWalk = "key 7\nkey 0\nkey 0\nkey n\n";
@@ -21,29 +18,15 @@ constexpr const char* kItems =
     "--set ItemTable,5,0=5000 --set ItemNames,5,0=ロングソード --set ItemTable,6,0=5000 "
     "--set ItemNames,6,0=ショートソード --set ItemNames,7,0=グレートソード ";
 
-struct Line {
-  int column, row;
-  std::string text;
+using Case = test::ScreenCase;
+
+/// Each case's keys start in the town.
+class CharacterScreenEndToEnd : public test::ScreenEndToEnd<> {
+ protected:
+  CharacterScreenEndToEnd() : ScreenEndToEnd("--adventurers 3 --floors 2 --set SystemSettings,1=0 ", "") {}
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  std::string keys;
-  std::vector<Line> lines;
-  std::vector<Line> absent = {};
-};
-
-class CharacterScreenEndToEnd : public testing::TestWithParam<Case> {};
-
-TEST_P(CharacterScreenEndToEnd, ShowsWhatThePlayerDid) {
-  const Case& c = GetParam();
-  test::PlayedScenario scenario("--adventurers 3 --floors 2 --set SystemSettings,1=0 ");
-  ASSERT_EQ(scenario.write(c.options), "");
-  const Report r = scenario.play(c.keys);
-  for (const Line& line : c.lines) EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what;
-  for (const Line& line : c.absent) EXPECT_FALSE(textAt(r, line.column, line.row, line.text)) << c.what;
-}
+TEST_P(CharacterScreenEndToEnd, ShowsWhatThePlayerDid) { expectScreen(played()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, CharacterScreenEndToEnd,
@@ -55,9 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
               {1, 1, "クラス  僧侶"}, {1, 2, "レベル     1"}, {65, 2, "ＡＣ   10 "}, {1, 5, "経験値 0 ( 1000 )"},
               {37, 10, "ＭＰ"}, {25, 21, "2  金を渡す"}, {48, 23, "0  キャラクター選択に戻る"}}},
         Case{"sheets only from the walk", "--party 3", std::string(kToTheWalk) + "key s\nkey 2\nwait 600\n",
-             {{31, 0, "Name   ベル"}, {30, 23, "   Hit Any Key   "}}, {{25, 21, "2"}}},
+             {{31, 0, "Name   ベル"}, {30, 23, "   Hit Any Key   "}}, {}, {{25, 21, "2"}}},
         Case{"a party of one from the walk", "--party 1", std::string(kToTheWalk) + "key s\nkey x\n",
-             {{13, 16, "アレン"}}, {{5, 0, "Character"}}},
+             {{13, 16, "アレン"}}, {}, {{5, 0, "Character"}}},
         Case{"a party of one in the camp", "--party 1", std::string(kToTheCamp) + "key 1\nkey 0\n",
              {{23, 1, "パーティは休息しています"}}},
         Case{"a typed amount of gold",
@@ -74,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an item dropped past a hole",
              std::string("--party 3 ") + kItems +
                  "--set CharacterTable,1,14=10000 --set CharacterTable,1,15=10006 --set CharacterTable,1,16=10007",
-             std::string(kToTheCamp) + "key 1\nkey 2\nkey 7\nkey 1\n", {{25, 7, "グレートソード"}},
+             std::string(kToTheCamp) + "key 1\nkey 2\nkey 7\nkey 1\n", {{25, 7, "グレートソード"}}, {},
              {{7, 7, "ショートソード"}}}),
     test::NamedByWhat{});
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/played_scenario.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
@@ -16,6 +16,9 @@ namespace {
 using test::Report;
 using test::textAt;
 
+/// The party of three, messages waiting for a key.
+constexpr const char* kParty =
+    "--adventurers 3 --party 3 --floors 2 --set SystemSettings,1=0 --set ParameterBlock,22=10000 ";
 /// アレン's sheet from the camp.
 constexpr const char* kAllensSheet = "key 7\nkey 0\nkey 1\nkey 1\n";
 /// Items 5 (a sword), 6 (a cursed sword), 7 (a large sword), 9 (a large
@@ -26,34 +29,18 @@ constexpr const char* kItems =
     "--set ItemTable,9,0=5009 --set ItemNames,9,0=おおたて --set ItemTable,10,0=5003 --set ItemNames,10,0=たて ";
 constexpr const char* kSwords = "--set CharacterTable,0,14=10005 --set CharacterTable,0,15=10007 ";
 
-struct Line {
-  int column, row;
-  std::string text;
+using Case = test::ScreenCase;
+using test::PlacedText;
+
+class EquippingEndToEnd : public test::ScreenEndToEnd<> {
+ protected:
+  EquippingEndToEnd() : ScreenEndToEnd(std::string(kParty) + kItems, kAllensSheet) {}
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  std::string keys;  ///< after アレン's sheet
-  std::vector<Line> lines;
-  std::vector<Line> absent = {};
-};
+TEST_P(EquippingEndToEnd, ShowsWhatThePlayerDid) { expectScreen(played()); }
 
-class EquippingEndToEnd : public testing::TestWithParam<Case> {};
-
-TEST_P(EquippingEndToEnd, ShowsWhatThePlayerDid) {
-  const Case& c = GetParam();
-  test::PlayedScenario scenario(std::string("--adventurers 3 --party 3 --floors 2 --set SystemSettings,1=0 "
-                                            "--set ParameterBlock,22=10000 ") +
-                                kItems);
-  ASSERT_EQ(scenario.write(c.options), "");
-  const Report r = scenario.play(std::string(kAllensSheet) + c.keys);
-  for (const Line& line : c.lines) EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what;
-  for (const Line& line : c.absent) EXPECT_FALSE(textAt(r, line.column, line.row, line.text)) << c.what;
-}
-
-const Line kWeaponPrompt{17, 11, "武器 はどれを使用しますか ?"};
-const Line kMenuBack{48, 23, "0  キャラクター選択に戻る"};
+const PlacedText kWeaponPrompt{17, 11, "武器 はどれを使用しますか ?"};
+const PlacedText kMenuBack{48, 23, "0  キャラクター選択に戻る"};
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, EquippingEndToEnd,
@@ -70,18 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"one unit left for a shield", std::string(kSwords) + "--set CharacterTable,0,16=10010", "key 4\nkey 1\n",
              {{30, 12, "保持力 1 "}, {19, 14, "たて"}}},
         Case{"clicks between the entries and A with two entries",
-             kSwords, "key 4\nclick 200 277\nclick 318 250\nkey a\nkey A\n", {kWeaponPrompt},
+             kSwords, "key 4\nclick 200 277\nclick 318 250\nkey a\nkey A\n", {kWeaponPrompt}, {},
              {{6, 7, "*"}, {24, 7, "*"}}},
         Case{"a click on an entry", kSwords, "key 4\nclick 200 290\n", {{24, 7, "*グレートソード"}}},
         Case{"holding power 0", std::string(kSwords) + "--set RaceTable,0,10=30080", "key 4\n",
-             {{30, 12, "保持力 0 "}, {19, 14, "グレートソード"}}, {{19, 16, "グレートソード"}}},
+             {{30, 12, "保持力 0 "}, {19, 14, "グレートソード"}}, {}, {{19, 16, "グレートソード"}}},
         Case{"holding power 0 takes nothing", std::string(kSwords) + "--set RaceTable,0,10=30080", "key 4\nkey 1\n",
              {{6, 7, " ロングソード"}, {24, 7, " グレートソード"}, kMenuBack}},
         Case{"no races", std::string(kSwords) + "--set RaceTable,0,10=30080 --set SystemSettings,2=1", "key 4\n",
              {{30, 12, "保持力 2 "}}},
         Case{"a bar by alignment hides the sword",
              std::string(kSwords) + "--set ItemTable,5,0=5010 --set ItemTable,5,16=10", "key 4\n",
-             {{19, 14, "グレートソード"}}, {{19, 16, "グレートソード"}}},
+             {{19, 14, "グレートソード"}}, {}, {{19, 16, "グレートソード"}}},
         Case{"an alignment that curses", std::string(kSwords) + "--set ItemTable,5,0=5010 --set ItemTable,5,16=0",
              "key 4\nkey 1\n", {{19, 11, "アイテム (ロングソード) は呪われている !"}}},
         Case{"a class bar hides the sword", std::string(kSwords) + "--set ItemTable,5,1=10000", "key 4\n",
@@ -91,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
              {{19, 11, "アイテム (ショートソード) は呪われている !"}}},
         Case{"the curse holds at the next equipping",
              "--set CharacterTable,0,14=10005 --set CharacterTable,0,15=10006", "key 4\nkey 2\nkey x\nkey 4\n",
-             {{19, 11, "アイテム (ショートソード) は呪われている !"}, {24, 7, "*ショートソード"}}, {kWeaponPrompt}},
+             {{19, 11, "アイテム (ショートソード) は呪われている !"}, {24, 7, "*ショートソード"}}, {},
+             {kWeaponPrompt}},
         Case{"an unidentified cursed sword",
              "--set CharacterTable,0,14=6 --set ItemNames,6,1=けん", "key 4\n", {{19, 14, "けん?"}}},
         Case{"its curse by its unidentified name",
@@ -140,8 +128,7 @@ class IdentifyingEndToEnd : public testing::Test {
     }
     return scenario.play("key 7\nkey 0\nkey 1\nkey 3\nkey 8\n" + keys, extra);
   }
-  test::PlayedScenario scenario{
-      "--adventurers 3 --party 3 --floors 2 --set SystemSettings,1=0 --set ParameterBlock,22=10000 "};
+  test::PlayedScenario scenario{kParty};
 };
 
 TEST_F(IdentifyingEndToEnd, TheListOfUnidentifiedItems) {

@@ -12,7 +12,9 @@
 
 #include "core/random.hpp"
 #include "data/parameter_block.hpp"
+#include "magic/spells.hpp"
 #include "screen_rig.hpp"
+#include "shell/party/slots.hpp"
 
 namespace tarno::character {
 namespace {
@@ -46,8 +48,8 @@ struct ItemRig : test::ScreenRig {
       if (leaves != 0) c.tables.ParameterBlock(pb::kSpellOrItem) = leaves;
     };
     spells.miracle = [this](Context& c, bool) {
-      miracles.push_back({static_cast<int>(c.tables.ParameterBlock(pb::kViewSlotAsked)),
-                          static_cast<int>(c.tables.ParameterBlock(pb::kEncounterKind))});
+      miracles.push_back({static_cast<int>(c.tables.ParameterBlock(pb::kMiracleEffect)),
+                          static_cast<int>(c.tables.ParameterBlock(pb::kMiracleMember))});
       c.tables.ParameterBlock(pb::kCharacter) = 2;  // a miracle on another member leaves its row
     };
   }
@@ -175,6 +177,33 @@ TEST(ItemUse, ThePowersMiracle) {
   EXPECT_TRUE(none.shows(21, 11, "どのアイテムを使いますか ?"));
 }
 
+TEST(ItemUse, TheMiracleOfAnItemsSpell) {
+  struct Case {
+    int effect, floor;
+    bool sealed;
+    std::vector<Miracle> worked;
+  };
+  const std::vector<Case> cases{
+      {3, 101, false, {{3, 0}}}, {1, 101, false, {}}, {2, 101, false, {}}, {6, 101, false, {}},
+      {9, 101, false, {{9, 0}}}, {9, 0, false, {}},   {3, 0, false, {{3, 0}}},
+      {3, 101, true, {{3, 0}}},  // no seal stops an item's miracle
+  };
+  for (const Case& c : cases) {
+    ItemRig r;
+    r.t.ItemTable(5, 11) = 5001;
+    r.t.SpellTable(1, 2) = 15;
+    r.t.SpellTable(1, 3) = 1;
+    r.t.SpellTable(1, 4) = c.effect;
+    r.t.PartyState(9) = c.floor;
+    r.t.FloorSettings(0) = c.sealed ? 1 : 0;
+    EXPECT_EQ(r.use("5", {"1"}, {0.49f}), std::nullopt);
+    EXPECT_EQ(r.miracles, c.worked) << c.effect << "/" << c.floor << "/" << c.sealed;
+    EXPECT_TRUE(r.casts.empty());
+    EXPECT_EQ(r.slotValue(0, 1) % 10000, 7) << c.effect << ": the roll is made whatever happened";
+    EXPECT_EQ(r.t.ParameterBlock(pb::kCharacter), 0);
+  }
+}
+
 TEST(ItemUse, ASpellThatMovesThePartyEndsTheScreenAfterTheRoll) {
   struct Case {
     int kind, leaves, floorAfter;
@@ -200,6 +229,72 @@ TEST(ItemUse, ASpellThatMovesThePartyEndsTheScreenAfterTheRoll) {
       EXPECT_EQ(r.slotValue(0, 1) == 11005, draw > 0.5f);
     }
   }
+}
+
+/// `row` carries a belonging, item 5, whose power is miracle `miracle`, and
+/// the miracles are the real ones.
+struct PowerRig : test::ScreenRig {
+  PowerRig(int row, int miracle) {
+    t.ItemTable(5, 0) = 5006;
+    t.ItemTable(5, 12) = miracle;
+    t.ItemNames(5, 0) = sjis::fromUtf8("おまもり");
+    slot(row, 1, 10005);
+    spells.miracle = magic::spellRoutines().miracle;
+    random.script({0.99f}, Random::PastScript::Fail);
+  }
+
+  bool anywhere(const std::string& utf8) {
+    for (int r = 0; r < 24; ++r) {
+      if (row(r).find(utf8) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST(ItemUse, AUserTakenOutOfThePartyKeepsTheSheetWithEveryCommandRefused) {
+  PowerRig r(0, 38);
+  r.script().key("1").key("6").key("1").key("1").key("5");
+  EXPECT_EQ(r.run(), std::nullopt);
+  EXPECT_EQ(shell::party::memberCount(r.t), 2);
+  EXPECT_TRUE(r.shows(31, 0, "Name   アレン"));
+  EXPECT_TRUE(r.shows(73, 0, "消失"));
+  EXPECT_FALSE(r.shows(21, 11, "どのアイテムを使いますか ?"));
+  const platform::Image& plane = r.screen().graphicsPlane();
+  const platform::Rgb blank = plane.at(0, 0);
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{180, 385}, {620, 385}, {180, 403}, {365, 403}, {620, 403},
+                                                            {180, 421}}) {
+    EXPECT_EQ(plane.at(x, y), blank) << "no button at " << x << "," << y;
+  }
+  EXPECT_NE(plane.at(620, 421), blank) << "back keeps its button";
+  EXPECT_EQ(r.screen().cell(1, 21).colour, 2);
+  EXPECT_EQ(r.screen().cell(25, 22).colour, 2);
+
+  PowerRig back(0, 38);
+  back.script().key("1").key("6").key("1").key("0");
+  EXPECT_EQ(back.run(), std::nullopt);
+  EXPECT_TRUE(back.shows(22, 23, "誰を見ますか ?"));
+  EXPECT_TRUE(back.anywhere("ベル"));
+  EXPECT_TRUE(back.anywhere("カイ"));
+  EXPECT_FALSE(back.anywhere("アレン"));
+}
+
+TEST(ItemUse, AUserMovedUpByTheReturnToTownStaysTheScreensMember) {
+  // アレン, dead, stays behind; ベル moves up to the first place and gives
+  // her gold to カイ, the other of two.
+  PowerRig r(1, 9);
+  r.t.CharacterTable(0, 0) = 20000;
+  r.t.CharacterCounters(1, 1) = 100;
+  r.script().key("2").key("6").key("1").key("2").key("1").key("0").key("0");
+  EXPECT_EQ(r.run(), ScreenEnd::InTown);
+  EXPECT_EQ(shell::party::memberRow(r.t, 1), 1);
+  EXPECT_EQ(r.gold(1), 0);
+  EXPECT_EQ(r.gold(2), 100);
+
+  PowerRig sheet(1, 9);
+  sheet.t.CharacterTable(0, 0) = 20000;
+  sheet.script().key("2").key("6").key("1");
+  EXPECT_EQ(sheet.run(), std::nullopt);
+  EXPECT_TRUE(sheet.shows(31, 0, "Name   ベル"));
 }
 
 }  // namespace

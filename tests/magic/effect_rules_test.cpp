@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 #include "data/fields/item_protections.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/spells.hpp"
-#include "data/tables.hpp"
+#include "support/fresh_tables.hpp"
 
 namespace tarno::magic::effects::test {
 namespace {
@@ -21,10 +20,7 @@ namespace mon = data::monsters;
 namespace arcane = data::spells::magic;
 namespace holy = data::spells::holy;
 
-struct Rules : testing::Test {
-  std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();
-  data::Tables& t = *tables;
-};
+struct Rules : tarno::test::FreshTables {};
 
 TEST_F(Rules, AMonstersCutRoundsUpFromFourTenthsAndItsExtraDamageAlwaysCounts) {
   struct Case {

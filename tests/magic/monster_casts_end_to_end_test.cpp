@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "support/case_names.hpp"
-#include "support/played_scenario.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
-
-using test::Report;
-using test::textAt;
 
 /// Into the dungeon, not up the stairs, one step north into the fight, and
 /// past the notice that the monsters struck first.
@@ -54,73 +51,63 @@ constexpr const char* kCondition =
     "--set SpellTable,41,0=1001 --set SpellNames,41=ほのお --set MonsterTable,5,8=1000 "
     "--set SpellTable,41,2=7 --set SpellTable,41,3=3 --set SpellTable,41,5=50 ";
 
-struct Line {
-  int column, row;
-  std::string text;
+using Case = test::ScreenCase;
+using test::pastWaits;
+
+class MonsterCastsEndToEnd : public test::ScreenEndToEnd<> {
+ protected:
+  MonsterCastsEndToEnd() : ScreenEndToEnd(kCastingDragon, kIntoTheFight) {}
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  int waits;  ///< message waits passed after the cast line's
-  std::vector<Line> lines;
-};
-
-class MonsterCastsEndToEnd : public testing::TestWithParam<Case> {};
-
-TEST_P(MonsterCastsEndToEnd, TheWaitShowsTheCastsLines) {
-  const Case& c = GetParam();
-  test::PlayedScenario scenario(kCastingDragon);
-  ASSERT_EQ(scenario.write(c.options), "");
-  std::string keys = kIntoTheFight;
-  for (int k = 0; k < c.waits; ++k) keys += "key x\n";
-  const Report r = scenario.play(keys);
-  for (const Line& line : c.lines) EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what;
-}
+/// Each case's keys pass the message waits after the cast line's.
+TEST_P(MonsterCastsEndToEnd, TheWaitShowsTheCastsLines) { expectScreen(played()); }
 
 const std::string kCastLine = "ドラゴン は ほのお を唱えた";
 
 INSTANTIATE_TEST_SUITE_P(
     Casts, MonsterCastsEndToEnd,
     testing::Values(
-        Case{"the fire's announcement", kFire, 0, {{24, 8, kCastLine}}},
-        Case{"fire on the first member", kFire, 1, {{24, 8, kCastLine}, {24, 10, "アレン は  6  のダメージ"}}},
-        Case{"fire on the second member", kFire, 2, {{24, 8, kCastLine}, {24, 10, "ベル は  6  のダメージ"}}},
-        Case{"fire on the third member", kFire, 3, {{24, 8, kCastLine}, {24, 10, "カイ は  6  のダメージ"}}},
-        Case{"round 2 after the fire", kFire, 4,
+        Case{"the fire's announcement", kFire, pastWaits(0), {{24, 8, kCastLine}}},
+        Case{"fire on the first member", kFire, pastWaits(1),
+             {{24, 8, kCastLine}, {24, 10, "アレン は  6  のダメージ"}}},
+        Case{"fire on the second member", kFire, pastWaits(2),
+             {{24, 8, kCastLine}, {24, 10, "ベル は  6  のダメージ"}}},
+        Case{"fire on the third member", kFire, pastWaits(3),
+             {{24, 8, kCastLine}, {24, 10, "カイ は  6  のダメージ"}}},
+        Case{"round 2 after the fire", kFire, pastWaits(4),
              {{23, 6, "アレン は どうしますか ?"}, {56, 16, "494 / 500"}, {56, 17, "494 / 500"}, {56, 18, "494 / 500"}}},
-        Case{"fire kills a member of 3 HP", std::string(kFire) + "--set CharacterTable,2,4=3", 3,
+        Case{"fire kills a member of 3 HP", std::string(kFire) + "--set CharacterTable,2,4=3", pastWaits(3),
              {{24, 10, "カイ は  6  のダメージ"}}},
-        Case{"then its death", std::string(kFire) + "--set CharacterTable,2,4=3", 4,
+        Case{"then its death", std::string(kFire) + "--set CharacterTable,2,4=3", pastWaits(4),
              {{24, 12, "カイ は死んだ"}}},
         Case{"an item nullifying the fire",
-             std::string(kFire) + "--set CharacterTable,0,14=10001 --set MonsterTable,0,21=4100", 1,
+             std::string(kFire) + "--set CharacterTable,0,14=10001 --set MonsterTable,0,21=4100", pastWaits(1),
              {{24, 10, "アレン は呪文に抵抗した"}}},
         Case{"an item's general chance of 100 %",
-             std::string(kFire) + "--set CharacterTable,1,14=10002 --set ItemTable,2,7=1000 --set ItemTable,2,17=5000", 2,
-             {{24, 10, "ベル は  4  のダメージ"}}},
-        Case{"sleep", std::string(kCondition) + kUnlucky + "--set SpellTable,41,4=1", 1,
+             std::string(kFire) + "--set CharacterTable,1,14=10002 --set ItemTable,2,7=1000 --set ItemTable,2,17=5000",
+             pastWaits(2), {{24, 10, "ベル は  4  のダメージ"}}},
+        Case{"sleep", std::string(kCondition) + kUnlucky + "--set SpellTable,41,4=1", pastWaits(1),
              {{24, 10, "アレン は眠ってしまった"}}},
         Case{"paralysis, guarded silently",
-             std::string(kCondition) + kUnlucky + kParalysisGuard + "--set SpellTable,41,4=2", 1,
+             std::string(kCondition) + kUnlucky + kParalysisGuard + "--set SpellTable,41,4=2", pastWaits(1),
              {{24, 10, "ベル は麻痺してしまった"}}},
         Case{"holy paralysis against the guard",
-             std::string(kHoly) + kUnlucky + kParalysisGuard + "--set SpellTable,1,2=8 --set SpellTable,1,3=3", 1,
-             {{24, 10, "アレン は呪文に抵抗した"}}},
-        Case{"holy paralysis", std::string(kHoly) + kUnlucky + "--set SpellTable,1,2=8 --set SpellTable,1,3=3", 1,
-             {{24, 10, "アレン は麻痺してしまった"}}},
-        Case{"holy death", std::string(kHoly) + kUnlucky + "--set SpellTable,1,2=9 --set SpellTable,1,3=3", 1,
-             {{24, 10, "アレン は倒れた"}}},
+             std::string(kHoly) + kUnlucky + kParalysisGuard + "--set SpellTable,1,2=8 --set SpellTable,1,3=3",
+             pastWaits(1), {{24, 10, "アレン は呪文に抵抗した"}}},
+        Case{"holy paralysis", std::string(kHoly) + kUnlucky + "--set SpellTable,1,2=8 --set SpellTable,1,3=3",
+             pastWaits(1), {{24, 10, "アレン は麻痺してしまった"}}},
+        Case{"holy death", std::string(kHoly) + kUnlucky + "--set SpellTable,1,2=9 --set SpellTable,1,3=3",
+             pastWaits(1), {{24, 10, "アレン は倒れた"}}},
         Case{"holy death waits twice", std::string(kHoly) + kUnlucky + "--set SpellTable,1,2=9 --set SpellTable,1,3=3",
-             2, {{24, 10, "アレン は倒れた"}}},
+             pastWaits(2), {{24, 10, "アレン は倒れた"}}},
         Case{"armour",
              std::string(kHoly) +
                  "--set SpellTable,1,2=3 --set SpellTable,1,3=2 --set SpellTable,1,4=2 --set SpellTable,1,5=1",
-             1, {{24, 8, "ドラゴン は まもり を唱えた"}, {24, 10, "ドラゴン はＡＣが  2  低下した"}}},
+             pastWaits(1), {{24, 8, "ドラゴン は まもり を唱えた"}, {24, 10, "ドラゴン はＡＣが  2  低下した"}}},
         Case{"drain",
              std::string(kHoly) +
                  "--set SpellTable,1,2=7 --set SpellTable,1,3=3 --set SpellTable,1,4=1 --set SpellTable,1,5=5",
-             1, {{24, 10, "アレン は  5  のダメージ"}, {24, 12, "ドラゴン はＨＰを回復した"}}}),
+             pastWaits(1), {{24, 10, "アレン は  5  のダメージ"}, {24, 12, "ドラゴン はＨＰを回復した"}}}),
     test::NamedByWhat{});
 
 }  // namespace

@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "core/sjis.hpp"
-#include "support/played_scenario.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
-
-using test::Report;
-using test::textAt;
 
 constexpr const char* kScenario =
     "--floors 1 --adventurers 3 --party 3 --set SystemSettings,1=0 "
@@ -27,42 +24,37 @@ constexpr const char* kScenario =
 /// Into the dungeon, the camp, its spell reference.
 constexpr const char* kToTheReference = "key 7\nkey 0\nkey 5\n";
 
-struct Line {
-  int column, row;
-  std::string text;
+using test::PlacedText;
+
+/// A case that also names texts found on no row.
+struct Case : test::ScreenCase {
+  std::vector<std::string> nowhere = {};
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  std::string keys;  ///< after the reference opened
-  std::vector<Line> lines;
-  std::vector<std::string> graphicTexts = {};
-  std::vector<std::string> absent = {};  ///< texts found on no row
+class SpellReferenceEndToEnd : public test::ScreenEndToEnd<Case> {
+ protected:
+  SpellReferenceEndToEnd() : ScreenEndToEnd(kScenario, kToTheReference) {}
 };
-
-class SpellReferenceEndToEnd : public testing::TestWithParam<Case> {};
 
 TEST_P(SpellReferenceEndToEnd, TheScreenReadsAsItShould) {
   const Case& c = GetParam();
-  test::PlayedScenario scenario(kScenario);
-  ASSERT_EQ(scenario.write(c.options), "");
-  const Report r = scenario.play(std::string(kToTheReference) + c.keys);
-  for (const Line& line : c.lines) EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what;
-  for (const std::string& g : c.graphicTexts) EXPECT_TRUE(test::hasGraphicText(r, g)) << c.what << ": " << g;
-  for (const std::string& a : c.absent) {
-    for (const std::string& row : r.rows) EXPECT_EQ(row.find(sjis::fromUtf8(a)), std::string::npos) << c.what << ": " << a;
+  const test::Report r = played();
+  expectScreen(r);
+  for (const std::string& a : c.nowhere) {
+    for (const std::string& row : r.rows)
+      EXPECT_EQ(row.find(sjis::fromUtf8(a)), std::string::npos) << c.what << ": " << a;
   }
 }
 
-const std::vector<Line> kOverview{{0, 0, " 1きせき"}, {0, 1, " 2まもり"}, {40, 0, " 1ほのお"}, {25, 21, "どちらの呪文 ?"}};
-const std::vector<Line> kQuestion{{0, 0, " 1きせき"}, {25, 21, "どちらの呪文 ?"}};
+const std::vector<PlacedText> kOverview{
+    {0, 0, " 1きせき"}, {0, 1, " 2まもり"}, {40, 0, " 1ほのお"}, {25, 21, "どちらの呪文 ?"}};
+const std::vector<PlacedText> kQuestion{{0, 0, " 1きせき"}, {25, 21, "どちらの呪文 ?"}};
 const std::vector<std::string> kButtons{"156 406 1x1 13 1", "196 406 1x1 13 神聖呪文", "310 406 1x1 13 2",
                                         "350 406 1x1 13 魔法呪文", "464 406 1x1 13 0", "520 406 1x1 13 戻る"};
-const std::vector<Line> kHolyTable{{0, 0, "神聖呪文"},   {20, 0, "レベル"},          {76, 0, "TYPE"},
-                                   {59, 0, "        "}, {0, 1, " 1 きせき"},        {23, 1, "1"},
-                                   {27, 1, "奇跡を起こす"}, {76, 1, "共通"}, {0, 2, " 2 まもり"}, {23, 2, "2"},
-                                   {27, 2, "味方のＡＣを下げる(戦闘中)"}};
+const std::vector<PlacedText> kHolyTable{
+    {0, 0, "神聖呪文"}, {20, 0, "レベル"}, {76, 0, "TYPE"}, {59, 0, "        "}, {0, 1, " 1 きせき"},
+    {23, 1, "1"}, {27, 1, "奇跡を起こす"}, {76, 1, "共通"}, {0, 2, " 2 まもり"}, {23, 2, "2"},
+    {27, 2, "味方のＡＣを下げる(戦闘中)"}};
 const std::string kMagicRules = "--set SystemSettings,39=2 --set SystemSettings,72=1 ";
 
 /// Holy spells 4 to `last` of level 1 besides.
@@ -75,7 +67,7 @@ std::string levelOneSpells(int last) {
 INSTANTIATE_TEST_SUITE_P(
     Reference, SpellReferenceEndToEnd,
     testing::Values(
-        Case{"the overview", "", "", kOverview, kButtons, {"かくれ"}},
+        Case{"the overview", "", "", kOverview, kButtons, {}, {}, {"かくれ"}},
         Case{"a click between the first buttons", "", "click 300 415\n", kOverview, kButtons},
         Case{"a click above the band", "", "click 170 399\n", kOverview, kButtons},
         Case{"a key that means nothing", "", "key 3\n", kOverview, kButtons},

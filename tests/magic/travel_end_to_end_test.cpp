@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/sjis.hpp"
 #include "support/case_names.hpp"
-#include "support/played_scenario.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
-
-using test::Report;
-using test::textAt;
 
 constexpr const char* kScenario =
     "--floors 2 --adventurers 3 --party 3 "
@@ -46,30 +42,14 @@ constexpr const char* kBellCasts = "key 5\nkey 2\nkey 1\nkey 5\nkey 1\n";
 constexpr const char* kKaiCasts = "key 5\nkey 5\nkey 2\nkey 1\nkey 1\n";
 constexpr const char* kAKey = "key x\n";
 
-struct Line {
-  int column, row;
-  std::string text;
+using Case = test::ScreenCase;
+
+class TravelEndToEnd : public test::ScreenEndToEnd<> {
+ protected:
+  TravelEndToEnd() : ScreenEndToEnd(kScenario, kIntoTheDungeon) {}
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  std::string keys;  ///< after the step into the dungeon
-  std::vector<Line> lines;
-};
-
-class TravelEndToEnd : public testing::TestWithParam<Case> {};
-
-TEST_P(TravelEndToEnd, TheScreenReadsAsItShould) {
-  const Case& c = GetParam();
-  test::PlayedScenario scenario(kScenario);
-  ASSERT_EQ(scenario.write(c.options), "");
-  const Report r = scenario.play(std::string(kIntoTheDungeon) + c.keys);
-  std::string screen;
-  for (const std::string& row : r.rows) screen += sjis::toUtf8(row) + "\n";
-  for (const Line& line : c.lines)
-    EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what << "\n" << screen;
-}
+TEST_P(TravelEndToEnd, TheScreenReadsAsItShould) { expectScreen(played()); }
 
 const std::string kBellsCastLine = "ベル は きかん を唱えた";
 const std::string kKaisCastLine = "カイ は てんい を唱えた";

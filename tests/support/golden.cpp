@@ -20,7 +20,6 @@
 #pragma GCC diagnostic pop
 
 namespace tarno::test {
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -37,6 +36,8 @@ std::optional<platform::Image> readPng(const fs::path& path) {
   }
   return image;
 }
+
+namespace {
 
 bool updating() {
   const char* flag = std::getenv("TARNO_UPDATE_GOLDEN");

@@ -5,11 +5,15 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/surface.hpp"
 
 namespace tarno::test {
+
+/// The picture in a PNG file, or nothing when it is no readable PNG.
+std::optional<platform::Image> readPng(const std::filesystem::path& path);
 
 /// Adds a test failure unless `image` equals tests/data/golden/<name>.png
 /// pixel for pixel. On a mismatch the failure gives the number of differing

@@ -40,6 +40,10 @@ testing::AssertionResult textAt(const Report& report, int column, int row, const
                                      << utf8 << "\" at column " << column << " but not after a blank";
 }
 
+testing::AssertionResult textAt(const Report& report, const PlacedText& placed) {
+  return textAt(report, placed.column, placed.row, placed.text);
+}
+
 bool hasGraphicText(const Report& report, const std::string& line) {
   return std::find(report.graphicText.begin(), report.graphicText.end(), line) != report.graphicText.end();
 }

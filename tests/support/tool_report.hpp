@@ -21,9 +21,17 @@ struct Report {
 
 Report reportOf(const std::string& out);
 
+/// A text expected at a place of the final screen: `text` from `column` of `row`.
+struct PlacedText {
+  int column;
+  int row;
+  std::string text;
+};
+
 /// The text of `row` from `column`, as long as `utf8` is, and blank just
 /// before it: the text starts exactly there.
 testing::AssertionResult textAt(const Report& report, int column, int row, const std::string& utf8);
+testing::AssertionResult textAt(const Report& report, const PlacedText& placed);
 
 /// The text of `row` from `column`, as long as `utf8` is, whatever stands
 /// before it (a marker, a header's character under a renamed title).

@@ -5,17 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
-#include "support/played_scenario.hpp"
+#include "support/case_names.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
-
-using test::Report;
-using test::textAt;
 
 /// Into the dungeon, not up the stairs, one step north into the fight, and
 /// past the notice that the monsters struck first.
@@ -32,6 +29,9 @@ constexpr const char* kMelee =
     "--set MonsterTable,5,20=25 --set MonsterTable,5,1=101 --set MonsterTable,5,2=1003 "
     "--set MonsterTable,5,3=4 --set SystemSettings,74=0 ";
 
+/// The option that forms a party of `members`.
+std::string partyOf(int members) { return "--party " + std::to_string(members) + " "; }
+
 /// Options that empty the item slots of roster row `row` from slot `first` on.
 std::string withoutItems(int row, int first = 1) {
   std::string options;
@@ -40,74 +40,53 @@ std::string withoutItems(int row, int first = 1) {
   return options;
 }
 
-struct Line {
-  int column, row;
-  std::string text;
+using Case = test::ScreenCase;
+using test::pastWaits;
+
+class MonsterTurnsEndToEnd : public test::ScreenEndToEnd<> {
+ protected:
+  MonsterTurnsEndToEnd() : ScreenEndToEnd(kMonsterSquare, kIntoTheFight) {}
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  int party;
-  int waits;  ///< message waits passed after the first monster message
-  std::vector<Line> lines;
-};
-
-class MonsterTurnsEndToEnd : public testing::TestWithParam<Case> {};
-
-TEST_P(MonsterTurnsEndToEnd, TheFirstRoundShowsTheMonstersAction) {
-  const Case& c = GetParam();
-  test::PlayedScenario scenario(std::string(kMonsterSquare) + "--party " + std::to_string(c.party));
-  ASSERT_EQ(scenario.write(c.options), "");
-  std::string keys = kIntoTheFight;
-  for (int k = 0; k < c.waits; ++k) keys += "key x\n";
-  const Report r = scenario.play(keys);
-  for (const Line& line : c.lines) EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what;
-}
+/// Each case's options form its party; its keys pass the message waits after the first monster message.
+TEST_P(MonsterTurnsEndToEnd, TheFirstRoundShowsTheMonstersAction) { expectScreen(played()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MonsterTurnsEndToEnd,
     testing::Values(
         Case{"breath",
-             "--set MonsterTable,5,20=27 --set MonsterTable,5,9=1000 --set MonsterTable,5,4=4000 "
-             "--set MonsterTable,5,5=0 --set MonsterTable,5,6=0 --set MonsterTable,5,31=5000 "
-             "--set CharacterTable,0,13=0",
-             1, 0, {{24, 8, "ドラゴン はブレスを吐いた"}, {24, 10, "アレン は "}}},
+             partyOf(1) +
+                 "--set MonsterTable,5,20=27 --set MonsterTable,5,9=1000 --set MonsterTable,5,4=4000 "
+                 "--set MonsterTable,5,5=0 --set MonsterTable,5,6=0 --set MonsterTable,5,31=5000 "
+                 "--set CharacterTable,0,13=0",
+             pastWaits(0), {{24, 8, "ドラゴン はブレスを吐いた"}, {24, 10, "アレン は "}}},
         Case{"melee with corrosion",
-             std::string(kMelee) + "--set MonsterTable,5,24=10000 --set ItemTable,2,0=5001 --set ItemTable,2,19=0 "
-                                   "--set CharacterTable,0,14=11002",
-             1, 0, {{24, 8, "ドラゴン は アレン を"}, {26, 10, " 1  回攻撃して"}}},
+             partyOf(1) + kMelee +
+                 "--set MonsterTable,5,24=10000 --set ItemTable,2,0=5001 --set ItemTable,2,19=0 "
+                 "--set CharacterTable,0,14=11002",
+             pastWaits(0), {{24, 8, "ドラゴン は アレン を"}, {26, 10, " 1  回攻撃して"}}},
         Case{"poison",
-             std::string(kMelee) + "--set MonsterTable,5,5=10000 --set CharacterTable,0,10=0 "
-                                   "--set CharacterTable,0,13=0 " + withoutItems(0),
-             1, 0, {{24, 14, "アレン は毒に侵された"}}},
+             partyOf(1) + kMelee +
+                 "--set MonsterTable,5,5=10000 --set CharacterTable,0,10=0 --set CharacterTable,0,13=0 " +
+                 withoutItems(0),
+             pastWaits(0), {{24, 14, "アレン は毒に侵された"}}},
         Case{"drain",
-             std::string(kMelee) + "--set MonsterTable,5,10=500 --set CharacterTable,0,2=1003 "
-                                   "--set CharacterTable,0,13=0",
-             1, 1, {{24, 14, "アレン は消失した !"}, {55, 16, "   0 /"}}},
+             partyOf(1) + kMelee +
+                 "--set MonsterTable,5,10=500 --set CharacterTable,0,2=1003 --set CharacterTable,0,13=0",
+             pastWaits(1), {{24, 14, "アレン は消失した !"}, {55, 16, "   0 /"}}},
         Case{"gaze",
-             "--set MonsterTable,5,20=27 --set MonsterTable,5,4=14000 --set SystemSettings,31=1 "
-             "--set SystemSettings,66=60 --set CharacterTable,0,13=0 --set CharacterTable,1,13=0",
-             2, 0, {{24, 10, "睨みつけた"}, {24, 12, "ベル は動けなくなった"}}},
+             partyOf(2) +
+                 "--set MonsterTable,5,20=27 --set MonsterTable,5,4=14000 --set SystemSettings,31=1 "
+                 "--set SystemSettings,66=60 --set CharacterTable,0,13=0 --set CharacterTable,1,13=0",
+             pastWaits(0), {{24, 10, "睨みつけた"}, {24, 12, "ベル は動けなくなった"}}},
         Case{"flight and theft",
-             "--set MonsterTable,5,1=3000 --set MonsterTable,5,12=51100 --set MonsterTable,5,20=25 "
-             "--set SystemSettings,35=1 --set CharacterTable,0,12=101 --set CharacterTable,0,14=11002 "
-             "--set CharacterTable,0,15=10003 " + withoutItems(0, 3),
-             1, 1, {{24, 8, "ドラゴン は逃げだした"}, {24, 12, "アレン の"}, {24, 14, "アイテムを盗んでいった"}}}),
-    [](const testing::TestParamInfo<Case>& info) {
-      // "melee with corrosion" as "MeleeWithCorrosion"
-      std::string name;
-      bool capital = true;
-      for (const char* c = info.param.what; *c != '\0'; ++c) {
-        if (*c == ' ') {
-          capital = true;
-          continue;
-        }
-        name += capital ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
-        capital = false;
-      }
-      return name;
-    });
+             partyOf(1) +
+                 "--set MonsterTable,5,1=3000 --set MonsterTable,5,12=51100 --set MonsterTable,5,20=25 "
+                 "--set SystemSettings,35=1 --set CharacterTable,0,12=101 --set CharacterTable,0,14=11002 "
+                 "--set CharacterTable,0,15=10003 " + withoutItems(0, 3),
+             pastWaits(1),
+             {{24, 8, "ドラゴン は逃げだした"}, {24, 12, "アレン の"}, {24, 14, "アイテムを盗んでいった"}}}),
+    test::NamedByWhat{});
 
 }  // namespace
 }  // namespace tarno

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 #include "data/fields/adventurers.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
+#include "support/fresh_tables.hpp"
 
 namespace tarno::town {
 namespace {
@@ -19,10 +19,7 @@ namespace rules = data::settings;
 
 constexpr int kRow = 1;
 
-struct Inn : testing::Test {
-  std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();
-  data::Tables& t = *tables;
-};
+struct Inn : tarno::test::FreshTables {};
 
 TEST_F(Inn, TheLobbysTimeIsTheScenariosAndARoomTakesAWeek) {
   struct Case {

@@ -32,6 +32,13 @@ int memberCount(const data::Tables& t) { return static_cast<int>(std::lround(t.P
 
 int memberRow(const data::Tables& t, int slot) { return static_cast<int>(std::lround(t.PartyState(slotElement(slot)).value())) - 1; }
 
+std::optional<int> slotOfRow(const data::Tables& t, int row) {
+  for (int slot = 1; slot <= memberCount(t); ++slot) {
+    if (memberRow(t, slot) == row) return slot;
+  }
+  return std::nullopt;
+}
+
 void exchangeSlots(data::Tables& t, int a, int b) {
   const double member = t.PartyState(slotElement(a));
   t.PartyState(slotElement(a)) = t.PartyState(slotElement(b));

@@ -3,6 +3,8 @@
 /// `PartySlotStats` together when members change places or leave.
 #pragma once
 
+#include <optional>
+
 #include "data/tables.hpp"
 
 namespace tarno::shell::party {
@@ -15,6 +17,8 @@ inline constexpr int kMemberFields = 35;
 int memberCount(const data::Tables& t);
 /// The roster row (0-19) of the member in slot 1-8.
 int memberRow(const data::Tables& t, int slot);
+/// The slot (1-8) of roster row `row`; none when it is not in the party.
+std::optional<int> slotOfRow(const data::Tables& t, int row);
 
 /// Exchanges slots a and b: their `PartyState` elements and fields 0-34 of
 /// their `PartySlotStats` rows.

@@ -11,13 +11,10 @@
 #include <vector>
 
 #include "core/sjis.hpp"
-#include "support/played_scenario.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
-
-using test::Report;
-using test::textAt;
 
 constexpr const char* kScenario =
     "--floors 1 --adventurers 3 --party 3 "
@@ -47,27 +44,20 @@ const std::string kKaiCasts = "key 5\nkey 5\nkey 2\nkey 1\nkey 1\nkey x\n";
 /// The party runs away in the next round, at an escape chance of 100 %.
 const std::string kRunAway = "key 6\nkey 1\n";
 
-struct Line {
-  int column, row;
-  std::string text;
+/// A case that also names a text shown three times, once per member's line.
+struct Case : test::ScreenCase {
+  std::string panelText = "";
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  std::string keys;  ///< in the fight
-  std::vector<Line> lines;
-  std::string panelText = "";  ///< a text shown three times, once per member's line
+class PartySpellsEndToEnd : public test::ScreenEndToEnd<Case> {
+ protected:
+  PartySpellsEndToEnd() : ScreenEndToEnd(kScenario, kToTheFight) {}
 };
-
-class PartySpellsEndToEnd : public testing::TestWithParam<Case> {};
 
 TEST_P(PartySpellsEndToEnd, TheScreenReadsAsItShould) {
   const Case& c = GetParam();
-  test::PlayedScenario scenario(kScenario);
-  ASSERT_EQ(scenario.write(c.options), "");
-  const Report r = scenario.play(std::string(kToTheFight) + c.keys);
-  for (const Line& line : c.lines) EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what;
+  const test::Report r = played();
+  expectScreen(r);
   if (c.panelText.empty()) return;
   const std::string wanted = sjis::fromUtf8(c.panelText);
   const auto shown = std::count_if(r.rows.begin(), r.rows.end(),
@@ -90,13 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"three one-faced dice on everyone", kDice, kBellCasts, {{24, 10, "アレン は HP が  3  だけ回復した"}}},
         Case{"the dice's next line on the same row", kDice, kBellCasts + "key x\n",
              {{24, 10, "ベル は HP が  3  だけ回復した"}}},
-        Case{"the dice in the next round's panel", kDice, kBellCasts + "key x\nkey x\nkey x\n", {}, "403 / 500"},
+        Case{"the dice in the next round's panel", kDice, kBellCasts + "key x\nkey x\nkey x\n", {}, {}, {}, {},
+             "403 / 500"},
         Case{"sleep cured",
              "--set SpellTable,1,2=2 --set SpellTable,1,3=3 --set SpellTable,1,4=4 --set CharacterTable,0,0=11",
              kBellCastsWhileAllenSleeps, {{24, 10, "アレン は回復した"}}},
         Case{"everything and HP", kCureEverythingAndHp, kBellCasts, {{24, 10, "ベル は回復した"}}},
         Case{"everything and HP: the only line, and the next round's panel", kCureEverythingAndHp,
-             kBellCasts + "key x\n", {{23, 6, "アレン は どうしますか ?"}}, "500 / 500"},
+             kBellCasts + "key x\n", {{23, 6, "アレン は どうしますか ?"}}, {}, {}, {}, "500 / 500"},
         Case{"strength on the caster",
              "--set SpellTable,1,2=4 --set SpellTable,1,3=1 --set SpellTable,1,4=3 --set SpellTable,1,5=1", kBellCasts,
              {{24, 10, "ベル は 体力度が  3  だけ増加した"}}},

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/rule_settings.hpp"
-#include "data/tables.hpp"
+#include "support/fresh_tables.hpp"
 
 namespace tarno::magic::effects::test {
 namespace {
@@ -22,10 +21,7 @@ namespace mods = data::modifiers;
 
 constexpr int kCaster = 1;
 
-struct RecoveryRules : testing::Test {
-  std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();
-  data::Tables& t = *tables;
-};
+struct RecoveryRules : tarno::test::FreshTables {};
 
 TEST_F(RecoveryRules, HealingGivesTheDiceUpToTheMaximumOrTheWholeDifference) {
   struct Case {
@@ -69,7 +65,7 @@ TEST_F(RecoveryRules, TheChancesAddTheCastersModifiersToTheDecodedRates) {
       {"131-160 with negative modifiers", 1500000, 1500000, 1500000, 160, -20, -20, -20, -20, 130, 90, 110},
   };
   for (const Case& c : cases) {
-    data::Tables& t = *(tables = std::make_unique<data::Tables>());
+    renew();
     t.SystemSettings(20) = c.poison;
     t.SystemSettings(23) = c.death;
     t.SystemSettings(24) = c.soul;
