@@ -73,13 +73,17 @@ struct PanelLine {
   int column, row;
   std::string text;
 };
-/// The head most panel dialogs open with: the panel cleared, the question's
-/// lines in text colour `colour`, then its buttons.
+/// Which a panel dialog draws first. The text colour that stays set is the
+/// one drawn last: the last label's after the buttons, `colour` after the
+/// question.
+enum class PanelOrder { QuestionFirst, ButtonsFirst };
+/// The head the panel dialogs open with: the panel cleared, then the
+/// question's lines in text colour `colour` and its buttons, in `order`.
 void showPanelQuestion(Context& ctx, const MapState& state, int colour, std::initializer_list<PanelLine> lines,
-                       std::span<const ui::MenuEntry> entries);
+                       std::span<const ui::MenuEntry> entries, PanelOrder order = PanelOrder::QuestionFirst);
 /// The panel question shown, then the entry 1-N chosen (`chooseEntry`).
 int askPanelQuestion(Context& ctx, const MapState& state, int colour, std::initializer_list<PanelLine> lines,
-                     std::span<const ui::MenuEntry> entries);
+                     std::span<const ui::MenuEntry> entries, PanelOrder order = PanelOrder::QuestionFirst);
 /// "現在は" and the name, or "現在は未設定" for an empty one.
 std::string currentLine(const std::string& name);
 

@@ -125,12 +125,7 @@ int chooseAmount(Context& ctx, const MapState& state) {
 /// Fixed (1) or random (2).
 int chooseFixedOrRandom(Context& ctx, const MapState& state) {
   static const auto entries = buttonPair(392, 552, 47, 134, "1  決まった変化をする"_sj, "2  ランダムに変化する"_sj);
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
-  ui::drawMenu(screen, entries);
-  screen.setColour(6);
-  ui::printAt(screen, 47, 3, "どのように変化しますか ?"_sj);
-  return chooseEntry(ctx, entries);
+  return askPanelQuestion(ctx, state, 6, {{47, 3, "どのように変化しますか ?"_sj}}, entries, PanelOrder::ButtonsFirst);
 }
 
 /// The fixed alignment (1 good, 2 neutral, 3 evil) or condition (1-6).
@@ -139,15 +134,10 @@ int chooseFixedState(Context& ctx, const MapState& state, int effect) {
                                                                          "3  悪になる"};
   static constexpr std::array<const char*, kConditions> kConditionLabels{
       "1  正常になる", "2  麻痺する", "3  毒をうける", "4  石化する", "5  死亡する", "6  霊魂になる"};
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
   const std::vector<ui::MenuEntry> entries =
       effect == kAlignmentChange ? buttonColumn({392, 102, 488, 47, 6}, kAlignmentLabels)
                                    : buttonColumn({392, 102, 488, 47, 6}, kConditionLabels);
-  ui::drawMenu(screen, entries);
-  screen.setColour(6);
-  ui::printAt(screen, 45, 3, "どう変化しますか ?"_sj);
-  return chooseEntry(ctx, entries);
+  return askPanelQuestion(ctx, state, 6, {{45, 3, "どう変化しますか ?"_sj}}, entries, PanelOrder::ButtonsFirst);
 }
 
 /// The fixed class: its row 0-14, among the classes in use.

@@ -32,12 +32,8 @@ constexpr int kDisplayedWithItem = 2;
 /// Message (1) or question (2).
 Kind chooseKind(Context& ctx, const MapState& state) {
   static const auto entries = buttonPair(392, 552, 47, 134, "1  メッセージ "_sj, "2  問答"_sj);
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
-  ui::drawMenu(screen, entries);
-  screen.setColour(6);
-  ui::printAt(screen, 47, 3, "どちらにしますか ?"_sj);
-  return chooseEntry(ctx, entries) == 1 ? Kind::Message : Kind::Question;
+  const int entry = askPanelQuestion(ctx, state, 6, {{47, 3, "どちらにしますか ?"_sj}}, entries, PanelOrder::ButtonsFirst);
+  return entry == 1 ? Kind::Message : Kind::Question;
 }
 
 /// Text entry n (1-10) of the list, "B" the message file: their buttons
