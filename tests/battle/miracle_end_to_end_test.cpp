@@ -18,8 +18,6 @@ const std::string kScenario = battle::test::kDragonFight +
                               "--set MonsterTable,0,0=-29700 --set SpellTable,1,2=15 --set SpellTable,1,3=3 "
                               "--set SpellTable,1,4=3 --set SpellTable,1,5=3 --set SpellNames,1=きせき ";
 
-/// Into the dungeon, one step north into the fight.
-constexpr const char* kIntoTheFight = "key 7\nkey 0\nkey 0\nkey n\nkey 8\n";
 /// アレン guards, ベル casts spell 1, カイ guards.
 constexpr const char* kBellCasts = "key 5\nkey 2\nkey 1\nkey 5\nkey 1\n";
 /// アレン uses his first item, ベル and カイ guard.
@@ -32,7 +30,7 @@ struct Case : test::ScreenCase {
 
 class MiracleEndToEnd : public test::ScreenEndToEnd<Case> {
  protected:
-  MiracleEndToEnd() : ScreenEndToEnd(kScenario, kIntoTheFight) {}
+  MiracleEndToEnd() : ScreenEndToEnd(kScenario, test::kOneStepIntoTheDungeon) {}
 };
 
 TEST_P(MiracleEndToEnd, TheScreenReadsAsItShould) { expectScreen(play(GetParam().commands + GetParam().keys)); }

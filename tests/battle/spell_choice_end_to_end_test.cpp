@@ -19,8 +19,6 @@ const std::string kScenario = battle::test::kDragonFight +
                               "--set SpellTable,1,2=3 --set SpellTable,1,3=3 --set SpellTable,1,4=2 "
                               "--set SpellTable,1,5=1 --set SpellNames,1=まもり ";
 
-/// Into the dungeon, one step north into the fight, to アレン's command menu.
-constexpr const char* kToFight = "key 7\nkey 0\nkey 0\nkey n\nkey 8\n";
 /// アレン guards: to ベル's command menu.
 const std::string kBell = "key 5\n";
 
@@ -28,7 +26,7 @@ using Case = test::ScreenCase;
 
 class SpellChoiceEndToEnd : public test::ScreenEndToEnd<> {
  protected:
-  SpellChoiceEndToEnd() : ScreenEndToEnd(kScenario, kToFight) {}
+  SpellChoiceEndToEnd() : ScreenEndToEnd(kScenario, test::kOneStepIntoTheDungeon) {}
 };
 
 TEST_P(SpellChoiceEndToEnd, TheScreenReadsAsItShould) { expectScreen(played()); }

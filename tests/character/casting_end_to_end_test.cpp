@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@ namespace tarno {
 namespace {
 
 using test::Report;
+using test::standsAt;
 using test::textAt;
 
 /// ベル knows holy spell 1 "いのり" of level 1 with one cast, every member
@@ -119,6 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a belonging's spell",
              std::string(kLongSword) + "--set SpellTable,1,3=3 --set ItemTable,5,0=5006 --set CharacterTable,0,14=10005",
              std::string(kAllenUses) + "key 5\nkey 1\n", {{24, 14, "アレン は いのり を唱えた"}}},
+        Case{"a belonging's return to town, unbroken",
+             std::string(kLongSword) +
+                 "--set ParameterBlock,22=0 --set SpellTable,1,2=14 --set ItemTable,5,0=5006 --set ItemTable,5,11=1 "
+                 "--set CharacterTable,0,14=10005",
+             std::string(kAllenUses) + "key 5\nkey 1\n", {{31, 2, "どこへ行きますか ?"}}},
         Case{"a belonging's return to town",
              std::string(kLongSword) +
                  "--set ParameterBlock,22=0 --set SpellTable,1,2=14 --set ItemTable,5,0=5006 --set ItemTable,5,11=10001 "
@@ -129,6 +136,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a miracle worked", kMiracleMenu, std::string(kBellCasts) + "key 1\nkey 4\n",
              {{31, 0, "Name   ベル"}, {27, 2, "   10 /"}, {1, 21, "1  呪文を唱える"}}}),
     test::NamedByWhat{});
+
+/// The scenario of these checks, written afresh for each run.
+struct Played {
+  test::PlayedScenario scenario{"--adventurers 3 --floors 2 --set SystemSettings,1=0 "};
+
+  /// Writes the scenario with `options` after ベル's prayer, then plays `keys`.
+  Report play(const std::string& options, const std::string& keys, std::string extra = "") {
+    EXPECT_EQ(scenario.write(std::string(kPrayer) + options), "");
+    return scenario.play(keys, extra);
+  }
+  /// The same with every draw of the run `draw`.
+  Report playWithDraws(const std::string& options, const std::string& keys, float draw) {
+    std::ofstream out(scenario.dir() / "draws.txt");
+    for (int n = 0; n < 2000; ++n) out << draw << "\n";
+    out.close();
+    return play(options, keys, "--random '" + (scenario.dir() / "draws.txt").string() + "'");
+  }
+};
 
 /// ベル carries a belonging whose power makes its user lost.
 constexpr const char* kVanishing =
@@ -141,10 +166,9 @@ bool inAnyRow(const Report& r, const std::string& utf8) {
 }
 
 TEST(CastingEndToEnd, AUserTheMiracleTakesAwayKeepsOnlyBack) {
-  test::PlayedScenario scenario("--adventurers 3 --floors 2 --set SystemSettings,1=0 ");
-  ASSERT_EQ(scenario.write(std::string(kPrayer) + kVanishing), "");
-  const std::filesystem::path png = scenario.dir() / "screen.png";
-  const Report r = scenario.play(std::string(kBellsSheet) + "key 6\nkey 1\n", "--png '" + png.string() + "'");
+  Played p;
+  const std::filesystem::path png = p.scenario.dir() / "screen.png";
+  const Report r = p.play(kVanishing, std::string(kBellsSheet) + "key 6\nkey 1\n", "--png '" + png.string() + "'");
   EXPECT_TRUE(textAt(r, 73, 0, "消失"));
   EXPECT_TRUE(textAt(r, 1, 21, "1  呪文を唱える"));
   const std::optional<platform::Image> shot = test::readPng(png);
@@ -157,11 +181,24 @@ TEST(CastingEndToEnd, AUserTheMiracleTakesAwayKeepsOnlyBack) {
   }
   EXPECT_NE(shot->at(620, 421), blank);
 
-  ASSERT_EQ(scenario.write(std::string(kPrayer) + kVanishing), "");
-  const Report back = scenario.play(std::string(kBellsSheet) + "key 6\nkey 1\nkey 0\n");
+  const Report back = p.play(kVanishing, std::string(kBellsSheet) + "key 6\nkey 1\nkey 0\n");
   EXPECT_TRUE(inAnyRow(back, "アレン"));
   EXPECT_TRUE(inAnyRow(back, "カイ"));
   EXPECT_FALSE(inAnyRow(back, "ベル"));
+}
+
+TEST(CastingEndToEnd, APowersBreakRoll) {
+  const std::string power = std::string(kLongSword) +
+                            "--set ItemTable,5,12=5001 --set ItemTable,5,13=700 --set CharacterTable,0,14=11005 ";
+  const std::string use = std::string(kAllenUses) + "key 6\nkey 1\n";
+  Played p;
+  EXPECT_TRUE(textAt(p.playWithDraws(power, use, 0.49f), 7, 7, "グレートソード"));
+  EXPECT_TRUE(standsAt(p.playWithDraws(power, use, 0.5f), 7, 7, "ロングソード"));  // after its equipped mark
+
+  // Nothing follows: the slot is left empty, and the grid passes over it.
+  const std::string hole = power + "--set ItemTable,5,13=0 --set CharacterTable,0,15=10006 --set CharacterTable,0,16=10007";
+  const Report dropped = p.playWithDraws(hole, use + "key 7\nkey 1\n", 0.49f);
+  EXPECT_TRUE(textAt(dropped, 25, 7, "グレートソード"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/fields/floor.hpp"
@@ -325,21 +326,16 @@ TEST(Casting, AMiracleFromTheList) {
 }
 
 TEST(Casting, AMiracleChosenFromItsMenu) {
-  MiracleRig r(0);
-  r.t.SpellTable(1, 3) = 3;  // the player picks among effects 1 to 5
-  r.t.SpellTable(1, 4) = 5;
-  r.t.SpellTable(1, 5) = 5;
-  r.script().key("1").key("1");
-  EXPECT_EQ(r.run({ScreenMode::Full, 2}), std::nullopt);
-  EXPECT_TRUE(r.shows(21, 7, "呪文の効果はどれにしますか ?"));
-  EXPECT_TRUE(r.miracles.empty());
-
-  MiracleRig chosen(0);
-  chosen.t.SpellTable(1, 3) = 3;
-  chosen.t.SpellTable(1, 4) = 5;
-  chosen.t.SpellTable(1, 5) = 5;
-  EXPECT_EQ(chosen.castWith({"1", "4"}), std::nullopt);
-  EXPECT_EQ(chosen.miracles, (std::vector<Miracle>{{4, 0}}));
+  // The player picks among effects 1 to 5: the menu waits, then "4" works the fourth.
+  for (const auto& [keys, worked] : std::vector<std::pair<std::vector<std::string>, std::vector<Miracle>>>{
+           {{"1"}, {}}, {{"1", "4"}, {{4, 0}}}}) {
+    MiracleRig r(5);
+    r.t.SpellTable(1, 3) = 3;
+    r.t.SpellTable(1, 5) = 5;
+    EXPECT_EQ(r.castWith(keys), std::nullopt);
+    EXPECT_EQ(r.miracles, worked);
+    EXPECT_EQ(r.shows(21, 7, "呪文の効果はどれにしますか ?"), worked.empty());
+  }
 }
 
 TEST(Casting, AMiraclesPriceFallsOnTheCaster) {

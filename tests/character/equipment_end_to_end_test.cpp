@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -120,12 +119,9 @@ class IdentifyingEndToEnd : public testing::Test {
   /// カイ's "8" and then `keys`, every draw `draw` when one is given.
   Report identify(const std::string& options, const std::string& keys, const std::string& draw = "") {
     EXPECT_EQ(scenario.write(std::string(kIdentifier) + options), "");
-    std::string extra;
-    if (!draw.empty()) {
-      std::ofstream file(scenario.dir() / "draws.txt");
-      for (int i = 0; i < 200; ++i) file << draw << "\n";
-      extra = "--random '" + (scenario.dir() / "draws.txt").string() + "'";
-    }
+    std::string draws;
+    for (int i = 0; !draw.empty() && i < 200; ++i) draws += draw + "\n";
+    const std::string extra = draws.empty() ? "" : scenario.drawsOption(draws);
     return scenario.play("key 7\nkey 0\nkey 1\nkey 3\nkey 8\n" + keys, extra);
   }
   test::PlayedScenario scenario{kParty};

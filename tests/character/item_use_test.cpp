@@ -172,6 +172,14 @@ TEST(ItemUse, ThePowersMiracle) {
     EXPECT_EQ(r.miracles, c.worked) << c.miracle << "/" << c.floor;
     EXPECT_EQ(r.t.ParameterBlock(pb::kCharacter), 0) << c.miracle;
   }
+  ItemRig second;  // the user's own place, whichever it is
+  second.t.ItemTable(5, 12) = 12;
+  second.slot(0, 1, 0);
+  second.slot(1, 1, 11005);
+  second.script().key("6").key("1");
+  EXPECT_EQ(second.run({ScreenMode::Full, 2}), std::nullopt);
+  EXPECT_EQ(second.miracles, (std::vector<Miracle>{{12, 2}}));
+
   ItemRig none;  // no power: the prompt stays, no roll
   EXPECT_EQ(none.use("6", {"1"}, {}), std::nullopt);
   EXPECT_TRUE(none.shows(21, 11, "どのアイテムを使いますか ?"));

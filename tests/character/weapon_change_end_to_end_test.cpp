@@ -29,8 +29,8 @@ constexpr const char* kBattleScenario =
     " --set ItemNames,6,0=ショートソード ";
 /// アレン holds the sword and carries the cursed one.
 constexpr const char* kAllensSwords = "--set CharacterTable,0,14=11005 --set CharacterTable,0,15=10006 ";
-/// From the camp into the fight, to its first command.
-constexpr const char* kToTheFight = "key 7\nkey 0\nkey 0\nkey n\nkey 8\nwait 3000\n";
+/// From the town into the fight, to its first command.
+const std::string kToTheFight = std::string(test::kOneStepIntoTheDungeon) + "wait 3000\n";
 /// アレン changes his weapon, the others guard, confirmed.
 constexpr const char* kChangeRound = "key 7\nkey 5\nkey 5\nkey 1\nwait 2000\n";
 
@@ -38,7 +38,7 @@ class WeaponChangeEndToEnd : public testing::Test {
  protected:
   Report fight(const std::string& options, const std::string& keys, const std::string& extra = "") {
     EXPECT_EQ(scenario.write(options), "");
-    return scenario.play(std::string(kToTheFight) + keys, extra);
+    return scenario.play(kToTheFight + keys, extra);
   }
   test::PlayedScenario scenario{kBattleScenario};
 };

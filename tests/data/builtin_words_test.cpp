@@ -4,23 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <tuple>
 
 #include "core/sjis.hpp"
 #include "data/tables.hpp"
+#include "support/fresh_tables.hpp"
 
 namespace tarno::shell {
 namespace {
 
 using namespace tarno::literals;
 
-class BuiltinWords : public ::testing::Test {
+class BuiltinWords : public tarno::test::FreshTables {
  protected:
   void SetUp() override { data::setBuiltinWords(t); }
-  std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();
-  data::Tables& t = *tables;
 };
 
 TEST_F(BuiltinWords, TermBuiltEntriesCarryTheBuiltInTerms) {

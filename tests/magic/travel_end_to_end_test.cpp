@@ -35,7 +35,6 @@ constexpr const char* kOnFloor1 = "--event 1,1,2,0,10,0 ";
 /// The dragon where floor 1's down stairs land on floor 2, floor 2 refusing teleports.
 constexpr const char* kOnFloor2 = "--event 2,1,2,0,10,0 --set FloorEntryRules,1,0=1 ";
 
-constexpr const char* kIntoTheDungeon = "key 7\nkey 0\nkey 0\nkey n\nkey 8\n";
 /// From floor 1's entry down the stairs at (3, 3), where the battle starts.
 constexpr const char* kDownToFloor2 = "key 6\nkey 8\nkey 8\nkey 4\nkey 8\nkey y\n";
 constexpr const char* kBellCasts = "key 5\nkey 2\nkey 1\nkey 5\nkey 1\n";
@@ -46,7 +45,7 @@ using Case = test::ScreenCase;
 
 class TravelEndToEnd : public test::ScreenEndToEnd<> {
  protected:
-  TravelEndToEnd() : ScreenEndToEnd(kScenario, kIntoTheDungeon) {}
+  TravelEndToEnd() : ScreenEndToEnd(kScenario, test::kOneStepIntoTheDungeon) {}
 };
 
 TEST_P(TravelEndToEnd, TheScreenReadsAsItShould) { expectScreen(played()); }

@@ -32,6 +32,10 @@ testing::AssertionResult standsAt(const Report& report, int column, int row, con
                                      << utf8 << "\" at column " << column;
 }
 
+testing::AssertionResult standsAt(const Report& report, const PlacedText& placed) {
+  return standsAt(report, placed.column, placed.row, placed.text);
+}
+
 testing::AssertionResult textAt(const Report& report, int column, int row, const std::string& utf8) {
   testing::AssertionResult stands = standsAt(report, column, row, utf8);
   const std::string line = report.rows.at(row) + std::string(80, ' ');

@@ -36,6 +36,7 @@ testing::AssertionResult textAt(const Report& report, const PlacedText& placed);
 /// The text of `row` from `column`, as long as `utf8` is, whatever stands
 /// before it (a marker, a header's character under a renamed title).
 testing::AssertionResult standsAt(const Report& report, int column, int row, const std::string& utf8);
+testing::AssertionResult standsAt(const Report& report, const PlacedText& placed);
 
 bool hasGraphicText(const Report& report, const std::string& line);
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -31,9 +30,8 @@ constexpr const char* kBattleScenario =
 constexpr const char* kNoOffer = "--set MonsterTable,0,14=10000";
 /// The monster always asks.
 constexpr const char* kOffer = "--set MonsterTable,0,31=50 --set SystemSettings,85=490";
-/// Into the dungeon, past the up-stairs question, one step north; then the
-/// first wait of the battle.
-constexpr const char* kOntoTheMonsters = "key 7\nkey 0\nkey 0\nkey n\nkey 8\nwait 3000\n";
+/// One step into the dungeon, onto the monsters; then the first wait of the battle.
+const std::string kOntoTheMonsters = std::string(test::kOneStepIntoTheDungeon) + "wait 3000\n";
 /// A round in which all three members guard, confirmed.
 constexpr const char* kAllGuard = "key 5\nkey 5\nkey 5\nkey 1\nwait 3000\n";
 /// Enough hit points for every member to outlast a few rounds.
@@ -47,7 +45,7 @@ class BattleEndToEnd : public testing::Test {
   Report meet(const std::string& options, const std::string& keys = "", const std::string& extra = "") {
     EXPECT_EQ(scenario.write(options), "");
     for (const std::string& file : files) std::ofstream(scenario.dir() / file) << "music";
-    return scenario.play(std::string(kOntoTheMonsters) + keys, extra);
+    return scenario.play(kOntoTheMonsters + keys, extra);
   }
   std::vector<std::string> files;  ///< music files put beside the scenario
   test::PlayedScenario scenario{kBattleScenario};
@@ -108,12 +106,11 @@ TEST_F(BattleEndToEnd, FollowersFillTheGroupListOfTheFirstRound) {
 }
 
 TEST_F(BattleEndToEnd, TheEncounterAndFightMusic) {
-  const std::filesystem::path log = scenario.dir() / "media.log";
   files = {"1-CITY.MID", "1-ENCOUN.MID"};
   // Messages pass by themselves; the party fights, then guards through two rounds.
   meet(std::string(kOffer) + kSturdyParty + " --set ParameterBlock,22=0",
-       std::string("key 1\nwait 2000\n") + kAllGuard + kAllGuard, "--media-log '" + log.string() + "'");
-  std::vector<std::string> commands = test::mediaCommands(log);
+       std::string("key 1\nwait 2000\n") + kAllGuard + kAllGuard, scenario.mediaLogOption());
+  std::vector<std::string> commands = scenario.media();
   std::erase_if(commands, [](const std::string& c) { return c.find("WAVE") != std::string::npos; });
   const std::vector<std::string> expected = {
       "CLOSE MIDI1", "OPEN SEQUENCER!1-ENCOUN.MID ALIAS MIDI1", "PLAY MIDI1",
@@ -126,13 +123,12 @@ TEST_F(BattleEndToEnd, TheEncounterAndFightMusic) {
 }
 
 TEST_F(BattleEndToEnd, NoEncounterFileAndMusicOff) {
-  const std::filesystem::path log = scenario.dir() / "media.log";
   files = {"1-CITY.MID"};
-  meet(kNoOffer, "", "--media-log '" + log.string() + "'");
-  std::vector<std::string> commands = test::mediaCommands(log);
+  meet(kNoOffer, "", scenario.mediaLogOption());
+  std::vector<std::string> commands = scenario.media();
   EXPECT_EQ(std::count_if(commands.begin(), commands.end(), [](const std::string& c) { return c.find("ENCOUN") != std::string::npos; }), 0);
-  meet(std::string(kNoOffer) + " --set ParameterBlock,39=1", "", "--media-log '" + log.string() + "'");
-  commands = test::mediaCommands(log);
+  meet(std::string(kNoOffer) + " --set ParameterBlock,39=1", "", scenario.mediaLogOption());
+  commands = scenario.media();
   std::erase_if(commands, [](const std::string& c) { return c.find("WAVE") != std::string::npos; });
   EXPECT_TRUE(std::all_of(commands.begin(), commands.end(), [](const std::string& c) { return c == "CLOSE MIDI1"; }))
       << testing::PrintToString(commands);

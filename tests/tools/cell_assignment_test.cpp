@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
+#include "support/fresh_tables.hpp"
 #include "tools/options.hpp"
 
 namespace tarno::tools {
@@ -16,11 +16,9 @@ namespace {
 using namespace tarno::literals;
 namespace adv = data::adventurers;
 
-class CellAssignmentTest : public testing::Test {
+class CellAssignmentTest : public tarno::test::FreshTables {
  protected:
   void set(const std::string& spec) { parseCellAssignment(spec).apply(t); }
-  std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();
-  data::Tables& t = *tables;
 };
 
 TEST_F(CellAssignmentTest, SetsNumbersAndTextsOfTheStoredTables) {

@@ -8,6 +8,7 @@
 
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
+#include "support/fresh_tables.hpp"
 #include "tools/options.hpp"
 
 namespace tarno::tools {
@@ -16,7 +17,7 @@ namespace {
 using namespace tarno::literals;
 namespace fl = data::floor;
 
-class FloorEditsTest : public testing::Test {
+class FloorEditsTest : public tarno::test::FreshTables {
  protected:
   FloorEditsTest() {
     fl::setWestWall(t, 4, 6, fl::kDoor);
@@ -30,8 +31,6 @@ class FloorEditsTest : public testing::Test {
     EXPECT_EQ(fl::southWall(t, 4, 6), fl::kHiddenDoor);
     EXPECT_EQ(fl::roomMark(t, 4, 6), fl::RoomMark::kRoom);
   }
-  std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();
-  data::Tables& t = *tables;
 };
 
 TEST_F(FloorEditsTest, AnEventReplacesTheSettingAndKeepsWallsAndRoom) {

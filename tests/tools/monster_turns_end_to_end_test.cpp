@@ -14,9 +14,8 @@
 namespace tarno {
 namespace {
 
-/// Into the dungeon, not up the stairs, one step north into the fight, and
-/// past the notice that the monsters struck first.
-constexpr const char* kIntoTheFight = "key 7\nkey 0\nkey 0\nkey n\nkey 8\nkey x\n";
+/// One step into the fight, and past the notice that the monsters struck first.
+const std::string kIntoTheFight = std::string(test::kOneStepIntoTheDungeon) + "key x\n";
 
 constexpr const char* kMonsterSquare =
     "--floors 1 --adventurers 2 --set CharacterTable,0,4=500 --set CharacterTable,0,5=500 "

@@ -22,7 +22,7 @@ using test::textAt;
 
 /// From the town into the dungeon on floor 1's up stairs at (1, 1) facing
 /// north, "no" to the stairs and one step north onto (1, 2).
-constexpr const char* kOntoTheSquare = "key 7\nkey 0\nkey 0\nkey n\nkey 8\n";
+constexpr const char* kOntoTheSquare = test::kOneStepIntoTheDungeon;
 
 /// Three floors and three members at 50 of 50 HP.
 std::string partyAtFullHitPoints() {

@@ -63,29 +63,27 @@ TEST_F(WalkEndToEnd, TheTownsSevenShowsTheEntryScreen) {
 TEST_F(WalkEndToEnd, StartingSavesAndShowsTheCampWithItsMusic) {
   std::ofstream(dir() / "1-CITY.MID") << "music";
   const std::string before = userFile();
-  const std::filesystem::path log = dir() / "media.log";
-  const Report r = play("key 7\nkey 0\n", "--media-log '" + log.string() + "'");
+  const Report r = play("key 7\nkey 0\n", scenario.mediaLogOption());
   EXPECT_NE(userFile(), before);
   EXPECT_TRUE(textAt(r, 23, 1, "パーティは休息しています"));
   EXPECT_TRUE(textAt(r, 29, 12, "何をしますか ?"));
   EXPECT_TRUE(hasGraphicText(r, "8 264 1x1 13 0 行動を再開する"));
   EXPECT_TRUE(hasGraphicText(r, "448 408 1x1 13 0 行動を再開する"));
   EXPECT_TRUE(hasGraphicText(r, "8 408 1x1 1 # ＳＡＶＥしないで終了する"));
-  const std::vector<std::string> commands = test::mediaCommands(log);
+  const std::vector<std::string> commands = scenario.media();
   const auto camp = std::find(commands.begin(), commands.end(), "OPEN SEQUENCER!1-CAMP.MID ALIAS MIDI1");
   ASSERT_NE(camp, commands.end()) << testing::PrintToString(commands);
   EXPECT_EQ(camp[1], "PLAY MIDI1");
 }
 
 TEST_F(WalkEndToEnd, ResumingFromTheCampStandsOnTheUpStairs) {
-  const std::filesystem::path log = dir() / "media.log";
   std::ofstream(dir() / "1-CITY.MID") << "music";
-  const Report r = play(kIntoTheDungeon, "--media-log '" + log.string() + "'");
+  const Report r = play(kIntoTheDungeon, scenario.mediaLogOption());
   EXPECT_TRUE(textAt(r, 32, 8, "登り階段があります"));
   EXPECT_TRUE(textAt(r, 34, 10, "登りますか ?"));
   EXPECT_TRUE(hasGraphicText(r, "250 215 1x1 13 ＹＥＳ"));
   EXPECT_TRUE(hasGraphicText(r, "350 215 1x1 13 ＮＯ"));
-  const std::vector<std::string> commands = test::mediaCommands(log);
+  const std::vector<std::string> commands = scenario.media();
   const auto dungeon = std::find(commands.begin(), commands.end(), "OPEN SEQUENCER!1-DUNGEO.MID ALIAS MIDI1");
   ASSERT_NE(dungeon, commands.end()) << testing::PrintToString(commands);
   EXPECT_EQ(dungeon[-1], "CLOSE MIDI1");
@@ -209,12 +207,11 @@ TEST_F(WalkEndToEnd, AMonsterSquareFightsInItsMusicAndTheWalkGoesOnWithTheDungeo
   // A leader group of no members: one round of guarding wins the battle.
   writeScenario("--event 1,1,2,0,10,0 --set MonsterTable,0,8=0 --set MonsterTable,0,9=0");
   std::ofstream(dir() / "1-CITY.MID") << "music";
-  const std::filesystem::path log = dir() / "media.log";
   // One step north onto the square, then every member guards and the round is confirmed.
   const Report r = play(std::string(kIntoTheDungeon) + "key n\nkey 8\nwait 5000\nkey 5\nkey 5\nkey 5\nkey 1\nwait 3000\n",
-                        "--media-log '" + log.string() + "'");
+                        scenario.mediaLogOption());
   EXPECT_EQ(r.end, "script");
-  std::vector<std::string> commands = test::mediaCommands(log);
+  std::vector<std::string> commands = scenario.media();
   const auto fight = std::find(commands.begin(), commands.end(), "OPEN SEQUENCER!1-FIGHT.MID ALIAS MIDI1");
   ASSERT_NE(fight, commands.end()) << testing::PrintToString(commands);
   EXPECT_EQ(fight[-1], "CLOSE MIDI1");

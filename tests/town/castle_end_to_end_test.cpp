@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -28,11 +28,11 @@ class CastleEndToEnd : public test::TownEndToEnd {
   void write(const std::string& options = "") { writeWithTownMusic(options); }
   /// The town's "5", then `keys`, with the draws of `draws` when given.
   Report castle(const std::string& keys = "", const std::vector<float>& draws = {}) {
-    std::string extra = pausesOption();
+    std::string extra = scenario.pausesOption();
     if (!draws.empty()) {
-      std::ofstream out(scenario.dir() / "draws.txt");
-      for (const float d : draws) out << d << "\n";
-      extra += " --random '" + (scenario.dir() / "draws.txt").string() + "'";
+      std::ostringstream lines;
+      for (const float d : draws) lines << d << "\n";
+      extra += " " + scenario.drawsOption(lines.str());
     }
     return playFromTown("key 5\n" + keys, extra);
   }
@@ -123,9 +123,9 @@ TEST_F(CastleEndToEnd, AbilitiesDrift) {
   write("--set CharacterCounters,0,0=1000 --set SystemSettings,82=0 --set CharacterTable,0,10=1001");
   const std::vector<float> fall{0.5f, 0.9f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f};
   const Report retired = castle("key x\n", fall);
-  EXPECT_NE(pauses().find("--- pause 3000"), std::string::npos);
-  EXPECT_NE(pauses().find("健康度が減少した"), std::string::npos);
-  EXPECT_NE(pauses().find("アレン は高齢のため"), std::string::npos);
+  EXPECT_NE(scenario.pauses().find("--- pause 3000"), std::string::npos);
+  EXPECT_NE(scenario.pauses().find("健康度が減少した"), std::string::npos);
+  EXPECT_NE(scenario.pauses().find("アレン は高齢のため"), std::string::npos);
   EXPECT_TRUE(textAt(retired, 31, 2, "どこへ行きますか ?")) << "after the pauses, the town";
   EXPECT_TRUE(logged("CLOSE MIDI1"));
 }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -85,9 +84,7 @@ TEST_F(FacilitiesEndToEnd, AFailedRevivalLeavesASoulAndALuckyDrawRevives) {
   // The fixture keeps a stored chance to what a settings line holds
   // exactly, 93 at the most; a draw of 0 makes it succeed.
   write(dead + "--set SystemSettings,23=930200");
-  std::ofstream(scenario.dir() / "draws.txt") << "0\n";
-  const Report revived =
-      scenario.play("key 4\nkey 1\nkey 1\nkey 1\n", "--random '" + (scenario.dir() / "draws.txt").string() + "'");
+  const Report revived = scenario.play("key 4\nkey 1\nkey 1\nkey 1\n", scenario.drawsOption("0\n"));
   EXPECT_TRUE(textAt(revived, 23, 8, "カイ は回復した"));
 }
 

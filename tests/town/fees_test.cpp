@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "support/fresh_tables.hpp"
 
 namespace tarno::town {
 namespace {
@@ -21,15 +21,13 @@ namespace rules = data::settings;
 
 constexpr int kRow = 3;
 
-struct Fees : testing::Test {
+struct Fees : tarno::test::FreshTables {
   Fees() {
     rules::setAbilityUsed(t, 8, true);
     adv::setAbility(t, kRow, 8, 12);
     adv::setLevel(t, kRow, 10);
   }
   void modifierForScore12(int m) { mods::setModifier(t, mods::kAbility8FacilityFees, 12, m); }
-  std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();
-  data::Tables& t = *tables;
 };
 
 TEST_F(Fees, TheModifierIsTheEighthAbilitysEntryWhileThatAbilityIsInUse) {

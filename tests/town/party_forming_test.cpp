@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 #include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "support/fresh_tables.hpp"
 
 namespace tarno::town {
 namespace {
@@ -18,7 +18,7 @@ namespace adv = data::adventurers;
 namespace pe = data::party::element;
 namespace rules = data::settings;
 
-struct Forming : testing::Test {
+struct Forming : tarno::test::FreshTables {
   Forming() { rules::setMaxPartySize(t, 6); }
   void fit(int row) { t.CharacterTable(row, adv::field::kCondition) = adv::condition::kFit; }
   void party(std::initializer_list<int> rows) {
@@ -31,8 +31,6 @@ struct Forming : testing::Test {
     for (int e = pe::kFirstMember; e < pe::kFirstMember + 8; ++e) rows.push_back(static_cast<int>(t.PartyState(e)));
     return rows;
   }
-  std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();
-  data::Tables& t = *tables;
 };
 
 TEST_F(Forming, OnlyTheExactlyFitInTheTownAndOutsideThePartyWait) {

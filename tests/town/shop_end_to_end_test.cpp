@@ -27,7 +27,7 @@ class ShopEndToEnd : public test::TownEndToEnd {
       "--set ItemTable,5,14=100 --set ShopStock,5=3") {}
   void write(const std::string& options = "") { writeWithTownMusic(options); }
   /// The town's "2", then `keys`.
-  Report shop(const std::string& keys = "") { return playFromTown("key 2\n" + keys, pausesOption()); }
+  Report shop(const std::string& keys = "") { return playFromTown("key 2\n" + keys, scenario.pausesOption()); }
 };
 
 TEST_F(ShopEndToEnd, TheCounterGreetsAPartyOfOne) {
@@ -125,8 +125,8 @@ TEST_F(ShopEndToEnd, SellingPaysTheShopsShareAndSurvivesADamagedScale) {
 
   write(selling + "--set CharacterTable,0,14=11005 --set CharacterTable,0,15=10005");
   shop("key 2\nkey 1\n");
-  EXPECT_NE(pauses().find("--- pause 500"), std::string::npos);
-  EXPECT_NE(pauses().find("    装備しているアイテムは売れません"), std::string::npos);
+  EXPECT_NE(scenario.pauses().find("--- pause 500"), std::string::npos);
+  EXPECT_NE(scenario.pauses().find("    装備しているアイテムは売れません"), std::string::npos);
 
   write(selling + "--set SystemSettings,11=1 --set SystemSettings,13=0");
   EXPECT_TRUE(textAt(shop("key 2\nkey 1\n"), 15, 21, "アレン は何をしますか ?"));

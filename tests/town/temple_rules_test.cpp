@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
+#include "support/fresh_tables.hpp"
 
 namespace tarno::town {
 namespace {
@@ -22,7 +22,7 @@ namespace rules = data::settings;
 
 constexpr int kRow = 2;
 
-struct Temple : testing::Test {
+struct Temple : tarno::test::FreshTables {
   Temple() {
     adv::setAbility(t, kRow, 2, 10);
     adv::setAbility(t, kRow, 7, 20);
@@ -31,8 +31,6 @@ struct Temple : testing::Test {
   double condition() { return t.CharacterTable(kRow, adv::field::kCondition); }
   /// The stored digits of a cure's base chance.
   void storedChance(int cure, int x) { t.SystemSettings(rules::kFirstCureCell + cure) = 10000.0 * x; }
-  std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();
-  data::Tables& t = *tables;
 };
 
 TEST_F(Temple, ListsTheTownsPatientsUpToNineteen) {

@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,24 +26,15 @@ class TownEndToEnd : public testing::Test {
   }
   /// `keys` from the town, its media commands logged; `extra`: more options.
   Report playFromTown(const std::string& keys, const std::string& extra = "") {
-    return scenario.play(keys, "--media-log '" + log().string() + "' " + extra);
+    return scenario.play(keys, scenario.mediaLogOption() + " " + extra);
   }
-  /// The option that keeps the screens at the run's pauses.
-  std::string pausesOption() const { return "--pauses '" + (scenario.dir() / "pauses.txt").string() + "'"; }
-  /// The screens kept at the last run's pauses.
-  std::string pauses() const {
-    std::ifstream in(scenario.dir() / "pauses.txt");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  std::filesystem::path log() const { return scenario.dir() / "media.log"; }
-  std::vector<std::string> media() const { return mediaCommands(log()); }
   bool logged(const std::string& command) const {
-    const std::vector<std::string> m = media();
+    const std::vector<std::string> m = scenario.media();
     return std::find(m.begin(), m.end(), command) != m.end();
   }
   /// The place was left: the town's music plays again and its question stands.
   void expectBackInTown(const Report& r) const {
-    EXPECT_EQ(media().back().substr(0, 4), "PLAY") << "the town's music again";
+    EXPECT_EQ(scenario.media().back().substr(0, 4), "PLAY") << "the town's music again";
     EXPECT_TRUE(logged("CLOSE MIDI1"));
     EXPECT_TRUE(textAt(r, 31, 2, "どこへ行きますか ?"));
   }

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "shell/party/carrying.hpp"
+#include "support/fresh_tables.hpp"
 
 namespace tarno::town {
 namespace {
@@ -22,11 +22,9 @@ namespace rules = data::settings;
 constexpr int kRow = 0;
 constexpr int kItem = 5;
 
-struct Uncurse : testing::Test {
+struct Uncurse : tarno::test::FreshTables {
   Uncurse() { rules::setItemSlots(t, 10); }
   void slot(int s, double v) { t.CharacterTable(kRow, adv::field::kFirstItemSlot + s - 1) = v; }
-  std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();
-  data::Tables& t = *tables;
 };
 
 TEST_F(Uncurse, MarksAnEquippedItemThatIsCursedOrBarredByAlignment) {

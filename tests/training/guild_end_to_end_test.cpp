@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/sjis.hpp"
@@ -43,11 +40,7 @@ class GuildEndToEnd : public testing::Test {
   }
   /// Plays `keys` after entering the guild, with the draws given (none: the seeded source).
   Report play(const std::string& keys, const std::string& draws = "", const std::string& extra = "") {
-    std::string options = extra;
-    if (!draws.empty()) {
-      std::ofstream(scenario.dir() / "draws.txt") << draws << "\n";
-      options += " --random '" + (scenario.dir() / "draws.txt").string() + "'";
-    }
+    const std::string options = draws.empty() ? extra : extra + " " + scenario.drawsOption(draws + "\n");
     return scenario.play("key 6\n" + keys, options);
   }
 
@@ -85,19 +78,12 @@ TEST_F(GuildEndToEnd, TheTitleIsPlacedByTheGuildsOwnName) {
 TEST_F(GuildEndToEnd, AFullRosterHidesEntrySevenYetAnswersItWithTheMessage) {
   test::PlayedScenario full{"--adventurers 20"};
   ASSERT_EQ(full.write(), "");
-  const std::string pausesOption = "--pauses '" + (full.dir() / "pauses.txt").string() + "'";
-  const auto pauses = [&] {
-    std::ifstream in(full.dir() / "pauses.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
   const Report menu = full.play("key 6\n");
   for (const std::string& line : menu.graphicText) EXPECT_NE(line.rfind("502 72 ", 0), 0u) << line;
   for (const char* keys : {"key 1\n", "key 7\n", "click 520 60\n"}) {
-    const Report r = full.play(std::string("key 6\n") + keys, pausesOption);
-    EXPECT_NE(pauses().find("--- pause 500"), std::string::npos) << keys;
-    EXPECT_NE(pauses().find("これ以上つくれません"), std::string::npos) << keys;
+    const Report r = full.play(std::string("key 6\n") + keys, full.pausesOption());
+    EXPECT_NE(full.pauses().find("--- pause 500"), std::string::npos) << keys;
+    EXPECT_NE(full.pauses().find("これ以上つくれません"), std::string::npos) << keys;
     EXPECT_EQ(r.rows.at(4), std::string()) << keys;
     EXPECT_TRUE(textAt(r, 30, 2, "どれにしますか ?")) << keys;
   }

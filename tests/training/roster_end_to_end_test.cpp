@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/sjis.hpp"
@@ -29,15 +26,6 @@ class RosterEndToEnd : public testing::Test {
  protected:
   void write(const std::string& options = "") { ASSERT_EQ(scenario.write(options), ""); }
   Report play(const std::string& keys, const std::string& extra = "") { return scenario.play(keys, extra); }
-  std::string file(const char* name) const {
-    std::ifstream in(scenario.dir() / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string option(const char* flag, const char* name) const {
-    return std::string(flag) + " '" + (scenario.dir() / name).string() + "'";
-  }
 
   test::PlayedScenario scenario{"--adventurers 3 --party 3"};
 };
@@ -130,8 +118,7 @@ TEST_F(RosterEndToEnd, ChangingTheRegistrationOrder) {
 TEST_F(RosterEndToEnd, ChangingClass) {
   write("--set CharacterCounters,0,0=12345 --set SystemSettings,68=50 --set SystemSettings,63=3 "
         "--set CharacterTable,0,6=-32000");
-  std::ofstream(scenario.dir() / "draws.txt") << "0.5\n";
-  const std::string draws = option("--random", "draws.txt");
+  const std::string draws = scenario.drawsOption("0.5\n");
   const std::string change = std::string(kAllensMenu) + "key 4\n";
   const Report list = play(change, draws);
   EXPECT_TRUE(textAt(list, 9, 9, " 1   戦士"));
@@ -149,9 +136,9 @@ TEST_F(RosterEndToEnd, ChangingClass) {
 
   write("--set CharacterTable,0,2=1001");
   EXPECT_TRUE(hasGraphicText(play(kAllensMenu), "385 406 1x1 5 4 クラスの変更"));
-  const Report refused = play(std::string(kAllensMenu) + "key 4\n", option("--pauses", "pauses.txt"));
-  EXPECT_NE(file("pauses.txt").find("--- pause 500"), std::string::npos);
-  EXPECT_NE(file("pauses.txt").find("地下にいるキャラクターは変更できません"), std::string::npos);
+  const Report refused = play(std::string(kAllensMenu) + "key 4\n", scenario.pausesOption());
+  EXPECT_NE(scenario.pauses().find("--- pause 500"), std::string::npos);
+  EXPECT_NE(scenario.pauses().find("地下にいるキャラクターは変更できません"), std::string::npos);
   EXPECT_TRUE(textAt(refused, 5, 21, "      どれにしますか ?"));
 }
 

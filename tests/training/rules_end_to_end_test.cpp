@@ -14,14 +14,9 @@ namespace tarno {
 namespace {
 
 using test::Report;
+using test::PlacedText;
 using test::standsAt;
 using test::textAt;
-
-/// A text expected from (column, row) on.
-struct Placed {
-  int column, row;
-  const char* text;
-};
 
 class RulesEndToEnd : public testing::Test {
  protected:
@@ -30,8 +25,8 @@ class RulesEndToEnd : public testing::Test {
     EXPECT_EQ(scenario.write(options), "");
     return scenario.play("key 6\n" + keys);
   }
-  static void expectAll(const Report& report, const std::vector<Placed>& expected, const std::string& label = "") {
-    for (const Placed& p : expected) EXPECT_TRUE(standsAt(report, p.column, p.row, p.text)) << label << ": " << p.text;
+  static void expectAll(const Report& report, const std::vector<PlacedText>& expected, const std::string& label = "") {
+    for (const PlacedText& p : expected) EXPECT_TRUE(standsAt(report, p)) << label << ": " << p.text;
   }
 
   test::PlayedScenario scenario{"--floors 3 --adventurers 3 --party 3"};
@@ -64,7 +59,7 @@ TEST_F(RulesEndToEnd, TheGeneralPageShowsTheScenariosRules) {
 TEST_F(RulesEndToEnd, TheGeneralPageFollowsEachSetting) {
   struct Case {
     const char* options;
-    std::vector<Placed> expected;
+    std::vector<PlacedText> expected;
   };
   const std::vector<Case> cases{
       {"--set SystemSettings,13=60", {{41, 9, "種族固有の能力値 ＋ 10  まで"}}},
@@ -108,7 +103,7 @@ TEST_F(RulesEndToEnd, TheClassPageListsTheClassesThatCanBeChosen) {
 
   struct Case {
     const char* options;
-    std::vector<Placed> expected;
+    std::vector<PlacedText> expected;
   };
   const std::vector<Case> cases{
       {"--set SystemSettings,72=1", {{22, 6, "系統"}, {21, 8, "ALL"}, {25, 9, "ALL"}}},
@@ -143,7 +138,7 @@ TEST_F(RulesEndToEnd, TheExperienceTableShowsOnePageOfTheClassesInUse) {
 TEST_F(RulesEndToEnd, TheExperienceTableAtItsEdges) {
   struct Case {
     const char* options;
-    std::vector<Placed> expected;
+    std::vector<PlacedText> expected;
   };
   const std::vector<Case> cases{
       {"--set SystemSettings,58=19", {{8, 20, "262144000"}, {0, 21, "21以降 +131072000"}, {14, 22, " 25"}}},

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 #include "core/random.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
 #include "support/floor_builder.hpp"
+#include "support/fresh_tables.hpp"
 
 namespace tarno::views {
 namespace {
@@ -18,14 +18,12 @@ namespace fl = data::floor;
 using test::Edge;
 using test::FloorBuilder;
 
-class ViewSlotsTest : public ::testing::Test {
+class ViewSlotsTest : public tarno::test::FreshTables {
  protected:
   void place(int x, int y, int facing) { data::party::setPlace(t, {1, facing, x, y}); }
   int value(int slot) const { return int(double(t.ViewSlots(slot))); }
   int mark(int slot) const { return int(double(t.ViewSlots(slot + kMarkOffset))); }
 
-  std::unique_ptr<data::Tables> tables = std::make_unique<data::Tables>();
-  data::Tables& t = *tables;
   FloorBuilder floor{t};
 };
 

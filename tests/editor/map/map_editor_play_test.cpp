@@ -270,7 +270,7 @@ TEST(MapEditorPlay, AnEventPlacedAndSavedIsReadAndMetInTheDungeon) {
   const Report ahead = s.play("key 7\nkey 0\nkey 0\nkey n\n");
   EXPECT_TRUE(hasGraphicText(ahead, "315 310 2x2 13 ?"));
   std::ofstream(s.path("1-C2.DAT"), std::ios::binary) << roster;
-  EXPECT_TRUE(textAt(s.play("key 7\nkey 0\nkey 0\nkey n\nkey 8\n"), 34, 9, "落とし穴だ !"));
+  EXPECT_TRUE(textAt(s.play(test::kOneStepIntoTheDungeon), 34, 9, "落とし穴だ !"));
 }
 
 TEST(MapEditorPlay, AMessageTypedAndSavedIsShownInTheDungeon) {
@@ -284,7 +284,7 @@ TEST(MapEditorPlay, AMessageTypedAndSavedIsShownInTheDungeon) {
   for (int i = 0; i < 20; ++i) text += " 32";
   EXPECT_TRUE(hasLine(s.floors().out, text)) << s.floors().out;
   EXPECT_TRUE(hasLine(s.floors().out, "1 1 2 119 0 0 0 0 0 0 0")) << s.floors().out;
-  EXPECT_TRUE(textAt(s.play("key 7\nkey 0\nkey 0\nkey n\nkey 8\n"), 36, 9, "ようこそ"));
+  EXPECT_TRUE(textAt(s.play(test::kOneStepIntoTheDungeon), 36, 9, "ようこそ"));
 }
 
 TEST(MapEditorPlay, ATextStoredEmptyTakesReturnAsTwentyEightBlanks) {

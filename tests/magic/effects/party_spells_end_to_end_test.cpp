@@ -33,8 +33,6 @@ const std::string kKaisSpell =
     "--set SpellTable,41,0=1001 --set CharacterTable,2,32=1 --set CharacterCounters,2,4=1 "
     "--set CharacterCounters,2,5=1 --set CharacterCounters,2,3=0 --set SpellTable,41,3=1 --set SpellTable,41,4=10 ";
 
-/// Into the dungeon and one step north into the fight.
-constexpr const char* kToTheFight = "key 7\nkey 0\nkey 0\nkey n\nkey 8\n";
 /// アレン guards, ベル casts her spell, カイ guards, the choices confirmed, the cast line passed.
 const std::string kBellCasts = "key 5\nkey 2\nkey 1\nkey 5\nkey 1\nkey x\n";
 /// The same while アレン sleeps and is not asked.
@@ -51,7 +49,7 @@ struct Case : test::ScreenCase {
 
 class PartySpellsEndToEnd : public test::ScreenEndToEnd<Case> {
  protected:
-  PartySpellsEndToEnd() : ScreenEndToEnd(kScenario, kToTheFight) {}
+  PartySpellsEndToEnd() : ScreenEndToEnd(kScenario, test::kOneStepIntoTheDungeon) {}
 };
 
 TEST_P(PartySpellsEndToEnd, TheScreenReadsAsItShould) {
