@@ -67,8 +67,7 @@ inline constexpr Range kTownShop{1821, 1839};
 inline constexpr Range kTownInn{1841, 1859};
 inline constexpr Range kTownTemple{1861, 1879};
 inline constexpr Range kTownCastle{1881, 1899};
-inline constexpr Range kTrainingGrounds{1901, 1959};
-inline constexpr Range kTrainingRules{1961, 1999};  ///< the rules screen
+inline constexpr Range kTrainingGrounds{1901, 1999};  ///< training/train_steps.hpp, the rules pages too
 inline constexpr Range kEditorFrame{2001, 2039};    ///< editor/frame.hpp
 inline constexpr Range kEditorOpening{2041, 2059};  ///< editor/frame.hpp, the opening's steps
 inline constexpr Range kEditorCharacter{2061, 2099};
@@ -98,7 +97,7 @@ inline constexpr std::array kParts{
     Part{kCharacter, kCharacterWeapons}, Part{kTown, kTownPub},
     Part{kTown, kTownShop},             Part{kTown, kTownInn},
     Part{kTown, kTownTemple},           Part{kTown, kTownCastle},
-    Part{kTraining, kTrainingGrounds},  Part{kTraining, kTrainingRules},
+    Part{kTraining, kTrainingGrounds},
     Part{kEditor, kEditorFrame},        Part{kEditor, kEditorOpening},
     Part{kEditor, kEditorCharacter},    Part{kEditor, kEditorMap},
     Part{kEditor, kEditorSystem},       Part{kEditor, kEditorMonster},

@@ -65,12 +65,19 @@ std::optional<std::size_t> entryAt(std::span<const MenuEntry> entries, int x, in
   return std::nullopt;
 }
 
-std::string_view entryKeyOf(std::span<const MenuEntry> entries, std::string_view key) {
-  for (const MenuEntry& e : entries) {
+std::optional<std::size_t> entryOfKey(std::span<const MenuEntry> entries, std::string_view key) {
+  if (key.empty()) return std::nullopt;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const MenuEntry& e = entries[i];
     if (e.hidden) continue;
-    if (key == e.area.key || std::ranges::find(e.otherKeys, key) != e.otherKeys.end()) return e.area.key;
+    if (key == e.area.key || std::ranges::find(e.otherKeys, key) != e.otherKeys.end()) return i;
   }
-  return {};
+  return std::nullopt;
+}
+
+std::string_view entryKeyOf(std::span<const MenuEntry> entries, std::string_view key) {
+  const std::optional<std::size_t> at = entryOfKey(entries, key);
+  return at ? entries[*at].area.key : std::string_view();
 }
 
 std::string waitForEntry(Context& ctx, std::span<const MenuEntry> entries) {

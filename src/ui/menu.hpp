@@ -97,8 +97,11 @@ std::string_view keyAt(std::span<const MenuEntry> entries, int x, int y);
 /// The place of the first entry not hidden whose click area holds (x, y).
 std::optional<std::size_t> entryAt(std::span<const MenuEntry> entries, int x, int y);
 
-/// The key of the first entry not hidden that `key` chooses, by its own key
-/// or one of its other keys; empty when none does.
+/// The place of the first entry not hidden that `key` chooses, by its own
+/// key or one of its other keys; an empty key chooses none.
+std::optional<std::size_t> entryOfKey(std::span<const MenuEntry> entries, std::string_view key);
+
+/// The key of the entry `key` chooses (`entryOfKey`); empty when none does.
 std::string_view entryKeyOf(std::span<const MenuEntry> entries, std::string_view key);
 
 /// Waits for a key, or for a click on an entry (which gives its key);

@@ -1,7 +1,10 @@
 #include "ui/message_time.hpp"
 
-#include <cmath>
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
@@ -9,6 +12,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
+#include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -47,29 +51,53 @@ constexpr Layout kTownAndDungeon{8, 23, {1, 144, 639, 431}, 222, 36, 24, 3, 3, t
 
 int boxLeft(int column) { return 36 * column + 16; }
 
-void drawScale(platform::Screen& screen, const Layout& l) {
+/// The keys that choose a value: key d the box d × d for d 0-8, key 9 "無限".
+constexpr std::array<std::string_view, 10> kValueKeys{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+constexpr int kEndlessKey = 9;
+constexpr std::size_t kEndlessEntry = kScaleValues;
+
+/// The scale described once: box n (0-99) chooses n × 100 and the entry after
+/// it "無限". A box takes clicks across between its sides, the sides left out,
+/// and down the whole band of its row, so that a click on a side or in the
+/// gap beside a box chooses nothing while one between two rows chooses the
+/// row above; the last row's band ends with its boxes, and "無限" takes its
+/// box whole.
+std::vector<MenuEntry> scaleEntries(const Layout& l) {
+  const int lastRowTop = l.top + (kScaleValues - 1) / kScaleColumns * l.pitch;
+  std::vector<MenuEntry> entries;
+  entries.reserve(kEndlessEntry + 1);
   for (int n = 0; n < kScaleValues; ++n) {
-    const int k = n % kScaleColumns;
+    const int x = boxLeft(n % kScaleColumns);
     const int y = l.top + l.pitch * (n / kScaleColumns);
-    drawButton(screen, boxLeft(k), y, boxLeft(k) + 30, y + l.height);
+    const int bandBottom = y == lastRowTop ? y + l.height : y + l.pitch - 1;
     const int indent = n < 10 ? 4 : 0;
-    screen.graphicText(boxLeft(k) + indent, y + l.numberOffset, std::string(1, ' ').append(std::to_string(n)), 13);
+    entries.push_back({.left = x, .top = y, .right = x + 30, .bottom = y + l.height,
+                       .area = {x + 1, y, x + 29, bandBottom, {}},
+                       .label = std::string(1, ' ').append(std::to_string(n)), .colour = 13,
+                       .graphic = GraphicLabel{.x = x + indent, .y = y + l.numberOffset, .magnification = 1,
+                                               .keyX = 0, .keyY = 0, .keyShown = false}});
   }
-  const int y5 = l.top + 5 * l.pitch;
-  drawButton(screen, 556, y5, 622, y5 + l.height);
-  screen.graphicText(573, y5 + l.endlessOffset, "無限"_sj, 13);
+  for (int d = 0; d < kEndlessKey; ++d) entries[std::size_t(d * d)].area.key = kValueKeys[std::size_t(d)];
+  entries.push_back({.left = 556, .top = lastRowTop, .right = 622, .bottom = lastRowTop + l.height,
+                     .area = {556, lastRowTop, 622, lastRowTop + l.height, kValueKeys[kEndlessKey]},
+                     .label = "無限"_sj, .colour = 13,
+                     .graphic = GraphicLabel{.x = 573, .y = lastRowTop + l.endlessOffset, .magnification = 1,
+                                             .keyX = 0, .keyY = 0, .keyShown = false}});
+  return entries;
 }
+
+double valueOfEntry(std::size_t entry) { return entry == kEndlessEntry ? kEndless : double(entry) * 100; }
 
 std::string currentSetting(double time) {
   if (time == kEndless) return "(現在 無限)"_sj;
   return "(現在 "_sj + data::printedNumber(num::intFloor(time / 100)) + ")";
 }
 
-void draw(Context& ctx, const Layout& l) {
+void draw(Context& ctx, const Layout& l, std::span<const MenuEntry> scale) {
   platform::Screen& screen = ctx.io.screen();
   blankRows(screen, l.firstBlankFrom, l.firstBlankTo);
   screen.filledBox(l.firstArea.x1, l.firstArea.y1, l.firstArea.x2, l.firstArea.y2, 0);
-  drawScale(screen, l);
+  drawMenu(screen, scale);
   const std::string question = "メッセージ表示時間はいくらにしますか ?"_sj;
   if (l.gridQuestion) {
     screen.setColour(7);
@@ -85,39 +113,13 @@ void draw(Context& ctx, const Layout& l) {
   screen.graphicText(32, l.keyLineY, "[ キーボード    0 - 0   1 - 1   2 - 4 ････ 7 - 49   8 - 64   9 - 無限 ]"_sj, 13);
 }
 
-/// The value a click at (x, y) chooses, or -1 when it chooses none.
-double valueOfClick(const Layout& l, int x, int y) {
-  const int y5 = l.top + 5 * l.pitch;
-  if (y < l.top || y > y5 + l.height || x < 16 || x > 622) return -1;
-  if (x > 555 && y > y5 - 1) return kEndless;
-  const int row = (y - l.top) / l.pitch;
-  for (int k = 0; k < kScaleColumns; ++k) {
-    if (boxLeft(k) < x && x < boxLeft(k) + 30) return (kScaleColumns * row + k) * 100;
-  }
-  return -1;
-}
-
-/// The value a key chooses, or -1 when it chooses none.
-double valueOfKey(const std::string& key) {
-  if (key.size() != 1 || key[0] < '0' || key[0] > '9') return -1;
-  const int v = key[0] - '0';
-  if (v == 9) return kEndless;
-  return v * v * 100;
-}
-
 void run(Context& ctx, const Layout& l) {
-  draw(ctx, l);
-  double value = -1;
-  while (value < 0) {
-    const Input input = waitForInput(ctx);
-    if (input.clicked) {
-      value = valueOfClick(l, static_cast<int>(ctx.tables.ParameterBlock(pb::kClickX)),
-                           static_cast<int>(ctx.tables.ParameterBlock(pb::kClickY)));
-    } else {
-      value = valueOfKey(input.key);
-    }
-  }
-  ctx.tables.ParameterBlock(pb::kMessageTime) = value;
+  const std::vector<MenuEntry> scale = scaleEntries(l);
+  draw(ctx, l, scale);
+  const std::size_t chosen = waitForMeaning(
+      ctx, [&](const std::string& key) { return entryOfKey(scale, key); },
+      [&](Click c) { return entryAt(scale, c.x, c.y); });
+  ctx.tables.ParameterBlock(pb::kMessageTime) = valueOfEntry(chosen);
   platform::Screen& screen = ctx.io.screen();
   screen.filledBox(l.lastArea.x1, l.lastArea.y1, l.lastArea.x2, l.lastArea.y2, 0);
   blankRows(screen, l.lastBlankFrom, l.lastBlankTo);

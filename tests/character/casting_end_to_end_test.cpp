@@ -4,17 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/sjis.hpp"
 #include "support/case_names.hpp"
 #include "support/golden.hpp"
 #include "support/played_scenario.hpp"
+#include "support/screen_case.hpp"
 
 namespace tarno {
 namespace {
@@ -23,6 +22,8 @@ using test::Report;
 using test::standsAt;
 using test::textAt;
 
+/// Three adventurers on two floors without wandering monsters.
+constexpr const char* kCamp = "--adventurers 3 --floors 2 --set SystemSettings,1=0 ";
 /// ベル knows holy spell 1 "いのり" of level 1 with one cast, every member
 /// at 5 of 10 HP, messages waiting for a key.
 constexpr const char* kPrayer =
@@ -42,29 +43,15 @@ constexpr const char* kLongSword =
 constexpr const char* kMiracleMenu =
     "--set SpellTable,1,2=15 --set SpellTable,1,3=3 --set SpellTable,1,4=5 --set SpellTable,1,5=5 ";
 
-struct Line {
-  int column, row;
-  std::string text;
+using Case = test::ScreenCase;
+
+/// Each case's keys start in the town.
+class CastingEndToEnd : public test::ScreenEndToEnd<> {
+ protected:
+  CastingEndToEnd() : ScreenEndToEnd(std::string(kCamp) + kPrayer, "") {}
 };
 
-struct Case {
-  const char* what;
-  std::string options;
-  std::string keys;
-  std::vector<Line> lines;
-  std::vector<Line> absent = {};
-};
-
-class CastingEndToEnd : public testing::TestWithParam<Case> {};
-
-TEST_P(CastingEndToEnd, ShowsWhatThePlayerDid) {
-  const Case& c = GetParam();
-  test::PlayedScenario scenario("--adventurers 3 --floors 2 --set SystemSettings,1=0 ");
-  ASSERT_EQ(scenario.write(std::string(kPrayer) + c.options), "");
-  const Report r = scenario.play(c.keys);
-  for (const Line& line : c.lines) EXPECT_TRUE(textAt(r, line.column, line.row, line.text)) << c.what;
-  for (const Line& line : c.absent) EXPECT_FALSE(textAt(r, line.column, line.row, line.text)) << c.what;
-}
+TEST_P(CastingEndToEnd, ShowsWhatThePlayerDid) { expectScreen(played()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, CastingEndToEnd,
@@ -88,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"the caster", "--set SpellTable,1,3=1", std::string(kBellCasts) + "key 1\n",
              {{24, 14, "ベル は いのり を唱えた"}}},
         Case{"a battle spell", "--set SpellTable,1,2=4", std::string(kBellCasts) + "key 1\n",
-             {{19, 22, "どの呪文を唱えますか ?"}}, {{24, 14, "ベル は"}}},
+             {{19, 22, "どの呪文を唱えますか ?"}}, {}, {{24, 14, "ベル は"}}},
         Case{"the question", "--set SpellTable,1,0=31001", std::string(kBellCasts) + "key 1\n",
              {{27, 8, "レベルが下がってもよろしいですか ?"}}},
         Case{"no", "--set SpellTable,1,0=31001", std::string(kBellCasts) + "key 1\nkey n\n",
@@ -98,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a level paid at 5",
              "--set ParameterBlock,22=0 --set SpellTable,1,3=3 --set SpellTable,1,0=31001 --set CharacterTable,1,2=5",
              std::string(kBellCasts) + "key 1\nkey y\n",
-             {{1, 2, "レベル     4"}, {1, 5, "経験値 4000 ( 4000 )"}}, {{0, 12, "いのり"}}},
+             {{1, 2, "レベル     4"}, {1, 5, "経験値 4000 ( 4000 )"}}, {}, {{0, 12, "いのり"}}},
         Case{"a level paid at 2",
              "--set ParameterBlock,22=0 --set SpellTable,1,3=3 --set SpellTable,1,0=31001 --set CharacterTable,1,2=2",
              std::string(kBellCasts) + "key 1\nkey y\n", {{1, 2, "レベル     1"}, {1, 5, "経験値 0 ( 1000 )"}}},
@@ -110,11 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
              "--set SystemSettings,39=2 --set CharacterCounters,1,2=5 --set CharacterCounters,1,3=5",
              std::string(kBellCasts) + "key 1\n", {{1, 2, "レベル     5"}, {0, 12, "いのり"}, {17, 10, " 4  /  5 "}}},
         Case{"a sealed square", "--set SpellTable,1,3=3 --event 1,1,1,1,5,0", std::string(kBellCasts) + "key 1\n",
-             {{1, 9, " 0 "}}, {{24, 14, "ベル は"}}},
+             {{1, 9, " 0 "}}, {}, {{24, 14, "ベル は"}}},
         Case{"the return to town", "--set ParameterBlock,22=0 --set SpellTable,1,2=14",
              std::string(kBellCasts) + "key 1\n", {{31, 2, "どこへ行きますか ?"}}},
         Case{"an item to be equipped", std::string(kLongSword) + "--set CharacterTable,0,14=10005",
-             std::string(kAllenUses) + "key 5\nkey 1\n", {{21, 11, "どのアイテムを使いますか ?"}}, {{24, 14, "アレン は"}}},
+             std::string(kAllenUses) + "key 5\nkey 1\n", {{21, 11, "どのアイテムを使いますか ?"}}, {},
+             {{24, 14, "アレン は"}}},
         Case{"an equipped item's spell", std::string(kLongSword) + "--set SpellTable,1,3=3 --set CharacterTable,0,14=11005",
              std::string(kAllenUses) + "key 5\nkey 1\n", {{24, 14, "アレン は いのり を唱えた"}}},
         Case{"a belonging's spell",
@@ -138,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// The scenario of these checks, written afresh for each run.
 struct Played {
-  test::PlayedScenario scenario{"--adventurers 3 --floors 2 --set SystemSettings,1=0 "};
+  test::PlayedScenario scenario{kCamp};
 
   /// Writes the scenario with `options` after ベル's prayer, then plays `keys`.
   Report play(const std::string& options, const std::string& keys, std::string extra = "") {
@@ -158,11 +146,6 @@ constexpr const char* kVanishing =
     "--set ItemTable,5,0=5006 --set ItemTable,5,12=38 --set ItemNames,5,0=おまもり --set CharacterTable,1,14=10005";
 constexpr const char* kBellsSheet = "key 7\nkey 0\nkey 1\nkey 2\n";
 
-bool inAnyRow(const Report& r, const std::string& utf8) {
-  const std::string bytes = sjis::fromUtf8(utf8);
-  return std::any_of(r.rows.begin(), r.rows.end(), [&](const std::string& row) { return row.find(bytes) != std::string::npos; });
-}
-
 TEST(CastingEndToEnd, AUserTheMiracleTakesAwayKeepsOnlyBack) {
   Played p;
   const std::filesystem::path png = p.scenario.dir() / "screen.png";
@@ -180,9 +163,9 @@ TEST(CastingEndToEnd, AUserTheMiracleTakesAwayKeepsOnlyBack) {
   EXPECT_NE(shot->at(620, 421), blank);
 
   const Report back = p.play(kVanishing, std::string(kBellsSheet) + "key 6\nkey 1\nkey 0\n");
-  EXPECT_TRUE(inAnyRow(back, "アレン"));
-  EXPECT_TRUE(inAnyRow(back, "カイ"));
-  EXPECT_FALSE(inAnyRow(back, "ベル"));
+  EXPECT_GT(test::rowsWith(back, "アレン"), 0);
+  EXPECT_GT(test::rowsWith(back, "カイ"), 0);
+  EXPECT_EQ(test::rowsWith(back, "ベル"), 0);
 }
 
 TEST(CastingEndToEnd, APowersBreakRoll) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/sjis.hpp"
 #include "support/screen_case.hpp"
 
 namespace tarno {
@@ -40,10 +39,7 @@ TEST_P(SpellReferenceEndToEnd, TheScreenReadsAsItShould) {
   const Case& c = GetParam();
   const test::Report r = played();
   expectScreen(r);
-  for (const std::string& a : c.nowhere) {
-    for (const std::string& row : r.rows)
-      EXPECT_EQ(row.find(sjis::fromUtf8(a)), std::string::npos) << c.what << ": " << a;
-  }
+  for (const std::string& a : c.nowhere) EXPECT_EQ(test::rowsWith(r, a), 0) << c.what << ": " << a;
 }
 
 const std::vector<PlacedText> kOverview{

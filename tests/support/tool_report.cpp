@@ -48,6 +48,12 @@ testing::AssertionResult textAt(const Report& report, const PlacedText& placed) 
   return textAt(report, placed.column, placed.row, placed.text);
 }
 
+int rowsWith(const Report& report, const std::string& utf8) {
+  const std::string wanted = sjis::fromUtf8(utf8);
+  return static_cast<int>(std::count_if(report.rows.begin(), report.rows.end(),
+                                        [&](const std::string& row) { return row.find(wanted) != std::string::npos; }));
+}
+
 bool hasGraphicText(const Report& report, const std::string& line) {
   return std::find(report.graphicText.begin(), report.graphicText.end(), line) != report.graphicText.end();
 }

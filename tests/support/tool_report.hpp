@@ -38,6 +38,9 @@ testing::AssertionResult textAt(const Report& report, const PlacedText& placed);
 testing::AssertionResult standsAt(const Report& report, int column, int row, const std::string& utf8);
 testing::AssertionResult standsAt(const Report& report, const PlacedText& placed);
 
+/// How many rows hold `utf8` anywhere.
+int rowsWith(const Report& report, const std::string& utf8);
+
 bool hasGraphicText(const Report& report, const std::string& line);
 
 /// The commands of a media log written by `tarno-headless --media-log`.

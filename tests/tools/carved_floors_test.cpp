@@ -13,6 +13,7 @@
 #include "data/slots.hpp"
 #include "support/carved_floors.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/played_scenario.hpp"
 #include "support/tools_in_process.hpp"
 
 namespace tarno {
@@ -149,7 +150,7 @@ TEST_F(CarvedScenario, ACarvedScenarioWithAPartyLoadsIntoTheTown) {
       test::fixtureInProcess(dir() + "--slot 1 --floors 5 --adventurers 1 --party 1 --carve generator --difficulty 9");
   ASSERT_EQ(written.exitCode, 0) << written.out;
   const std::filesystem::path script = folder.path() / "script.txt";
-  std::ofstream(script) << "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
+  std::ofstream(script) << test::kToTheTown;
   const ToolRun run = test::headlessInProcess(dir() + "--script '" + script.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_NE(run.out.find("どこへ行きますか ?"), std::string::npos) << run.out;

@@ -13,6 +13,7 @@
 
 #include "support/golden.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/played_scenario.hpp"
 #include "support/tools_in_process.hpp"
 
 namespace tarno {
@@ -32,7 +33,7 @@ constexpr const char* kSeriesSecond =
 const ScreenCase kCases[] = {
     {"top_menu", {kPlainScenario}, ""},
     {"scenario_choice", {kPlainScenario}, "key 1\n"},
-    {"town_hub", {kPlainScenario}, "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n"},
+    {"town_hub", {kPlainScenario}, test::kToTheTown},
     {"series_transfer_choice", {kSeriesFirst, kSeriesSecond}, "key 1\nkey 2\nwait 3000\n"},
     {"series_transfer_town", {kSeriesFirst, kSeriesSecond}, "key 1\nkey 2\nwait 3000\nkey 1\nwait 3000\nkey 1\nwait 500\n"},
 };

@@ -24,6 +24,7 @@
 #include "data/files/layout.hpp"
 #include "platform/files.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/played_scenario.hpp"
 #include "support/tools_in_process.hpp"
 
 namespace tarno {
@@ -274,7 +275,7 @@ TEST(TarnoFixture, TheLoadedScenarioStartsWithTheSettingsSet) {
   test::TempFolder folder;
   ASSERT_EQ(runFixture(dirOption(folder) + "--slot 1 --adventurers 1 --party 1 --set ParameterBlock,39=1").exitCode, 0);
   std::ofstream(folder.path() / "1-CITY.MID") << "music";
-  std::ofstream(folder.path() / "script.txt") << "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
+  std::ofstream(folder.path() / "script.txt") << test::kToTheTown;
   const std::string log = (folder.path() / "media.log").string();
   const std::string command = std::string(TARNO_TOOLS_DIR) + "/tarno-headless " + dirOption(folder) + "--media-log '" +
                               log + "' --script '" + (folder.path() / "script.txt").string() + "' >/dev/null";

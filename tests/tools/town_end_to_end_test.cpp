@@ -24,6 +24,7 @@
 #include "platform/files.hpp"
 #include "shell/party/slot_stats.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/played_scenario.hpp"
 #include "support/tool_report.hpp"
 #include "support/tools_in_process.hpp"
 
@@ -32,8 +33,6 @@ namespace {
 
 namespace files = data::files;
 
-/// Start, slot 1, past the floor list: the hub of the fixture's scenario.
-constexpr const char* kToTheHub = "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
 
 using test::hasGraphicText;
 using test::mediaCommands;
@@ -73,7 +72,7 @@ class TownEndToEnd : public testing::Test {
 
   /// Runs the program to the hub, then `keys`; fails the test when the tool does.
   Report play(const std::string& keys, const std::string& extra = "") {
-    const std::string script = kToTheHub + keys;
+    const std::string script = test::kToTheTown + keys;
     std::ofstream(scratch.path() / "script.txt") << script;
     const ToolRun run = test::headlessInProcess("--dir '" + dir().string() + "' " + extra, script);
     EXPECT_EQ(run.exitCode, 0) << run.out;

@@ -11,6 +11,7 @@
 #include "data/fields/classes_races.hpp"
 #include "data/fields/terms.hpp"
 #include "guild_rig.hpp"
+#include "support/tool_report.hpp"
 
 namespace tarno::training::test {
 namespace {
@@ -18,11 +19,7 @@ namespace {
 using platform::Script;
 namespace classes = data::classes;
 
-/// A text expected from (column, row) on.
-struct Placed {
-  int column, row;
-  const char* text;
-};
+using tarno::test::PlacedText;
 
 /// The rig waiting on the general page ("6"), or with `keysAfter` more.
 std::unique_ptr<GuildRig> onRules(const std::function<void(data::Tables&)>& setUp, int keysAfter = 0) {
@@ -41,7 +38,7 @@ TEST(RulesGeneralPage, ShowsEachSettingByItsRowsRule) {
   struct Case {
     const char* name;
     std::function<void(data::Tables&)> setUp;
-    std::vector<Placed> expected;
+    std::vector<PlacedText> expected;
   };
   const auto cells = [](std::vector<std::pair<int, double>> values) {
     return [values](data::Tables& t) {
@@ -83,7 +80,7 @@ TEST(RulesGeneralPage, ShowsEachSettingByItsRowsRule) {
   };
   for (const Case& c : cases) {
     const auto r = onRules(c.setUp);
-    for (const Placed& p : c.expected) EXPECT_TRUE(r->textAt(p.column, p.row, p.text)) << c.name << ": " << p.text;
+    for (const PlacedText& p : c.expected) EXPECT_TRUE(r->textAt(p.column, p.row, p.text)) << c.name << ": " << p.text;
     for (int row = 0; row <= 22; row += 2) EXPECT_EQ(r->row(row), "") << c.name << " row " << row;
     EXPECT_EQ(r->colourAt(41, 3), 6) << c.name;
   }
@@ -111,9 +108,9 @@ TEST(RulesClassPage, DrawsTheHeaderAndOneNumberedLineForEachClassInUse) {
   EXPECT_TRUE(r->textAt(64, 3, "性格"));
   EXPECT_TRUE(r->textAt(61, 5, "善 中立 悪"));
   EXPECT_EQ(r->row(6), "");
-  for (const Placed& p : std::vector<Placed>{{0, 7, " 1  戦士"}, {17, 7, "Ｏ"}, {35, 7, " 1  1  1  1  1  1  1  1"},
-                                              {61, 7, "Ｏ  Ｏ  Ｏ"}, {0, 8, " 2  僧侶"}, {21, 8, "Ｏ"},
-                                              {4, 9, "魔法使い"}, {25, 9, "Ｏ"}, {0, 10, " 4"}, {29, 10, "Ｏ"}}) {
+  for (const PlacedText& p : std::vector<PlacedText>{{0, 7, " 1  戦士"}, {17, 7, "Ｏ"}, {35, 7, " 1  1  1  1  1  1  1  1"},
+                                                      {61, 7, "Ｏ  Ｏ  Ｏ"}, {0, 8, " 2  僧侶"}, {21, 8, "Ｏ"},
+                                                      {4, 9, "魔法使い"}, {25, 9, "Ｏ"}, {0, 10, " 4"}, {29, 10, "Ｏ"}}) {
     EXPECT_TRUE(r->textAt(p.column, p.row, p.text)) << p.text;
   }
   EXPECT_EQ(r->row(11), "");
@@ -148,7 +145,7 @@ TEST(RulesClassPage, ShowsEachFieldOfAClassLine) {
   struct Case {
     const char* name;
     std::function<void(data::Tables&)> setUp;
-    std::vector<Placed> expected;
+    std::vector<PlacedText> expected;
   };
   const auto schools = [](int holy, int magic) {
     return [=](data::Tables& t) {
@@ -212,7 +209,7 @@ TEST(RulesClassPage, ShowsEachFieldOfAClassLine) {
       c.setUp(t);
     });
     EXPECT_TRUE(r->textAt(0, 7, " 1  司祭")) << c.name;
-    for (const Placed& p : c.expected) EXPECT_TRUE(r->textAt(p.column, p.row, p.text)) << c.name << ": " << p.text;
+    for (const PlacedText& p : c.expected) EXPECT_TRUE(r->textAt(p.column, p.row, p.text)) << c.name << ": " << p.text;
   }
 }
 
@@ -236,10 +233,10 @@ TEST(RulesClassPage, RenamedTitlesArePrintedOverTheHeaderTwoBytesARow) {
     data::terms::setAbilityName(t, 2, sjis::fromUtf8("頑"));
     data::terms::setAbilityName(t, 3, sjis::fromUtf8("知恵者"));
   });
-  for (const Placed& p : std::vector<Placed>{{21, 2, "祈"}, {21, 3, "り"}, {21, 4, "呪"}, {21, 5, "文"},
-                                              {25, 2, "魔"}, {29, 2, "隠"}, {29, 3, "密"}, {29, 4, "行"},
-                                              {29, 5, "動"}, {38, 4, "頑"}, {38, 5, "康"}, {41, 4, "知"},
-                                              {41, 5, "恵"}, {35, 4, "体"}}) {
+  for (const PlacedText& p : std::vector<PlacedText>{{21, 2, "祈"}, {21, 3, "り"}, {21, 4, "呪"}, {21, 5, "文"},
+                                                      {25, 2, "魔"}, {29, 2, "隠"}, {29, 3, "密"}, {29, 4, "行"},
+                                                      {29, 5, "動"}, {38, 4, "頑"}, {38, 5, "康"}, {41, 4, "知"},
+                                                      {41, 5, "恵"}, {35, 4, "体"}}) {
     EXPECT_TRUE(r->textAt(p.column, p.row, p.text)) << p.text;
   }
 }

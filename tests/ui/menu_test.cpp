@@ -163,5 +163,14 @@ TEST(Menu, AnEntrysOtherKeysChooseItAndTheWaitIgnoresTheRest) {
   EXPECT_EQ(waitForEntryKey(r.ctx, menu), "1");
 }
 
+TEST(Menu, AnEntryWithoutAKeyIsChosenByClicksAlone) {
+  std::vector<MenuEntry> menu = entries();
+  menu[0].area.key = {};
+  menu[1].otherKeys = {"t"};
+  EXPECT_EQ(entryOfKey(menu, ""), std::nullopt);
+  EXPECT_EQ(entryOfKey(menu, "t"), 1U);
+  EXPECT_EQ(entryAt(menu, 30, 20), 0U);
+}
+
 }  // namespace
 }  // namespace tarno::ui

@@ -36,12 +36,7 @@ const std::vector<ui::MenuEntry>& conditionEntries() {
 }
 
 Condition chooseCondition(Context& ctx, const MapState& state) {
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
-  screen.setColour(7);
-  ui::printAt(screen, 47, 2, "ワープする条件はどれにしますか ?"_sj);
-  ui::drawMenu(screen, conditionEntries());
-  return Condition(chooseEntry(ctx, conditionEntries()));
+  return Condition(askPanelQuestion(ctx, state, 7, {{47, 2, "ワープする条件はどれにしますか ?"_sj}}, conditionEntries()));
 }
 
 /// The item missing or carried, on the item pages opened at the first.
@@ -69,15 +64,13 @@ const std::vector<ui::MenuEntry>& levelEntries() {
 
 /// The level at or below which the highest or lowest member's level warps.
 void askLevel(Context& ctx, MapState& state, Condition condition) {
-  platform::Screen& screen = ctx.io.screen();
   placeEvent(ctx, state,
              condition == kHighestLevel ? floor::kWarpIfHighestLevelShort : floor::kWarpIfLowestLevelShort);
-  panelClear(ctx, state);
-  screen.setColour(7);
-  ui::printAt(screen, 47, 2, "パーティで最もレベルの"_sj + (condition == kHighestLevel ? "高い"_sj : "低い"_sj));
-  ui::printAt(screen, 47, 3, "キャラクターのレベルがいくつ"_sj);
-  ui::printAt(screen, 47, 4, "以下ならワープしますか ?"_sj);
-  ui::drawMenu(screen, levelEntries());
+  showPanelQuestion(ctx, state, 7,
+                    {{47, 2, "パーティで最もレベルの"_sj + (condition == kHighestLevel ? "高い"_sj : "低い"_sj)},
+                     {47, 3, "キャラクターのレベルがいくつ"_sj},
+                     {47, 4, "以下ならワープしますか ?"_sj}},
+                    levelEntries());
   for (;;) {
     const int level = buttonValue(ui::waitForEntry(ctx, levelEntries()));
     if (level >= 1 && level <= kMostLevel) {

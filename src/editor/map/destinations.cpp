@@ -75,12 +75,8 @@ int floorAnswer(Context& ctx, int floors) {
 MapStep stairsArrival(Context& ctx, MapState& state) {
   platform::Screen& screen = ctx.io.screen();
   panelClear(ctx, state);
-  screen.setColour(7);
-  ui::printAt(screen, 47, 1, "次の階ではどこへ現れますか ?"_sj);
-  setParameter(ctx, state, 2, coordAskNorth(ctx));
-  const int east = coordAskEast(ctx);
+  coordAskUnder(ctx, 7, "次の階ではどこへ現れますか ?"_sj, parametersStore(ctx, state, 2, 1));
   screen.filledBox(372, 125, 639, 431, 0);
-  setParameter(ctx, state, 1, east);
   setParameter(ctx, state, 3, 0);
   setParameter(ctx, state, 0, aheadMarkAsk(ctx, state));
   return MapStep::EventReturn;
@@ -110,7 +106,7 @@ bool keepsCondition(int code) {
 
 }  // namespace
 
-int coordAskNorth(Context& ctx) {
+void coordAsk(Context& ctx, const SquareStore& store) {
   platform::Screen& screen = ctx.io.screen();
   screen.filledBox(346, 68, 639, 430, 0);
   ui::drawMenu(screen, coordinateEntries());
@@ -119,14 +115,22 @@ int coordAskNorth(Context& ctx) {
   ui::printAt(screen, 47, 5, "（絶対座標で指定してください）"_sj);
   screen.setColour(7);
   ui::printAt(screen, 47, 3, "北にいくつの所ですか ?"_sj);
-  return coordinateAnswer(ctx);
-}
-
-int coordAskEast(Context& ctx) {
-  platform::Screen& screen = ctx.io.screen();
+  store.north(coordinateAnswer(ctx));
   screen.setColour(7);
   ui::printAt(screen, 47, 3, "東にいくつの所ですか ?"_sj);
-  return coordinateAnswer(ctx);
+  store.east(coordinateAnswer(ctx));
+}
+
+void coordAskUnder(Context& ctx, int colour, const std::string& title, const SquareStore& store) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.setColour(colour);
+  ui::printAt(screen, 47, 1, title);
+  coordAsk(ctx, store);
+}
+
+SquareStore parametersStore(Context& ctx, const MapState& state, int northParameter, int eastParameter) {
+  return {[&ctx, &state, northParameter](int north) { setParameter(ctx, state, northParameter, north); },
+          [&ctx, &state, eastParameter](int east) { setParameter(ctx, state, eastParameter, east); }};
 }
 
 MapStep stairsUp(Context& ctx, MapState& state) {
@@ -175,10 +179,8 @@ MapStep destinationFloorAfterPrompt(Context& ctx, MapState& state) {
     return MapStep::EventReturn;
   }
   setParameter(ctx, state, 0, f);
-  setParameter(ctx, state, 2, coordAskNorth(ctx));
-  const int east = coordAskEast(ctx);
+  coordAsk(ctx, parametersStore(ctx, state, 2, 1));
   screen.filledBox(346, 68, 639, 430, 0);
-  setParameter(ctx, state, 1, east);
   if (!keepsCondition(eventCode(ctx, state))) setParameter(ctx, state, 3, 0);
   return MapStep::EventReturn;
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -66,17 +68,43 @@ std::array<ui::MenuEntry, 2> buttonPair(int left, int right, int column, int las
 /// The entry 1-N chosen by its key or a click on its button; anything else
 /// waits again.
 int chooseEntry(Context& ctx, std::span<const ui::MenuEntry> entries);
+/// A line of a question on the panel: CP932 text at (column, row).
+struct PanelLine {
+  int column, row;
+  std::string text;
+};
+/// Which a panel dialog draws first. The text colour that stays set is the
+/// one drawn last: the last label's after the buttons, `colour` after the
+/// question.
+enum class PanelOrder { QuestionFirst, ButtonsFirst };
+/// The head the panel dialogs open with: the panel cleared, then the
+/// question's lines in text colour `colour` and its buttons, in `order`.
+void showPanelQuestion(Context& ctx, const MapState& state, int colour, std::initializer_list<PanelLine> lines,
+                       std::span<const ui::MenuEntry> entries, PanelOrder order = PanelOrder::QuestionFirst);
+/// The panel question shown, then the entry 1-N chosen (`chooseEntry`).
+int askPanelQuestion(Context& ctx, const MapState& state, int colour, std::initializer_list<PanelLine> lines,
+                     std::span<const ui::MenuEntry> entries, PanelOrder order = PanelOrder::QuestionFirst);
 /// "現在は" and the name, or "現在は未設定" for an empty one.
 std::string currentLine(const std::string& name);
 
 /// The sign-ahead question: `ShowAhead` 0-2. The panel is cleared before
 /// and after it; it stores nothing.
 int aheadMarkAsk(Context& ctx, const MapState& state);
-/// The coordinate question's north entry: the twenty buttons and
-/// "北にいくつの所ですか ?"; 0-19.
-int coordAskNorth(Context& ctx);
-/// "東にいくつの所ですか ?" over the buttons the north entry left; 0-19.
-int coordAskEast(Context& ctx);
+/// Where the coordinate question puts the square's absolute coordinates
+/// (0-19), each as soon as it is given: a north answered stays stored
+/// whatever becomes of the east question.
+struct SquareStore {
+  std::function<void(int)> north, east;
+};
+/// The coordinate question: the twenty buttons and "北にいくつの所ですか ?",
+/// then "東にいくつの所ですか ?" over the same buttons.
+void coordAsk(Context& ctx, const SquareStore& store);
+/// `title` (CP932) at column 47 of row 1 in text colour `colour`, naming the
+/// square the coordinate question then asks for.
+void coordAskUnder(Context& ctx, int colour, const std::string& title, const SquareStore& store);
+/// The store that puts the north into parameter `northParameter` and the
+/// east into `eastParameter` of the cursor's square.
+SquareStore parametersStore(Context& ctx, const MapState& state, int northParameter, int eastParameter);
 
 // --- the dialogs, one step each ---
 MapStep trapDialog(Context& ctx, MapState& state);

@@ -74,15 +74,12 @@ std::string effectLabel(const data::Tables& t, int effect) {
 int chooseEffect(Context& ctx, const MapState& state) {
   platform::Screen& screen = ctx.io.screen();
   const data::Tables& t = ctx.tables;
-  panelClear(ctx, state);
-  screen.setColour(7);
-  ui::printAt(screen, 47, 3, "泉に入ると何が起きますか ?"_sj);
   std::vector<ui::MenuEntry> entries;
   for (int effect = 1; effect <= kEffects; ++effect) {
     entries.push_back(rowEntry(kFirstEffectRow + effect - 1, 536, buttonKey(effect), effectLabel(t, effect),
                                effectOffered(t, effect)));
   }
-  ui::drawMenu(screen, entries);
+  showPanelQuestion(ctx, state, 7, {{47, 3, "泉に入ると何が起きますか ?"_sj}}, entries);
   if (data::settings::spellSchoolsUsed(t)) {
     screen.setColour(6);
     ui::printAt(screen, 49, 22, "呪文に系統がある場合は"_sj);
@@ -97,13 +94,8 @@ int chooseEffect(Context& ctx, const MapState& state) {
 /// Up, down or either way at random.
 int chooseDirection(Context& ctx, const MapState& state) {
   static constexpr std::array<const char*, 3> kLabels{"1  常に増加する", "2  常に減少する", "3  ランダムに変化する"};
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
-  screen.setColour(6);
-  ui::printAt(screen, 47, 3, "どのように変化しますか ?"_sj);
   const std::vector<ui::MenuEntry> entries = buttonColumn({392, 102, 552, 47, 6}, kLabels);
-  ui::drawMenu(screen, entries);
-  return chooseEntry(ctx, entries);
+  return askPanelQuestion(ctx, state, 6, {{47, 3, "どのように変化しますか ?"_sj}}, entries);
 }
 
 /// Amount n's button (1-10), three to a row; the tenth is clicked only.
@@ -120,13 +112,9 @@ ui::MenuEntry amountEntry(int n) {
 /// How far: 1-9 by key or click, 10 by click only, 0 by the key "0".
 int chooseAmount(Context& ctx, const MapState& state) {
   constexpr int kMostAmount = 10;
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
-  screen.setColour(6);
-  ui::printAt(screen, 47, 3, "いくつ変化しますか ?"_sj);
   std::vector<ui::MenuEntry> entries;
   for (int n = 1; n <= kMostAmount; ++n) entries.push_back(amountEntry(n));
-  ui::drawMenu(screen, entries);
+  showPanelQuestion(ctx, state, 6, {{47, 3, "いくつ変化しますか ?"_sj}}, entries);
   for (;;) {
     const std::string key = ui::waitForEntry(ctx, entries);
     if (key == "10") return kMostAmount;
@@ -137,12 +125,7 @@ int chooseAmount(Context& ctx, const MapState& state) {
 /// Fixed (1) or random (2).
 int chooseFixedOrRandom(Context& ctx, const MapState& state) {
   static const auto entries = buttonPair(392, 552, 47, 134, "1  決まった変化をする"_sj, "2  ランダムに変化する"_sj);
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
-  ui::drawMenu(screen, entries);
-  screen.setColour(6);
-  ui::printAt(screen, 47, 3, "どのように変化しますか ?"_sj);
-  return chooseEntry(ctx, entries);
+  return askPanelQuestion(ctx, state, 6, {{47, 3, "どのように変化しますか ?"_sj}}, entries, PanelOrder::ButtonsFirst);
 }
 
 /// The fixed alignment (1 good, 2 neutral, 3 evil) or condition (1-6).
@@ -151,15 +134,10 @@ int chooseFixedState(Context& ctx, const MapState& state, int effect) {
                                                                          "3  悪になる"};
   static constexpr std::array<const char*, kConditions> kConditionLabels{
       "1  正常になる", "2  麻痺する", "3  毒をうける", "4  石化する", "5  死亡する", "6  霊魂になる"};
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
   const std::vector<ui::MenuEntry> entries =
       effect == kAlignmentChange ? buttonColumn({392, 102, 488, 47, 6}, kAlignmentLabels)
                                    : buttonColumn({392, 102, 488, 47, 6}, kConditionLabels);
-  ui::drawMenu(screen, entries);
-  screen.setColour(6);
-  ui::printAt(screen, 45, 3, "どう変化しますか ?"_sj);
-  return chooseEntry(ctx, entries);
+  return askPanelQuestion(ctx, state, 6, {{45, 3, "どう変化しますか ?"_sj}}, entries, PanelOrder::ButtonsFirst);
 }
 
 /// The fixed class: its row 0-14, among the classes in use.

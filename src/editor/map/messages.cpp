@@ -32,12 +32,8 @@ constexpr int kDisplayedWithItem = 2;
 /// Message (1) or question (2).
 Kind chooseKind(Context& ctx, const MapState& state) {
   static const auto entries = buttonPair(392, 552, 47, 134, "1  メッセージ "_sj, "2  問答"_sj);
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
-  ui::drawMenu(screen, entries);
-  screen.setColour(6);
-  ui::printAt(screen, 47, 3, "どちらにしますか ?"_sj);
-  return chooseEntry(ctx, entries) == 1 ? Kind::Message : Kind::Question;
+  const int entry = askPanelQuestion(ctx, state, 6, {{47, 3, "どちらにしますか ?"_sj}}, entries, PanelOrder::ButtonsFirst);
+  return entry == 1 ? Kind::Message : Kind::Question;
 }
 
 /// Text entry n (1-10) of the list, "B" the message file: their buttons
@@ -130,15 +126,11 @@ MapStep questionAnswer(Context& ctx, MapState& state) {
   panelClear(ctx, state);
   screen.setColour(6);
   ui::printAt(screen, 47, 5, "この階の中でしか設定できません"_sj);
-  ui::printAt(screen, 47, 1, "答が正解のときのワープ先"_sj);
-  floor::setRiddleRightY(t, x, y, s, coordAskNorth(ctx));
-  floor::setRiddleRightX(t, x, y, s, coordAskEast(ctx));
-  screen.setColour(6);
-  ui::printAt(screen, 47, 1, "答が違ったときのワープ先"_sj);
-  setParameter(ctx, state, 3, coordAskNorth(ctx));
-  const int wrongX = coordAskEast(ctx);
+  coordAskUnder(ctx, 6, "答が正解のときのワープ先"_sj,
+                {[&](int north) { floor::setRiddleRightY(t, x, y, s, north); },
+                 [&](int east) { floor::setRiddleRightX(t, x, y, s, east); }});
+  coordAskUnder(ctx, 6, "答が違ったときのワープ先"_sj, parametersStore(ctx, state, 3, 2));
   screen.filledBox(372, 125, 639, 431, 0);
-  setParameter(ctx, state, 2, wrongX);
   return MapStep::EventReturn;
 }
 

@@ -145,12 +145,7 @@ double typedWholeAt(Context& ctx, int column, int row) {
 }
 
 int askDisplayCondition(Context& ctx, const MapState& state) {
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
-  screen.setColour(7);
-  ui::printAt(screen, 47, 2, "どちらにしますか ?"_sj);
-  ui::drawMenu(screen, displayEntries());
-  return chooseEntry(ctx, displayEntries());
+  return askPanelQuestion(ctx, state, 7, {{47, 2, "どちらにしますか ?"_sj}}, displayEntries());
 }
 
 int askConditionItem(Context& ctx, MapState& state) {

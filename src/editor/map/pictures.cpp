@@ -50,12 +50,7 @@ const std::vector<ui::MenuEntry>& sizeEntries() {
 
 /// The size entry, 1-4.
 int askSize(Context& ctx, const MapState& state) {
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
-  screen.setColour(7);
-  ui::printAt(screen, 48, 2, "グラフィックのサイズはどれ ?"_sj);
-  ui::drawMenu(screen, sizeEntries());
-  return chooseEntry(ctx, sizeEntries());
+  return askPanelQuestion(ctx, state, 7, {{48, 2, "グラフィックのサイズはどれ ?"_sj}}, sizeEntries());
 }
 
 }  // namespace

@@ -145,27 +145,36 @@ int chooseEntry(Context& ctx, std::span<const ui::MenuEntry> entries) {
   }
 }
 
+void showPanelQuestion(Context& ctx, const MapState& state, int colour, std::initializer_list<PanelLine> lines,
+                       std::span<const ui::MenuEntry> entries, PanelOrder order) {
+  platform::Screen& screen = ctx.io.screen();
+  panelClear(ctx, state);
+  if (order == PanelOrder::ButtonsFirst) ui::drawMenu(screen, entries);
+  screen.setColour(colour);
+  for (const PanelLine& line : lines) ui::printAt(screen, line.column, line.row, line.text);
+  if (order == PanelOrder::QuestionFirst) ui::drawMenu(screen, entries);
+}
+
+int askPanelQuestion(Context& ctx, const MapState& state, int colour, std::initializer_list<PanelLine> lines,
+                     std::span<const ui::MenuEntry> entries, PanelOrder order) {
+  showPanelQuestion(ctx, state, colour, lines, entries, order);
+  return chooseEntry(ctx, entries);
+}
+
 std::string currentLine(const std::string& name) { return name.empty() ? "現在は未設定"_sj : "現在は"_sj + name; }
 
 int aheadMarkAsk(Context& ctx, const MapState& state) {
-  platform::Screen& screen = ctx.io.screen();
+  const int entry = askPanelQuestion(
+      ctx, state, 7, {{47, 11, "迷宮内で一歩先の床または天井に"_sj}, {47, 12, "トラップ等の存在を表示しますか ?"_sj}},
+      aheadEntries(), PanelOrder::ButtonsFirst);
   panelClear(ctx, state);
-  ui::drawMenu(screen, aheadEntries());
-  screen.setColour(7);
-  ui::printAt(screen, 47, 11, "迷宮内で一歩先の床または天井に"_sj);
-  ui::printAt(screen, 47, 12, "トラップ等の存在を表示しますか ?"_sj);
-  const int answer = chooseEntry(ctx, aheadEntries()) - 1;
-  panelClear(ctx, state);
-  return answer;
+  return entry - 1;
 }
 
 MapStep trapDialog(Context& ctx, MapState& state) {
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
-  ui::drawMenu(screen, trapEntries());
-  screen.setColour(7);
-  ui::printAt(screen, 45, 11, "トラップはどれにしますか ?"_sj);
-  const int code = kTrapCodes[std::size_t(chooseEntry(ctx, trapEntries()) - 1)];
+  const int entry =
+      askPanelQuestion(ctx, state, 7, {{45, 11, "トラップはどれにしますか ?"_sj}}, trapEntries(), PanelOrder::ButtonsFirst);
+  const int code = kTrapCodes[std::size_t(entry - 1)];
   return signOnly(ctx, state, code);
 }
 
@@ -174,24 +183,15 @@ MapStep spinnerDialog(Context& ctx, MapState& state) { return signOnly(ctx, stat
 MapStep rockDialog(Context& ctx, MapState& state) { return signOnly(ctx, state, floor::kRock); }
 
 MapStep antiMagicDialog(Context& ctx, MapState& state) {
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
-  screen.setColour(6);
-  ui::printAt(screen, 47, 3, "効果はどちらにしますか ?"_sj);
-  ui::drawMenu(screen, antiMagicEntries());
-  const int entry = chooseEntry(ctx, antiMagicEntries());
+  const int entry = askPanelQuestion(ctx, state, 6, {{47, 3, "効果はどちらにしますか ?"_sj}}, antiMagicEntries());
   placeEvent(ctx, state, floor::kAntiMagic, entry == 1 ? kThisSquareOnly : 0);
   return signInFirstExtra(ctx, state);
 }
 
 MapStep alarmDialog(Context& ctx, MapState& state) {
-  platform::Screen& screen = ctx.io.screen();
-  panelClear(ctx, state);
-  screen.setColour(6);
-  ui::printAt(screen, 47, 2, "効果はどれにしますか ?"_sj);
-  ui::printAt(screen, 49, 4, "戦闘時にモンスターの攻撃は"_sj);
-  ui::drawMenu(screen, alarmEntries());
-  placeEvent(ctx, state, floor::kAlarm, chooseEntry(ctx, alarmEntries()) - 1);
+  const int entry = askPanelQuestion(
+      ctx, state, 6, {{47, 2, "効果はどれにしますか ?"_sj}, {49, 4, "戦闘時にモンスターの攻撃は"_sj}}, alarmEntries());
+  placeEvent(ctx, state, floor::kAlarm, entry - 1);
   return signInFirstExtra(ctx, state);
 }
 

@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "core/sjis.hpp"
 #include "support/screen_case.hpp"
 
 namespace tarno {
@@ -57,10 +55,7 @@ TEST_P(PartySpellsEndToEnd, TheScreenReadsAsItShould) {
   const test::Report r = played();
   expectScreen(r);
   if (c.panelText.empty()) return;
-  const std::string wanted = sjis::fromUtf8(c.panelText);
-  const auto shown = std::count_if(r.rows.begin(), r.rows.end(),
-                                   [&](const std::string& row) { return row.find(wanted) != std::string::npos; });
-  EXPECT_EQ(shown, 3) << c.what;
+  EXPECT_EQ(test::rowsWith(r, c.panelText), 3) << c.what;
 }
 
 const std::string kHealing = "--set SpellTable,1,2=1 --set SpellTable,1,3=1 --set SpellTable,1,4=99 --set SpellTable,1,5=0 ";
