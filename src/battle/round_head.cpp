@@ -40,16 +40,13 @@ constexpr int kAbilityOnly = 10;  // the stored initiative rule without a weight
 constexpr int kPureChance = 16;
 constexpr int kPartyMost = 300;
 constexpr int kMonsterMost = 280;
-constexpr int kUnableFrom = 13000;
-
-
 
 /// The condition word of the battle column, the first that matches.
 const data::Text* conditionWord(const data::Tables& t, int condition) {
   if (condition == adv::condition::kLost) return &t.ConditionNames(8);
   if (condition == adv::condition::kBeyondDeath) return &t.ConditionNames(7);
   if (condition == adv::condition::kDead) return &t.ConditionNames(6);
-  if (condition >= 10000) return &t.ConditionNames(5);
+  if (adv::condition::isStonedOrWorse(condition)) return &t.ConditionNames(5);
   if (data::digits::digit(condition, 2) == 1) return &t.ConditionNames(3);
   if (data::digits::digit(condition, 1) == 1) return &t.ConditionNames(2);
   return nullptr;
@@ -174,7 +171,7 @@ bool refreshRoundScreen(Context& ctx, BattleState& state) {
     ui::printAt(screen, 49, 15 + i, data::printedNumber(ac));
     const int condition = num::whole(t.CharacterTable(row, adv::field::kCondition));
     if (const data::Text* word = conditionWord(t, condition)) ui::printAt(screen, 70, 15 + i, *word);
-    if (condition < kUnableFrom && t.CharacterTable(row, adv::field::kHitPoints) > 0) ++state.ableCount;
+    if (condition < adv::condition::kTargetableBelow && t.CharacterTable(row, adv::field::kHitPoints) > 0) ++state.ableCount;
   }
   if (state.surprise != Surprise::kByMonsters) return false;
   for (int k = 0; k < members; ++k) ba::setSlotValue(t, k, ba::slot::kCommand, 0);

@@ -120,7 +120,7 @@ void finishEscape(Context& ctx) {
   data::Tables& t = ctx.tables;
   for (int s = 1; s <= memberCount(t); ++s) {
     Single& condition = t.CharacterTable(memberRow(t, s), adv::field::kCondition);
-    if (condition < 12000) condition = num::intFloor(condition / 100.0) * 100 + 1;
+    if (adv::condition::isCurable(condition)) condition = num::intFloor(condition / 100.0) * 100 + 1;
   }
   ui::printAt(ctx.io.screen(), 27, 8, std::string(20, ' '));
   ui::printAt(ctx.io.screen(), 29, 11, std::string(20, ' '));

@@ -30,7 +30,6 @@ namespace items = data::items;
 namespace mods = data::modifiers;
 namespace terms = data::terms;
 
-constexpr int kIdentified = 10000;
 constexpr int kPerColumn = 5;
 constexpr std::string_view kKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
 
@@ -43,7 +42,7 @@ std::vector<int> unidentifiedSlots(const data::Tables& t, int row) {
   std::vector<int> slots;
   for (int slot = 1; slot <= shell::party::itemSlotCount(t); ++slot) {
     const int v = slotValue(t, row, slot);
-    if (v > 0 && v < kIdentified && adv::itemNumber(t, row, slot) > 0) slots.push_back(slot);
+    if (v > 0 && !adv::slotValueIdentified(v) && adv::itemNumber(t, row, slot) > 0) slots.push_back(slot);
   }
   return slots;
 }
@@ -110,7 +109,7 @@ Identification attemptIdentification(data::Tables& t, Random& random, int row, i
   const double r = random.next() * 100.0;
   // A draw above 99 fails whatever the chance.
   if (r <= 99 && r < identifyChance(t, row)) {
-    t.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1) = kIdentified + value;
+    t.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1) = adv::kIdentifiedMark + value;
     return Identification::kIdentified;
   }
   if (!items::isCursed(t, item) || items::isBelonging(t, item)) return Identification::kFailed;
@@ -121,7 +120,7 @@ Identification attemptIdentification(data::Tables& t, Random& random, int row, i
     adv::setItemState(t, row, s, adv::ItemState::kCarried);
     break;
   }
-  t.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1) = kIdentified + 2000 + item;
+  t.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1) = adv::wholeSlotValue(item, adv::ItemState::kCursed, true);
   return Identification::kCursed;
 }
 

@@ -29,7 +29,6 @@ namespace fl = data::floor;
 namespace adv = data::adventurers;
 namespace terms = data::terms;
 
-constexpr int kIdentified = 10000;
 constexpr int kMessagePauseMs = 200;
 
 Single& slotCell(data::Tables& t, int row, int slot) { return t.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1); }
@@ -49,7 +48,8 @@ Offering offerAtAltar(data::Tables& t, int row, int slot, const Altar& altar) {
     slotCell(t, row, slot) = v;
     return Offering::TooHeavy;
   }
-  slotCell(t, row, slot) = data::settings::itemsShowTrueNames(t) ? kIdentified + altar.given : altar.given;
+  slotCell(t, row, slot) =
+      adv::wholeSlotValue(altar.given, adv::ItemState::kCarried, data::settings::itemsShowTrueNames(t));
   return Offering::Given;
 }
 

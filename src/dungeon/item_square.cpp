@@ -26,7 +26,6 @@ using namespace tarno::literals;
 namespace fl = data::floor;
 namespace field = data::adventurers::field;
 
-constexpr int kIdentified = 10000;
 
 /// What the taker is told: the column and the text of the second line.
 struct TakenLine {
@@ -77,7 +76,7 @@ void takeItem(Walk& w, int row, int slot, int item) {
   Single& stored = t.CharacterTable(row, field::kFirstItemSlot + slot - 1);
   stored = item;
   dungeonWait(w);
-  if (event == fl::kBoughtItemTrueName || data::settings::itemsShowTrueNames(t)) stored = stored + kIdentified;
+  if (event == fl::kBoughtItemTrueName || data::settings::itemsShowTrueNames(t)) stored = stored + data::adventurers::kIdentifiedMark;
 }
 
 DungeonStep eventExit(Walk& w) {

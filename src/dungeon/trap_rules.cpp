@@ -16,7 +16,6 @@ namespace field = data::adventurers::field;
 namespace adv = data::adventurers;
 namespace modifiers = data::modifiers;
 
-constexpr int kStoned = 10000;  // a condition from here up is stoned or worse
 constexpr int kPoisoned = 1000;
 
 /// The battle value of ability a (1-8) of the member in `slot`.
@@ -52,7 +51,7 @@ TrapBlow hurtMember(data::Tables& t, int slot, double draw) {
 void poisonMember(data::Tables& t, int slot, double draw) {
   const int row = shell::party::memberRow(t, slot);
   const double condition = t.CharacterTable(row, field::kCondition);
-  if (condition >= kStoned) return;
+  if (adv::condition::isStonedOrWorse(condition)) return;
   if (battleAbility(t, slot, 5) + battleAbility(t, slot, 7) < draw * abilityScale(t) * 3) {
     t.CharacterTable(row, field::kCondition) = kPoisoned + num::mod(condition, 1000);
   }

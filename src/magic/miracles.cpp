@@ -56,9 +56,6 @@ enum Effect {
   kVanish = 38,
 };
 
-constexpr int kAbleUpTo = 12000;     ///< a member up to this condition can be chosen (stoned ones included)
-constexpr int kHealableBelow = 12000;
-constexpr int kRevivableFrom = 20000, kRevivableTo = 29000;
 constexpr int kArmourDrop = 20;
 constexpr int kDaysPerYear = 365;
 constexpr int kYoungestAge = -31636;  ///< the stored age of one who has lived 364 days beyond 15
@@ -112,7 +109,7 @@ struct MiracleRun {
     std::vector<party::PickerPlace> places;
     for (int slot = 1; slot <= party::memberCount(t()); ++slot) {
       const int row = party::memberRow(t(), slot);
-      places.push_back({.open = conditionValue(row) <= kAbleUpTo, .count = {}, .row = row});
+      places.push_back({.open = condition::isAmongTheLiving(conditionValue(row)), .count = {}, .row = row});
     }
     const bool anyOpen = std::any_of(places.begin(), places.end(), [](const auto& p) { return p.open; });
     const int slot = pick(places);
@@ -179,7 +176,7 @@ struct MiracleRun {
     for (int slot = 1; slot <= party::memberCount(t()); ++slot) {
       const int row = party::memberRow(t(), slot);
       const int c = conditionValue(row);
-      if (c >= kRevivableFrom && c <= kRevivableTo) places.push_back({.open = true, .count = {}, .row = row});
+      if (condition::canBeRevived(c)) places.push_back({.open = true, .count = {}, .row = row});
     }
     screen().setColour(7);
     if (places.size() > 1) ask("だれを生き返らせますか ?"_sj);
@@ -223,7 +220,7 @@ struct MiracleRun {
       do {
         const int slot = chooseMember();
         row = slot == 0 ? std::nullopt : std::optional(party::memberRow(t(), slot));
-      } while (row && conditionValue(*row) > kAbleUpTo);
+      } while (row && !condition::isAmongTheLiving(conditionValue(*row)));
     }
     if (!row) return;
     const int value = adv::ability(t(), *row, a);
@@ -303,11 +300,11 @@ struct MiracleRun {
       case kLowerArmour: return lowerArmour();
       case kMakeFit:
         return forEveryMember([this](int row) {
-          if (conditionValue(row) < kHealableBelow) t().CharacterTable(row, field::kCondition) = condition::kFit;
+          if (condition::isCurable(conditionValue(row))) t().CharacterTable(row, field::kCondition) = condition::kFit;
         });
       case kHeal:
         return forEveryMember([this](int row) {
-          if (conditionValue(row) < kHealableBelow)
+          if (condition::isCurable(conditionValue(row)))
             t().CharacterTable(row, field::kHitPoints) = t().CharacterTable(row, field::kMaxHitPoints).value();
         });
       case kRestoreSpells:

@@ -36,9 +36,4 @@ void forEachMemberTarget(const Context& ctx, const Cast& cast, std::optional<int
 /// rows; a scope below 3 keeps to the member whose row is the cast's target.
 void forEachMemberInReach(const Context& ctx, const Cast& cast, const std::function<void(int slot, int row)>& visit);
 
-/// The condition bounds of the effects: above 18000 (dead or worse) a member
-/// is out of reach of most, above 12000 of the change of condition.
-inline constexpr int kDeadOrWorse = 18000;
-inline constexpr int kStoneBound = 12000;
-
 }  // namespace tarno::magic

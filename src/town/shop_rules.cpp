@@ -20,7 +20,6 @@ namespace adv = data::adventurers;
 namespace items = data::items;
 namespace rules = data::settings;
 
-constexpr int kIdentified = 10000;
 /// A stock from this value on is unlimited: buying leaves it.
 constexpr int kUnlimitedFrom = 9000;
 /// Selling raises a stock only below this value.
@@ -42,7 +41,7 @@ Counts counts(const data::Tables& t, int row) {
     const int v = slotValue(t, row, slot);
     if (v % 1000 == items::kNoItem) continue;
     ++c.carried;
-    if (v < kIdentified) {
+    if (!adv::slotValueIdentified(v)) {
       ++c.unidentified;
     } else if (equipState(v) == 0) {
       ++c.sellable;
@@ -142,7 +141,7 @@ void buy(data::Tables& t, int row, int item) {
   // The first slot whose item number is 0: a broken item may have left a
   // hole before the last carried item, and the hole is filled first.
   const int slot = shell::party::firstFreeSlot(t, row);
-  t.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1) = kIdentified + item;
+  t.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1) = adv::wholeSlotValue(item, adv::ItemState::kCarried, true);
   if (stock(t, item) < kUnlimitedFrom) t.ShopStock(item) = stock(t, item) - 1;
 }
 
@@ -162,7 +161,7 @@ long long sellingAmount(const data::Tables& t, int row, int item) {
 
 SaleRefusal saleRefusal(const data::Tables& t, int row, int slot) {
   const int v = slotValue(t, row, slot);
-  if (v < kIdentified && !rules::itemsShowTrueNames(t)) return SaleRefusal::NotIdentified;
+  if (!adv::slotValueIdentified(v) && !rules::itemsShowTrueNames(t)) return SaleRefusal::NotIdentified;
   if (equipState(v) > 0) return SaleRefusal::Equipped;
   if (items::price(t, v % 1000) == 0) return SaleRefusal::Worthless;
   return SaleRefusal::None;
@@ -182,10 +181,10 @@ long long appraisalFee(const data::Tables& t, int row, int item) {
 
 bool appraise(data::Tables& t, int row, int slot) {
   const int v = slotValue(t, row, slot);
-  if (v >= kIdentified) return false;
+  if (adv::slotValueIdentified(v)) return false;
   const long long fee = appraisalFee(t, row, v % 1000);
   if (gold(t, row) < fee) return false;
-  t.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1) = v + kIdentified;
+  t.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1) = v + adv::kIdentifiedMark;
   t.CharacterCounters(row, adv::counter::kGold) = gold(t, row) - fee;
   return true;
 }

@@ -30,7 +30,6 @@ using namespace tarno::literals;
 namespace adv = data::adventurers;
 namespace terms = data::terms;
 
-constexpr int kRevivalFrom = 12000;
 /// The words of `ConditionNames` the help list shows.
 enum ConditionWord { kParalysedWord = 3, kPoisonedWord = 4, kStonedWord = 5, kDeadWord = 6, kSoulWord = 7 };
 constexpr std::array<std::string_view, 9> kDigitKeys{"0", "1", "2", "3", "4", "5", "6", "7", "8"};
@@ -48,7 +47,7 @@ std::vector<ui::MenuEntry> menuEntries(const data::Tables& t) {
 std::string conditionWords(const data::Tables& t, int condition) {
   if (condition == adv::condition::kBeyondDeath) return t.ConditionNames(kSoulWord);
   if (condition == adv::condition::kDead) return t.ConditionNames(kDeadWord);
-  if (condition >= 10000) return t.ConditionNames(kStonedWord);
+  if (adv::condition::isStonedOrWorse(condition)) return t.ConditionNames(kStonedWord);
   std::string words;
   if (condition / 1000 % 10 == 1) words = t.ConditionNames(kPoisonedWord);
   if (condition / 100 % 10 == 1) words += t.ConditionNames(kParalysedWord);
@@ -95,7 +94,7 @@ void drawFeeScreen(Context& ctx, int patient, int fee) {
     ui::printAt(screen, 53, 2 * m + 6, plainNumber(num::whole(t.CharacterCounters(row, adv::counter::kGold))));
   }
   ui::printAt(screen, 23, 1, t.CharacterNames(patient));
-  const bool cure = t.CharacterTable(patient, adv::field::kCondition) < kRevivalFrom;
+  const bool cure = adv::condition::isCurable(t.CharacterTable(patient, adv::field::kCondition));
   ui::printAt(screen, 19, 2, cure ? "回復"_sj : t.TermTable(terms::kResurrection));
   ui::printAt(screen, 23, 2, "のための"_sj + t.TermTable(terms::kPrayer) + "料は "_sj + plainNumber(fee) + " です"_sj);
   screen.setColour(7);

@@ -42,7 +42,7 @@ std::vector<int> patientRows(const data::Tables& t) {
 int cureFor(int condition) {
   if (condition == adv::condition::kBeyondDeath) return rules::kCureSoul;
   if (condition == adv::condition::kDead) return rules::kCureDeath;
-  if (condition >= 10000) return rules::kCureStone;
+  if (adv::condition::isStonedOrWorse(condition)) return rules::kCureStone;
   if (condition / 1000 % 10 == 1) return rules::kCurePoison;
   return rules::kCureParalysis;
 }

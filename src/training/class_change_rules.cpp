@@ -34,7 +34,6 @@ constexpr int kLearningBonusZero = 10;
 constexpr int kLearningBonusFactor = 2;
 constexpr int kCommonHolyDigit = 3;   // the holy digit of the common holy school
 constexpr int kMagicCommonFrom = 4;   // a holy digit from 4 up: the magic school is common
-constexpr int kIdentifiedUnit = 10000;
 constexpr int kItemNumberUnit = 1000;
 
 struct Kind {
@@ -179,7 +178,7 @@ void applyClassChange(data::Tables& t, int row, int cls, Random& random) {
   for (int slot = 1; slot <= adv::kItemSlotCount; ++slot) {
     auto& v = t.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1);
     const int stored = static_cast<int>(v);
-    v = stored / kIdentifiedUnit * kIdentifiedUnit + stored % kItemNumberUnit;
+    v = stored / adv::kIdentifiedMark * adv::kIdentifiedMark + stored % kItemNumberUnit;
   }
   resetAbilities(t, row);
 }

@@ -6,7 +6,6 @@ namespace tarno::training {
 namespace {
 namespace adv = data::adventurers;
 namespace condition = adv::condition;
-constexpr int kStonedFrom = 10000;
 }  // namespace
 
 int rosterConditionWord(const data::Tables& t, int row) {
@@ -15,7 +14,7 @@ int rosterConditionWord(const data::Tables& t, int row) {
   if (c == condition::kLost) return 8;
   if (c == condition::kBeyondDeath) return 7;
   if (c == condition::kDead) return 6;
-  if (c >= kStonedFrom) return 5;
+  if (condition::isStonedOrWorse(c)) return 5;
   if (c / 100 % 10 == 1) return 3;
   if (c / 1000 % 10 == 1) return 4;
   return 1;

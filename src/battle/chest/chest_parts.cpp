@@ -22,7 +22,6 @@ using namespace tarno::literals;
 namespace adv = data::adventurers;
 
 constexpr std::size_t kBeliefBytes = 12;
-constexpr int kIdentified = 10000;
 
 }  // namespace
 
@@ -43,7 +42,7 @@ bool handItem(Context& ctx, int prize, bool blankBox) {
   ui::printAt(screen, 26, 11, t.ItemNames(prize, trueNames ? data::items::kTrueName : data::items::kUnidentifiedName) + " を手にいれた"_sj);
   ui::messageWait(ctx);
   blankLines();
-  t.CharacterTable(row, adv::field::kFirstItemSlot + taker->itemSlot - 1) = trueNames ? prize + kIdentified : prize;
+  t.CharacterTable(row, adv::field::kFirstItemSlot + taker->itemSlot - 1) = adv::wholeSlotValue(prize, adv::ItemState::kCarried, trueNames);
   return true;
 }
 

@@ -38,7 +38,6 @@ namespace rules = data::settings;
 using shell::party::memberCount;
 using shell::party::memberRow;
 
-constexpr int kStoned = 10000;
 
 /// A set of classes, one bit per class 0-14.
 constexpr int classes(std::initializer_list<int> members) {
@@ -80,7 +79,7 @@ struct Trap {
     const double c = condition(row);
     if (c < 2000) condition(row) = num::intFloor(c / 1000) * 1000 + 100 + num::mod(c, 100);
   }
-  void stone(int row) { condition(row) = kStoned + num::mod(condition(row), 10000); }
+  void stone(int row) { condition(row) = cond::stonedCondition(condition(row)); }
 
   int rollDamage(int dieSize) {
     int total = 0;
@@ -120,7 +119,7 @@ struct Trap {
   void poisonSome() {
     for (int s = 1; s <= memberCount(t()); ++s) {
       const int row = memberRow(t(), s);
-      if (condition(row) >= kStoned) continue;
+      if (cond::isStonedOrWorse(condition(row))) continue;
       if (t().ResistanceTargets(row, data::danger::kGale) < draw() * 20.0) continue;
       poison(row);
     }
@@ -131,7 +130,7 @@ struct Trap {
     for (int s = 1; s <= memberCount(t()); ++s) {
       const int row = memberRow(t(), s);
       const int cl = adv::classRow(t(), row);
-      if (condition(row) >= kStoned) continue;
+      if (cond::isStonedOrWorse(condition(row))) continue;
       const int v = rules::chestTrapClassSet(t(), kind);
       int mode = 0;
       if (cl == ownClass) mode = v == 9 ? 1 : 2;

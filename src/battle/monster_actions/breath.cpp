@@ -32,8 +32,6 @@ namespace mon = data::monsters;
 namespace items = data::items;
 namespace terms = data::terms;
 
-constexpr int kOutOfTheFight = 12000;  // conditions above: dead, a spirit or lost
-
 /// What an item does against one element's breath.
 struct ElementGuard {
   items::CarryEffect carried;
@@ -75,7 +73,7 @@ void strikeMember(const MonsterTurn& turn, int slot, int base, const ElementGuar
   data::Tables& t = ctx.tables;
   const int row = shell::party::memberRow(t, slot);
   const int condition = num::whole(t.CharacterTable(row, adv::field::kCondition));
-  if (condition > kOutOfTheFight) return;
+  if (!adv::condition::isAmongTheLiving(condition)) return;
   say(ctx, 24, 10, std::string(50, ' '));
   say(ctx, 24, 12, std::string(40, ' '));
   int damage = base;

@@ -30,7 +30,7 @@ namespace mon = data::monsters;
 namespace items = data::items;
 
 /// The broken item, identified and carried.
-constexpr int kBrokenSlotValue = 10000 + items::kBrokenItem;
+constexpr int kBrokenSlotValue = adv::wholeSlotValue(items::kBrokenItem, adv::ItemState::kCarried, true);
 
 bool bodyArmour(int kind) { return kind == items::kArmour || kind == items::kHelmet || kind == items::kGauntlets; }
 bool parries(int kind) {

@@ -29,7 +29,6 @@ namespace adv = data::adventurers;
 namespace mon = data::monsters;
 namespace items = data::items;
 
-constexpr int kImmuneFrom = 10000;  // stoned, dead, a spirit or lost
 constexpr int kSealed = 1;
 constexpr int kAsleep = 1;
 constexpr int kAlwaysWakes = 9;
@@ -66,7 +65,7 @@ bool gazeHolds(const MonsterTurn& turn, int row) {
   const Actor& a = turn.actor;
   const int seals = num::whole(ba::memberState(t, a.g, a.m, ba::member::kSeals));
   if (data::digits::digit(seals, data::digits::kThousandsDigit) == kSealed) return false;
-  if (t.CharacterTable(row, adv::field::kCondition) > kImmuneFrom - 1) return false;
+  if (t.CharacterTable(row, adv::field::kCondition) > adv::condition::kStoned - 1) return false;
   if (avoidsCrisis(ctx, row)) return false;
   const int kind = mon::gaze(t, a.monster);
   if (kind < mon::kPetrifyingGaze) return true;

@@ -23,7 +23,6 @@ namespace adv = data::adventurers;
 namespace mon = data::monsters;
 namespace items = data::items;
 
-constexpr int kFallenFrom = 20000;
 constexpr int kSealedSpecialAttacks = 1;  // tens digit of the seals
 
 int condition(const data::Tables& t, int row) { return num::whole(t.CharacterTable(row, adv::field::kCondition)); }
@@ -98,7 +97,7 @@ void meleeAttack(const MonsterTurn& turn, int slot) {
   MeleeAttack a{.slot = slot, .row = shell::party::memberRow(t, slot)};
   screen.locate(24, 8);
   screen.setColour(3);
-  a.fallen = condition(t, a.row) >= kFallenFrom;
+  a.fallen = adv::condition::isDeadOrWorse(condition(t, a.row));
   screen.print(ba::shownName(t, actor.g) + " は "_sj + adv::name(t, a.row) + " を"_sj);
   a.blows = mon::attackCount(t, actor.monster);
 

@@ -5,6 +5,7 @@
 
 #include "battle/attack_rules.hpp"
 #include "core/numbers.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 
@@ -66,7 +67,7 @@ int targetLevelDefence(int rule, int level) {
 bool notFit(int condition) { return condition != 1 && condition != 1001; }
 
 bool doublesDamage(const MeleeRules& rules, int condition) {
-  return rules.conditionRule % 2 == 0 && condition > 1 && condition < 20000 && condition != 1001;
+  return rules.conditionRule % 2 == 0 && condition > 1 && !data::adventurers::condition::isDeadOrWorse(condition) && condition != 1001;
 }
 
 int meleeHitChance(const MeleeRules& rules, int monsterLevel, const MeleeTarget& target) {

@@ -4,6 +4,7 @@
 
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
@@ -15,14 +16,13 @@ namespace {
 namespace ba = data::battle;
 namespace mon = data::monsters;
 namespace cells = data::settings::cells;
+namespace condition = data::adventurers::condition;
 
 constexpr int kOrdinary = 5;
 constexpr int kSeeksWeakest = 9;
 constexpr int kGroupBoost = 20;
 constexpr int kUnarmoured = 10;
 constexpr int kSearchStart = 10000;
-constexpr double kStanding = 12000;   // conditions above this are passed over by the search
-constexpr double kFallen = 15000;     // a target above this is drawn again, mostly
 
 /// Under the weapon-range rule a group past the reach of short weapons
 /// cannot strike unless its monster is large.
@@ -78,7 +78,7 @@ void weakestMemberSearch(Phase& phase, const Monster& monster) {
   int best = kSearchStart;
   v.lowestPartyHp = kSearchStart;
   for (int s = 1; s <= partySize(t); ++s) {
-    if (slotCondition(t, s) > kStanding) continue;
+    if (!condition::isAmongTheLiving(slotCondition(t, s))) continue;
     const int hp = slotHp(t, s);
     v.lowestPartyHp = std::min(v.lowestPartyHp, hp);
     const bool outOfReach =
@@ -143,7 +143,7 @@ int drawTarget(Phase& phase, int first, int count, double keepFallen) {
   for (;;) {
     const int s = num::intFloor(phase.draw() * count + 1) + first;
     const float r = phase.draw();
-    if (!(slotCondition(phase.t(), s) > kFallen && r * keepFallen > 1)) return s;
+    if (!(slotCondition(phase.t(), s) > condition::kFallenAbove && r * keepFallen > 1)) return s;
   }
 }
 

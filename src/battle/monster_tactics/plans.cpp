@@ -19,9 +19,9 @@ namespace {
 
 namespace ba = data::battle;
 namespace sp = data::spells;
+namespace condition = data::adventurers::condition;
 
 constexpr int kLastHolySpell = 40;
-constexpr double kFallen = 15000;
 
 /// The steps of one member's plans: the first tests of a plan, its weighing
 /// (D), and the choice among the plans (C).
@@ -278,7 +278,7 @@ struct Planner {
         else
           slot = num::intFloor(draw() * size + 1);
         setCode(ba::actionCode(ba::kActionMelee, slot));
-        if (!(slotCondition(tb, slot) > kFallen && draw() * 20 > 1)) break;
+        if (!(slotCondition(tb, slot) > condition::kFallenAbove && draw() * 20 > 1)) break;
       }
     }
     // Until an intelligence-9 search has found somebody the drawn target stands.

@@ -101,6 +101,8 @@ bool isStoned(const Tables& t, int row) { return digits::from(get(t, row, field:
 void setAsleep(Tables& t, int row, bool on) { putDigit(t, row, field::kCondition, 1, on); }
 void setParalysed(Tables& t, int row, bool on) { putDigit(t, row, field::kCondition, 2, on); }
 void setPoisoned(Tables& t, int row, bool on) { putDigit(t, row, field::kCondition, 3, on); }
+double condition::stonedCondition(double c) { return kStoned + num::mod(c, 10000); }
+
 void setStoned(Tables& t, int row, bool on) {
   put(t, row, field::kCondition, digits::withFrom(get(t, row, field::kCondition), 4, on));
 }

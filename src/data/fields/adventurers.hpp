@@ -68,8 +68,47 @@ inline constexpr int kFit = 1;
 inline constexpr int kDead = 20000;
 inline constexpr int kBeyondDeath = 25000;
 inline constexpr int kLost = 30000;
-/// The walk's panel marks a condition above this dead or worse.
+/// The least stoned value: stoning adds it to the condition taken modulo
+/// 10000, so the state under the stone stays in the lower digits.
+inline constexpr int kStoned = 10000;
+/// Up to this a member is among the living, the stoned included: the living
+/// cures, the change of condition, the miracles' choice of members, the
+/// breath, the monsters' search and the dead moving behind reach it.
+inline constexpr int kLivingAtMost = 12000;
+/// Below this a member's lesser states wear off: the temple and the
+/// miracles' healing cure back to fit, a battle's end wakes the sleepers;
+/// from it up the temple raises instead.
+inline constexpr int kCurableBelow = 12000;
+/// The monsters choose their targets among the members below this with hit points left.
+inline constexpr int kTargetableBelow = 13000;
+/// The monsters' plans draw again, mostly, a target above this.
+inline constexpr int kFallenAbove = 15000;
+/// The spell effects and the party's upkeep still treat a member up to this
+/// as stoned; above it, dead or worse.
+inline constexpr int kStoneCeiling = 18000;
+/// The walk's panel and the health bars mark a condition above this dead or worse.
 inline constexpr int kMarkedDead = 19000;
+/// The highest stoned value the condition words count: 20000 is death.
+inline constexpr int kLastStoned = 19999;
+/// The miracles raise the dead and the spirits, up to this; never the lost.
+inline constexpr int kRevivableAtMost = 29000;
+
+/// Stoned and no worse: kStoned to kLastStoned, as the condition words read it.
+constexpr bool isStoned(double c) { return c >= kStoned && c <= kLastStoned; }
+/// Stoned, dead, a spirit or lost: from kStoned up.
+constexpr bool isStonedOrWorse(double c) { return c >= kStoned; }
+/// Fit to stoned: up to kLivingAtMost.
+constexpr bool isAmongTheLiving(double c) { return c <= kLivingAtMost; }
+/// Cured to fit rather than raised: below kCurableBelow.
+constexpr bool isCurable(double c) { return c < kCurableBelow; }
+/// Past the stone for the spell effects and the upkeep: above kStoneCeiling.
+constexpr bool isBeyondStone(double c) { return c > kStoneCeiling; }
+/// Dead, a spirit or lost: from kDead up.
+constexpr bool isDeadOrWorse(double c) { return c >= kDead; }
+/// Dead or a spirit, whom a miracle can raise.
+constexpr bool canBeRevived(double c) { return c >= kDead && c <= kRevivableAtMost; }
+/// The condition a stoning leaves of c: kStoned over c's lower four digits.
+double stonedCondition(double c);
 }  // namespace condition
 
 bool isFree(const Tables& t, int row);
@@ -197,6 +236,14 @@ void setParkedSoundFormat(Tables& t, int v);
 // --- item slots (fields 14-23): identified × 10000 + state × 1000 + item ------
 
 enum class ItemState { kCarried = 0, kEquipped = 1, kCursed = 2 };  ///< kCursed: equipped and cursed
+/// Added to a slot value when the adventurer knows the item's true name.
+inline constexpr int kIdentifiedMark = 10000;
+/// A whole slot value: identified × 10000 + state × 1000 + item.
+constexpr int wholeSlotValue(int item, ItemState state, bool identified) {
+  return (identified ? kIdentifiedMark : 0) + static_cast<int>(state) * 1000 + item;
+}
+/// A stored slot value from kIdentifiedMark up names its item truly.
+constexpr bool slotValueIdentified(double v) { return v >= kIdentifiedMark; }
 /// Slot 1-10; item number 1-360, 0 for an empty slot.
 int itemNumber(const Tables& t, int row, int slot);
 /// True when the slot's field is 0 altogether: no item and no marks.

@@ -25,7 +25,6 @@ namespace pb = data::pb;
 constexpr int kSpellsPerColumn = 20;
 constexpr int kSpellColumnWidth = 160;
 constexpr int kListBottom = 359;
-constexpr int kIdentified = 10000;
 
 bool onBackButton(Click c) { return c.x > 493 && c.x < 563 && c.y > 385 && c.y < 424; }
 
@@ -100,7 +99,7 @@ void editItemSlot(Context& ctx, int row, int slot) {
       }
       if (const std::optional<int> k = listCellAt(c.x, c.y)) {
         // Chosen here, the item is known and not worn.
-        cell = kCellsPerPage * static_cast<int>(page) + *k + 1 + kIdentified;
+        cell = kCellsPerPage * static_cast<int>(page) + *k + 1 + adv::kIdentifiedMark;
         return;
       }
     }

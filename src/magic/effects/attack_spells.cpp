@@ -91,7 +91,7 @@ int afterItems(Context& ctx, int row, int kind, int damage) {
 void strikeParty(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  forEachMemberTarget(ctx, cast, kDeadOrWorse, [&](int slot) {
+  forEachMemberTarget(ctx, cast, adv::condition::kStoneCeiling, [&](int slot) {
     const int row = shell::party::memberRow(t, slot);
     clearEffectLines(ctx);
     screen.setColour(kMonsterColour);

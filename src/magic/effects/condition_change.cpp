@@ -102,7 +102,7 @@ void changeParty(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   const int choice = amount(t, cast);
-  forEachMemberTarget(ctx, cast, kStoneBound, [&](int slot) {
+  forEachMemberTarget(ctx, cast, adv::condition::kLivingAtMost, [&](int slot) {
     const int row = shell::party::memberRow(t, slot);
     clearEffectLines(ctx);
     screen.setColour(kMonsterColour);

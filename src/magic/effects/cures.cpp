@@ -36,7 +36,6 @@ namespace settings = data::settings;
 constexpr int kLastLivingCure = 7;  // sub-kinds above raise the dead
 constexpr int kRaiseDead = 8;
 constexpr int kRaiseDeadOrSoul = 9;
-constexpr int kLivingAtMost = 12000;  // a member above it is beyond the living cures
 constexpr int kNoHealthLoss = 1;      // field 5 of a raising
 constexpr int kStrength = 1;
 constexpr int kDaysAYear = 365;
@@ -130,7 +129,7 @@ void cureConditions(Context& ctx, const Cast& cast) {
   forEachMemberInReach(ctx, cast, [&](int slot, int row) {
     blankEffectLine(ctx);
     if (cast.inBattle() && subKind > kLastLivingCure) return;
-    if (subKind <= kLastLivingCure && conditionOf(t, row) > kLivingAtMost) return;
+    if (subKind <= kLastLivingCure && !condition::isAmongTheLiving(conditionOf(t, row))) return;
     if (subKind == kRaiseDead || subKind == kRaiseDeadOrSoul) return raise(ctx, cast, subKind, slot, row);
     cureLiving(ctx, cast, subKind, row);
   });

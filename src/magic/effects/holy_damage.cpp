@@ -79,7 +79,7 @@ void damageMonsters(Context& ctx, const Cast& cast) {
 
 void damageParty(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
-  forEachMemberTarget(ctx, cast, kDeadOrWorse, [&](int slot) {
+  forEachMemberTarget(ctx, cast, adv::condition::kStoneCeiling, [&](int slot) {
     const int row = shell::party::memberRow(t, slot);
     clearEffectLines(ctx);
     ctx.io.screen().setColour(kMonsterColour);
@@ -130,7 +130,7 @@ void drainMonsters(Context& ctx, const Cast& cast) {
 
 void drainParty(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
-  forEachMemberTarget(ctx, cast, kDeadOrWorse, [&](int slot) {
+  forEachMemberTarget(ctx, cast, adv::condition::kStoneCeiling, [&](int slot) {
     const int row = shell::party::memberRow(t, slot);
     clearEffectLines(ctx);
     ctx.io.screen().setColour(kMonsterColour);

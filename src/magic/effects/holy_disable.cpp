@@ -94,7 +94,7 @@ void disableParty(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   const int rate = successRate(extra(t, cast));
-  forEachMemberTarget(ctx, cast, kDeadOrWorse, [&](int slot) {
+  forEachMemberTarget(ctx, cast, adv::condition::kStoneCeiling, [&](int slot) {
     const int row = shell::party::memberRow(t, slot);
     clearEffectLines(ctx);
     screen.setColour(kMonsterColour);

@@ -47,7 +47,7 @@ void restore(Context& ctx, const Cast& cast, int slot, int row) {
   platform::Screen& screen = ctx.io.screen();
   placeEffectLine(ctx);
   const int levels = levelsToRestore(ba::slotValue(t, slot - 1, ba::slot::kPendingDrain));
-  if (t.CharacterTable(row, adv::field::kCondition) > kDeadOrWorse || levels < 1 || cast.inBattle()) {
+  if (adv::condition::isBeyondStone(t.CharacterTable(row, adv::field::kCondition)) || levels < 1 || cast.inBattle()) {
     screen.print(t.CharacterNames(row) + " の"_sj + terms::term(t, terms::kLevel) + "回復はできなかった"_sj);
     ui::messageWait(ctx);
     return;

@@ -49,7 +49,7 @@ std::vector<int> conditionWords(double condition) {
   if (condition == cond::kDead) return {kDeadWord};
   std::vector<int> words;
   if (dg::digit(condition, dg::kThousandsDigit) == 1) words.push_back(kPoisonedWord);
-  if (condition >= 10000) {
+  if (cond::isStonedOrWorse(condition)) {
     words.push_back(kTenThousandsWord);
   } else if (dg::digit(condition, dg::kHundredsDigit) == 1) {
     words.push_back(kParalysedWord);

@@ -25,7 +25,7 @@ void printCondition(platform::Screen& screen, const data::Tables& t, int row, in
   const double v = t.CharacterTable(row, data::adventurers::field::kCondition);
   const std::vector<int> words = conditionWords(v);
   for (std::size_t k = 0; k < words.size(); ++k) ui::printAt(screen, k == 0 ? 69 : 73, textRow, t.ConditionNames(words[k]));
-  if (v < 10000) ui::printAt(screen, 68, textRow, dg::digit(v, dg::kThousandsDigit) == 1 ? "-" : " ");
+  if (!data::adventurers::condition::isStonedOrWorse(v)) ui::printAt(screen, 68, textRow, dg::digit(v, dg::kThousandsDigit) == 1 ? "-" : " ");
 }
 
 }  // namespace

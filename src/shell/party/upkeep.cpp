@@ -23,8 +23,6 @@ namespace field = data::adventurers::field;
 constexpr int kDungeonViewFirst = 2;
 constexpr int kBattleRedraw = 5;
 constexpr int kConditionColumn = 69;
-constexpr int kStonedAtMost = 18000;     // above: dead, beyond death or lost
-constexpr int kParalysedAtMost = 12000;  // a member the dead move behind
 
 int wholeOf(double v) { return static_cast<int>(std::lround(v)); }
 double conditionAt(const data::Tables& t, int row) { return t.CharacterTable(row, field::kCondition); }
@@ -71,7 +69,7 @@ void drawHpBar(platform::Screen& screen, const data::Tables& t, int slot) {
   const double hp = t.CharacterTable(row, field::kHitPoints);
   const double maximum = t.CharacterTable(row, field::kMaxHitPoints);
   screen.filledBox(65, y0, 85, y1, 0);
-  if (condition > 19000) {
+  if (condition > adv::condition::kMarkedDead) {
     screen.graphicText(67, y0, "x", 3);
   } else if (hp == maximum && condition == 1) {
     screen.filledBox(65, y0, 85, y1, 11);
@@ -90,7 +88,7 @@ void printConditionWord(platform::Screen& screen, const data::Tables& t, int slo
   if (v == adv::condition::kLost) entry = 8;
   else if (v == adv::condition::kBeyondDeath) entry = 7;
   else if (v == adv::condition::kDead) entry = 6;
-  else if (v >= 10000 && v <= 19999) entry = 5;
+  else if (adv::condition::isStoned(v)) entry = 5;
   else if (adv::isParalysed(t, row)) entry = 3;
   else if (adv::isAsleep(t, row)) entry = 2;
   if (entry != 0) ui::printAt(screen, kConditionColumn, textRow, t.ConditionNames(entry));
@@ -113,7 +111,7 @@ MemberUpkeep upkeepOf(data::Tables& t, int slot) {
   const int row = memberRow(t, slot);
   t.PartySlotStats(slot - 1, data::battle::slot::kRegeneration) = 0;
   MemberUpkeep what;
-  if (conditionAt(t, row) > kStonedAtMost) {
+  if (adv::condition::isBeyondStone(conditionAt(t, row))) {
     t.CharacterTable(row, field::kHitPoints) = 0;
     return what;
   }
@@ -164,7 +162,7 @@ void partyUpkeep(platform::Screen& screen, data::Tables& t) {
 void partyCleanUp(platform::Screen& screen, data::Tables& t) {
   removeLost(t);
   bubble(t, [&t](int front, int back) {
-    return conditionAt(t, front) >= adv::condition::kDead && conditionAt(t, back) <= kParalysedAtMost;
+    return adv::condition::isDeadOrWorse(conditionAt(t, front)) && adv::condition::isAmongTheLiving(conditionAt(t, back));
   });
   bubble(t, [&t](int front, int back) { return adv::canAct(t, back) && !adv::canAct(t, front); });
   const int mode = wholeOf(t.ParameterBlock(data::pb::kScreenDisplayMode));

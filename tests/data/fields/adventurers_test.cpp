@@ -45,6 +45,48 @@ TEST_F(AdventurerFields, ConditionFlags) {
   EXPECT_TRUE(isFree(t, kRow));
 }
 
+// The bands meet at their edges: each keeps its own bound, inclusive or not.
+TEST(ConditionBands, EachBandHoldsItsOwnEdges) {
+  struct Case {
+    double value;
+    bool stoned, stonedOrWorse, living, curable, beyondStone, deadOrWorse, revivable;
+  };
+  const std::vector<Case> cases{
+      {1001, false, false, true, true, false, false, false},
+      {10000, true, true, true, true, false, false, false},
+      {11999, true, true, true, true, false, false, false},
+      {12000, true, true, true, false, false, false, false},
+      {12001, true, true, false, false, false, false, false},
+      {18001, true, true, false, false, true, false, false},
+      {19999, true, true, false, false, true, false, false},
+      {20000, false, true, false, false, true, true, true},
+      {29000, false, true, false, false, true, true, true},
+      {30000, false, true, false, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(condition::isStoned(c.value), c.stoned) << c.value;
+    EXPECT_EQ(condition::isStonedOrWorse(c.value), c.stonedOrWorse) << c.value;
+    EXPECT_EQ(condition::isAmongTheLiving(c.value), c.living) << c.value;
+    EXPECT_EQ(condition::isCurable(c.value), c.curable) << c.value;
+    EXPECT_EQ(condition::isBeyondStone(c.value), c.beyondStone) << c.value;
+    EXPECT_EQ(condition::isDeadOrWorse(c.value), c.deadOrWorse) << c.value;
+    EXPECT_EQ(condition::canBeRevived(c.value), c.revivable) << c.value;
+  }
+}
+
+TEST(ConditionBands, StoningKeepsTheStateUnderTheStone) {
+  EXPECT_EQ(condition::stonedCondition(1001), 11001);
+  EXPECT_EQ(condition::stonedCondition(11001), 11001);
+  EXPECT_EQ(condition::stonedCondition(20000), 10000);
+}
+
+TEST(ItemSlotValues, WholeValueAndIdentifiedMark) {
+  EXPECT_EQ(wholeSlotValue(5, ItemState::kCarried, false), 5);
+  EXPECT_EQ(wholeSlotValue(5, ItemState::kCursed, true), 12005);
+  EXPECT_FALSE(slotValueIdentified(9999));
+  EXPECT_TRUE(slotValueIdentified(10000));
+}
+
 TEST_F(AdventurerFields, WakingAnAsleepPoisonedAdventurerLetsHimAct) {
   t.CharacterTable(kRow, field::kCondition) = 1011;
   setAsleep(t, kRow, false);
