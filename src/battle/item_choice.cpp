@@ -39,7 +39,7 @@ std::vector<ui::MenuEntry> itemButtons(const data::Tables& t, int row) {
     const int x = 155 * ((m - 1) / kButtonsPerColumn);
     const int y = 30 * ((m - 1) % kButtonsPerColumn);
     const shell::party::ShownSlot shown = shell::party::shownSlot(t, row, slot - 1);
-    std::string number = " " + std::string(kKeys[m]);
+    std::string number = std::string(1, ' ').append(kKeys[m]);
     buttons.push_back(ui::MenuEntry{
         .left = 145 + x, .top = 134 + y, .right = 289 + x, .bottom = 162 + y,
         .area = {145 + x, 134 + y, std::min(289 + x, kBandRight), 162 + y, kKeys[m]},

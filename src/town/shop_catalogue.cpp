@@ -112,7 +112,7 @@ void drawColumns(platform::Screen& screen, const data::Tables& t, int row, int i
   if (dice != 0 || faces != 0 || bonus != 0) {
     ui::printAt(screen, 58, textRow, fixedField(dice, 2) + "D");
     ui::printAt(screen, 61, textRow, fixedField(faces, faces < 10 ? 1 : 2));
-    ui::printAt(screen, 63, textRow, "+" + fixedField(bonus, 2));
+    ui::printAt(screen, 63, textRow, std::string(1, '+').append(fixedField(bonus, 2)));
   }
   if (weighed(t)) ui::printAt(screen, 68, textRow, fixedField(items::weight(t, item), 2));
   if (rules::weaponRangeUsed(t) && items::isWeapon(t, item)) {
