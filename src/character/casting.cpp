@@ -19,7 +19,6 @@
 #include "magic/cost_question.hpp"
 #include "magic/miracle_menu.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -186,23 +185,13 @@ SpellCommandEnd castFromSpellbook(Context& ctx, Member caster, const magic::Spel
 
     const int kind = sp::effectKind(t, spell);
     const Aim aim = aimOf(spell, kind, sp::parameter(t, spell, 1));
-    int target = 0;
-    switch (aim) {
-      case Aim::Chosen: {
-        const std::optional<int> place = chooseSpellTarget(ctx);
-        if (!place) continue;
-        target = shell::party::memberRow(t, *place);
-        break;
-      }
-      case Aim::Caster: target = row; break;
-      case Aim::Nobody:
-      case Aim::Miracle: break;
-    }
+    const std::optional<int> target = aimedRow(ctx, aim, row);
+    if (!target) continue;
 
     if (aim == Aim::Miracle) {
       workListedMiracle(ctx, row, spell, spells);
     } else {
-      castListedSpell(ctx, row, spell, target, spells);
+      castListedSpell(ctx, row, spell, *target, spells);
     }
     const int out = num::whole(t.ParameterBlock(pb::kSpellOrItem));
     if (out == way_out::kInRock) return {out, ScreenEnd::InRock};

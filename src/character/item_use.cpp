@@ -23,7 +23,6 @@
 #include "platform/platform.hpp"
 #include "shell/party/broken_item.hpp"
 #include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::character {
@@ -122,22 +121,12 @@ struct ItemUseRun {
     }
     screen().filledBox(128, 189, 526, 430, 0);
     ui::blankRows(screen(), 9, 23, 0, 79);
-    int target = 0;
-    switch (aimOf(spell, kind, sp::parameter(t(), spell, 1))) {
-      case Aim::Chosen: {
-        const std::optional<int> place = chooseSpellTarget(ctx);
-        if (!place) return Outcome::Again;
-        target = shell::party::memberRow(t(), *place);
-        break;
-      }
-      case Aim::Caster: target = user.row; break;
-      case Aim::Nobody:
-      case Aim::Miracle: break;
-    }
+    const std::optional<int> target = aimedRow(ctx, aimOf(spell, kind, sp::parameter(t(), spell, 1)), user.row);
+    if (!target) return Outcome::Again;
     ui::blankRows(screen(), kFirstPanelRow, kFirstPanelRow - 1 + data::settings::maxPartySize(t()), 0, 80);
     t().ParameterBlock(pb::kSpellOrItem) = spell;
     if (!spellsSealedForParty(t())) {
-      t().ParameterBlock(pb::kCasterAndTarget) = user.row * 100 + target;
+      t().ParameterBlock(pb::kCasterAndTarget) = user.row * 100 + *target;
       spells.cast(ctx);
       t().ParameterBlock(pb::kCharacter) = user.row;
     }

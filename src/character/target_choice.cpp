@@ -87,4 +87,18 @@ std::optional<int> chooseSpellTarget(Context& ctx) {
   return chosen;
 }
 
+std::optional<int> aimedRow(Context& ctx, Aim aim, int casterRow) {
+  switch (aim) {
+    case Aim::Chosen: {
+      const std::optional<int> place = chooseSpellTarget(ctx);
+      if (!place) return std::nullopt;
+      return shell::party::memberRow(ctx.tables, *place);
+    }
+    case Aim::Caster: return casterRow;
+    case Aim::Nobody:
+    case Aim::Miracle: break;
+  }
+  return 0;
+}
+
 }  // namespace tarno::character

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "character/casting_rules.hpp"
 #include "core/context.hpp"
 #include "ui/menu.hpp"
 
@@ -20,5 +21,10 @@ std::vector<ui::MenuEntry> targetMenu(int members);
 /// member allowed, fallen ones and the caster too, after erasing the
 /// question; or nothing for back, after erasing the choice.
 std::optional<int> chooseSpellTarget(Context& ctx);
+
+/// The row a spell cast by `casterRow` is aimed at: the member chosen, the
+/// caster, or 0 for a spell aimed at nobody (or a miracle); nothing when the
+/// choice went back.
+std::optional<int> aimedRow(Context& ctx, Aim aim, int casterRow);
 
 }  // namespace tarno::character
