@@ -44,12 +44,6 @@ constexpr int kHalvedBelowFloor = 1;
 
 bool levelRuleOn(const data::Tables& t) { return !data::settings::lowLevelRuleOff(t); }
 
-int slotOfRow(const data::Tables& t, int row) {
-  for (int s = 1; s <= memberCount(t); ++s)
-    if (memberRow(t, s) == row) return s;
-  return 0;
-}
-
 /// A monster row named by a square or a range, held to the table; outside it counts as unset.
 int monsterRowOrUnset(int row) { return row >= 0 && row <= kLastMonster ? row : 0; }
 
@@ -98,7 +92,7 @@ int groupLimit(const data::Tables& t, int floor, int kind) {
 
 void setResistanceTargets(data::Tables& t) {
   for (int row = 0; row < data::kRosterSize; ++row) {
-    const int s = slotOfRow(t, row);
+    const int s = shell::party::slotOfRow(t, row).value_or(0);
     if (s == 0) {
       for (int k = 0; k < load::kDangerThrows; ++k) t.ResistanceTargets(row, k) = kOutsideTarget;
     } else {

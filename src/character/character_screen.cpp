@@ -140,8 +140,7 @@ class Screen {
   }
 
   ScreenStep menu() {
-    while (!ctx_.io.pendingKey().empty()) {
-    }
+    ui::dropWaitingKeys(ctx_);
     ui::blankRows(screen(), 21, 23);
     const std::vector<ui::MenuEntry> entries = commandMenu(t(), member_, direct_ || members() <= 1);
     ui::drawMenu(screen(), entries);

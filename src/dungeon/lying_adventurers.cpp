@@ -16,14 +16,9 @@ namespace adv = data::adventurers;
 constexpr int kSensedFloors = 14;
 constexpr int kDeepestSensed = 15;
 
-bool inParty(const data::Tables& t, int row) {
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    if (shell::party::memberRow(t, slot) == row) return true;
-  }
-  return false;
+bool onFloor(const data::Tables& t, int row, int floor) {
+  return adv::stayFloor(t, row) == floor && !shell::party::slotOfRow(t, row).has_value();
 }
-
-bool onFloor(const data::Tables& t, int row, int floor) { return adv::stayFloor(t, row) == floor && !inParty(t, row); }
 
 bool anybodyOnFloor(const data::Tables& t, int floor) {
   for (int row = 0; row < data::kRosterSize; ++row) {

@@ -109,13 +109,6 @@ const Link& linkOf(const Cast& cast) {
   return chain[static_cast<std::size_t>(kind - 1)];
 }
 
-/// The caster's slot, from 0; none when the caster has left the party.
-std::optional<int> casterSlot(const data::Tables& t, int row) {
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot)
-    if (shell::party::memberRow(t, slot) == row) return slot - 1;
-  return std::nullopt;
-}
-
 void announce(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
@@ -157,9 +150,10 @@ bool refused(Context& ctx, const Cast& cast) {
 void runCast(Context& ctx, Cast cast, const MiracleRoutine& miracle) {
   data::Tables& t = ctx.tables;
   if (!cast.byMonster()) {
-    const std::optional<int> slot = casterSlot(t, cast.caster);
-    if (!slot) return;
-    cast.casterSlot = *slot;
+    // A caster who has left the party casts nothing.
+    const std::optional<int> place = shell::party::slotOfRow(t, cast.caster);
+    if (!place) return;
+    cast.casterSlot = *place - 1;
   }
   announce(ctx, cast);
   if (cast.inBattle() && refused(ctx, cast)) return;

@@ -136,8 +136,7 @@ struct MiracleRun {
 
   void wipeOut() {
     const int credited = num::intFloor(t().ParameterBlock(pb::kCasterAndTarget) / 100);
-    bool member = false;
-    for (int slot = 1; slot <= party::memberCount(t()); ++slot) member = member || party::memberRow(t(), slot) == credited;
+    const bool member = party::slotOfRow(t(), credited).has_value();
     for (int g = 0; g < ba::kGroups; ++g) {
       if (!ba::holdsGroup(t(), g)) continue;
       for (int m = 0; m < ba::kGroupPlaces; ++m) {
