@@ -147,9 +147,11 @@ ScenarioCheck acceptEditorScenario(Tables& t, const EditorLoadChecks& c, std::in
 }
 
 void decodeFloor(Tables& t, double key) {
+  const FloorTerms terms(key);
+  terms.takeOffSquares(squaresOf(t.FloorMap), squaresOf(t.FloorMap));
   FileValues unused{};
   const Target floor(t, unused);
-  FloorTerms(key).forEach(
+  terms.forEachTextOrSetting(
       [&](Data d, std::span<const int> s, std::size_t varying, int count, const std::int32_t* term, bool skipsZero) {
         const CellRef run = floor.run(d, s, varying, count, 1);
         for (int i = 0; i < count; ++i) {

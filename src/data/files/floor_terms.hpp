@@ -1,7 +1,6 @@
 /// The scramble of a whole floor in memory: the terms of every number a
-/// floor file holds under one key, worked out a layer at a time, for the
-/// writer that scrambles the current floor and the readers that descramble
-/// it or a floor of the store.
+/// floor file holds under one key, for the writer that scrambles the current
+/// floor and the readers that descramble it or a floor of the store.
 #pragma once
 
 #include <array>
@@ -15,41 +14,44 @@
 
 namespace tarno::data::files {
 
+/// The numbers of one floor's squares, in the order a floor map keeps them.
+using FloorSquares = std::span<Single, std::size_t{kFloorSide} * kFloorSide * kFloorLayers>;
+
+/// The squares of the current floor.
+FloorSquares squaresOf(decltype(Tables::FloorMap)& map);
+/// The squares of floor `storeFloor` (0-29) of the store of all floors.
+FloorSquares squaresOf(decltype(Tables::AllFloorsStore)& store, int storeFloor);
+
 class FloorTerms {
  public:
   explicit FloorTerms(double key);
 
-  /// Calls fn(data, subscripts, varying, count, terms, skipsStoredZero) for
-  /// runs covering every number of a floor file but its header
-  /// (`FloorLayer` (x, y, layer), `FloorTexts` (text, position 1-28),
-  /// `FloorSettings` (i)) in no file's order: `count` numbers, `subscripts`
-  /// the first one's, subscript number `varying` going up by one from one to
-  /// the next, `terms` theirs. The same numbers, terms and zero rules as a
-  /// walk over the file's items.
-  template <class Fn>
-  void forEach(Fn&& fn) const;
+  /// Adds `sign` (+1 or −1) times its term to every square's number
+  /// (`FloorLayer` (x, y, layer)), zeros included: the writer's scramble
+  /// and its undo.
+  void shiftSquares(FloorSquares squares, int sign) const;
+  /// Puts into `to` the squares' numbers of `from` with their terms taken
+  /// off, a stored 0 left a plain 0 in the layers whose readers take it so.
+  /// `from` and `to` may be the same.
+  void takeOffSquares(FloorSquares from, FloorSquares to) const;
 
-  /// Adds `sign` (+1 or −1) times its term to every square of `map` (every
-  /// number of the current floor's layers, zeros included), in one pass in
-  /// the order the map keeps them.
-  void shiftSquares(decltype(Tables::FloorMap)& map, int sign) const;
+  /// Calls fn(data, subscripts, varying, count, terms, skipsStoredZero) for
+  /// runs covering the texts and settings of a floor file (`FloorTexts`
+  /// (text, position 1-28), `FloorSettings` (i)): `count` numbers,
+  /// `subscripts` the first one's, subscript number `varying` going up by
+  /// one from one to the next, `terms` theirs.
+  template <class Fn>
+  void forEachTextOrSetting(Fn&& fn) const;
 
  private:
-  std::array<std::vector<std::int32_t>, kFloorLayers> layers_;
+  std::array<std::int32_t, FloorSquares::extent> squares_;
   std::vector<std::int32_t> texts_;
   std::vector<std::int32_t> settings_;
+  std::array<bool, kFloorLayers> layersSkipZero_{};
 };
 
 template <class Fn>
-void FloorTerms::forEach(Fn&& fn) const {
-  for (int layer = 0; layer < kFloorLayers; ++layer) {
-    const std::int32_t* terms = layers_[static_cast<std::size_t>(layer)].data();
-    const bool skips = scramble::skipsStoredZero(scramble::floorLayer(layer));
-    for (int x = 0; x < kFloorSide; ++x) {
-      const std::array<int, 3> s{x, 0, layer};
-      fn(Data::FloorLayer, std::span<const int>(s), std::size_t{1}, kFloorSide, terms + x * kFloorSide, skips);
-    }
-  }
+void FloorTerms::forEachTextOrSetting(Fn&& fn) const {
   const bool textsSkip = scramble::skipsStoredZero(scramble::Table::FloorTexts);
   for (int text = 0; text < kFloorTextCount; ++text) {
     // Position 0 is no part of the file.
