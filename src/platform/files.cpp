@@ -297,22 +297,35 @@ std::optional<std::string_view> hiddenSavePid(std::string_view name) {
   return std::nullopt;
 }
 
-/// What the host says of a path (following links): whether it is there,
-/// whether it is a folder, and its permission bits.
+/// What the host says of a path: whether it is there, whether it is a
+/// folder or a regular file, its permission bits, its owner, and whether it
+/// is marked immutable (which no permission bit shows).
 struct HostEntry {
   bool present = false;
   bool folder = false;
+  bool regular = false;
   mode_t mode = 0;
+  uid_t owner = 0;
+  bool immutable = false;
 };
 
-HostEntry entryOf(const struct stat& st) {
-  return {true, S_ISDIR(st.st_mode), static_cast<mode_t>(st.st_mode & 07777)};
+/// What the host says of `path`, and of a link itself with `flags`
+/// AT_SYMLINK_NOFOLLOW; nothing where it cannot tell.
+std::optional<HostEntry> describe(const fs::path& path, int flags, bool& link) {
+  struct statx sx {};
+  if (::statx(AT_FDCWD, path.c_str(), flags, STATX_TYPE | STATX_MODE | STATX_UID, &sx) != 0) return std::nullopt;
+  link = S_ISLNK(sx.stx_mode);
+  return HostEntry{true,
+                   S_ISDIR(sx.stx_mode),
+                   S_ISREG(sx.stx_mode),
+                   static_cast<mode_t>(sx.stx_mode & 07777),
+                   sx.stx_uid,
+                   (sx.stx_attributes & sx.stx_attributes_mask & STATX_ATTR_IMMUTABLE) != 0};
 }
 
 HostEntry entryAt(const fs::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return {};
-  return entryOf(st);
+  bool link = false;
+  return describe(path, 0, link).value_or(HostEntry{});
 }
 
 /// The file a save replaces and what the host says of it.
@@ -327,9 +340,10 @@ struct SaveTarget {
 SaveTarget followLinks(fs::path path) {
   constexpr int kMostLinks = 40;
   for (int hop = 0; hop < kMostLinks; ++hop) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return {std::move(path), {}};
-    if (!S_ISLNK(st.st_mode)) return {std::move(path), entryOf(st)};
+    bool link = false;
+    const std::optional<HostEntry> entry = describe(path, AT_SYMLINK_NOFOLLOW, link);
+    if (!entry) return {std::move(path), {}};
+    if (!link) return {std::move(path), *entry};
     std::error_code ec;
     const fs::path next = fs::read_symlink(path, ec);
     if (ec) break;
@@ -339,13 +353,29 @@ SaveTarget followLinks(fs::path path) {
   return {std::move(path), entry};
 }
 
+/// The user the host checks this process's writes as.
+uid_t effectiveUser() {
+  static const uid_t user = ::geteuid();
+  return user;
+}
+
 /// Whether the host lets nobody write `path`, which is `entry`: marked
 /// read-only (no write permission for anyone, which holds even for a user
-/// the host lets write everywhere) or refused to this user.
+/// the host lets write everywhere), marked immutable, or refused to this
+/// user. The bits answer for the entry's owner and for root; only another
+/// user's entry needs the host's own check.
 bool refusesWriting(const fs::path& path, const HostEntry& entry) {
   if (!entry.present) return false;
-  return (entry.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+  if ((entry.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || entry.immutable) return true;
+  if (effectiveUser() == 0) return false;
+  if (effectiveUser() == entry.owner) return (entry.mode & S_IWUSR) == 0;
+  return ::access(path.c_str(), W_OK) != 0;
 }
+
+/// Whether a failed creation of a file was the host refusing to write in
+/// its folder (a disk mounted read-only among them) rather than a failing
+/// disk.
+bool creationRefused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 /// Makes a completed rename survive a crash; a failure here loses nothing the
 /// program can still act on, so it is not reported.
@@ -399,10 +429,11 @@ FileSystem::HostName FileSystem::hostPath(std::string_view name, bool forWriting
   // The exact name of a regular file is the usual case: one look at it
   // tells the match and what a save needs of it.
   fs::path exact = folder / fileName;
-  struct stat st {};
-  if (::lstat(exact.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+  bool link = false;
+  const std::optional<HostEntry> entry = describe(exact, AT_SYMLINK_NOFOLLOW, link);
+  if (entry && entry->regular) {
     result.path = std::move(exact);
-    result.regularFileMode = st.st_mode & 07777;
+    result.regularFile = RegularFile{entry->mode, entry->owner, entry->immutable};
     return result;
   }
   result.path = matchEntry(folder, fileName, false);
@@ -453,11 +484,15 @@ void FileSystem::openOutput(std::string_view name) {
   const HostName host = hostPath(name, true);
   if (!host.driveMapped) raise(error::kDriveNotReady);
   if (!host.path) raise(error::kAccessDenied);
-  auto [target, old] = host.regularFileMode
-                           ? SaveTarget{*host.path, {true, false, static_cast<mode_t>(*host.regularFileMode)}}
-                           : followLinks(*host.path);
+  auto [target, old] =
+      host.regularFile
+          ? SaveTarget{*host.path,
+                       {true, false, true, static_cast<mode_t>(host.regularFile->mode),
+                        static_cast<uid_t>(host.regularFile->owner), host.regularFile->immutable}}
+          : followLinks(*host.path);
   // A folder in the way, a folder that refuses writing and a file the player
-  // marked read-only are all refused alike: the old file must stay.
+  // marked read-only are all refused alike: the old file must stay. (A disk
+  // mounted read-only refuses the new file's creation, with the same error.)
   const fs::path folderPath = target.parent_path();
   const HostEntry folder = entryAt(folderPath);
   if (old.folder || !folder.folder || refusesWriting(folderPath, folder) || refusesWriting(target, old)) {
@@ -541,7 +576,7 @@ fs::path FileSystem::writeTemporary(const Open& output, std::string_view tail) {
   // mask leaves them whole, set afterwards where it does not.
   const bool keptAtCreation = output.keptMode && createsWithMode(*output.keptMode);
   const int fd = createTemporary(output.target, temporary, keptAtCreation ? *output.keptMode : 0666);
-  if (fd < 0) raise(error::kWriteFailed);
+  if (fd < 0) raise(creationRefused(errno) ? error::kAccessDenied : error::kWriteFailed);
   if (output.keptMode && !keptAtCreation) ::fchmod(fd, *output.keptMode);
   bool done = !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) &&
               writeAll(fd, tail) && ::fsync(fd) == 0;

@@ -134,13 +134,18 @@ class FileSystem {
   /// Where a name lives on the host. `driveMapped` is false for an unmapped
   /// drive; `path` is empty when a folder on the way (or, for reading, the
   /// file) is missing.
+  struct RegularFile {
+    unsigned mode = 0;  ///< permission bits
+    unsigned owner = 0;
+    bool immutable = false;
+  };
   struct HostName {
     bool driveMapped = true;
     std::optional<std::filesystem::path> path;
-    /// The permission bits of `path` when it was found as a regular file
+    /// What the host said of `path` when it was found as a regular file
     /// under its exact name, not through a link: what opening it for output
     /// would otherwise ask the host again.
-    std::optional<unsigned> regularFileMode;
+    std::optional<RegularFile> regularFile;
   };
 
   HostName hostPath(std::string_view name, bool forWriting) const;
