@@ -250,15 +250,16 @@ char* putWholeLine(char* p, bool negative, std::uint32_t magnitude) {
   return end + 1;
 }
 
-/// "0000" to "9999" as words, four digits at a time, the first digit in
-/// the lowest byte.
-constexpr std::array<std::uint32_t, 10000> kDigitQuads = [] {
-  std::array<std::uint32_t, 10000> quads{};
-  for (std::uint32_t i = 0; i < quads.size(); ++i) {
-    const std::uint32_t digits[] = {i / 1000, i / 100 % 10, i / 10 % 10, i % 10};
-    for (int place = 0; place < 4; ++place) quads[i] |= ('0' + digits[place]) << (8 * place);
+/// "000" to "999" as words, three digits at a time, the first digit in the
+/// lowest byte: a table small enough to stay in the fastest cache while a
+/// file is formatted.
+constexpr std::array<std::uint32_t, 1000> kDigitTriples = [] {
+  std::array<std::uint32_t, 1000> triples{};
+  for (std::uint32_t i = 0; i < triples.size(); ++i) {
+    const std::uint32_t digits[] = {i / 100, i / 10 % 10, i % 10};
+    for (int place = 0; place < 3; ++place) triples[i] |= ('0' + digits[place]) << (8 * place);
   }
-  return quads;
+  return triples;
 }();
 
 /// Writes the item line of a whole number below a million and its line end
@@ -269,10 +270,12 @@ constexpr std::array<std::uint32_t, 10000> kDigitQuads = [] {
 /// next item).
 char* putSmallWholeLine(char* p, bool negative, std::uint32_t magnitude) {
   constexpr int kPlaces = 6;
+  constexpr int kTripleBits = 24;
   constexpr std::uint64_t kZeros = 0x3030'30303030ULL;
   constexpr std::uint64_t kBlankAndCr = 0x0D20;
-  const std::uint32_t high = magnitude / 10000;
-  const std::uint64_t places = kDigitQuads[high] >> 16 | std::uint64_t{kDigitQuads[magnitude - high * 10000]} << 16;
+  const std::uint32_t high = magnitude / 1000;
+  const std::uint64_t places =
+      kDigitTriples[high] | std::uint64_t{kDigitTriples[magnitude - high * 1000]} << kTripleBits;
   // The last place always shows, so a zero keeps its one digit.
   const int leadingZeros = std::countr_zero((places ^ kZeros) | std::uint64_t{1} << (8 * (kPlaces - 1))) / 8;
   const int shown = kPlaces - leadingZeros;

@@ -1,9 +1,12 @@
 #include "data/scramble.hpp"
 
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
+#include <utility>
 
 #include "core/error.hpp"
 #include "core/numbers.hpp"
@@ -114,6 +117,55 @@ const Shape& shapeOf(Table table) {
   return kShapes[static_cast<std::size_t>(table)];
 }
 
+/// The part of a term that the key takes part in. Every modulus is
+/// positive, so % is MOD here.
+constexpr std::int32_t keyPart(const Shape& s, std::int32_t wholeKey, int firstSubscript) {
+  return wholeKey % (s.modulus + (s.modulusTakesFirst ? firstSubscript : 0));
+}
+
+/// The rest of a term (addend, group and mixing parts), which no key
+/// changes, of one number whose subscripts are inside its table.
+constexpr std::int32_t keylessPart(const Shape& s, std::span<const int> subscripts) {
+  const std::int32_t group = s.rank > 0 ? s.groupAddend * subscripts[s.rank - 1] : 0;
+  std::int32_t mix = 0;
+  if (s.mixFactor != 0) {
+    mix = s.mixFactor;
+    for (int d = 0; d < s.rank; ++d) mix *= subscripts[d] + (d == 0 ? s.mixShift : 0);
+    if (s.mixModulus > 0) mix %= s.mixModulus;
+  }
+  return s.addend + group + mix;
+}
+
+constexpr std::size_t elementCount(const Shape& s) {
+  std::size_t count = 1;
+  for (int d = 0; d < s.rank; ++d) count *= static_cast<std::size_t>(s.extents[d]);
+  return count;
+}
+
+/// The keyless parts of every element of table `kTable`, in the order of its
+/// elements, worked out when the program is built: a save adds a key part
+/// to each, one per row at most, instead of working every term out again.
+template <std::size_t kTable>
+constexpr auto kKeylessParts = [] {
+  constexpr Shape s = kShapes[kTable];
+  std::array<std::int32_t, elementCount(s)> parts{};
+  std::array<int, 3> subscripts{};
+  for (std::int32_t& part : parts) {
+    part = keylessPart(s, std::span<const int>(subscripts.data(), static_cast<std::size_t>(s.rank)));
+    // The next element: the last subscript moves fastest.
+    for (int d = s.rank - 1; d >= 0 && ++subscripts[static_cast<std::size_t>(d)] == s.extents[d]; --d) {
+      subscripts[static_cast<std::size_t>(d)] = 0;
+    }
+  }
+  return parts;
+}();
+
+/// Every table's keyless parts, indexed by `Table`.
+constexpr auto kKeyless = []<std::size_t... kTable>(std::index_sequence<kTable...>) {
+  return std::array<std::span<const std::int32_t>, sizeof...(kTable)>{
+      std::span<const std::int32_t>(kKeylessParts<kTable>)...};
+}(std::make_index_sequence<std::size(kShapes)>{});
+
 /// The table's constants were laid out for the array they scramble.
 template <class T, std::size_t... Extents>
 void checkExtents([[maybe_unused]] Table table, const CheckedArray<T, Extents...>&) {
@@ -168,66 +220,28 @@ int drawKey(Random& random) {
   return kKeyMin + num::intFloor(static_cast<double>(random.next()) * (kKeyMax - kKeyMin + 1));
 }
 
-namespace {
-
-/// The term of one number whose subscripts are inside its table, under a
-/// key already made whole.
-std::int32_t termOf(const Shape& s, std::int32_t wholeKey, std::span<const int> subscripts) {
-  const std::int32_t modulus = s.modulus + (s.modulusTakesFirst ? subscripts[0] : 0);
-  const std::int32_t group = s.rank > 0 ? s.groupAddend * subscripts[s.rank - 1] : 0;
-  std::int32_t mix = 0;
-  if (s.mixFactor != 0) {
-    mix = s.mixFactor;
-    for (int d = 0; d < s.rank; ++d) mix *= subscripts[d] + (d == 0 ? s.mixShift : 0);
-    if (s.mixModulus > 0) mix %= s.mixModulus;
-  }
-  // Every modulus is positive, so % is MOD here.
-  return wholeKey % modulus + s.addend + group + mix;
-}
-
-}  // namespace
-
 std::int32_t termAt(Table table, double key, std::span<const int> subscripts) {
   const Shape& s = shapeOf(table);
   assert(static_cast<int>(subscripts.size()) == s.rank);
   for (int d = 0; d < s.rank; ++d) {
     if (subscripts[d] < 0 || subscripts[d] >= s.extents[d]) raise(error::kSubscript);
   }
-  return termOf(s, num::whole(key), subscripts);
+  return keyPart(s, num::whole(key), s.rank > 0 ? subscripts[0] : 0) + keylessPart(s, subscripts);
 }
 
 void fillTerms(Table table, double key, std::vector<std::int32_t>& terms) {
   const Shape& s = shapeOf(table);
-  std::size_t count = 1;
-  for (int d = 0; d < s.rank; ++d) count *= static_cast<std::size_t>(s.extents[d]);
-  terms.resize(count);
+  const std::span<const std::int32_t> keyless = kKeyless[static_cast<std::size_t>(table)];
+  terms.resize(keyless.size());
   const std::int32_t wholeKey = num::whole(key);
-  if (s.rank < 2) {
-    // At most a few hundred, each with a modulus of its own.
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::array<int, 1> subscript{static_cast<int>(i)};
-      terms[i] = termOf(s, wholeKey, std::span<const int>(subscript.data(), static_cast<std::size_t>(s.rank)));
-    }
-    return;
-  }
-  // Along a row only the last subscript moves: the key part stays, and the
-  // group and mixing parts grow by a fixed step (the mixing part modulo its
-  // modulus, as the subscripts are never negative).
-  const int last = s.extents[s.rank - 1];
-  const int middle = s.rank == 3 ? s.extents[1] : 1;
+  // The key part changes only with the first subscript, and only in tables
+  // whose modulus takes it: one remainder a row, or one for the table.
+  const int rows = s.modulusTakesFirst ? s.extents[0] : 1;
+  const std::size_t rowSize = keyless.size() / static_cast<std::size_t>(rows);
   std::size_t i = 0;
-  for (int first = 0; first < s.extents[0]; ++first) {
-    const std::int32_t keyPart = wholeKey % (s.modulus + (s.modulusTakesFirst ? first : 0));
-    for (int second = 0; second < middle; ++second) {
-      const std::int32_t lead = s.mixFactor * (first + s.mixShift) * (s.rank == 3 ? second : 1);
-      const std::int32_t mixStep = s.mixModulus > 0 ? lead % s.mixModulus : lead;
-      std::int32_t mix = 0;
-      for (int v = 0; v < last; ++v, ++i) {
-        terms[i] = keyPart + s.addend + s.groupAddend * v + mix;
-        mix += mixStep;
-        if (s.mixModulus > 0 && mix >= s.mixModulus) mix -= s.mixModulus;
-      }
-    }
+  for (int first = 0; first < rows; ++first) {
+    const std::int32_t rowKeyPart = keyPart(s, wholeKey, first);
+    for (const std::size_t rowEnd = i + rowSize; i < rowEnd; ++i) terms[i] = rowKeyPart + keyless[i];
   }
 }
 

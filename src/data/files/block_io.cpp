@@ -1,85 +1,125 @@
 #include "data/files/block_io.hpp"
 
 #include <array>
+#include <cstdint>
+#include <type_traits>
 
 #include "core/error.hpp"
 
 namespace tarno::data::files {
 
-CellRef Target::cell(Data d, std::span<const int> s) const {
-  Tables& t = tables_;
-  switch (d) {
-    case Data::TermTable: return {.text = &t.TermTable(s[0])};
-    case Data::SpellNames: return {.text = &t.SpellNames(s[0])};
-    case Data::RaceNames: return {.text = &t.RaceNames(s[0])};
-    case Data::ClassNames: return {.text = &t.ClassNames(s[0])};
-    case Data::ChestTrapNames: return {.text = &t.ChestTrapNames(s[0])};
-    case Data::ItemNames: return {.text = &t.ItemNames(s[0], s[1])};
-    case Data::MonsterNames: return {.text = &t.MonsterNames(s[0], s[1])};
-    case Data::AbilityNames: return {.text = &t.AbilityNames(s[0])};
-    case Data::CharacterNames: return {.text = &t.CharacterNames(s[0])};
-    case Data::ClassTable: return {.single = &t.ClassTable(s[0], s[1])};
-    case Data::ClassCoefficientParts: return {.single = &t.ClassCoefficientParts(s[0], s[1])};
-    case Data::RaceTable: return {.single = &t.RaceTable(s[0], s[1])};
-    case Data::SystemSettings: return {.single = &t.SystemSettings(s[0])};
-    case Data::FloorEncounterTable: return {.single = &t.FloorEncounterTable(s[0], s[1])};
-    case Data::ChestTrapTable: return {.single = &t.ChestTrapTable(s[0], s[1])};
-    case Data::SpellTable: return {.single = &t.SpellTable(s[0], s[1])};
-    case Data::ScenarioStamp: return {.single = &t.ScenarioStamp(s[0])};
-    case Data::SystemStampCheck: return {.single = &values_.storedIdentity};
-    case Data::TreasureRankTable: return {.single = &t.TreasureRankTable(s[0], s[1])};
-    case Data::FloorEntryRules: return {.single = &t.FloorEntryRules(s[0], s[1])};
-    case Data::ItemTable: return {.single = &t.ItemTable(s[0], s[1])};
-    case Data::MonsterTable: return {.single = &t.MonsterTable(s[0], s[1])};
-    case Data::ShopStockInitial: return {.single = &t.ShopStockInitial(s[0])};
-    case Data::CharacterTable: return {.single = &t.CharacterTable(s[0], s[1])};
-    case Data::CharacterCounters: return {.integer = &t.CharacterCounters(s[0], s[1])};
-    case Data::FloorHeader:
-      if (storeFloor_ >= 0) return {.single = &t.FloorFileKeys(storeFloor_, s[0])};
-      return {.single = &values_.header.at(static_cast<std::size_t>(s[0]))};
-    case Data::UserHeader: return {.single = &values_.header.at(static_cast<std::size_t>(s[0]))};
-    case Data::ExploredMarks: return {.single = &t.ExploredMarks(s[0], s[1], s[2])};
-    case Data::PartyState: return {.single = &t.PartyState(s[0])};
-    case Data::ShopStock: return {.single = &t.ShopStock(s[0])};
-    case Data::FloorLayer:
-      if (storeFloor_ >= 0) return {.single = &t.AllFloorsStore(storeFloor_, s[0], s[1], s[2])};
-      return {.single = &t.FloorMap(s[0], s[1], s[2])};
-    case Data::FloorTexts:
-      if (storeFloor_ >= 0) return {.single = &t.StoredFloorTexts(storeFloor_, s[0], s[1])};
-      return {.single = &t.FloorTexts(s[0], s[1])};
-    case Data::FloorSettings:
-      if (storeFloor_ >= 0) return {.single = &t.StoredFloorSettings(storeFloor_, s[0])};
-      return {.single = &t.FloorSettings(s[0])};
-  }
-  raise(error::kInvalidArgument);
-}
-
 namespace {
 
-/// How many elements of its array lie from `from` to `to`.
-std::ptrdiff_t distance(const CellRef& from, const CellRef& to) {
-  if (from.text) return to.text - from.text;
-  if (from.integer) return to.integer - from.integer;
-  return to.single - from.single;
+/// How many elements of its array lie between one value of each of an
+/// item's subscripts and the next, and how far each subscript goes.
+struct Spacing {
+  std::array<std::ptrdiff_t, 3> strides{};
+  std::array<int, 3> extents{};
+};
+
+/// An item's place and its array's spacing.
+struct Place {
+  CellRef ref;
+  Spacing spacing;
+};
+
+template <class T>
+CellRef refTo(T& element) {
+  if constexpr (std::is_same_v<T, Text>) {
+    return {.text = &element};
+  } else if constexpr (std::is_same_v<T, Long>) {
+    return {.integer = &element};
+  } else {
+    return {.single = &element};
+  }
+}
+
+/// The element of `array` at `index`, whose last subscripts are the item's
+/// (a store's first subscript, the floor, is not).
+template <class T, std::size_t... Extents, class... I>
+Place placeIn(CheckedArray<T, Extents...>& array, I... index) {
+  using Array = CheckedArray<T, Extents...>;
+  constexpr std::size_t kRank = Array::kRank;
+  Place place{refTo(array(index...)), {}};
+  std::ptrdiff_t stride = 1;
+  for (std::size_t d = kRank; d-- > 0;) {
+    const std::size_t item = d + 3 - kRank;  // the item's subscripts end at place 2
+    if (item < 3) {
+      place.spacing.strides[item] = stride;
+      place.spacing.extents[item] = static_cast<int>(Array::kExtents[d]);
+    }
+    stride *= static_cast<std::ptrdiff_t>(Array::kExtents[d]);
+  }
+  return place;
+}
+
+/// A value of the file that no table keeps: a list of `extent` of them.
+Place placeAmong(Single& value, int extent) { return {refTo(value), {{0, 0, 1}, {0, 0, extent}}}; }
+
+/// The place of the item with subscripts `s` (as many as its data takes),
+/// its spacing aligned so that the last subscript is at place 2.
+Place locate(Tables& t, FileValues& values, int storeFloor, Data d, std::span<const int> s) {
+  switch (d) {
+    case Data::TermTable: return placeIn(t.TermTable, s[0]);
+    case Data::SpellNames: return placeIn(t.SpellNames, s[0]);
+    case Data::RaceNames: return placeIn(t.RaceNames, s[0]);
+    case Data::ClassNames: return placeIn(t.ClassNames, s[0]);
+    case Data::ChestTrapNames: return placeIn(t.ChestTrapNames, s[0]);
+    case Data::ItemNames: return placeIn(t.ItemNames, s[0], s[1]);
+    case Data::MonsterNames: return placeIn(t.MonsterNames, s[0], s[1]);
+    case Data::AbilityNames: return placeIn(t.AbilityNames, s[0]);
+    case Data::CharacterNames: return placeIn(t.CharacterNames, s[0]);
+    case Data::ClassTable: return placeIn(t.ClassTable, s[0], s[1]);
+    case Data::ClassCoefficientParts: return placeIn(t.ClassCoefficientParts, s[0], s[1]);
+    case Data::RaceTable: return placeIn(t.RaceTable, s[0], s[1]);
+    case Data::SystemSettings: return placeIn(t.SystemSettings, s[0]);
+    case Data::FloorEncounterTable: return placeIn(t.FloorEncounterTable, s[0], s[1]);
+    case Data::ChestTrapTable: return placeIn(t.ChestTrapTable, s[0], s[1]);
+    case Data::SpellTable: return placeIn(t.SpellTable, s[0], s[1]);
+    case Data::ScenarioStamp: return placeIn(t.ScenarioStamp, s[0]);
+    case Data::SystemStampCheck: return placeAmong(values.storedIdentity, 1);
+    case Data::TreasureRankTable: return placeIn(t.TreasureRankTable, s[0], s[1]);
+    case Data::FloorEntryRules: return placeIn(t.FloorEntryRules, s[0], s[1]);
+    case Data::ItemTable: return placeIn(t.ItemTable, s[0], s[1]);
+    case Data::MonsterTable: return placeIn(t.MonsterTable, s[0], s[1]);
+    case Data::ShopStockInitial: return placeIn(t.ShopStockInitial, s[0]);
+    case Data::CharacterTable: return placeIn(t.CharacterTable, s[0], s[1]);
+    case Data::CharacterCounters: return placeIn(t.CharacterCounters, s[0], s[1]);
+    case Data::FloorHeader:
+      if (storeFloor >= 0) return placeIn(t.FloorFileKeys, storeFloor, s[0]);
+      [[fallthrough]];
+    case Data::UserHeader:
+      return placeAmong(values.header.at(static_cast<std::size_t>(s[0])), static_cast<int>(values.header.size()));
+    case Data::ExploredMarks: return placeIn(t.ExploredMarks, s[0], s[1], s[2]);
+    case Data::PartyState: return placeIn(t.PartyState, s[0]);
+    case Data::ShopStock: return placeIn(t.ShopStock, s[0]);
+    case Data::FloorLayer:
+      if (storeFloor >= 0) return placeIn(t.AllFloorsStore, storeFloor, s[0], s[1], s[2]);
+      return placeIn(t.FloorMap, s[0], s[1], s[2]);
+    case Data::FloorTexts:
+      if (storeFloor >= 0) return placeIn(t.StoredFloorTexts, storeFloor, s[0], s[1]);
+      return placeIn(t.FloorTexts, s[0], s[1]);
+    case Data::FloorSettings:
+      if (storeFloor >= 0) return placeIn(t.StoredFloorSettings, storeFloor, s[0]);
+      return placeIn(t.FloorSettings, s[0]);
+  }
+  raise(error::kInvalidArgument);
 }
 
 }  // namespace
 
 CellRef Target::run(Data d, std::span<const int> subscripts, std::size_t varying, int count, int step) const {
-  CellRef first = cell(d, subscripts);
+  const Place first = locate(tables_, values_, storeFloor_, d, subscripts);
+  CellRef ref = first.ref;
   if (count > 1) {
-    // Copied place by place: a copy of a length known only at run time
-    // would be a library call for at most three numbers.
-    std::array<int, 3> s{};
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = i < subscripts.size() ? subscripts[i] : 0;
-    const std::span<const int> moved(s.data(), subscripts.size());
-    s[varying] += step;
-    first.stride = distance(first, cell(d, moved));
-    s[varying] = subscripts[varying] + (count - 1) * step;
-    // Every item of a run lies in one array, evenly spaced.
-    if (distance(first, cell(d, moved)) != (count - 1) * first.stride) raise(error::kInvalidArgument);
+    // The first item was checked on the way; every other lies between it
+    // and the last, which is checked as the first was.
+    const std::size_t place = varying + 3 - subscripts.size();
+    const std::int64_t last = subscripts[varying] + std::int64_t{count - 1} * step;
+    if (last < 0 || last >= first.spacing.extents[place]) raise(error::kSubscript);
+    ref.stride = first.spacing.strides[place] * step;
   }
-  return first;
+  return ref;
 }
 
 void clearBlocks(const Target& target, std::span<const Block> blocks, const StartupTerms& startupTerms) {

@@ -39,10 +39,9 @@ class Target {
   Target(Tables& tables, FileValues& values, int storeFloor = -1)
       : tables_(tables), values_(values), storeFloor_(storeFloor) {}
 
-  CellRef cell(Data d, std::span<const int> subscripts) const;
   /// The first of a run of `count` items whose subscript number `varying`
-  /// goes from that of `subscripts` by `step`, the others staying. Both
-  /// ends are checked as `cell` checks one item.
+  /// goes from that of `subscripts` by `step`, the others staying. A
+  /// subscript of either end outside its table is error 9.
   CellRef run(Data d, std::span<const int> subscripts, std::size_t varying, int count, int step) const;
 
  private:

@@ -10,4 +10,15 @@ FloorTerms::FloorTerms(double key) {
   scramble::fillTerms(scramble::Table::FloorSettings, key, settings_);
 }
 
+void FloorTerms::shiftSquares(decltype(Tables::FloorMap)& map, int sign) const {
+  // The map keeps each square's layers side by side, the layer fastest.
+  auto cell = map.begin();
+  for (std::size_t square = 0; square < std::size_t{kFloorSide} * kFloorSide; ++square) {
+    for (const std::vector<std::int32_t>& layer : layers_) {
+      *cell = *cell + sign * static_cast<double>(layer[square]);
+      ++cell;
+    }
+  }
+}
+
 }  // namespace tarno::data::files

@@ -29,6 +29,11 @@ class FloorTerms {
   template <class Fn>
   void forEach(Fn&& fn) const;
 
+  /// Adds `sign` (+1 or −1) times its term to every square of `map` (every
+  /// number of the current floor's layers, zeros included), in one pass in
+  /// the order the map keeps them.
+  void shiftSquares(decltype(Tables::FloorMap)& map, int sign) const;
+
  private:
   std::array<std::vector<std::int32_t>, kFloorLayers> layers_;
   std::vector<std::int32_t> texts_;

@@ -80,9 +80,11 @@ void unscrambleFields51To54(Tables& t, double userKey) {
 /// Adds (sign +1) or removes (sign −1) the terms of every number of the
 /// current floor, zeros included.
 void shiftFloor(Tables& tables, const FloorTerms& terms, int sign) {
+  terms.shiftSquares(tables.FloorMap, sign);
   FileValues unused{};
   const Target floor(tables, unused);
   terms.forEach([&](Data d, std::span<const int> s, std::size_t varying, int count, const std::int32_t* term, bool) {
+    if (d == Data::FloorLayer) return;  // shifted above
     const CellRef run = floor.run(d, s, varying, count, 1);
     for (int i = 0; i < count; ++i) {
       Single& cell = run.single[i * run.stride];
