@@ -17,6 +17,13 @@ class Single {
   Single(double value) : value_(num::toSingle(value)) {}  // NOLINT: stores convert implicitly
   operator double() const { return value_; }              // NOLINT
   float value() const { return value_; }
+  /// A value that is already a finite single, stored as it is: for the
+  /// callers that know no range check is due.
+  static Single rounded(float value) {
+    Single cell;
+    cell.value_ = value;
+    return cell;
+  }
 
  private:
   float value_ = 0;

@@ -249,15 +249,21 @@ bool skipsStoredZero(Table table) {
   return shapeOf(table).skipsZero;
 }
 
+namespace {
+
+/// A cell moved by a term: a single as `withTerm` moves it, a 32-bit cell
+/// rounded and checked as every store into it is.
+Single moved(Single cell, std::int32_t term) { return withTerm(cell, term); }
+Long moved(Long cell, std::int32_t term) { return static_cast<double>(cell) + term; }
+
+}  // namespace
+
 void addTerms(Tables& tables, FileKind kind, double key) {
   std::vector<std::int32_t> terms;
   forEachRange(tables, kind, [key, &terms](Table table, auto& array, std::size_t first) {
     fillTerms(table, key, terms);
-    std::size_t i = 0;
-    for (auto& cell : array) {
-      if (i >= first) cell = static_cast<double>(cell) + terms[i];
-      ++i;
-    }
+    auto cell = array.begin() + static_cast<std::ptrdiff_t>(first);
+    for (std::size_t i = first; i < terms.size(); ++i, ++cell) *cell = moved(*cell, terms[i]);
   });
 }
 
@@ -266,10 +272,10 @@ void removeTerms(Tables& tables, FileKind kind, double key, Zeros zeros) {
   forEachRange(tables, kind, [key, zeros, &terms](Table table, auto& array, std::size_t first) {
     const bool keepZeros = zeros == Zeros::PerTable && skipsStoredZero(table);
     fillTerms(table, key, terms);
-    std::size_t i = 0;
-    for (auto& cell : array) {
-      if (i >= first && !(keepZeros && static_cast<double>(cell) == 0)) cell = static_cast<double>(cell) - terms[i];
-      ++i;
+    auto cell = array.begin() + static_cast<std::ptrdiff_t>(first);
+    for (std::size_t i = first; i < terms.size(); ++i, ++cell) {
+      const bool kept = keepZeros && static_cast<double>(*cell) == 0;
+      *cell = kept ? *cell : moved(*cell, -terms[i]);
     }
   });
 }

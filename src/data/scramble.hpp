@@ -91,6 +91,15 @@ std::int32_t termAt(Table table, double key, std::span<const int> subscripts);
 /// worked out a row at a time. `terms` is resized to the table's size.
 void fillTerms(Table table, double key, std::vector<std::int32_t>& terms);
 
+/// A single-precision `cell` moved by `term` (a term, or one taken off):
+/// what storing the sum gives. A whole number no larger than a term takes a
+/// single no further out than its largest value, where storing it would
+/// also leave it, so no range check is due, and a run of them can be worked
+/// several at a time.
+inline Single withTerm(Single cell, std::int32_t term) {
+  return Single::rounded(static_cast<float>(static_cast<double>(cell) + term));
+}
+
 template <class... I>
 std::int32_t term(Table table, double key, I... subscripts) {
   const std::array<int, sizeof...(I)> s{static_cast<int>(subscripts)...};

@@ -12,6 +12,7 @@
 #include "data/files/layout.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/parameter_block.hpp"
+#include "data/scramble.hpp"
 #include "platform/platform.hpp"
 #include "ui/waits.hpp"
 #include "ui/screen_parts.hpp"
@@ -86,7 +87,7 @@ void decodeStoredFloor(data::Tables& t, int f) {
     const data::files::CellRef to = current.run(d, s, varying, count, 1);
     for (int i = 0; i < count; ++i) {
       const Single value = from.single[i * from.stride];
-      to.single[i * to.stride] = skipsZero && value == Single(0) ? 0.0 : value - static_cast<double>(term[i]);
+      to.single[i * to.stride] = skipsZero && value == Single(0) ? Single(0) : data::scramble::withTerm(value, -term[i]);
     }
   });
   for (int x = 0; x < data::kFloorSide; ++x) {

@@ -155,7 +155,7 @@ void decodeFloor(Tables& t, double key) {
         for (int i = 0; i < count; ++i) {
           Single& cell = run.single[i * run.stride];
           if (skipsZero && cell == Single(0)) continue;
-          cell = cell - static_cast<double>(term[i]);
+          cell = scramble::withTerm(cell, -term[i]);
         }
       });
   for (int text = 0; text < kFloorTextCount; ++text) {

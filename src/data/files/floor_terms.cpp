@@ -11,11 +11,13 @@ FloorTerms::FloorTerms(double key) {
 }
 
 void FloorTerms::shiftSquares(decltype(Tables::FloorMap)& map, int sign) const {
+  std::array<const std::int32_t*, kFloorLayers> layers{};
+  for (std::size_t layer = 0; layer < layers.size(); ++layer) layers[layer] = layers_[layer].data();
   // The map keeps each square's layers side by side, the layer fastest.
   auto cell = map.begin();
   for (std::size_t square = 0; square < std::size_t{kFloorSide} * kFloorSide; ++square) {
-    for (const std::vector<std::int32_t>& layer : layers_) {
-      *cell = *cell + sign * static_cast<double>(layer[square]);
+    for (const std::int32_t* layer : layers) {
+      *cell = scramble::withTerm(*cell, sign * layer[square]);
       ++cell;
     }
   }

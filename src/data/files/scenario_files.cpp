@@ -88,7 +88,7 @@ void shiftFloor(Tables& tables, const FloorTerms& terms, int sign) {
     const CellRef run = floor.run(d, s, varying, count, 1);
     for (int i = 0; i < count; ++i) {
       Single& cell = run.single[i * run.stride];
-      cell = cell + sign * static_cast<double>(term[i]);
+      cell = scramble::withTerm(cell, sign * term[i]);
     }
   });
 }
