@@ -172,7 +172,7 @@ void wakeSleepers(Context& ctx) {
     if (!adv::isAsleep(t, row)) continue;
     const int strength = 3 * ba::slotValue(t, s - 1, ba::slot::ability(adv::abilities::kHealth)) + ba::slotValue(t, s - 1, ba::slot::ability(adv::abilities::kLuck));
     const bool wakes = strength * v > ctx.random.next() * t.ParameterBlock(pb::kAbilityScale) * 40;
-    if (v == kAlwaysWakes || wakes) t.CharacterTable(row, adv::field::kCondition) = t.CharacterTable(row, adv::field::kCondition) - 10;
+    if (v == kAlwaysWakes || wakes) t.CharacterTable(row, adv::field::kCondition) = t.CharacterTable(row, adv::field::kCondition) - adv::condition::kAsleepFlag;
   }
 }
 
@@ -194,7 +194,7 @@ void endEffectsOfUnfitCasters(data::Tables& t) {
 /// Whether a member keeps the battle going: fit, fit and poisoned, or merely asleep.
 bool keepsFighting(const data::Tables& t, int row) {
   const double c = t.CharacterTable(row, adv::field::kCondition);
-  return c == 1001 || c < 100;
+  return c == adv::condition::kFitAndPoisoned || adv::condition::isAtWorstAsleep(c);
 }
 
 
@@ -207,8 +207,8 @@ void settleVictory(Context& ctx, BattleState& state) {
   for (int s = 1; s <= memberCount(t); ++s) {
     const int row = memberRow(t, s);
     Single& condition = t.CharacterTable(row, adv::field::kCondition);
-    if (condition == 1011) condition = 1001;
-    if (condition == 11) condition = 1;
+    if (condition == adv::condition::kAsleepAndPoisoned) condition = adv::condition::kFitAndPoisoned;
+    if (condition == adv::condition::kAsleep) condition = adv::condition::kFit;
     if (t.CharacterTable(row, adv::field::kKills) > adv::kKillsCap) t.CharacterTable(row, adv::field::kKills) = adv::kKillsCap;
   }
   restoreOrderAndTidy(ctx);

@@ -7,7 +7,6 @@
 #include "core/sjis.hpp"
 #include "battle/groups.hpp"
 #include "data/parameter_block.hpp"
-#include "data/digits.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
@@ -47,8 +46,8 @@ const data::Text* conditionWord(const data::Tables& t, int condition) {
   if (condition == adv::condition::kBeyondDeath) return &t.ConditionNames(7);
   if (condition == adv::condition::kDead) return &t.ConditionNames(6);
   if (adv::condition::isStonedOrWorse(condition)) return &t.ConditionNames(5);
-  if (data::digits::digit(condition, 2) == 1) return &t.ConditionNames(3);
-  if (data::digits::digit(condition, 1) == 1) return &t.ConditionNames(2);
+  if (adv::condition::isParalysed(condition)) return &t.ConditionNames(3);
+  if (adv::condition::isAsleep(condition)) return &t.ConditionNames(2);
   return nullptr;
 }
 

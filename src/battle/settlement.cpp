@@ -97,8 +97,9 @@ void awardExperience(Context& ctx, const BattleState& state) {
       experience = static_cast<double>(std::min<std::int64_t>(experience.value() + share, adv::kExperienceCap));
     }
     Single& condition = t.CharacterTable(row, adv::field::kCondition);
-    if (condition == 10) condition = 1;
-    if (condition == 1010) condition = 1000;
+    namespace cond = adv::condition;
+    if (condition == cond::kAsleepFlag) condition = cond::kFit;
+    if (condition == cond::kPoisonedFlag + cond::kAsleepFlag) condition = cond::kPoisonedFlag;
   }
   ui::messageWait(ctx);
 }
@@ -120,7 +121,7 @@ void finishEscape(Context& ctx) {
   data::Tables& t = ctx.tables;
   for (int s = 1; s <= memberCount(t); ++s) {
     Single& condition = t.CharacterTable(memberRow(t, s), adv::field::kCondition);
-    if (adv::condition::isCurable(condition)) condition = num::intFloor(condition / 100.0) * 100 + 1;
+    if (adv::condition::isCurable(condition)) condition = adv::condition::awake(num::intFloor(condition));
   }
   ui::printAt(ctx.io.screen(), 27, 8, std::string(20, ' '));
   ui::printAt(ctx.io.screen(), 29, 11, std::string(20, ' '));

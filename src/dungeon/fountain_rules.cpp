@@ -67,9 +67,9 @@ void changeClass(Context& ctx, int row, const Fountain& f, const std::function<v
 
 int conditionOfChoice(int c) {
   if (c == 1) return adv::condition::kFit;
-  if (c == 4) return 10000;
+  if (c == 4) return adv::condition::kStoned;
   if (c > 4) return (c - 1) * 5000;
-  return c == 2 ? 101 : 1001;
+  return c == 2 ? adv::condition::kParalysed : adv::condition::kFitAndPoisoned;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ using namespace tarno::literals;
 namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace field = data::adventurers::field;
+namespace cond = data::adventurers::condition;
 namespace fl = data::floor;
 
 bool anybodyCanAct(const data::Tables& t) {
@@ -78,11 +79,11 @@ void drawHealthBars(Walk& w) {
       screen.graphicText(67, y1, "Ｘ"_sj, 3);
       continue;
     }
-    if (hp == maxHp && condition == 1) {
+    if (hp == maxHp && condition == cond::kFit) {
       screen.filledBox(65, y1, 85, y2, 11);
       continue;
     }
-    const int colour = condition == 1 ? 13 : condition == 1001 ? 7 : 5;
+    const int colour = condition == cond::kFit ? 13 : condition == cond::kFitAndPoisoned ? 7 : 5;
     const int right = maxHp == 0 ? 66 : num::intFloor(hp * 20 / maxHp) + 66;
     screen.filledBox(65, y1, right, y2, colour);
   }

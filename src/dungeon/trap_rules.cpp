@@ -16,8 +16,6 @@ namespace field = data::adventurers::field;
 namespace adv = data::adventurers;
 namespace modifiers = data::modifiers;
 
-constexpr int kPoisoned = 1000;
-
 /// The battle value of ability a (1-8) of the member in `slot`.
 double battleAbility(const data::Tables& t, int slot, int a) {
   return t.PartySlotStats(slot - 1, data::battle::slot::ability(a));
@@ -53,7 +51,7 @@ void poisonMember(data::Tables& t, int slot, double draw) {
   const double condition = t.CharacterTable(row, field::kCondition);
   if (adv::condition::isStonedOrWorse(condition)) return;
   if (battleAbility(t, slot, 5) + battleAbility(t, slot, 7) < draw * abilityScale(t) * 3) {
-    t.CharacterTable(row, field::kCondition) = kPoisoned + num::mod(condition, 1000);
+    t.CharacterTable(row, field::kCondition) = adv::condition::withPoison(num::whole(condition));
   }
 }
 

@@ -18,7 +18,6 @@ namespace ba = data::battle;
 namespace items = data::items;
 
 constexpr int kLastItem = 360;
-constexpr int kPoisonedOnly = 1001;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ int resistanceSum(const data::Tables& t, int slot, int spell) {
     if (items::nullifiedSpell(t, item) == spell) sum = kNullified;
   }
   const int condition = num::whole(t.CharacterTable(row, adv::field::kCondition));
-  if (condition == adv::condition::kFit || condition == kPoisonedOnly) sum += ba::slotValue(t, slot - 1, ba::slot::kSpellResistance);
+  if (adv::condition::canAct(condition)) sum += ba::slotValue(t, slot - 1, ba::slot::kSpellResistance);
   return sum;
 }
 

@@ -39,9 +39,9 @@ int templeFee(const data::Tables& t, int row) {
   if (condition == adv::condition::kBeyondDeath) return num::toInt32Cell(rules::cureFee(t, rules::kCureSoul) * level);
   if (condition == adv::condition::kDead) return num::toInt32Cell(rules::cureFee(t, rules::kCureDeath) * level);
   double fee = 0;
-  if (condition > 9999) fee = rules::cureFee(t, rules::kCureStone) * level;
-  if (condition / 1000 % 10 == 1) fee += rules::cureFee(t, rules::kCurePoison) * level;
-  if (condition / 100 % 10 == 1) fee += rules::cureFee(t, rules::kCureParalysis) * level;
+  if (adv::condition::isStonedOrWorse(condition)) fee = rules::cureFee(t, rules::kCureStone) * level;
+  if (adv::condition::isPoisoned(condition)) fee += rules::cureFee(t, rules::kCurePoison) * level;
+  if (adv::condition::isParalysed(condition)) fee += rules::cureFee(t, rules::kCureParalysis) * level;
   if (rules::abilityUsed(t, kFeeAbility)) fee = percentOf(fee, modifiedFactor(t, row));
   return std::max(0, num::toInt32Cell(fee));
 }

@@ -49,8 +49,8 @@ std::string conditionWords(const data::Tables& t, int condition) {
   if (condition == adv::condition::kDead) return t.ConditionNames(kDeadWord);
   if (adv::condition::isStonedOrWorse(condition)) return t.ConditionNames(kStonedWord);
   std::string words;
-  if (condition / 1000 % 10 == 1) words = t.ConditionNames(kPoisonedWord);
-  if (condition / 100 % 10 == 1) words += t.ConditionNames(kParalysedWord);
+  if (adv::condition::isPoisoned(condition)) words = t.ConditionNames(kPoisonedWord);
+  if (adv::condition::isParalysed(condition)) words += t.ConditionNames(kParalysedWord);
   return words;
 }
 

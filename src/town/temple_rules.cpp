@@ -43,7 +43,7 @@ int cureFor(int condition) {
   if (condition == adv::condition::kBeyondDeath) return rules::kCureSoul;
   if (condition == adv::condition::kDead) return rules::kCureDeath;
   if (adv::condition::isStonedOrWorse(condition)) return rules::kCureStone;
-  if (condition / 1000 % 10 == 1) return rules::kCurePoison;
+  if (adv::condition::isPoisoned(condition)) return rules::kCurePoison;
   return rules::kCureParalysis;
 }
 
@@ -71,7 +71,7 @@ TempleOutcome settlePatient(data::Tables& t, Random& random, int row) {
     }
   } else if (outcome.success) {
     t.CharacterTable(row, adv::field::kCondition) =
-        cure == rules::kCurePoison ? condition / 10000 * 10000 + condition % 1000 : adv::condition::kFit;
+        cure == rules::kCurePoison ? adv::condition::withoutPoison(condition) : adv::condition::kFit;
   }
   return outcome;
 }

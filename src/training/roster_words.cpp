@@ -15,8 +15,8 @@ int rosterConditionWord(const data::Tables& t, int row) {
   if (c == condition::kBeyondDeath) return 7;
   if (c == condition::kDead) return 6;
   if (condition::isStonedOrWorse(c)) return 5;
-  if (c / 100 % 10 == 1) return 3;
-  if (c / 1000 % 10 == 1) return 4;
+  if (condition::isParalysed(c)) return 3;
+  if (condition::isPoisoned(c)) return 4;
   return 1;
 }
 

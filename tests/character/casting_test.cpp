@@ -23,14 +23,11 @@ namespace {
 
 namespace pb = data::pb;
 
-struct Cast {
-  int spell, casterAndTarget;
-  bool operator==(const Cast&) const = default;
-};
+using test::Cast;
+using test::Miracle;
 
 /// ベル (row 1) knows holy spell 1 "いのり" of level 1 with one cast left,
-/// its kind and reach set by each case; the spell routines record the casts
-/// and leave `leaves` in the out-code when it is set.
+/// its kind and reach set by each case; the spell routines record.
 struct CastingRig : test::ScreenRig {
   explicit CastingRig(int kind = 1, int reach = 3) {
     t.SpellTable(1, 0) = 1001;
@@ -44,11 +41,7 @@ struct CastingRig : test::ScreenRig {
     t.ParameterBlock(pb::kHolySpellsInUse) = 1;
     t.ClassTable(0, 12) = 1000;
     spells.pay = magic::payForCast;
-    spells.cast = [this](Context& c) {
-      casts.push_back({static_cast<int>(c.tables.ParameterBlock(pb::kSpellOrItem)),
-                       static_cast<int>(c.tables.ParameterBlock(pb::kCasterAndTarget))});
-      if (leaves != 0) c.tables.ParameterBlock(pb::kSpellOrItem) = leaves;
-    };
+    recordSpells();
   }
 
   /// ベル's sheet, then the keys.
@@ -59,9 +52,6 @@ struct CastingRig : test::ScreenRig {
   }
 
   int holyLeft() { return t.CharacterCounters(1, 2).value(); }
-
-  std::vector<Cast> casts;
-  int leaves = 0;
 };
 
 TEST(Casting, TheListsFrameAndBack) {
@@ -80,7 +70,7 @@ TEST(Casting, TheListsFrameAndBack) {
 
   CastingRig back;
   EXPECT_EQ(back.castWith({"0", "0"}), ScreenEnd::Left);
-  EXPECT_TRUE(back.casts.empty());
+  EXPECT_TRUE(back.recorded.casts.empty());
   EXPECT_EQ(back.holyLeft(), 1);
 }
 
@@ -102,7 +92,7 @@ TEST(Casting, AimByReachAndKind) {
   for (const Case& c : cases) {
     CastingRig r(c.kind, c.reach);
     EXPECT_EQ(r.castWith(c.keys), std::nullopt);
-    EXPECT_EQ(r.casts, c.casts) << c.kind << "/" << c.reach;
+    EXPECT_EQ(r.recorded.casts, c.casts) << c.kind << "/" << c.reach;
   }
 }
 
@@ -118,23 +108,23 @@ TEST(Casting, TheTargetChoiceAndItsBack) {
   CastingRig back(1, 2);
   EXPECT_EQ(back.castWith({"1", "0"}), std::nullopt);
   EXPECT_TRUE(back.shows(19, 22, "どの呪文を唱えますか ?"));
-  EXPECT_TRUE(back.casts.empty());
+  EXPECT_TRUE(back.recorded.casts.empty());
 
   CastingRig click(1, 2);
   click.script().key("1").key("1").click(150, 252 + 36 + 5);
   EXPECT_EQ(click.run({ScreenMode::Full, 2}), std::nullopt);
-  EXPECT_EQ(click.casts, (std::vector<Cast>{{1, 101}}));
+  EXPECT_EQ(click.recorded.casts, (std::vector<Cast>{{1, 101}}));
 }
 
 TEST(Casting, TownRefusesWhatOnlyTheDungeonAllows) {
   CastingRig r(16, 3);
   r.t.PartyState(9) = 0;
   EXPECT_EQ(r.castWith({"1"}), std::nullopt);
-  EXPECT_TRUE(r.casts.empty());
+  EXPECT_TRUE(r.recorded.casts.empty());
   CastingRig heal(1, 3);
   heal.t.PartyState(9) = 0;
   EXPECT_EQ(heal.castWith({"1"}), std::nullopt);
-  EXPECT_EQ(heal.casts.size(), 1u);
+  EXPECT_EQ(heal.recorded.casts.size(), 1u);
 }
 
 TEST(Casting, ASealedSquareTakesTheCostAndCastsNothing) {
@@ -142,7 +132,7 @@ TEST(Casting, ASealedSquareTakesTheCostAndCastsNothing) {
   data::floor::placeEvent(r.t, data::party::x(r.t), data::party::y(r.t), data::floor::kFirstSetting,
                           data::floor::kAntiMagic, 1);
   EXPECT_EQ(r.castWith({"1"}), std::nullopt);
-  EXPECT_TRUE(r.casts.empty());
+  EXPECT_TRUE(r.recorded.casts.empty());
   EXPECT_EQ(r.holyLeft(), 0);
   EXPECT_TRUE(r.shows(1, 9, " 0 "));
 }
@@ -165,7 +155,7 @@ TEST(Casting, TheQuestionBeforeACostlyCast) {
     r.t.SpellTable(1, 0) = c.costCode * 10000 + 1001;
     r.t.CharacterTable(1, 2) = 5;
     EXPECT_EQ(r.castWith({"1", c.answer}), std::nullopt);
-    EXPECT_EQ(r.casts.size(), c.cast ? 1u : 0u) << c.costCode << c.answer;
+    EXPECT_EQ(r.recorded.casts.size(), c.cast ? 1u : 0u) << c.costCode << c.answer;
     if (!c.cast) {
       EXPECT_TRUE(r.shows(19, 22, "どの呪文を唱えますか ?"));
       EXPECT_EQ(r.holyLeft(), 1);
@@ -183,7 +173,7 @@ TEST(Casting, TheQuestionBeforeACostlyCast) {
     r.t.CharacterTable(1, 2) = 5;
     r.script().key("1").key("1").click(x, 200);
     EXPECT_EQ(r.run({ScreenMode::Full, 2}), std::nullopt);
-    EXPECT_EQ(r.casts.size(), cast ? 1u : 0u) << x;
+    EXPECT_EQ(r.recorded.casts.size(), cast ? 1u : 0u) << x;
   }
 }
 
@@ -206,7 +196,7 @@ TEST(Casting, ThePriceOfALevelAndOfTheSpell) {
     r.t.CharacterTable(1, 2) = c.level;
     r.t.CharacterCounters(1, 0) = 123;
     EXPECT_EQ(r.castWith({"1", "y"}), std::nullopt);
-    EXPECT_EQ(r.casts.size(), 1u);
+    EXPECT_EQ(r.recorded.casts.size(), 1u);
     EXPECT_EQ(static_cast<int>(r.t.CharacterTable(1, 2).value()) % 1000, c.levelAfter) << c.costCode << "/" << c.level;
     EXPECT_EQ(r.t.CharacterCounters(1, 0).value(), c.experience) << c.costCode << "/" << c.level;
     EXPECT_EQ(r.t.CharacterTable(1, 0).value(), c.condition) << c.costCode << "/" << c.level;
@@ -222,7 +212,7 @@ TEST(Casting, NoQuestionAndNoPriceUnderThePointSystem) {
   r.t.SpellTable(1, 0) = 31001;
   r.t.CharacterTable(1, 2) = 5;
   EXPECT_EQ(r.castWith({"1"}), std::nullopt);
-  EXPECT_EQ(r.casts.size(), 1u);
+  EXPECT_EQ(r.recorded.casts.size(), 1u);
   EXPECT_EQ(r.t.CharacterTable(1, 2).value(), 5);
   EXPECT_EQ(r.t.CharacterTable(1, 24).value(), 1);
   EXPECT_EQ(r.holyLeft(), 4);
@@ -244,12 +234,8 @@ TEST(Casting, TheCodesACastLeavesEndTheScreen) {
   };
   for (const Case& c : cases) {
     CastingRig r(c.kind, 3);
-    r.leaves = c.leaves;
-    r.spells.cast = [&r, &c](Context& ctx) {
-      r.casts.push_back({1, 0});
-      if (c.leaves != 0) ctx.tables.ParameterBlock(pb::kSpellOrItem) = c.leaves;
-      ctx.tables.PartyState(9) = c.floorAfter;
-    };
+    r.recorded.leaves = c.leaves;
+    r.recorded.afterCast = [&c](Context& ctx) { ctx.tables.PartyState(9) = c.floorAfter; };
     EXPECT_EQ(r.castWith({"1"}), c.end) << c.kind << "/" << c.leaves;
     if (c.leaves == 9000) {
       EXPECT_TRUE(r.shows(27, 9, "空中に飛び出してしまった !"));
@@ -262,35 +248,23 @@ TEST(Casting, ACodeKeptUntilTheUserLeaves) {
   // party in rock, and leaving ends the screen so.
   CastingRig r(14, 3);
   r.t.SpellTable(1, 0) = 11001;
-  r.leaves = 9000;
+  r.recorded.leaves = 9000;
   EXPECT_EQ(r.castWith({"1", "y", "0"}), ScreenEnd::AboveSurface);
   EXPECT_EQ(r.t.CharacterTable(1, 0).value(), 30000);
 }
 
-struct Miracle {
-  int effect, member;
-  bool operator==(const Miracle&) const = default;
-};
-
 /// ベル's "いのり" made a miracle spell whose effect the spell fixes; the
-/// miracle routine records the effect and the member it was given, and acts
-/// on another member as a raised ability does.
+/// recording miracle of effect 9 sends the party to the town as the real one does.
 struct MiracleRig : CastingRig {
   explicit MiracleRig(int effect) : CastingRig(15, 1) {
     t.SpellTable(1, 4) = effect;
-    spells.miracle = [this](Context& c, bool inBattle) {
-      EXPECT_FALSE(inBattle);
-      miracles.push_back({static_cast<int>(c.tables.ParameterBlock(pb::kMiracleEffect)),
-                          static_cast<int>(c.tables.ParameterBlock(pb::kMiracleMember))});
-      c.tables.ParameterBlock(pb::kCharacter) = 2;
+    recorded.afterMiracle = [](Context& c) {
       if (c.tables.ParameterBlock(pb::kMiracleEffect) == 9) {
         c.tables.ParameterBlock(pb::kSpellOrItem) = pb::way_out::kSentToTown;
         c.tables.PartyState(9) = 0;
       }
     };
   }
-
-  std::vector<Miracle> miracles;
 };
 
 TEST(Casting, AMiracleFromTheList) {
@@ -318,8 +292,8 @@ TEST(Casting, AMiracleFromTheList) {
                               data::floor::kAntiMagic, 1);
     }
     EXPECT_EQ(r.castWith({"1"}), std::nullopt) << c.what;
-    EXPECT_EQ(r.miracles, c.worked) << c.what;
-    EXPECT_TRUE(r.casts.empty()) << c.what;
+    EXPECT_EQ(r.recorded.miracles, c.worked) << c.what;
+    EXPECT_TRUE(r.recorded.casts.empty()) << c.what;
     EXPECT_EQ(r.holyLeft(), 0) << c.what << ": paid whatever happened";
     EXPECT_EQ(r.t.ParameterBlock(pb::kCharacter), 1) << c.what;
   }
@@ -333,7 +307,7 @@ TEST(Casting, AMiracleChosenFromItsMenu) {
     r.t.SpellTable(1, 3) = 3;
     r.t.SpellTable(1, 5) = 5;
     EXPECT_EQ(r.castWith(keys), std::nullopt);
-    EXPECT_EQ(r.miracles, worked);
+    EXPECT_EQ(r.recorded.miracles, worked);
     EXPECT_EQ(r.shows(21, 7, "呪文の効果はどれにしますか ?"), worked.empty());
   }
 }
@@ -345,7 +319,7 @@ TEST(Casting, AMiraclesPriceFallsOnTheCaster) {
   r.t.CharacterTable(1, 2) = 5;
   r.t.CharacterTable(2, 2) = 7;
   EXPECT_EQ(r.castWith({"1", "y"}), std::nullopt);
-  EXPECT_EQ(r.miracles, (std::vector<Miracle>{{12, 0}}));
+  EXPECT_EQ(r.recorded.miracles, (std::vector<Miracle>{{12, 0}}));
   EXPECT_EQ(r.t.CharacterTable(1, 2).value(), 4);
   EXPECT_EQ(r.t.CharacterTable(2, 2).value(), 7);
   EXPECT_TRUE(r.shows(31, 0, "Name   ベル"));

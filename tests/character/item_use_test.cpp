@@ -21,10 +21,7 @@ namespace {
 
 namespace pb = data::pb;
 
-struct Miracle {
-  int miracle, place;
-  bool operator==(const Miracle&) const = default;
-};
+using test::Miracle;
 
 /// アレン (row 0) carries item 5 "ロングソード" in slot 1, whose spell is holy
 /// spell 1 "いのり" (kind 1, every member) and whose follow-on item is 7
@@ -43,15 +40,7 @@ struct ItemRig : test::ScreenRig {
     t.SpellTable(1, 3) = 3;
     t.SpellNames(1) = sjis::fromUtf8("いのり");
     slot(0, 1, 11005);
-    spells.cast = [this](Context& c) {
-      casts.push_back(static_cast<int>(c.tables.ParameterBlock(pb::kCasterAndTarget)));
-      if (leaves != 0) c.tables.ParameterBlock(pb::kSpellOrItem) = leaves;
-    };
-    spells.miracle = [this](Context& c, bool) {
-      miracles.push_back({static_cast<int>(c.tables.ParameterBlock(pb::kMiracleEffect)),
-                          static_cast<int>(c.tables.ParameterBlock(pb::kMiracleMember))});
-      c.tables.ParameterBlock(pb::kCharacter) = 2;  // a miracle on another member leaves its row
-    };
+    recordSpells();
   }
 
   /// アレン's sheet, then command `command` and the keys, with the draws.
@@ -62,10 +51,6 @@ struct ItemRig : test::ScreenRig {
     for (const std::string& k : keys) script().key(k);
     return run({ScreenMode::Full, 1});
   }
-
-  std::vector<int> casts;
-  std::vector<Miracle> miracles;
-  int leaves = 0;
 };
 
 TEST(ItemUse, ThePromptAndTheWornTest) {
@@ -83,7 +68,7 @@ TEST(ItemUse, ThePromptAndTheWornTest) {
     r.t.ItemTable(5, 0) = 5000 + c.kind;
     r.t.ItemTable(5, 26) = c.carryBits;
     EXPECT_EQ(r.use("5", {"1"}), std::nullopt);
-    EXPECT_EQ(r.casts.size(), c.cast ? 1u : 0u) << c.slotValue << "/" << c.kind << "/" << c.carryBits;
+    EXPECT_EQ(r.recorded.casts.size(), c.cast ? 1u : 0u) << c.slotValue << "/" << c.kind << "/" << c.carryBits;
     // Refused, the message gives way to the prompt again after its pause.
     EXPECT_TRUE(r.shows(21, 11, "どのアイテムを使いますか ?") || c.cast);
   }
@@ -111,7 +96,7 @@ TEST(ItemUse, TheSpellsRefusalsAndAim) {
     r.t.SpellTable(c.spell, 3) = c.reach;
     r.t.PartyState(9) = c.floor;
     EXPECT_EQ(r.use("5", c.keys), std::nullopt);
-    EXPECT_EQ(r.casts, c.casts) << c.spell << "/" << c.kind << "/" << c.reach << "/" << c.floor;
+    EXPECT_EQ(r.recorded.aims(), c.casts) << c.spell << "/" << c.kind << "/" << c.reach << "/" << c.floor;
   }
 }
 
@@ -131,7 +116,7 @@ TEST(ItemUse, TheBreakRollAfterEveryUse) {
     ItemRig power;  // miracle 1 acts on monsters only: nothing happens, the roll is made
     power.t.ItemTable(5, 12) = 1 + 100 * c.chance;
     EXPECT_EQ(power.use("6", {"1"}, {c.draw}), std::nullopt);
-    EXPECT_TRUE(power.miracles.empty());
+    EXPECT_TRUE(power.recorded.miracles.empty());
     EXPECT_EQ(power.slotValue(0, 1) % 10000, c.slotAfter % 10000) << "power " << c.chance << " " << c.draw;
   }
   // A sealed square casts nothing, and the item may break all the same.
@@ -139,7 +124,7 @@ TEST(ItemUse, TheBreakRollAfterEveryUse) {
   sealed.t.ItemTable(5, 11) = 10001;
   sealed.t.FloorSettings(0) = 1;
   EXPECT_EQ(sealed.use("5", {"1"}, {0.5f}), std::nullopt);
-  EXPECT_TRUE(sealed.casts.empty());
+  EXPECT_TRUE(sealed.recorded.casts.empty());
   EXPECT_EQ(sealed.slotValue(0, 1), 10007);
 }
 
@@ -169,7 +154,7 @@ TEST(ItemUse, ThePowersMiracle) {
     r.t.ItemTable(5, 12) = c.miracle;
     r.t.PartyState(9) = c.floor;
     EXPECT_EQ(r.use("6", {"1"}), std::nullopt);
-    EXPECT_EQ(r.miracles, c.worked) << c.miracle << "/" << c.floor;
+    EXPECT_EQ(r.recorded.miracles, c.worked) << c.miracle << "/" << c.floor;
     EXPECT_EQ(r.t.ParameterBlock(pb::kCharacter), 0) << c.miracle;
   }
   ItemRig second;  // the user's own place, whichever it is
@@ -178,7 +163,7 @@ TEST(ItemUse, ThePowersMiracle) {
   second.slot(1, 1, 11005);
   second.script().key("6").key("1");
   EXPECT_EQ(second.run({ScreenMode::Full, 2}), std::nullopt);
-  EXPECT_EQ(second.miracles, (std::vector<Miracle>{{12, 2}}));
+  EXPECT_EQ(second.recorded.miracles, (std::vector<Miracle>{{12, 2}}));
 
   ItemRig none;  // no power: the prompt stays, no roll
   EXPECT_EQ(none.use("6", {"1"}, {}), std::nullopt);
@@ -205,8 +190,8 @@ TEST(ItemUse, TheMiracleOfAnItemsSpell) {
     r.t.PartyState(9) = c.floor;
     r.t.FloorSettings(0) = c.sealed ? 1 : 0;
     EXPECT_EQ(r.use("5", {"1"}, {0.49f}), std::nullopt);
-    EXPECT_EQ(r.miracles, c.worked) << c.effect << "/" << c.floor << "/" << c.sealed;
-    EXPECT_TRUE(r.casts.empty());
+    EXPECT_EQ(r.recorded.miracles, c.worked) << c.effect << "/" << c.floor << "/" << c.sealed;
+    EXPECT_TRUE(r.recorded.casts.empty());
     EXPECT_EQ(r.slotValue(0, 1) % 10000, 7) << c.effect << ": the roll is made whatever happened";
     EXPECT_EQ(r.t.ParameterBlock(pb::kCharacter), 0);
   }
@@ -229,10 +214,8 @@ TEST(ItemUse, ASpellThatMovesThePartyEndsTheScreenAfterTheRoll) {
       ItemRig r;
       r.t.ItemTable(5, 11) = 5001;
       r.t.SpellTable(1, 2) = c.kind;
-      r.spells.cast = [&c](Context& ctx) {
-        if (c.leaves != 0) ctx.tables.ParameterBlock(pb::kSpellOrItem) = c.leaves;
-        ctx.tables.PartyState(9) = c.floorAfter;
-      };
+      r.recorded.leaves = c.leaves;
+      r.recorded.afterCast = [&c](Context& ctx) { ctx.tables.PartyState(9) = c.floorAfter; };
       EXPECT_EQ(r.use("5", {"1"}, {draw}), c.end) << c.kind << "/" << c.leaves << " draw " << draw;
       EXPECT_EQ(r.slotValue(0, 1) == 11005, draw > 0.5f);
     }

@@ -93,19 +93,6 @@ TEST(EffectRules, TwoThirdsRoundDown) {
   EXPECT_EQ(twoThirds(1), 0);
 }
 
-TEST(EffectRules, ConditionsKeepTheOtherDigits) {
-  struct Case {
-    int (*rule)(int);
-    int before, after;
-  };
-  const Case cases[] = {
-      {paralysed, 1, 101},     {paralysed, 1001, 1101}, {paralysed, 11, 111},    {paralysed, 101, 101},
-      {paralysed, 10001, 10101}, {asleep, 101, 111},    {asleep, 10001, 10011}, {asleep, 1, 11},
-      {stoned, 10001, 10001},  {stoned, 1, 10001},      {stoned, 1101, 11101},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.rule(c.before), c.after) << c.before;
-}
-
 TEST(EffectRules, HoldChancesOfHolyParalysisDeathAndSealing) {
   struct Case {
     const char* what;

@@ -71,13 +71,9 @@ struct Trap {
   Single& condition(int row) { return t().CharacterTable(row, adv::field::kCondition); }
   int luckOf(int slot) { return num::whole(t().PartySlotStats(slot - 1, data::battle::slot::ability(adv::abilities::kLuck))); }
 
-  void poison(int row) {
-    const double c = condition(row);
-    condition(row) = num::mod(c, 1000) + 1000 + num::intFloor(c / 10000) * 10000;
-  }
+  void poison(int row) { condition(row) = cond::withPoison(num::whole(condition(row))); }
   void paralyse(int row) {
-    const double c = condition(row);
-    if (c < 2000) condition(row) = num::intFloor(c / 1000) * 1000 + 100 + num::mod(c, 100);
+    if (condition(row) < cond::kAboveTheFlags) condition(row) = cond::withParalysis(num::whole(condition(row)));
   }
   void stone(int row) { condition(row) = cond::stonedCondition(condition(row)); }
 
@@ -149,12 +145,12 @@ struct Trap {
   void paralysis() {
     const int v = rules::chestTrapClassSet(t(), 8);
     if (v == 1) {
-      if (condition(memberRow(t(), victim)) <= 99) paralyse(memberRow(t(), victim));
+      if (cond::isAtWorstAsleep(condition(memberRow(t(), victim)))) paralyse(memberRow(t(), victim));
       return;
     }
     for (int s = 1; s <= memberCount(t()); ++s) {
       const int row = memberRow(t(), s);
-      if (condition(row) <= 99 && holds(kParalysisSets, v, adv::classRow(t(), row))) paralyse(row);
+      if (cond::isAtWorstAsleep(condition(row)) && holds(kParalysisSets, v, adv::classRow(t(), row))) paralyse(row);
     }
   }
 

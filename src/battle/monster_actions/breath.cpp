@@ -77,7 +77,7 @@ void strikeMember(const MonsterTurn& turn, int slot, int base, const ElementGuar
   say(ctx, 24, 10, std::string(50, ' '));
   say(ctx, 24, 12, std::string(40, ' '));
   int damage = base;
-  if (condition == 1 || condition == 1001) {
+  if (adv::condition::canAct(condition)) {
     const int target = num::whole(t.ResistanceTargets(row, data::danger::kGale));
     if ((20 - target) * 5 > ctx.random.next() * 100) damage /= 2;
   }

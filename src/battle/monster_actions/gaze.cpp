@@ -74,9 +74,9 @@ bool gazeHolds(const MonsterTurn& turn, int row) {
 }
 
 int disabled(int kind, int c) {
-  if (kind >= mon::kParalysingGaze) return c / 1000 * 1000 + 100 + c % 100;
-  if (kind == mon::kPetrifyingGaze) return 10000 + c % 10000;
-  return c / 100 * 100 + 11;
+  if (kind >= mon::kParalysingGaze) return adv::condition::withParalysis(c);
+  if (kind == mon::kPetrifyingGaze) return adv::condition::stonedCondition(c);
+  return adv::condition::fallenAsleep(c);
 }
 
 }  // namespace

@@ -37,9 +37,6 @@ namespace pb = data::pb;
 Single& conditionOf(data::Tables& t, int row) { return t.CharacterTable(row, adv::field::kCondition); }
 Single& hitPointsOf(data::Tables& t, int row) { return t.CharacterTable(row, adv::field::kHitPoints); }
 
-int poisoned(int c) { return c % 1000 + 1000 + c / 10000 * 10000; }
-int paralysed(int c) { return c % 100 + 100 + c / 1000 * 1000; }
-int petrified(int c) { return c % 10000 + 10000; }
 
 void cancelCommand(data::Tables& t, int slot) { ba::setSlotValue(t, slot - 1, ba::slot::kCommand, 0); }
 
@@ -178,21 +175,21 @@ void applyStatusRiders(const MonsterTurn& turn, MeleeAttack& a) {
   const std::string& name = adv::name(t, a.row);
   if (a.poison) {
     riderMessage(ctx, name + " は毒に侵された"_sj);
-    conditionOf(t, a.row) = poisoned(num::whole(conditionOf(t, a.row)));
+    conditionOf(t, a.row) = adv::condition::withPoison(num::whole(conditionOf(t, a.row)));
     a.waited = true;
     ui::messageWait(ctx);
   }
   if (a.paralysis) {
     riderMessage(ctx, name + " は麻痺した"_sj);
     cancelCommand(t, a.slot);
-    conditionOf(t, a.row) = paralysed(num::whole(conditionOf(t, a.row)));
+    conditionOf(t, a.row) = adv::condition::withParalysis(num::whole(conditionOf(t, a.row)));
     a.waited = true;
     ui::messageWait(ctx);
   }
   if (a.petrification) {
     riderMessage(ctx, name + " は"_sj + terms::term(t, terms::kPetrification) + "した"_sj);
     cancelCommand(t, a.slot);
-    conditionOf(t, a.row) = petrified(num::whole(conditionOf(t, a.row)));
+    conditionOf(t, a.row) = adv::condition::stonedCondition(num::whole(conditionOf(t, a.row)));
     a.waited = false;
   }
 }

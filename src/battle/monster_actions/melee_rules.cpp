@@ -64,10 +64,12 @@ int targetLevelDefence(int rule, int level) {
   }
 }
 
-bool notFit(int condition) { return condition != 1 && condition != 1001; }
+bool notFit(int condition) { return !data::adventurers::condition::canAct(condition); }
 
 bool doublesDamage(const MeleeRules& rules, int condition) {
-  return rules.conditionRule % 2 == 0 && condition > 1 && !data::adventurers::condition::isDeadOrWorse(condition) && condition != 1001;
+  namespace cond = data::adventurers::condition;
+  return rules.conditionRule % 2 == 0 && condition > cond::kFit && !cond::isDeadOrWorse(condition) &&
+         condition != cond::kFitAndPoisoned;
 }
 
 int meleeHitChance(const MeleeRules& rules, int monsterLevel, const MeleeTarget& target) {

@@ -130,7 +130,7 @@ struct Planner {
     int partyLevels = 0;
     for (int slot = 1; slot <= partySize(t()); ++slot) {
       const double condition = slotCondition(t(), slot);
-      if (condition == 1 || condition == 1001)
+      if (data::adventurers::condition::canAct(condition))
         partyLevels += data::adventurers::level(t(), shell::party::memberRow(t(), slot));
     }
     int monsterLevels = 0;

@@ -82,26 +82,34 @@ void freeRow(Tables& t, int row) {
   put(t, row, field::kCondition, condition::kFree);
 }
 
-bool canAct(const Tables& t, int row) {
-  const double v = get(t, row, field::kCondition);
-  constexpr int kFitAndPoisoned = 1001;
-  return v == condition::kFit || v == kFitAndPoisoned;
-}
+bool canAct(const Tables& t, int row) { return condition::canAct(get(t, row, field::kCondition)); }
 
 bool keepsTheWalkGoing(const Tables& t, int row) {
+  namespace cond = condition;
   const int v = num::whole(get(t, row, field::kCondition));
-  constexpr std::array<int, 4> kCodes{1, 10, 1001, 1011};
+  constexpr std::array<int, 4> kCodes{cond::kFit, cond::kAsleepFlag, cond::kFitAndPoisoned, cond::kAsleepAndPoisoned};
   return std::find(kCodes.begin(), kCodes.end(), v) != kCodes.end();
 }
 
-bool isAsleep(const Tables& t, int row) { return getDigit(t, row, field::kCondition, 1) == 1; }
-bool isParalysed(const Tables& t, int row) { return getDigit(t, row, field::kCondition, 2) == 1; }
-bool isPoisoned(const Tables& t, int row) { return getDigit(t, row, field::kCondition, 3) == 1; }
-bool isStoned(const Tables& t, int row) { return digits::from(get(t, row, field::kCondition), 4) == 1; }
-void setAsleep(Tables& t, int row, bool on) { putDigit(t, row, field::kCondition, 1, on); }
-void setParalysed(Tables& t, int row, bool on) { putDigit(t, row, field::kCondition, 2, on); }
-void setPoisoned(Tables& t, int row, bool on) { putDigit(t, row, field::kCondition, 3, on); }
-double condition::stonedCondition(double c) { return kStoned + num::mod(c, 10000); }
+bool condition::isAsleep(double c) { return digits::digit(c, digits::kTensDigit) == 1; }
+bool condition::isParalysed(double c) { return digits::digit(c, digits::kHundredsDigit) == 1; }
+bool condition::isPoisoned(double c) { return digits::digit(c, digits::kThousandsDigit) == 1; }
+int condition::withPoison(int c) { return c / kStoned * kStoned + kPoisonedFlag + c % kPoisonedFlag; }
+int condition::withoutPoison(int c) { return c / kStoned * kStoned + c % kPoisonedFlag; }
+int condition::withParalysis(int c) { return c / kPoisonedFlag * kPoisonedFlag + kParalysedFlag + c % kParalysedFlag; }
+int condition::withoutParalysis(int c) { return c / kPoisonedFlag * kPoisonedFlag + c % kParalysedFlag; }
+int condition::fallenAsleep(int c) { return c / kParalysedFlag * kParalysedFlag + kAsleep; }
+int condition::awake(int c) { return c / kParalysedFlag * kParalysedFlag + kFit; }
+int condition::underTheStone(int c) { return c % kStoned; }
+
+bool isAsleep(const Tables& t, int row) { return condition::isAsleep(get(t, row, field::kCondition)); }
+bool isParalysed(const Tables& t, int row) { return condition::isParalysed(get(t, row, field::kCondition)); }
+bool isPoisoned(const Tables& t, int row) { return condition::isPoisoned(get(t, row, field::kCondition)); }
+bool isStoned(const Tables& t, int row) { return digits::from(get(t, row, field::kCondition), digits::kTenThousandsDigit) == 1; }
+void setAsleep(Tables& t, int row, bool on) { putDigit(t, row, field::kCondition, digits::kTensDigit, on); }
+void setParalysed(Tables& t, int row, bool on) { putDigit(t, row, field::kCondition, digits::kHundredsDigit, on); }
+void setPoisoned(Tables& t, int row, bool on) { putDigit(t, row, field::kCondition, digits::kThousandsDigit, on); }
+int condition::stonedCondition(double c) { return kStoned + num::mod(c, kStoned); }
 
 void setStoned(Tables& t, int row, bool on) {
   put(t, row, field::kCondition, digits::withFrom(get(t, row, field::kCondition), 4, on));

@@ -61,10 +61,27 @@ void setName(Tables& t, int row, std::string_view name);
 
 // --- condition (field 0): flag digits on top of the fit value 1 ---------------
 
-/// Whole condition values; the flags combine with kFit (11 asleep, 1001 poisoned...).
+/// Whole condition values and the flag digits: each flag is its digit at 1,
+/// set on top of kFit (11 asleep, 101 paralysed, 1001 poisoned, 1011 asleep
+/// and poisoned), and stoning keeps them under the stone (11001).
 namespace condition {
 inline constexpr int kFree = 0;
 inline constexpr int kFit = 1;
+/// The tens digit: asleep.
+inline constexpr int kAsleepFlag = 10;
+/// The hundreds digit: paralysed.
+inline constexpr int kParalysedFlag = 100;
+/// The thousands digit: poisoned, losing hit points at every step.
+inline constexpr int kPoisonedFlag = 1000;
+inline constexpr int kAsleep = kFit + kAsleepFlag;
+inline constexpr int kParalysed = kFit + kParalysedFlag;
+/// Poisoned and otherwise fit: with kFit the only conditions in which a member acts.
+inline constexpr int kFitAndPoisoned = kFit + kPoisonedFlag;
+inline constexpr int kAsleepAndPoisoned = kFitAndPoisoned + kAsleepFlag;
+/// No mix of the fit digit and the flags reaches this (1111 at most): the
+/// chest's paralysis and the free cures of the return to the town stop here.
+inline constexpr int kAboveTheFlags = 2000;
+static_assert(kFit + kAsleepFlag + kParalysedFlag + kPoisonedFlag < kAboveTheFlags);
 inline constexpr int kDead = 20000;
 inline constexpr int kBeyondDeath = 25000;
 inline constexpr int kLost = 30000;
@@ -93,6 +110,28 @@ inline constexpr int kLastStoned = 19999;
 /// The miracles raise the dead and the spirits, up to this; never the lost.
 inline constexpr int kRevivableAtMost = 29000;
 
+/// Fit or poisoned and otherwise fit: the conditions in which a member acts.
+constexpr bool canAct(double c) { return c == kFit || c == kFitAndPoisoned; }
+/// No flag from paralysis up: free, fit or asleep, below kParalysedFlag.
+constexpr bool isAtWorstAsleep(double c) { return c < kParalysedFlag; }
+/// The flag digits of c, each read as digit n of c: 1 when set.
+bool isAsleep(double c);
+bool isParalysed(double c);
+bool isPoisoned(double c);
+/// A whole condition with one flag set or cleared; the digits below the flag
+/// and the stone above the flags stay.
+int withPoison(int c);
+int withoutPoison(int c);
+int withParalysis(int c);
+int withoutParalysis(int c);
+/// Fallen asleep: the sleep flag and the fit digit under c's paralysis,
+/// poison and stone.
+int fallenAsleep(int c);
+/// Woken: the sleep flag cleared and the fit digit set under the flags above.
+int awake(int c);
+/// What lies under the stone: the fit digit and the flags, c's lower four digits.
+int underTheStone(int c);
+
 /// Stoned and no worse: kStoned to kLastStoned, as the condition words read it.
 constexpr bool isStoned(double c) { return c >= kStoned && c <= kLastStoned; }
 /// Stoned, dead, a spirit or lost: from kStoned up.
@@ -108,7 +147,7 @@ constexpr bool isDeadOrWorse(double c) { return c >= kDead; }
 /// Dead or a spirit, whom a miracle can raise.
 constexpr bool canBeRevived(double c) { return c >= kDead && c <= kRevivableAtMost; }
 /// The condition a stoning leaves of c: kStoned over c's lower four digits.
-double stonedCondition(double c);
+int stonedCondition(double c);
 }  // namespace condition
 
 bool isFree(const Tables& t, int row);

@@ -115,9 +115,10 @@ void changeParty(Context& ctx, const Cast& cast) {
     const Condition c = chooseCondition(ctx.random, choice);
     if (c != Condition::kSleep && guarded(ctx, row, c)) return;
     const int condition = num::whole(t.CharacterTable(row, adv::field::kCondition));
-    t.CharacterTable(row, adv::field::kCondition) = c == Condition::kSleep       ? asleep(condition)
-                                                    : c == Condition::kParalysis ? paralysed(condition)
-                                                                                 : stoned(condition);
+    namespace cond = adv::condition;
+    t.CharacterTable(row, adv::field::kCondition) = c == Condition::kSleep       ? cond::fallenAsleep(condition)
+                                                    : c == Condition::kParalysis ? cond::withParalysis(condition)
+                                                                                 : cond::stonedCondition(condition);
     screen.print(memberName(ctx, slot) + conditionLine(ctx, c));
     ui::messageWait(ctx);
   });

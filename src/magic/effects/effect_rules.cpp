@@ -54,9 +54,6 @@ int radiation(int level, int ability, int percent) {
   return std::min(level * ability * percent / 100, 9999);
 }
 
-int asleep(int condition) { return condition / 100 * 100 + 11; }
-int paralysed(int condition) { return condition / 1000 * 1000 + 100 + condition % 100; }
-int stoned(int condition) { return condition % 10000 + 10000; }
 
 int holdOnMonster(int kind, int rate, int gap, int faithModifier) {
   if (kind == holy::kSilence) return 59 + 3 * std::clamp(gap, -5, 5) - faithModifier;

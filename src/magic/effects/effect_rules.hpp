@@ -28,11 +28,6 @@ bool elementProtectionWorks(const data::Tables& t, int item, int kind, float dra
 /// The radiation (magic kind 4): level × ability × percent / 100, at most 9999.
 int radiation(int level, int ability, int percent);
 
-/// The conditions a spell writes on an adventurer's condition value.
-int asleep(int condition);     ///< tens and units digits 1, the higher digits kept
-int paralysed(int condition);  ///< hundreds digit 1, the other digits kept
-int stoned(int condition);     ///< into the stone range, the four low digits kept
-
 /// The success rate of holy kinds 8-10: 1-9, a stored 0 counting as 5.
 inline int successRate(int stored) { return stored == 0 ? 5 : stored; }
 

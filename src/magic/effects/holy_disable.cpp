@@ -108,7 +108,7 @@ void disableParty(Context& ctx, const Cast& cast) {
     if (cast.kind == holy::kParalyse && guardedFromParalysis(ctx, row)) return memberResisted(ctx, slot);
     const int condition = num::whole(t.CharacterTable(row, adv::field::kCondition));
     if (cast.kind == holy::kParalyse) {
-      t.CharacterTable(row, adv::field::kCondition) = paralysed(condition);
+      t.CharacterTable(row, adv::field::kCondition) = adv::condition::withParalysis(condition);
       screen.print(memberName(ctx, slot) + " は麻痺してしまった"_sj);
     } else if (cast.kind == holy::kKill) {
       t.CharacterTable(row, adv::field::kCondition) = adv::condition::kDead;

@@ -15,6 +15,7 @@ namespace tarno::magic::effects {
 namespace {
 
 namespace adv = data::adventurers;
+namespace cond = data::adventurers::condition;
 namespace digits = data::digits;
 namespace mods = data::modifiers;
 namespace settings = data::settings;
@@ -32,15 +33,7 @@ enum CureSubKind : int {
   kRaiseDead = 8,
 };
 
-bool poisoned(int v) { return digits::digit(v, digits::kThousandsDigit) == 1; }
-bool paralysed(int v) { return digits::digit(v, digits::kHundredsDigit) == 1; }
 bool stoned(int v) { return digits::digit(v, digits::kTenThousandsDigit) == 1; }
-bool asleep(int v) { return digits::digit(v, digits::kTensDigit) == 1; }
-
-int withoutPoison(int v) { return v / 10000 * 10000 + v % 1000; }
-int withoutParalysis(int v) { return v / 1000 * 1000 + v % 100; }
-int withoutStone(int v) { return v % 10000; }
-int awake(int v) { return v / 100 * 100 + 1; }
 
 /// One cure of one condition by chance: the draw, and the condition cured
 /// only when the member has it.
@@ -87,29 +80,29 @@ Cured cureCondition(int subKind, int condition, bool belowMaxHp, const std::arra
   int& v = r.condition;
   switch (subKind) {
     case kParalysis:
-      r.told = paralysed(v) && cureByChance(v, true, withoutParalysis, paralysisChance, random);
+      r.told = cond::isParalysed(v) && cureByChance(v, true, cond::withoutParalysis, paralysisChance, random);
       return r;
     case kStone:
-      r.told = stoned(v) && cureByChance(v, true, withoutStone, stoneChance, random);
+      r.told = stoned(v) && cureByChance(v, true, cond::underTheStone, stoneChance, random);
       return r;
     case kSleep:
-      r.told = asleep(v);
-      v = r.told ? awake(v) : v;
+      r.told = cond::isAsleep(v);
+      v = r.told ? cond::awake(v) : v;
       return r;
     case kParalysisAndSleep:
-      if (!paralysed(v) && !asleep(v)) return r;
+      if (!cond::isParalysed(v) && !cond::isAsleep(v)) return r;
       // A failed test still wakes the member, without a word.
       r.told = beats(paralysisChance, random.next());
-      v = r.told ? v / 1000 * 1000 + 1 : awake(v);
+      v = r.told ? cond::awake(cond::withoutParalysis(v)) : cond::awake(v);
       return r;
     case kCureEverything:
     case kCureEverythingAndHp: {
       bool cured = false;
       if (v != adv::condition::kFit) {
-        cured = cureByChance(v, poisoned(v), withoutPoison, poisonChance, random);
-        cured = cureByChance(v, paralysed(v), withoutParalysis, paralysisChance, random) || cured;
-        cured = cureByChance(v, stoned(v), withoutStone, stoneChance, random) || cured;
-        if (asleep(v)) v = awake(v), cured = true;
+        cured = cureByChance(v, cond::isPoisoned(v), cond::withoutPoison, poisonChance, random);
+        cured = cureByChance(v, cond::isParalysed(v), cond::withoutParalysis, paralysisChance, random) || cured;
+        cured = cureByChance(v, stoned(v), cond::underTheStone, stoneChance, random) || cured;
+        if (cond::isAsleep(v)) v = cond::awake(v), cured = true;
         if (subKind == kCureEverything) {
           r.told = cured;
           return r;
@@ -120,7 +113,7 @@ Cured cureCondition(int subKind, int condition, bool belowMaxHp, const std::arra
       return r;
     }
     default:
-      r.told = poisoned(v) && cureByChance(v, true, withoutPoison, poisonChance, random);
+      r.told = cond::isPoisoned(v) && cureByChance(v, true, cond::withoutPoison, poisonChance, random);
       return r;
   }
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/rule_settings.hpp"
@@ -14,7 +13,6 @@
 namespace tarno::shell::party {
 namespace {
 
-namespace dg = data::digits;
 namespace field = data::adventurers::field;
 
 // `ConditionNames` entries.
@@ -48,10 +46,10 @@ std::vector<int> conditionWords(double condition) {
   if (condition == cond::kBeyondDeath) return {kBeyondDeathWord};
   if (condition == cond::kDead) return {kDeadWord};
   std::vector<int> words;
-  if (dg::digit(condition, dg::kThousandsDigit) == 1) words.push_back(kPoisonedWord);
+  if (cond::isPoisoned(condition)) words.push_back(kPoisonedWord);
   if (cond::isStonedOrWorse(condition)) {
     words.push_back(kTenThousandsWord);
-  } else if (dg::digit(condition, dg::kHundredsDigit) == 1) {
+  } else if (cond::isParalysed(condition)) {
     words.push_back(kParalysedWord);
   } else if (condition == cond::kFit) {
     words.push_back(kFitWord);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
@@ -17,15 +16,13 @@
 namespace tarno::shell::party {
 namespace {
 
-namespace dg = data::digits;
-
 /// The condition words from column 69, a second one at 73; below 10000 the
 /// poison marker at 68 too.
 void printCondition(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
   const double v = t.CharacterTable(row, data::adventurers::field::kCondition);
   const std::vector<int> words = conditionWords(v);
   for (std::size_t k = 0; k < words.size(); ++k) ui::printAt(screen, k == 0 ? 69 : 73, textRow, t.ConditionNames(words[k]));
-  if (!data::adventurers::condition::isStonedOrWorse(v)) ui::printAt(screen, 68, textRow, dg::digit(v, dg::kThousandsDigit) == 1 ? "-" : " ");
+  if (!data::adventurers::condition::isStonedOrWorse(v)) ui::printAt(screen, 68, textRow, data::adventurers::condition::isPoisoned(v) ? "-" : " ");
 }
 
 }  // namespace

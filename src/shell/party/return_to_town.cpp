@@ -16,7 +16,7 @@ namespace rules = data::settings;
 /// Poison, sleep and paralysis wear off where the temple's cure of them is
 /// set to nothing at all; worse conditions stay.
 void cureForFree(data::Tables& t, int row) {
-  if (t.CharacterTable(row, adv::field::kCondition) > 2000) return;
+  if (t.CharacterTable(row, adv::field::kCondition) > adv::condition::kAboveTheFlags) return;
   if (rules::curedOnReturnToTown(t, rules::kCurePoison)) adv::setPoisoned(t, row, false);
   if (rules::curedOnReturnToTown(t, rules::kCureParalysis)) {
     adv::setAsleep(t, row, false);

@@ -71,10 +71,10 @@ void drawHpBar(platform::Screen& screen, const data::Tables& t, int slot) {
   screen.filledBox(65, y0, 85, y1, 0);
   if (condition > adv::condition::kMarkedDead) {
     screen.graphicText(67, y0, "x", 3);
-  } else if (hp == maximum && condition == 1) {
+  } else if (hp == maximum && condition == adv::condition::kFit) {
     screen.filledBox(65, y0, 85, y1, 11);
   } else {
-    const int colour = condition == 1 ? 13 : condition == 1001 ? 7 : 5;
+    const int colour = condition == adv::condition::kFit ? 13 : condition == adv::condition::kFitAndPoisoned ? 7 : 5;
     screen.filledBox(65, y0, 66 + num::intFloor(20 * hp / maximum), y1, colour);
   }
 }

@@ -80,6 +80,73 @@ TEST(ConditionBands, StoningKeepsTheStateUnderTheStone) {
   EXPECT_EQ(condition::stonedCondition(20000), 10000);
 }
 
+// Each flag is its own digit: reading one ignores the others and the stone.
+TEST(ConditionBands, TheFlagDigitsReadAlone) {
+  struct Case {
+    double value;
+    bool asleep, paralysed, poisoned, acts, atWorstAsleep;
+  };
+  const std::vector<Case> cases{
+      {condition::kFree, false, false, false, false, true},
+      {condition::kFit, false, false, false, true, true},
+      {condition::kAsleepFlag, true, false, false, false, true},
+      {condition::kAsleep, true, false, false, false, true},
+      {99, false, false, false, false, true},
+      {condition::kParalysed, false, true, false, false, false},
+      {condition::kFitAndPoisoned, false, false, true, true, false},
+      {condition::kAsleepAndPoisoned, true, false, true, false, false},
+      {1111, true, true, true, false, false},
+      {2001, false, false, false, false, false},  // a thousands digit of 2 is no poison
+      {11101, false, true, true, false, false},   // the flags kept under the stone
+      {condition::kDead, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(condition::isAsleep(c.value), c.asleep) << c.value;
+    EXPECT_EQ(condition::isParalysed(c.value), c.paralysed) << c.value;
+    EXPECT_EQ(condition::isPoisoned(c.value), c.poisoned) << c.value;
+    EXPECT_EQ(condition::canAct(c.value), c.acts) << c.value;
+    EXPECT_EQ(condition::isAtWorstAsleep(c.value), c.atWorstAsleep) << c.value;
+  }
+}
+
+// Setting or clearing one flag keeps every other digit, the stone included.
+TEST(ConditionBands, AChangeOfOneFlagKeepsTheOtherDigits) {
+  struct Case {
+    const char* what;
+    std::function<int(int)> rule;
+    int before, after;
+  };
+  const std::vector<Case> cases{
+      {"paralysis", condition::withParalysis, 1, 101},
+      {"paralysis", condition::withParalysis, 1001, 1101},
+      {"paralysis", condition::withParalysis, 11, 111},
+      {"paralysis", condition::withParalysis, 101, 101},
+      {"paralysis", condition::withParalysis, 10001, 10101},
+      {"sleep", condition::fallenAsleep, 101, 111},
+      {"sleep", condition::fallenAsleep, 10001, 10011},
+      {"sleep", condition::fallenAsleep, 1, 11},
+      {"sleep", condition::fallenAsleep, 1000, 1011},
+      {"stone", [](int c) { return condition::stonedCondition(c); }, 10001, 10001},
+      {"stone", [](int c) { return condition::stonedCondition(c); }, 1, 10001},
+      {"stone", [](int c) { return condition::stonedCondition(c); }, 1101, 11101},
+      {"poison", condition::withPoison, 1, 1001},
+      {"poison", condition::withPoison, 111, 1111},
+      {"poison", condition::withPoison, 1001, 1001},
+      {"poison", condition::withPoison, 10101, 11101},
+      {"poison cured", condition::withoutPoison, 1001, 1},
+      {"poison cured", condition::withoutPoison, 11111, 10111},
+      {"poison cured", condition::withoutPoison, 101, 101},
+      {"paralysis cured", condition::withoutParalysis, 1101, 1001},
+      {"paralysis cured", condition::withoutParalysis, 10111, 10011},
+      {"woken", condition::awake, 1011, 1001},
+      {"woken", condition::awake, 10, 1},
+      {"woken", condition::awake, 111, 101},
+      {"out of the stone", condition::underTheStone, 11101, 1101},
+      {"out of the stone", condition::underTheStone, 10000, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.rule(c.before), c.after) << c.what << " " << c.before;
+}
+
 TEST(ItemSlotValues, WholeValueAndIdentifiedMark) {
   EXPECT_EQ(wholeSlotValue(5, ItemState::kCarried, false), 5);
   EXPECT_EQ(wholeSlotValue(5, ItemState::kCursed, true), 12005);
