@@ -310,10 +310,18 @@ struct HostEntry {
 };
 
 /// What the host says of `path`, and of a link itself with `flags`
-/// AT_SYMLINK_NOFOLLOW; nothing where it cannot tell.
+/// AT_SYMLINK_NOFOLLOW; nothing where it cannot tell. A host without the
+/// call that tells the immutable mark (an old kernel, or a sandbox that
+/// forbids it) is asked the usual way, and nothing counts as marked there.
 std::optional<HostEntry> describe(const fs::path& path, int flags, bool& link) {
   struct statx sx {};
-  if (::statx(AT_FDCWD, path.c_str(), flags, STATX_TYPE | STATX_MODE | STATX_UID, &sx) != 0) return std::nullopt;
+  if (::statx(AT_FDCWD, path.c_str(), flags, STATX_TYPE | STATX_MODE | STATX_UID, &sx) != 0) {
+    struct stat st {};
+    if ((errno != ENOSYS && errno != EPERM) || ::fstatat(AT_FDCWD, path.c_str(), &st, flags) != 0) return std::nullopt;
+    link = S_ISLNK(st.st_mode);
+    return HostEntry{true, S_ISDIR(st.st_mode), S_ISREG(st.st_mode), static_cast<mode_t>(st.st_mode & 07777),
+                     st.st_uid, false};
+  }
   link = S_ISLNK(sx.stx_mode);
   return HostEntry{true,
                    S_ISDIR(sx.stx_mode),
