@@ -131,14 +131,15 @@ class FileSystem {
 
  private:
   struct Open;
-  /// Where a name lives on the host. `driveMapped` is false for an unmapped
-  /// drive; `path` is empty when a folder on the way (or, for reading, the
-  /// file) is missing.
+  /// What the host says of a regular file: what a save needs of it.
   struct RegularFile {
     unsigned mode = 0;  ///< permission bits
     unsigned owner = 0;
     bool immutable = false;
   };
+  /// Where a name lives on the host. `driveMapped` is false for an unmapped
+  /// drive; `path` is empty when a folder on the way (or, for reading, the
+  /// file) is missing.
   struct HostName {
     bool driveMapped = true;
     std::optional<std::filesystem::path> path;
