@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -311,6 +312,32 @@ TEST(Scramble, MinusTheTermIsStoredAsZero) {
     EXPECT_EQ(double(c.cell(*t)), 0) << c.name;
     removeWrittenTerms(*t);
     EXPECT_EQ(double(c.cell(*t)), skipsStoredZero(c.table) ? 0.0 : plain) << c.name;
+  }
+}
+
+// Moving a single by a term without a range check gives what the checked
+// store of the sum gives, out to the largest singles.
+TEST(Scramble, ATermMovesASingleAsStoringTheSumWould) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  struct Case {
+    float cell;
+    std::int32_t term;
+  };
+  const std::vector<Case> cases{
+      {0, kHighestTerm},
+      {0, -kLowestTerm},
+      {-32000, kLowestTerm},
+      {1.77405F, 43391},       // rounded to the nearest single
+      {999999, kHighestTerm},
+      {16777216, 1},           // a tie, to even
+      {123456.7F, -45678},
+      {kLargest, kHighestTerm},  // stays the largest single
+      {-kLargest, -kHighestTerm},
+      {std::numeric_limits<float>::denorm_min(), -kLowestTerm},
+  };
+  for (const Case& c : cases) {
+    const Single moved = withTerm(Single(c.cell), c.term);
+    EXPECT_EQ(moved.value(), Single(static_cast<double>(c.cell) + c.term).value()) << c.cell << " " << c.term;
   }
 }
 
