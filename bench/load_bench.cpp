@@ -70,7 +70,7 @@ class Run {
 
   void load() {
     device_.script().key("x");  // the wait before the town
-    tables_->FilePrefix(1) = kSlot;
+    tables_->FilePrefix(1) = data::Text(kSlot);  // moved in: GCC 12 takes a copy here for an overlap
     tables_->ParameterBlock(data::pb::kScenarioFormat) = 2;
     load::loadScenario(*ctx_);
   }
