@@ -77,22 +77,7 @@ void clearCurrentFloor(data::Tables& t) {
 }  // namespace
 
 void decodeStoredFloor(data::Tables& t, int f) {
-  data::files::FileValues unused{};
-  const data::files::Target storedFloor(t, unused, f);
-  const data::files::Target currentFloor(t, unused);
-  const double key = t.FloorFileKeys(f, data::floor::store::kFileKey);
-  const data::files::FloorTerms terms(key);
-  terms.takeOffSquares(data::files::squaresOf(t.AllFloorsStore, f), data::files::squaresOf(t.FloorMap));
-  terms.forEachTextOrSetting([&](data::files::Data d, std::span<const int> s, std::size_t varying, int count,
-                                 const std::int32_t* term, bool skipsZero) {
-    const data::files::CellRef stored = storedFloor.run(d, s, varying, count, 1);
-    const data::files::CellRef current = currentFloor.run(d, s, varying, count, 1);
-    for (int i = 0; i < count; ++i) {
-      const Single value = stored.single[i * stored.stride];
-      current.single[i * current.stride] =
-          skipsZero && value == Single(0) ? Single(0) : data::scramble::withTerm(value, -term[i]);
-    }
-  });
+  data::files::FloorTerms(t.FloorFileKeys(f, data::floor::store::kFileKey)).takeOff(t, f);
   for (int x = 0; x < data::kFloorSide; ++x) {
     for (int y = 0; y < data::kFloorSide; ++y) t.RoomMarks(x, y) = t.FloorMap(x, y, data::floor::layer::kRoomMark).value();
   }

@@ -147,19 +147,7 @@ ScenarioCheck acceptEditorScenario(Tables& t, const EditorLoadChecks& c, std::in
 }
 
 void decodeFloor(Tables& t, double key) {
-  const FloorTerms terms(key);
-  terms.takeOffSquares(squaresOf(t.FloorMap), squaresOf(t.FloorMap));
-  FileValues unused{};
-  const Target floor(t, unused);
-  terms.forEachTextOrSetting(
-      [&](Data d, std::span<const int> s, std::size_t varying, int count, const std::int32_t* term, bool skipsZero) {
-        const CellRef run = floor.run(d, s, varying, count, 1);
-        for (int i = 0; i < count; ++i) {
-          Single& cell = run.single[i * run.stride];
-          if (skipsZero && cell == Single(0)) continue;
-          cell = scramble::withTerm(cell, -term[i]);
-        }
-      });
+  FloorTerms(key).takeOff(t, -1);
   for (int text = 0; text < kFloorTextCount; ++text) {
     std::string bytes;
     for (int k = 1; k < kFloorTextLength; ++k) {

@@ -14,26 +14,24 @@
 
 namespace tarno::data::files {
 
-/// The numbers of one floor's squares, in the order a floor map keeps them.
-using FloorSquares = std::span<Single, std::size_t{kFloorSide} * kFloorSide * kFloorLayers>;
-
-/// The squares of the current floor.
-FloorSquares squaresOf(decltype(Tables::FloorMap)& map);
-/// The squares of floor `storeFloor` (0-29) of the store of all floors.
-FloorSquares squaresOf(decltype(Tables::AllFloorsStore)& store, int storeFloor);
-
 class FloorTerms {
  public:
   explicit FloorTerms(double key);
 
-  /// Adds `sign` (+1 or −1) times its term to every square's number
-  /// (`FloorLayer` (x, y, layer)), zeros included: the writer's scramble
-  /// and its undo.
-  void shiftSquares(FloorSquares squares, int sign) const;
-  /// Puts into `to` the squares' numbers of `from` with their terms taken
-  /// off, a stored 0 left a plain 0 in the layers whose readers take it so.
-  /// `from` and `to` may be the same.
-  void takeOffSquares(FloorSquares from, FloorSquares to) const;
+  /// Adds `sign` (+1 or −1) times its term to every number of the current
+  /// floor (its squares, texts and settings), zeros included: the writer's
+  /// scramble and its undo.
+  void shift(Tables& t, int sign) const;
+  /// Puts into the current floor the numbers of floor `storeFloor` (0-29)
+  /// of the store of all floors, or with -1 of the current floor itself,
+  /// with their terms taken off; a stored 0 stays a plain 0 in the tables
+  /// whose readers take it so.
+  void takeOff(Tables& t, int storeFloor) const;
+
+ private:
+  /// The numbers of one floor's squares (`FloorLayer` (x, y, layer)), in the
+  /// order a floor map keeps them.
+  using Squares = std::span<Single, std::size_t{kFloorSide} * kFloorSide * kFloorLayers>;
 
   /// Calls fn(data, subscripts, varying, count, terms, skipsStoredZero) for
   /// runs covering the texts and settings of a floor file (`FloorTexts`
@@ -43,25 +41,10 @@ class FloorTerms {
   template <class Fn>
   void forEachTextOrSetting(Fn&& fn) const;
 
- private:
-  std::array<std::int32_t, FloorSquares::extent> squares_;
+  std::array<std::int32_t, Squares::extent> squares_;
   std::vector<std::int32_t> texts_;
   std::vector<std::int32_t> settings_;
   std::array<bool, kFloorLayers> layersSkipZero_{};
 };
-
-template <class Fn>
-void FloorTerms::forEachTextOrSetting(Fn&& fn) const {
-  const bool textsSkip = scramble::skipsStoredZero(scramble::Table::FloorTexts);
-  for (int text = 0; text < kFloorTextCount; ++text) {
-    // Position 0 is no part of the file.
-    const std::array<int, 2> s{text, 1};
-    fn(Data::FloorTexts, std::span<const int>(s), std::size_t{1}, kFloorTextLength - 1,
-       texts_.data() + text * kFloorTextLength + 1, textsSkip);
-  }
-  const std::array<int, 1> s{0};
-  fn(Data::FloorSettings, std::span<const int>(s), std::size_t{0}, static_cast<int>(settings_.size()), settings_.data(),
-     scramble::skipsStoredZero(scramble::Table::FloorSettings));
-}
 
 }  // namespace tarno::data::files

@@ -77,22 +77,6 @@ void unscrambleFields51To54(Tables& t, double userKey) {
   }
 }
 
-/// Adds (sign +1) or removes (sign −1) the terms of every number of the
-/// current floor, zeros included.
-void shiftFloor(Tables& tables, const FloorTerms& terms, int sign) {
-  terms.shiftSquares(squaresOf(tables.FloorMap), sign);
-  FileValues unused{};
-  const Target floor(tables, unused);
-  terms.forEachTextOrSetting(
-      [&](Data d, std::span<const int> s, std::size_t varying, int count, const std::int32_t* term, bool) {
-        const CellRef run = floor.run(d, s, varying, count, 1);
-        for (int i = 0; i < count; ++i) {
-          Single& cell = run.single[i * run.stride];
-          cell = scramble::withTerm(cell, sign * term[i]);
-        }
-      });
-}
-
 }  // namespace
 
 void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::string_view slot,
@@ -200,8 +184,8 @@ int writeFloor(platform::FileSystem& files, Tables& t, Random& random, std::stri
   FileValues values{};
   values.header = {Single(key), Single(floorChecks.identity), Single(floorChecks.floor)};
   const FloorTerms terms(key);
-  shiftFloor(t, terms, +1);
-  undoOnError([&] { writeFile(files, name, Target(t, values), kFloorFile); }, [&] { shiftFloor(t, terms, -1); });
+  terms.shift(t, +1);
+  undoOnError([&] { writeFile(files, name, Target(t, values), kFloorFile); }, [&] { terms.shift(t, -1); });
   return key;
 }
 
