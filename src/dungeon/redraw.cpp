@@ -10,6 +10,7 @@
 #include "data/fields/party.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
+#include "shell/party/member_line.hpp"
 #include "shell/party/panel.hpp"
 #include "shell/party/slots.hpp"
 #include "ui/screen_parts.hpp"
@@ -83,9 +84,8 @@ void drawHealthBars(Walk& w) {
       screen.filledBox(65, y1, 85, y2, 11);
       continue;
     }
-    const int colour = condition == cond::kFit ? 13 : condition == cond::kFitAndPoisoned ? 7 : 5;
     const int right = maxHp == 0 ? 66 : num::intFloor(hp * 20 / maxHp) + 66;
-    screen.filledBox(65, y1, right, y2, colour);
+    screen.filledBox(65, y1, right, y2, shell::party::healthBarColour(condition));
   }
 }
 

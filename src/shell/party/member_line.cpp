@@ -57,6 +57,12 @@ std::vector<int> conditionWords(double condition) {
   return words;
 }
 
+int healthBarColour(double condition) {
+  namespace cond = data::adventurers::condition;
+  if (condition == cond::kFit) return 13;
+  return condition == cond::kFitAndPoisoned ? 7 : 5;
+}
+
 double shownArmourClass(const data::Tables& t, int slot) {
   return t.PartySlotStats(slot - 1, data::battle::slot::kArmourClass) - t.CharacterTable(memberRow(t, slot), field::kAcBonus);
 }

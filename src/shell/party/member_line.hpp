@@ -36,6 +36,10 @@ double shownArmourClass(const data::Tables& t, int slot);
 /// paralysed and fit. Asleep shows no word.
 std::vector<int> conditionWords(double condition);
 
+/// The colour of a member's health bar short of a full one: 13 fit, 7 fit
+/// and poisoned, 5 in any other condition.
+int healthBarColour(double condition);
+
 /// Prints the line of the member in `slot` on `textRow`, in the current
 /// colour: name, alignment letter (only when alignments are in use), class,
 /// armour class, marker, HP in four positions with " /" and the maximum.

@@ -74,8 +74,7 @@ void drawHpBar(platform::Screen& screen, const data::Tables& t, int slot) {
   } else if (hp == maximum && condition == adv::condition::kFit) {
     screen.filledBox(65, y0, 85, y1, 11);
   } else {
-    const int colour = condition == adv::condition::kFit ? 13 : condition == adv::condition::kFitAndPoisoned ? 7 : 5;
-    screen.filledBox(65, y0, 66 + num::intFloor(20 * hp / maximum), y1, colour);
+    screen.filledBox(65, y0, 66 + num::intFloor(20 * hp / maximum), y1, healthBarColour(condition));
   }
 }
 
