@@ -46,8 +46,7 @@ function(tarno_library_of module out)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
-# The sources of each module: the module of src/A/B/c.cpp is A, the party
-# services (src/shell/party/) apart; the SDL backend and the platform's files
+# The sources of each module: the module of src/A/B/c.cpp is A; the SDL backend and the platform's files
 # have libraries of their own.
 file(GLOB_RECURSE tarno_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
 list(REMOVE_ITEM tarno_sources ${PROJECT_SOURCE_DIR}/src/app/tarno.cpp)
@@ -57,8 +56,6 @@ foreach(source ${tarno_sources})
   if(rel MATCHES "^platform/sdl/")
     list(APPEND tarno_platform_sdl_sources ${source})
   elseif(rel STREQUAL "platform/files.cpp")
-  elseif(rel MATCHES "^shell/party/")
-    list(APPEND tarno_sources_shell/party ${source})
   elseif(rel MATCHES "^([^/]+)/")
     set(module ${CMAKE_MATCH_1})
     if(NOT DEFINED tarno_level_${module})

@@ -6,9 +6,12 @@
 #   bash scripts/check-layers.sh [SRC_DIR]
 #
 # The layers, lowest first: core, platform, data, ui (shared screen parts),
-# the subsystems, then app and the tools' shared parts. A file may include its own module and any module
-# of a lower layer. One subsystem may include another only along an edge of
-# the table below; an issue that needs a new hand-over adds its edge there.
+# party (the party services every subsystem calls), the subsystems, shell
+# (the top menu, the town hub and the driver that enter the subsystems), then
+# app and the tools' shared parts. A file may include its own module and any
+# module of a lower layer. One subsystem may include another only along an
+# edge of the table below; an issue that needs a new hand-over adds its edge
+# there.
 set -euo pipefail
 src="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src}"
 
@@ -17,30 +20,15 @@ declare -A layer=(
   [platform]=1
   [data]=2
   [ui]=3
-  [shell]=4 [shell/party]=4 [load]=4 [views]=4 [dungeon]=4 [battle]=4 [magic]=4
-  [character]=4 [town]=4 [training]=4 [editor]=4 [generator]=4
-  [app]=5 [tools]=5
+  [party]=4
+  [load]=5 [views]=5 [dungeon]=5 [battle]=5 [magic]=5
+  [character]=5 [town]=5 [training]=5 [editor]=5 [generator]=5
+  [shell]=6
+  [app]=7 [tools]=7
 )
 
 # Subsystem -> subsystem: "from to  # why". The edges never form a cycle.
 edges='
-shell shell/party       # every subsystem may call the party services
-load shell/party
-views shell/party
-dungeon shell/party
-battle shell/party
-magic shell/party
-character shell/party
-town shell/party
-training shell/party
-editor shell/party
-generator shell/party
-shell load              # the load of the chosen scenario for play
-shell editor            # the editor hand-over (top menu, modify, test play "B")
-shell town              # the town hub enters the facilities
-shell training          # the town hub enters the training grounds
-shell dungeon           # the town hub enters the dungeon; test play resumes there
-shell views             # the party panel and status lines of the town
 editor generator        # new scenario of creation types 2 and 3
 editor load             # test play: the set-up for play of the tables in memory
 editor views            # the map editor draws the floor as the dungeon does
@@ -61,11 +49,9 @@ town magic              # the temple and the inn cast
 training character      # creating and inspecting adventurers
 '
 
-# The module of a path under src/ into $module: its first folder, the party
-# services apart.
+# The module of a path under src/ into $module: its first folder.
 module_of() {
   case "$1" in
-    shell/party/*) module=shell/party ;;
     */*) module="${1%%/*}" ;;
     *) module="" ;;
   esac

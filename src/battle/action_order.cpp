@@ -5,7 +5,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/party.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::battle {
 namespace {
@@ -18,12 +18,12 @@ constexpr int kSides = 1 + ba::kGroups;
 int commandKind(const data::Tables& t, int row) { return num::mod(ba::slotValue(t, row, ba::slot::kCommand), 10); }
 
 bool memberActs(const data::Tables& t, int row, int value) {
-  if (row > shell::party::memberCount(t) - 1) return false;
+  if (row > party::memberCount(t) - 1) return false;
   if (ba::slotValue(t, row, ba::slot::ability(adv::abilities::kAgility)) < 1) return false;
   if (ba::partyInitiative(t, row) < value) return false;
   const int kind = commandKind(t, row);
   if (kind == command::kNone || kind == command::kGuard || kind == command::kEscape) return false;
-  return adv::canAct(t, shell::party::memberRow(t, row + 1));
+  return adv::canAct(t, party::memberRow(t, row + 1));
 }
 
 bool monsterActs(const data::Tables& t, int g, int m, int value) {
@@ -54,7 +54,7 @@ std::optional<Turn> nextTurn(const data::Tables& t, TurnCursor& c, bool escapeFa
 }
 
 void mireInitiativeLoss(data::Tables& t, Random& random) {
-  for (int row = 0; row < shell::party::memberCount(t); ++row) {
+  for (int row = 0; row < party::memberCount(t); ++row) {
     const int kind = commandKind(t, row);
     if (kind != command::kFight && kind != command::kItem) continue;
     ba::setPartyInitiative(t, row, ba::partyInitiative(t, row) - (3 + num::intFloor(random.next() * 3)));

@@ -11,7 +11,7 @@
 #include "data/fields/battle_arrays.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -36,7 +36,7 @@ void partyTurn(Context& ctx, BattleState& state, const BattleSides& sides, int s
     case command::kSpell: castMemberSpell(ctx, sides.spells, slotRow); break;
     case command::kItem: useMemberItem(ctx, sides.spells, slotRow); break;
     case command::kChangeWeapon:
-      character::changeWeapon(ctx, shell::party::memberRow(t, slotRow + 1));
+      character::changeWeapon(ctx, party::memberRow(t, slotRow + 1));
       ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
       break;
     default: ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone); break;

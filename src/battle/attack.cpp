@@ -22,8 +22,8 @@
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -229,7 +229,7 @@ struct Attack {
       screen().setColour(3);
       ui::printAt(screen(), 26, 14, "しかし"_sj + data::terms::term(t(), data::terms::kWeapon) + "が破損した          "_sj);
       t().CharacterTable(row, adv::field::kFirstItemSlot + i - 1) = kBrokenItem;
-      shell::party::refitArmourClass(t());
+      party::refitArmourClass(t());
       return;
     }
   }
@@ -239,7 +239,7 @@ struct Attack {
     g = target / 10;
     m = num::mod(target, 10);
     if (ba::memberState(t(), g, m, ba::member::kHitPoints) < 1) return;
-    row = shell::party::memberRow(t(), s + 1);
+    row = party::memberRow(t(), s + 1);
     monsterRow = ba::groupMonster(t(), g);
     screen().setColour(5);
     ui::printAt(screen(), 24, 8, t().CharacterNames(row) + " は "_sj + ba::shownName(t(), g) + " を"_sj);

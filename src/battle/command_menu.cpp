@@ -18,8 +18,8 @@
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/slots.hpp"
+#include "party/carrying.hpp"
+#include "party/slots.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -47,7 +47,7 @@ constexpr std::string_view kBackOneKey = "9", kStartOverKey = "0", kWinKey = "e"
 /// the right edge.
 constexpr int kButtonWidth = 107, kButtonHeight = 30, kClickWidth = 104;
 
-int memberRowOf(const data::Tables& t, int slot) { return shell::party::memberRow(t, slot); }
+int memberRowOf(const data::Tables& t, int slot) { return party::memberRow(t, slot); }
 bool frontMember(const data::Tables& t, int slot) { return slot <= data::settings::directAttackers(t); }
 bool hidesInRear(const data::Tables& t, int slot) {
   return !frontMember(t, slot) && ba::slotValue(t, slot - 1, ba::slot::kGuardState) > 0;
@@ -77,7 +77,7 @@ bool usable(const data::Tables& t, const BattleState& state, int slot, int comma
       return rules::undeadDispellers(t) == rules::kDispelHolySpellPoints && holyPoints;
     case command::kItem:
       // Any carried item counts, also one behind a slot a broken item left empty.
-      return shell::party::carriedCount(t, row) > 0 && !(data::settings::surpriseBlocksItems(t) && state.surprise != Surprise::kNone);
+      return party::carriedCount(t, row) > 0 && !(data::settings::surpriseBlocksItems(t) && state.surprise != Surprise::kNone);
     case command::kEscape: return rules::cells::from(t, rules::kWeightSurpriseEscapeCell, 2) != kNoEscapeBase;
     case command::kChangeWeapon: {
       if (!firstSlotHolds(t, row)) return false;

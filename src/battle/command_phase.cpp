@@ -20,7 +20,7 @@
 #include "data/parameter_block.hpp"
 #include "platform/keys.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/menu.hpp"
 #include "ui/message_time.hpp"
 #include "ui/screen_parts.hpp"
@@ -33,8 +33,8 @@ using namespace tarno::literals;
 namespace ba = data::battle;
 namespace adv = data::adventurers;
 namespace cl = data::classes;
-using shell::party::memberCount;
-using shell::party::memberRow;
+using party::memberCount;
+using party::memberRow;
 
 constexpr int kThiefClass = 3;
 constexpr int kSlots = data::party::kMaxMembers;

@@ -13,8 +13,8 @@
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/abilities.hpp"
-#include "shell/party/slots.hpp"
+#include "party/abilities.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -53,7 +53,7 @@ void dispel(Context& ctx, int slotRow) {
   platform::Screen& screen = ctx.io.screen();
   const int g = ba::slotValue(t, slotRow, ba::slot::kTarget) / 10;
   const int monster = ba::groupMonster(t, g);
-  const int row = shell::party::memberRow(t, slotRow + 1);
+  const int row = party::memberRow(t, slotRow + 1);
   screen.setColour(5);
   ui::printAt(screen, 24, 8, t.CharacterNames(row) + " は "_sj);
   ui::printAt(screen, 26, 10, t.MonsterNames(monster, ba::nameColumn(t, g)) + " の "_sj + terms::term(t, terms::kDispel) + "を行った"_sj);
@@ -61,7 +61,7 @@ void dispel(Context& ctx, int slotRow) {
   if (mons::type(t, monster) == kUndead && ba::nameColumn(t, g) == ba::kTrueName && ba::groupSize(t, g) >= 1) {
     const int cls = adv::classRow(t, row);
     const int level = adv::level(t, row);
-    const int factor = dispelFactor(shell::party::experienceForLevel(t, cls, kLevelTwenty), cls == kFirstPriestClass);
+    const int factor = dispelFactor(party::experienceForLevel(t, cls, kLevelTwenty), cls == kFirstPriestClass);
     // A faith above 40 counts as 40; below 1 it has no entry and adds nothing.
     const int faith = std::min(adv::ability(t, row, kFaith), 40);
     const int chance = dispelChance(level, data::modifiers::modifier(t, data::modifiers::kAbility4Dispel, faith),

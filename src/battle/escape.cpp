@@ -14,8 +14,8 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/settings_cells.hpp"
 #include "data/parameter_block.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
 #include "views/view_slots.hpp"
 
 namespace tarno::battle {
@@ -27,8 +27,8 @@ namespace fl = data::floor;
 namespace mods = data::modifiers;
 namespace pb = data::pb;
 namespace rules = data::settings;
-using shell::party::memberCount;
-using shell::party::memberRow;
+using party::memberCount;
+using party::memberRow;
 
 constexpr int kSlots = data::party::kMaxMembers;
 constexpr int kStillHere = 1;  // `pb::kNotStepped` before the first step
@@ -48,7 +48,7 @@ bool cannotBeFled(const data::Tables& t) {
 bool tooHeavy(data::Tables& t) {
   if (rules::weightLimitRule(t) < rules::kWeightLimitLowersAbility5 || t.SystemSettings(rules::kItemWeightCell) == 0)
     return false;
-  shell::party::refitArmourClass(t);
+  party::refitArmourClass(t);
   for (int s = 1; s <= memberCount(t); ++s)
     if (ba::slotValue(t, s - 1, ba::slot::ability(adv::abilities::kAgility)) < 1) return true;
   return false;

@@ -17,9 +17,9 @@
 #include "data/fields/party.hpp"
 #include "data/fields/terms.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/panel.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
+#include "party/panel.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
 #include "ui/place_music.hpp"
 
 namespace tarno::battle {
@@ -74,7 +74,7 @@ struct Fight {
     t().ParameterBlock(pb::kSpellOrItem) = 0;
     screen().clear();
     t().ParameterBlock(data::pb::kPanelRow) = 15;
-    shell::party::drawPartyPanel(screen(), t());
+    party::drawPartyPanel(screen(), t());
     state.category = num::whole(t().ParameterBlock(pb::kEncounterKind));
     state.floor = data::party::floor(t());
     screen().box(200, 38, 440, 88, 13);
@@ -187,7 +187,7 @@ struct Fight {
         return BattleStep::BattleClose;
       case BattleStep::BattleClose: closeBattle(ctx); return BattleStep::RoomClear;
       case BattleStep::RoomClear: clearRoom(t()); return BattleStep::ArmourRefit;
-      case BattleStep::ArmourRefit: shell::party::refitArmourClass(t()); return BattleStep::FightEnd;
+      case BattleStep::ArmourRefit: party::refitArmourClass(t()); return BattleStep::FightEnd;
       case BattleStep::FightEnd: endFight(ctx); return BattleStep::Done;
       case BattleStep::Done: break;
     }

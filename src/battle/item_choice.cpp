@@ -9,8 +9,8 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/spells.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/item_list.hpp"
+#include "party/carrying.hpp"
+#include "party/item_list.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::battle {
@@ -34,16 +34,16 @@ constexpr std::array<std::string_view, kMostItems + 1> kKeys{"0", "1", "2", "3",
 std::vector<ui::MenuEntry> itemButtons(const data::Tables& t, int row) {
   std::vector<ui::MenuEntry> buttons;
   for (int m = 1; m <= kMostItems; ++m) {
-    const int slot = shell::party::occupiedSlot(t, row, m);
+    const int slot = party::occupiedSlot(t, row, m);
     if (slot == 0) break;
     const int x = 155 * ((m - 1) / kButtonsPerColumn);
     const int y = 30 * ((m - 1) % kButtonsPerColumn);
-    const shell::party::ShownSlot shown = shell::party::shownSlot(t, row, slot - 1);
+    const party::ShownSlot shown = party::shownSlot(t, row, slot - 1);
     std::string number = std::string(1, ' ').append(kKeys[m]);
     buttons.push_back(ui::MenuEntry{
         .left = 145 + x, .top = 134 + y, .right = 289 + x, .bottom = 162 + y,
         .area = {145 + x, 134 + y, std::min(289 + x, kBandRight), 162 + y, kKeys[m]},
-        .label = shell::party::shownName(t, shown), .colour = kNameColour,
+        .label = party::shownName(t, shown), .colour = kNameColour,
         .graphic = ui::GraphicLabel{.x = 152 + x, .y = 140 + y, .magnification = 1, .keyX = 128 + x, .keyY = 140 + y,
                                     .keyText = std::move(number)}});
   }

@@ -3,7 +3,7 @@
 #include "core/numbers.hpp"
 #include "data/digits.hpp"
 #include "data/fields/items.hpp"
-#include "shell/party/equipping_rules.hpp"
+#include "party/equipping_rules.hpp"
 
 namespace tarno::battle {
 namespace {
@@ -13,7 +13,7 @@ namespace items = data::items;
 }  // namespace
 
 bool mayUse(const data::Tables& t, int row, int item) {
-  return !shell::party::restrictionsFor(t, row, item).anyApplies();
+  return !party::restrictionsFor(t, row, item).anyApplies();
 }
 
 bool takesPart(const data::Tables& t, int entry, int effect) {

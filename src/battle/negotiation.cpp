@@ -14,7 +14,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -27,8 +27,8 @@ namespace ba = data::battle;
 namespace adv = data::adventurers;
 namespace mon = data::monsters;
 namespace rules = data::settings;
-using shell::party::memberCount;
-using shell::party::memberRow;
+using party::memberCount;
+using party::memberRow;
 
 
 int typeOffset(int type) {

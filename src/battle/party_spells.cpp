@@ -12,8 +12,8 @@
 #include "data/parameter_block.hpp"
 #include "magic/miracle_menu.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/broken_item.hpp"
-#include "shell/party/slots.hpp"
+#include "party/broken_item.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -62,7 +62,7 @@ void miraclePrompt(Context& ctx, int slotRow) {
   const int spell = ba::slotValue(t, slotRow, ba::slot::kSpell);
   screen.setColour(5);
   ui::printAt(screen, 24, 8,
-              t.CharacterNames(shell::party::memberRow(t, slotRow + 1)) + " は "_sj + t.SpellNames(spell) + " を"_sj +
+              t.CharacterNames(party::memberRow(t, slotRow + 1)) + " は "_sj + t.SpellNames(spell) + " を"_sj +
                   data::terms::term(t, data::terms::kCast));
   ui::messageWait(ctx);
   // The menu's own colours stay in force after it.
@@ -79,7 +79,7 @@ bool spellEndedBattle(const data::Tables& t) {
 
 void castMemberSpell(Context& ctx, const magic::Spells& spells, int slotRow) {
   data::Tables& t = ctx.tables;
-  const int row = shell::party::memberRow(t, slotRow + 1);
+  const int row = party::memberRow(t, slotRow + 1);
   const int spell = ba::slotValue(t, slotRow, ba::slot::kSpell);
   // A miracle's effect is chosen before anything is paid.
   if (storedMiracle(t, slotRow)) miraclePrompt(ctx, slotRow);
@@ -102,7 +102,7 @@ void castMemberSpell(Context& ctx, const magic::Spells& spells, int slotRow) {
 
 void useMemberItem(Context& ctx, const magic::Spells& spells, int slotRow) {
   data::Tables& t = ctx.tables;
-  const int row = shell::party::memberRow(t, slotRow + 1);
+  const int row = party::memberRow(t, slotRow + 1);
   const int itemSlot = ba::slotValue(t, slotRow, ba::slot::kCommand) / 10;
   t.ParameterBlock(pb::kCharacter) = row;
   t.ParameterBlock(pb::kSpellOrItem) = itemSlot;
@@ -110,7 +110,7 @@ void useMemberItem(Context& ctx, const magic::Spells& spells, int slotRow) {
   // another item there, or left it empty; the stored spell is cast all the
   // same.
   const int item = adv::itemNumber(t, row, itemSlot);
-  if (data::items::useBreakChance(t, item) > ctx.random.next() * 100) shell::party::replaceBrokenItem(t, row, itemSlot);
+  if (data::items::useBreakChance(t, item) > ctx.random.next() * 100) party::replaceBrokenItem(t, row, itemSlot);
   if (data::floor::spellsSealedHere(t)) {
     ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
     return;

@@ -17,8 +17,8 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
-#include "shell/party/slots.hpp"
-#include "shell/party/upkeep.hpp"
+#include "party/slots.hpp"
+#include "party/upkeep.hpp"
 
 namespace tarno::battle {
 namespace {
@@ -29,8 +29,8 @@ namespace adv = data::adventurers;
 namespace mon = data::monsters;
 namespace pb = data::pb;
 namespace pe = data::party::element;
-using shell::party::memberCount;
-using shell::party::memberRow;
+using party::memberCount;
+using party::memberRow;
 
 constexpr int kAlwaysReorder = 9;
 constexpr int kAlwaysWakes = 9;
@@ -230,7 +230,7 @@ RoundEnd endRound(Context& ctx, BattleState& state) {
   closeUpGroups(t);
   stepForward(ctx);
   wakeSleepers(ctx);
-  shell::party::partyUpkeep(screen, t);
+  party::partyUpkeep(screen, t);
   restoreOrderAndTidy(ctx);
   endEffectsOfUnfitCasters(t);
   for (int s = 1; s <= memberCount(t); ++s) {

@@ -18,8 +18,8 @@
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
 #include "ui/place_music.hpp"
 
 namespace tarno::battle {
@@ -32,8 +32,8 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace mods = data::modifiers;
 namespace rules = data::settings;
-using shell::party::memberCount;
-using shell::party::memberRow;
+using party::memberCount;
+using party::memberRow;
 
 constexpr int kAbilityOnly = 10;  // the stored initiative rule without a weight of chance
 constexpr int kPureChance = 16;
@@ -62,7 +62,7 @@ int randomBelow(Random& random, double span) { return num::intFloor(random.next(
 }  // namespace
 
 void startBattle(Context& ctx) {
-  shell::party::rebuildSlotStats(ctx.tables);
+  party::rebuildSlotStats(ctx.tables);
   ui::closePlaceMusic(ctx);
 }
 

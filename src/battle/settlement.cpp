@@ -15,10 +15,10 @@
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
-#include "shell/party/abilities.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
-#include "shell/party/upkeep.hpp"
+#include "party/abilities.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
+#include "party/upkeep.hpp"
 #include "ui/place_music.hpp"
 #include "ui/waits.hpp"
 
@@ -32,8 +32,8 @@ namespace fl = data::floor;
 namespace pb = data::pb;
 namespace pe = data::party::element;
 namespace terms = data::terms;
-using shell::party::memberCount;
-using shell::party::memberRow;
+using party::memberCount;
+using party::memberRow;
 
 constexpr int kOneBattle = 1;  // the identify effect that a won battle ends
 
@@ -57,7 +57,7 @@ void settleDrain(Context& ctx, int s) {
   }
   if (level >= 2) {
     adv::setLevel(t, row, level - 1);
-    shell::party::nextLevelExperience(t, row);
+    party::nextLevelExperience(t, row);
     adv::setLevel(t, row, level);
     experience = ba::nextLevelExperience(t);
   }
@@ -142,10 +142,10 @@ void closeBattle(Context& ctx) {
 
 void restoreOrderAndTidy(Context& ctx) {
   data::Tables& t = ctx.tables;
-  shell::party::restoreMarchingOrder(t);
+  party::restoreMarchingOrder(t);
   // Graphics priority draws no panel; this once the battle wants it drawn.
   if (num::whole(t.ParameterBlock(pb::kScreenDisplayMode)) == 2) t.ParameterBlock(pb::kScreenDisplayMode) = 5;
-  shell::party::partyCleanUp(ctx.io.screen(), t);
+  party::partyCleanUp(ctx.io.screen(), t);
 }
 
 void clearRoom(data::Tables& t) {

@@ -19,8 +19,8 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "load/danger_targets.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
-#include "shell/party/upkeep.hpp"
+#include "party/slots.hpp"
+#include "party/upkeep.hpp"
 
 namespace tarno::battle {
 namespace {
@@ -32,8 +32,8 @@ namespace enc = data::encounters;
 namespace fl = data::floor;
 namespace pb = data::pb;
 namespace pe = data::party::element;
-using shell::party::memberCount;
-using shell::party::memberRow;
+using party::memberCount;
+using party::memberRow;
 
 constexpr int kLastMonster = data::kMonsterCount - 1;
 constexpr int kOutsideTarget = 19;
@@ -92,7 +92,7 @@ int groupLimit(const data::Tables& t, int floor, int kind) {
 
 void setResistanceTargets(data::Tables& t) {
   for (int row = 0; row < data::kRosterSize; ++row) {
-    const int s = shell::party::slotOfRow(t, row).value_or(0);
+    const int s = party::slotOfRow(t, row).value_or(0);
     if (s == 0) {
       for (int k = 0; k < load::kDangerThrows; ++k) t.ResistanceTargets(row, k) = kOutsideTarget;
     } else {
@@ -169,7 +169,7 @@ void formLeaderGroup(Context& ctx, BattleState& state) {
     ba::setGroupSize(t, 0, (ba::groupSize(t, 0) + 1) / 2);
   drawFrame(ctx.io.screen(), t);
   if (num::whole(t.ParameterBlock(pb::kScreenDisplayMode)) == 2) t.ParameterBlock(pb::kScreenDisplayMode) = 5;
-  shell::party::partyCleanUp(ctx.io.screen(), t);
+  party::partyCleanUp(ctx.io.screen(), t);
   formGroupMembers(ctx, state, 0);
 }
 

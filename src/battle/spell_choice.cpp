@@ -20,8 +20,8 @@
 #include "magic/cost_question.hpp"
 #include "magic/spellbook.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/slots.hpp"
+#include "party/carrying.hpp"
+#include "party/slots.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -67,7 +67,7 @@ struct CastingChoiceRun {
 
   data::Tables& t() { return ctx.tables; }
   platform::Screen& screen() { return ctx.io.screen(); }
-  int row() { return shell::party::memberRow(t(), slot); }
+  int row() { return party::memberRow(t(), slot); }
 
   CastingStep chooseSchool() {
     screen().filledBox(10, 140, 135, 270, 0);
@@ -208,7 +208,7 @@ struct CastingChoiceRun {
         ctx, [count](const std::string& key) { return itemOfKey(key, count); },
         [this](ui::Click c) { return itemAt(itemGrid, c.x, c.y); });
     if (m == 0) return CastingStep::ItemBack;
-    const int itemSlot = shell::party::occupiedSlot(t(), row(), m);
+    const int itemSlot = party::occupiedSlot(t(), row(), m);
     const ItemUse use = itemUse(t(), row(), itemSlot);
     switch (use.verdict) {
       case ItemUse::Verdict::kNoSpell: return CastingStep::ItemPrompt;

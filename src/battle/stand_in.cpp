@@ -6,7 +6,7 @@
 #include "battle/battle_state.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/party.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::battle {
@@ -17,7 +17,7 @@ namespace ba = data::battle;
 Commands waitForRoundKey(Context& ctx, BattleState&) {
   const ui::Input input = ui::waitForInput(ctx);
   if (!input.clicked && input.key == "0") return Commands::kEscaped;
-  for (int k = 0; k < shell::party::memberCount(ctx.tables); ++k) ba::setSlotValue(ctx.tables, k, ba::slot::kCommand, 0);
+  for (int k = 0; k < party::memberCount(ctx.tables); ++k) ba::setSlotValue(ctx.tables, k, ba::slot::kCommand, 0);
   return Commands::kGiven;
 }
 

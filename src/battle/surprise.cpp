@@ -18,7 +18,7 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/terms.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::battle {
@@ -29,8 +29,8 @@ namespace adv = data::adventurers;
 namespace fl = data::floor;
 namespace items = data::items;
 namespace pe = data::party::element;
-using shell::party::memberCount;
-using shell::party::memberRow;
+using party::memberCount;
+using party::memberRow;
 
 constexpr int kLastType = 14;
 

@@ -17,7 +17,7 @@
 #include "data/parameter_block.hpp"
 #include "platform/keys.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -30,8 +30,8 @@ namespace adv = data::adventurers;
 namespace pb = data::pb;
 namespace sp = data::spells;
 namespace terms = data::terms;
-using shell::party::memberCount;
-using shell::party::memberRow;
+using party::memberCount;
+using party::memberRow;
 
 constexpr int kLastHoly = 40;
 constexpr int kWholeScope = 3;

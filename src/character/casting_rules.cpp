@@ -6,7 +6,7 @@
 #include "data/fields/spells.hpp"
 #include "data/parameter_block.hpp"
 #include "magic/cast.hpp"
-#include "shell/party/abilities.hpp"
+#include "party/abilities.hpp"
 
 namespace tarno::character {
 namespace {
@@ -69,7 +69,7 @@ bool miracleSkipped(int miracle, bool town) {
 std::int32_t levelStartExperience(const data::Tables& t, int row) {
   const int level = adv::level(t, row);
   if (level < kSecondLevel) return 0;
-  return shell::party::experienceForLevel(t, adv::classRow(t, row), level);
+  return party::experienceForLevel(t, adv::classRow(t, row), level);
 }
 
 bool itemBreaks(int chance, double draw) { return chance > draw * 100; }

@@ -21,8 +21,8 @@
 #include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/rosters.hpp"
-#include "shell/party/slots.hpp"
+#include "party/rosters.hpp"
+#include "party/slots.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -77,7 +77,7 @@ class Screen {
 
   data::Tables& t() { return ctx_.tables; }
   platform::Screen& screen() { return ctx_.io.screen(); }
-  int members() { return shell::party::memberCount(t()); }
+  int members() { return party::memberCount(t()); }
 
   ScreenStep entry() {
     direct_ = request_.place >= 1 && request_.place <= members();
@@ -93,7 +93,7 @@ class Screen {
   }
 
   ScreenStep choice() {
-    shell::party::drawCharacterRoster(screen(), t());
+    party::drawCharacterRoster(screen(), t());
     screen().setColour(7);
     ui::printAt(screen(), 22, 23, "誰を見ますか ?"_sj);
     ui::drawButton(screen(), 396, 413, 636, 430);
@@ -161,7 +161,7 @@ class Screen {
     ui::printAt(screen(), 79, 21, " ");
     const ScreenStep next = runCommand();
     // A miracle may have taken the member out of the party, or moved it up.
-    member_.place = shell::party::slotOfRow(t(), member_.row).value_or(0);
+    member_.place = party::slotOfRow(t(), member_.row).value_or(0);
     return next;
   }
 
@@ -181,7 +181,7 @@ class Screen {
   }
 
   /// The member in marching place `place` becomes the one shown.
-  void show(int place) { member_ = {place, shell::party::memberRow(t(), place)}; }
+  void show(int place) { member_ = {place, party::memberRow(t(), place)}; }
 
   /// A cast or a use: its code is kept for the end, and a party it moved
   /// may end the screen at once.

@@ -6,8 +6,8 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/terms.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/slots.hpp"
+#include "party/carrying.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::character {
 namespace {
@@ -35,18 +35,18 @@ struct Facts {
 
 Facts factsOf(const data::Tables& t, Member m) {
   Facts f{};
-  f.members = shell::party::memberCount(t);
+  f.members = party::memberCount(t);
   f.canAct = adv::canAct(t, m.row);
   f.hasSpellPoints = t.CharacterCounters(m.row, adv::counter::kHolyPointsMax).value() != 0 ||
                      t.CharacterCounters(m.row, adv::counter::kMagicPointsMax).value() != 0;
   f.hasGold = t.CharacterCounters(m.row, adv::counter::kGold).value() != 0;
   for (int k = 1;; ++k) {
-    const int slot = shell::party::occupiedSlot(t, m.row, k);
+    const int slot = party::occupiedSlot(t, m.row, k);
     if (slot == 0) break;
     ++f.carried;
     if (adv::itemState(t, m.row, slot) != adv::ItemState::kCarried) ++f.equipped;
   }
-  f.otherOfTwoFull = f.members == 2 && m.place >= 1 && isFull(t, shell::party::memberRow(t, 3 - m.place));
+  f.otherOfTwoFull = f.members == 2 && m.place >= 1 && isFull(t, party::memberRow(t, 3 - m.place));
   const int cl = adv::classRow(t, m.row);
   const int who = rules::itemIdentifiers(t);
   f.mayIdentify = identifyShown(t) && cls::hasSkill(t, cl, cls::Skill::HolySpells) &&

@@ -10,7 +10,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/terms.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
+#include "party/carrying.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::character {
@@ -36,7 +36,7 @@ void dropItem(Context& ctx, Member member) {
     const std::optional<int> slot = pickItem(ctx, member.row, grid.drawn);
     if (!slot) return;
     if (adv::itemState(t, member.row, *slot) == adv::ItemState::kCarried) {
-      shell::party::takeOutItem(t, member.row, *slot);
+      party::takeOutItem(t, member.row, *slot);
       return;
     }
     screen.setColour(3);

@@ -3,8 +3,8 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/terms.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/equipping_rules.hpp"
+#include "party/carrying.hpp"
+#include "party/equipping_rules.hpp"
 
 namespace tarno::character {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 namespace adv = data::adventurers;
 namespace items = data::items;
 namespace terms = data::terms;
-using shell::party::Penalty;
+using party::Penalty;
 
 constexpr int kWeaponStep = 1, kShieldStep = 4;
 
@@ -33,7 +33,7 @@ Verdict restrictionTests(const data::Tables& t, int row, int slot) {
   const adv::ItemState state = adv::itemState(t, row, slot);
   if (state == adv::ItemState::kCursed) return Verdict::kCurse;
   if (state == adv::ItemState::kEquipped && items::isCursed(t, item)) return Verdict::kCurse;
-  const shell::party::Restrictions r = shell::party::restrictionsFor(t, row, item);
+  const party::Restrictions r = party::restrictionsFor(t, row, item);
   for (const Penalty p : r.inOrder) {
     if (p == Penalty::kBar) return Verdict::kPassed;
     if (p == Penalty::kCurse && state == adv::ItemState::kEquipped) return Verdict::kCurse;
@@ -46,7 +46,7 @@ Verdict restrictionTests(const data::Tables& t, int row, int slot) {
 template <class KindTest>
 Listing listSlots(data::Tables& t, int row, KindTest kindTest) {
   Listing listing;
-  for (int slot = 1; slot <= shell::party::itemSlotCount(t); ++slot) {
+  for (int slot = 1; slot <= party::itemSlotCount(t); ++slot) {
     if (!holdsItem(t, row, slot) || !kindTest(slot)) continue;
     switch (restrictionTests(t, row, slot)) {
       case Verdict::kPassed: break;
@@ -61,7 +61,7 @@ Listing listSlots(data::Tables& t, int row, KindTest kindTest) {
 }
 
 bool cursesOn(const data::Tables& t, int row, int item) {
-  return items::isCursed(t, item) || shell::party::restrictionsFor(t, row, item).curses();
+  return items::isCursed(t, item) || party::restrictionsFor(t, row, item).curses();
 }
 
 }  // namespace
@@ -96,14 +96,14 @@ Taken takeEquipChoice(data::Tables& t, int row, int step, int slot, int& power) 
   const int item = adv::itemNumber(t, row, slot);
   if (items::isLarge(t, item) && power == 0) return {false, false};
   adv::setItemState(t, row, slot, adv::ItemState::kEquipped);
-  if (stepUsesHoldingPower(step)) power -= shell::party::holdingUnits(t, item);
+  if (stepUsesHoldingPower(step)) power -= party::holdingUnits(t, item);
   return {true, cursesOn(t, row, item)};
 }
 
 bool largeWeaponsAllowed(const data::Tables& t, int row, int power) {
   constexpr int kHoldsLargeFrom = 4;
   if (power >= kHoldsLargeFrom) return true;
-  for (int slot = 1; slot <= shell::party::itemSlotCount(t); ++slot) {
+  for (int slot = 1; slot <= party::itemSlotCount(t); ++slot) {
     if (holdsItem(t, row, slot) && items::kind(t, adv::itemNumber(t, row, slot)) == items::kLargeWeapon &&
         adv::itemState(t, row, slot) == adv::ItemState::kEquipped) {
       return true;

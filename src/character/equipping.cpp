@@ -18,10 +18,10 @@
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/equipping_rules.hpp"
-#include "shell/party/item_list.hpp"
-#include "shell/party/slot_stats.hpp"
+#include "party/carrying.hpp"
+#include "party/equipping_rules.hpp"
+#include "party/item_list.hpp"
+#include "party/slot_stats.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::character {
@@ -54,7 +54,7 @@ class Equipping {
   platform::Screen& screen() { return ctx_.io.screen(); }
 
   EquipStep start() {
-    power_ = shell::party::holdingPower(t(), row_);
+    power_ = party::holdingPower(t(), row_);
     step_ = 1;
     putOnInPass_ = false;
     return EquipStep::Kind;
@@ -90,15 +90,15 @@ class Equipping {
   }
 
   ChoiceLine lineOf(int slot) {
-    const shell::party::ShownSlot shown = shell::party::shownSlot(t(), row_, slot - 1);
-    const bool trueName = shell::party::showsTrueName(t(), shown);
-    return {shell::party::shownName(t(), shown) + (trueName ? "" : "?"),
+    const party::ShownSlot shown = party::shownSlot(t(), row_, slot - 1);
+    const bool trueName = party::showsTrueName(t(), shown);
+    return {party::shownName(t(), shown) + (trueName ? "" : "?"),
             trueName && data::items::isLarge(t(), shown.item)};
   }
 
   /// The "*" before the item's name in the sheet's item list.
   void markOnSheet(int slot) {
-    const int n = shell::party::itemSlotCount(t());
+    const int n = party::itemSlotCount(t());
     const int s = slot - 1;
     const int perRow = std::max(1, n / 2);  // a slot count below 2 comes only from a damaged file
     const int column = n == data::adventurers::kItemSlotCount ? 16 * (s % 5) : 6 + 18 * (s % perRow);
@@ -113,8 +113,8 @@ class Equipping {
   }
 
   EquipStep weight() {
-    shell::party::rebuildSlotStats(t());
-    if (!shell::party::overWeightLimit(t(), row_)) return EquipStep::Done;
+    party::rebuildSlotStats(t());
+    if (!party::overWeightLimit(t(), row_)) return EquipStep::Done;
     ui::blankRows(screen(), 9, 23);
     showOverweight(ctx_);
     return putOnInPass_ ? EquipStep::Start : EquipStep::Done;

@@ -13,8 +13,8 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/terms.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_picker.hpp"
-#include "shell/party/slots.hpp"
+#include "party/member_picker.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/typed_number.hpp"
 #include "ui/waits.hpp"
@@ -34,13 +34,13 @@ Long& gold(data::Tables& t, int row) { return t.CharacterCounters(row, adv::coun
 
 /// The receiver's place, or 0 for back; the giver cannot be chosen.
 int receiverPlace(Context& ctx, Member giver) {
-  const int members = shell::party::memberCount(ctx.tables);
+  const int members = party::memberCount(ctx.tables);
   if (members == 2) return 3 - giver.place;
-  std::vector<shell::party::PickerPlace> lines;
+  std::vector<party::PickerPlace> lines;
   for (int p = 1; p <= members; ++p) lines.push_back({p != giver.place, ""});
-  const shell::party::Picker picker{.look = shell::party::PickerLook::Receiver, .back = kReceiverBack, .places = lines};
-  shell::party::drawPicker(ctx, picker);
-  return shell::party::waitForPick(ctx, picker);
+  const party::Picker picker{.look = party::PickerLook::Receiver, .back = kReceiverBack, .places = lines};
+  party::drawPicker(ctx, picker);
+  return party::waitForPick(ctx, picker);
 }
 
 /// Whether the user wants to type an amount rather than give all.
@@ -92,7 +92,7 @@ void giveGold(Context& ctx, Member giver) {
   data::Tables& t = ctx.tables;
   const int place = receiverPlace(ctx, giver);
   if (place == 0) return;
-  const int receiver = shell::party::memberRow(t, place);
+  const int receiver = party::memberRow(t, place);
   const bool typed = askTypedAmount(ctx, receiver);
   const std::int64_t g = gold(t, giver.row).value();
   const std::int64_t r = gold(t, receiver).value();

@@ -15,10 +15,10 @@
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/item_list.hpp"
-#include "shell/party/member_picker.hpp"
-#include "shell/party/slots.hpp"
+#include "party/carrying.hpp"
+#include "party/item_list.hpp"
+#include "party/member_picker.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -39,19 +39,19 @@ std::string plain(int v) { return data::longLine(v); }
 /// be chosen; the others show how many items they carry.
 int receiverPlace(Context& ctx, Member giver) {
   const data::Tables& t = ctx.tables;
-  const int members = shell::party::memberCount(t);
+  const int members = party::memberCount(t);
   if (members == 2) return 3 - giver.place;
   const int slots = rules::itemSlots(t);
-  std::vector<shell::party::PickerPlace> lines;
+  std::vector<party::PickerPlace> lines;
   for (int p = 1; p <= members; ++p) {
-    const int row = shell::party::memberRow(t, p);
+    const int row = party::memberRow(t, p);
     const bool full = isFull(t, row);
-    const int count = full ? slots : shell::party::carriedCount(t, row);
+    const int count = full ? slots : party::carriedCount(t, row);
     lines.push_back({p != giver.place && !full, p == giver.place ? "" : plain(count) + " / " + plain(slots)});
   }
-  const shell::party::Picker picker{.look = shell::party::PickerLook::Receiver, .back = kReceiverBack, .places = lines};
-  shell::party::drawPicker(ctx, picker);
-  return shell::party::waitForPick(ctx, picker);
+  const party::Picker picker{.look = party::PickerLook::Receiver, .back = kReceiverBack, .places = lines};
+  party::drawPicker(ctx, picker);
+  return party::waitForPick(ctx, picker);
 }
 
 void refuse(Context& ctx, const std::string& message) {
@@ -76,7 +76,7 @@ std::optional<int> pickGift(Context& ctx, Member giver, int receiver, int drawn)
     if (!slot) return std::nullopt;
     if (adv::itemState(t, giver.row, *slot) != adv::ItemState::kCarried) {
       refuse(ctx, terms::term(t, terms::kEquipping) + "している"_sj + item + "は渡せません"_sj);
-    } else if (!shell::party::mayCarry(t, receiver, adv::itemNumber(t, giver.row, *slot))) {
+    } else if (!party::mayCarry(t, receiver, adv::itemNumber(t, giver.row, *slot))) {
       refuse(ctx, "所持可能重量オーバーのため渡せません"_sj);
     } else {
       return slot;
@@ -86,25 +86,25 @@ std::optional<int> pickGift(Context& ctx, Member giver, int receiver, int drawn)
 
 }  // namespace
 
-bool isFull(const data::Tables& t, int row) { return shell::party::firstFreeSlot(t, row) == 0; }
+bool isFull(const data::Tables& t, int row) { return party::firstFreeSlot(t, row) == 0; }
 
 void giveItem(Context& ctx, Member giver) {
   data::Tables& t = ctx.tables;
   const int place = receiverPlace(ctx, giver);
   if (place == 0) return;
-  const int receiver = shell::party::memberRow(t, place);
+  const int receiver = party::memberRow(t, place);
   for (;;) {
     ctx.io.screen().filledBox(128, 226, 492, 422, 0);
     const GridCount grid = drawItemGrid(ctx, giver.row, true);
     if (grid.drawn == 0 || grid.drawn == grid.equipped) return;
     const std::optional<int> slot = pickGift(ctx, giver, receiver, grid.drawn);
     if (!slot) return;
-    const int free = shell::party::firstFreeSlot(t, receiver);
+    const int free = party::firstFreeSlot(t, receiver);
     if (free == 0) return;
     t.CharacterTable(receiver, adv::field::kFirstItemSlot + free - 1) =
         t.CharacterTable(giver.row, adv::field::kFirstItemSlot + *slot - 1).value();
-    shell::party::takeOutItem(t, giver.row, *slot);
-    shell::party::showItemList(ctx);
+    party::takeOutItem(t, giver.row, *slot);
+    party::showItemList(ctx);
     ctx.io.screen().setColour(6);
     if (rules::weightLimitRule(t) == rules::kWeightLimitLowersAbility5 &&
         rules::itemWeightRule(t) == rules::kWeightOfEverything) {

@@ -16,7 +16,7 @@
 #include "data/fields/items.hpp"
 #include "data/fields/terms.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
+#include "party/carrying.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -40,7 +40,7 @@ int slotValue(const data::Tables& t, int row, int slot) {
 /// The slots of the unidentified items, in slot order.
 std::vector<int> unidentifiedSlots(const data::Tables& t, int row) {
   std::vector<int> slots;
-  for (int slot = 1; slot <= shell::party::itemSlotCount(t); ++slot) {
+  for (int slot = 1; slot <= party::itemSlotCount(t); ++slot) {
     const int v = slotValue(t, row, slot);
     if (v > 0 && !adv::slotValueIdentified(v) && adv::itemNumber(t, row, slot) > 0) slots.push_back(slot);
   }
@@ -115,7 +115,7 @@ Identification attemptIdentification(data::Tables& t, Random& random, int row, i
   if (!items::isCursed(t, item) || items::isBelonging(t, item)) return Identification::kFailed;
   if (curseChance(t, row) < random.next() * 100.0) return Identification::kFailed;
   const int kind = items::kind(t, item);
-  for (int s = 1; s <= shell::party::itemSlotCount(t); ++s) {
+  for (int s = 1; s <= party::itemSlotCount(t); ++s) {
     if (slotValue(t, row, s) < 1 || items::kind(t, adv::itemNumber(t, row, s)) != kind) continue;
     adv::setItemState(t, row, s, adv::ItemState::kCarried);
     break;

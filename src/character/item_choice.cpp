@@ -7,7 +7,7 @@
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/item_list.hpp"
+#include "party/item_list.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -86,10 +86,10 @@ int waitForChoice(Context& ctx, const ChoiceLayout& layout, int count) {
 void showCurse(Context& ctx, int row, int slot) {
   const data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  const shell::party::ShownSlot shown = shell::party::shownSlot(t, row, slot - 1);
+  const party::ShownSlot shown = party::shownSlot(t, row, slot - 1);
   screen.setColour(3);
   ui::printAt(screen, 19, 11,
-              data::terms::term(t, data::terms::kItem) + " (" + shell::party::shownName(t, shown) + ") は呪われている !"_sj);
+              data::terms::term(t, data::terms::kItem) + " (" + party::shownName(t, shown) + ") は呪われている !"_sj);
   graveMessageWait(ctx);
   screen.setColour(6);
   ui::blankText(screen, 19, 11, 55);

@@ -8,8 +8,8 @@
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/item_list.hpp"
+#include "party/carrying.hpp"
+#include "party/item_list.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -46,7 +46,7 @@ GridCount drawItemGrid(Context& ctx, int row, bool outlineEquipped) {
   screen.setColour(6);
   GridCount count;
   for (int m = 1; m <= kMostItems; ++m) {
-    const int slot = shell::party::occupiedSlot(t, row, m);
+    const int slot = party::occupiedSlot(t, row, m);
     if (slot == 0) break;
     const int i = m - 1;
     const Box b = boxAt(i);
@@ -59,9 +59,9 @@ GridCount drawItemGrid(Context& ctx, int row, bool outlineEquipped) {
     const int column = 24 * (i / kBoxesPerColumn);
     const int textRow = 14 + 2 * (i % kBoxesPerColumn);
     ui::printAt(screen, 15 + column, textRow, std::string(kKeys[m]));
-    const shell::party::ShownSlot shown = shell::party::shownSlot(t, row, slot - 1);
-    std::string name = shell::party::shownName(t, shown);
-    if (!shell::party::showsTrueName(t, shown)) name += "?";
+    const party::ShownSlot shown = party::shownSlot(t, row, slot - 1);
+    std::string name = party::shownName(t, shown);
+    if (!party::showsTrueName(t, shown)) name += "?";
     ui::printAt(screen, 19 + column, textRow, name);
     ++count.drawn;
     if (equipped) {
@@ -84,7 +84,7 @@ std::optional<int> pickItem(Context& ctx, int row, int drawn) {
     const std::string key = ui::waitForKeyOrArea(ctx, areas);
     if (key == "0") return std::nullopt;
     const int m = ui::numberOfKey(key);
-    if (m >= 1 && m <= drawn && m <= kMostItems) return shell::party::occupiedSlot(ctx.tables, row, m);
+    if (m >= 1 && m <= drawn && m <= kMostItems) return party::occupiedSlot(ctx.tables, row, m);
   }
 }
 

@@ -21,8 +21,8 @@
 #include "data/parameter_block.hpp"
 #include "magic/miracle_menu.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/broken_item.hpp"
-#include "shell/party/slot_stats.hpp"
+#include "party/broken_item.hpp"
+#include "party/slot_stats.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::character {
@@ -71,8 +71,8 @@ struct ItemUseRun {
   void breakRoll() {
     const int chance = use == ItemUseKind::Spell ? items::useBreakChance(t(), item) : items::powerBreakChance(t(), item);
     if (!itemBreaks(chance, ctx.random.next())) return;
-    shell::party::replaceBrokenItem(t(), user.row, slot);
-    shell::party::rebuildSlotStats(t());
+    party::replaceBrokenItem(t(), user.row, slot);
+    party::rebuildSlotStats(t());
   }
 
   /// Works miracle `miracle` unless it does nothing here; `place` is the

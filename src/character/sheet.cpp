@@ -24,11 +24,11 @@
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/abilities.hpp"
-#include "shell/party/item_list.hpp"
-#include "shell/party/member_line.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
+#include "party/abilities.hpp"
+#include "party/item_list.hpp"
+#include "party/member_line.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::character {
@@ -44,7 +44,7 @@ namespace rules = data::settings;
 namespace slot_field = data::battle::slot;
 namespace spells = data::spells;
 namespace terms = data::terms;
-using shell::party::fixedField;
+using party::fixedField;
 
 constexpr int kPartyInDungeonFrom = 100;  // PartyState 9 from here up: a floor
 constexpr int kLastLevel = 999;
@@ -128,7 +128,7 @@ void levelAndHitPoints(Sheet& s) {
 /// The condition words on row 0; false when the adventurer is past the
 /// living (dead, beyond death or lost), whose sheet shows no armour class.
 bool conditionWords(Sheet& s) {
-  const std::vector<int> words = shell::party::conditionWords(s.condition());
+  const std::vector<int> words = party::conditionWords(s.condition());
   const double c = s.condition();
   const bool living = c != adv::condition::kDead && c != adv::condition::kBeyondDeath && c != adv::condition::kLost;
   // Poison comes first and stands at the right; the word beside it stands
@@ -164,7 +164,7 @@ void armourAndMark(Sheet& s) {
   const int ac = armourClass(s);
   if (s.slot) t.PartySlotStats(*s.slot - 1, slot_field::kArmourClass) = ac;
   s.at(65, 2, terms::term(t, terms::kArmourClass) + "  " + plain(ac - t.CharacterTable(s.row, adv::field::kAcBonus)));
-  const int net = shell::party::itemHpChange(t, s.row).net();
+  const int net = party::itemHpChange(t, s.row).net();
   if (net < 0) s.at(27, 2, "-");
   if (net > 0) s.at(27, 2, "+");
 }
@@ -201,7 +201,7 @@ void itemList(Sheet& s) {
   Single& character = s.t().ParameterBlock(pb::kCharacter);
   const Single caller = character;
   character = s.row;
-  shell::party::showItemList(s.ctx);
+  party::showItemList(s.ctx);
   character = caller;
   s.screen().setColour(6);
 }
@@ -273,9 +273,9 @@ void knownSpells(Sheet& s) {
 
 void drawSheet(Context& ctx, int row) {
   data::Tables& t = ctx.tables;
-  shell::party::rebuildSlotStats(t);
-  const std::int32_t needed = shell::party::nextLevelExperience(t, row);
-  Sheet s{ctx, row, shell::party::slotOfRow(t, row)};
+  party::rebuildSlotStats(t);
+  const std::int32_t needed = party::nextLevelExperience(t, row);
+  Sheet s{ctx, row, party::slotOfRow(t, row)};
   s.screen().clear();
   header(s);
   identity(s);

@@ -10,8 +10,8 @@
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/panel.hpp"
-#include "shell/party/slots.hpp"
+#include "party/panel.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -46,7 +46,7 @@ std::vector<ui::MenuEntry> targetMenu(int members) {
 std::optional<int> chooseSpellTarget(Context& ctx) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  const int members = shell::party::memberCount(t);
+  const int members = party::memberCount(t);
   ui::blankRows(screen, 12, 22, 0, 80);
   ui::blankText(screen, 0, 23, 70);
   screen.setColour(7);
@@ -54,7 +54,7 @@ std::optional<int> chooseSpellTarget(Context& ctx) {
   const std::vector<ui::MenuEntry> entries = targetMenu(members);
   ui::drawMenu(screen, entries);
   t.ParameterBlock(pb::kPanelRow) = kTargetPanelRow;
-  shell::party::drawPartyPanel(screen, t);
+  party::drawPartyPanel(screen, t);
   screen.setColour(6);
   // The numbers go up to the largest party, beside empty rows too.
   for (int k = 1; k <= data::settings::maxPartySize(t); ++k) {
@@ -92,7 +92,7 @@ std::optional<int> aimedRow(Context& ctx, Aim aim, int casterRow) {
     case Aim::Chosen: {
       const std::optional<int> place = chooseSpellTarget(ctx);
       if (!place) return std::nullopt;
-      return shell::party::memberRow(ctx.tables, *place);
+      return party::memberRow(ctx.tables, *place);
     }
     case Aim::Caster: return casterRow;
     case Aim::Nobody:

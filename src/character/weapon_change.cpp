@@ -16,9 +16,9 @@
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/equipping_rules.hpp"
-#include "shell/party/item_list.hpp"
-#include "shell/party/slot_stats.hpp"
+#include "party/equipping_rules.hpp"
+#include "party/item_list.hpp"
+#include "party/slot_stats.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::character {
@@ -53,7 +53,7 @@ class WeaponChange {
 
   WeaponStep start() {
     tookUp_ = false;
-    const int power = shell::party::holdingPower(t(), row_);
+    const int power = party::holdingPower(t(), row_);
     const bool large = largeWeaponsAllowed(t(), row_, power);
     ui::blankRows(screen(), 6, 15);
     screen().setColour(6);
@@ -70,9 +70,9 @@ class WeaponChange {
   WeaponStep choice() {
     std::vector<ChoiceLine> lines;
     for (const int slot : listing_.offered) {
-      const shell::party::ShownSlot shown = shell::party::shownSlot(t(), row_, slot - 1);
-      const bool trueName = shell::party::showsTrueName(t(), shown);
-      lines.push_back({shell::party::shownName(t(), shown) + (trueName ? "" : "?"),
+      const party::ShownSlot shown = party::shownSlot(t(), row_, slot - 1);
+      const bool trueName = party::showsTrueName(t(), shown);
+      lines.push_back({party::shownName(t(), shown) + (trueName ? "" : "?"),
                        trueName && data::items::kind(t(), shown.item) == data::items::kLargeWeapon});
     }
     screen().setColour(7);
@@ -94,8 +94,8 @@ class WeaponChange {
 
   WeaponStep end() {
     // One member's change must not undo the party's armour spells.
-    shell::party::refitArmourClass(t());
-    if (!shell::party::overWeightLimit(t(), row_)) {
+    party::refitArmourClass(t());
+    if (!party::overWeightLimit(t(), row_)) {
       clearArea();
       return WeaponStep::Done;
     }

@@ -14,9 +14,9 @@
 #include "data/fields/terms.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/member_picker.hpp"
-#include "shell/party/slots.hpp"
+#include "party/carrying.hpp"
+#include "party/member_picker.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -40,11 +40,11 @@ Offering offerAtAltar(data::Tables& t, int row, int slot, const Altar& altar) {
   const int item = num::mod(v, 1000);
   if (altar.refusesCursed && data::items::isCursed(t, item) && v >= 1000) return Offering::RefusedCursed;
   if (item != altar.wanted || altar.given == 0) {
-    shell::party::takeOutItem(t, row, slot);
+    party::takeOutItem(t, row, slot);
     return Offering::Taken;
   }
   slotCell(t, row, slot) = 0;
-  if (!shell::party::mayCarry(t, row, altar.given)) {
+  if (!party::mayCarry(t, row, altar.given)) {
     slotCell(t, row, slot) = v;
     return Offering::TooHeavy;
   }
@@ -68,7 +68,7 @@ int listItems(Walk& w, int row) {
   screen.setColour(6);
   const bool trueNames = data::settings::itemsShowTrueNames(t);
   int listed = 0;
-  for (int s = 1; s <= shell::party::itemSlotCount(t); ++s) {
+  for (int s = 1; s <= party::itemSlotCount(t); ++s) {
     const double v = slotCell(t, row, s);
     const int item = num::mod(v, 1000);
     if (item == 0) continue;
@@ -144,18 +144,18 @@ DungeonStep altarSquare(Walk& w) {
     drawPanelAndMessageBox(w);
     screen.setColour(6);
     ui::printAt(screen, 34, 9, terms::term(t, terms::kAltar) + "があります"_sj);
-    const shell::party::Picker picker{.look = shell::party::PickerLook::Square,
+    const party::Picker picker{.look = party::PickerLook::Square,
                                       .question = "だれが"_sj + terms::term(t, terms::kOfferingQuestion),
                                       .questionX = 206,
                                       .backTop = 186};
-    shell::party::drawPicker(w.ctx, picker);
-    const int member = shell::party::waitForPick(w.ctx, picker);
-    if (member == shell::party::kPickedBack) {
+    party::drawPicker(w.ctx, picker);
+    const int member = party::waitForPick(w.ctx, picker);
+    if (member == party::kPickedBack) {
       screen.filledBox(200, 135, 440, 242, 0);
       if (Detour d = redraw(w)) return *d;
       return DungeonStep::Input;
     }
-    const int row = shell::party::memberRow(t, member);
+    const int row = party::memberRow(t, member);
     t.ParameterBlock(pb::kCharacter) = row;
     for (;;) {
       const int listed = listItems(w, row);

@@ -12,8 +12,8 @@
 #include "dungeon/camp_menu.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/panel.hpp"
-#include "shell/party/slots.hpp"
+#include "party/panel.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/music.hpp"
 #include "ui/waits.hpp"
@@ -32,7 +32,7 @@ void drawCampScreen(Walk& w) {
   screen.clear();
   screen.setColour(6);
   t.ParameterBlock(data::pb::kPanelRow) = 2;
-  shell::party::drawPartyPanel(screen, t);
+  party::drawPartyPanel(screen, t);
   screen.setColour(6);
   ui::printAt(screen, 23, 1, terms::term(t, terms::kParty) + "は"_sj + terms::term(t, terms::kRest) + "しています"_sj);
   screen.setColour(7);
@@ -84,7 +84,7 @@ Detour camp(Walk& w) {
     ui::printAt(screen, 20, 12, std::string(50, ' '));
     screen.filledBox(2, 256, 638, 431, 0);
     if (choice == 0) {
-      for (int row = 0; row < shell::party::memberCount(t); ++row) t.PartySlotStats(row, data::battle::slot::kPendingDrain) = 0;
+      for (int row = 0; row < party::memberCount(t); ++row) t.PartySlotStats(row, data::battle::slot::kPendingDrain) = 0;
       screen.clear();
       ui::closePlaceMusic(w.ctx);
       return std::nullopt;

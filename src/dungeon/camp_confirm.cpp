@@ -13,7 +13,7 @@
 #include "dungeon/lying_adventurers.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/settings/settings.hpp"
@@ -54,17 +54,17 @@ bool ask(Walk& w, int entry) {
 /// Every member lies, by its record, on the party's floor and square.
 void recordWhereMembersLie(Walk& w) {
   data::Tables& t = w.t();
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    leaveLying(t, shell::party::memberRow(t, slot), w.state.currentFloor);
+  for (int slot = 1; slot <= party::memberCount(t); ++slot) {
+    leaveLying(t, party::memberRow(t, slot), w.state.currentFloor);
   }
 }
 
 void disband(data::Tables& t) {
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    t.CharacterTable(shell::party::memberRow(t, slot), data::adventurers::field::kAcBonus) = 0;
+  for (int slot = 1; slot <= party::memberCount(t); ++slot) {
+    t.CharacterTable(party::memberRow(t, slot), data::adventurers::field::kAcBonus) = 0;
   }
   for (int row = 0; row < data::party::kMaxMembers; ++row) {
-    for (int f = 0; f < shell::party::kMemberFields; ++f) t.PartySlotStats(row, f) = 0;
+    for (int f = 0; f < party::kMemberFields; ++f) t.PartySlotStats(row, f) = 0;
   }
   for (int e = pe::kMemberCount; e <= pe::kTimedLight; ++e) t.PartyState(e) = 0;
 }

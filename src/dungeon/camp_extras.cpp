@@ -9,7 +9,7 @@
 #include "data/fields/terms.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -68,9 +68,9 @@ constexpr std::array<Hint, 7> kKeyHints{{{2, 6, "(Hit 7 or G or T Key)"},
 }  // namespace
 
 void shareCampGold(data::Tables& t) {
-  const int n = shell::party::memberCount(t);
+  const int n = party::memberCount(t);
   double sum = 0;
-  for (int slot = 1; slot <= n; ++slot) sum += t.CharacterCounters(shell::party::memberRow(t, slot), counter::kGold);
+  for (int slot = 1; slot <= n; ++slot) sum += t.CharacterCounters(party::memberRow(t, slot), counter::kGold);
   if (n == 0 || sum > n * kMostGold) return;
   const double q = sum / n;
   // Rounded shares of a small sum can add up to more than the sum; the last
@@ -78,10 +78,10 @@ void shareCampGold(data::Tables& t) {
   double share = num::whole(q);
   if (share * (n - 1) > sum) share = std::floor(q);
   for (int slot = 1; slot < n; ++slot) {
-    t.CharacterCounters(shell::party::memberRow(t, slot), counter::kGold) = share;
+    t.CharacterCounters(party::memberRow(t, slot), counter::kGold) = share;
     sum -= share;
   }
-  t.CharacterCounters(shell::party::memberRow(t, n), counter::kGold) = sum;
+  t.CharacterCounters(party::memberRow(t, n), counter::kGold) = sum;
 }
 
 void showMovementHelp(Walk& w) {

@@ -14,7 +14,7 @@
 #include "dungeon/lying_adventurers.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -100,7 +100,7 @@ int chooseEntry(Walk& w, int entries) {
 }
 
 void takeAlong(data::Tables& t, int row) {
-  const int count = shell::party::memberCount(t) + 1;
+  const int count = party::memberCount(t) + 1;
   t.PartyState(pe::kMemberCount) = count;
   t.PartyState(pe::kFirstMember + count - 1) = row + 1;
 }
@@ -152,7 +152,7 @@ void findAdventurers(Walk& w) {
     if (m == 0) return;
     takeAlong(t, listed[m - 1]);
     rows.erase(rows.begin() + (m - 1));
-    if (shell::party::memberCount(t) >= data::settings::maxPartySize(t) || rows.empty()) return;
+    if (party::memberCount(t) >= data::settings::maxPartySize(t) || rows.empty()) return;
   }
 }
 

@@ -8,7 +8,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 
@@ -114,7 +114,7 @@ std::vector<ui::MenuEntry> campEntries(const data::Tables& t) {
 }  // namespace
 
 bool campEntryUsable(const data::Tables& t, int entry) {
-  const int members = shell::party::memberCount(t);
+  const int members = party::memberCount(t);
   switch (entry) {
     case 2:
     case 9: return members > 1;

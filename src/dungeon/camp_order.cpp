@@ -12,10 +12,10 @@
 #include "data/line_format.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_line.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
-#include "shell/party/upkeep.hpp"
+#include "party/member_line.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
+#include "party/upkeep.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -25,7 +25,7 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 namespace pe = data::party::element;
-namespace sp = shell::party;
+namespace sp = party;
 
 constexpr int kTakeBack = 9;
 /// The hit points from column 46 so that the "/" stands in column 51, the

@@ -7,9 +7,9 @@
 #include "dungeon/encounter_rules.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/return_to_town.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
+#include "party/return_to_town.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/music.hpp"
 #include "views/view3d.hpp"
@@ -25,8 +25,8 @@ namespace adv = data::adventurers;
 /// Wakes the sleepers in marching order up to the first member who can act;
 /// whether there is one.
 bool wakeUntilOneCanAct(data::Tables& t) {
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    const int row = shell::party::memberRow(t, slot);
+  for (int slot = 1; slot <= party::memberCount(t); ++slot) {
+    const int row = party::memberRow(t, slot);
     if (adv::isAsleep(t, row)) adv::setAsleep(t, row, false);
     if (adv::canAct(t, row)) return true;
   }
@@ -54,11 +54,11 @@ DungeonStep encounter(Walk& w, int kind) {
   // A way out that an earlier battle left here must not route this one.
   t.ParameterBlock(pb::kSpellOrItem) = 0;
   const battle::BattleOutcome outcome = w.handovers.fight(w.ctx);
-  shell::party::rebuildSlotStats(t);
+  party::rebuildSlotStats(t);
 
   if (outcome == battle::BattleOutcome::kFledToTown) {
     t.ParameterBlock(pb::kNotStepped) = 0;
-    shell::party::returnToTown(t);
+    party::returnToTown(t);
     return leave(w, Outcome::Town);
   }
   s.currentFloor = num::intFloor(t.PartyState(pe::kFloorAndFacing) / 100);

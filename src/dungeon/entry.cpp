@@ -18,7 +18,7 @@
 #include "load/user_file.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/message_time.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/music.hpp"
@@ -159,8 +159,8 @@ std::optional<Square> upStairsSquare(const data::Tables& t) {
 /// Puts the party at `s` and records every member there, on floor 1.
 void placeParty(data::Tables& t, Square s) {
   t.PartyState(pe::kPosition) = s.x * 100 + s.y;
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    const int row = shell::party::memberRow(t, slot);
+  for (int slot = 1; slot <= party::memberCount(t); ++slot) {
+    const int row = party::memberRow(t, slot);
     data::adventurers::setStayFloor(t, row, 1);
     data::adventurers::setRestingSquare(t, row, data::party::kNorth, s.x, s.y);
   }

@@ -10,8 +10,8 @@
 #include "dungeon/fountain.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_picker.hpp"
-#include "shell/party/slots.hpp"
+#include "party/member_picker.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::dungeon {
@@ -37,15 +37,15 @@ DungeonStep fountainSquare(Walk& w) {
     drawPanelAndMessageBox(w);
     screen.setColour(6);
     ui::printAt(screen, 34, 9, data::terms::term(t, data::terms::kFountain) + "があります"_sj);
-    const shell::party::Picker picker{.look = shell::party::PickerLook::Square, .question = "だれが入りますか ?"_sj};
-    shell::party::drawPicker(w.ctx, picker);
-    const int member = shell::party::waitForPick(w.ctx, picker);
-    if (member == shell::party::kPickedBack) {
+    const party::Picker picker{.look = party::PickerLook::Square, .question = "だれが入りますか ?"_sj};
+    party::drawPicker(w.ctx, picker);
+    const int member = party::waitForPick(w.ctx, picker);
+    if (member == party::kPickedBack) {
       screen.filledBox(200, 135, 440, 242, 0);
       if (Detour d = redraw(w)) return *d;
       return DungeonStep::Input;
     }
-    const int row = shell::party::memberRow(t, member);
+    const int row = party::memberRow(t, member);
     if (fountainActs(t, fountain)) {
       t.ParameterBlock(data::pb::kCharacter) = row;
       screen.filledBox(201, 136, 439, 241, 0);

@@ -7,8 +7,8 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/parameter_block.hpp"
 #include "dungeon/fountain.hpp"
-#include "shell/party/abilities.hpp"
-#include "shell/party/class_change.hpp"
+#include "party/abilities.hpp"
+#include "party/class_change.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -33,7 +33,7 @@ int direction(Context& ctx, int mode) {
 void changeAbility(Context& ctx, int row, const Fountain& f) {
   data::Tables& t = ctx.tables;
   const int d = direction(ctx, f.mode);
-  const int maximum = shell::party::raisedAbilityLimit(t, row, f.kind);
+  const int maximum = party::raisedAbilityLimit(t, row, f.kind);
   const int v = adv::ability(t, row, f.kind);
   int a = f.amount;
   if (d != -1 && v + a > maximum) a = maximum - v;
@@ -55,8 +55,8 @@ void changeClass(Context& ctx, int row, const Fountain& f, const std::function<v
     do c = num::intFloor(ctx.random.next() * kClasses);
     while (!classes::inUse(t, c));
   }
-  shell::party::changeClass(t, row, c);
-  if (!shell::party::classLearnsSpells(t, c)) return;
+  party::changeClass(t, row, c);
+  if (!party::classLearnsSpells(t, c)) return;
   for (int level = 1; level <= adv::level(t, row); ++level) {
     t.ParameterBlock(data::pb::kCharacter) = row;
     t.ParameterBlock(data::pb::kSpellOrItem) = level;

@@ -14,8 +14,8 @@
 #include "dungeon/square_events.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/slots.hpp"
+#include "party/carrying.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -51,11 +51,11 @@ DungeonStep itemSquare(Walk& w) {
   ui::printAt(screen, 32, 10, std::string(16, ' '));
   screen.filledBox(240, 210, 400, 238, 0);
   const int item = squareParameter(w, 0);
-  const int members = shell::party::memberCount(t);
+  const int members = party::memberCount(t);
   for (int member = 1; member <= members; ++member) {
-    const int row = shell::party::memberRow(t, member);
-    if (!shell::party::mayCarry(t, row, item)) continue;
-    const int slot = shell::party::firstFreeSlot(t, row);
+    const int row = party::memberRow(t, member);
+    if (!party::mayCarry(t, row, item)) continue;
+    const int slot = party::firstFreeSlot(t, row);
     if (slot == 0) continue;
     takeItem(w, row, slot, item);
     t.FloorMap(w.state.partyX, w.state.partyY, fl::eventLayer(w.state.activeSetting)) = 0;

@@ -6,7 +6,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -17,7 +17,7 @@ constexpr int kSensedFloors = 14;
 constexpr int kDeepestSensed = 15;
 
 bool onFloor(const data::Tables& t, int row, int floor) {
-  return adv::stayFloor(t, row) == floor && !shell::party::slotOfRow(t, row).has_value();
+  return adv::stayFloor(t, row) == floor && !party::slotOfRow(t, row).has_value();
 }
 
 bool anybodyOnFloor(const data::Tables& t, int floor) {

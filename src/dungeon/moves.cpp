@@ -11,9 +11,9 @@
 #include "load/floor_change.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/return_to_town.hpp"
-#include "shell/party/slots.hpp"
-#include "shell/party/upkeep.hpp"
+#include "party/return_to_town.hpp"
+#include "party/slots.hpp"
+#include "party/upkeep.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/music.hpp"
 #include "ui/waits.hpp"
@@ -114,7 +114,7 @@ void showBlocked(Walk& w) {
 
 void stepUpkeep(Walk& w) {
   data::Tables& t = w.t();
-  shell::party::partyUpkeep(w.ctx.io.screen(), t);
+  party::partyUpkeep(w.ctx.io.screen(), t);
   if (countDown(t.PartyState(pe::kTimedLight))) t.PartyState(pe::kTimedLight) = 0;
   if (countDown(t.PartyState(pe::kFlyingSteps))) t.PartyState(pe::kFlying) = 0;
   if (countDown(t.PartyState(pe::kInvisibleSteps))) t.PartyState(pe::kInvisible) = 0;
@@ -125,11 +125,11 @@ Detour arriveOnFloor(Walk& w) {
   if (load::changeFloor(w.ctx) == load::FloorChange::EndProgram) return leave(w, Outcome::EndNow);
   const int rule = num::whole(t.FloorSettings(data::floor::settings::kAlignmentRule));
   if (rule == 0) return std::nullopt;
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    const int alignment = data::adventurers::alignment(t, shell::party::memberRow(t, slot));
+  for (int slot = 1; slot <= party::memberCount(t); ++slot) {
+    const int alignment = data::adventurers::alignment(t, party::memberRow(t, slot));
     if (!refuses(rule, alignment)) continue;
     ui::closePlaceMusic(w.ctx);
-    shell::party::returnToTown(t);
+    party::returnToTown(t);
     return leave(w, Outcome::Town);
   }
   return std::nullopt;

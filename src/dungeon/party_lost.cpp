@@ -17,7 +17,7 @@
 #include "dungeon/party_loss.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -83,12 +83,12 @@ void leaveMember(data::Tables& t, Random& random, int row, int floor, bool inRoc
 DungeonStep partyLost(Walk& w, bool inRock) {
   data::Tables& t = w.t();
   showMessage(w, inRock);
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    leaveMember(t, w.ctx.random, shell::party::memberRow(t, slot), w.state.currentFloor, inRock);
+  for (int slot = 1; slot <= party::memberCount(t); ++slot) {
+    leaveMember(t, w.ctx.random, party::memberRow(t, slot), w.state.currentFloor, inRock);
   }
   for (int e = pe::kMemberCount; e <= pe::kTimedLight; ++e) t.PartyState(e) = 0;
   for (int row = 0; row < data::party::kMaxMembers; ++row) {
-    for (int f = 0; f < shell::party::kMemberFields; ++f) t.PartySlotStats(row, f) = 0;
+    for (int f = 0; f < party::kMemberFields; ++f) t.PartySlotStats(row, f) = 0;
   }
   data::files::saveGame(w.ctx);
   w.ctx.io.screen().clear();

@@ -10,9 +10,9 @@
 #include "data/fields/party.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_line.hpp"
-#include "shell/party/panel.hpp"
-#include "shell/party/slots.hpp"
+#include "party/member_line.hpp"
+#include "party/panel.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 #include "views/corridor_view.hpp"
@@ -31,8 +31,8 @@ namespace cond = data::adventurers::condition;
 namespace fl = data::floor;
 
 bool anybodyCanAct(const data::Tables& t) {
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    if (data::adventurers::keepsTheWalkGoing(t, shell::party::memberRow(t, slot))) return true;
+  for (int slot = 1; slot <= party::memberCount(t); ++slot) {
+    if (data::adventurers::keepsTheWalkGoing(t, party::memberRow(t, slot))) return true;
   }
   return false;
 }
@@ -68,8 +68,8 @@ void drawMapView(Walk& w) {
 void drawHealthBars(Walk& w) {
   data::Tables& t = w.t();
   platform::Screen& screen = w.ctx.io.screen();
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    const int row = shell::party::memberRow(t, slot);
+  for (int slot = 1; slot <= party::memberCount(t); ++slot) {
+    const int row = party::memberRow(t, slot);
     const int y1 = 18 * slot + 269;
     const int y2 = 18 * slot + 286;
     screen.filledBox(65, y1, 85, y2, 0);
@@ -85,7 +85,7 @@ void drawHealthBars(Walk& w) {
       continue;
     }
     const int right = maxHp == 0 ? 66 : num::intFloor(hp * 20 / maxHp) + 66;
-    screen.filledBox(65, y1, right, y2, shell::party::healthBarColour(condition));
+    screen.filledBox(65, y1, right, y2, party::healthBarColour(condition));
   }
 }
 
@@ -97,7 +97,7 @@ void drawDarkness(platform::Screen& screen) {
 
 void drawPanel(Walk& w) {
   w.t().ParameterBlock(data::pb::kPanelRow) = 15;
-  shell::party::drawPartyPanel(w.ctx.io.screen(), w.t());
+  party::drawPartyPanel(w.ctx.io.screen(), w.t());
 }
 
 Detour redraw(Walk& w) {

@@ -13,9 +13,9 @@ void flashRefusal(Walk& w, const std::string& refusal) {
   screen.filledBox(210, 186, 438, 211, 0);
 }
 
-void refuseInPicker(Walk& w, const std::string& refusal, const shell::party::Picker& picker) {
+void refuseInPicker(Walk& w, const std::string& refusal, const party::Picker& picker) {
   flashRefusal(w, refusal);
-  shell::party::drawPickerPrompt(w.ctx, picker);
+  party::drawPickerPrompt(w.ctx, picker);
 }
 
 }  // namespace tarno::dungeon

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dungeon/walk.hpp"
-#include "shell/party/member_picker.hpp"
+#include "party/member_picker.hpp"
 
 namespace tarno::dungeon {
 
@@ -15,6 +15,6 @@ void flashRefusal(Walk& w, const std::string& refusal);
 
 /// Puts `refusal` where the picker's question and back button stand for the
 /// message time, then draws those two again; the member buttons stay.
-void refuseInPicker(Walk& w, const std::string& refusal, const shell::party::Picker& picker);
+void refuseInPicker(Walk& w, const std::string& refusal, const party::Picker& picker);
 
 }  // namespace tarno::dungeon

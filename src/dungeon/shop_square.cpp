@@ -15,8 +15,8 @@
 #include "dungeon/square_events.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/slots.hpp"
+#include "party/carrying.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::dungeon {
@@ -51,19 +51,19 @@ DungeonStep shopSquare(Walk& w) {
   const std::string tooMuch = "これ以上持てません"_sj;
   drawPanelAndMessageBox(w);
   showOffer(w, item, price);
-  const shell::party::Picker picker{.look = shell::party::PickerLook::Square, .question = question};
-  shell::party::drawPicker(w.ctx, picker);
+  const party::Picker picker{.look = party::PickerLook::Square, .question = question};
+  party::drawPicker(w.ctx, picker);
   for (;;) {
-    const int buyer = shell::party::waitForPick(w.ctx, picker);
-    if (buyer == shell::party::kPickedBack) return DungeonStep::EventExit;
-    const int row = shell::party::memberRow(t, buyer);
+    const int buyer = party::waitForPick(w.ctx, picker);
+    if (buyer == party::kPickedBack) return DungeonStep::EventExit;
+    const int row = party::memberRow(t, buyer);
     Long& gold = t.CharacterCounters(row, counter::kGold);
     if (gold < price) {
       refuseInPicker(w, tooPoor, picker);
       continue;
     }
-    const int slot = shell::party::firstFreeSlot(t, row);
-    if (!shell::party::mayCarry(t, row, item) || slot == 0) {
+    const int slot = party::firstFreeSlot(t, row);
+    if (!party::mayCarry(t, row, item) || slot == 0) {
       refuseInPicker(w, tooMuch, picker);
       continue;
     }

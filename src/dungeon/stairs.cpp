@@ -13,7 +13,7 @@
 #include "dungeon/elevator_buttons.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/return_to_town.hpp"
+#include "party/return_to_town.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/music.hpp"
 #include "ui/waits.hpp"
@@ -78,7 +78,7 @@ DungeonStep climbStairs(Walk& w, bool up) {
   if (Detour d = askAboutStairs(w, up ? "登り"_sj : "下り"_sj)) return *d;
   if (up && w.state.currentFloor == 1) {
     ui::closePlaceMusic(w.ctx);
-    shell::party::returnToTown(w.t());
+    party::returnToTown(w.t());
     return leave(w, Outcome::Town);
   }
   return moveToFloor(w, w.state.currentFloor + (up ? -1 : 1), squareParameter(w, 1), squareParameter(w, 2));

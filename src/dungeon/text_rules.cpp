@@ -6,7 +6,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/rule_settings.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -23,8 +23,8 @@ bool facingAccepted(int code, int facing) {
 
 bool partyCarries(const data::Tables& t, int item) {
   const int slots = std::clamp(data::settings::itemSlots(t), 0, data::adventurers::kItemSlotCount);
-  for (int member = 1; member <= shell::party::memberCount(t); ++member) {
-    const int row = shell::party::memberRow(t, member);
+  for (int member = 1; member <= party::memberCount(t); ++member) {
+    const int row = party::memberRow(t, member);
     for (int slot = 1; slot <= slots; ++slot) {
       if (data::adventurers::itemNumber(t, row, slot) == item) return true;
     }

@@ -6,8 +6,8 @@
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/parameter_block.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::dungeon {
 namespace {
@@ -26,7 +26,7 @@ double abilityScale(const data::Tables& t) { return t.ParameterBlock(data::pb::k
 }  // namespace
 
 TrapBlow hurtMember(data::Tables& t, int slot, double draw) {
-  const int row = shell::party::memberRow(t, slot);
+  const int row = party::memberRow(t, slot);
   const int percent = data::settings::pitDamage(t);
   int damage = num::intFloor(t.CharacterTable(row, field::kMaxHitPoints) * percent / 100.0);
   const double nimbleness = 2 * battleAbility(t, slot, 7) +
@@ -47,7 +47,7 @@ TrapBlow hurtMember(data::Tables& t, int slot, double draw) {
 }
 
 void poisonMember(data::Tables& t, int slot, double draw) {
-  const int row = shell::party::memberRow(t, slot);
+  const int row = party::memberRow(t, slot);
   const double condition = t.CharacterTable(row, field::kCondition);
   if (adv::condition::isStonedOrWorse(condition)) return;
   if (battleAbility(t, slot, 5) + battleAbility(t, slot, 7) < draw * abilityScale(t) * 3) {

@@ -13,8 +13,8 @@
 #include "dungeon/trap_rules.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_line.hpp"
-#include "shell/party/slots.hpp"
+#include "party/member_line.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -48,7 +48,7 @@ DungeonStep trapSquare(Walk& w) {
   screen.setColour(6);
   ui::printAt(screen, 34, 9, trapWords(t, event));
   dungeonWait(w);
-  const int members = shell::party::memberCount(t);
+  const int members = party::memberCount(t);
   for (int slot = 1; slot <= members; ++slot) {
     const double draw = w.ctx.random.next();
     if (poisons(event)) {
@@ -56,9 +56,9 @@ DungeonStep trapSquare(Walk& w) {
       continue;
     }
     const TrapBlow blow = hurtMember(t, slot, draw);
-    ui::printAt(screen, kHpColumn, kFirstPanelRow + slot, shell::party::fixedField(blow.hp, 4));
+    ui::printAt(screen, kHpColumn, kFirstPanelRow + slot, party::fixedField(blow.hp, 4));
     if (blow.died) {
-      ui::printAt(screen, 26, 10, t.CharacterNames(shell::party::memberRow(t, slot)) + " は死んだ"_sj);
+      ui::printAt(screen, 26, 10, t.CharacterNames(party::memberRow(t, slot)) + " は死んだ"_sj);
       ui::messageWait(w.ctx);
       ui::messageWait(w.ctx);
     }

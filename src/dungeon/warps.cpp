@@ -17,8 +17,8 @@
 #include "dungeon/text_squares.hpp"
 #include "dungeon/walk_parts.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/return_to_town.hpp"
-#include "shell/party/slots.hpp"
+#include "party/return_to_town.hpp"
+#include "party/slots.hpp"
 #include "ui/place_music.hpp"
 #include "ui/screen_parts.hpp"
 
@@ -79,7 +79,7 @@ DungeonStep warp(Walk& w) {
   if (Detour d = redraw(w)) return *d;
   if (to.floor == kTown) {
     ui::closePlaceMusic(w.ctx);
-    shell::party::returnToTown(t);
+    party::returnToTown(t);
     return leave(w, Outcome::Town);
   }
   return enterFloor(w, to.floor);
@@ -109,11 +109,11 @@ DungeonStep paidWarp(Walk& w) {
     platform::Screen& screen = w.ctx.io.screen();
     ui::printAt(screen, 33, 10, std::string(15, ' '));
     screen.filledBox(240, 210, 400, 238, 0);
-    const shell::party::Picker picker{.look = shell::party::PickerLook::Square, .question = question};
-    shell::party::drawPicker(w.ctx, picker);
-    for (int payer = shell::party::waitForPick(w.ctx, picker); payer != shell::party::kPickedBack;
-         payer = shell::party::waitForPick(w.ctx, picker)) {
-      Long& gold = t.CharacterCounters(shell::party::memberRow(t, payer), counter::kGold);
+    const party::Picker picker{.look = party::PickerLook::Square, .question = question};
+    party::drawPicker(w.ctx, picker);
+    for (int payer = party::waitForPick(w.ctx, picker); payer != party::kPickedBack;
+         payer = party::waitForPick(w.ctx, picker)) {
+      Long& gold = t.CharacterCounters(party::memberRow(t, payer), counter::kGold);
       if (gold < fee) {
         refuseInPicker(w, tooPoor, picker);
         continue;
@@ -128,8 +128,8 @@ DungeonStep levelGate(Walk& w) {
   const data::Tables& t = w.t();
   const int bound = squareParameter(w, 3);
   const bool byHighest = w.state.squareEvent == fl::kWarpIfHighestLevelShort;
-  for (int member = 1; member <= shell::party::memberCount(t); ++member) {
-    const int level = data::adventurers::level(t, shell::party::memberRow(t, member));
+  for (int member = 1; member <= party::memberCount(t); ++member) {
+    const int level = data::adventurers::level(t, party::memberRow(t, member));
     if (byHighest && level >= bound) return DungeonStep::EventExit;
     if (!byHighest && level < bound) return DungeonStep::Warp;
   }

@@ -18,7 +18,7 @@
 #include "magic/effects/handlers.hpp"
 #include "magic/message_area.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -151,7 +151,7 @@ void runCast(Context& ctx, Cast cast, const MiracleRoutine& miracle) {
   data::Tables& t = ctx.tables;
   if (!cast.byMonster()) {
     // A caster who has left the party casts nothing.
-    const std::optional<int> place = shell::party::slotOfRow(t, cast.caster);
+    const std::optional<int> place = party::slotOfRow(t, cast.caster);
     if (!place) return;
     cast.casterSlot = *place - 1;
   }

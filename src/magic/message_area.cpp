@@ -7,7 +7,7 @@
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -72,7 +72,7 @@ const std::string& groupName(const Context& ctx, int g) {
 }
 
 const std::string& memberName(const Context& ctx, int slot) {
-  return ctx.tables.CharacterNames(shell::party::memberRow(ctx.tables, slot));
+  return ctx.tables.CharacterNames(party::memberRow(ctx.tables, slot));
 }
 
 std::string number(int v) { return data::singleLine(static_cast<float>(v)); }

@@ -16,11 +16,11 @@
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/abilities.hpp"
-#include "shell/party/class_change.hpp"
-#include "shell/party/member_picker.hpp"
-#include "shell/party/return_to_town.hpp"
-#include "shell/party/slots.hpp"
+#include "party/abilities.hpp"
+#include "party/class_change.hpp"
+#include "party/member_picker.hpp"
+#include "party/return_to_town.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::magic {
@@ -32,8 +32,7 @@ namespace ba = data::battle;
 namespace pb = data::pb;
 namespace field = adv::field;
 namespace condition = adv::condition;
-namespace party = shell::party;
-using shell::party::PickerLook;
+using party::PickerLook;
 
 enum Effect {
   kWipeOut = 1,

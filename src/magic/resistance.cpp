@@ -8,7 +8,7 @@
 #include "data/fields/items.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::magic {
 namespace {
@@ -34,7 +34,7 @@ bool protects(const data::Tables& t, double cell, int effect) {
 }
 
 int resistanceSum(const data::Tables& t, int slot, int spell) {
-  const int row = shell::party::memberRow(t, slot);
+  const int row = party::memberRow(t, slot);
   int sum = 0;
   for (int k = 1; k <= data::settings::itemSlots(t); ++k) {
     const double cell = t.CharacterTable(row, adv::field::kFirstItemSlot + k - 1);
@@ -53,7 +53,7 @@ int monsterTargetGap(const data::Tables& t, int group, int casterRow) {
 }
 
 int memberTargetGap(const data::Tables& t, int slot, int casterGroup) {
-  return adv::level(t, shell::party::memberRow(t, slot)) - data::monsters::level(t, ba::groupMonster(t, casterGroup));
+  return adv::level(t, party::memberRow(t, slot)) - data::monsters::level(t, ba::groupMonster(t, casterGroup));
 }
 
 int rollDice(Random& random, int faces, int count) {

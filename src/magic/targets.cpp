@@ -3,7 +3,7 @@
 #include "core/numbers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::magic {
 namespace {
@@ -30,10 +30,10 @@ void forEachMemberTarget(const Context& ctx, const Cast& cast, std::optional<int
                          const std::function<void(int slot)>& target) {
   const data::Tables& t = ctx.tables;
   const int reach = scope(t, cast);
-  const int members = shell::party::memberCount(t);
+  const int members = party::memberCount(t);
   for (int slot = 1; slot <= members; ++slot) {
     if (reach == kOne && slot != cast.target) continue;
-    const double condition = t.CharacterTable(shell::party::memberRow(t, slot), data::adventurers::field::kCondition);
+    const double condition = t.CharacterTable(party::memberRow(t, slot), data::adventurers::field::kCondition);
     if (bound && condition > *bound) continue;
     target(slot);
   }
@@ -41,9 +41,9 @@ void forEachMemberTarget(const Context& ctx, const Cast& cast, std::optional<int
 
 void forEachMemberInReach(const Context& ctx, const Cast& cast, const std::function<void(int slot, int row)>& visit) {
   const int reach = scope(ctx.tables, cast);
-  const int members = shell::party::memberCount(ctx.tables);
+  const int members = party::memberCount(ctx.tables);
   for (int slot = 1; slot <= members; ++slot) {
-    const int row = shell::party::memberRow(ctx.tables, slot);
+    const int row = party::memberRow(ctx.tables, slot);
     if (reach < kEveryone && row != cast.target) continue;
     visit(slot, row);
   }

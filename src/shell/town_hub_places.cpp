@@ -4,7 +4,7 @@
 #include "data/fields/treasure.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "shell/town_hub_parts.hpp"
 
 namespace tarno::shell::hub {

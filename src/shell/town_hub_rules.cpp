@@ -3,7 +3,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "data/tables.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "shell/town_hub_parts.hpp"
 
 namespace tarno::shell::hub {

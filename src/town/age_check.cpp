@@ -10,7 +10,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::town {
@@ -49,7 +49,7 @@ bool checkAge(Context& ctx, int chosenSlot, int& promptBlink) {
   ui::waitKey(ctx, 16, promptBlink);
   if (t.ParameterBlock(pb::kClickFlag) == 0) ctx.io.clickEvent(false);
 
-  shell::party::removeSlot(t, chosenSlot);
+  party::removeSlot(t, chosenSlot);
   return true;
 }
 

@@ -13,8 +13,8 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/abilities.hpp"
-#include "shell/party/slots.hpp"
+#include "party/abilities.hpp"
+#include "party/slots.hpp"
 #include "town/age_check.hpp"
 #include "town/castle_rules.hpp"
 #include "town/screen_text.hpp"
@@ -61,7 +61,7 @@ void drawTitle(platform::Screen& screen, const data::Tables& t) {
 /// After NO or at the level cap: a party of one leaves, a larger one
 /// chooses again.
 TownStep nextMember(const Visit& v) {
-  return shell::party::memberCount(v.ctx.tables) == 1 ? TownStep::CastleLeave : TownStep::CastleChoice;
+  return party::memberCount(v.ctx.tables) == 1 ? TownStep::CastleLeave : TownStep::CastleChoice;
 }
 
 }  // namespace
@@ -111,14 +111,14 @@ TownStep castleChoice(Visit& v) {
   data::Tables& t = v.ctx.tables;
   platform::Screen& screen = v.ctx.io.screen();
   drawFrame(screen);
-  if (shell::party::memberCount(t) == 1) {
+  if (party::memberCount(t) == 1) {
     drawTitle(screen, t);
     v.values.chosenSlot = 1;
   } else {
     const TownStep chosen = chooseUnderTitle(v, terms::kCastle, TownStep::Judge);
     if (chosen != TownStep::Judge) return chosen;
   }
-  const int row = shell::party::memberRow(t, v.values.chosenSlot);
+  const int row = party::memberRow(t, v.values.chosenSlot);
   v.values.judgement = Judgement{.row = row};
   t.ParameterBlock(pb::kCharacter) = row;
   if (checkAge(v.ctx, v.values.chosenSlot, v.promptBlink)) return TownStep::CastleChoice;
@@ -132,7 +132,7 @@ TownStep judge(Visit& v) {
   j.newLevel = adv::level(t, j.row) + 1;
   if (j.newLevel > kHighestLevel) return nextMember(v);
   t.ParameterBlock(pb::kCharacter) = j.row;
-  j.requirement = shell::party::nextLevelExperience(t, j.row);
+  j.requirement = party::nextLevelExperience(t, j.row);
   v.ctx.io.screen().clear();
   j.shortfall = false;
   return j.requirement > j.experience ? TownStep::Shortfall : TownStep::LevelUp;
@@ -169,7 +169,7 @@ TownStep abilities(Visit& v) {
 TownStep spellStep(Visit& v) {
   data::Tables& t = v.ctx.tables;
   const Judgement& j = v.values.judgement;
-  shell::party::applyAbilitySwitches(t, j.row);
+  party::applyAbilitySwitches(t, j.row);
   t.ParameterBlock(pb::kCharacter) = j.row;
   t.ParameterBlock(pb::kSpellOrItem) = j.newLevel;
   t.ParameterBlock(pb::kRecountOnly) = 0;

@@ -13,7 +13,7 @@
 #include "data/line_format.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "town/castle_rules.hpp"
 #include "town/screen_text.hpp"
 #include "town/visit_parts.hpp"
@@ -205,7 +205,7 @@ TownStep driftRetire(Visit& v) {
   ui::printAt(screen, 27, 12, "引退しました"_sj);
   v.ctx.io.sleep(kRetiredPauseMs);
   // The retiree stays in the party; only the way out depends on its size.
-  return shell::party::memberCount(t) == 1 ? TownStep::CastleLeave : TownStep::CastleChoice;
+  return party::memberCount(t) == 1 ? TownStep::CastleLeave : TownStep::CastleChoice;
 }
 
 }  // namespace tarno::town

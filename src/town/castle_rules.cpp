@@ -10,8 +10,8 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/parameter_block.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/slots.hpp"
+#include "party/carrying.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::town::castle {
 namespace {
@@ -61,9 +61,9 @@ bool names(const data::Tables& t, int a, int first, int second) {
 bool questItemCarried(const data::Tables& t) {
   const int item = questItem(t);
   if (item == 0) return false;
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    const int row = shell::party::memberRow(t, slot);
-    for (int s = 1; s <= shell::party::itemSlotCount(t); ++s) {
+  for (int slot = 1; slot <= party::memberCount(t); ++slot) {
+    const int row = party::memberRow(t, slot);
+    for (int s = 1; s <= party::itemSlotCount(t); ++s) {
       const int v = slotValue(t, row, s);
       if (v % 1000 == item && (v > 9999 || rules::itemsShowTrueNames(t))) return true;
     }
@@ -75,11 +75,11 @@ void deliverQuestItem(data::Tables& t) {
   const int item = questItem(t);
   const long long experience = static_cast<long long>(rules::completionExperience(t)) * kRewardUnit;
   const long long gold = static_cast<long long>(rules::completionGold(t)) * kRewardUnit;
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    const int row = shell::party::memberRow(t, slot);
+  for (int slot = 1; slot <= party::memberCount(t); ++slot) {
+    const int row = party::memberRow(t, slot);
     // Downward, so that every copy goes and the rest keep their order.
-    for (int s = shell::party::itemSlotCount(t); s >= 1 && item != 0; --s) {
-      if (slotValue(t, row, s) % 1000 == item) shell::party::takeOutItem(t, row, s);
+    for (int s = party::itemSlotCount(t); s >= 1 && item != 0; --s) {
+      if (slotValue(t, row, s) % 1000 == item) party::takeOutItem(t, row, s);
     }
     const auto raise = [&](int counter, long long by) {
       const long long now = num::whole(t.CharacterCounters(row, counter));

@@ -12,7 +12,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "town/age_check.hpp"
 #include "town/fees.hpp"
 #include "town/inn_rules.hpp"
@@ -33,7 +33,7 @@ namespace terms = data::terms;
 constexpr int kShortOfGoldPauseMs = 300;
 constexpr std::array<std::string_view, 6> kEntryKeys{"0", "1", "2", "3", "4", "5"};
 
-int guestRow(const Visit& v) { return shell::party::memberRow(v.ctx.tables, v.values.chosenSlot); }
+int guestRow(const Visit& v) { return party::memberRow(v.ctx.tables, v.values.chosenSlot); }
 long long gold(const data::Tables& t, int row) { return num::whole(t.CharacterCounters(row, adv::counter::kGold)); }
 bool hitPointsFull(const data::Tables& t, int row) {
   return t.CharacterTable(row, adv::field::kHitPoints) >= t.CharacterTable(row, adv::field::kMaxHitPoints);
@@ -101,7 +101,7 @@ TownStep innEntrance(Visit& v) {
   data::Tables& t = v.ctx.tables;
   platform::Screen& screen = v.ctx.io.screen();
   ui::startPlaceMusic(v.ctx, "HOTEL");
-  if (shell::party::memberCount(t) == 1) {
+  if (party::memberCount(t) == 1) {
     v.values.chosenSlot = 1;
     return TownStep::InnRooms;
   }
@@ -155,7 +155,7 @@ TownStep innStay(Visit& v) {
 
 TownStep innLeave(Visit& v) {
   // A retirement may just have emptied the place: the count is read now.
-  if (shell::party::memberCount(v.ctx.tables) == 1) return leave(v, Outcome::BackToTown);
+  if (party::memberCount(v.ctx.tables) == 1) return leave(v, Outcome::BackToTown);
   return TownStep::InnEntrance;
 }
 

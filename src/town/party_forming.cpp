@@ -7,7 +7,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::town {
 namespace {
@@ -27,7 +27,7 @@ bool inPartyPlaces(const data::Tables& t, int row) {
 
 int partyLimit(const data::Tables& t) { return std::min(rules::maxPartySize(t), data::party::kMaxMembers); }
 
-bool partyFull(const data::Tables& t) { return shell::party::memberCount(t) >= partyLimit(t); }
+bool partyFull(const data::Tables& t) { return party::memberCount(t) >= partyLimit(t); }
 
 std::vector<int> waitingRows(const data::Tables& t) {
   std::vector<int> rows;
@@ -59,23 +59,23 @@ bool mayJoin(const data::Tables& t, int row) {
   const int a = adv::alignment(t, row);
   if (a != adv::kGood && a != adv::kEvil) return true;
   const int opposite = a == adv::kGood ? adv::kEvil : adv::kGood;
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    if (adv::alignment(t, shell::party::memberRow(t, slot)) == opposite) return false;
+  for (int slot = 1; slot <= party::memberCount(t); ++slot) {
+    if (adv::alignment(t, party::memberRow(t, slot)) == opposite) return false;
   }
   return true;
 }
 
 void joinParty(data::Tables& t, int row) {
-  const int count = shell::party::memberCount(t) + 1;
+  const int count = party::memberCount(t) + 1;
   t.PartyState(pe::kMemberCount) = count;
   t.PartyState(pe::kFirstMember + count - 1) = row + 1;
 }
 
 void leaveParty(data::Tables& t, int slot) {
-  const int row = shell::party::memberRow(t, slot);
+  const int row = party::memberRow(t, slot);
   adv::setStayFloor(t, row, 0);
   t.CharacterTable(row, adv::field::kRestingSquare) = 0;
-  shell::party::closeUpOrder(t, slot);
+  party::closeUpOrder(t, slot);
 }
 
 }  // namespace tarno::town

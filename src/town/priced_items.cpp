@@ -16,9 +16,9 @@
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/item_list.hpp"
-#include "shell/party/member_line.hpp"
+#include "party/carrying.hpp"
+#include "party/item_list.hpp"
+#include "party/member_line.hpp"
 #include "ui/screen_parts.hpp"
 #include "town/fees.hpp"
 
@@ -28,14 +28,14 @@ namespace {
 namespace adv = data::adventurers;
 namespace pb = data::pb;
 namespace rules = data::settings;
-using shell::party::ShownSlot;
+using party::ShownSlot;
 
 /// Whether the list offers the item of slot `s` (it then gets a button).
 bool offered(const data::Tables& t, PricedList list, const ShownSlot& s) {
   const bool free = data::items::price(t, s.item) == 0;
   switch (list) {
     case PricedList::Sell:
-      return !s.worn && shell::party::showsTrueName(t, s) && !free;
+      return !s.worn && party::showsTrueName(t, s) && !free;
     case PricedList::Appraise: return !s.identified && !free;
     case PricedList::Uncurse: return true;
   }
@@ -53,7 +53,7 @@ int pickPricedItem(Context& ctx, int row, int count, const ui::ClickArea& back, 
   const data::Tables& t = ctx.tables;
   std::vector<ui::ClickArea> areas{back};
   int n = 0;
-  for (int slot = 1; slot <= shell::party::itemSlotCount(t); ++slot) {
+  for (int slot = 1; slot <= party::itemSlotCount(t); ++slot) {
     if (data::adventurers::itemNumber(t, row, slot) == data::items::kNoItem) continue;
     ++n;
     areas.push_back({216, 36 * slot + 31, rightEdge, 36 * slot + 59, kEntryKeys[std::min(n, kMostEntries)]});
@@ -83,16 +83,16 @@ void showPricedItems(Context& ctx) {
   screen.setColour(6);
   const int rate = priceRate(t, list, row);
   int count = 0;
-  for (int i = 0; i < shell::party::itemSlotCount(t); ++i) {
-    const ShownSlot s = shell::party::shownSlot(t, row, i);
+  for (int i = 0; i < party::itemSlotCount(t); ++i) {
+    const ShownSlot s = party::shownSlot(t, row, i);
     if (s.item == 0) continue;
     ++count;
     const int textRow = 4 + 2 * i;
     if (s.worn) ui::printAt(screen, 28, textRow, "*");
     if (offered(t, list, s)) ui::drawButton(screen, 216, 36 * i + 67, 374, 36 * i + 95);
     ui::printAt(screen, 24, textRow, count < 10 ? data::printedNumber(count) : " A");
-    ui::printAt(screen, 29, textRow, shell::party::shownName(t, s));
-    ui::printAt(screen, 47, textRow, shell::party::fixedField(amount(data::items::price(t, s.item), rate), 9));
+    ui::printAt(screen, 29, textRow, party::shownName(t, s));
+    ui::printAt(screen, 47, textRow, party::fixedField(amount(data::items::price(t, s.item), rate), 9));
   }
   t.ParameterBlock(data::pb::kListedCount) = count;
 }

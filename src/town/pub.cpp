@@ -15,8 +15,8 @@
 #include "data/tables.hpp"
 #include "platform/geometry.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
 #include "town/click_tokens.hpp"
 #include "town/party_forming.hpp"
 #include "town/pub_parts.hpp"
@@ -93,8 +93,8 @@ void drawParty(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   const bool alignments = rules::alignmentUsed(t);
   screen.setColour(6);
-  for (int k = 1; k <= shell::party::memberCount(t); ++k) {
-    const int row = shell::party::memberRow(t, k);
+  for (int k = 1; k <= party::memberCount(t); ++k) {
+    const int row = party::memberRow(t, k);
     ui::printAt(screen, 47, 2 * k + 2, t.CharacterNames(row));
     ui::printAt(screen, 60, 2 * k + 2, classNameCut(t, row, alignments ? 4 : 6));
     if (alignments) ui::printAt(screen, 65, 2 * k + 2, t.AlignmentNames(adv::alignment(t, row)));
@@ -118,7 +118,7 @@ ui::MenuEntry menuEntry(int key, int left, int top, int bottom, int clickBottom,
 /// The six entries; entries 4 and 5 are drawn as one line of text over two
 /// buttons, each its own part of that line.
 std::vector<ui::MenuEntry> pubEntries(const data::Tables& t) {
-  const int members = shell::party::memberCount(t);
+  const int members = party::memberCount(t);
   const bool someoneWaits = !waitingRows(t).empty();
   const std::string& party = t.TermTable(terms::kParty);
   return {
@@ -134,7 +134,7 @@ std::vector<ui::MenuEntry> pubEntries(const data::Tables& t) {
 /// The entries' areas, then the members' names, then the waiting names.
 std::vector<ui::ClickArea> pubAreas(const data::Tables& t, int waitingCount) {
   std::vector<ui::ClickArea> areas = ui::menuAreas(pubEntries(t));
-  for (int k = 1; k <= shell::party::memberCount(t); ++k) areas.push_back({372, 36 * k + 31, 476, 36 * k + 59, memberToken(k)});
+  for (int k = 1; k <= party::memberCount(t); ++k) areas.push_back({372, 36 * k + 31, 476, 36 * k + 59, memberToken(k)});
   for (int n = 1; n <= waitingCount; ++n) areas.push_back({12, 18 * n, 116, 18 * n + 17, listToken(n)});
   return areas;
 }
@@ -173,7 +173,7 @@ void drawNameHint(Context& ctx) { ctx.io.screen().graphicText(372, 354, "名前�
 
 TownStep pubStart(Visit& v) {
   data::Tables& t = v.ctx.tables;
-  shell::party::rebuildSlotStats(t);
+  party::rebuildSlotStats(t);
   v.ctx.io.screen().clear();
   ui::startPlaceMusic(v.ctx, "PUB");
   drawFixedParts(v.ctx);
@@ -184,7 +184,7 @@ TownStep pubStart(Visit& v) {
 
 TownStep pubMenu(Visit& v) {
   const data::Tables& t = v.ctx.tables;
-  if (shell::party::memberCount(t) == 0 && waitingRows(t).empty()) return TownStep::PubLeave;
+  if (party::memberCount(t) == 0 && waitingRows(t).empty()) return TownStep::PubLeave;
   v.values.waitingCount = drawWaitingNames(v.ctx);
   ui::drawMenu(v.ctx.io.screen(), pubEntries(t));
   return TownStep::PubWait;
@@ -198,7 +198,7 @@ TownStep pubWait(Visit& v) {
     if (key == "1") return TownStep::PubAdd;
     if (key == "2") return TownStep::PubRemove;
     if (key == "3") {
-      if (shell::party::memberCount(t) < 1) continue;
+      if (party::memberCount(t) < 1) continue;
       openCharacterScreen(v, 0);
       return TownStep::PubStart;
     }

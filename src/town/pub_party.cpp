@@ -10,8 +10,8 @@
 #include "data/fields/terms.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
 #include "town/party_forming.hpp"
 #include "town/pub_parts.hpp"
 #include "town/visit_parts.hpp"
@@ -82,9 +82,9 @@ void drawPartyNames(Context& ctx) {
   const data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   screen.setColour(6);
-  for (int k = 1; k <= shell::party::memberCount(t); ++k) {
+  for (int k = 1; k <= party::memberCount(t); ++k) {
     screen.filledBox(363, 36 * k + 32, 476, 36 * k + 56, 0);
-    ui::printAt(screen, 45, 2 * k + 2, "  " + t.CharacterNames(shell::party::memberRow(t, k)));
+    ui::printAt(screen, 45, 2 * k + 2, "  " + t.CharacterNames(party::memberRow(t, k)));
   }
 }
 
@@ -112,21 +112,21 @@ TownStep pubAdd(Visit& v) {
   const int row = waitingRows(t)[n - 1];
   if (!mayJoin(t, row)) return TownStep::PubAdd;
   joinParty(t, row);
-  shell::party::markRegeneration(t);
+  party::markRegeneration(t);
   return TownStep::PubStart;
 }
 
 TownStep pubRemove(Visit& v) {
   data::Tables& t = v.ctx.tables;
   platform::Screen& screen = v.ctx.io.screen();
-  const int count = shell::party::memberCount(t);
+  const int count = party::memberCount(t);
   if (count < 1) return TownStep::PubWait;
   screen.filledBox(16, 382, 618, 431, 0);
   for (int n = 1; n <= count; ++n) {
     ui::drawButton(screen, 372, 36 * n + 32, 476, 36 * n + 56);
     screen.graphicText(355, 36 * n + 36, std::string(1, ' ').append(std::to_string(n)), 13);
     screen.setColour(6);
-    ui::printAt(screen, 47, 2 * n + 2, t.CharacterNames(shell::party::memberRow(t, n)));
+    ui::printAt(screen, 47, 2 * n + 2, t.CharacterNames(party::memberRow(t, n)));
   }
   ui::blankRows(screen, 21, 23);
 
@@ -144,7 +144,7 @@ TownStep pubRemove(Visit& v) {
     return TownStep::PubMenu;
   }
   leaveParty(t, n);
-  shell::party::markRegeneration(t);
+  party::markRegeneration(t);
   return TownStep::PubStart;
 }
 

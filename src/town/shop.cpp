@@ -13,10 +13,10 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/gold.hpp"
-#include "shell/party/item_list.hpp"
-#include "shell/party/slots.hpp"
+#include "party/carrying.hpp"
+#include "party/gold.hpp"
+#include "party/item_list.hpp"
+#include "party/slots.hpp"
 #include "town/screen_text.hpp"
 #include "town/shop_parts.hpp"
 #include "town/shop_rules.hpp"
@@ -76,7 +76,7 @@ std::vector<ui::MenuEntry> counterEntries(const data::Tables& t, int row, const 
   };
   entries[0].enabled = offered(CounterChoice::Buy);
   entries[1].enabled = offered(CounterChoice::Sell);
-  entries[2].enabled = shell::party::memberCount(t) != 1;
+  entries[2].enabled = party::memberCount(t) != 1;
   entries[2].undrawn = rules::maxPartySize(t) == 1;
   entries[3].enabled = offered(CounterChoice::Appraise);
   entries[3].hidden = rules::itemsShowTrueNames(t);
@@ -117,27 +117,27 @@ TownStep operationOf(CounterChoice choice) {
 
 }  // namespace
 
-int visitorRow(const Visit& v) { return shell::party::memberRow(v.ctx.tables, v.values.chosenSlot); }
+int visitorRow(const Visit& v) { return party::memberRow(v.ctx.tables, v.values.chosenSlot); }
 
 void drawStrip(Context& ctx, int row) {
   const data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   screen.setColour(6);
-  const int slots = shell::party::itemSlotCount(t);
+  const int slots = party::itemSlotCount(t);
   for (int i = 0; i < slots; ++i) {
-    const shell::party::ShownSlot s = shell::party::shownSlot(t, row, i);
+    const party::ShownSlot s = party::shownSlot(t, row, i);
     if (s.item == data::items::kNoItem) continue;
     const shop::StripPlace place = shop::stripPlace(slots, i);
-    const std::string_view name = sjis::cutToBytes(shell::party::shownName(t, s), place.width);
+    const std::string_view name = sjis::cutToBytes(party::shownName(t, s), place.width);
     ui::printAt(screen, place.column, place.row, name);
-    if (!shell::party::showsTrueName(t, s)) ui::printAt(screen, place.column + static_cast<int>(name.size()), place.row, "?");
+    if (!party::showsTrueName(t, s)) ui::printAt(screen, place.column + static_cast<int>(name.size()), place.row, "?");
     if (adv::itemState(t, row, i + 1) == adv::ItemState::kEquipped) ui::printAt(screen, place.column - 1, place.row, "*");
   }
 }
 
 TownStep shopStart(Visit& v) {
   ui::startPlaceMusic(v.ctx, "SHOP");
-  if (shell::party::memberCount(v.ctx.tables) == 1) {
+  if (party::memberCount(v.ctx.tables) == 1) {
     v.values.chosenSlot = 1;
     return TownStep::ShopCounter;
   }
@@ -178,12 +178,12 @@ TownStep shopCounter(Visit& v) {
 }
 
 TownStep shopLeave(Visit& v) {
-  if (shell::party::memberCount(v.ctx.tables) == 1) return leave(v, Outcome::BackToTown);
+  if (party::memberCount(v.ctx.tables) == 1) return leave(v, Outcome::BackToTown);
   return TownStep::ShopStart;
 }
 
 TownStep shopPool(Visit& v) {
-  shell::party::poolGold(v.ctx.tables, visitorRow(v));
+  party::poolGold(v.ctx.tables, visitorRow(v));
   return TownStep::ShopCounter;
 }
 

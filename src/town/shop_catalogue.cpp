@@ -16,9 +16,9 @@
 #include "data/line_format.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/member_line.hpp"
-#include "shell/party/slot_stats.hpp"
+#include "party/carrying.hpp"
+#include "party/member_line.hpp"
+#include "party/slot_stats.hpp"
 #include "town/screen_text.hpp"
 #include "town/shop_parts.hpp"
 #include "town/shop_rules.hpp"
@@ -35,7 +35,7 @@ namespace adv = data::adventurers;
 namespace items = data::items;
 namespace rules = data::settings;
 namespace terms = data::terms;
-using shell::party::fixedField;
+using party::fixedField;
 
 constexpr int kLabelColour = 13;
 constexpr int kRefusedColour = 5;
@@ -280,8 +280,8 @@ TownStep shopBuy(Visit& v) {
   }
   shop::buy(t, row, item);
   drawStrip(v.ctx, row);
-  shell::party::markRegeneration(t);
-  if (shell::party::carriedCount(t, row) == shell::party::itemSlotCount(t)) {
+  party::markRegeneration(t);
+  if (party::carriedCount(t, row) == party::itemSlotCount(t)) {
     c.pageStarts.reset();
     return TownStep::ShopCounter;
   }

@@ -8,8 +8,8 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/parameter_block.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/equipping_rules.hpp"
+#include "party/carrying.hpp"
+#include "party/equipping_rules.hpp"
 #include "town/fees.hpp"
 #include "town/priced_items.hpp"
 
@@ -37,7 +37,7 @@ int stock(const data::Tables& t, int item) { return num::whole(t.ShopStock(item)
 
 Counts counts(const data::Tables& t, int row) {
   Counts c;
-  for (int slot = 1; slot <= shell::party::itemSlotCount(t); ++slot) {
+  for (int slot = 1; slot <= party::itemSlotCount(t); ++slot) {
     const int v = slotValue(t, row, slot);
     if (v % 1000 == items::kNoItem) continue;
     ++c.carried;
@@ -61,7 +61,7 @@ StripPlace stripPlace(int slots, int index) {
 
 bool offered(const data::Tables& t, int row, const Counts& c, CounterChoice choice) {
   switch (choice) {
-    case CounterChoice::Buy: return gold(t, row) >= 1 && c.carried < shell::party::itemSlotCount(t);
+    case CounterChoice::Buy: return gold(t, row) >= 1 && c.carried < party::itemSlotCount(t);
     case CounterChoice::Sell: return c.sellable > 0;
     case CounterChoice::Appraise: return c.unidentified > 0 && !rules::itemsShowTrueNames(t);
     case CounterChoice::Pool:
@@ -114,8 +114,8 @@ Page scanPage(const data::Tables& t, Cursor start, bool cursedHidden) {
 
 EquipMark equipMark(const data::Tables& t, int row, int item) {
   if (items::kind(t, item) == items::kBelonging) return EquipMark::NotEquipment;
-  const shell::party::Restrictions r = shell::party::restrictionsFor(t, row, item);
-  using shell::party::Penalty;
+  const party::Restrictions r = party::restrictionsFor(t, row, item);
+  using party::Penalty;
   if (r.classBarred) return EquipMark::Class;
   // A rule whose penalty is a curse lets the item be equipped: no mark.
   if (r.alignment() == Penalty::kBar) return EquipMark::Alignment;
@@ -125,14 +125,14 @@ EquipMark equipMark(const data::Tables& t, int row, int item) {
 }
 
 int remainingWeight(const data::Tables& t, int row) {
-  return adv::ability(t, row, 1) * rules::carryWeightFactor(t) - shell::party::carriedLoad(t, row);
+  return adv::ability(t, row, 1) * rules::carryWeightFactor(t) - party::carriedLoad(t, row);
 }
 
 Refusal purchaseRefusal(const data::Tables& t, int row, int item) {
   if (stock(t, item) < 1) return Refusal::OutOfStock;
   if (items::price(t, item) > gold(t, row)) return Refusal::ShortOfGold;
-  if (!shell::party::mayCarry(t, row, item)) return Refusal::TooHeavy;
-  if (shell::party::firstFreeSlot(t, row) == 0) return Refusal::NoFreeSlot;
+  if (!party::mayCarry(t, row, item)) return Refusal::TooHeavy;
+  if (party::firstFreeSlot(t, row) == 0) return Refusal::NoFreeSlot;
   return Refusal::None;
 }
 
@@ -140,7 +140,7 @@ void buy(data::Tables& t, int row, int item) {
   t.CharacterCounters(row, adv::counter::kGold) = gold(t, row) - items::price(t, item);
   // The first slot whose item number is 0: a broken item may have left a
   // hole before the last carried item, and the hole is filled first.
-  const int slot = shell::party::firstFreeSlot(t, row);
+  const int slot = party::firstFreeSlot(t, row);
   t.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1) = adv::wholeSlotValue(item, adv::ItemState::kCarried, true);
   if (stock(t, item) < kUnlimitedFrom) t.ShopStock(item) = stock(t, item) - 1;
 }
@@ -170,7 +170,7 @@ SaleRefusal saleRefusal(const data::Tables& t, int row, int slot) {
 void sell(data::Tables& t, int row, int slot) {
   const int item = slotValue(t, row, slot) % 1000;
   const long long amount = sellingAmount(t, row, item);
-  shell::party::takeOutItem(t, row, slot);
+  party::takeOutItem(t, row, slot);
   t.CharacterCounters(row, adv::counter::kGold) = std::min<long long>(gold(t, row) + amount, adv::kGoldCap);
   if (stock(t, item) < kSellingRaisesBelow) t.ShopStock(item) = stock(t, item) + 1;
 }

@@ -10,8 +10,8 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/slot_stats.hpp"
+#include "party/carrying.hpp"
+#include "party/slot_stats.hpp"
 #include "town/priced_items.hpp"
 #include "town/screen_text.hpp"
 #include "town/shop_parts.hpp"
@@ -88,7 +88,7 @@ TownStep shopSellPrompt(Visit& v) {
   ui::printAt(screen, 4, 12, "どれを売りますか ?"_sj);
   const int k = pickPricedItem(v.ctx, row, num::whole(t.ParameterBlock(pb::kListedCount)), kBack, kSellRightEdge);
   if (k == 0) return TownStep::ShopCounter;
-  const int slot = shell::party::occupiedSlot(t, row, k);
+  const int slot = party::occupiedSlot(t, row, k);
   if (const shop::SaleRefusal refusal = shop::saleRefusal(t, row, slot); refusal != shop::SaleRefusal::None) {
     screen.setColour(3);
     ui::printAt(screen, 10, 1, refusalText(t, refusal));
@@ -97,9 +97,9 @@ TownStep shopSellPrompt(Visit& v) {
     return TownStep::SellPrompt;
   }
   shop::sell(t, row, slot);
-  shell::party::markRegeneration(t);
+  party::markRegeneration(t);
   // The visitor's last item sold: nothing is left to list.
-  if (shell::party::carriedCount(t, row) == 0) return TownStep::ShopCounter;
+  if (party::carriedCount(t, row) == 0) return TownStep::ShopCounter;
   return TownStep::Sell;
 }
 
@@ -120,7 +120,7 @@ TownStep shopAppraise(Visit& v) {
     const int k = pickPricedItem(v.ctx, row, count, kBack, kAppraiseRightEdge);
     if (k == 0) return TownStep::ShopCounter;
     // An identified item and a fee above the gold are passed over silently.
-    if (shop::appraise(t, row, shell::party::occupiedSlot(t, row, k))) return TownStep::Appraise;
+    if (shop::appraise(t, row, party::occupiedSlot(t, row, k))) return TownStep::Appraise;
   }
 }
 

@@ -11,8 +11,8 @@
 #include "data/fields/terms.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/rosters.hpp"
-#include "shell/party/slots.hpp"
+#include "party/rosters.hpp"
+#include "party/slots.hpp"
 #include "town/click_tokens.hpp"
 #include "town/fees.hpp"
 #include "town/screen_text.hpp"
@@ -85,12 +85,12 @@ void drawFeeScreen(Context& ctx, int patient, int fee) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
-  shell::party::drawFacilityRoster(screen, t);
+  party::drawFacilityRoster(screen, t);
   screen.setColour(6);
-  for (int m = 1; m <= shell::party::memberCount(t); ++m) {
+  for (int m = 1; m <= party::memberCount(t); ++m) {
     ui::printAt(screen, 49, 2 * m + 6, std::string(30, ' '));
     ui::printAt(screen, 9, 2 * m + 6, std::to_string(m));
-    const int row = shell::party::memberRow(t, m);
+    const int row = party::memberRow(t, m);
     ui::printAt(screen, 53, 2 * m + 6, plainNumber(num::whole(t.CharacterCounters(row, adv::counter::kGold))));
   }
   ui::printAt(screen, 23, 1, t.CharacterNames(patient));
@@ -106,7 +106,7 @@ void drawFeeScreen(Context& ctx, int patient, int fee) {
 
 /// The paying member's slot, or 0 for back.
 int pickPayer(Context& ctx) {
-  const int members = shell::party::memberCount(ctx.tables);
+  const int members = party::memberCount(ctx.tables);
   std::vector<ui::ClickArea> areas{{392, 84, 440, 114, "0"}};
   for (int m = 1; m <= members; ++m) areas.push_back({86, 36 * m + 103, 218, 36 * m + 130, kDigitKeys[m]});
   for (;;) {
@@ -174,7 +174,7 @@ TownStep templePay(Visit& v) {
   for (;;) {
     const int slot = pickPayer(v.ctx);
     if (slot == 0) return TownStep::TempleMenu;
-    const int payer = shell::party::memberRow(t, slot);
+    const int payer = party::memberRow(t, slot);
     if (v.values.templeFee > t.CharacterCounters(payer, adv::counter::kGold)) continue;
     t.CharacterCounters(payer, adv::counter::kGold) = t.CharacterCounters(payer, adv::counter::kGold) - v.values.templeFee;
     return TownStep::TempleResult;

@@ -11,9 +11,9 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
+#include "party/carrying.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
 #include "town/fees.hpp"
 #include "town/priced_items.hpp"
 #include "town/screen_text.hpp"
@@ -38,14 +38,14 @@ constexpr int kListRightEdge = 360;
 /// Where the way back leads: with one member the temple's menu, else the
 /// member choice.
 TownStep back(const data::Tables& t) {
-  return shell::party::memberCount(t) == 1 ? TownStep::TempleMenu : TownStep::UncurseChoice;
+  return party::memberCount(t) == 1 ? TownStep::TempleMenu : TownStep::UncurseChoice;
 }
 
 void drawMarksAndHeadings(Context& ctx, int row) {
   const data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   screen.setColour(3);
-  for (int slot = 1; slot <= shell::party::itemSlotCount(t); ++slot) {
+  for (int slot = 1; slot <= party::itemSlotCount(t); ++slot) {
     if (curseMarked(t, row, slot)) ui::printAt(screen, 27, 2 * slot + 2, "!");
   }
   screen.graphicText(392, 45, t.TermTable(terms::kPrayer) + "料"_sj, 13);
@@ -66,7 +66,7 @@ TownStep uncurseChoice(Visit& v) {
   platform::Screen& screen = v.ctx.io.screen();
   screen.filledBox(20, 2, 619, 421, 0);
   ui::blankRows(screen, 2, 17, 20, 50);
-  if (shell::party::memberCount(t) == 1) {
+  if (party::memberCount(t) == 1) {
     v.values.chosenSlot = 1;
     return TownStep::UncurseList;
   }
@@ -75,7 +75,7 @@ TownStep uncurseChoice(Visit& v) {
 
 TownStep uncurseList(Visit& v) {
   data::Tables& t = v.ctx.tables;
-  const int row = shell::party::memberRow(t, v.values.chosenSlot);
+  const int row = party::memberRow(t, v.values.chosenSlot);
   v.ctx.io.screen().clear();
   t.ParameterBlock(pb::kCharacter) = row;
   t.ParameterBlock(pb::kPricedListKind) = static_cast<int>(PricedList::Uncurse);
@@ -86,12 +86,12 @@ TownStep uncurseList(Visit& v) {
   for (;;) {
     const int k = pickPricedItem(v.ctx, row, count, kBack, kListRightEdge);
     if (k == 0) return back(t);
-    const int slot = shell::party::occupiedSlot(t, row, k);
+    const int slot = party::occupiedSlot(t, row, k);
     const int fee = uncurseFee(t, row, adv::itemNumber(t, row, slot));
     if (fee > t.CharacterCounters(row, adv::counter::kGold)) continue;
-    shell::party::takeOutItem(t, row, slot);
+    party::takeOutItem(t, row, slot);
     t.CharacterCounters(row, adv::counter::kGold) = t.CharacterCounters(row, adv::counter::kGold) - fee;
-    shell::party::markRegeneration(t);
+    party::markRegeneration(t);
     return TownStep::UncurseChoice;
   }
 }

@@ -7,7 +7,7 @@
 #include "core/sjis.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_picker.hpp"
+#include "party/member_picker.hpp"
 #include "town/visit_parts.hpp"
 #include "ui/place_music.hpp"
 #include "ui/screen_parts.hpp"
@@ -89,7 +89,7 @@ TownStep chooseUnderTitle(Visit& v, int titleTerm, TownStep next) {
   screen.setColour(6);
   const std::string& name = v.ctx.tables.TermTable(titleTerm);
   ui::printAt(screen, sjis::centredColumn(38, name), 2, name);
-  const std::optional<int> slot = shell::party::chooseMember(v.ctx);
+  const std::optional<int> slot = party::chooseMember(v.ctx);
   if (!slot) return leave(v, Outcome::LeftThroughChooser);
   v.values.chosenSlot = *slot;
   return next;

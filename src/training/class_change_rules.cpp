@@ -9,7 +9,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/spells.hpp"
-#include "shell/party/abilities.hpp"
+#include "party/abilities.hpp"
 #include "training/creation_rules.hpp"
 
 namespace tarno::training {
@@ -134,7 +134,7 @@ void resetAbilities(data::Tables& t, int row) {
   if (settings::noRaces(t) || !settings::resetAbilitiesOnClassChange(t)) return;
   const SexModifiers mods = sexModifiers(t, static_cast<int>(adv::sex(t, row)));
   writeStartingAbilities(t, row, adv::race(t, row), mods);
-  shell::party::applyAbilitySwitches(t, row);
+  party::applyAbilitySwitches(t, row);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/spells.hpp"
-#include "shell/party/abilities.hpp"
+#include "party/abilities.hpp"
 
 namespace tarno::training {
 namespace {
@@ -231,7 +231,7 @@ AfterClass applyStartingValues(data::Tables& t, int row, int cls, Random& random
   adv::setStayFloor(t, row, 0);
   adv::setLevel(t, row, 1);
   adv::setAgeDays(t, row, startingAgeDays(random));
-  shell::party::applyAbilitySwitches(t, row);
+  party::applyAbilitySwitches(t, row);
   return afterClass(cls);
 }
 

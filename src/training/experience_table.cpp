@@ -12,8 +12,8 @@
 #include "data/fields/terms.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/abilities.hpp"
-#include "shell/party/member_line.hpp"
+#include "party/abilities.hpp"
+#include "party/member_line.hpp"
 #include "training/screen_text.hpp"
 #include "training/train_steps.hpp"
 #include "ui/screen_parts.hpp"
@@ -23,7 +23,6 @@ namespace tarno::training {
 namespace {
 
 using namespace tarno::literals;
-namespace party = shell::party;
 
 constexpr int kLabelColour = 7;
 constexpr int kNumberColour = 6;

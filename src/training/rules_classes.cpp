@@ -17,7 +17,7 @@
 #include "data/line_format.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_line.hpp"
+#include "party/member_line.hpp"
 #include "training/screen_text.hpp"
 #include "training/train_steps.hpp"
 #include "ui/screen_parts.hpp"
@@ -148,7 +148,7 @@ void printClassLine(platform::Screen& screen, const data::Tables& t, int cls, in
   for (int a = 1; a <= data::kAbilityCount; ++a) {
     screen.setColour(rules::abilityUsed(t, a) ? kTextColour : kUnusedAbilityColour);
     const int required = classes::requiredAbility(t, cls, a);
-    put(abilityColumn(a), required > 0 ? shell::party::fixedField(required, 2) : "＊"_sj);
+    put(abilityColumn(a), required > 0 ? party::fixedField(required, 2) : "＊"_sj);
   }
   screen.setColour(kTextColour);
   if (rules::alignmentUsed(t)) {

@@ -8,7 +8,7 @@
 
 #include "battle_rig.hpp"
 #include "data/fields/battle_arrays.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::battle::test {
 namespace {
@@ -85,7 +85,7 @@ TEST_F(Order, MembersWhoCannotActArePassedOver) {
 
 TEST_F(Order, AMemberPassedOverKeepsItsTurnUntilItMayAct) {
   ba::setPartyInitiative(t, 0, 200);
-  const int row = shell::party::memberRow(t, 1);
+  const int row = party::memberRow(t, 1);
   t.CharacterTable(row, 0) = 11;  // asleep
   ba::setMemberInitiative(t, 0, 0, 100);
   TurnCursor cursor;

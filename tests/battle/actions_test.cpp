@@ -78,7 +78,7 @@ TEST(PartyAttack, ACorrodingMonsterBreaksAWeaponAndTheBattlesArmourChangeStays) 
   t.ItemTable(kSword, 4) = 101;  // one die of one face
   t.CharacterTable(0, 14) = 11000 + kSword;
   ba::setMemberState(t, 0, 0, ba::member::kHitPoints, 50);
-  shell::party::rebuildSlotStats(t);
+  party::rebuildSlotStats(t);
   t.MonsterTable(0, 25) = 10000;  // corrodes at every damaging attack
   const double rebuilt = t.PartySlotStats(0, 9);
   t.PartySlotStats(0, 9) = rebuilt - 2;  // a spell lowered the armour class

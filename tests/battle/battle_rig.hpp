@@ -20,8 +20,8 @@
 #include "editor/new_scenario.hpp"
 #include "editor/sample_roster.hpp"
 #include "platform/headless/script.hpp"
-#include "shell/party/slots.hpp"
-#include "shell/party/slot_stats.hpp"
+#include "party/slots.hpp"
+#include "party/slot_stats.hpp"
 #include "data/builtin_words.hpp"
 #include "data/parameter_block.hpp"
 #include "support/pictures.hpp"
@@ -80,7 +80,7 @@ struct BattleRig : tarno::test::ShellRig {
   }
   /// The adventurer in party slot s (1-based): condition and HP.
   void setSlot(int s, double condition, int hp) {
-    const int row = shell::party::memberRow(*tables, s);
+    const int row = party::memberRow(*tables, s);
     tables->CharacterTable(row, data::adventurers::field::kCondition) = condition;
     tables->CharacterTable(row, data::adventurers::field::kHitPoints) = hp;
   }
@@ -136,7 +136,7 @@ struct BattleRig : tarno::test::ShellRig {
   /// member set to `target` (19: no saving roll ever succeeds).
   void readyParty(int target = 19) {
     data::Tables& t = *tables;
-    shell::party::rebuildSlotStats(t);
+    party::rebuildSlotStats(t);
     for (int row = 0; row < data::kRosterSize; ++row)
       for (int k = 0; k < 5; ++k) t.ResistanceTargets(row, k) = target;
   }

@@ -1,7 +1,7 @@
 // The chest's member picker driven as a player would: clicks on the boxes,
 // the gaps and the back button, and the keys.
 
-#include "shell/party/member_picker.hpp"
+#include "party/member_picker.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ using platform::Script;
 
 /// The chest's look of the member picker, drawn and waited for.
 int pickMember(Context& ctx, std::span<const int> boxColours = {}) {
-  const shell::party::Picker picker{.look = shell::party::PickerLook::Chest, .boxColours = boxColours};
-  shell::party::drawPicker(ctx, picker);
-  return shell::party::waitForPick(ctx, picker);
+  const party::Picker picker{.look = party::PickerLook::Chest, .boxColours = boxColours};
+  party::drawPicker(ctx, picker);
+  return party::waitForPick(ctx, picker);
 }
 
 /// The slot picked after `script`, with `party` members; -1 when the script

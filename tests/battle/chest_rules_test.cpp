@@ -16,7 +16,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/treasure.hpp"
-#include "shell/party/slot_stats.hpp"
+#include "party/slot_stats.hpp"
 
 namespace tarno::battle::test {
 namespace {

@@ -274,9 +274,9 @@ TEST(Confirmation, AFitMemberWithNoHitPointsIsPassedOver) {
   };
   for (const Case& c : cases) {
     CommandRig r(c.script);
-    r.tables->CharacterTable(shell::party::memberRow(*r.tables, 1), data::adventurers::field::kHitPoints) = 0;
+    r.tables->CharacterTable(party::memberRow(*r.tables, 1), data::adventurers::field::kHitPoints) = 0;
     EXPECT_EQ(r.commands(), std::nullopt) << c.what;
-    const auto& name = data::adventurers::name(*r.tables, shell::party::memberRow(*r.tables, c.asked));
+    const auto& name = data::adventurers::name(*r.tables, party::memberRow(*r.tables, c.asked));
     EXPECT_EQ(r.at(23, 6), sjis::toUtf8(name) + " は どうしますか ?") << c.what;
     EXPECT_EQ(r.command(1), 0) << c.what;
   }

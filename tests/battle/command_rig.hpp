@@ -9,7 +9,7 @@
 #include "battle_rig.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "platform/program_end.hpp"
-#include "shell/party/slot_stats.hpp"
+#include "party/slot_stats.hpp"
 
 namespace tarno::battle::test {
 
@@ -26,7 +26,7 @@ struct CommandRig : BattleRig {
         ba::setMemberState(t, g, m, ba::member::kMaxHitPoints, 10);
       }
     }
-    shell::party::rebuildSlotStats(t);
+    party::rebuildSlotStats(t);
   }
   /// The phase's outcome, or nothing when the script ran out at a wait.
   std::optional<Commands> commands() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/fields/items.hpp"
-#include "shell/party/party_fixture.hpp"
+#include "party/party_fixture.hpp"
 
 namespace tarno::character {
 namespace {

@@ -14,7 +14,7 @@
 #include "data/parameter_block.hpp"
 #include "magic/spells.hpp"
 #include "screen_rig.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::character {
 namespace {
@@ -246,7 +246,7 @@ TEST(ItemUse, AUserTakenOutOfThePartyKeepsTheSheetWithEveryCommandRefused) {
   PowerRig r(0, 38);
   r.script().key("1").key("6").key("1").key("1").key("5");
   EXPECT_EQ(r.run(), std::nullopt);
-  EXPECT_EQ(shell::party::memberCount(r.t), 2);
+  EXPECT_EQ(party::memberCount(r.t), 2);
   EXPECT_TRUE(r.shows(31, 0, "Name   アレン"));
   EXPECT_TRUE(r.shows(73, 0, "消失"));
   EXPECT_FALSE(r.shows(21, 11, "どのアイテムを使いますか ?"));
@@ -277,7 +277,7 @@ TEST(ItemUse, AUserMovedUpByTheReturnToTownStaysTheScreensMember) {
   r.t.CharacterCounters(1, 1) = 100;
   r.script().key("2").key("6").key("1").key("2").key("1").key("0").key("0");
   EXPECT_EQ(r.run(), ScreenEnd::InTown);
-  EXPECT_EQ(shell::party::memberRow(r.t, 1), 1);
+  EXPECT_EQ(party::memberRow(r.t, 1), 1);
   EXPECT_EQ(r.gold(1), 0);
   EXPECT_EQ(r.gold(2), 100);
 

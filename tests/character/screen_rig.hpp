@@ -16,7 +16,7 @@
 #include "data/parameter_block.hpp"
 #include "magic/spells.hpp"
 #include "platform/program_end.hpp"
-#include "shell/party/party_fixture.hpp"
+#include "party/party_fixture.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::character::test {

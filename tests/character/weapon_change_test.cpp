@@ -10,7 +10,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "screen_rig.hpp"
-#include "shell/party/slot_stats.hpp"
+#include "party/slot_stats.hpp"
 
 namespace tarno::character {
 namespace {
@@ -27,7 +27,7 @@ TEST(WeaponChange, AnotherMembersBattleArmourClassStays) {
   r.item(12, {.kind = items::kArmour, .armourClass = -3});
   r.slot(0, 1, 10005);
   r.slot(1, 1, 11012);
-  shell::party::rebuildSlotStats(r.t);
+  party::rebuildSlotStats(r.t);
   ASSERT_EQ(r.stat(2, slot_field::kArmourClass), 7);
   r.t.PartySlotStats(1, slot_field::kArmourClass) = 5;  // an armour spell on ベル
   r.script().key("1");

@@ -8,7 +8,7 @@
 #include "data/fields/floor.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "dungeon/trap_rules.hpp"
-#include "../shell/party/party_fixture.hpp"
+#include "../party/party_fixture.hpp"
 #include "walk_rig.hpp"
 
 namespace tarno::dungeon {

@@ -22,7 +22,7 @@
 #include "data/files/editor_readers.hpp"
 #include "data/files/layout.hpp"
 #include "platform/files.hpp"
-#include "shell/party/slot_stats.hpp"
+#include "party/slot_stats.hpp"
 #include "support/headless_fixture.hpp"
 #include "support/played_scenario.hpp"
 #include "support/tool_report.hpp"
@@ -139,7 +139,7 @@ TEST_F(TownEndToEnd, WithOneAdventurerThePanelRowShowsItAtItsColumns) {
   EXPECT_EQ(report.end, "script");
 
   auto t = readBack();
-  shell::party::rebuildSlotStats(*t);
+  party::rebuildSlotStats(*t);
   const int row = static_cast<int>(t->PartyState(data::party::element::kFirstMember).value()) - 1;
   const int identity = static_cast<int>(t->CharacterTable(row, 1).value());
   const int armourClass = static_cast<int>(t->PartySlotStats(0, data::battle::slot::kArmourClass).value() -

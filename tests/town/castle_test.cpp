@@ -10,7 +10,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
-#include "shell/party/abilities.hpp"
+#include "party/abilities.hpp"
 #include "town_rig.hpp"
 
 namespace tarno::town::test {
@@ -31,7 +31,7 @@ struct CastleRig : TownRig {
     t.CharacterCounters(0, adv::counter::kExperience) = levelTwo();
     t.CharacterTable(0, adv::field::kMaxHitPoints) = 10;
   }
-  int levelTwo() { return shell::party::experienceForLevel(t, adv::classRow(t, 0), 2); }
+  int levelTwo() { return party::experienceForLevel(t, adv::classRow(t, 0), 2); }
   bool hasGraphic(const std::string& text) {
     const std::vector<std::string> texts = graphicTexts();
     return std::find(texts.begin(), texts.end(), text) != texts.end();

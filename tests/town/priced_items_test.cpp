@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/fields/items.hpp"
-#include "shell/party/item_list_rig.hpp"
+#include "party/item_list_rig.hpp"
 
 namespace tarno::town {
 namespace {

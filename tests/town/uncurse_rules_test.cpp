@@ -9,7 +9,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
-#include "shell/party/carrying.hpp"
+#include "party/carrying.hpp"
 #include "support/fresh_tables.hpp"
 
 namespace tarno::town {
@@ -61,10 +61,10 @@ TEST_F(Uncurse, TheNthItemPassesOverHoles) {
   slot(1, 5);
   slot(2, 10000);  // a hole a broken item left, identified
   slot(3, 7);
-  EXPECT_EQ(shell::party::occupiedSlot(t, kRow, 1), 1);
-  EXPECT_EQ(shell::party::occupiedSlot(t, kRow, 2), 3);
-  EXPECT_EQ(shell::party::occupiedSlot(t, kRow, 3), 0);
-  EXPECT_EQ(shell::party::occupiedSlot(t, kRow, 0), 0);
+  EXPECT_EQ(party::occupiedSlot(t, kRow, 1), 1);
+  EXPECT_EQ(party::occupiedSlot(t, kRow, 2), 3);
+  EXPECT_EQ(party::occupiedSlot(t, kRow, 3), 0);
+  EXPECT_EQ(party::occupiedSlot(t, kRow, 0), 0);
 }
 
 }  // namespace

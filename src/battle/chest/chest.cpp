@@ -27,9 +27,9 @@
 #include "data/parameter_block.hpp"
 #include "platform/geometry.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_picker.hpp"
-#include "shell/party/rosters.hpp"
-#include "shell/party/slots.hpp"
+#include "party/member_picker.hpp"
+#include "party/rosters.hpp"
+#include "party/slots.hpp"
 #include "ui/menu.hpp"
 #include "ui/place_music.hpp"
 #include "ui/screen_parts.hpp"
@@ -46,8 +46,8 @@ namespace pb = data::pb;
 namespace rules = data::settings;
 namespace terms = data::terms;
 namespace traps = data::chest_traps;
-using shell::party::memberCount;
-using shell::party::memberRow;
+using party::memberCount;
+using party::memberRow;
 
 constexpr int kAny = ResumeRule<ChestStep>::kAny;
 constexpr const char* kChestPicture = "3DTARNOT.BMP";
@@ -106,9 +106,9 @@ struct Chest {
   int members() { return memberCount(t()); }
   /// Draws the member picker and waits: the slot picked, 0 for back.
   int pickMember(std::span<const int> boxColours = {}) {
-    const shell::party::Picker picker{.look = shell::party::PickerLook::Chest, .boxColours = boxColours};
-    shell::party::drawPicker(ctx, picker);
-    return shell::party::waitForPick(ctx, picker);
+    const party::Picker picker{.look = party::PickerLook::Chest, .boxColours = boxColours};
+    party::drawPicker(ctx, picker);
+    return party::waitForPick(ctx, picker);
   }
   std::string term(int entry) { return terms::term(t(), entry); }
   std::string trapWord() { return term(terms::kTrap); }
@@ -445,7 +445,7 @@ struct Chest {
       say(30, 5, "誰が"_sj + trapWord() + "の判別をしますか ?"_sj);
       std::array<int, data::party::kMaxMembers> colours{};
       for (int s = 1; s <= members(); ++s)
-        colours.at(s - 1) = num::whole(inspectedMark(s)) == 1 ? kInspectedColour : shell::party::kUsualMemberBox;
+        colours.at(s - 1) = num::whole(inspectedMark(s)) == 1 ? kInspectedColour : party::kUsualMemberBox;
       const int slot = pickMember(std::span<const int>(colours.data(), members()));
       if (slot == 0) return 0;
       t().ParameterBlock(pb::kCharacter) = rowOf(slot);

@@ -11,7 +11,7 @@
 #include "data/fields/terms.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -30,7 +30,7 @@ bool handItem(Context& ctx, int prize, bool blankBox) {
   platform::Screen& screen = ctx.io.screen();
   const std::optional<Taker> taker = findTaker(t, prize);
   if (!taker) return false;
-  const int row = shell::party::memberRow(t, taker->slot);
+  const int row = party::memberRow(t, taker->slot);
   const bool trueNames = data::settings::itemsShowTrueNames(t);
   const auto blankLines = [&] {
     ui::printAt(screen, 19, 9, std::string(50, ' '));

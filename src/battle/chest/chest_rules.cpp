@@ -20,8 +20,8 @@
 #include "data/fields/treasure.hpp"
 #include "data/parameter_block.hpp"
 #include "magic/spellbook.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/slots.hpp"
+#include "party/carrying.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::battle::chest {
 namespace {
@@ -32,8 +32,8 @@ namespace mods = data::modifiers;
 namespace rules = data::settings;
 namespace tr = data::treasure;
 namespace traps = data::chest_traps;
-using shell::party::memberCount;
-using shell::party::memberRow;
+using party::memberCount;
+using party::memberRow;
 
 constexpr int kLastItem = data::kItemCount;
 constexpr int kClassCount = 15;
@@ -216,7 +216,7 @@ std::optional<Taker> findTaker(const data::Tables& t, int prize) {
     const int row = memberRow(t, s);
     if (!adv::canAct(t, row)) continue;
     const auto held = [&](int j) { return num::whole(t.CharacterTable(row, adv::field::kFirstItemSlot + j - 1)); };
-    if (!shell::party::mayCarry(t, row, prize)) continue;
+    if (!party::mayCarry(t, row, prize)) continue;
     bool duplicate = false;
     for (int j = 1; j <= slots && free; ++j) duplicate = duplicate || num::mod(held(j), 1000) == prize;
     if (duplicate) continue;

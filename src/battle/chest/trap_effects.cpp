@@ -21,9 +21,9 @@
 #include "load/floor_change.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
-#include "shell/party/abilities.hpp"
-#include "shell/party/slots.hpp"
-#include "shell/party/teleport_arrival.hpp"
+#include "party/abilities.hpp"
+#include "party/slots.hpp"
+#include "party/teleport_arrival.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -35,8 +35,8 @@ namespace adv = data::adventurers;
 namespace cond = data::adventurers::condition;
 namespace pe = data::party::element;
 namespace rules = data::settings;
-using shell::party::memberCount;
-using shell::party::memberRow;
+using party::memberCount;
+using party::memberRow;
 
 
 /// A set of classes, one bit per class 0-14.
@@ -155,7 +155,7 @@ struct Trap {
   }
 
   /// Floor 1 takes the trapped party whatever it holds, so the search always ends.
-  bool admits(int f) { return f == 1 || shell::party::takesTeleportedParty(t(), f); }
+  bool admits(int f) { return f == 1 || party::takesTeleportedParty(t(), f); }
 
   void teleport() {
     int f = floor;
@@ -229,7 +229,7 @@ struct Trap {
       Single& cell = t().CharacterTable(row, adv::field::kFirstAbilities + p);
       cell = lowerAbilityPair(cell, high);
       t().ParameterBlock(data::pb::kCharacter) = row;
-      shell::party::applyAbilitySwitches(t(), row);
+      party::applyAbilitySwitches(t(), row);
     } while (draw() * 12.0 < strength);
   }
 

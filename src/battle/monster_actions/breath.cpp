@@ -19,7 +19,7 @@
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::battle::monster_actions {
@@ -71,7 +71,7 @@ int bestCut(Context& ctx, int row, const ElementGuard& guard) {
 void strikeMember(const MonsterTurn& turn, int slot, int base, const ElementGuard& guard) {
   Context& ctx = turn.ctx;
   data::Tables& t = ctx.tables;
-  const int row = shell::party::memberRow(t, slot);
+  const int row = party::memberRow(t, slot);
   const int condition = num::whole(t.CharacterTable(row, adv::field::kCondition));
   if (!adv::condition::isAmongTheLiving(condition)) return;
   say(ctx, 24, 10, std::string(50, ' '));
@@ -120,7 +120,7 @@ void breathe(const MonsterTurn& turn) {
   const int power = own > 0 ? own : data::settings::breathPower(t);
   const int base = num::intFloor(ba::memberState(t, a.g, a.m, ba::member::kHitPoints) * power / 100);
   const ElementGuard guard = guardAgainst(mon::breath(t, a.monster));
-  const int members = shell::party::memberCount(t);
+  const int members = party::memberCount(t);
   for (int slot = 1; slot <= members; ++slot) strikeMember(turn, slot, base, guard);
 }
 

@@ -16,8 +16,8 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slot_stats.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slot_stats.hpp"
+#include "party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::battle::monster_actions {
@@ -55,7 +55,7 @@ int slotThatBreaks(Context& ctx, int row, const std::function<bool(int)>& corrod
 void breakItem(Context& ctx, int row, int slot) {
   ui::messageWait(ctx);
   ctx.tables.CharacterTable(row, adv::field::kFirstItemSlot + slot - 1) = kBrokenSlotValue;
-  shell::party::refitArmourClass(ctx.tables);
+  party::refitArmourClass(ctx.tables);
 }
 
 }  // namespace

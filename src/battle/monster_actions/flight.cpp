@@ -17,8 +17,8 @@
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/carrying.hpp"
-#include "shell/party/slots.hpp"
+#include "party/carrying.hpp"
+#include "party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::battle::monster_actions {
@@ -44,15 +44,15 @@ int slotToSteal(const data::Tables& t, int row) {
 
 void steal(Context& ctx) {
   data::Tables& t = ctx.tables;
-  const int slot = num::intFloor(ctx.random.next() * shell::party::memberCount(t) + 1);
-  const int row = shell::party::memberRow(t, slot);
+  const int slot = num::intFloor(ctx.random.next() * party::memberCount(t) + 1);
+  const int row = party::memberRow(t, slot);
   const double quickness = 3 * t.PartySlotStats(slot - 1, ba::slot::ability(adv::abilities::kAgility));
   if (quickness > ctx.random.next() * (5 * t.ParameterBlock(data::pb::kAbilityScale) + 10)) return;
   const int item = slotToSteal(t, row);
   if (item == 0) return;
   say(ctx, 24, 12, adv::name(t, row) + " の"_sj);
   say(ctx, 24, 14, terms::term(t, terms::kItem) + "を"_sj + terms::term(t, terms::kTheft));
-  shell::party::takeOutItem(t, row, item);
+  party::takeOutItem(t, row, item);
   ui::messageWait(ctx);
 }
 

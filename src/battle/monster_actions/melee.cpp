@@ -11,8 +11,8 @@
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_line.hpp"
-#include "shell/party/slots.hpp"
+#include "party/member_line.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::battle::monster_actions {
 namespace {
@@ -27,7 +27,7 @@ constexpr int kSealedSpecialAttacks = 1;  // tens digit of the seals
 
 int condition(const data::Tables& t, int row) { return num::whole(t.CharacterTable(row, adv::field::kCondition)); }
 
-int shownArmourClass(const data::Tables& t, int slot) { return num::whole(shell::party::shownArmourClass(t, slot)); }
+int shownArmourClass(const data::Tables& t, int slot) { return num::whole(party::shownArmourClass(t, slot)); }
 
 int statusTarget(const data::Tables& t, int row) { return num::whole(t.ResistanceTargets(row, data::danger::kAilment)); }
 
@@ -94,7 +94,7 @@ void meleeAttack(const MonsterTurn& turn, int slot) {
   const Actor& actor = turn.actor;
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  MeleeAttack a{.slot = slot, .row = shell::party::memberRow(t, slot)};
+  MeleeAttack a{.slot = slot, .row = party::memberRow(t, slot)};
   screen.locate(24, 8);
   screen.setColour(3);
   a.fallen = adv::condition::isDeadOrWorse(condition(t, a.row));

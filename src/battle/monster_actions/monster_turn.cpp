@@ -4,7 +4,7 @@
 
 #include "battle/monster_actions/melee.hpp"
 #include "data/fields/battle_arrays.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::battle::monster_actions {
 namespace {
@@ -34,7 +34,7 @@ void act(Context& ctx, BattleState& state, const magic::Spells& spells, int g, i
   const int kind = ba::actionKind(code);
   const int slot = ba::actionTarget(code);
   if (kind == ba::kActionMelee || kind == ba::kActionGaze) {
-    if (slot < 1 || slot > shell::party::memberCount(t)) return;
+    if (slot < 1 || slot > party::memberCount(t)) return;
   }
   switch (kind) {
     case ba::kActionMelee: meleeAttack(turn, slot); return;
@@ -42,7 +42,7 @@ void act(Context& ctx, BattleState& state, const magic::Spells& spells, int g, i
     case ba::kActionBreath: breathe(turn); return;
     case ba::kActionCallForHelp: callForHelp(turn); return;
     case ba::kActionFlight: flee(turn); return;
-    case ba::kActionGaze: gaze(turn, slot, shell::party::memberRow(t, slot)); return;
+    case ba::kActionGaze: gaze(turn, slot, party::memberRow(t, slot)); return;
     default: return;
   }
 }

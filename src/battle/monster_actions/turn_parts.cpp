@@ -6,8 +6,8 @@
 #include "data/fields/battle_arrays.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_line.hpp"
-#include "shell/party/slots.hpp"
+#include "party/member_line.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::battle::monster_actions {
@@ -35,10 +35,10 @@ void clearRiderLine(Context& ctx) {
 
 void showPartyHitPoints(Context& ctx, int slot) {
   platform::Screen& screen = ctx.io.screen();
-  const int row = shell::party::memberRow(ctx.tables, slot);
+  const int row = party::memberRow(ctx.tables, slot);
   screen.setColour(6);
   ui::printAt(screen, kPanelHitPointsColumn, kPanelFirstRow + slot,
-              shell::party::fixedField(num::whole(ctx.tables.CharacterTable(row, adv::field::kHitPoints)), 4));
+              party::fixedField(num::whole(ctx.tables.CharacterTable(row, adv::field::kHitPoints)), 4));
 }
 
 bool avoidsCrisis(Context& ctx, int row) {

@@ -10,7 +10,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/party.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::battle {
 namespace {
@@ -39,8 +39,8 @@ void loseTheRound(data::Tables& t, BattleState& state) {
 
 int castableMembers(const data::Tables& t) {
   int castable = 0;
-  for (int s = 1; s <= shell::party::memberCount(t); ++s) {
-    const int row = shell::party::memberRow(t, s);
+  for (int s = 1; s <= party::memberCount(t); ++s) {
+    const int row = party::memberRow(t, s);
     const bool pointsLeft = t.CharacterCounters(row, adv::counter::kHolyPointsLeft) > 0 ||
                             t.CharacterCounters(row, adv::counter::kMagicPointsLeft) > 0;
     if (ba::slotValue(t, s - 1, ba::slot::kSpellSeal) == 0 && pointsLeft) ++castable;

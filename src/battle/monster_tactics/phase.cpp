@@ -7,7 +7,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/settings_cells.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::battle::tactics {
 namespace {
@@ -34,17 +34,17 @@ Monster monsterOf(const data::Tables& t, int g) {
   return monster;
 }
 
-int partySize(const data::Tables& t) { return shell::party::memberCount(t); }
+int partySize(const data::Tables& t) { return party::memberCount(t); }
 int frontRank(const data::Tables& t) { return data::settings::directAttackers(t); }
 int weaponRange(const data::Tables& t) {
   return data::settings::weaponRangeUsed(t) ? 1 : 0;
 }
 
 double slotCondition(const data::Tables& t, int s) {
-  return t.CharacterTable(shell::party::memberRow(t, s), adv::field::kCondition);
+  return t.CharacterTable(party::memberRow(t, s), adv::field::kCondition);
 }
 int slotHp(const data::Tables& t, int s) {
-  return num::whole(t.CharacterTable(shell::party::memberRow(t, s), adv::field::kHitPoints));
+  return num::whole(t.CharacterTable(party::memberRow(t, s), adv::field::kHitPoints));
 }
 int slotArmourClass(const data::Tables& t, int s) {
   return ba::slotValue(t, s - 1, ba::slot::kArmourClass);

@@ -12,7 +12,7 @@
 #include "data/fields/settings_cells.hpp"
 #include "data/fields/spells.hpp"
 #include "data/parameter_block.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::battle::tactics {
 namespace {
@@ -131,7 +131,7 @@ struct Planner {
     for (int slot = 1; slot <= partySize(t()); ++slot) {
       const double condition = slotCondition(t(), slot);
       if (data::adventurers::condition::canAct(condition))
-        partyLevels += data::adventurers::level(t(), shell::party::memberRow(t(), slot));
+        partyLevels += data::adventurers::level(t(), party::memberRow(t(), slot));
     }
     int monsterLevels = 0;
     for (int group = 0; group < ba::kGroups; ++group) {

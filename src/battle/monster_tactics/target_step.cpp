@@ -7,7 +7,7 @@
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::battle::tactics {
 namespace {
@@ -27,7 +27,7 @@ bool movesTheSlot(int kind) { return kind < ba::kActionSpell || kind > ba::kActi
 bool wardedOff(Phase& phase, int type, int s) {
   const data::Tables& t = phase.t();
   if (type < 0 || type > kLastMonsterType) return false;
-  const int row = shell::party::memberRow(t, s);
+  const int row = party::memberRow(t, s);
   for (int n = 1; n <= data::settings::itemSlots(t); ++n) {
     const int item = num::mod(t.CharacterTable(row, adv::field::kFirstItemSlot + n - 1), kItemNumbers);
     if (item < 1 || !data::items::monsterTypeFlag(t, item, type)) continue;

@@ -16,7 +16,7 @@
 #include "data/tables.hpp"
 #include "editor/character/field_editors.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/member_line.hpp"
+#include "party/member_line.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::editor::character {
@@ -41,7 +41,7 @@ std::string nameOf(const Names& names, int i, int count) {
 
 /// The condition word, or two: poisoned, then at most one more.
 void printCondition(platform::Screen& screen, const data::Tables& t, double condition) {
-  const std::vector<int> words = shell::party::conditionWords(condition);
+  const std::vector<int> words = party::conditionWords(condition);
   for (std::size_t k = 0; k < words.size(); ++k) ui::printAt(screen, k == 0 ? 13 : 20, 9, t.ConditionNames(words[k]));
 }
 

@@ -17,7 +17,7 @@
 #include "magic/message_area.hpp"
 #include "magic/targets.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::magic::effects {
@@ -42,9 +42,9 @@ void lowerPartyArmour(Context& ctx, const Cast& cast) {
   const bool lasting = extra(t, cast) >= kLastingForm;
   if (lasting && reach == kEveryone && party::acEffectStrength(t) >= cut) return;
   if (!lasting && !cast.inBattle()) return;
-  const int members = shell::party::memberCount(t);
+  const int members = tarno::party::memberCount(t);
   for (int slot = 1; slot <= members; ++slot) {
-    const int row = shell::party::memberRow(t, slot);
+    const int row = tarno::party::memberRow(t, slot);
     if (reach != kEveryone && row != cast.target) continue;
     int shown = cut;
     if (lasting) {

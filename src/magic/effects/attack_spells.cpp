@@ -22,7 +22,7 @@
 #include "magic/resistance.hpp"
 #include "magic/targets.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -92,7 +92,7 @@ void strikeParty(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
   forEachMemberTarget(ctx, cast, adv::condition::kStoneCeiling, [&](int slot) {
-    const int row = shell::party::memberRow(t, slot);
+    const int row = party::memberRow(t, slot);
     clearEffectLines(ctx);
     screen.setColour(kMonsterColour);
     int damage = rollDice(ctx.random, amount(t, cast), extra(t, cast));

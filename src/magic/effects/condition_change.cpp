@@ -24,7 +24,7 @@
 #include "magic/resistance.hpp"
 #include "magic/targets.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::magic::effects {
@@ -103,7 +103,7 @@ void changeParty(Context& ctx, const Cast& cast) {
   platform::Screen& screen = ctx.io.screen();
   const int choice = amount(t, cast);
   forEachMemberTarget(ctx, cast, adv::condition::kLivingAtMost, [&](int slot) {
-    const int row = shell::party::memberRow(t, slot);
+    const int row = party::memberRow(t, slot);
     clearEffectLines(ctx);
     screen.setColour(kMonsterColour);
     if (beats(resistanceSum(t, slot, cast.spell), ctx.random.next())) return memberResisted(ctx, slot);

@@ -21,7 +21,7 @@
 #include "magic/resistance.hpp"
 #include "magic/targets.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::magic::effects {
@@ -108,15 +108,15 @@ void cureLiving(Context& ctx, const Cast& cast, int subKind, int row) {
 /// Every member lost by now leaves the party, the members behind closing up
 /// with their battle rows; the search starts again from the front each time.
 void putOutTheLost(data::Tables& t) {
-  for (int slot = 1; slot <= shell::party::memberCount(t);) {
-    const int row = shell::party::memberRow(t, slot);
+  for (int slot = 1; slot <= party::memberCount(t);) {
+    const int row = party::memberRow(t, slot);
     if (conditionOf(t, row) < condition::kLost) {
       ++slot;
       continue;
     }
     t.CharacterTable(row, adv::field::kPlaceAndLevel) = 0;
     t.CharacterTable(row, adv::field::kRestingSquare) = 0;
-    shell::party::leaveParty(t, slot);
+    party::leaveParty(t, slot);
     slot = 1;
   }
 }

@@ -18,7 +18,7 @@
 #include "magic/resistance.hpp"
 #include "magic/targets.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -47,7 +47,7 @@ void fell(Context& ctx, const Cast& cast, int g, int m) {
 /// A member brought below 1 HP dies, with a line and a wait of its own.
 void dieIfDown(Context& ctx, int slot, bool blankFirst) {
   data::Tables& t = ctx.tables;
-  const int row = shell::party::memberRow(t, slot);
+  const int row = party::memberRow(t, slot);
   if (t.CharacterTable(row, adv::field::kHitPoints) >= 1) return;
   t.CharacterTable(row, adv::field::kCondition) = adv::condition::kDead;
   if (blankFirst) ui::printAt(ctx.io.screen(), 24, 12, std::string(30, ' '));
@@ -80,7 +80,7 @@ void damageMonsters(Context& ctx, const Cast& cast) {
 void damageParty(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
   forEachMemberTarget(ctx, cast, adv::condition::kStoneCeiling, [&](int slot) {
-    const int row = shell::party::memberRow(t, slot);
+    const int row = party::memberRow(t, slot);
     clearEffectLines(ctx);
     ctx.io.screen().setColour(kMonsterColour);
     const int hp = num::whole(t.CharacterTable(row, adv::field::kHitPoints));
@@ -131,7 +131,7 @@ void drainMonsters(Context& ctx, const Cast& cast) {
 void drainParty(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
   forEachMemberTarget(ctx, cast, adv::condition::kStoneCeiling, [&](int slot) {
-    const int row = shell::party::memberRow(t, slot);
+    const int row = party::memberRow(t, slot);
     clearEffectLines(ctx);
     ctx.io.screen().setColour(kMonsterColour);
     if (beats(resistanceSum(t, slot, cast.spell), ctx.random.next())) return memberResisted(ctx, slot);

@@ -18,7 +18,7 @@
 #include "magic/message_area.hpp"
 #include "magic/targets.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::magic::effects {
@@ -67,9 +67,9 @@ void restore(Context& ctx, const Cast& cast, int slot, int row) {
 }  // namespace
 
 void restoreLostLevels(Context& ctx, const Cast& cast) {
-  const int members = shell::party::memberCount(ctx.tables);
+  const int members = party::memberCount(ctx.tables);
   for (int slot = 1; slot <= members; ++slot) {
-    const int row = shell::party::memberRow(ctx.tables, slot);
+    const int row = party::memberRow(ctx.tables, slot);
     if (row == cast.target) return restore(ctx, cast, slot, row);
   }
 }

@@ -14,8 +14,8 @@
 #include "magic/effects/handlers.hpp"
 #include "magic/effects/travel_rules.hpp"
 #include "magic/resistance.hpp"
-#include "shell/party/return_to_town.hpp"
-#include "shell/party/slots.hpp"
+#include "party/return_to_town.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::magic::effects {
 namespace {
@@ -58,8 +58,8 @@ void sendPartyToTown(Context& ctx, const Cast& cast) {
   const int goods = scope(t, cast);  // the chance for each item, and the share of the gold
   const int spells = amount(t, cast);
   const int experience = extra(t, cast);
-  for (int slot = 1; slot <= shell::party::memberCount(t); ++slot) {
-    const int row = shell::party::memberRow(t, slot);
+  for (int slot = 1; slot <= party::memberCount(t); ++slot) {
+    const int row = party::memberRow(t, slot);
     leaveItems(ctx, row, goods);
     if (spells != 0) forgetSpells(ctx, row, spells);
     Long& exp = t.CharacterCounters(row, adv::counter::kExperience);
@@ -67,7 +67,7 @@ void sendPartyToTown(Context& ctx, const Cast& cast) {
     Long& gold = t.CharacterCounters(row, adv::counter::kGold);
     gold = afterTravelLoss(gold.value(), goods);
   }
-  shell::party::returnToTown(t);
+  party::returnToTown(t);
   t.ParameterBlock(data::pb::kSpellOrItem) = data::pb::way_out::kSentToTown;
 }
 

@@ -24,7 +24,7 @@
 #include "magic/resistance.hpp"
 #include "magic/targets.hpp"
 #include "platform/platform.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::magic::effects {
@@ -141,7 +141,7 @@ void stealFromParty(Context& ctx, const Cast& cast) {
   data::Tables& t = ctx.tables;
   const double scale = t.ParameterBlock(data::pb::kAbilityScale) + 3;
   forEachMemberTarget(ctx, cast, std::nullopt, [&](int slot) {
-    const int row = shell::party::memberRow(t, slot);
+    const int row = party::memberRow(t, slot);
     clearEffectLines(ctx);
     ctx.io.screen().setColour(kMonsterColour);
     if (beats(resistanceSum(t, slot, cast.spell), ctx.random.next())) return memberResisted(ctx, slot);

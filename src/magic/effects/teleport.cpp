@@ -19,7 +19,7 @@
 #include "magic/effects/travel_rules.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
-#include "shell/party/return_to_town.hpp"
+#include "party/return_to_town.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -119,9 +119,9 @@ void teleportByKeypads(Context& ctx) {
     case TeleportVerdict::kStay: return;
     case TeleportVerdict::kInRock: t.ParameterBlock(pb::kSpellOrItem) = pb::way_out::kInRock; return;
     case TeleportVerdict::kRefused: return fail(ctx);
-    case TeleportVerdict::kToTown: return shell::party::returnToTown(t);
+    case TeleportVerdict::kToTown: return party::returnToTown(t);
     case TeleportVerdict::kAboveTown:
-      shell::party::returnToTown(t);
+      party::returnToTown(t);
       t.ParameterBlock(pb::kSpellOrItem) = pb::way_out::kAboveGround;
       return;
     case TeleportVerdict::kAnotherFloor:

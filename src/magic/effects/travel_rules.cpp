@@ -6,7 +6,7 @@
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
-#include "shell/party/teleport_arrival.hpp"
+#include "party/teleport_arrival.hpp"
 
 namespace tarno::magic::effects {
 namespace {
@@ -38,13 +38,13 @@ TeleportVerdict judgeTeleport(const data::Tables& t, const TeleportChoice& choic
   if (destination < 0) return TeleportVerdict::kAboveTown;
   if (destination == 0) return TeleportVerdict::kToTown;
   if (destination > deepestFloor(t)) return TeleportVerdict::kInRock;
-  return shell::party::takesTeleportedParty(t, destination) ? TeleportVerdict::kAnotherFloor
+  return party::takesTeleportedParty(t, destination) ? TeleportVerdict::kAnotherFloor
                                                             : TeleportVerdict::kRefused;
 }
 
 int battleLandingFloor(const data::Tables& t, int current) {
   for (int f = std::min(current, data::kFloorCount); f >= 1; --f)
-    if (shell::party::takesTeleportedParty(t, f)) return f;
+    if (party::takesTeleportedParty(t, f)) return f;
   return 0;
 }
 

@@ -12,7 +12,7 @@
 #include "data/fields/adventurers.hpp"
 #include "data/fields/battle_arrays.hpp"
 #include "data/parameter_block.hpp"
-#include "shell/party/slots.hpp"
+#include "party/slots.hpp"
 #include "../battle_rig.hpp"
 
 namespace tarno::battle::test {
@@ -41,7 +41,7 @@ struct TurnFixture {
   }
 
   data::Tables& tables() { return *r.tables; }
-  int row(int slot = 1) { return shell::party::memberRow(tables(), slot); }
+  int row(int slot = 1) { return party::memberRow(tables(), slot); }
   double character(int field, int slot = 1) { return tables().CharacterTable(row(slot), field); }
   /// Member 0 of group 0 takes its turn with exactly `draws`.
   void act(std::vector<float> draws, int m = 0) {

@@ -4,7 +4,7 @@
 
 #include "battle/monster_tactics/appraisal.hpp"
 #include "data/digits.hpp"
-#include "shell/party/slot_stats.hpp"
+#include "party/slot_stats.hpp"
 #include "tactics_fixture.hpp"
 
 namespace tarno::battle::test {

@@ -69,7 +69,7 @@ TEST_F(MonsterPhase, AnyRowWithAPatternOrAnIntelligenceEndsClassicTactics) {
 
 TEST_F(MonsterPhase, CastableMembersHavePointsLeftAndNoSeal) {
   const auto counters = [&](int s, int holy, int magic) {
-    const int row = shell::party::memberRow(t, s);
+    const int row = party::memberRow(t, s);
     t.CharacterCounters(row, adv::counter::kHolyPointsLeft) = holy;
     t.CharacterCounters(row, adv::counter::kMagicPointsLeft) = magic;
   };

@@ -86,7 +86,7 @@ TEST_F(Plans, ThePartyStrengthFlightIsFinalAtOnce) {
   weights(6, 0, 0);
   mon::setRunsAway(t, 0, 9);
   mon::setLevel(t, 0, 1);
-  for (int s = 1; s <= 3; ++s) data::adventurers::setLevel(t, shell::party::memberRow(t, s), 1);
+  for (int s = 1; s <= 3; ++s) data::adventurers::setLevel(t, party::memberRow(t, s), 1);
   // monster levels 2 + (5 - 9) x 1 - 6 + 5 = -3, not above the party's 3
   EXPECT_EQ(plans({0.95f,   // flee when hurt: r x 10 < 9 fails
                    0.5f}),  // r x 100 < 97: flees
@@ -99,7 +99,7 @@ TEST_F(Plans, ThePartyStrengthFlightIsTriedOncePerRound) {
   weights(3, 3, 0);
   mon::setRunsAway(t, 0, 9);
   mon::setLevel(t, 0, 1);
-  for (int s = 1; s <= 3; ++s) data::adventurers::setLevel(t, shell::party::memberRow(t, s), 1);
+  for (int s = 1; s <= 3; ++s) data::adventurers::setLevel(t, party::memberRow(t, s), 1);
   EXPECT_EQ(plans({0.95f, 0.99f,   // plan 0: no flight; the strength test fails and is spent
                    0.95f, 0.0f,    // plan 1: r x 100 < 97 would flee, but the test is spent
                    0.95f, 0.0f,    // plan 2 likewise

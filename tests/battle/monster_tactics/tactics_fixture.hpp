@@ -22,7 +22,7 @@ struct TacticsTest : ::testing::Test {
     for (int row = 0; row < data::kMonsterCount; ++row) t.MonsterTable(row, 20) = 0;
     for (int s = 1; s <= party; ++s)
       for (int n = 0; n < adv::kItemSlotCount; ++n)
-        t.CharacterTable(shell::party::memberRow(t, s), adv::field::kFirstItemSlot + n) = 0;
+        t.CharacterTable(party::memberRow(t, s), adv::field::kFirstItemSlot + n) = 0;
     data::settings::setDirectAttackers(t, 3);
     data::settings::setArmourClassRule(t, 3);
     data::settings::setWeaponRangeUsed(t, false);

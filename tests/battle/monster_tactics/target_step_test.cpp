@@ -29,7 +29,7 @@ struct TargetStep : TacticsTest {
     items::setMonsterTypeFlag(t, kOtherWard, kDragon + 1, true);
   }
   void carry(int s, std::vector<int> carried) {
-    const int row = shell::party::memberRow(t, s);
+    const int row = party::memberRow(t, s);
     for (std::size_t n = 0; n < carried.size(); ++n)
       t.CharacterTable(row, adv::field::kFirstItemSlot + static_cast<int>(n)) = carried[n];
   }

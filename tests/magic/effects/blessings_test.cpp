@@ -24,7 +24,7 @@ using Fields = std::vector<double>;
 /// Fields 0-34 of the slot (from 0), which move with its member.
 Fields fieldsOf(const SpellRig& s, int slot) {
   Fields fields;
-  for (int f = 0; f < shell::party::kMemberFields; ++f) fields.push_back(s.t.PartySlotStats(slot, f));
+  for (int f = 0; f < party::kMemberFields; ++f) fields.push_back(s.t.PartySlotStats(slot, f));
   return fields;
 }
 

@@ -6,7 +6,7 @@
 
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
-#include "shell/party/slot_stats.hpp"
+#include "party/slot_stats.hpp"
 #include "../spell_rig.hpp"
 
 namespace tarno::magic::test {
@@ -23,7 +23,7 @@ void castOutside(SpellRig& s, int target, std::vector<float> draws = {}) {
   s.cast(kHoly, kBell * 100 + target, std::move(draws));
 }
 
-int partySize(const SpellRig& s) { return shell::party::memberCount(s.t); }
+int partySize(const SpellRig& s) { return party::memberCount(s.t); }
 
 TEST(Healing, EveryMemberHearsItsOwnAmountOnTheSameRow) {
   SpellRig s;
@@ -187,8 +187,8 @@ TEST(Raising, EachFailureMovesOneStepAndTheLostLeaveInTheSameCast) {
   EXPECT_EQ(s.printed(), (std::vector<std::string>{"24,14 ベル は まもり を唱えた", "24,16 アレン は復活に失敗した !"}));
   EXPECT_EQ(s.condition(0), 30000);
   EXPECT_EQ(partySize(s), 2);
-  EXPECT_EQ(shell::party::memberRow(s.t, 1), kBell);
-  EXPECT_EQ(shell::party::memberRow(s.t, 2), 2);
+  EXPECT_EQ(party::memberRow(s.t, 1), kBell);
+  EXPECT_EQ(party::memberRow(s.t, 2), 2);
   EXPECT_EQ(s.t.PartySlotStats(1, ba::slot::kHitBonus), 7);
   EXPECT_EQ(s.t.CharacterTable(0, adv::field::kPlaceAndLevel), 0);
 
@@ -218,7 +218,7 @@ TEST(Cures, OneClosingStepPutsOutEveryLostMember) {
   s.t.CharacterTable(2, adv::field::kCondition) = 30000;
   castOutside(s, kBell);
   EXPECT_EQ(partySize(s), 1);
-  EXPECT_EQ(shell::party::memberRow(s.t, 1), kBell);
+  EXPECT_EQ(party::memberRow(s.t, 1), kBell);
   EXPECT_EQ(s.t.PartyState(2), 0);
   EXPECT_EQ(s.t.CharacterTable(2, adv::field::kRestingSquare), 0);
 }
@@ -231,9 +231,9 @@ TEST(Cures, AMemberLostInBattleLeavesTheBattlesOrderToo) {
   for (int k = 0; k < 3; ++k) s.t.PartySortKey(k) = k + 1;
   s.t.CharacterTable(0, adv::field::kCondition) = 30000;
   s.memberCasts(kHoly, kBell, kBell);
-  shell::party::restoreMarchingOrder(s.t);
-  EXPECT_EQ(shell::party::memberRow(s.t, 1), kBell);
-  EXPECT_EQ(shell::party::memberRow(s.t, 2), 2);
+  party::restoreMarchingOrder(s.t);
+  EXPECT_EQ(party::memberRow(s.t, 1), kBell);
+  EXPECT_EQ(party::memberRow(s.t, 2), 2);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(ReturnToTown, EveryMemberLosesItsShareAndTheDeadPayAndLeave) {
   EXPECT_EQ(s.t.CharacterCounters(1, adv::counter::kGold).value(), 1000000000);
   EXPECT_EQ(item(1, 1), 0) << "the dead member's draws came second";
   EXPECT_EQ(s.t.PartyState(pe::kMemberCount), 2);
-  EXPECT_EQ(shell::party::memberRow(s.t, 2), 2);
+  EXPECT_EQ(party::memberRow(s.t, 2), 2);
   EXPECT_EQ(s.t.PartySlotStats(1, ba::slot::kPendingDrain), 0) << "the dead member's row left with it";
 }
 
