@@ -3,6 +3,7 @@
 #include "core/flow.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
+#include "editor/system/difficulty_screen.hpp"
 #include "editor/system/system_menu.hpp"
 #include "editor/system/system_state.hpp"
 #include "editor/system/system_steps.hpp"
@@ -32,7 +33,7 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
   switch (step) {
     case SystemStep::Menu: return systemMenu(ctx, state);
     case SystemStep::SpellEditor: return spellEditor(ctx, state);
-    case SystemStep::Difficulty1:
+    case SystemStep::Difficulty1: return difficultyScreen(ctx, state);
     case SystemStep::Composition1:
     case SystemStep::Composition2:
     case SystemStep::Encounters:
