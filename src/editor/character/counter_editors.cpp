@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/sjis.hpp"
-#include "data/editor_parameter_block.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/rule_settings.hpp"
@@ -23,7 +22,6 @@ namespace {
 using namespace tarno::literals;
 namespace adv = data::adventurers;
 namespace settings = data::settings;
-namespace epb = data::epb;
 
 /// The maximum an ability maximum setting gives: below 40 the setting
 /// itself, from 40 up relative to the race's base value (50 = the base).

@@ -11,7 +11,6 @@
 #include "editor/character/field_editors.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
-#include "ui/typed_number.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::editor::character {

@@ -10,7 +10,6 @@
 
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
-#include "data/editor_parameter_block.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/list_pages.hpp"
@@ -20,7 +19,6 @@
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
-#include "ui/typed_number.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::editor::map {
@@ -28,7 +26,6 @@ namespace {
 
 using namespace tarno::literals;
 namespace pb = data::pb;
-namespace epb = data::epb;
 
 constexpr int kFacingSets = 15;
 
