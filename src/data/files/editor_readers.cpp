@@ -169,6 +169,8 @@ FloorRead readEditorFloor(platform::FileSystem& files, Tables& t, std::string_vi
   FloorRead result = FloorRead::Loaded;
   FileValues values{};
   int mark = 2;  // the format of the file being opened or read
+  std::span<const Block> layout;
+  std::size_t itemsRead = 0;
   const ResumeTable<FloorStep> steering{
       {error::kFileNotFound, 2, kAny, FloorStep::Format1},
       {error::kFileNotFound, 1, kAny, FloorStep::Missing},
@@ -176,7 +178,9 @@ FloorRead readEditorFloor(platform::FileSystem& files, Tables& t, std::string_vi
   };
   const auto read = [&](int last) {
     ItemReader in(files);
-    readBlocks(in, Target(t, values), blocks(kFloorFile, 1, last));
+    layout = blocks(kFloorFile, 1, last);
+    itemsRead = 0;
+    readBlocks(in, Target(t, values), layout, itemsRead);
     return FloorStep::Close;
   };
   const auto run = [&](FloorStep step) {
@@ -191,6 +195,7 @@ FloorRead readEditorFloor(platform::FileSystem& files, Tables& t, std::string_vi
       case FloorStep::Close: {
         files.closeAll();
         const double key = values.header[0];
+        padUnread(Target(t, values), layout, itemsRead, key);
         decodeFloor(t, key);
         const bool pass = checks::floorChecksPass(t.ScenarioStamp(stamp::kIdentity), floor, key, values.header[1], values.header[2]);
         result = pass ? FloorRead::Loaded : FloorRead::BadData;
