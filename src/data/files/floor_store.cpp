@@ -53,7 +53,7 @@ void loadStoredFloor(platform::FileSystem& files, Tables& t, std::string_view sl
   const auto run = [&](Step step) {
     switch (step) {
       case Step::Format2: {
-        files.openInput(format2Name);
+        files.openInput(format2Name, kLargestFloorFile);
         t.FloorFileState(f) = kOlderFloorFile;
         ItemReader in(files);
         readBlocks(in, target, layout.first(kFloorFormat1Blocks));
@@ -63,7 +63,7 @@ void loadStoredFloor(platform::FileSystem& files, Tables& t, std::string_view sl
       }
       case Step::Format1: {
         phase = kPhaseFormat1;
-        files.openInput(floorFileName(slot, floor, 1));
+        files.openInput(floorFileName(slot, floor, 1), kLargestFloorFile);
         t.FloorFileState(f) = kOlderFloorFile;
         ItemReader in(files);
         readBlocks(in, target, layout.first(kFloorFormat1Blocks));
