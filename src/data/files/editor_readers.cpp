@@ -72,7 +72,7 @@ EditorScenario readEditorScenario(platform::FileSystem& files, Tables& t, std::s
     switch (step) {
       case ScenarioStep::SystemFile: {
         phase = epb::file_phase::kFirstBlocks;
-        files.openInput(systemFileName(slot, format));
+        files.openInput(systemFileName(slot, format), kLargestSystemFile);
         if (format < 2) resetSystemFormat2Parts(t, startupTerms);
         ItemReader in(files);
         const Target target(t, system);
@@ -89,7 +89,7 @@ EditorScenario readEditorScenario(platform::FileSystem& files, Tables& t, std::s
         phase = epb::file_phase::kFirstBlocks;
         // The same file the game reads: a "-C2.DAT" whatever the scenario's format.
         const int userFormat = files.exists(userFileName(slot, 2)) ? 2 : 1;
-        files.openInput(userFileName(slot, userFormat));
+        files.openInput(userFileName(slot, userFormat), kLargestUserFile);
         t.UserFileFormatRead = userFormat;
         if (userFormat < 2) resetUserFormat2Parts(t);
         ItemReader in(files);
@@ -186,11 +186,11 @@ FloorRead readEditorFloor(platform::FileSystem& files, Tables& t, std::string_vi
   const auto run = [&](FloorStep step) {
     switch (step) {
       case FloorStep::Format2:
-        files.openInput(format2Name);
+        files.openInput(format2Name, kLargestFloorFile);
         return read(static_cast<int>(kFloorFile.size()));
       case FloorStep::Format1:
         mark = 1;
-        files.openInput(floorFileName(slot, floor, 1));
+        files.openInput(floorFileName(slot, floor, 1), kLargestFloorFile);
         return read(kFloorFormat1Blocks);
       case FloorStep::Close: {
         files.closeAll();

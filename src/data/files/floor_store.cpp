@@ -55,7 +55,7 @@ void loadStoredFloor(platform::FileSystem& files, Tables& t, std::string_view sl
   const auto run = [&](Step step) {
     switch (step) {
       case Step::Format2: {
-        files.openInput(format2Name);
+        files.openInput(format2Name, kLargestFloorFile);
         t.FloorFileState(f) = kOlderFloorFile;
         layout = wholeLayout;
         itemsRead = 0;
@@ -67,7 +67,7 @@ void loadStoredFloor(platform::FileSystem& files, Tables& t, std::string_view sl
       }
       case Step::Format1: {
         phase = kPhaseFormat1;
-        files.openInput(floorFileName(slot, floor, 1));
+        files.openInput(floorFileName(slot, floor, 1), kLargestFloorFile);
         t.FloorFileState(f) = kOlderFloorFile;
         layout = wholeLayout.first(kFloorFormat1Blocks);
         itemsRead = 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/error.hpp"
+#include "core/error_of.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/floor_store.hpp"
 #include "data/files/floor_terms.hpp"
@@ -13,6 +14,8 @@
 
 namespace tarno::data::files::test {
 namespace {
+
+using tarno::test::errorOf;
 
 constexpr double kIdentity = 4321;
 
@@ -253,6 +256,23 @@ TEST_F(FloorFiles, AStoredFormat1FileCutShortIsAnError) {
   auto got = fresh();
   EXPECT_THROW(loadFloorStore(*files, *got, kSlot, 1), RuntimeError);
   EXPECT_FALSE(files->isOpen());
+}
+
+/// A file far larger than its format holds (sparse, 3 GB) is refused
+/// without being read: the slot shows no scenario and a floor read ends
+/// with an error, as for a file that cannot be read, the program running on.
+TEST_F(FloorFiles, AFileLargerThanItsFormatHoldsIsRefusedUnread) {
+  constexpr std::uintmax_t kHuge = std::uintmax_t{3} << 30;
+  written(1);
+  fs::resize_file(path("3-1F2.DAT"), kHuge);
+  auto got = fresh();
+  EXPECT_EQ(errorOf([&] { loadFloorStore(*files, *got, kSlot, 1); }), error::kOutOfMemory);
+  EXPECT_EQ(errorOf([&] { readEditorFloor(*files, *got, kSlot, 1); }), error::kOutOfMemory);
+  EXPECT_FALSE(files->isOpen());
+
+  fs::resize_file(path("3-S2.DAT"), kHuge);
+  probeSlotFormats(*files, *got);
+  EXPECT_EQ(double(got->SlotFormats(*slotOfCharacter(kSlot))), 0);
 }
 
 }  // namespace
