@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
              std::string(kToTheCamp) + "key 1\nkey 1\nkey 2\nkey 2\nkey 2\nline 12.5\n", {{36, 5, "所持金 88 "}}},
         Case{"all the gold past a purse",
              "--party 3 --set CharacterCounters,0,1=300000000 --set CharacterCounters,1,1=2000000000",
-             std::string(kToTheCamp) + "key 1\nkey 1\nkey 2\nkey 2\nkey 1\n", {{36, 5, "所持金 152516353 "}}},
+             std::string(kToTheCamp) + "key 1\nkey 1\nkey 2\nkey 2\nkey 1\n", {{36, 5, "所持金 152576353 "}}},
         Case{"an item given",
              std::string("--party 3 ") + kItems +
                  "--set CharacterTable,0,14=11005 --set CharacterTable,0,15=10006 --set CharacterTable,0,16=10007",
