@@ -270,6 +270,7 @@ TEST_F(FloorFiles, AFileLargerThanItsFormatHoldsIsRefusedUnread) {
   EXPECT_EQ(errorOf([&] { readEditorFloor(*files, *got, kSlot, 1); }), error::kOutOfMemory);
   EXPECT_FALSE(files->isOpen());
 
+  put("3-S2.DAT", "");
   fs::resize_file(path("3-S2.DAT"), kHuge);
   probeSlotFormats(*files, *got);
   EXPECT_EQ(double(got->SlotFormats(*slotOfCharacter(kSlot))), 0);
