@@ -37,7 +37,7 @@ TEST(CampOrder, ThePromptAndTheListBeforeTheFirstChoice) {
   EXPECT_TRUE(r.shows(12, 8, sjis::toUtf8(r.t.CharacterNames(0))));
   EXPECT_TRUE(r.shows(45, 10, "-"));
   EXPECT_TRUE(r.shows(46, 10, "   1 / 1 "));
-  EXPECT_TRUE(r.shows(46, 12, "%12345 1"));  // as the party panel prints it: the maximum over the "/"
+  EXPECT_TRUE(r.shows(46, 12, "%12345 / 1"));  // as the party panel prints it: the maximum pushed past the "/"
 }
 
 TEST(CampOrder, NamingEveryPositionAppliesTheOrderWithTheSlotRows) {
