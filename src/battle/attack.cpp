@@ -22,6 +22,7 @@
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
 #include "platform/platform.hpp"
+#include "party/hit_rules.hpp"
 #include "party/slot_stats.hpp"
 #include "party/slots.hpp"
 #include "ui/screen_parts.hpp"
@@ -125,18 +126,18 @@ struct Attack {
 
   int defenceTerm() {
     if (rules::armourClassRule(t()) < rules::kArmourLowersDamage)
-      return armourHitTerm(rules::armourHitRateStep(t()), num::whole(ba::memberState(t(), g, m, ba::member::kArmourClass)));
-    return monsterLevelHitTerm(rules::targetLevelHitRule(t()), mon::level(t(), monsterRow));
+      return party::armourHitTerm(rules::armourHitRateStep(t()), num::whole(ba::memberState(t(), g, m, ba::member::kArmourClass)));
+    return party::monsterLevelHitTerm(rules::targetLevelHitRule(t()), mon::level(t(), monsterRow));
   }
 
-  int hitChanceNow(HitBounds bounds) {
+  int hitChanceNow(party::HitBounds bounds) {
     int hindrance = state.inMire == 1 ? 20 : 0;
     if (rules::conditionAttackRule(t()) >= 2 && targetCondition() > 0) hindrance -= 20;
-    const int levelTerm = levelHitTerm(rules::partyLevelHitRule(t()), data::classes::hitRateGrowth(t(), cls), level) +
+    const int levelTerm = party::levelHitTerm(rules::partyLevelHitRule(t()), data::classes::hitRateGrowth(t(), cls), level) +
                           5 * data::classes::baseHitRateSteps(t(), cls);
     const int units = abilityHitModifier(1, mods::kAbility1HitRate) + abilityHitModifier(5, mods::kAbility5HitRate) +
                       abilityHitModifier(7, mods::kAbility7HitRate) + itemHitTerm();
-    return hitChance({.levelTerm = levelTerm, .modifierUnits = units, .defenceTerm = defenceTerm(), .hindrance = hindrance,
+    return party::hitChance({.levelTerm = levelTerm, .modifierUnits = units, .defenceTerm = defenceTerm(), .hindrance = hindrance,
                       .group = g, .hitBonus = slotStat(ba::slot::kHitBonus)},
                      bounds);
   }
@@ -249,7 +250,7 @@ struct Attack {
     const int blows = blowCount();
     const Dice d = dice();
     const int kind = mon::type(t(), monsterRow);
-    const HitBounds bounds = hitBounds(rules::cells::value(t(), rules::kHitRateBoundsCell));
+    const party::HitBounds bounds = party::hitBounds(rules::cells::value(t(), rules::kHitRateBoundsCell));
     const int chance = hitChanceNow(bounds);
     const int bonus = damageBonus();
     const bool immune = mon::resistsCriticalHits(t(), monsterRow);

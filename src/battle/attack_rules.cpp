@@ -8,19 +8,11 @@
 namespace tarno::battle {
 namespace {
 
-int floorDiv(int a, int b) { return num::intFloor(static_cast<double>(a) / b); }
-
 constexpr int kDefaultBlowCap = 10;
-constexpr int kMostHitChance = 95;
 
 }  // namespace
 
-HitBounds hitBounds(int hitSetting) {
-  const int high = (hitSetting / 100) % 100, low = hitSetting % 100;
-  return HitBounds{.ceiling = high <= 5 ? high + 95 : high - 5, .floor = low <= 94 ? low + 5 : low - 95};
-}
-
-bool blowHits(int roll, int chance, HitBounds bounds) {
+bool blowHits(int roll, int chance, party::HitBounds bounds) {
   if (roll > bounds.ceiling) return false;
   return roll <= bounds.floor || roll <= chance;
 }
@@ -49,68 +41,6 @@ Dice bareHandDice(int classSkills) {
   if (combat && thief) return Dice{.count = 1, .sides = 8, .addend = 0};
   if (combat) return Dice{.count = 1, .sides = 5, .addend = -1};
   return Dice{.count = 1, .sides = 2, .addend = -1};
-}
-
-int levelHitTerm(int ruleDigit, int classRule, int level) {
-  if (ruleDigit == 0) {
-    const int l = level - 1;
-    switch (classRule) {
-      case 0: return 5 * l;
-      case 1: return 3 * l;
-      case 2: return 5 * floorDiv(l, 2);
-      case 3: return 2 * l;
-      case 4: return 5 * floorDiv(l, 3);
-      case 5: return l;
-      case 6: return floorDiv(l, 2);
-      case 7: return floorDiv(l, 3);
-      case 8: return floorDiv(l, 5);
-      default: return floorDiv(l, 10);
-    }
-  }
-  const int l = ruleDigit <= 6 ? level - 1 : num::intFloor(std::sqrt(static_cast<double>(std::max(level - 1, 0))));
-  switch (ruleDigit) {
-    case 1: return 5 * l;
-    case 2: return 3 * l;
-    case 3: return l;
-    case 4: return floorDiv(l, 3);
-    case 5: return floorDiv(l, 5);
-    case 6: return floorDiv(l, 10);
-    case 7: return 10 * l;
-    case 8: return 5 * l;
-    default: return 3 * l;
-  }
-}
-
-int armourHitTerm(int factorDigit, int armourClass) {
-  switch (factorDigit) {
-    case 0: return 5 * armourClass;
-    case 1: return 3 * armourClass;
-    case 2: return armourClass;
-    case 3: return floorDiv(armourClass, 2);
-    default: return floorDiv(armourClass, 5);
-  }
-}
-
-int monsterLevelHitTerm(int factorDigit, int v) {
-  switch (factorDigit) {
-    case 1: return -v;
-    case 2: return -floorDiv(3 * v, 2);
-    case 3: return -floorDiv(5 * v, 3);
-    case 4: return -2 * v;
-    case 5: return -floorDiv(5 * v, 2);
-    case 6: return -3 * v;
-    case 7: return -4 * v;
-    case 8: return -5 * v;
-    default: return 0;
-  }
-}
-
-int hitChance(const HitTerms& t, HitBounds bounds) {
-  const int attack = t.levelTerm + 5 * t.modifierUnits;
-  int chance = t.defenceTerm + attack - t.hindrance - 5 * t.group - 5;
-  chance = std::min(chance, bounds.ceiling);
-  chance = std::max(chance, bounds.floor);
-  return std::min(chance + t.hitBonus, kMostHitChance);
 }
 
 int levelDamageBonus(int setting, int level) {

@@ -1,28 +1,18 @@
 /// The arithmetic of a party member's physical attack: the number of blows,
-/// one strike's dice, the chance that a blow hits with the rolls that always
-/// hit or always miss, the damage bonus, the critical-hit gates, the armour's
+/// one strike's dice, whether a blow hits with the rolls that always hit or
+/// always miss (its chance is one of the hit rules), the damage bonus, the critical-hit gates, the armour's
 /// cut and whether a corroding monster breaks the weapon. Each rule takes the
 /// settings and values it needs as numbers and returns what happened; the
 /// attack reads them from the tables and prints the outcome.
 #pragma once
 
 #include "core/random.hpp"
+#include "party/hit_rules.hpp"
 
 namespace tarno::battle {
 
-/// The roll bounds of one blow (a roll of 1-100): above `ceiling` misses,
-/// otherwise not above `floor` hits.
-struct HitBounds {
-  int ceiling = 95;
-  int floor = 5;
-};
-
-/// The bounds from the rule cell of the hit chance (hundreds pair: 0-5 give
-/// 95-100, 6-99 give 1-94; low pair: 0-94 give 5-99, 95-99 give 0-4).
-HitBounds hitBounds(int hitSetting);
-
 /// Whether a roll of 1-100 hits at `chance` within `bounds`.
-bool blowHits(int roll, int chance, HitBounds bounds);
+bool blowHits(int roll, int chance, party::HitBounds bounds);
 
 /// What decides the number of blows.
 struct BlowRules {
@@ -49,32 +39,6 @@ struct Dice {
 /// Bare hands by the class's skill digits: combat and thief 1d8, combat
 /// alone 1d5 − 1, neither 1d2 − 1.
 Dice bareHandDice(int classSkills);
-
-/// The level term of the hit chance in percentage points, before the class's
-/// base rate: `ruleDigit` 1-9 one rule for all, 0 the class's own `classRule`.
-int levelHitTerm(int ruleDigit, int classRule, int level);
-
-/// The armour-class term (armour counts for the hit chance) for the factor
-/// digit: 5, 3, 1, 1/2 or 1/5 per point; a higher armour class is easier to hit.
-int armourHitTerm(int factorDigit, int armourClass);
-
-/// The level term (the level counts instead) for the factor digit: 0 and 9
-/// none, else minus 1, 3/2, 5/3, 2, 5/2, 3, 4 or 5 per monster level.
-int monsterLevelHitTerm(int factorDigit, int monsterLevel);
-
-/// The terms that make the hit chance.
-struct HitTerms {
-  int levelTerm = 0;         ///< the level term with the class's base rate
-  int modifierUnits = 0;     ///< the ability and equipment modifiers, 5 points each
-  int defenceTerm = 0;
-  int hindrance = 0;         ///< 20 in a mire, 20 less on a target with a condition (where that counts)
-  int group = 0;             ///< the target group 0-3: 5 points each
-  int hitBonus = 0;          ///< the member's battle hit bonus, added after the bounds
-};
-
-/// The chance in percent that one blow hits: bounded by the ceiling and then
-/// the floor, raised by the battle bonus, and never above 95.
-int hitChance(const HitTerms& terms, HitBounds bounds);
 
 /// The level part of the damage bonus by the low pair of its rule cell:
 /// 1 the square root of the level, 10-29 one point per (setting − 9) levels,

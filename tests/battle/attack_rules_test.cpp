@@ -1,5 +1,5 @@
 // The arithmetic of a member's attack, from worked cases: blows, bare-hand
-// dice, the hit chance and its bounds, the damage bonus, the critical-hit
+// dice, a roll within the hit bounds, the damage bonus, the critical-hit
 // gates, the armour's cut and the corrosion.
 
 #include "battle/attack_rules.hpp"
@@ -55,68 +55,14 @@ TEST(Attack, BareHandsFollowTheClassSkills) {
   }
 }
 
-TEST(Attack, HitBoundsComeFromTheRuleCell) {
-  struct Case {
-    int setting, ceiling, floor;
-  };
-  for (const Case c : {Case{0, 95, 5}, Case{10010, 95, 15}, Case{500, 100, 5}, Case{594, 100, 99}, Case{6500, 60, 5},
-                       Case{97, 95, 2}}) {
-    const HitBounds b = hitBounds(c.setting);
-    EXPECT_EQ(b.ceiling, c.ceiling) << c.setting;
-    EXPECT_EQ(b.floor, c.floor) << c.setting;
-  }
-}
-
 TEST(Attack, ARollAboveTheCeilingMissesEvenUnderTheFloor) {
-  const HitBounds b{.ceiling = 60, .floor = 80};
+  const party::HitBounds b{.ceiling = 60, .floor = 80};
   EXPECT_TRUE(blowHits(60, 0, b));
   EXPECT_FALSE(blowHits(61, 95, b));
-  const HitBounds usual{};
+  const party::HitBounds usual{};
   EXPECT_TRUE(blowHits(5, 0, usual));
   EXPECT_TRUE(blowHits(45, 45, usual));
   EXPECT_FALSE(blowHits(46, 45, usual));
-}
-
-struct ChanceCase {
-  const char* what;
-  HitTerms terms;
-  HitBounds bounds;
-  int chance;
-};
-
-// A level-1 member against armour class 10 (armour counts 5 per point) in group 0.
-constexpr int kArmourTen = 50;
-
-constexpr ChanceCase kChanceCases[] = {ChanceCase{"level 1", {.defenceTerm = kArmourTen}, {}, 45},
-                      ChanceCase{"level 4", {.levelTerm = 15, .defenceTerm = kArmourTen}, {}, 60},
-                      ChanceCase{"level 4, ability +2", {.levelTerm = 15, .modifierUnits = 2, .defenceTerm = kArmourTen}, {}, 70},
-                      ChanceCase{"group 3", {.levelTerm = 15, .defenceTerm = kArmourTen, .group = 3}, {}, 45},
-                      ChanceCase{"mire", {.levelTerm = 15, .defenceTerm = kArmourTen, .hindrance = 20}, {}, 40},
-                      ChanceCase{"asleep target", {.levelTerm = 15, .defenceTerm = kArmourTen, .hindrance = -20}, {}, 80},
-                      ChanceCase{"bonus past a ceiling of 60", {.levelTerm = 50, .defenceTerm = kArmourTen, .hitBonus = 30},
-                                 {.ceiling = 60, .floor = 5}, 90},
-                      ChanceCase{"bonus capped at 95", {.levelTerm = 35, .defenceTerm = kArmourTen, .hitBonus = 30}, {}, 95},
-                      ChanceCase{"floor above the ceiling", {}, {.ceiling = 60, .floor = 80}, 80}};
-
-TEST(Attack, HitChances) {
-  for (const ChanceCase& c : kChanceCases) EXPECT_EQ(hitChance(c.terms, c.bounds), c.chance) << c.what;
-}
-
-TEST(Attack, LevelTermsByRule) {
-  EXPECT_EQ(levelHitTerm(0, 0, 4), 15);
-  EXPECT_EQ(levelHitTerm(0, 2, 4), 5);
-  EXPECT_EQ(levelHitTerm(0, 9, 12), 1);
-  EXPECT_EQ(levelHitTerm(3, 0, 10), 9);
-  EXPECT_EQ(levelHitTerm(7, 0, 10), 30);  // 10 × INT(sqrt 9)
-  EXPECT_EQ(levelHitTerm(9, 0, 1), 0);
-}
-
-TEST(Attack, DefenceTermsRoundDown) {
-  EXPECT_EQ(armourHitTerm(3, -3), -2);
-  EXPECT_EQ(armourHitTerm(4, -3), -1);
-  EXPECT_EQ(armourHitTerm(0, 10), 50);
-  EXPECT_EQ(monsterLevelHitTerm(3, 4), -6);
-  EXPECT_EQ(monsterLevelHitTerm(9, 4), 0);
 }
 
 TEST(Attack, DamageBonusFromLevelAndAbilities) {

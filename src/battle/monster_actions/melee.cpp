@@ -11,6 +11,7 @@
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "platform/platform.hpp"
+#include "party/hit_rules.hpp"
 #include "party/member_line.hpp"
 #include "party/slots.hpp"
 
@@ -40,7 +41,7 @@ int blowDamage(Context& ctx, int monster, int k) {
   return damage;
 }
 
-void strike(Context& ctx, int monster, MeleeAttack& a, const MeleeRules& rules, int chance) {
+void strike(Context& ctx, int monster, MeleeAttack& a, const party::MeleeRules& rules, int chance) {
   const data::Tables& t = ctx.tables;
   const int shownAc = shownArmourClass(t, a.slot);
   int k = 1;
@@ -75,7 +76,7 @@ bool itemStopsCritical(Context& ctx, int row) {
 }
 
 /// The critical-hit trial after landed blows; every gate draws in its turn.
-bool criticalHit(Context& ctx, int monster, const MeleeAttack& a, const MeleeRules& rules, int level) {
+bool criticalHit(Context& ctx, int monster, const MeleeAttack& a, const party::MeleeRules& rules, int level) {
   const data::Tables& t = ctx.tables;
   const bool able = mon::hitsCritically(t, monster);
   const bool levelStops = 49 - level > ctx.random.next() * 50;
@@ -101,15 +102,15 @@ void meleeAttack(const MonsterTurn& turn, int slot) {
   screen.print(ba::shownName(t, actor.g) + " は "_sj + adv::name(t, a.row) + " を"_sj);
   a.blows = mon::attackCount(t, actor.monster);
 
-  const MeleeRules rules = meleeRules(t);
+  const party::MeleeRules rules = party::meleeRules(t);
   const int level = mon::level(t, actor.monster);
-  const MeleeTarget target{
+  const party::MeleeTarget target{
       .guarding = ba::slotValue(t, slot - 1, ba::slot::kCommand) % 10 == command::kGuard,
       .condition = condition(t, a.row),
       .shownArmourClass = shownArmourClass(t, slot),
       .level = adv::level(t, a.row),
   };
-  strike(ctx, actor.monster, a, rules, meleeHitChance(rules, level, target));
+  strike(ctx, actor.monster, a, rules, party::meleeHitChance(rules, level, target));
 
   const int seals = num::whole(ba::memberState(t, actor.g, actor.m, ba::member::kSeals));
   if (a.landed == 0 || data::digits::digit(seals, data::digits::kTensDigit) == kSealedSpecialAttacks) {
