@@ -4,6 +4,7 @@
 
 #include "core/sjis.hpp"
 #include "editor/monster/edit_screen.hpp"
+#include "editor/monster/field_editors.hpp"
 #include "editor/monster/fields.hpp"
 #include "editor/monster/sheet.hpp"
 #include "platform/platform.hpp"
@@ -12,7 +13,29 @@
 namespace tarno::editor::monster {
 namespace {
 
-constexpr int kCompanionField = 32;
+enum FieldNumber : int {
+  kTypeField = 3,
+  kHolyLevelField = 5,
+  kMagicLevelField = 6,
+  kAttackCountField = 7,
+  kPoisonField = 14,
+  kDrainField = 18,
+  kCompanionField = 32,
+};
+
+/// The editor of a field that returns to the edit screen; false for a field
+/// whose editor is still to come.
+bool runEditor(Context& ctx, int monster, int f) {
+  switch (f) {
+    case kTypeField: editType(ctx, monster); return true;
+    case kHolyLevelField: editSpellLevel(ctx, monster, SpellKind::Holy); return true;
+    case kMagicLevelField: editSpellLevel(ctx, monster, SpellKind::Magic); return true;
+    case kAttackCountField: editAttackCount(ctx, monster); return true;
+    case kPoisonField: switchPoison(ctx, monster); return true;
+    case kDrainField: editDrain(ctx, monster); return true;
+    default: return false;
+  }
+}
 
 }  // namespace
 
@@ -23,7 +46,7 @@ MonsterStep editField(Context& ctx, MonsterState& state, const ScreenChoice& cho
     drawSheet(ctx, state.current, PictureShow::Without);
   }
   if (chosen.field == kCompanionField) return editCompanion(ctx, state, chosen.mode);
-  ui::showNotBuilt(ctx, sjis::fromUtf8(it.label));
+  if (!runEditor(ctx, state.current, chosen.field)) ui::showNotBuilt(ctx, sjis::fromUtf8(it.label));
   return MonsterStep::Screen;
 }
 

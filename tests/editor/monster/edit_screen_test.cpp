@@ -107,11 +107,9 @@ TEST(MonsterScreen, AnOfferedAttackOpensItsFieldAndComesBack) {
 TEST(MonsterScreen, ClearedFieldsStartOnTheBareSheet) {
   MonsterRig e((test::pickedFirst().key("7")));
   e.edit();
-  // The stand-in clears the screen; what it cleared was the sheet alone.
-  bool headerPrinted = false;
-  for (const platform::DrawOp& op : e.screen().drawLog()) headerPrinted |= op.text == "Monster No   1";
-  EXPECT_FALSE(headerPrinted);
-  EXPECT_NE(e.row(10).find("Ｔｙｐｅ"), std::string::npos);
+  EXPECT_EQ(e.text(0, 0, 40), std::string(40, ' '));
+  EXPECT_EQ(e.shown(0, 5, "7 Ｔｙｐｅ  　  戦士"), "7 Ｔｙｐｅ  　  戦士");
+  EXPECT_EQ(e.shown(11, 21, "モンスターのＴＹＰＥはどれにしますか ?"), "モンスターのＴＹＰＥはどれにしますか ?");
 }
 
 TEST(MonsterScreen, PicturesOnTheEditScreenAndMovingOnWithoutThem) {
