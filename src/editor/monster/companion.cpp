@@ -2,11 +2,9 @@
 // of an encounter, picked on a list page, and the chance that it comes.
 
 #include "core/sjis.hpp"
-#include "data/editor_parameter_block.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/names.hpp"
 #include "data/line_format.hpp"
-#include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/list_pages.hpp"
 #include "editor/monster/edit_screen.hpp"
@@ -48,14 +46,8 @@ int askChance(Context& ctx, const MonsterState& state, KeyMode mode) {
   ui::printAt(screen, 11, 7, "他のモンスターを伴って出現する確率は ?"_sj);
   screen.setColour(6);
   ui::printAt(screen, 11, 9, "現在は "_sj + data::printedNumber(mon::companionChance(ctx.tables, state.current)));
-  data::Tables& t = ctx.tables;
-  t.EditorParameterBlock(data::epb::kPickedNumber) = 0;
-  t.EditorParameterBlock(data::epb::kPickerMaximum) = kHighestChance;
-  t.ParameterBlock(data::pb::kClickFlag) = mode == KeyMode::Key ? 2 : 0;
-  t.ParameterBlock(data::pb::kClickX) = 51;
-  t.ParameterBlock(data::pb::kClickY) = 7;
-  pickNumber(ctx);
-  return static_cast<int>(t.EditorParameterBlock(data::epb::kPickedNumber));
+  return pickNumberAt(ctx, 0, kHighestChance,
+                      mode == KeyMode::Key ? std::optional<TypedCell>(TypedCell{51, 7}) : std::nullopt);
 }
 
 }  // namespace

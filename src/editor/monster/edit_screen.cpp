@@ -11,7 +11,6 @@
 #include "core/sjis.hpp"
 #include "editor/monster/fields.hpp"
 #include "editor/monster/sheet.hpp"
-#include "party/member_line.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -88,7 +87,7 @@ void drawScreen(Context& ctx, int monster) {
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
   screen.setColour(7);
-  ui::printAt(screen, 0, 0, "Monster No " + party::fixedField(monster + 1, 3));
+  ui::printAt(screen, 0, 0, "Monster No " + ui::rightAligned(monster + 1, 3));
   const std::vector<ui::MenuEntry> entries = screenEntries(ctx.tables, monster);
   // The menu's texts stand over the sheet's rows, so the sheet goes first.
   ui::drawMenu(screen, std::span(entries).subspan(kMenuEntries));

@@ -8,7 +8,6 @@
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "editor/monster/sheet_columns.hpp"
-#include "party/member_line.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
 
@@ -32,7 +31,7 @@ constexpr int kTruePictureTop = 58;
 constexpr int kUnidentifiedPictureTop = 237;
 
 std::string pictureValue(int picture, int width) {
-  return party::fixedField(picture, width) + " (" + mon::pictureFile(picture) + ")";
+  return ui::rightAligned(picture, width) + " (" + mon::pictureFile(picture) + ")";
 }
 
 /// Loads, draws, closes and frees one picture. A failure of any of these

@@ -12,7 +12,7 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/line_format.hpp"
 #include "editor/monster/sheet_columns.hpp"
-#include "party/member_line.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::editor::monster {
 namespace {
@@ -33,7 +33,7 @@ constexpr int kFrequencyDefault = 10;
 constexpr int kAlwaysWakes = 9;
 
 std::string number(int v) { return data::printedNumber(v); }
-std::string fixed(int v, int width) { return party::fixedField(v, width); }
+std::string fixed(int v, int width) { return ui::rightAligned(v, width); }
 
 void add(std::vector<SheetItem>& items, int row, const std::string& text) {
   items.push_back({kLabelColumn, row, kSheetColour, text});

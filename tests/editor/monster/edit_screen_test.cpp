@@ -213,3 +213,17 @@ TEST(MonsterCompanion, OwnCellAndThePageKeptFromTheSelection) {
 
 }  // namespace
 }  // namespace tarno::editor::monster
+
+namespace tarno::editor::monster {
+namespace {
+
+TEST(MonsterEditorEntry, TheMainMenuComesBackWhenTheEditorIsLeft) {
+  for (const Script& leave : {Script().click(60, 400), test::pickedFirst().key("0")}) {
+    MonsterRig e(leave);
+    e.run(EditorStep::MonsterEditor);
+    EXPECT_EQ(e.shown(27, 8, "どれを変更しますか ?"), "どれを変更しますか ?");
+  }
+}
+
+}  // namespace
+}  // namespace tarno::editor::monster
