@@ -15,10 +15,14 @@ namespace {
 
 enum FieldNumber : int {
   kTypeField = 3,
+  kLevelField = 4,
   kHolyLevelField = 5,
   kMagicLevelField = 6,
   kAttackCountField = 7,
   kPoisonField = 14,
+  kParalysisField = 15,
+  kPetrificationField = 16,
+  kCriticalHitField = 17,
   kDrainField = 18,
   kCompanionField = 32,
 };
@@ -28,10 +32,14 @@ enum FieldNumber : int {
 bool runEditor(Context& ctx, int monster, int f) {
   switch (f) {
     case kTypeField: editType(ctx, monster); return true;
+    case kLevelField: editLevel(ctx, monster); return true;
     case kHolyLevelField: editSpellLevel(ctx, monster, SpellKind::Holy); return true;
     case kMagicLevelField: editSpellLevel(ctx, monster, SpellKind::Magic); return true;
     case kAttackCountField: editAttackCount(ctx, monster); return true;
     case kPoisonField: switchPoison(ctx, monster); return true;
+    case kParalysisField: editSpecial(ctx, monster, Special::Paralysis); return true;
+    case kPetrificationField: editSpecial(ctx, monster, Special::Petrification); return true;
+    case kCriticalHitField: editSpecial(ctx, monster, Special::CriticalHit); return true;
     case kDrainField: editDrain(ctx, monster); return true;
     default: return false;
   }

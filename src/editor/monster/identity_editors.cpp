@@ -1,6 +1,7 @@
 // The type and spell-level editors: a row of boxes under the bare sheet.
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/sjis.hpp"
 #include "data/fields/monsters.hpp"
@@ -8,6 +9,7 @@
 #include "editor/monster/choice_row.hpp"
 #include "editor/monster/field_editors.hpp"
 #include "editor/monster/sheet.hpp"
+#include "editor/number_picker.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
 
@@ -21,6 +23,7 @@ namespace settings = data::settings;
 constexpr int kUpperTypes = 8;
 constexpr int kLowerTypes = 7;
 constexpr int kHighestDigit = 9;
+constexpr int kHighestLevel = 200;
 
 }  // namespace
 
@@ -38,6 +41,19 @@ void editType(Context& ctx, int monster) {
               "1 戦士    2 魔術師  3 聖職者  4 盗賊    5 巨人    6 神仏    7 DRAGON  8 動物"_sj);
   ui::printAt(screen, 0, 23, "9 獣人    A UNDEAD  B 悪魔    C 魔物    D 昆虫    E 幻獣    F 精霊"_sj);
   mon::setType(ctx.tables, monster, askChoice(ctx, boxes, 11, 21, "モンスターのＴＹＰＥはどれにしますか ?"_sj));
+}
+
+void editLevel(Context& ctx, int monster) {
+  platform::Screen& screen = ctx.io.screen();
+  for (;;) {
+    clearPrompt(ctx);
+    ui::printAt(screen, 19, 23, "Input  1 - 200");
+    const double level = std::floor(askNumber(ctx, 11, 22, "モンスターのＬＥＶＥＬはいくつにしますか ?  "_sj));
+    if (level >= 1 && level <= kHighestLevel) {
+      mon::setLevel(ctx.tables, monster, static_cast<int>(level));
+      return;
+    }
+  }
 }
 
 void editSpellLevel(Context& ctx, int monster, SpellKind kind) {

@@ -8,6 +8,7 @@
 
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "editor/monster/field_editors.hpp"
 #include "monster_rig.hpp"
 
 namespace tarno::editor::monster {
@@ -145,6 +146,66 @@ TEST(MonsterDrain, ClicksOnTheBoxesAndDigitKeys) {
     Edited e(10, 12345, c.script);
     EXPECT_EQ(e.at(10), c.stored);
   }
+}
+
+TEST(MonsterLevel, TypedFromOneTo200RoundedDown) {
+  struct Case {
+    std::vector<const char*> lines;
+    double stored;
+  };
+  const std::vector<Case> cases{
+      {{"99"}, 9906}, {{"12.9"}, 1206}, {{"0", "201", "", "abc", "200"}, 20006}, {{"1"}, 106},
+  };
+  for (const Case& c : cases) {
+    Script script = picked({"8"});
+    for (const char* line : c.lines) script.line(line);
+    Edited e(2, 1506, script);
+    EXPECT_EQ(e.at(2), c.stored) << c.lines.front();
+  }
+  Edited asked(2, 1506, picked({"8"}).line("201"));
+  EXPECT_EQ(asked.rig.shown(19, 23, "Input  1 - 200"), "Input  1 - 200");
+  EXPECT_EQ(asked.at(2), 1506);
+}
+
+TEST(MonsterSpecials, TheChoiceSetsTheAttackAndTheResistance) {
+  EXPECT_EQ(specialChoice(1), (SpecialChoice{true, true}));
+  EXPECT_EQ(specialChoice(2), (SpecialChoice{true, false}));
+  EXPECT_EQ(specialChoice(3), (SpecialChoice{false, true}));
+  EXPECT_EQ(specialChoice(4), (SpecialChoice{false, false}));
+}
+
+TEST(MonsterSpecials, TheHalvesOfTheBandAndTheFourKeys) {
+  struct Case {
+    Script script;
+    bool attack, resistance;
+  };
+  const auto click = [](int x, int y) { return test::pickedFirst().key("J").click(x, y); };
+  const std::vector<Case> cases{
+      {click(92, 396), true, true},    {click(300, 413), true, true},  {click(301, 413), true, false},
+      {click(516, 396), true, false},  {click(92, 414), false, true},  {click(300, 431), false, true},
+      {click(301, 414), false, false}, {click(290, 400), true, true},  {picked({"J", "5", "0", "3"}), false, true},
+  };
+  for (const Case& c : cases) {
+    MonsterRig e(c.script);
+    e.t().MonsterTable(0, 10) = 21234;
+    e.t().MonsterTable(0, 21) = 20099;
+    e.edit();
+    EXPECT_EQ(mon::paralyses(e.t(), 0), c.attack);
+    EXPECT_EQ(e.t().MonsterTable(0, 21), c.resistance ? 10099 : 99);
+    EXPECT_EQ(static_cast<int>(e.t().MonsterTable(0, 10)) % 1000, 234);
+    EXPECT_EQ(static_cast<int>(e.t().MonsterTable(0, 10)) / 10000, 2);
+  }
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{91, 400}, {517, 400}, {300, 395}}) {
+    Edited e(8, 20000, test::pickedFirst().key("L").click(x, y));
+    EXPECT_EQ(e.at(8), 20000) << x << "," << y;
+  }
+  Edited shown(7, 0, picked({"k"}));
+  EXPECT_EQ(shown.rig.shown(11, 21, "モンスターの石化属性はどれにしますか ?"), "モンスターの石化属性はどれにしますか ?");
+  EXPECT_EQ(shown.rig.shown(10, 22, "1 特殊攻撃 YES  耐性 Yes      2 特殊攻撃 YES  耐性 No"),
+            "1 特殊攻撃 YES  耐性 Yes      2 特殊攻撃 YES  耐性 No");
+  Edited petrified(7, 0, picked({"K", "2"}));
+  EXPECT_EQ(petrified.at(7), 10000);
+  EXPECT_EQ(petrified.at(22), 0);
 }
 
 }  // namespace
