@@ -1,7 +1,6 @@
 #include "battle/groups.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "core/error.hpp"
@@ -91,12 +90,6 @@ void writeMissingNote(platform::Screen& screen, int g, int number) {
 }
 
 /// The picture's file: its number in upper-case hexadecimal and "M.BMP".
-std::string pictureFile(int number) {
-  char name[16];
-  std::snprintf(name, sizeof name, "%XM.BMP", static_cast<unsigned>(number));
-  return name;
-}
-
 }  // namespace
 
 void rollGroupSize(Context& ctx, const BattleState& state, int g) {
@@ -157,7 +150,7 @@ void drawGroupPicture(Context& ctx, BattleState& state) {
   state.pictureNumber = ba::nameColumn(t, g) == ba::kTrueName ? mon::truePicture(t, row) : mon::unidentifiedPicture(t, row);
   if (state.pictureNumber == 0) return;
   try {
-    ctx.io.picture().load(ctx.io.files(), pictureFile(state.pictureNumber));
+    ctx.io.picture().load(ctx.io.files(), mon::pictureFile(state.pictureNumber));
     const bool onePicture = data::party::onePictureAlways(t);
     drawTiles(ctx, kCorners[g], ba::groupSize(t, g), ba::ableMembers(t, g), onePicture);
   } catch (const RuntimeError& e) {

@@ -5,8 +5,10 @@
 #include "data/tables.hpp"
 #include "editor/error_handler.hpp"
 #include "editor/map/map_editor.hpp"
+#include "editor/monster/monster_editor.hpp"
 #include "editor/steps.hpp"
 #include "editor/system/system_editor.hpp"
+#include "platform/platform.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -52,6 +54,9 @@ EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services,
       return afterMapEditor(ctx, map::runMapEditor(ctx, run, services, map::MapStep::ModeChoice));
     case EditorStep::SystemEditor: system::edit(ctx); return EditorStep::Menu;
     case EditorStep::MonsterEditor:
+      ctx.io.screen().clear();
+      monster::editMonsters(ctx);
+      return EditorStep::Menu;
     case EditorStep::ItemEditor: return unbuiltEditor(ctx, step);
     case EditorStep::CharacterEditor: return rosterEditor(ctx);
     case EditorStep::PinChange: return pinChange(ctx);

@@ -4,14 +4,18 @@
 ///
 /// The caller stores the page (0-2) in `pb::kListPage` and draws the
 /// page, which covers pixel rows 0-359 and text rows 0-19 only; the rest of
-/// the screen, the wait, the page turning and the buttons are the caller's.
+/// the screen, the page turning and the buttons are the caller's, and the
+/// wait is `waitOnListPage`.
 /// Cell k of page p shows number 120p + k + 1: items by their true name,
 /// monsters by the true name of their table row (number − 1).
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "core/context.hpp"
+#include "ui/menu.hpp"
 
 namespace tarno::editor {
 
@@ -26,6 +30,20 @@ void drawListPage(Context& ctx, ListKind kind);
 /// The cell (0-119) under a click: x from 106c + 26 to 106c + 109 and y from
 /// 18r to 18r + 17; nothing between the columns or below the page.
 std::optional<int> listCellAt(int x, int y);
+
+/// What a click on a list page chose: one of the page's buttons, or a cell.
+struct ListPick {
+  std::string_view button;  ///< the clicked button's key; empty for a cell
+  int number = 0;           ///< for a cell: 120 × page + the cell, the list's row 0-359
+};
+
+/// The editors' one wait on a list page, answered by a click alone: a key
+/// is read and dropped. It prints "（キーボード入力はできません）" once at
+/// (`noteColumn`, 23) in text colour 6, then takes a click on one of
+/// `buttons` (their click areas, edges included) or on a cell of the page
+/// of `pb::kListPage`; any other click, the band below the list included,
+/// waits again.
+ListPick waitOnListPage(Context& ctx, std::span<const ui::MenuEntry> buttons, int noteColumn);
 
 /// The page after `page`: 0 → 1 → 2 → 0.
 int nextListPage(int page);

@@ -1,5 +1,7 @@
 #include "data/fields/monsters.hpp"
 
+#include <cstdio>
+
 #include "core/error.hpp"
 #include "data/digits.hpp"
 #include "data/fields/items.hpp"
@@ -187,6 +189,11 @@ void setCompanion(Tables& t, int row, int companionRow) { setFrom(t.MonsterTable
 int companionChance(const Tables& t, int row) { return digits::from(t.MonsterTable(row, 18), kAbove100); }
 void setCompanionChance(Tables& t, int row, int v) { setFrom(t.MonsterTable(row, 18), kAbove100, v); }
 
+std::string pictureFile(int number) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%XM.BMP", static_cast<unsigned>(number));
+  return name;
+}
 int truePicture(const Tables& t, int row) { return digits::from(t.MonsterTable(row, 19), kAbove100); }
 void setTruePicture(Tables& t, int row, int v) { setFrom(t.MonsterTable(row, 19), kAbove100, v); }
 int unidentifiedPicture(const Tables& t, int row) { return digits::pair(t.MonsterTable(row, 19), kUnitsPair); }
@@ -205,6 +212,9 @@ int intelligence(const Tables& t, int row) {
 }
 void setIntelligence(Tables& t, int row, int v) {
   setDigit(t.MonsterTable(row, 20), kHundredsDigit, v >= 5 ? v - 5 : v + 4);
+}
+bool intelligenceOffScale(const Tables& t, int row) {
+  return digits::digit(t.MonsterTable(row, 20), kHundredsDigit) == 9;
 }
 int actionPattern(const Tables& t, int row) { return digits::pair(t.MonsterTable(row, 20), kUnitsPair); }
 void setActionPattern(Tables& t, int row, int v) { setPair(t.MonsterTable(row, 20), kUnitsPair, v); }

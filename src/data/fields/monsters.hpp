@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "data/tables.hpp"
 
@@ -236,6 +237,10 @@ void setCompanionChance(Tables& t, int row, int v);
 // --- field 19: picture under the true name (part above 100, 0 none or 1-460)
 // and under the unidentified name (units pair, 0 none or 1-99) -------------
 
+/// The file of picture `number`: the number in upper-case hexadecimal, then
+/// "M.BMP" (26 is "1AM.BMP"); the battle and the monster editor show the
+/// same files for the same numbers.
+std::string pictureFile(int number);
 int truePicture(const Tables& t, int row);
 void setTruePicture(Tables& t, int row, int v);
 int unidentifiedPicture(const Tables& t, int row);
@@ -251,6 +256,9 @@ int waking(const Tables& t, int row);
 void setWaking(Tables& t, int row, int v);
 int intelligence(const Tables& t, int row);
 void setIntelligence(Tables& t, int row, int v);
+/// A stored intelligence digit of 9, which no setter writes: `intelligence`
+/// reads it as level 5, yet the monster sheet shows it as no level at all.
+bool intelligenceOffScale(const Tables& t, int row);
 int actionPattern(const Tables& t, int row);
 void setActionPattern(Tables& t, int row, int v);
 

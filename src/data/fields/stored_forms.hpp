@@ -47,5 +47,8 @@ constexpr int storeLevel5(int v) { return v == 0 ? 0 : v >= 5 ? v - 4 : v + 5; }
 /// part reads as yes, and a yes is stored as 1.
 inline bool flag(double cell) { return digits::from(cell, digits::kAbove10000) != 0; }
 inline void setFlag(Single& cell, bool on) { digits::setFrom(cell, digits::kAbove10000, on ? 1 : 0); }
+/// Switches a flag to what it does not read as: on (any part above 10000,
+/// a damaged 2 included) becomes 0, off becomes 1.
+inline void flipFlag(Single& cell) { setFlag(cell, !flag(cell)); }
 
 }  // namespace tarno::data::forms

@@ -229,5 +229,19 @@ TEST_F(MonsterFields, AnItemsValuesInTheRowLeaveTheMonsterUnchanged) {
   EXPECT_EQ(items::corrosionEscapeChance(t, kRow + 1), 100);
 }
 
+TEST(MonsterPictures, TheFileIsTheNumberInUpperCaseHexadecimal) {
+  EXPECT_EQ(pictureFile(5), "5M.BMP");
+  EXPECT_EQ(pictureFile(10), "AM.BMP");
+  EXPECT_EQ(pictureFile(26), "1AM.BMP");
+  EXPECT_EQ(pictureFile(460), "1CCM.BMP");
+}
+
+TEST_F(MonsterFields, IntelligenceDigitNineIsOffTheScale) {
+  for (int digit = 0; digit <= 9; ++digit) {
+    t.MonsterTable(kRow, field::kTactics) = 100 * digit;
+    EXPECT_EQ(intelligenceOffScale(t, kRow), digit == 9) << digit;
+  }
+}
+
 }  // namespace
 }  // namespace tarno::data::monsters

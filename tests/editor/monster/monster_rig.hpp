@@ -1,0 +1,54 @@
+// The monster editor over a headless platform, started on tables of blank
+// monsters as the main menu's "3" starts it.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "../editor_rig.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "editor/monster/monster_editor.hpp"
+#include "platform/headless/script.hpp"
+
+namespace tarno::test {
+
+struct MonsterRig : EditorRig {
+  explicit MonsterRig(platform::Script script) : EditorRig(std::move(script)) {
+    tables->MonsterNames(0, 0) = sjis::fromUtf8("スライム");
+    tables->MonsterNames(1, 0) = sjis::fromUtf8("ゴブリン");
+  }
+
+  /// Runs the editor; true when the author left it, false when the script
+  /// ran out first.
+  bool edit() {
+    try {
+      editor::monster::editMonsters(ctx);
+      return true;
+    } catch (const platform::ProgramEnd&) {
+      return false;
+    }
+  }
+
+  data::Tables& t() { return *tables; }
+  /// `width` text columns of `row` from `column`, as UTF-8.
+  std::string text(int column, int row, int width) {
+    std::string cp932 = sjis::fromUtf8(this->row(row));
+    cp932.resize(80, ' ');
+    return sjis::toUtf8(cp932.substr(static_cast<std::size_t>(column), static_cast<std::size_t>(width)));
+  }
+  /// As many columns from (column, row) as `expected` takes.
+  std::string shown(int column, int row, const std::string& expected) {
+    return text(column, row, static_cast<int>(sjis::fromUtf8(expected).size()));
+  }
+  bool hasGraphicText(const std::string& text) {
+    for (const std::string& g : graphicTexts()) {
+      if (g == text) return true;
+    }
+    return false;
+  }
+};
+
+/// The script that picks monster 1 on the selection page, then goes on.
+inline platform::Script pickedFirst() { return platform::Script().click(60, 9); }
+
+}  // namespace tarno::test
