@@ -142,6 +142,30 @@ void promptWait(Context& ctx) {
   endWait(ctx);
 }
 
+void blinkingWait(Context& ctx, int column, int row, int colour, BlinkCounts counts) {
+  platform::Screen& screen = ctx.io.screen();
+  startWait(ctx);
+  screen.setColour(colour);
+  int counter = 0;
+  int shown = -1;
+  for (;;) {
+    const std::string key = ctx.io.inkey();
+    if (clicked(ctx)) return;
+    if (!key.empty()) break;
+    counter = counter + 1 > counts.restartAfter ? 0 : counter + 1;
+    if (counter >= counts.firstAt) {
+      const int phase = (counter - counts.firstAt) / counts.turn % 2;
+      if (phase != shown) {
+        screen.locate(column, row);
+        screen.print(phase == 0 ? "Click Left Button" : "   Hit Any Key   ");
+        shown = phase;
+      }
+    }
+    ctx.io.idle(1);
+  }
+  ctx.io.clickEvent(false);
+}
+
 std::string waitKey(Context& ctx, int row, int& blink) { return blinkUntilInput(ctx, row, blink); }
 
 void dropWaitingKeys(Context& ctx) {
