@@ -20,6 +20,12 @@ ClassStep runStep(Context& ctx, system::SystemState& state, ClassStep step) {
     case ClassStep::LevelBase: return levelBaseItem(ctx, state);
     case ClassStep::LevelCoefficient: return levelCoefficientItem(ctx, state);
     case ClassStep::Dispel: return dispelItem(ctx, state);
+    case ClassStep::Spells: return spellsItem(ctx, state);
+    case ClassStep::Hp: return hpItem(ctx, state);
+    case ClassStep::Alignments: return alignmentsItem(ctx, state);
+    case ClassStep::HitRate: return hitRateItem(ctx, state);
+    case ClassStep::AttackCount: return attackCountItem(ctx, state);
+    case ClassStep::ChestTraps: return chestTrapsItem(ctx, state);
     case ClassStep::Left: return ClassStep::Left;
     default: return itemNotBuilt(ctx, step);
   }

@@ -213,12 +213,6 @@ ClassStep itemNotBuilt(Context& ctx, ClassStep item) {
     ClassStep menu;
   };
   static const Label kLabels[] = {
-      {ClassStep::Hp, "ＨＰ", ClassStep::Menu2},
-      {ClassStep::Spells, "呪文", ClassStep::Menu2},
-      {ClassStep::Alignments, "性格", ClassStep::Menu2},
-      {ClassStep::HitRate, "命中率", ClassStep::Menu3},
-      {ClassStep::AttackCount, "攻撃回数", ClassStep::Menu3},
-      {ClassStep::ChestTraps, "罠", ClassStep::Menu3},
       {ClassStep::SavingThrows, "危機回避判定", ClassStep::Menu3},
   };
   for (const Label& l : kLabels) {

@@ -60,4 +60,17 @@ ClassStep levelBaseItem(Context& ctx, system::SystemState& state);
 ClassStep levelCoefficientItem(Context& ctx, system::SystemState& state);
 ClassStep dispelItem(Context& ctx, system::SystemState& state);
 
+// --- spell_items.cpp ---
+/// The spell settings' item menu and its eight items, until "0".
+ClassStep spellsItem(Context& ctx, system::SystemState& state);
+
+// --- page_two_items.cpp ---
+ClassStep hpItem(Context& ctx, system::SystemState& state);
+ClassStep alignmentsItem(Context& ctx, system::SystemState& state);
+
+// --- page_three_items.cpp ---
+ClassStep hitRateItem(Context& ctx, system::SystemState& state);
+ClassStep attackCountItem(Context& ctx, system::SystemState& state);
+ClassStep chestTrapsItem(Context& ctx, system::SystemState& state);
+
 }  // namespace tarno::editor::classes_races
