@@ -50,4 +50,9 @@ inline void setFrom(Single& cell, int n, std::int32_t high) { cell = withFrom(ce
 /// Replaces everything below digit n of the cell by `low`.
 inline void setBelow(Single& cell, int n, std::int32_t low) { cell = withBelow(cell, n, low); }
 
+/// Flips the switch kept in digit n of the cell by what a screen shows of
+/// it (off while the digit is 0): 0 becomes 1 and any other digit 0, so that
+/// a damaged digit switches off rather than spilling into its neighbours.
+inline void flipDigitFlag(Single& cell, int n) { setDigit(cell, n, digit(cell, n) == 0 ? 1 : 0); }
+
 }  // namespace tarno::data::digits

@@ -1,5 +1,6 @@
 #include "ui/waits.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/sjis.hpp"
@@ -140,6 +141,37 @@ void promptWait(Context& ctx) {
   int blink = 0;
   blinkUntilInput(ctx, 23, blink);
   endWait(ctx);
+}
+
+void blinkingWait(Context& ctx, int column, int row, int colour, BlinkCounts counts) {
+  platform::Screen& screen = ctx.io.screen();
+  startWait(ctx);
+  screen.setColour(colour);
+  int counter = 0;
+  int shown = -1;
+  int passed = 1;
+  for (;;) {
+    const std::string key = ctx.io.inkey();
+    if (clicked(ctx)) return;
+    if (!key.empty()) break;
+    // Each poll that passed counts, so the words change as often as when
+    // every poll woke the program.
+    for (; passed > 0; --passed) counter = counter + 1 > counts.restartAfter ? 0 : counter + 1;
+    if (counter >= counts.firstAt) {
+      const int phase = (counter - counts.firstAt) / counts.turn % 2;
+      if (phase != shown) {
+        screen.locate(column, row);
+        screen.print(phase == 0 ? "Click Left Button" : "   Hit Any Key   ");
+        shown = phase;
+      }
+    }
+    // One wait up to the next change of words or the count's restart,
+    // which input ends early.
+    const int toChange = counter < counts.firstAt ? counts.firstAt - counter
+                                                  : counts.turn - (counter - counts.firstAt) % counts.turn;
+    passed = ctx.io.idle(std::max(1, std::min(toChange, counts.restartAfter + 1 - counter)));
+  }
+  ctx.io.clickEvent(false);
 }
 
 std::string waitKey(Context& ctx, int row, int& blink) { return blinkUntilInput(ctx, row, blink); }

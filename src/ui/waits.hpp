@@ -74,6 +74,20 @@ void messageWait(Context& ctx);
 /// colour 4, which stays set afterwards; the key taken is dropped.
 void promptWait(Context& ctx);
 
+/// How a blinking wait counts its polls (10 ms apart): "Click Left Button"
+/// stands from count `firstAt`, then the two texts take turns every `turn`
+/// polls, and past `restartAfter` the count starts again from 0.
+struct BlinkCounts {
+  int firstAt;
+  int turn;
+  int restartAfter;
+};
+
+/// A wait for a key or a click while "Click Left Button" and
+/// "   Hit Any Key   " take turns at (column, row) in text colour `colour`;
+/// the key is not looked at.
+void blinkingWait(Context& ctx, int column, int row, int colour, BlinkCounts counts);
+
 /// A wait for a key or a click with the prompt blinking on `row`, counting
 /// on `blink` from where the last such wait left it. The caller clears the
 /// click flag, sets the text colour and switches the click event on before,

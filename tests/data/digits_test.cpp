@@ -30,5 +30,27 @@ TEST(Digits, WritersKeepEveryOtherDigit) {
   for (const Case& c : cases) EXPECT_EQ(c.write(c.before), c.after) << c.before;
 }
 
+TEST(Digits, FlipDigitFlagGoesByWhatTheDigitShows) {
+  struct Case {
+    double before;
+    int n;
+    double after;
+  };
+  const Case cases[] = {
+      {1000, 0, 1001},  // off: on
+      {1001, 0, 1000},  // on: off
+      {1002, 0, 1000},  // a damaged digit switches off and keeps the skills above it
+      {11001, 0, 11000},
+      {40307, 1, 40317},
+      {40317, 1, 40307},
+      {40327, 1, 40307},
+  };
+  for (const Case& c : cases) {
+    Single cell = c.before;
+    flipDigitFlag(cell, c.n);
+    EXPECT_EQ(static_cast<double>(cell), c.after) << c.before;
+  }
+}
+
 }  // namespace
 }  // namespace tarno::data::digits

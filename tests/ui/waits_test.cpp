@@ -101,6 +101,22 @@ TEST(PromptWait, AlternatesThePromptsOnTheBottomRowInColour4) {
   }
 }
 
+TEST(BlinkingWait, TakesTurnsAtItsPlaceByItsCounts) {
+  struct Case {
+    int waitMs;
+    const char* shown;
+  };
+  constexpr ui::BlinkCounts kHalfSeconds{1, 50, 100};
+  for (const Case& c : {Case{200, "Click Left Button"}, Case{700, "   Hit Any Key"}, Case{1200, "Click Left Button"}}) {
+    WaitRig w(Script().wait(c.waitMs).key("k"));
+    ui::blinkingWait(w.ctx, 31, 23, 4, kHalfSeconds);
+    EXPECT_EQ(w.row(23).substr(31, 17), c.shown) << c.waitMs;
+    EXPECT_EQ(w.screen().cell(31, 23).colour, 4) << c.waitMs;
+    EXPECT_FALSE(w.rig.platform.clickEventOn());
+    EXPECT_EQ(w.rig.platform.inkey(), "");
+  }
+}
+
 TEST(PromptWait, AClickAnywhereEndsItAndLeavesItsPosition) {
   WaitRig w(Script().wait(50).click(639, 0));
   ui::promptWait(w.ctx);

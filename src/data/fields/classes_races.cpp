@@ -44,6 +44,13 @@ void setRequiredAbility(Tables& t, int cls, int ability, int v) {
   setWholeOf(t, cls, kFirstRequiredAbilityField + ability - 1, v);
 }
 
+double requiredAbilityAsStored(const Tables& t, int cls, int ability) {
+  return field(t, cls, kFirstRequiredAbilityField + ability - 1);
+}
+void setRequiredAbilityAsStored(Tables& t, int cls, int ability, double v) {
+  field(t, cls, kFirstRequiredAbilityField + ability - 1) = v;
+}
+
 bool alignmentExcluded(const Tables& t, int cls, int alignment) {
   return digitOf(t, cls, kGoodExcludedField + alignment - 1, 0) != 0;
 }

@@ -58,6 +58,9 @@ int skillDigit(const Tables& t, int cls, Skill skill);
 /// requires nothing.
 int requiredAbility(const Tables& t, int cls, int ability);
 void setRequiredAbility(Tables& t, int cls, int ability, int v);
+/// The requirement as stored, a typed fraction included.
+double requiredAbilityAsStored(const Tables& t, int cls, int ability);
+void setRequiredAbilityAsStored(Tables& t, int cls, int ability, double v);
 
 /// Digit 0 of fields 9, 10, 11, flag: adventurers of alignment 1 (good),
 /// 2 (neutral) or 3 (evil) may not take the class.

@@ -25,7 +25,7 @@ inline bool digitFlag(const Tables& t, int cell, int n) { return digit(t, cell, 
 inline void setDigitFlag(Tables& t, int cell, int n, bool on) { setDigit(t, cell, n, on ? 1 : 0); }
 /// Switches digit n as the screens show it: a 0 (the wording of 0) becomes
 /// 1, any other digit, a damaged one too, 0; the other digits stay.
-inline void flipDigitFlag(Tables& t, int cell, int n) { setDigit(t, cell, n, digit(t, cell, n) == 0 ? 1 : 0); }
+inline void flipDigitFlag(Tables& t, int cell, int n) { digits::flipDigitFlag(t.SystemSettings(cell), n); }
 
 /// The pair at n of the cell.
 inline int pair(const Tables& t, int cell, int n) { return digits::pair(t.SystemSettings(cell), n); }

@@ -36,8 +36,7 @@ namespace pb = data::pb;
 
 /// The floor-1 prompt's words change every 5000 polls; its count starts
 /// over past 30000.
-constexpr int kPromptPolls = 5000;
-constexpr int kPromptCountEnd = 30000;
+constexpr ui::BlinkCounts kFloorOneCounts{0, 5000, 30000};
 /// The entry rules the system file keeps in its first block, compared at a
 /// save: floors 1-15.
 constexpr int kComparedRuleRows = 15;
@@ -51,41 +50,12 @@ bool hasUpStairs(const data::Tables& t) {
   return false;
 }
 
-/// Waits for a key or a click while "Click Left Button" and "   Hit Any Key"
-/// take turns on row 17; the key is not looked at.
-void floorOneWait(Context& ctx) {
-  data::Tables& t = ctx.tables;
-  platform::Screen& screen = ctx.io.screen();
-  t.ParameterBlock(pb::kClickFlag) = 0;
-  screen.setColour(6);
-  ctx.io.clickEvent(true);
-  int counter = 0;
-  int shown = -1;
-  int passed = 1;
-  for (;;) {
-    const std::string key = ctx.io.inkey();
-    if (t.ParameterBlock(pb::kClickFlag).value() != 0) return;
-    if (!key.empty()) break;
-    // Each poll that passed counts, so the words change as often as when
-    // every poll woke the program.
-    for (; passed > 0; --passed) counter = counter + 1 > kPromptCountEnd ? 0 : counter + 1;
-    const int phase = counter / kPromptPolls % 2;
-    if (phase != shown) {
-      ui::printAt(screen, 31, 17, phase == 0 ? "Click Left Button" : "   Hit Any Key   ");
-      shown = phase;
-    }
-    // One wait up to the next change of words, which input ends early.
-    passed = ctx.io.idle(kPromptPolls - counter % kPromptPolls);
-  }
-  ctx.io.clickEvent(false);
-}
-
 MapStep floorOneRefusal(Context& ctx, MapState& state) {
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
   ui::printAt(screen, 19, 11, "地下１階では必ず登り階段を設定して下さい"_sj);
   ui::printAt(screen, 21, 13, "（「設定１」のほうで設定して下さい）"_sj);
-  floorOneWait(ctx);
+  ui::blinkingWait(ctx, 31, 17, 6, kFloorOneCounts);
   screen.clear();
   gridDraw(ctx, state);
   state.editMode = kEventMode;

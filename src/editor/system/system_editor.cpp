@@ -1,6 +1,7 @@
 #include "editor/system/system_editor.hpp"
 
 #include "core/flow.hpp"
+#include "editor/classes_races/class_editor.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/system/difficulty_screen.hpp"
@@ -36,8 +37,10 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Difficulty1: return difficultyScreen(ctx, state);
     case SystemStep::Composition1:
     case SystemStep::Composition2:
-    case SystemStep::Encounters:
     case SystemStep::Classes:
+      classes_races::editClasses(ctx, state);
+      return SystemStep::Menu;
+    case SystemStep::Encounters:
     case SystemStep::Abilities:
     case SystemStep::Races:
     case SystemStep::Alignments:

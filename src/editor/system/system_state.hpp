@@ -17,6 +17,9 @@ struct SystemState {
   int trapMenuOpen = 0;
   /// 1 while the class table singles out the class being edited.
   int chosenClassMark = 0;
+  /// The class being edited, a `ClassTable` row 0-14; set only by the class
+  /// choice.
+  int editedClass = 0;
 };
 
 }  // namespace tarno::editor::system

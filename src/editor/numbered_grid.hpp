@@ -1,0 +1,48 @@
+/// A grid of numbered boxes the editors offer for a value to be clicked:
+/// described once (first value, step, count, boxes per line, where the first
+/// box stands, the pitches and the box size, where a label stands in its
+/// box), drawn and hit-tested from the one description.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/screen.hpp"
+
+namespace tarno::editor {
+
+struct NumberedGrid {
+  int first = 1;    ///< the value of the first box
+  int step = 1;     ///< between the values of two boxes in a row
+  int count = 0;    ///< how many boxes
+  int perLine = 1;  ///< boxes on one line
+  int left = 0, top = 0;         ///< the first box's outline, top left
+  int across = 0, down = 0;      ///< from one box to the next across and down
+  int width = 0, height = 0;     ///< the outline's extent: right = left + width
+  int labelOffset = 0;           ///< the label's x in its box for a one-digit value
+  int widerLabelOffset = 0;      ///< and for a value of more digits
+  int labelColour = 13;
+
+  /// The value of box `i` (0 first).
+  int valueOf(int i) const { return first + step * i; }
+};
+
+/// The outline of box `i`.
+struct BoxPlace {
+  int left, top, right, bottom;
+};
+BoxPlace boxPlace(const NumberedGrid& grid, int i);
+
+/// The label of a value as a number prints: a blank, then the digits.
+std::string gridLabel(int value);
+
+/// Draws every box as a button with its label in graphic text.
+void drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid);
+
+/// The value of the box a click at (x, y) chooses: across, only a click
+/// inside a box's outline (a gap between boxes is nobody's); down, each
+/// line takes the band from its top to the next line's, the last line
+/// everything below. Nothing above the first line or past the last box.
+std::optional<int> numberAt(const NumberedGrid& grid, int x, int y);
+
+}  // namespace tarno::editor
