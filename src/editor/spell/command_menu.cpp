@@ -110,11 +110,7 @@ SpellStep useSwitch(Context& ctx, SpellEditorState& state) {
 }
 
 SpellStep notBuiltCommand(Context& ctx, SpellEditorState& state) {
-  const char* name = state.command == 2   ? "名称"
-                     : state.command == 3 ? "呪文レベル"
-                     : state.command == 4 ? "効果"
-                     : state.command == 5 ? "習得率"
-                                          : "必要ＭＰ";
+  const char* name = state.command == 2 ? "名称" : state.command == 3 ? "呪文レベル" : "効果";
   ui::showNotBuilt(ctx, sjis::fromUtf8(name));
   return SpellStep::List;
 }

@@ -1,5 +1,6 @@
-// The editors of a spell's memory, use restriction and school: questions
-// answered by a key or a click on their buttons.
+// The editors of a spell's learning rate and point cost, on the number pads,
+// and of its memory, use restriction and school, questions answered by a key
+// or a click on their buttons.
 
 #include <array>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/sjis.hpp"
 #include "data/fields/spells.hpp"
 #include "data/line_format.hpp"
+#include "editor/spell/pads.hpp"
 #include "editor/spell/spell_menus.hpp"
 #include "editor/spell/steps.hpp"
 #include "party/member_line.hpp"
@@ -90,6 +92,23 @@ std::vector<ui::MenuEntry> schoolChoices() {
 
 }  // namespace
 
+SpellStep learningRate(Context& ctx, SpellEditorState& state) {
+  data::Tables& t = ctx.tables;
+  platform::Screen& screen = ctx.io.screen();
+  clearPanel(ctx);
+  clearPrompt(ctx);
+  printNumberLine(ctx, 5, 22, state.current);
+  screen.setColour(7);
+  ui::printAt(screen, 15, 22, "習得率はいくつにしますか ?"_sj);
+  spells::setLearningRate(t, state.current, askOnPad(ctx, kSmallPad, 0, 100, state.byKey));
+  screen.setColour(6);
+  ui::printAt(screen, 38, rowOf(state.current), party::fixedField(spells::learningRate(t, state.current), 3));
+  clearPanel(ctx);
+  clearPrompt(ctx);
+  drawLegend(ctx, state.school);
+  return SpellStep::Menu;
+}
+
 SpellStep memory(Context& ctx, SpellEditorState& state) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
@@ -128,6 +147,19 @@ SpellStep restriction(Context& ctx, SpellEditorState& state) {
   ui::printAt(screen, 12, 22, "使用制限はどれにしますか ?"_sj);
   const int choice = ui::keyValue(ui::waitForEntryKey(ctx, choices));
   spells::setCasters(t, state.current, choice - 1);
+  return SpellStep::List;
+}
+
+SpellStep pointCost(Context& ctx, SpellEditorState& state) {
+  data::Tables& t = ctx.tables;
+  platform::Screen& screen = ctx.io.screen();
+  clearPanel(ctx);
+  clearPrompt(ctx);
+  printNumberLine(ctx, 5, 22, state.current);
+  ui::printAt(screen, 14, 23, "現在は "_sj + data::printedNumber(spells::pointCost(t, state.current)));
+  screen.setColour(7);
+  ui::printAt(screen, 12, 22, "必要ＭＰはいくつにしますか ?"_sj);
+  spells::setPointCost(t, state.current, askOnPad(ctx, kLargePad, 1, 30, state.byKey));
   return SpellStep::List;
 }
 

@@ -16,11 +16,11 @@ SpellStep runStep(Context& ctx, SpellEditorState& state, SpellStep step) {
     case SpellStep::MaxLevel: return highestLevel(ctx, state);
     case SpellStep::Menu: return commandMenuStep(ctx, state);
     case SpellStep::Use: return useSwitch(ctx, state);
-    case SpellStep::LearnRate: return notBuiltCommand(ctx, state);
+    case SpellStep::LearnRate: return learningRate(ctx, state);
     case SpellStep::Memory: return memory(ctx, state);
     case SpellStep::Restrict: return restriction(ctx, state);
     case SpellStep::School: return spellSchool(ctx, state);
-    case SpellStep::MpCost: return notBuiltCommand(ctx, state);
+    case SpellStep::MpCost: return pointCost(ctx, state);
     case SpellStep::Move: return moveSpellStep(ctx, state);
     case SpellStep::NotBuilt: return notBuiltCommand(ctx, state);
     case SpellStep::Left: break;

@@ -180,6 +180,58 @@ TEST(SpellEditor, TheSwitchOnADamagedUseDigitKeepsTheRate) {
   EXPECT_EQ(r.cell(2, 0), 1001);
 }
 
+TEST(SpellEditor, TheLearningRate) {
+  SpellRig typed{Script().key("1").key("5").line("75")};
+  typed.tables->SpellTable(1, 0) = 20501;
+  typed.run();
+  EXPECT_EQ(typed.at(38, 1).substr(0, 3), " 75");
+  EXPECT_EQ(typed.at(50, 1).substr(0, std::string("ＨＰの回復").size()), "ＨＰの回復");
+  EXPECT_EQ(typed.cell(1, 0), 20751);
+
+  SpellRig asked{Script().key("1").key("5")};
+  asked.tables->SpellTable(1, 0) = 20501;
+  asked.run();
+  EXPECT_EQ(asked.at(5, 22).substr(0, 6), "No  1 ");
+  EXPECT_EQ(asked.at(15, 22), "習得率はいくつにしますか ?");
+  EXPECT_EQ(asked.at(30, 23), "Input  0 - 100");
+
+  // A fraction is rounded down: the use digit stays, and the menu still offers 5.
+  SpellRig fraction{Script().key("1").key("5").line("0.5").key("5")};
+  fraction.tables->SpellTable(1, 0) = 20501;
+  fraction.run();
+  EXPECT_EQ(fraction.cell(1, 0), 20001);
+  EXPECT_EQ(fraction.at(15, 22), "習得率はいくつにしますか ?");
+
+  SpellRig clicked{Script().key("1").click(560, 400).click(560, 400)};
+  clicked.tables->SpellTable(1, 0) = 20501;
+  clicked.run();
+  EXPECT_TRUE(clicked.drawn("395 33 1x1 13  0"));
+  EXPECT_TRUE(clicked.drawn("459 397 1x1 13  100"));
+}
+
+TEST(SpellEditor, ThePointCost) {
+  SpellRig r{Script().key("1").key("9").line("12")};
+  r.tables->SystemSettings(kSchoolsCell) = 1;
+  r.tables->SystemSettings(kSpellSystemCell) = 2;
+  r.tables->SpellTable(1, 1) = 2305;
+  r.run();
+  EXPECT_EQ(r.at(21, 1).substr(0, 29), "5  0   0   0   0 100 1 1 3 12");
+  EXPECT_EQ(r.cell(1, 1), 12305);
+
+  SpellRig asked{Script().key("1").key("9")};
+  asked.tables->SystemSettings(kSpellSystemCell) = 2;
+  asked.tables->SpellTable(1, 1) = 2305;
+  asked.run();
+  EXPECT_EQ(asked.at(14, 23).substr(0, std::string("現在は  2").size()), "現在は  2");
+  EXPECT_EQ(asked.at(40, 23), "Input  1 - 30");
+
+  SpellRig fraction{Script().key("1").key("9").line("1.5")};
+  fraction.tables->SystemSettings(kSpellSystemCell) = 2;
+  fraction.tables->SpellTable(1, 1) = 2305;
+  fraction.run();
+  EXPECT_EQ(fraction.cell(1, 1), 1305) << "the school digit stays";
+}
+
 TEST(SpellEditor, Memory) {
   SpellRig r{Script().key("1").key("6").key("2").key("1")};
   r.tables->SpellTable(1, 0) = 751;
