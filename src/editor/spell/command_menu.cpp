@@ -1,5 +1,5 @@
 // The command menu of a spell, the use switch with its clear question, and
-// the commands whose editors are not built yet.
+// the command whose editor is not built yet.
 
 #include <string>
 #include <vector>
@@ -48,6 +48,8 @@ void drawShortList(Context& ctx, const SpellEditorState& state) {
 SpellStep stepOf(int command) {
   switch (command) {
     case kUseCommand: return SpellStep::Use;
+    case 2: return SpellStep::Name;
+    case 3: return SpellStep::Level;
     case 5: return SpellStep::LearnRate;
     case 6: return SpellStep::Memory;
     case 7: return SpellStep::Restrict;
@@ -109,9 +111,8 @@ SpellStep useSwitch(Context& ctx, SpellEditorState& state) {
   return SpellStep::Page;
 }
 
-SpellStep notBuiltCommand(Context& ctx, SpellEditorState& state) {
-  const char* name = state.command == 2 ? "名称" : state.command == 3 ? "呪文レベル" : "効果";
-  ui::showNotBuilt(ctx, sjis::fromUtf8(name));
+SpellStep notBuiltCommand(Context& ctx, SpellEditorState&) {
+  ui::showNotBuilt(ctx, "効果"_sj);
   return SpellStep::List;
 }
 

@@ -22,6 +22,8 @@ SpellStep runStep(Context& ctx, SpellEditorState& state, SpellStep step) {
     case SpellStep::School: return spellSchool(ctx, state);
     case SpellStep::MpCost: return pointCost(ctx, state);
     case SpellStep::Move: return moveSpellStep(ctx, state);
+    case SpellStep::Name: return nameEditor(ctx, state);
+    case SpellStep::Level: return levelEditor(ctx, state);
     case SpellStep::NotBuilt: return notBuiltCommand(ctx, state);
     case SpellStep::Left: break;
   }

@@ -21,7 +21,9 @@ enum class SpellStep {
   School,     ///< command 8
   MpCost,     ///< command 9
   Move,       ///< command A
-  NotBuilt,   ///< commands 2, 3 and 4 until their editors are built
+  Name,       ///< command 2
+  Level,      ///< command 3
+  NotBuilt,   ///< command 4 until its editor is built
   Left,       ///< the driver's finish: the list's "0"
 };
 static_assert(sites::keepsTo(sites::kEditorSpell, SpellStep::List, SpellStep::Left),
@@ -68,6 +70,10 @@ SpellStep memory(Context& ctx, SpellEditorState& state);
 SpellStep restriction(Context& ctx, SpellEditorState& state);
 SpellStep spellSchool(Context& ctx, SpellEditorState& state);
 SpellStep pointCost(Context& ctx, SpellEditorState& state);
+
+// --- name_level.cpp
+SpellStep nameEditor(Context& ctx, SpellEditorState& state);
+SpellStep levelEditor(Context& ctx, SpellEditorState& state);
 
 // --- move.cpp
 SpellStep moveSpellStep(Context& ctx, SpellEditorState& state);

@@ -365,12 +365,73 @@ TEST(SpellEditor, MovingASpell) {
   EXPECT_EQ(none.at(22, 21).substr(0, std::string("どれを変更しますか ?").size()), "どれを変更しますか ?");
 }
 
-TEST(SpellEditor, CommandsStillToComeComeBackThroughTheList) {
-  for (const char* key : {"2", "3", "4"}) {
-    SpellRig r{Script().key("1").key(key).key("0")};
+TEST(SpellEditor, TheEffectKindComesBackThroughTheList) {
+  SpellRig r{Script().key("1").key("4").key("0")};
+  r.run();
+  EXPECT_EQ(r.at(22, 21).substr(0, std::string("どれを変更しますか ?").size()), "どれを変更しますか ?");
+  EXPECT_EQ(r.cell(1, 2), 0);
+}
+
+TEST(SpellEditor, TheName) {
+  SpellRig asked{Script().key("1").key("2")};
+  asked.run();
+  EXPECT_EQ(asked.at(29, 23), "１８字（全角９字）以内");
+  EXPECT_EQ(asked.at(5, 22).substr(0, 6), "No  1 ");
+  EXPECT_EQ(asked.at(19, 22), "新しい名称は ?");
+
+  struct Case {
+    std::vector<std::string> lines;
+    std::string before, after;
+  };
+  const std::vector<Case> cases{
+      {{"ABCDEFGHIJKLMNOPQR"}, "", "ABCDEFGHIJKLMNOPQR"},
+      {{"ABCDEFGHIJKLMNOPQRST"}, "", "ABCDEFGHIJKLMNOPQR"},
+      {{"Aヒールヒールヒール"}, "", "Aヒールヒールヒー"},     // no lead byte left alone
+      {{"A,B", "ヒール"}, "", "ヒール"},                      // the file could not hold it
+      {{"", "キュア"}, "", "キュア"},                         // no name yet: asked again
+      {{""}, "ヒール", "ヒール"},                             // kept
+  };
+  for (const Case& c : cases) {
+    Script script = Script().key("1").key("2");
+    for (const std::string& l : c.lines) script.line(l);
+    SpellRig r{std::move(script)};
+    r.tables->SpellNames(1) = sjis::fromUtf8(c.before);
     r.run();
-    EXPECT_EQ(r.at(22, 21).substr(0, std::string("どれを変更しますか ?").size()), "どれを変更しますか ?") << key;
-    EXPECT_EQ(r.cell(1, 0), 1001);
+    EXPECT_EQ(sjis::toUtf8(r.tables->SpellNames(1)), c.after) << c.lines.front();
+  }
+  SpellRig shown{Script().key("1").key("2").line("Aヒールヒールヒール")};
+  shown.run();
+  EXPECT_TRUE(shown.drawn("20 18 1x1 13 Aヒールヒールヒー"));
+}
+
+TEST(SpellEditor, TheLevel) {
+  SpellRig r{Script().key("1").key("3").key("4").click(260, 420).key("2")};
+  data::settings::setHighestHolySpellLevel(*r.tables, 3);
+  r.run();
+  EXPECT_TRUE(r.drawn("26 397 4x2 13  1"));
+  EXPECT_TRUE(r.drawn("154 397 4x2 13  3"));
+  for (const std::string& text : r.graphicTexts()) EXPECT_NE(text.rfind("218 397", 0), 0u) << text;
+  EXPECT_EQ(r.at(21, 1).substr(0, 1), "2");
+  EXPECT_EQ(r.cell(1, 1), 1002);
+  EXPECT_EQ(r.at(22, 21).substr(0, std::string("どれを変更しますか ?").size()), "どれを変更しますか ?");
+
+  SpellRig damaged{Script().key("1").key("3").key("1")};
+  damaged.tables->SystemSettings(44) = 0;
+  damaged.tables->SpellTable(1, 1) = 5;
+  damaged.run();
+  EXPECT_TRUE(damaged.drawn("26 397 4x2 13  1"));
+  EXPECT_EQ(damaged.cell(1, 1), 1);
+
+  struct Case {
+    int x, y;
+    double level;  ///< 5: not changed
+  };
+  for (const Case& c : std::vector<Case>{{43, 420, 5}, {44, 420, 1}, {104, 420, 1}, {105, 420, 5}, {107, 420, 5},
+                                        {108, 420, 2}, {616, 420, 9}, {617, 420, 5}, {280, 394, 5}, {280, 395, 4}}) {
+    SpellRig click{Script().key("1").key("3").click(c.x, c.y)};
+    click.tables->SpellTable(1, 1) = 5;
+    click.run();
+    EXPECT_EQ(click.cell(1, 1), c.level) << c.x << "," << c.y;
   }
 }
 
