@@ -6,6 +6,7 @@
 #include "editor/error_handler.hpp"
 #include "editor/map/map_editor.hpp"
 #include "editor/steps.hpp"
+#include "editor/system/system_editor.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -49,7 +50,7 @@ EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services,
       return afterMapEditor(ctx, map::runMapEditor(ctx, run, services, map::MapStep::FloorChoice));
     case EditorStep::MapModeChoice:
       return afterMapEditor(ctx, map::runMapEditor(ctx, run, services, map::MapStep::ModeChoice));
-    case EditorStep::SystemEditor:
+    case EditorStep::SystemEditor: system::edit(ctx); return EditorStep::Menu;
     case EditorStep::MonsterEditor:
     case EditorStep::ItemEditor: return unbuiltEditor(ctx, step);
     case EditorStep::CharacterEditor: return rosterEditor(ctx);
