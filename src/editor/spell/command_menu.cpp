@@ -9,7 +9,6 @@
 #include "data/line_format.hpp"
 #include "editor/spell/spell_menus.hpp"
 #include "editor/spell/steps.hpp"
-#include "party/member_line.hpp"
 #include "platform/platform.hpp"
 #include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
@@ -35,12 +34,12 @@ constexpr ui::YesNoPlace kClearQuestion{.yesLeft = 251, .yesRight = 301, .noLeft
 void drawShortList(Context& ctx, const SpellEditorState& state) {
   const data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();
-  screen.filledBox(0, 18, 165, 377, 0);
+  ui::eraseBox(screen, 0, 18, 165, 377);
   for (int spell = state.page.first; spell <= state.page.last; ++spell) {
     const bool inUse = spells::useFlag(t, spell);
     const int r = rowOf(spell);
     screen.setColour(inUse ? 6 : 2);
-    ui::printAt(screen, 0, r, party::fixedField(spell, 2));
+    ui::printAt(screen, 0, r, ui::fixedWidth(spell, 2, ui::Overflow::SignAndDigits));
     screen.graphicText(kShortNameX, 18 * r, t.SpellNames(spell), inUse ? 13 : 5);
   }
 }

@@ -13,7 +13,6 @@
 #include "editor/spell/pads.hpp"
 #include "editor/spell/spell_menus.hpp"
 #include "editor/spell/steps.hpp"
-#include "party/member_line.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
@@ -102,7 +101,7 @@ SpellStep learningRate(Context& ctx, SpellEditorState& state) {
   ui::printAt(screen, 15, 22, "習得率はいくつにしますか ?"_sj);
   spells::setLearningRate(t, state.current, askOnPad(ctx, kSmallPad, 0, 100, state.byKey));
   screen.setColour(6);
-  ui::printAt(screen, 38, rowOf(state.current), party::fixedField(spells::learningRate(t, state.current), 3));
+  ui::printAt(screen, 38, rowOf(state.current), ui::fixedWidth(spells::learningRate(t, state.current), 3, ui::Overflow::SignAndDigits));
   clearPanel(ctx);
   clearPrompt(ctx);
   drawLegend(ctx, state.school);
@@ -121,7 +120,7 @@ SpellStep memory(Context& ctx, SpellEditorState& state) {
   ui::printAt(screen, 29, 22, "どちらにしますか ?"_sj);
   const int forget = ui::keyValue(ui::waitForEntryKey(ctx, first));
 
-  screen.filledBox(64, 413, 616, 431, 0);
+  ui::eraseBox(screen, 64, 413, 616, 431);
   const std::vector<ui::MenuEntry> second =
       twoAnswers(72, 312, 352, 592, 332, " 1  使用してもレベルは変わらない    2  使用するとレベルが低下する    "_sj);
   ui::drawMenu(screen, second);
@@ -129,7 +128,7 @@ SpellStep memory(Context& ctx, SpellEditorState& state) {
 
   spells::setCostCode(t, state.current, (forget - 1) * 2 + (loseLevel - 1));
   screen.setColour(6);
-  ui::printAt(screen, 42, rowOf(state.current), party::fixedField(spells::costCode(t, state.current) + 1, 1));
+  ui::printAt(screen, 42, rowOf(state.current), ui::fixedWidth(spells::costCode(t, state.current) + 1, 1, ui::Overflow::SignAndDigits));
   return SpellStep::Menu;
 }
 

@@ -11,7 +11,6 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "editor/spell/spell_menus.hpp"
 #include "editor/spell/steps.hpp"
-#include "party/member_line.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -51,7 +50,7 @@ void printHeader(Context& ctx) {
 std::string fieldsText(const std::vector<NumberField>& fields) {
   std::string text;
   for (const NumberField& f : fields) {
-    text += std::string(f.blanksBefore, ' ') + party::fixedField(std::llround(f.value), f.places);
+    text += std::string(f.blanksBefore, ' ') + ui::fixedWidth(std::llround(f.value), f.places, ui::Overflow::SignAndDigits);
   }
   return text;
 }

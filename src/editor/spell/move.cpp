@@ -5,10 +5,10 @@
 
 #include "core/sjis.hpp"
 #include "data/line_format.hpp"
+#include "editor/number_picker.hpp"
 #include "editor/spell/steps.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
-#include "ui/typed_number.hpp"
 
 namespace tarno::editor::spell {
 
@@ -25,10 +25,8 @@ SpellStep moveSpellStep(Context& ctx, SpellEditorState& state) {
   ui::printAt(screen, 31, 23, "Input"_sj + data::printedNumber(first) + "-" + data::printedNumber(last));
   double to = 0;
   do {
-    screen.setColour(7);
-    screen.locate(27, 22);
     // Rounded down: the shift and the target must be one whole number.
-    to = std::floor(ui::typedValue(ctx.io.lineInput("何番目の呪文にしますか ?  "_sj)));
+    to = std::floor(askNumber(ctx, 27, 22, "何番目の呪文にしますか ?  "_sj));
   } while (!(to >= first && to <= last));
   const int number = static_cast<int>(to);
   if (number == state.current) return SpellStep::Menu;

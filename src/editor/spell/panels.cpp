@@ -44,7 +44,7 @@ int highestLevelOf(const data::Tables& t, spell::School school) {
 
 void clearPrompt(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
-  screen.filledBox(0, 378, 639, 431, 0);
+  ui::eraseBox(screen, 0, 378, 639, 431);
   ui::blankRows(screen, 21, 23);
   screen.setColour(6);
 }
@@ -52,7 +52,7 @@ void clearPrompt(Context& ctx) {
 void clearPanel(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   ui::blankRows(screen, 1, kRowsPerPage, kPanelColumn, kPanelWidth);
-  screen.filledBox(387, 18, 639, 377, 0);
+  ui::eraseBox(screen, 387, 18, 639, 377);
 }
 
 void drawLegend(Context& ctx, spell::School school) {

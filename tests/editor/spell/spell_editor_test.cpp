@@ -72,6 +72,25 @@ TEST(SpellEditor, TheListOfTheHolySpells) {
   EXPECT_EQ(r.colourAt(21, 2), 2);
 }
 
+TEST(SpellEditor, RowsAsTheListPrintsThem) {
+  SpellRig r{Script()};
+  r.tables->SpellTable(1, 2) = 16;
+  r.tables->SpellTable(1, 3) = 2;
+  r.tables->SpellTable(1, 4) = 15030;
+  r.tables->SpellTable(1, 5) = 3;
+  r.tables->SpellTable(2, 1) = 1091;  // a damaged restriction digit
+  r.run();
+  EXPECT_EQ(r.at(21, 1).substr(0, 24), "1 16   2  3015 3 100 1 1");
+  EXPECT_EQ(r.at(44, 2).substr(0, 4), "% 10");
+
+  SpellRig magic{Script(), 1};
+  magic.tables->SpellTable(41, 0) = 1001;
+  magic.tables->SpellTable(41, 2) = 13;
+  magic.tables->SpellTable(41, 4) = 81;
+  magic.run();
+  EXPECT_EQ(magic.at(21, 1).substr(0, 24), "1 13   0   1   0 100 1 1");
+}
+
 TEST(SpellEditor, TheHeaderFollowsTheSchoolsAndThePointSystem) {
   struct Case {
     double schools, system;
