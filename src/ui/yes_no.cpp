@@ -9,9 +9,10 @@ namespace tarno::ui {
 
 using namespace tarno::literals;
 
-std::optional<bool> yesNoOfKey(std::string_view key) {
-  if (key == "y" || key == "Y" || key == "+" || key == "5") return true;
-  if (key == "n" || key == "N" || key == "-" || key == "0") return false;
+std::optional<bool> yesNoOfKey(std::string_view key, YesNoKeys keys) {
+  const bool digits = keys == YesNoKeys::WithDigits;
+  if (key == "y" || key == "Y" || key == "+" || (digits && key == "5")) return true;
+  if (key == "n" || key == "N" || key == "-" || (digits && key == "0")) return false;
   return std::nullopt;
 }
 
@@ -27,14 +28,26 @@ std::array<MenuEntry, 2> yesNoButtons(const YesNoPlace& p) {
                      .graphic = GraphicLabel{.x = labelX, .y = p.labelY, .magnification = 1, .keyX = 0, .keyY = 0,
                                              .keyShown = false}};
   };
-  return {button(p.yesLeft, p.yesRight, "y", "ＹＥＳ"_sj, p.yesLabelX), button(p.noLeft, p.noRight, "n", "ＮＯ"_sj, p.noLabelX)};
+  std::array<MenuEntry, 2> buttons{button(p.yesLeft, p.yesRight, "y", p.caption ? "" : "ＹＥＳ"_sj, p.yesLabelX),
+                                   button(p.noLeft, p.noRight, "n", p.caption ? "" : "ＮＯ"_sj, p.noLabelX)};
+  if (const std::optional<YesNoSplit>& s = p.split) {
+    buttons[0].area = {p.yesLeft, s->top, s->noFrom - 1, s->bottom, "y"};
+    buttons[1].area = {s->noFrom, s->top, p.noRight, s->bottom, "n"};
+  }
+  return buttons;
 }
 
-YesNoAnswer waitForYesNo(Context& ctx, std::span<const MenuEntry> buttons) {
+void drawYesNo(platform::Screen& screen, const YesNoPlace& place) {
+  const std::array<MenuEntry, 2> buttons = yesNoButtons(place);
+  drawMenu(screen, buttons);
+  if (const std::optional<YesNoCaption>& c = place.caption) screen.graphicText(c->x, c->y, sjis::fromUtf8(c->text), 13);
+}
+
+YesNoAnswer waitForYesNo(Context& ctx, std::span<const MenuEntry> buttons, YesNoKeys keys) {
   return waitForMeaning(
       ctx,
-      [](const std::string& key) -> std::optional<YesNoAnswer> {
-        if (const std::optional<bool> yes = yesNoOfKey(key)) return YesNoAnswer{*yes, false};
+      [keys](const std::string& key) -> std::optional<YesNoAnswer> {
+        if (const std::optional<bool> yes = yesNoOfKey(key, keys)) return YesNoAnswer{*yes, false};
         return std::nullopt;
       },
       [buttons](Click c) -> std::optional<YesNoAnswer> {

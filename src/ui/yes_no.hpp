@@ -12,20 +12,49 @@
 
 namespace tarno::ui {
 
+/// Which keys answer a yes/no question.
+enum class YesNoKeys {
+  WithDigits,  ///< the letters, the signs and the digits "5" and "0"
+  NoDigits,    ///< the letters and the signs alone: "5" and "0" wait
+};
+
 /// The answer a key gives: "y", "Y", "+" and "5" yes (true); "n", "N", "-"
-/// and "0" no (false); any other key none.
-std::optional<bool> yesNoOfKey(std::string_view key);
+/// and "0" no (false); any other key none. `NoDigits` refuses "5" and "0".
+std::optional<bool> yesNoOfKey(std::string_view key, YesNoKeys keys = YesNoKeys::WithDigits);
+
+/// Click areas of a question that takes clicks beyond its boxes: from pixel
+/// row `top` to `bottom`, yes from the yes button's left edge up to
+/// `noFrom` − 1 and no from `noFrom` to the no button's right edge.
+struct YesNoSplit {
+  int top, bottom, noFrom;
+};
+
+/// One caption for both answers, keys and words in one graphic text,
+/// colour 13, single size (UTF-8 in the source).
+struct YesNoCaption {
+  int x, y;
+  const char* text;
+};
 
 /// Where a question's buttons stand: "ＹＥＳ" and "ＮＯ" in graphic text,
-/// colour 13, on buttons from pixel row `top` to `bottom`.
+/// colour 13, on buttons from pixel row `top` to `bottom`, or one caption
+/// for both answers instead.
 struct YesNoPlace {
   int yesLeft, yesRight, noLeft, noRight;
   int top, bottom;
   int yesLabelX, noLabelX, labelY;
+  /// Set for a question whose answers share one caption (keys and words in
+  /// one graphic text): the buttons then carry no labels of their own.
+  std::optional<YesNoCaption> caption = std::nullopt;
+  /// Set where clicks answer beyond the boxes; else the boxes are the areas.
+  std::optional<YesNoSplit> split = std::nullopt;
 };
 
 /// The two buttons, YES first; a click on one answers as its key ("y", "n").
 std::array<MenuEntry, 2> yesNoButtons(const YesNoPlace& place);
+
+/// Draws the two buttons and their labels or caption.
+void drawYesNo(platform::Screen& screen, const YesNoPlace& place);
 
 /// What answered a yes/no question.
 struct YesNoAnswer {
@@ -33,8 +62,8 @@ struct YesNoAnswer {
   bool clicked;  ///< a click on a button, not a key
 };
 
-/// Waits for a yes/no key or a click on one of `buttons`; anything else
-/// waits again.
-YesNoAnswer waitForYesNo(Context& ctx, std::span<const MenuEntry> buttons);
+/// Waits for a yes/no key (of `keys`) or a click on one of `buttons`;
+/// anything else waits again.
+YesNoAnswer waitForYesNo(Context& ctx, std::span<const MenuEntry> buttons, YesNoKeys keys = YesNoKeys::WithDigits);
 
 }  // namespace tarno::ui

@@ -32,6 +32,12 @@ TEST(YesNoKeys, EachKeyAnswersOrNot) {
   for (const Case& c : cases) EXPECT_EQ(yesNoOfKey(c.key), c.answer) << c.key;
 }
 
+TEST(YesNoKeys, TheLettersAndSignsAloneRefuseTheDigits) {
+  for (const char* key : {"y", "Y", "+"}) EXPECT_EQ(yesNoOfKey(key, YesNoKeys::NoDigits), true) << key;
+  for (const char* key : {"n", "N", "-"}) EXPECT_EQ(yesNoOfKey(key, YesNoKeys::NoDigits), false) << key;
+  for (const char* key : {"5", "0", "1"}) EXPECT_EQ(yesNoOfKey(key, YesNoKeys::NoDigits), std::nullopt) << key;
+}
+
 /// The answer to a question drawn at kPlace after `script`; nothing when
 /// the script ran out while it still waited.
 std::optional<YesNoAnswer> answerAfter(Script script) {
@@ -68,6 +74,39 @@ TEST(YesNoQuestion, ClicksCountOnTheButtonsOnly) {
     EXPECT_EQ(answer->yes, *c.yes) << c.what;
     EXPECT_EQ(answer->clicked, c.clicked) << c.what;
   }
+}
+
+/// A question with one caption whose clicks reach past its boxes: the gap
+/// between the buttons split at x 321, from y 398 to the surface's foot.
+constexpr YesNoPlace kSplitPlace{.yesLeft = 251, .yesRight = 301, .noLeft = 339, .noRight = 389, .top = 398, .bottom = 431,
+                                 .yesLabelX = 0, .noLabelX = 0, .labelY = 0,
+                                 .caption = YesNoCaption{240, 406, "Y  Yes     N   No"},
+                                 .split = YesNoSplit{398, 431, 321}};
+
+TEST(YesNoQuestion, SplitAreasAnswerAcrossTheGap) {
+  struct Case {
+    int x, y;
+    std::optional<bool> yes;
+  };
+  const std::vector<Case> cases{{251, 398, true}, {302, 420, true}, {320, 420, true}, {321, 420, false},
+                                {389, 431, false}, {250, 420, {}},  {390, 420, {}},  {300, 397, {}}};
+  for (const Case& c : cases) {
+    test::ShellRig r(Script().click(c.x, c.y));
+    armClickHandler(r.ctx);
+    const auto buttons = yesNoButtons(kSplitPlace);
+    std::optional<bool> yes;
+    try {
+      yes = waitForYesNo(r.ctx, buttons, YesNoKeys::NoDigits).yes;
+    } catch (const platform::ProgramEnd&) {
+    }
+    EXPECT_EQ(yes, c.yes) << c.x << "," << c.y;
+  }
+}
+
+TEST(YesNoQuestion, OneCaptionForBothAnswers) {
+  test::ShellRig r;
+  drawYesNo(r.screen(), kSplitPlace);
+  EXPECT_EQ(r.graphicTexts(), (std::vector<std::string>{"240 406 1x1 13 Y  Yes     N   No"}));
 }
 
 TEST(YesNoQuestion, DrawsBothButtonsWithTheirLabels) {

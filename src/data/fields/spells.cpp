@@ -1,6 +1,7 @@
 #include "data/fields/spells.hpp"
 
 #include "core/error.hpp"
+#include "core/sjis.hpp"
 #include "data/digits.hpp"
 
 namespace tarno::data::spells {
@@ -28,6 +29,8 @@ constexpr int kLightParameterField = field::kFirstParameter + 1;
 }  // namespace
 
 bool isHoly(int spell) { return (spell >= 1 && spell <= 40) || (spell >= 81 && spell <= 100); }
+
+void setName(Tables& t, int spell, std::string_view name) { t.SpellNames(spell) = Text(sjis::cutToBytes(name, kNameBytes)); }
 
 bool useFlag(const Tables& t, int spell) { return digits::digit(cell(t, spell, 0), kUnitsDigit) == 1; }
 int useDigit(const Tables& t, int spell) { return digits::digit(cell(t, spell, 0), kUnitsDigit); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "data/tables.hpp"
 
@@ -20,6 +21,10 @@ inline constexpr int kFirstParameter = 3;  ///< parameters 1-3 in fields 3-5
 }  // namespace field
 
 inline constexpr std::size_t kNameBytes = 18;
+
+/// Stores `name` cut to `kNameBytes` before a character that would not fit
+/// whole.
+void setName(Tables& t, int spell, std::string_view name);
 
 /// Holy: 1-40 and 81-100; every other spell number is magic.
 bool isHoly(int spell);

@@ -4,6 +4,7 @@
 #include "editor/classes_races/class_editor.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
+#include "editor/spell/spell_editor.hpp"
 #include "editor/system/difficulty_screen.hpp"
 #include "editor/system/system_menu.hpp"
 #include "editor/system/system_state.hpp"
@@ -26,7 +27,7 @@ SystemStep notBuilt(Context& ctx, const SystemState& state) {
 /// Entries A and B: the spell editor for the holy or the magic spells.
 SystemStep spellEditor(Context& ctx, const SystemState& state) {
   ctx.tables.ParameterBlock(pb::kSpellEditorList) = state.chosenEntry == kMagicSpellsEntry ? 1 : 0;
-  ui::showNotBuilt(ctx, entryLabel(state.chosenEntry));
+  spell::editSpells(ctx);
   return SystemStep::Menu;
 }
 

@@ -70,7 +70,7 @@ TEST(SystemMenu, KeysChooseDigitsAndLettersAToIInEitherCase) {
   };
   const Case cases[] = {{"o", ""},  {"O", ""},  {"J", ""},  {"j", ""}, {"#", ""},
                         {"1", "シナリオ構成（１）"}, {"9", "性別"},
-                        {"a", "呪文（神聖呪文）"}, {"A", "呪文（神聖呪文）"},
+                        {"a", "敵の呪文能力を無くす(戦闘中)"}, {"A", "敵の呪文能力を無くす(戦闘中)"},
                         {"i", "設定データを見る"}, {"I", "設定データを見る"}};
   for (const Case& c : cases) {
     EditorRig e(Script().key(c.key));
@@ -105,17 +105,25 @@ TEST(SystemMenu, TheSpellEditorsListFollowsEntryAOrB) {
     std::string shown;
   };
   const Case cases[] = {
-      {Script().key("a"), 2, 0, "呪文（神聖呪文）"},
-      {Script().key("A"), 1, 0, "呪文（神聖呪文）"},
-      {Script().key("b"), 0, 1, "呪文（魔法呪文）"},
-      {Script().click(300, 310), 2, 1, "呪文（魔法呪文）"},
+      {Script().key("a"), 2, 0, "ＨＰの回復"},
+      {Script().key("A"), 1, 0, "ＨＰの回復"},
+      {Script().key("b"), 0, 1, "火炎でダメージ与える(戦闘中)"},
+      {Script().click(300, 310), 2, 1, "火炎でダメージ与える(戦闘中)"},
   };
   for (const Case& c : cases) {
     EditorRig e(c.script);
     e.tables->ParameterBlock(pb::kSpellEditorList) = c.before;
     e.run(EditorStep::SystemEditor);
     EXPECT_EQ(e.tables->ParameterBlock(pb::kSpellEditorList).value(), c.after) << c.shown;
-    EXPECT_EQ(e.at(31, 10), c.shown);
+    EXPECT_EQ(e.at(50, 1).substr(0, c.shown.size()), c.shown);
+  }
+}
+
+TEST(SystemMenu, TheSpellEditorsWayOutShowsTheMenuAgain) {
+  for (const char* leave : {"0", "o", "O"}) {
+    EditorRig e(Script().key("a").key(leave));
+    e.run(EditorStep::SystemEditor);
+    EXPECT_TRUE(onMenu(e)) << leave;
   }
 }
 

@@ -1,0 +1,43 @@
+#include "editor/spell/spell_editor.hpp"
+
+#include "core/flow.hpp"
+#include "data/parameter_block.hpp"
+#include "data/tables.hpp"
+#include "editor/spell/steps.hpp"
+
+namespace tarno::editor::spell {
+namespace {
+
+SpellStep runStep(Context& ctx, SpellEditorState& state, SpellStep step) {
+  switch (step) {
+    case SpellStep::List: return showList(ctx, state);
+    case SpellStep::Page: return showPage(ctx, state);
+    case SpellStep::Prompt: return listPrompt(ctx, state);
+    case SpellStep::MaxLevel: return highestLevel(ctx, state);
+    case SpellStep::Menu: return commandMenuStep(ctx, state);
+    case SpellStep::Use: return useSwitch(ctx, state);
+    case SpellStep::LearnRate: return learningRate(ctx, state);
+    case SpellStep::Memory: return memory(ctx, state);
+    case SpellStep::Restrict: return restriction(ctx, state);
+    case SpellStep::School: return spellSchool(ctx, state);
+    case SpellStep::MpCost: return pointCost(ctx, state);
+    case SpellStep::Move: return moveSpellStep(ctx, state);
+    case SpellStep::Name: return nameEditor(ctx, state);
+    case SpellStep::Level: return levelEditor(ctx, state);
+    case SpellStep::NotBuilt: return notBuiltCommand(ctx, state);
+    case SpellStep::Left: break;
+  }
+  return SpellStep::Left;
+}
+
+}  // namespace
+
+void editSpells(Context& ctx) {
+  SpellEditorState state;
+  state.school = schoolOfList(ctx.tables.ParameterBlock(data::pb::kSpellEditorList));
+  state.page = firstPage(state.school);
+  drive(SpellStep::List, SpellStep::Left,
+        [&](SpellStep step) { return atSite(static_cast<int>(step), [&] { return runStep(ctx, state, step); }); });
+}
+
+}  // namespace tarno::editor::spell
