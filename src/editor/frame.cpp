@@ -4,8 +4,10 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/error_handler.hpp"
+#include "editor/item/item_editor.hpp"
 #include "editor/map/map_editor.hpp"
 #include "editor/steps.hpp"
+#include "platform/platform.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -29,6 +31,13 @@ EditorStep afterMapEditor(Context& ctx, map::MapOutcome outcome) {
   return EditorStep::ProgramEnd;
 }
 
+/// The item editor, entered on a cleared screen.
+EditorStep itemEditor(Context& ctx) {
+  ctx.io.screen().clear();
+  item::editItems(ctx);
+  return EditorStep::Menu;
+}
+
 EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services, EditorStep step) {
   switch (step) {
     case EditorStep::Entry: return entry(ctx.tables);
@@ -50,8 +59,8 @@ EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services,
     case EditorStep::MapModeChoice:
       return afterMapEditor(ctx, map::runMapEditor(ctx, run, services, map::MapStep::ModeChoice));
     case EditorStep::SystemEditor:
-    case EditorStep::MonsterEditor:
-    case EditorStep::ItemEditor: return unbuiltEditor(ctx, step);
+    case EditorStep::MonsterEditor: return unbuiltEditor(ctx, step);
+    case EditorStep::ItemEditor: return itemEditor(ctx);
     case EditorStep::CharacterEditor: return rosterEditor(ctx);
     case EditorStep::PinChange: return pinChange(ctx);
     case EditorStep::PinChangeSave: return pinChangeSave(ctx);

@@ -73,6 +73,10 @@ bool classBarred(const Tables& t, int item, int cls) {
   const Place p = classPlace(cls);
   return digits::digit(t.ItemTable(item, p.field), p.digit) == 1;
 }
+int classBarDigit(const Tables& t, int item, int cls) {
+  const Place p = classPlace(cls);
+  return digits::digit(t.ItemTable(item, p.field), p.digit);
+}
 void setClassBarred(Tables& t, int item, int cls, bool barred) {
   const Place p = classPlace(cls);
   setDigit(t.ItemTable(item, p.field), p.digit, barred ? 1 : 0);
@@ -163,6 +167,8 @@ void setWorksWhenCarried(Tables& t, int item, int effect, bool on) {
   const bool set = on != carryBitTurned(effect);
   setBelow(cell, kAbove10000, set ? bits | mask : bits & ~mask);
 }
+
+int initialStock(const Tables& t, int item) { return digits::from(t.ShopStockInitial(item), 0); }
 
 int mapDisplayLevel(const Tables& t) {
   const int mode = digits::from(t.ShopStockInitial(kMapModeElement), 0);

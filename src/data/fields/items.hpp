@@ -80,6 +80,9 @@ void setCursed(Tables& t, int item, bool on);
 
 bool classBarred(const Tables& t, int item, int cls);
 void setClassBarred(Tables& t, int item, int cls, bool barred);
+/// The class's digit as stored, for the item sheet, which shows any digit
+/// but 0 as barred.
+int classBarDigit(const Tables& t, int item, int cls);
 
 // --- field 16: sex rule (units: 0 none, 1 men only, 2 women only), penalty
 // bits (tens), race mask (hundreds and above: bit r set = race r is under
@@ -197,6 +200,10 @@ inline constexpr int kSavedMessageTimeElement = 0;
 // 1-360, plain numbers, 0-999 or kUnlimitedStock ---------------------------------
 
 inline constexpr int kUnlimitedStock = 9999;
+/// Any stock from this one up counts as unlimited.
+inline constexpr int kUnlimitedFrom = 9000;
+
+int initialStock(const Tables& t, int item);
 
 // --- `ShopStockInitial` element 0: the dungeon map shown while walking. The
 // level is in display order (0 none, 1 coordinates only, 2 walked part, 3
