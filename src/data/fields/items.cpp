@@ -1,8 +1,11 @@
 #include "data/fields/items.hpp"
 
 #include "core/error.hpp"
+#include "core/numbers.hpp"
+#include "core/sjis.hpp"
 #include "data/digits.hpp"
 #include "data/fields/stored_forms.hpp"
+#include "data/fields/terms.hpp"
 
 namespace tarno::data::items {
 namespace {
@@ -42,6 +45,17 @@ int carryBit(int effect) {
 bool carryBitTurned(int effect) { return effect == kSpellNullification || effect == kHpPerStep; }
 
 }  // namespace
+
+void setName(Tables& t, int item, int column, std::string_view name) {
+  t.ItemNames(item, column) = std::string(sjis::cutToBytes(name, kNameBytes));
+}
+
+void takeBootsWord(Tables& t) {
+  constexpr int kMarkDigits = 1000;
+  if (num::mod(t.ItemTable(kBootsWordItem, field::kPriceLow), kMarkDigits) == kBootsWordItem) {
+    t.TermTable(terms::kBoots) = t.ItemNames(kBootsWordItem, kUnidentifiedName);
+  }
+}
 
 int kind(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 0), kUnitsDigit); }
 void setKind(Tables& t, int item, int v) { setDigit(t.ItemTable(item, 0), kUnitsDigit, v); }

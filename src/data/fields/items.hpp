@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "data/tables.hpp"
 
@@ -36,6 +37,14 @@ inline constexpr int kCarryBits = 26;  ///< above 10000: monster row's encounter
 inline constexpr int kTrueName = 0;
 inline constexpr int kUnidentifiedName = 1;
 inline constexpr std::size_t kNameBytes = 16;
+
+/// Stores name `column` of the item, cut to 16 bytes without splitting a
+/// two-byte character.
+void setName(Tables& t, int item, int column, std::string_view name);
+/// Item 120 carries the word of item kind 7 when the last three digits of
+/// its price's low field are 120: its unidentified name then becomes that
+/// word. Does nothing otherwise.
+void takeBootsWord(Tables& t);
 /// Row 0 is no item: it is stored and kept like the others.
 inline constexpr int kNoItem = 0;
 /// Item 1 is the broken item, what an item becomes when it breaks or corrodes.

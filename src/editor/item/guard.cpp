@@ -10,6 +10,7 @@
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/tables.hpp"
+#include "editor/item/names_type_price.hpp"
 #include "editor/item/sheet.hpp"
 #include "platform/platform.hpp"
 #include "ui/not_built.hpp"
@@ -23,9 +24,9 @@ namespace settings = data::settings;
 // The fields in the order of their numbers. Left column: text row = field
 // + 2; middle column: field − 22; right column: field − 46.
 constexpr std::array<FieldLine, 29> kFields{{
-    {1, 1, "5", true, nullptr},     // true name
-    {2, 2, "6", true, nullptr},     // unidentified name
-    {3, 3, "7", true, nullptr},     // type
+    {1, 1, "5", true, editName},    // true name
+    {2, 2, "6", true, editName},    // unidentified name
+    {3, 3, "7", true, editType},    // type
     {4, 4, "8", true, nullptr},     // price
     {5, 19, "9", false, nullptr},   // use by class 1-15
     {20, 20, "A", true, nullptr},   // alignment limit

@@ -48,13 +48,14 @@ struct Outcome {
   std::string header;  ///< row 0 from column 0
   std::string standIn; ///< row 10, trimmed
   std::string question;
+  std::string namePrompt;  ///< row 21 from column 11
 };
 
 Outcome runItemEditor(const Script& script, const Change& setup = {}) {
   ItemRig e(script);
   if (setup) setup(*e.tables);
   const bool returned = e.edit();
-  Outcome r{returned, e.at(0, 0), e.at(0, 10), e.at(19, 22)};
+  Outcome r{returned, e.at(0, 0), e.at(0, 10), e.at(19, 22), e.at(11, 21)};
   r.standIn.erase(0, r.standIn.find_first_not_of(' '));
   return r;
 }
@@ -117,17 +118,17 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       {2, 0, 17, "left"},
       {2, 244, 17, "left"},
       {2, 245, 10, "ignored"},
-      {2, 9, 100, "ignored"},
-      {2, 10, 100, "7 ＴＹＰＥ"},
-      {2, 102, 100, "7 ＴＹＰＥ"},
-      {2, 103, 100, "ignored"},
-      {2, 109, 100, "ignored"},
+      {2, 9, 115, "ignored"},
+      {2, 10, 115, "8 価格"},
+      {2, 102, 115, "8 価格"},
+      {2, 103, 115, "ignored"},
+      {2, 109, 115, "ignored"},
       {2, 118, 27, "Item  No   3"},
       {2, 119, 27, "ignored"},
       {2, 10, 35, "Item  No   3"},
       {2, 10, 36, "Item  No   1"},
       {2, 60, 53, "Item  No   1"},
-      {2, 60, 54, "5 名称"},
+      {2, 60, 54, "name"},
       {2, 139, 27, "ignored"},
       {2, 140, 27, "picker"},
       {2, 244, 45, "DataCopy等"},
@@ -146,7 +147,7 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       {2, 608, 161, "装備状況による効果の有無"},
       {2, 300, 10, "C 人間"},
       {2, 300, 36, "ignored"},  // race 3 is not in use: the guard waits on
-      {1, 60, 54, "5 名称"},
+      {1, 60, 54, "name"},
       {1, 60, 100, "ignored"},
       {1, 150, 45, "ignored"},
       {1, 300, 150, "ignored"},
@@ -166,6 +167,8 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       EXPECT_TRUE(startsWith(r.header, itemHeader)) << what;
     } else if (expect == "picker") {
       EXPECT_TRUE(startsWith(r.question, "何番のアイテムを選択しますか ?")) << what;
+    } else if (expect == "name") {
+      EXPECT_TRUE(startsWith(r.namePrompt, "新しい名称は ?")) << what;
     } else if (expect.rfind("Item", 0) == 0) {
       EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     } else {
@@ -181,10 +184,10 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
     const char* expect;  ///< a header, a stand-in, or "ignored"
   };
   const std::vector<Case> cases{
-      {2, "7", "7 ＴＹＰＥ"},       {1, "7", "ignored"},
+      {2, "8", "8 価格"},           {1, "7", "ignored"},
       {2, "d", "D ダメージ"},       {2, "V", "装備状況による効果の有無"},
       {1, "v", "ignored"},          {2, "4", "DataCopy等"},
-      {1, "4", "ignored"},          {1, "6", "6 不確定名"},
+      {1, "4", "ignored"},          {1, "6", "name"},
       {1, "2", "Item  No 360"},     {2, "1", "Item  No   3"},
       {1, "21", "Item  No   1"},    {2, "x", "ignored"},
       {2, "l", "ignored"},          {2, "m", "ignored"},
@@ -198,6 +201,8 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
     EXPECT_FALSE(r.returned) << what;
     if (expect == "ignored") {
       EXPECT_EQ(r.header.substr(0, 8), "Item  No") << what;
+    } else if (expect == "name") {
+      EXPECT_TRUE(startsWith(r.namePrompt, "新しい名称は ?")) << what;
     } else if (expect.rfind("Item", 0) == 0) {
       EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     } else {
@@ -208,9 +213,9 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
 }
 
 TEST(ItemEditScreen, TheStandInComesBackToTheEditScreenOn0) {
-  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("70")));
+  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("80")));
   EXPECT_EQ(r.header.substr(0, 12), "Item  No   2");
-  EXPECT_EQ(r.standIn.find("ＴＹＰＥ"), std::string::npos);
+  EXPECT_EQ(r.standIn.find("価格"), std::string::npos);
 }
 
 // --- the choosers ---

@@ -1,0 +1,23 @@
+/// The field editors of the sheet's first rows: the item's two names and
+/// its type. Each changes the current item and goes on at the edit screen.
+#pragma once
+
+#include "core/context.hpp"
+#include "editor/item/item_editor.hpp"
+
+namespace tarno::editor::item {
+
+/// Field 1, the true name, or 2, the unidentified name: typed, at most 16
+/// bytes; an empty answer keeps a name and asks again for an empty one. A
+/// new unidentified name of item 120 is at once the word of kind 7 when
+/// item 120 carries it.
+ItemStep editName(Context& ctx, ItemState& state);
+
+/// The kind stored for type choice 1-10: the choices run in the shop's
+/// order (shoes before accessories and belongings, the large kinds last).
+int typeOfChoice(int choice);
+
+/// Field 3: the type, chosen on ten buttons or by "1"-"9" and "A".
+ItemStep editType(Context& ctx, ItemState& state);
+
+}  // namespace tarno::editor::item
