@@ -28,7 +28,7 @@ constexpr std::array<FieldLine, 29> kFields{{
     {2, 2, "6", true, editName},    // unidentified name
     {3, 3, "7", true, editType},    // type
     {4, 4, "8", true, nullptr},     // price
-    {5, 19, "9", false, nullptr},   // use by class 1-15
+    {5, 19, "9", false, switchClassUse},  // use by class 1-15
     {20, 20, "A", true, nullptr},   // alignment limit
     {21, 21, "B", true, nullptr},   // sex limit
     {22, 29, "C", true, nullptr},   // limit for race 1-8

@@ -21,6 +21,7 @@ namespace items = data::items;
 namespace terms = data::terms;
 
 constexpr int kTrueNameField = 1;
+constexpr int kFirstClassField = 5;
 constexpr std::size_t kTypeWordBytes = 10;
 
 /// The ten type buttons, upper row choices 1-5, lower row 6-10.
@@ -89,6 +90,13 @@ ItemStep editType(Context& ctx, ItemState& state) {
   ui::drawMenu(screen, entries);
   const std::optional<std::size_t> choice = ui::entryOfKey(entries, ui::waitForEntryKey(ctx, entries));
   items::setKind(ctx.tables, state.currentItem, typeOfChoice(static_cast<int>(*choice) + 1));
+  return ItemStep::EditScreen;
+}
+
+ItemStep switchClassUse(Context& ctx, ItemState& state) {
+  data::Tables& t = ctx.tables;
+  const int cls = state.fieldNumber - kFirstClassField;
+  items::setClassBarred(t, state.currentItem, cls, items::classBarDigit(t, state.currentItem, cls) == 0);
   return ItemStep::EditScreen;
 }
 

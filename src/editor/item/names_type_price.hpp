@@ -1,5 +1,6 @@
-/// The field editors of the sheet's first rows: the item's two names and
-/// its type. Each changes the current item and goes on at the edit screen.
+/// The field editors of the sheet's first rows: the item's two names, its
+/// type and the use by each class. Each changes the current item and goes on
+/// at the edit screen.
 #pragma once
 
 #include "core/context.hpp"
@@ -19,5 +20,10 @@ int typeOfChoice(int choice);
 
 /// Field 3: the type, chosen on ten buttons or by "1"-"9" and "A".
 ItemStep editType(Context& ctx, ItemState& state);
+
+/// Fields 5-19: the use by class 1-15 switched as the sheet shows it: a
+/// class shown barred (any digit but 0) may equip the item, any other is
+/// barred; the other classes' digits stay.
+ItemStep switchClassUse(Context& ctx, ItemState& state);
 
 }  // namespace tarno::editor::item

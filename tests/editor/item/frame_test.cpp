@@ -223,15 +223,15 @@ TEST(ItemEditScreen, TheStandInComesBackToTheEditScreenOn0) {
 TEST(ItemChoosers, TakeOnlyTheKeysOfEntriesInUse) {
   struct Case {
     const char* keys;
-    const char* expect;  ///< a stand-in, or the question still waiting at (column, row)
+    const char* expect;  ///< a stand-in; at (column, row) when given; empty: the question still waiting there
     int column = 0, row = 0;
   };
   const std::vector<Case> cases{
-      {"92", "9 僧侶"},
+      {"92", "装備不可", 14, 8},
       {"95", "", 21, 20},
       {"90", "", 21, 20},
       {"9a", "", 21, 20},
-      {"9A4", "9 盗賊"},
+      {"9A4", "装備不可", 14, 10},
       {"ua", "U アンデッド"},
       {"UF", "U 精霊"},
       {"u0", "", 21, 20},
@@ -243,7 +243,9 @@ TEST(ItemChoosers, TakeOnlyTheKeysOfEntriesInUse) {
   for (const Case& c : cases) {
     ItemRig e(then(pickOnFirstPage(2), Script().type(c.keys)));
     EXPECT_FALSE(e.edit());
-    if (*c.expect != '\0') {
+    if (*c.expect != '\0' && c.row != 0) {
+      EXPECT_TRUE(startsWith(e.at(c.column, c.row), c.expect)) << c.keys;
+    } else if (*c.expect != '\0') {
       std::string shown = e.at(0, 10);
       shown.erase(0, shown.find_first_not_of(' '));
       EXPECT_EQ(shown, c.expect) << c.keys;

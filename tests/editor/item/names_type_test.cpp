@@ -113,5 +113,33 @@ TEST(ItemType, LabelsTheButtonsWithTheScenariosWords) {
   EXPECT_EQ(e.at(63, 23), "A 楯（大型）");
 }
 
+TEST(ItemClassUse, SwitchesAsTheSheetShowsItKeepingTheOtherClasses) {
+  struct Case {
+    int cls;     ///< 1-15
+    int field;   ///< 1-3
+    double before, after;
+  };
+  const std::vector<Case> cases{
+      {1, 1, 10110, 110},   {1, 1, 110, 10110},   {1, 1, 20110, 110},  // a damaged digit of 2 shows barred
+      {7, 2, 1000, 0},      {7, 2, 2000, 0},      {7, 2, 0, 1000},
+      {15, 3, 11110, 11111}, {15, 3, 11112, 11110},
+  };
+  for (const Case& c : cases) {
+    Script s = Script().click(60, 27).key("9").type(std::string(1, "0123456789ABCDEF"[c.cls]));
+    ItemRig e(s);
+    for (int cls = 0; cls < data::kClassCount; ++cls) e.tables->ClassTable(cls, 0) = 1;
+    e.tables->ItemTable(2, items::field::kFirstClassBars + c.field - 1) = c.before;
+    EXPECT_FALSE(e.edit());
+    EXPECT_EQ(e.tables->ItemTable(2, items::field::kFirstClassBars + c.field - 1).value(), c.after)
+        << c.cls << ": " << c.before;
+  }
+}
+
+TEST(ItemClassUse, AClickOnTheClassRowSwitchesItAtOnce) {
+  ItemRig e(Script().click(60, 27).click(50, 130));
+  EXPECT_FALSE(e.edit());
+  EXPECT_EQ(e.at(14, 7).rfind("装備不可", 0), 0u);
+}
+
 }  // namespace
 }  // namespace tarno::editor::item
