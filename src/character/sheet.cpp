@@ -44,7 +44,6 @@ namespace rules = data::settings;
 namespace slot_field = data::battle::slot;
 namespace spells = data::spells;
 namespace terms = data::terms;
-using party::fixedField;
 
 constexpr int kPartyInDungeonFrom = 100;  // PartyState 9 from here up: a floor
 constexpr int kLastLevel = 999;
@@ -94,12 +93,12 @@ void schools(Sheet& s) {
   s.at(24, 1, "系統"_sj);
   if (holy) {
     const int d = holyCode > adv::kEveryHolySchool ? holyCode - 4 : holyCode;
-    s.at(magic ? 29 : 31, 1, d == adv::kEveryHolySchool ? "共"_sj : fixedField(d + 1, 1));
+    s.at(magic ? 29 : 31, 1, d == adv::kEveryHolySchool ? "共"_sj : ui::rightAligned(d + 1, 1));
   }
   if (magic) {
     const std::string& word = terms::term(s.t(), terms::kMagicSchool);
     const std::string school =
-        holyCode > adv::kEveryHolySchool ? "共"_sj : fixedField(dg::digit(code, dg::kTenThousandsDigit) + 1, 1);
+        holyCode > adv::kEveryHolySchool ? "共"_sj : ui::rightAligned(dg::digit(code, dg::kTenThousandsDigit) + 1, 1);
     s.at(holy ? 35 : 31, 1, word.substr(0, std::min<std::size_t>(2, word.size())) + " " + school);
   }
 }
@@ -118,9 +117,9 @@ void identity(Sheet& s) {
 
 void levelAndHitPoints(Sheet& s) {
   data::Tables& t = s.t();
-  s.at(1, 2, terms::term(t, terms::kLevel) + "  " + fixedField(adv::level(t, s.row), 4));
+  s.at(1, 2, terms::term(t, terms::kLevel) + "  " + ui::rightAligned(adv::level(t, s.row), 4));
   s.at(21, 2, terms::term(t, terms::kHitPoints));
-  s.at(27, 2, fixedField(num::whole(t.CharacterTable(s.row, adv::field::kHitPoints)), 5) + " /");
+  s.at(27, 2, ui::rightAligned(num::whole(t.CharacterTable(s.row, adv::field::kHitPoints)), 5) + " /");
   s.at(34, 2, plain(t.CharacterTable(s.row, adv::field::kMaxHitPoints)));
   if (!rules::ageNotUsed(t)) s.at(49, 2, "年齢　"_sj + plainLong(adv::ageYears(t, s.row)));
 }
@@ -177,9 +176,9 @@ void abilities(Sheet& s) {
     s.at(2 + 9 * i, 3, t.AbilityNames(a - 1));
     if (s.slot) {
       s.at(6 + 9 * i, 4,
-           std::string(1, '(').append(fixedField(num::whole(t.PartySlotStats(*s.slot - 1, slot_field::ability(a))), 2)).append(")"));
+           std::string(1, '(').append(ui::rightAligned(num::whole(t.PartySlotStats(*s.slot - 1, slot_field::ability(a))), 2)).append(")"));
     }
-    s.at(7 + 9 * i, 3, fixedField(adv::ability(t, s.row, a), 2));
+    s.at(7 + 9 * i, 3, ui::rightAligned(adv::ability(t, s.row, a), 2));
     ++i;
   }
 }

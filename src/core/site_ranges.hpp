@@ -72,7 +72,7 @@ inline constexpr Range kEditorFrame{2001, 2039};    ///< editor/frame.hpp
 inline constexpr Range kEditorOpening{2041, 2059};  ///< editor/frame.hpp, the opening's steps
 inline constexpr Range kEditorCharacter{2061, 2099};
 inline constexpr Range kEditorMap{2101, 2199};  ///< the map editor and its events
-inline constexpr Range kEditorSystem{2201, 2299};
+inline constexpr Range kEditorSystemRules{2201, 2239};  ///< editor/system/system_steps.hpp
 inline constexpr Range kEditorMonster{2301, 2349};
 inline constexpr Range kEditorItem{2351, 2399};
 inline constexpr Range kEditorSpell{2401, 2449};
@@ -100,7 +100,7 @@ inline constexpr std::array kParts{
     Part{kTraining, kTrainingGrounds},
     Part{kEditor, kEditorFrame},        Part{kEditor, kEditorOpening},
     Part{kEditor, kEditorCharacter},    Part{kEditor, kEditorMap},
-    Part{kEditor, kEditorSystem},       Part{kEditor, kEditorMonster},
+    Part{kEditor, kEditorSystemRules},       Part{kEditor, kEditorMonster},
     Part{kEditor, kEditorItem},         Part{kEditor, kEditorSpell},
     Part{kGenerator, kGeneratorCarver}, Part{kData, kDataFloorStore},
     Part{kData, kDataScenarioRead},     Part{kData, kDataFloorRead},

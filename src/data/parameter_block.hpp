@@ -46,6 +46,7 @@ inline constexpr int kViewMode = 41;             ///< 0 the 3D view, 1-3 a lasti
 inline constexpr int kTestPlayState = 42;        ///< 0 play, 1 the editor runs, above 1 test play (`test_play`); set by the shell, the editor, the load and the walk
 inline constexpr int kTablesPrepared = 43;       ///< 1 once the tables are set up for play; set by the load
 inline constexpr int kNotStepped = 44;           ///< 1 from the dungeon entry to the first forward key, 2 when the battle fled up to the town
+inline constexpr int kSpellEditorList = 44;      ///< in the editor: 1 the spell editor edits the magic spells, 0 the holy ones; set by the system editor's menu
 inline constexpr int kFirstOneTimeMark = 45;     ///< 45 + setting: the square's one-time event has acted; set by the square events, cleared by a step
 inline constexpr int kMapKey = 51;               ///< 1 while the walk screen's map key shows the map; set by the walk screen
 inline constexpr int kListPage = 52;            ///< the page 0-2 of the item or monster list drawn next; set by the list's callers

@@ -56,7 +56,7 @@ DungeonStep trapSquare(Walk& w) {
       continue;
     }
     const TrapBlow blow = hurtMember(t, slot, draw);
-    ui::printAt(screen, kHpColumn, kFirstPanelRow + slot, party::fixedField(blow.hp, 4));
+    ui::printAt(screen, kHpColumn, kFirstPanelRow + slot, ui::rightAligned(blow.hp, 4));
     if (blow.died) {
       ui::printAt(screen, 26, 10, t.CharacterNames(party::memberRow(t, slot)) + " は死んだ"_sj);
       ui::messageWait(w.ctx);

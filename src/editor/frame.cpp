@@ -7,6 +7,7 @@
 #include "editor/item/item_editor.hpp"
 #include "editor/map/map_editor.hpp"
 #include "editor/steps.hpp"
+#include "editor/system/system_editor.hpp"
 #include "platform/platform.hpp"
 
 namespace tarno::editor {
@@ -58,7 +59,7 @@ EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services,
       return afterMapEditor(ctx, map::runMapEditor(ctx, run, services, map::MapStep::FloorChoice));
     case EditorStep::MapModeChoice:
       return afterMapEditor(ctx, map::runMapEditor(ctx, run, services, map::MapStep::ModeChoice));
-    case EditorStep::SystemEditor:
+    case EditorStep::SystemEditor: system::edit(ctx); return EditorStep::Menu;
     case EditorStep::MonsterEditor: return unbuiltEditor(ctx, step);
     case EditorStep::ItemEditor: return itemEditor(ctx);
     case EditorStep::CharacterEditor: return rosterEditor(ctx);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "data/editor_parameter_block.hpp"
 #include "data/line_format.hpp"
@@ -34,23 +35,10 @@ int columnOf(int v) { return v % kPerRow; }
 int rowOf(int v) { return v / kPerRow; }
 
 void drawBox(platform::Screen& screen, int v) {
-  const int x = kPitch * columnOf(v) + kLeft;
-  const int y = kPitch * rowOf(v) + kTop;
-  ui::drawButton(screen, x, y, x + kBoxWidth, y + kBoxHeight);
+  const platform::Rect place = gridPlace(v);
+  ui::drawButton(screen, place.left, place.top, place.right, place.bottom);
   const int shift = v < 10 ? 4 : v == 100 ? -4 : 0;
-  screen.graphicText(x + shift, y + 3, data::singleText(static_cast<float>(v)), 13);
-}
-
-/// The value whose box a click at (x, y) falls in, whether drawn or not;
-/// -1 outside every place.
-int placeAt(int x, int y) {
-  if (x < kLeft || x > kRightmost || y < kTop || y > kLowest) return -1;
-  const int row = (y - kRowBandStart) / kPitch;
-  for (int c = 0; c < kPerRow; ++c) {
-    const int left = kPitch * c + kLeft;
-    if (x > left && x < left + kBoxWidth) return kPerRow * row + c;
-  }
-  return -1;
+  screen.graphicText(place.left + shift, place.top + 3, data::singleText(static_cast<float>(v)), 13);
 }
 
 int pickOnGrid(Context& ctx, int minimum, int maximum) {
@@ -58,7 +46,7 @@ int pickOnGrid(Context& ctx, int minimum, int maximum) {
   for (int v = minimum; v <= maximum; ++v) drawBox(ctx.io.screen(), v);
   for (;;) {
     if (!ui::waitForInput(ctx).clicked) continue;
-    const int v = placeAt(static_cast<int>(t.ParameterBlock(pb::kClickX)), static_cast<int>(t.ParameterBlock(pb::kClickY)));
+    const int v = gridValueAt(static_cast<int>(t.ParameterBlock(pb::kClickX)), static_cast<int>(t.ParameterBlock(pb::kClickY)));
     if (v >= minimum && v <= maximum) return v;
   }
 }
@@ -81,12 +69,57 @@ int pickTyped(Context& ctx, int minimum, int maximum) {
 
 }  // namespace
 
+platform::Rect gridPlace(int v) {
+  const int x = kPitch * columnOf(v) + kLeft;
+  const int y = kPitch * rowOf(v) + kTop;
+  return {x, y, x + kBoxWidth, y + kBoxHeight};
+}
+
+int gridValueAt(int x, int y) {
+  if (x < kLeft || x > kRightmost || y < kTop || y > kLowest) return -1;
+  const int row = (y - kRowBandStart) / kPitch;
+  for (int c = 0; c < kPerRow; ++c) {
+    const int left = kPitch * c + kLeft;
+    if (x > left && x < left + kBoxWidth) return kPerRow * row + c;
+  }
+  return -1;
+}
+
 void pickNumber(Context& ctx) {
   data::Tables& t = ctx.tables;
   const int minimum = static_cast<int>(t.EditorParameterBlock(epb::kPickedNumber));
   const int maximum = static_cast<int>(t.EditorParameterBlock(epb::kPickerMaximum));
   const bool typed = t.ParameterBlock(pb::kClickFlag).value() == kTypedEntry;
   t.EditorParameterBlock(epb::kPickedNumber) = typed ? pickTyped(ctx, minimum, maximum) : pickOnGrid(ctx, minimum, maximum);
+}
+
+int pickNumberAt(Context& ctx, int minimum, int maximum, std::optional<TypedCell> typedAt) {
+  constexpr int kGridEntry = 0;
+  data::Tables& t = ctx.tables;
+  t.EditorParameterBlock(epb::kPickedNumber) = minimum;
+  t.EditorParameterBlock(epb::kPickerMaximum) = maximum;
+  if (typedAt) {
+    t.ParameterBlock(pb::kClickFlag) = kTypedEntry;
+    t.ParameterBlock(pb::kClickX) = typedAt->column;
+    t.ParameterBlock(pb::kClickY) = typedAt->row;
+  } else {
+    t.ParameterBlock(pb::kClickFlag) = kGridEntry;
+  }
+  pickNumber(ctx);
+  return static_cast<int>(std::floor(t.EditorParameterBlock(epb::kPickedNumber).value()));
+}
+
+TypedAnswer askTypedLine(Context& ctx, int column, int row, std::string_view prompt, int colour) {
+  platform::Screen& screen = ctx.io.screen();
+  screen.setColour(colour);
+  screen.locate(column, row);
+  std::string text = ctx.io.lineInput(prompt);
+  const double value = ui::typedValue(text);
+  return {std::move(text), value};
+}
+
+double askNumber(Context& ctx, int column, int row, std::string_view prompt, int colour) {
+  return askTypedLine(ctx, column, row, prompt, colour).value;
 }
 
 }  // namespace tarno::editor

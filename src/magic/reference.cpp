@@ -125,12 +125,6 @@ constexpr int kCastersColumn = 76;
 constexpr int kLastBlankedRow = 22;
 constexpr int kFullRow = 80;
 
-std::string rightAligned(int v, int width) {
-  std::string digits = std::to_string(v);
-  if (int(digits.size()) < width) digits.insert(0, std::size_t(width) - digits.size(), ' ');
-  return digits;
-}
-
 std::string castersWord(int casters) {
   switch (casters) {
     case sp::kEveryone: return "共通"_sj;
@@ -171,7 +165,7 @@ class ReferenceScreen {
     for (int k = 1; k <= int(listed.size()); ++k) {
       const int column = firstColumn + (k - 1) / kRowsPerColumn * kOverviewColumnWidth;
       screen_.setColour(kNumberColour);
-      ui::printAt(screen_, column, (k - 1) % kRowsPerColumn, rightAligned(k, 2));
+      ui::printAt(screen_, column, (k - 1) % kRowsPerColumn, ui::rightAligned(k, 2));
       screen_.setColour(kNameColour);
       screen_.print(sjis::cutToBytes(t_.SpellNames(listed[std::size_t(k - 1)]), kOverviewNameBytes));
     }
@@ -230,7 +224,7 @@ class ReferenceScreen {
 
   void printRow(int spell, int row, int number) {
     screen_.setColour(kNumberColour);
-    ui::printAt(screen_, 0, row, rightAligned(number, 2) + " ");
+    ui::printAt(screen_, 0, row, ui::rightAligned(number, 2) + " ");
     screen_.setColour(kNameColour);
     screen_.print(t_.SpellNames(spell));
     ui::printAt(screen_, kLevelColumn, row, std::to_string(sp::level(t_, spell)));
@@ -240,7 +234,7 @@ class ReferenceScreen {
       ui::printAt(screen_, kBranchColumn, row, branch == 0 ? "共通"_sj : "  " + std::to_string(branch));
     }
     if (data::adventurers::spellPointsAreTotals(t_)) {
-      ui::printAt(screen_, kCostColumn, row, rightAligned(sp::pointCost(t_, spell), 3));
+      ui::printAt(screen_, kCostColumn, row, ui::rightAligned(sp::pointCost(t_, spell), 3));
     }
     ui::printAt(screen_, kCastersColumn, row, castersWord(sp::casters(t_, spell)));
   }

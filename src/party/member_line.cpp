@@ -1,5 +1,6 @@
 #include "party/member_line.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/fields/adventurers.hpp"
@@ -25,12 +26,6 @@ constexpr int kBeyondDeathWord = 7;
 constexpr int kLostWord = 8;
 
 }  // namespace
-
-std::string fixedField(long long v, int width) {
-  std::string digits = std::to_string(v);
-  if (static_cast<int>(digits.size()) > width) return "%" + digits;
-  return std::string(width - digits.size(), ' ') + digits;
-}
 
 std::string memberMarker(const data::Tables& t, int slot) {
   const double regeneration = t.PartySlotStats(slot - 1, data::battle::slot::kRegeneration);
@@ -80,8 +75,11 @@ void printMemberLine(platform::Screen& screen, const data::Tables& t, int slot, 
 }
 
 void printHitPoints(platform::Screen& screen, const data::Tables& t, int row, int textRow, const LineColumns& at) {
-  ui::printAt(screen, at.hitPoints, textRow, fixedField(std::llround(t.CharacterTable(row, field::kHitPoints).value()), 4) + " /");
-  ui::printAt(screen, at.maxHitPoints, textRow, data::singleLine(t.CharacterTable(row, field::kMaxHitPoints).value()));
+  const std::string hitPoints = ui::rightAligned(std::llround(t.CharacterTable(row, field::kHitPoints).value()), 4) + " /";
+  ui::printAt(screen, at.hitPoints, textRow, hitPoints);
+  // A value past its four positions pushes the maximum on, so the " /" stands.
+  const int maxColumn = std::max(at.maxHitPoints, at.hitPoints + static_cast<int>(hitPoints.size()));
+  ui::printAt(screen, maxColumn, textRow, data::singleLine(t.CharacterTable(row, field::kMaxHitPoints).value()));
 }
 
 }  // namespace tarno::party

@@ -13,14 +13,10 @@ namespace tarno::party {
 
 /// Where each piece of a member's line starts.
 struct LineColumns {
-  int name, alignment, className, armourClass, marker, hitPoints, maxHitPoints;
+  int name = 0, alignment = 0, className = 0, armourClass = 0, marker = 0, hitPoints = 0, maxHitPoints = 0;
 };
 /// The columns of the party panel and of the facility roster.
 inline constexpr LineColumns kPanelColumns{13, 31, 35, 49, 54, 55, 61};
-
-/// A number right-aligned in exactly `width` characters, without sign
-/// position; a value with more digits is printed whole behind a "%".
-std::string fixedField(long long v, int width);
 
 /// "-" when the member of `slot` loses HP each step or is poisoned, "+" when
 /// it gains HP each step, otherwise a blank.
@@ -46,7 +42,8 @@ int healthBarColour(double condition);
 void printMemberLine(platform::Screen& screen, const data::Tables& t, int slot, int textRow, const LineColumns& at);
 
 /// Prints the hit points of roster row `row` on `textRow`: four positions
-/// with " /", then the maximum.
+/// with " /", then the maximum (moved on behind the " /" when the hit points
+/// overflow their positions).
 void printHitPoints(platform::Screen& screen, const data::Tables& t, int row, int textRow, const LineColumns& at);
 
 }  // namespace tarno::party

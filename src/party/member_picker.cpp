@@ -87,7 +87,7 @@ std::vector<ui::MenuEntry> receiverButtons(const Context& ctx, const Picker& p) 
     const int c = (slot - 1) / 4, r = (slot - 1) % 4;
     const ui::ClickArea area{128 + 240 * c, 280 + 36 * r, 240 + 240 * c, 314 + 36 * r, kPlaceKeys[slot - 1]};
     entries.push_back({area.left, area.top, area.right, area.bottom, area, 13 + 30 * c, 16 + 2 * r,
-                       fixedField(slot, 2) + "  " + data::adventurers::name(ctx.tables, memberRow(ctx.tables, slot)), 6,
+                       ui::rightAligned(slot, 2) + "  " + data::adventurers::name(ctx.tables, memberRow(ctx.tables, slot)), 6,
                        p.places[slot - 1].open});
   }
   return entries;

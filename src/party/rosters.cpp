@@ -23,7 +23,7 @@ void printAbilities(platform::Screen& screen, const data::Tables& t, int row, in
   int shown = 0;
   for (int k = 1; k <= 8; ++k) {
     if (!rules::abilityUsed(t, k)) continue;
-    ui::printAt(screen, 13 + 3 * shown, textRow, fixedField(adv::ability(t, row, k), 2));
+    ui::printAt(screen, 13 + 3 * shown, textRow, ui::rightAligned(adv::ability(t, row, k), 2));
     ++shown;
   }
 }
@@ -33,8 +33,8 @@ void printAbilities(platform::Screen& screen, const data::Tables& t, int row, in
 void printSpellPoints(platform::Screen& screen, const data::Tables& t, int row, int textRow) {
   namespace counter = adv::counter;
   if (adv::spellPointsAreTotals(t)) {
-    ui::printAt(screen, 46, textRow, fixedField(adv::spellPointTotal(t, row, counter::kHolyPointsLeft), 5));
-    ui::printAt(screen, 61, textRow, fixedField(adv::spellPointTotal(t, row, counter::kMagicPointsLeft), 5));
+    ui::printAt(screen, 46, textRow, ui::rightAligned(adv::spellPointTotal(t, row, counter::kHolyPointsLeft), 5));
+    ui::printAt(screen, 61, textRow, ui::rightAligned(adv::spellPointTotal(t, row, counter::kMagicPointsLeft), 5));
     return;
   }
   for (int level = 1; level <= rules::highestHolySpellLevel(t); ++level) {
@@ -71,13 +71,13 @@ void drawCharacterRoster(platform::Screen& screen, data::Tables& t) {
   for (int m = 1; m <= memberCount(t); ++m) {
     const int row = memberRow(t, m);
     const int textRow = 3 * m - 3;
-    ui::printAt(screen, 0, textRow, fixedField(m, 1));
+    ui::printAt(screen, 0, textRow, ui::rightAligned(m, 1));
     screen.box(12, 54 * m - 54, 638, 54 * m - 20, 15);
     // The fill reaches the outline's right edge: the box is open on the right.
     screen.filledBox(13, 54 * m - 53, 638, 54 * m - 21, 1);
     printMemberLine(screen, t, m, textRow, kCharacterColumns);
-    ui::printAt(screen, 56, textRow, fixedField(t.CharacterCounters(row, adv::counter::kExperience).value(), 10));
-    ui::printAt(screen, 69, textRow, fixedField(t.CharacterCounters(row, adv::counter::kGold).value(), 10));
+    ui::printAt(screen, 56, textRow, ui::rightAligned(t.CharacterCounters(row, adv::counter::kExperience).value(), 10));
+    ui::printAt(screen, 69, textRow, ui::rightAligned(t.CharacterCounters(row, adv::counter::kGold).value(), 10));
     printAbilities(screen, t, row, textRow + 1);
     printSpellPoints(screen, t, row, textRow + 1);
   }

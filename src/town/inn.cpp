@@ -47,7 +47,7 @@ std::string entryLabel(const data::Tables& t, int entry) {
 
 std::string recoveryText(const data::Tables& t, int entry) {
   if (entry == kLobby) return "";
-  return "(１週に "_sj + rightAligned(hitPointsOfWeek(t, entry), 2) + " " + t.TermTable(terms::kHitPoints) + "回復)"_sj;
+  return "(１週に "_sj + ui::rightAligned(hitPointsOfWeek(t, entry), 2) + " " + t.TermTable(terms::kHitPoints) + "回復)"_sj;
 }
 
 /// Text padded with blanks to `width` bytes.
@@ -63,7 +63,7 @@ std::vector<ui::MenuEntry> roomEntries(const data::Tables& t, int row) {
   for (int n = 1; n <= kInnEntries; ++n) {
     const int price = innPrice(t, row, n);
     const bool refused = gold(t, row) < price || (n != kLobby && hitPointsFull(t, row));
-    const std::string line = padded(padded(entryLabel(t, n), 30) + recoveryText(t, n), 59) + rightAligned(price, 4);
+    const std::string line = padded(padded(entryLabel(t, n), 30) + recoveryText(t, n), 59) + ui::rightAligned(price, 4);
     entries.push_back({86, 103 + 36 * n, 506, 131 + 36 * n, {86, 103 + 36 * n, 506, 131 + 36 * n, kEntryKeys[n]},
                        9, 6 + 2 * n, line, 6, !refused});
   }

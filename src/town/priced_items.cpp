@@ -92,7 +92,7 @@ void showPricedItems(Context& ctx) {
     if (offered(t, list, s)) ui::drawButton(screen, 216, 36 * i + 67, 374, 36 * i + 95);
     ui::printAt(screen, 24, textRow, count < 10 ? data::printedNumber(count) : " A");
     ui::printAt(screen, 29, textRow, party::shownName(t, s));
-    ui::printAt(screen, 47, textRow, party::fixedField(amount(data::items::price(t, s.item), rate), 9));
+    ui::printAt(screen, 47, textRow, ui::rightAligned(amount(data::items::price(t, s.item), rate), 9));
   }
   t.ParameterBlock(data::pb::kListedCount) = count;
 }

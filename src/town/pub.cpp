@@ -1,6 +1,7 @@
 // The pub: its screen from the start, its menu and its input wait, and the
 // entries that lead away from it and back to its start.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -48,8 +49,11 @@ std::string classNameCut(const data::Tables& t, int row, std::size_t bytes) {
 
 /// HP in four positions, " / ", then the maximum as a plain number.
 void printHitPoints(platform::Screen& screen, const data::Tables& t, int row, int column, int textRow) {
-  ui::printAt(screen, column, textRow, rightAligned(num::whole(t.CharacterTable(row, adv::field::kHitPoints)), 4) + " / ");
-  ui::printAt(screen, column + 6, textRow, plainNumber(num::whole(t.CharacterTable(row, adv::field::kMaxHitPoints))));
+  const std::string hitPoints = ui::rightAligned(num::whole(t.CharacterTable(row, adv::field::kHitPoints)), 4) + " / ";
+  ui::printAt(screen, column, textRow, hitPoints);
+  // A value past its four positions pushes the maximum on, so the "/" stands.
+  const int maxOffset = std::max(6, static_cast<int>(hitPoints.size()) - 1);
+  ui::printAt(screen, column + maxOffset, textRow, plainNumber(num::whole(t.CharacterTable(row, adv::field::kMaxHitPoints))));
 }
 
 void drawFixedParts(Context& ctx) {
@@ -82,7 +86,7 @@ int drawWaitingList(Context& ctx) {
     ui::printAt(screen, 2, n, t.CharacterNames(row));
     ui::printAt(screen, 15, n, classNameCut(t, row, alignments ? 8 : 10));
     if (alignments) ui::printAt(screen, 24, n, t.AlignmentNames(adv::alignment(t, row)));
-    ui::printAt(screen, 27, n, "LV." + rightAligned(adv::level(t, row), 3));
+    ui::printAt(screen, 27, n, "LV." + ui::rightAligned(adv::level(t, row), 3));
     printHitPoints(screen, t, row, 34, n);
   }
   return static_cast<int>(rows.size());

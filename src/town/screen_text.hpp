@@ -9,7 +9,4 @@ namespace tarno::town {
 /// "-"), the digits and one blank.
 std::string plainNumber(long long v);
 
-/// A whole number right-aligned in `width` positions (wider when it needs).
-std::string rightAligned(long long v, int width);
-
 }  // namespace tarno::town

@@ -35,7 +35,6 @@ namespace adv = data::adventurers;
 namespace items = data::items;
 namespace rules = data::settings;
 namespace terms = data::terms;
-using party::fixedField;
 
 constexpr int kLabelColour = 13;
 constexpr int kRefusedColour = 5;
@@ -98,23 +97,23 @@ void drawEquipMark(platform::Screen& screen, const data::Tables& t, int row, int
 void drawColumns(platform::Screen& screen, const data::Tables& t, int row, int item, int textRow) {
   const int kind = items::kind(t, item);
   ui::printAt(screen, 20, textRow, kindText(t, kind));
-  ui::printAt(screen, 27, textRow, fixedField(items::price(t, item), 9));
+  ui::printAt(screen, 27, textRow, ui::rightAligned(items::price(t, item), 9));
   drawEquipMark(screen, t, row, item, textRow);
-  if (const int ac = items::armourClassChange(t, item); ac != 0) ui::printAt(screen, 43, textRow, fixedField(ac, 3));
+  if (const int ac = items::armourClassChange(t, item); ac != 0) ui::printAt(screen, 43, textRow, ui::rightAligned(ac, 3));
   if (const int change = items::abilityChange(t, item); change != 0) {
     const int ability = items::changedAbility(t, item) - 1;
     const std::string name = ability < data::kAbilityCount ? t.AbilityNames(ability) : "";
-    ui::printAt(screen, 48, textRow, name + fixedField(change, 3));
+    ui::printAt(screen, 48, textRow, name + ui::rightAligned(change, 3));
   }
   const int dice = items::damageDice(t, item);
   const int faces = items::damageFaces(t, item);
   const int bonus = items::damageConstant(t, item);
   if (dice != 0 || faces != 0 || bonus != 0) {
-    ui::printAt(screen, 58, textRow, fixedField(dice, 2) + "D");
-    ui::printAt(screen, 61, textRow, fixedField(faces, faces < 10 ? 1 : 2));
-    ui::printAt(screen, 63, textRow, std::string(1, '+').append(fixedField(bonus, 2)));
+    ui::printAt(screen, 58, textRow, ui::rightAligned(dice, 2) + "D");
+    ui::printAt(screen, 61, textRow, ui::rightAligned(faces, faces < 10 ? 1 : 2));
+    ui::printAt(screen, 63, textRow, std::string(1, '+').append(ui::rightAligned(bonus, 2)));
   }
-  if (weighed(t)) ui::printAt(screen, 68, textRow, fixedField(items::weight(t, item), 2));
+  if (weighed(t)) ui::printAt(screen, 68, textRow, ui::rightAligned(items::weight(t, item), 2));
   if (rules::weaponRangeUsed(t) && items::isWeapon(t, item)) {
     ui::printAt(screen, 73, textRow, items::hasLongReach(t, item) ? "遠"_sj : "近"_sj);
   }
@@ -137,7 +136,7 @@ void drawRow(Context& ctx, int row, int r, int item) {
     screen.box(10, top, 155, top + 17, 1);
   }
   const int s = stock(t, item);
-  ui::printAt(screen, 76, textRow, s < 1000 ? fixedField(s, 3) : " ∞"_sj);
+  ui::printAt(screen, 76, textRow, s < 1000 ? ui::rightAligned(s, 3) : " ∞"_sj);
 }
 
 ui::MenuEntry pagingButton(int left, std::string_view key, int keyX, std::string label, bool enabled) {

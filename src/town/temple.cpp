@@ -61,7 +61,7 @@ void drawPatients(Context& ctx, const std::vector<int>& rows) {
   for (int n = 1; n <= static_cast<int>(rows.size()); ++n) {
     const int row = rows[n - 1];
     ui::drawButton(screen, 96, 18 * n + 72, 240, 18 * n + 89);
-    ui::printAt(screen, 9, n + 4, rightAligned(n, 2));
+    ui::printAt(screen, 9, n + 4, ui::rightAligned(n, 2));
     ui::printAt(screen, 15, n + 4, t.CharacterNames(row));
     ui::printAt(screen, 45, n + 4, "Level "_sj + plainNumber(adv::level(t, row)));
     ui::printAt(screen, 59, n + 4, conditionWords(t, num::whole(t.CharacterTable(row, adv::field::kCondition))));

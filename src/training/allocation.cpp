@@ -129,7 +129,7 @@ void drawFirst(Train& tr) {
     if (!classes::inUse(t, c)) continue;
     screen.setColour(refusesSexOrAlignment(t, row, c) ? 2 : 6);
     for (int a = 1; a <= kAbilityCount; ++a) {
-      ui::printAt(screen, 54 + 3 * a, c + 2, rightAligned(classes::requiredAbility(t, c, a), 2));
+      ui::printAt(screen, 54 + 3 * a, c + 2, ui::rightAligned(classes::requiredAbility(t, c, a), 2));
     }
   }
   tr.s.markedAbility = 1;
@@ -146,7 +146,7 @@ bool change(Train& tr, int ability, bool raise) {
   // The value goes where the first drawing put it, after the ability's own name.
   platform::Screen& screen = tr.ctx.io.screen();
   screen.setColour(6);
-  ui::printAt(screen, abilityValueColumn(t, ability), abilityRow(ability), rightAligned(value(tr, ability), 2));
+  ui::printAt(screen, abilityValueColumn(t, ability), abilityRow(ability), ui::rightAligned(value(tr, ability), 2));
   tr.s.classFits = printClassNames(screen, t, tr.s.newRow);
   screen.setColour(6);
   drawButtonsAndLines(tr);

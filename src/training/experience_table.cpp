@@ -63,7 +63,7 @@ void printIncrementLabel(platform::Screen& screen) { ui::printAt(screen, 0, kInc
 /// overflowing with "%" and a blank.
 std::string incrementText(std::int32_t increment) {
   const std::string digits = std::to_string(increment < 0 ? -std::int64_t{increment} : std::int64_t{increment});
-  if (increment >= kShownLimit) return "% " + digits;
+  if (increment >= kShownLimit) return ui::fixedWidth(increment, kNumberWidth, ui::Overflow::SignAndDigits);
   if (increment > kWidestSignedIncrement) return digits;
   return (increment < 0 ? "-" : "+") + digits;
 }
@@ -86,7 +86,7 @@ void printClassColumn(platform::Screen& screen, const data::Tables& t, int cls) 
   for (int level = party::kFirstListedLevel; level <= party::kLastListedLevel; ++level) {
     const std::int32_t need = column.neededFor(level);
     if (need < kShownLimit) {
-      printInColumn(screen, x, level, party::fixedField(need, kNumberWidth));
+      printInColumn(screen, x, level, ui::rightAligned(need, kNumberWidth));
     } else {
       ui::printAt(screen, x + kNumberOffset, level, "表示不能"_sj);
     }
@@ -102,7 +102,7 @@ void printClassColumn(platform::Screen& screen, const data::Tables& t, int cls) 
   ui::printAt(screen, 0, kHighestLevelRow, data::terms::term(t, data::terms::kLevel) + "上限"_sj);
   screen.setColour(kNumberColour);
   ui::printAt(screen, x + kHighestLevelOffset, kHighestLevelRow,
-              party::fixedField(column.highestLevel, kHighestLevelWidth));
+              ui::rightAligned(column.highestLevel, kHighestLevelWidth));
 }
 
 void printPage(platform::Screen& screen, const data::Tables& t, int page) {
@@ -110,7 +110,7 @@ void printPage(platform::Screen& screen, const data::Tables& t, int page) {
   screen.setColour(kLabelColour);
   ui::printAt(screen, 0, 0, "LEVEL");
   for (int level = party::kFirstListedLevel; level <= party::kLastListedLevel; ++level) {
-    ui::printAt(screen, 0, level, rightAligned(level, 2));
+    ui::printAt(screen, 0, level, ui::rightAligned(level, 2));
   }
   printIncrementLabel(screen);
   const int first = page * kClassesPerPage;

@@ -42,7 +42,7 @@ std::vector<ui::MenuEntry> raceButtons(const data::Tables& t, const std::vector<
     entries.push_back({.left = 24, .top = top, .right = 184, .bottom = top + 30,
                        .area = {24, top, 184, top + 30, kKeys[a]},
                        .column = 1, .row = 8 + 2 * a,
-                       .label = rightAligned(a + 1, 1) + "  " + t.RaceNames(listed[a])});
+                       .label = ui::rightAligned(a + 1, 1) + "  " + t.RaceNames(listed[a])});
   }
   return entries;
 }
@@ -61,10 +61,10 @@ void drawRaceList(Train& tr, const std::vector<int>& listed, const std::vector<u
     for (int a = 1; a <= kAbilityCount; ++a) {
       if (!settings::abilityUsed(t, a)) continue;
       ui::printAt(screen, 26 + 5 * (a - 1), 8 + 2 * n,
-                  rightAligned(startingValue(t, race, tr.s.sexModifiers, a), 2));
+                  ui::rightAligned(startingValue(t, race, tr.s.sexModifiers, a), 2));
     }
     ui::printAt(screen, 70, 8 + 2 * n,
-                rightAligned(races::lifeSpan(t, race), 3) + "    " + rightAligned(races::darkVision(t, race), 1));
+                ui::rightAligned(races::lifeSpan(t, race), 3) + "    " + ui::rightAligned(races::darkVision(t, race), 1));
   }
   screen.setColour(7);
   ui::printAt(screen, 2, 5, t.TermTable(data::terms::kRace) + "は何にしますか ?"_sj);

@@ -9,6 +9,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
+#include "party/member_line.hpp"
 #include "platform/platform.hpp"
 #include "training/roster_words.hpp"
 #include "training/screen_text.hpp"
@@ -52,10 +53,8 @@ void printRosterLine(platform::Screen& screen, const data::Tables& t, int r) {
   if (settings::alignmentUsed(t)) ui::printAt(screen, 17, line, t.AlignmentNames(adv::alignment(t, r)));
   ui::printAt(screen, 20, line, t.ClassNames(adv::classRow(t, r)));
   if (!settings::noRaces(t)) ui::printAt(screen, 32, line, t.RaceNames(adv::race(t, r)));
-  ui::printAt(screen, 44, line, rightAligned(adv::level(t, r), 3));
-  ui::printAt(screen, 51, line,
-              rightAligned(static_cast<long long>(t.CharacterTable(r, adv::field::kHitPoints)), 4) + " /");
-  ui::printAt(screen, 57, line, data::printedNumber(t.CharacterTable(r, adv::field::kMaxHitPoints)));
+  ui::printAt(screen, 44, line, ui::rightAligned(adv::level(t, r), 3));
+  party::printHitPoints(screen, t, r, line, party::LineColumns{.hitPoints = 51, .maxHitPoints = 57});
   ui::printAt(screen, 67, line, t.ConditionNames(rosterConditionWord(t, r)));
 }
 

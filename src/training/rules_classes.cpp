@@ -143,12 +143,12 @@ void printClassLine(platform::Screen& screen, const data::Tables& t, int cls, in
       if (!code.empty()) put(c.column, code);
     }
   }
-  put(kNumberColumn, rightAligned(row - kFirstClassRow + 1, 2));
+  put(kNumberColumn, ui::rightAligned(row - kFirstClassRow + 1, 2));
   put(kNameColumn, t.ClassNames(cls));
   for (int a = 1; a <= data::kAbilityCount; ++a) {
     screen.setColour(rules::abilityUsed(t, a) ? kTextColour : kUnusedAbilityColour);
     const int required = classes::requiredAbility(t, cls, a);
-    put(abilityColumn(a), required > 0 ? party::fixedField(required, 2) : "＊"_sj);
+    put(abilityColumn(a), required > 0 ? ui::rightAligned(required, 2) : "＊"_sj);
   }
   screen.setColour(kTextColour);
   if (rules::alignmentUsed(t)) {

@@ -14,11 +14,6 @@ constexpr int kAbilityColumn = 2;
 const std::string& abilityName(const data::Tables& t, int ability) { return t.AbilityNames(ability - 1); }
 }  // namespace
 
-std::string rightAligned(long long v, int width) {
-  const std::string digits = std::to_string(v);
-  return std::string(std::max(0, width - static_cast<int>(digits.size())), ' ') + digits;
-}
-
 int abilityRow(int ability) { return 2 * ability + 6; }
 
 int abilityValueColumn(const data::Tables& t, int ability) {
@@ -26,7 +21,7 @@ int abilityValueColumn(const data::Tables& t, int ability) {
 }
 
 void printAbilityLine(platform::Screen& screen, const data::Tables& t, int ability, int value) {
-  ui::printAt(screen, kAbilityColumn, abilityRow(ability), abilityName(t, ability) + "度   "_sj + rightAligned(value, 2));
+  ui::printAt(screen, kAbilityColumn, abilityRow(ability), abilityName(t, ability) + "度   "_sj + ui::rightAligned(value, 2));
 }
 
 bool printClassNames(platform::Screen& screen, const data::Tables& t, int row) {

@@ -9,9 +9,6 @@
 
 namespace tarno::training {
 
-/// A whole number right-aligned in `width` positions (wider when it needs).
-std::string rightAligned(long long v, int width);
-
 /// An ability's line: its name, "度", three blanks and the value in two
 /// positions, from column 2 of its row (2a + 6).
 void printAbilityLine(platform::Screen& screen, const data::Tables& t, int ability, int value);

@@ -1,6 +1,9 @@
 #include "ui/screen_parts.hpp"
 
+#include <algorithm>
 #include <string>
+
+#include "platform/geometry.hpp"
 
 namespace tarno::ui {
 
@@ -42,6 +45,27 @@ void blankText(platform::Screen& screen, int column, int row, int width) {
 
 void blankRows(platform::Screen& screen, int first, int last, int column, int width) {
   for (int row = first; row <= last; ++row) blankText(screen, column, row, width);
+}
+
+std::string fixedWidth(long long v, int width, Overflow form) {
+  std::string text = std::to_string(v);
+  if (static_cast<int>(text.size()) <= width) return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+  if (form == Overflow::SignAndDigits && v >= 0) text.insert(0, 1, ' ');
+  return "%" + text;
+}
+
+std::string rightAligned(long long v, int width) { return fixedWidth(v, width, Overflow::Digits); }
+
+void eraseBox(platform::Screen& screen, int x1, int y1, int x2, int y2) {
+  using platform::kCellHeight;
+  using platform::kCellWidth;
+  screen.filledBox(x1, y1, x2, y2, 0);
+  const int left = std::max(0, (std::min(x1, x2) + kCellWidth - 1) / kCellWidth);
+  const int right = std::min(platform::kColumns - 1, (std::max(x1, x2) + 1) / kCellWidth - 1);
+  const int top = std::max(0, (std::min(y1, y2) + kCellHeight - 1) / kCellHeight);
+  const int bottom = std::min(platform::kRows - 1, (std::max(y1, y2) + 1) / kCellHeight - 1);
+  if (left > right) return;
+  blankRows(screen, top, bottom, left, right - left + 1);
 }
 
 void drawLines(platform::Screen& screen, std::span<const LineSegment> lines, int colour) {

@@ -1,5 +1,6 @@
-/// Small pieces the shell's screens share: the usable button, printing at a
-/// place, blanking rows and the numeric value of a key.
+/// Small pieces the screens share: the usable button, printing at a place,
+/// blanking rows, erasing an area, fixed-width numbers and the numeric value
+/// of a key.
 #pragma once
 
 #include <span>
@@ -42,6 +43,26 @@ struct PlacedText {
   int x, y;
   const char* text;
 };
+
+/// How a number with more digits than its field is written: whole, behind
+/// a "%", either straight after it ("%12345") or after the sign's place
+/// ("% 12345", "%-12345").
+enum class Overflow { Digits, SignAndDigits };
+
+/// A whole number right-aligned in exactly `width` characters, without sign
+/// position or trailing blank, a "-" taking one of the characters; a number
+/// too wide for the field is written in its overflow form, wider than the
+/// field.
+std::string fixedWidth(long long v, int width, Overflow form);
+
+/// The screens' right-aligned number: `fixedWidth` with the "%" and digits
+/// overflow.
+std::string rightAligned(long long v, int width);
+
+/// Removes what stands in the area (x1, y1)-(x2, y2): fills it with graphics
+/// colour 0 and blanks every text cell wholly inside it (the text grid is
+/// kept apart from the graphics, so filling alone would leave the text).
+void eraseBox(platform::Screen& screen, int x1, int y1, int x2, int y2);
 
 /// Writes 79 blanks from column 0 on each row from `first` to `last`.
 void blankRows(platform::Screen& screen, int first, int last);

@@ -48,7 +48,7 @@ TEST(MainMenu, TestPlayWithoutSavingWritesNothingAndAsksForTheTestPlay) {
 
 TEST(MainMenu, EveryEntryStillToComeShowsItsNameAndComesBackOn0) {
   const std::vector<std::pair<int, std::string>> entries{
-      {1, "ＳＹＳＴＥＭ"}, {3, "ＭＯＮＳＴＥＲ"}};
+      {3, "ＭＯＮＳＴＥＲ"}};
   for (const auto& [entry, name] : entries) {
     EditorRig shown(createdThen(Script().key(std::to_string(entry)).key("1")));
     shown.run();

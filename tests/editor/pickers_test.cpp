@@ -111,6 +111,44 @@ TEST(NumberPicker, TypedEntryRoundsDownThenTestsTheRange) {
   }
 }
 
+TEST(NumberPicker, PickNumberAtSetsEveryCellOnEachCall) {
+  // A typed call after a grid call, and a grid call after a typed one: each
+  // sets its own mode whatever the last call left.
+  EditorRig e(Script().click(53, 210).line("7"));
+  data::Tables& t = *e.tables;
+  t.ParameterBlock(pb::kClickFlag) = 2;
+  EXPECT_EQ(pickNumberAt(e.ctx, 1, 30, std::nullopt), 1);
+  EXPECT_EQ(t.EditorParameterBlock(epb::kPickerMaximum).value(), 30);
+  EXPECT_EQ(pickNumberAt(e.ctx, 0, 9, TypedCell{41, 5}), 7);
+  EXPECT_EQ(t.ParameterBlock(pb::kClickFlag).value(), 2);
+  EXPECT_EQ(t.ParameterBlock(pb::kClickX).value(), 41);
+  EXPECT_EQ(t.ParameterBlock(pb::kClickY).value(), 5);
+  EXPECT_EQ(e.at(29, 6), "Input 0 - 9");
+}
+
+TEST(NumberPicker, GridPlacesAndTheValueAClickFallsIn) {
+  const platform::Rect place = gridPlace(18);
+  EXPECT_EQ(place.left, 52);
+  EXPECT_EQ(place.top, 238);
+  EXPECT_EQ(place.right, 82);
+  EXPECT_EQ(place.bottom, 262);
+  struct Case {
+    int x, y, value;
+  };
+  const Case cases[] = {{53, 232, 18}, {52, 240, -1}, {81, 267, 18}, {17, 202, 0},
+                        {17, 201, -1}, {621, 406, 101}, {623, 300, -1}};
+  for (const Case& c : cases) EXPECT_EQ(gridValueAt(c.x, c.y), c.value) << c.x << "," << c.y;
+}
+
+TEST(TypedNumber, AskNumberGivesTheValueAsTypedAndItsText) {
+  EditorRig e(Script().line("12.9").line("3x"));
+  EXPECT_DOUBLE_EQ(askNumber(e.ctx, 20, 11, "? "), 12.9);
+  EXPECT_EQ(e.screen().cell(22, 11).colour, 7);
+  const TypedAnswer answer = askTypedLine(e.ctx, 20, 12, "", 6);
+  EXPECT_EQ(answer.text, "3x");
+  EXPECT_DOUBLE_EQ(answer.value, 3);
+}
+
 }  // namespace
 }  // namespace tarno::editor
 

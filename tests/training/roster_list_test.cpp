@@ -63,6 +63,22 @@ TEST(RosterList, RowKeysAndClicksChooseOnlyTheRowsInUse) {
   EXPECT_EQ(reached(full), "sheet") << "k is row 19";
 }
 
+TEST(RosterList, HitPointsPastFourPositionsOverflowAndTheSlashStands) {
+  struct Case {
+    int hitPoints;
+    const char* shown;  // from column 51
+  };
+  const std::vector<Case> cases{{42, "  42 / 50"}, {9999, "9999 / 50"}, {12345, "%12345 / 50"}};
+  for (const Case& c : cases) {
+    GuildRig r(Script::parse("key 2\n"));
+    r.fillRoster(1);
+    r.t.CharacterTable(0, adv::field::kHitPoints) = c.hitPoints;
+    r.t.CharacterTable(0, adv::field::kMaxHitPoints) = 50;
+    r.train();
+    EXPECT_TRUE(r.textAt(51, 1, c.shown)) << c.hitPoints << ": " << r.row(1);
+  }
+}
+
 TEST(RosterList, TheMenusZeroComesBackToTheList) {
   GuildRig r(Script::parse("key 2\nkey 1\nkey 0\n"));
   r.fillRoster(1);

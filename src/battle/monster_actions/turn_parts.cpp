@@ -38,7 +38,7 @@ void showPartyHitPoints(Context& ctx, int slot) {
   const int row = party::memberRow(ctx.tables, slot);
   screen.setColour(6);
   ui::printAt(screen, kPanelHitPointsColumn, kPanelFirstRow + slot,
-              party::fixedField(num::whole(ctx.tables.CharacterTable(row, adv::field::kHitPoints)), 4));
+              ui::rightAligned(num::whole(ctx.tables.CharacterTable(row, adv::field::kHitPoints)), 4));
 }
 
 bool avoidsCrisis(Context& ctx, int row) {

@@ -23,6 +23,9 @@ inline void setDigit(Tables& t, int cell, int n, int d) { digits::setDigit(t.Sys
 /// Digit n of the cell as a yes/no.
 inline bool digitFlag(const Tables& t, int cell, int n) { return digit(t, cell, n) != 0; }
 inline void setDigitFlag(Tables& t, int cell, int n, bool on) { setDigit(t, cell, n, on ? 1 : 0); }
+/// Switches digit n as the screens show it: a 0 (the wording of 0) becomes
+/// 1, any other digit, a damaged one too, 0; the other digits stay.
+inline void flipDigitFlag(Tables& t, int cell, int n) { setDigit(t, cell, n, digit(t, cell, n) == 0 ? 1 : 0); }
 
 /// The pair at n of the cell.
 inline int pair(const Tables& t, int cell, int n) { return digits::pair(t.SystemSettings(cell), n); }

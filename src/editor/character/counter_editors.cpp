@@ -71,11 +71,7 @@ void editAbility(Context& ctx, int row, int ability, bool chosenByKey) {
     screen.setColour(6);
     ui::printAt(screen, 19, 7, "（キーボード入力はできません）"_sj);
     ui::printAt(screen, 19, 9, "現在は "_sj + data::printedNumber(current));
-    // The click that chose the entry left the click flag at 1: the grid.
-    t.EditorParameterBlock(epb::kPickedNumber) = 1;
-    t.EditorParameterBlock(epb::kPickerMaximum) = maximum;
-    pickNumber(ctx);
-    chosen = static_cast<int>(t.EditorParameterBlock(epb::kPickedNumber));
+    chosen = pickNumberAt(ctx, 1, maximum, std::nullopt);
   } else {
     for (;;) {
       screen.setColour(6);

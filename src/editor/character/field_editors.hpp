@@ -17,10 +17,6 @@ namespace tarno::editor::character {
 /// text colour 6 set.
 void printSheet(Context& ctx, int row);
 
-/// Asks `prompt` at (column, row) in text colour 7 and gives the typed
-/// answer's numeric value.
-double askNumber(Context& ctx, int column, int row, std::string_view prompt);
-
 using ui::Click;
 using ui::lastClick;
 

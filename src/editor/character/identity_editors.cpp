@@ -13,6 +13,7 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/tables.hpp"
 #include "editor/character/field_editors.hpp"
+#include "editor/number_picker.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"

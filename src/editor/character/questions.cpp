@@ -1,5 +1,5 @@
-// What the character editor's questions share: the typed number, the
-// wait for a choice, the row of answer buttons.
+// What the character editor's questions share: the wait for a choice, the
+// row of answer buttons.
 
 #include <cctype>
 #include <optional>
@@ -15,13 +15,6 @@
 #include "ui/waits.hpp"
 
 namespace tarno::editor::character {
-
-double askNumber(Context& ctx, int column, int row, std::string_view prompt) {
-  platform::Screen& screen = ctx.io.screen();
-  screen.setColour(7);
-  screen.locate(column, row);
-  return ui::typedValue(ctx.io.lineInput(prompt));
-}
 
 int waitForChoice(Context& ctx, const std::function<int(Click)>& byClick, const std::function<int(char)>& byKey,
                   const std::function<bool(int)>& allowed) {

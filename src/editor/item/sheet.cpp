@@ -10,7 +10,6 @@
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
-#include "party/member_line.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
 
@@ -106,6 +105,8 @@ void SheetWriter::carryDigit(const data::Tables& t, int item, int effect) {
   colour(kInForce);
 }
 
+std::string fieldOf(long long v, int width) { return ui::fixedWidth(v, width, ui::Overflow::SignAndDigits); }
+
 std::string typeWord(const data::Tables& t, int kind) {
   namespace terms = data::terms;
   if (kind == items::kLargeWeapon || kind == items::kLargeShield) {
@@ -121,7 +122,7 @@ std::vector<SheetText> leftColumn(const data::Tables& t, int item) {
   w.colour(kHeaderColour);
   w.at(0, 0);
   w.put("Item  No ");
-  w.put(party::fixedField(item, 3));
+  w.put(fieldOf(item, 3));
   w.colour(kInForce);
   w.at(0, 3);
   w.put("5 名称        "_sj);
@@ -142,7 +143,7 @@ std::vector<SheetText> leftColumn(const data::Tables& t, int item) {
   w.put("8 価格        "_sj);
   w.put(std::string(10, ' '));
   w.at(kValueColumn, 6);
-  w.put(party::fixedField(items::price(t, item), 8));
+  w.put(fieldOf(items::price(t, item), 8));
   putLimits(w, t, item);
   return w.texts;
 }

@@ -76,6 +76,10 @@ std::string typeWord(const data::Tables& t, int kind);
 /// leaves text colour 6.
 void drawSheet(Context& ctx, int item);
 
+/// A number right-aligned in a fixed field of `width` ("##", "###"); one too
+/// wide is printed whole after "%" and its sign's place.
+std::string fieldOf(long long v, int width);
+
 /// Entry `index` of a name table, or nothing when the table has no such
 /// entry.
 template <class Names>

@@ -10,7 +10,6 @@
 #include "data/fields/names.hpp"
 #include "data/line_format.hpp"
 #include "editor/item/sheet.hpp"
-#include "party/member_line.hpp"
 
 namespace tarno::editor::item {
 namespace {
@@ -26,8 +25,7 @@ constexpr std::size_t kNullifiedNameBytes = 10;
 constexpr std::size_t kFollowOnNameBytes = 14;
 constexpr int kSignColumn = 54;
 
-/// A number right-aligned in a field of `width` ("##", "###").
-std::string field(int v, int width) { return party::fixedField(v, width); }
+std::string field(int v, int width) { return fieldOf(v, width); }
 std::string percent(int v) { return field(v, 3) + "%"; }
 std::string number(int v) { return data::printedNumber(v); }
 

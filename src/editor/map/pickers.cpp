@@ -123,25 +123,12 @@ int facingPick(Context& ctx) {
 }
 
 int pickAmount(Context& ctx, const MapState& state, int maximum) {
-  constexpr int kTypedColumn = 63, kTypedRow = 7;
-  constexpr int kTypedEntry = 2, kGridEntry = 0;
-  data::Tables& t = ctx.tables;
-  t.EditorParameterBlock(epb::kPickedNumber) = 0;
-  t.EditorParameterBlock(epb::kPickerMaximum) = maximum;
-  if (state.chosenByKey == 1) {
-    t.ParameterBlock(pb::kClickFlag) = kTypedEntry;
-    t.ParameterBlock(pb::kClickX) = kTypedColumn;
-    t.ParameterBlock(pb::kClickY) = kTypedRow;
-  } else {
-    t.ParameterBlock(pb::kClickFlag) = kGridEntry;
-  }
-  pickNumber(ctx);
-  return static_cast<int>(std::floor(t.EditorParameterBlock(epb::kPickedNumber).value()));
+  constexpr TypedCell kTypedCell{63, 7};
+  return pickNumberAt(ctx, 0, maximum, state.chosenByKey == 1 ? std::optional(kTypedCell) : std::nullopt);
 }
 
 double typedWholeAt(Context& ctx, int column, int row) {
-  ctx.io.screen().locate(column, row);
-  return std::floor(ui::typedValue(ctx.io.lineInput("")));
+  return std::floor(askNumber(ctx, column, row, "", ctx.io.screen().colour()));
 }
 
 int askDisplayCondition(Context& ctx, const MapState& state) {

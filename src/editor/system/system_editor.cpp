@@ -1,0 +1,66 @@
+#include "editor/system/system_editor.hpp"
+
+#include "core/flow.hpp"
+#include "data/parameter_block.hpp"
+#include "data/tables.hpp"
+#include "editor/system/difficulty_screen.hpp"
+#include "editor/system/system_menu.hpp"
+#include "editor/system/system_state.hpp"
+#include "editor/system/system_steps.hpp"
+#include "ui/not_built.hpp"
+
+namespace tarno::editor::system {
+namespace {
+
+namespace pb = data::pb;
+
+constexpr int kMagicSpellsEntry = 10;
+
+/// A screen not built yet: its menu label, until "0"; then the menu.
+SystemStep notBuilt(Context& ctx, const SystemState& state) {
+  ui::showNotBuilt(ctx, entryLabel(state.chosenEntry));
+  return SystemStep::Menu;
+}
+
+/// Entries A and B: the spell editor for the holy or the magic spells.
+SystemStep spellEditor(Context& ctx, const SystemState& state) {
+  ctx.tables.ParameterBlock(pb::kSpellEditorList) = state.chosenEntry == kMagicSpellsEntry ? 1 : 0;
+  ui::showNotBuilt(ctx, entryLabel(state.chosenEntry));
+  return SystemStep::Menu;
+}
+
+SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
+  switch (step) {
+    case SystemStep::Menu: return systemMenu(ctx, state);
+    case SystemStep::SpellEditor: return spellEditor(ctx, state);
+    case SystemStep::Difficulty1: return difficultyScreen(ctx, state);
+    case SystemStep::Composition1:
+    case SystemStep::Composition2:
+    case SystemStep::Encounters:
+    case SystemStep::Classes:
+    case SystemStep::Abilities:
+    case SystemStep::Races:
+    case SystemStep::Alignments:
+    case SystemStep::Sexes:
+    case SystemStep::TreasureRanks:
+    case SystemStep::ChestTraps:
+    case SystemStep::Shop:
+    case SystemStep::Inn:
+    case SystemStep::Temple:
+    case SystemStep::Terms:
+    case SystemStep::SettingsView: return notBuilt(ctx, state);
+    case SystemStep::Exit: break;
+  }
+  return SystemStep::Exit;
+}
+
+}  // namespace
+
+void edit(Context& ctx) {
+  SystemState state;
+  drive(SystemStep::Menu, SystemStep::Exit, [&](SystemStep step) {
+    return atSite(static_cast<int>(step), [&] { return runStep(ctx, state, step); });
+  });
+}
+
+}  // namespace tarno::editor::system

@@ -1,0 +1,22 @@
+/// What the system editor's screens share while it runs: a local of one
+/// call of the system editor, all 0 at each call, passed to every screen.
+#pragma once
+
+namespace tarno::editor::system {
+
+struct SystemState {
+  /// The menu entry chosen last, 0-17: "1"-"9" are 0-8, "A"-"I" 9-17.
+  int chosenEntry = 0;
+  /// 1 when the last entry, item or rule was chosen by a key, 0 by a click;
+  /// it makes the number entries typed or clicked.
+  int chosenByKey = 0;
+  /// The class editor's page, 0-2; 0 at every dispatch of the menu.
+  int classPage = 0;
+  /// 1 while the chest-trap screen is to reopen the chosen trap's menu after
+  /// redrawing itself; 0 when the menu dispatches that screen.
+  int trapMenuOpen = 0;
+  /// 1 while the class table singles out the class being edited.
+  int chosenClassMark = 0;
+};
+
+}  // namespace tarno::editor::system

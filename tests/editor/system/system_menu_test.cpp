@@ -1,0 +1,135 @@
+// The system editor's menu driven from the editor's main menu entry: its
+// drawing, its keys and click edges, the dispatch's state and the spell
+// editor's hand-over.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../editor_rig.hpp"
+#include "editor/system/system_menu.hpp"
+#include "platform/headless/script.hpp"
+#include "ui/menu.hpp"
+
+namespace tarno::editor::system {
+namespace {
+
+using platform::Script;
+using test::EditorRig;
+namespace pb = data::pb;
+
+bool hasGraphicText(EditorRig& e, const std::string& text) {
+  const std::vector<std::string> texts = e.graphicTexts();
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool onMenu(EditorRig& e) { return e.at(29, 5) == "どれを変更しますか ?"; }
+
+TEST(SystemMenu, DrawsTitleQuestionButtonsAndLegend) {
+  EditorRig e;
+  e.run(EditorStep::SystemEditor);
+  EXPECT_TRUE(onMenu(e));
+  EXPECT_TRUE(hasGraphicText(e, "102 20 2x2 13 ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"));
+  EXPECT_TRUE(hasGraphicText(e, "48 144 1x1 13 1   シナリオ構成（１）  7   種族　　　　        D   宝箱の罠"));
+  EXPECT_TRUE(hasGraphicText(e, "48 384 1x1 13 0                               戻る"));
+  EXPECT_EQ(e.screen().colour(), 6);
+}
+
+TEST(SystemMenu, ClicksChooseByTheColumnsBandsAndNotInTheGaps) {
+  struct Case {
+    int x, y;
+    std::string shown;  // the stand-in's name, or "" when the menu stays
+  };
+  const Case cases[] = {
+      {63, 150, ""},          {64, 150, "シナリオ構成（１）"},
+      {238, 150, "シナリオ構成（１）"}, {239, 150, "種族"},
+      {430, 150, "種族"},     {431, 150, "宝箱の罠"},
+      {604, 150, "宝箱の罠"}, {605, 150, ""},
+      {300, 171, "種族"},     {300, 172, ""},
+      {300, 173, ""},         {300, 174, "性格"},
+      {300, 371, "宝物ランク"}, {300, 372, ""},
+      {239, 230, "性別"},
+  };
+  for (const Case& c : cases) {
+    EditorRig e(Script().click(c.x, c.y));
+    e.run(EditorStep::SystemEditor);
+    if (c.shown.empty()) {
+      EXPECT_TRUE(onMenu(e)) << c.x << "," << c.y;
+    } else {
+      EXPECT_EQ(e.at(0, 10).find(c.shown) != std::string::npos, true) << c.x << "," << c.y << ": " << e.row(10);
+    }
+  }
+}
+
+TEST(SystemMenu, KeysChooseDigitsAndLettersAToIInEitherCase) {
+  struct Case {
+    std::string key;
+    std::string shown;
+  };
+  const Case cases[] = {{"o", ""},  {"O", ""},  {"J", ""},  {"j", ""}, {"#", ""},
+                        {"1", "シナリオ構成（１）"}, {"9", "性別"},
+                        {"a", "呪文（神聖呪文）"}, {"A", "呪文（神聖呪文）"},
+                        {"i", "設定データを見る"}, {"I", "設定データを見る"}};
+  for (const Case& c : cases) {
+    EditorRig e(Script().key(c.key));
+    e.run(EditorStep::SystemEditor);
+    if (c.shown.empty()) {
+      EXPECT_TRUE(onMenu(e)) << c.key;
+    } else {
+      EXPECT_NE(e.row(10).find(c.shown), std::string::npos) << c.key << ": " << e.row(10);
+    }
+  }
+}
+
+TEST(SystemMenu, ZeroOrTheBackButtonLeavesForTheMainMenu) {
+  for (const Script& leave : {Script().key("0"), Script().click(300, 374), Script().click(64, 411)}) {
+    EditorRig e(leave);
+    e.run(EditorStep::SystemEditor);
+    EXPECT_EQ(e.at(27, 8), "どれを変更しますか ?");
+  }
+}
+
+TEST(SystemMenu, AStandInComesBackToTheMenuOnZero) {
+  EditorRig e(Script().key("2").key("1").key("0"));
+  e.run(EditorStep::SystemEditor);
+  EXPECT_TRUE(onMenu(e));
+}
+
+TEST(SystemMenu, TheSpellEditorsListFollowsEntryAOrB) {
+  struct Case {
+    Script script;
+    float before;
+    float after;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {Script().key("a"), 2, 0, "呪文（神聖呪文）"},
+      {Script().key("A"), 1, 0, "呪文（神聖呪文）"},
+      {Script().key("b"), 0, 1, "呪文（魔法呪文）"},
+      {Script().click(300, 310), 2, 1, "呪文（魔法呪文）"},
+  };
+  for (const Case& c : cases) {
+    EditorRig e(c.script);
+    e.tables->ParameterBlock(pb::kSpellEditorList) = c.before;
+    e.run(EditorStep::SystemEditor);
+    EXPECT_EQ(e.tables->ParameterBlock(pb::kSpellEditorList).value(), c.after) << c.shown;
+    EXPECT_EQ(e.at(31, 10), c.shown);
+  }
+}
+
+TEST(SystemMenu, EntriesAreTheButtonsThenTheBackButton) {
+  const auto entries = menuEntries();
+  ASSERT_EQ(entries.size(), static_cast<std::size_t>(kMenuEntries) + 1);
+  EXPECT_EQ(entries[0].area.key, "1");
+  EXPECT_EQ(entries[9].area.key, "A");
+  EXPECT_EQ(entries[17].area.key, "I");
+  EXPECT_EQ(entries[kMenuEntries].area.key, "0");
+  EXPECT_EQ(entryStep(2), SystemStep::Difficulty1);
+  EXPECT_EQ(entryStep(9), SystemStep::SpellEditor);
+  EXPECT_EQ(entryStep(10), SystemStep::SpellEditor);
+}
+
+}  // namespace
+}  // namespace tarno::editor::system
