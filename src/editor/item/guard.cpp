@@ -27,7 +27,7 @@ constexpr std::array<FieldLine, 29> kFields{{
     {1, 1, "5", true, editName},    // true name
     {2, 2, "6", true, editName},    // unidentified name
     {3, 3, "7", true, editType},    // type
-    {4, 4, "8", true, nullptr},     // price
+    {4, 4, "8", true, editPrice},   // price
     {5, 19, "9", false, switchClassUse},  // use by class 1-15
     {20, 20, "A", true, nullptr},   // alignment limit
     {21, 21, "B", true, nullptr},   // sex limit

@@ -1,6 +1,7 @@
 #include "editor/item/names_type_price.hpp"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "data/fields/terms.hpp"
 #include "data/tables.hpp"
 #include "editor/item/edit_screen.hpp"
+#include "editor/number_picker.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
@@ -91,6 +93,21 @@ ItemStep editType(Context& ctx, ItemState& state) {
   const std::optional<std::size_t> choice = ui::entryOfKey(entries, ui::waitForEntryKey(ctx, entries));
   items::setKind(ctx.tables, state.currentItem, typeOfChoice(static_cast<int>(*choice) + 1));
   return ItemStep::EditScreen;
+}
+
+ItemStep editPrice(Context& ctx, ItemState& state) {
+  constexpr double kHighestPrice = 50'000'000;
+  platform::Screen& screen = ctx.io.screen();
+  for (;;) {
+    clearPrompt(ctx);
+    ui::printAt(screen, 23, 22, "0 - 50000000　　"_sj);
+    ui::printAt(screen, 25, 23, "（価格 0 のアイテムは戦闘では入手しづらくなります）"_sj);
+    // A fraction is dropped, so that the two digit groups join to a whole price.
+    const double price = std::floor(askNumber(ctx, 19, 21, "販売価格はいくらですか ?  "_sj));
+    if (price < 0 || price > kHighestPrice) continue;
+    items::setPrice(ctx.tables, state.currentItem, static_cast<int>(price));
+    return ItemStep::EditScreen;
+  }
 }
 
 ItemStep switchClassUse(Context& ctx, ItemState& state) {

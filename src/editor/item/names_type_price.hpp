@@ -1,5 +1,5 @@
 /// The field editors of the sheet's first rows: the item's two names, its
-/// type and the use by each class. Each changes the current item and goes on
+/// type, its price and the use by each class. Each changes the current item and goes on
 /// at the edit screen.
 #pragma once
 
@@ -20,6 +20,9 @@ int typeOfChoice(int choice);
 
 /// Field 3: the type, chosen on ten buttons or by "1"-"9" and "A".
 ItemStep editType(Context& ctx, ItemState& state);
+
+/// Field 4: the price, typed, rounded down, 0 to 50,000,000 or asked again.
+ItemStep editPrice(Context& ctx, ItemState& state);
 
 /// Fields 5-19: the use by class 1-15 switched as the sheet shows it: a
 /// class shown barred (any digit but 0) may equip the item, any other is

@@ -9,8 +9,9 @@
 namespace tarno::editor::item {
 
 /// Sets `state.currentItem` and gives true; false when the author leaves
-/// the item editor with "戻る". The page shown is `state.selectionPage`,
-/// which "次のページを見る" turns.
+/// the item editor with "戻る" (the click page only: the typed number has no
+/// way back). The page shown is `state.selectionPage`, which
+/// "次のページを見る" turns.
 bool pickItem(Context& ctx, ItemState& state);
 
 }  // namespace tarno::editor::item

@@ -49,13 +49,14 @@ struct Outcome {
   std::string standIn; ///< row 10, trimmed
   std::string question;
   std::string namePrompt;  ///< row 21 from column 11
+  std::string pricePrompt;  ///< row 21 from column 19
 };
 
 Outcome runItemEditor(const Script& script, const Change& setup = {}) {
   ItemRig e(script);
   if (setup) setup(*e.tables);
   const bool returned = e.edit();
-  Outcome r{returned, e.at(0, 0), e.at(0, 10), e.at(19, 22), e.at(11, 21)};
+  Outcome r{returned, e.at(0, 0), e.at(0, 10), e.at(19, 22), e.at(11, 21), e.at(19, 21)};
   r.standIn.erase(0, r.standIn.find_first_not_of(' '));
   return r;
 }
@@ -119,8 +120,8 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       {2, 244, 17, "left"},
       {2, 245, 10, "ignored"},
       {2, 9, 115, "ignored"},
-      {2, 10, 115, "8 価格"},
-      {2, 102, 115, "8 価格"},
+      {2, 10, 115, "price"},
+      {2, 102, 115, "price"},
       {2, 103, 115, "ignored"},
       {2, 109, 115, "ignored"},
       {2, 118, 27, "Item  No   3"},
@@ -169,6 +170,8 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       EXPECT_TRUE(startsWith(r.question, "何番のアイテムを選択しますか ?")) << what;
     } else if (expect == "name") {
       EXPECT_TRUE(startsWith(r.namePrompt, "新しい名称は ?")) << what;
+    } else if (expect == "price") {
+      EXPECT_TRUE(startsWith(r.pricePrompt, "販売価格はいくらですか ?")) << what;
     } else if (expect.rfind("Item", 0) == 0) {
       EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     } else {
@@ -184,7 +187,7 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
     const char* expect;  ///< a header, a stand-in, or "ignored"
   };
   const std::vector<Case> cases{
-      {2, "8", "8 価格"},           {1, "7", "ignored"},
+      {2, "e", "E 追加能力値"},     {1, "7", "ignored"},
       {2, "d", "D ダメージ"},       {2, "V", "装備状況による効果の有無"},
       {1, "v", "ignored"},          {2, "4", "DataCopy等"},
       {1, "4", "ignored"},          {1, "6", "name"},
@@ -213,9 +216,15 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
 }
 
 TEST(ItemEditScreen, TheStandInComesBackToTheEditScreenOn0) {
-  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("80")));
+  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("e0")));
   EXPECT_EQ(r.header.substr(0, 12), "Item  No   2");
-  EXPECT_EQ(r.standIn.find("価格"), std::string::npos);
+  EXPECT_EQ(r.standIn.find("追加能力値"), std::string::npos);
+}
+
+TEST(ItemEditScreen, TheTypedPickerTakesAWholeItemInRange) {
+  ItemRig e(then(pickOnFirstPage(2), Script().key("3").line("0").line("361").line("abc").line("12.9")));
+  EXPECT_FALSE(e.edit());
+  expectAt(e, 0, 0, "Item  No  12");
 }
 
 // --- the choosers ---

@@ -113,6 +113,28 @@ TEST(ItemType, LabelsTheButtonsWithTheScenariosWords) {
   EXPECT_EQ(e.at(63, 23), "A 楯（大型）");
 }
 
+TEST(ItemPrice, IsTypedWithinItsRangeIntoBothDigitGroups) {
+  struct Case {
+    const char* typed;
+    double low, high;  ///< fields 14 and 15 after the answers; the price before was 0
+  };
+  const std::vector<Case> cases{
+      {"12345678.9", 5678, 1234}, {"50000000", 0, 5000}, {"0", 0, 0}, {"7", 10007, 0},
+  };
+  for (const Case& c : cases) {
+    ItemRig e(onItem2("8").line("-1").line("50000001").line(c.typed));
+    e.tables->ItemTable(2, items::field::kPriceLow) = c.low >= 10000 ? 10000 : 0;
+    EXPECT_FALSE(e.edit());
+    EXPECT_EQ(e.tables->ItemTable(2, items::field::kPriceLow).value(), c.low) << c.typed;
+    EXPECT_EQ(e.tables->ItemTable(2, items::field::kPriceHigh).value(), c.high) << c.typed;
+  }
+  ItemRig asked(onItem2("8").line("50000001"));
+  asked.edit();
+  EXPECT_EQ(asked.at(23, 22).rfind("0 - 50000000", 0), 0u);
+  EXPECT_EQ(asked.at(25, 23), "（価格 0 のアイテムは戦闘では入手しづらくなります）");
+  EXPECT_EQ(asked.at(19, 21).rfind("販売価格はいくらですか ?", 0), 0u);
+}
+
 TEST(ItemClassUse, SwitchesAsTheSheetShowsItKeepingTheOtherClasses) {
   struct Case {
     int cls;     ///< 1-15
