@@ -6,7 +6,7 @@
 
 #include "core/sjis.hpp"
 #include "data/fields/items.hpp"
-#include "data/fields/monsters.hpp"
+#include "data/fields/names.hpp"
 #include "data/line_format.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
@@ -37,9 +37,9 @@ int numberOffset(int n) { return n < 10 ? 10 : n < 100 ? 2 : -6; }
 /// the list has always shown it.
 std::string shownName(const std::string& name) { return name.substr(0, std::min(name.size(), kShownNameBytes)); }
 
-const std::string& trueName(const data::Tables& t, ListKind kind, int n) {
-  return kind == ListKind::Items ? t.ItemNames(n, data::items::kTrueName)
-                                  : t.MonsterNames(n - 1, data::monsters::kTrueName);
+/// The name in cell `n` of the list: item n, or the monster of row n - 1.
+std::string trueName(const data::Tables& t, ListKind kind, int n) {
+  return kind == ListKind::Items ? data::names::itemName(t, n) : data::names::monsterName(t, n - 1);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void dimItemOne(Context& ctx) {
   screen.filledBox(0, 0, kColumnRight, 17, 0);
   namespace items = data::items;
   screen.graphicText(10, 0, data::singleText(items::kBrokenItem), 5);
-  screen.graphicText(kNameOffset, 0, shownName(ctx.tables.ItemNames(items::kBrokenItem, items::kTrueName)), 5);
+  screen.graphicText(kNameOffset, 0, shownName(data::names::itemName(ctx.tables, items::kBrokenItem)), 5);
 }
 
 }  // namespace tarno::editor

@@ -140,6 +140,32 @@ TEST_F(SdlMediaTest, FileThatIsNoSoundIsRefused) {
   player.close("B");
 }
 
+TEST_F(SdlMediaTest, SaysInOneLineThatThereIsNoSoundDeviceAndOtherwiseNothing) {
+  const std::string noDevice = "no sound device: playing without sound\n";
+  enum class Said { Nothing, TheLine, NothingOrTheLine };
+  struct Case {
+    const char* driver;
+    Said said;
+  };
+  // The sound card's own driver opens on a machine with a card; without one
+  // it fails after its library has reported every device it tried.
+  const Case cases[] = {{"dummy", Said::Nothing},
+                        {"disk", Said::Nothing},
+                        {"no-such-driver", Said::TheLine},
+                        {"alsa", Said::NothingOrTheLine}};
+  for (const Case& c : cases) {
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    testing::internal::CaptureStderr();
+    { const SdlMediaPlayer player(TARNO_SOUNDFONT_FILE); }
+    const std::string said = testing::internal::GetCapturedStderr();
+    switch (c.said) {
+      case Said::Nothing: EXPECT_EQ(said, "") << c.driver; break;
+      case Said::TheLine: EXPECT_EQ(said, noDevice) << c.driver; break;
+      case Said::NothingOrTheLine: EXPECT_TRUE(said.empty() || said == noDevice) << c.driver << ": " << said; break;
+    }
+  }
+}
+
 TEST_F(SdlMediaTest, WithoutAnAudioDeviceEveryOpenFails) {
   writeFile(folder.path() / "1-CITY.WAV", toneWave());
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

@@ -1,4 +1,4 @@
-// The include check judged from outside: a copy of the shared screen parts
+// The include check judged from outside: a copy of one folder of the source
 // with one include planted in it, however the include is spelt.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 struct Planted {
   const char* name;
+  const char* folder;
   const char* line;
   bool forbidden;
   friend void PrintTo(const Planted& planted, std::ostream* out) { *out << '"' << planted.line << '"'; }
@@ -24,12 +25,13 @@ struct Planted {
 
 class CheckLayersTest : public testing::TestWithParam<Planted> {
  protected:
-  /// Runs the check over a copy of src/ui/ holding `planted.cpp` with the line.
-  test::ToolRun checkWith(const std::string& line) {
+  /// Runs the check over a copy of the folder of src/ holding `planted.cpp`
+  /// with the line.
+  test::ToolRun checkWith(const std::string& folder, const std::string& line) {
     const fs::path src = folder_.path() / "src";
     fs::create_directories(src);
-    fs::copy(fs::path(TARNO_SOURCE_DIR) / "src" / "ui", src / "ui", fs::copy_options::recursive);
-    if (!line.empty()) std::ofstream(src / "ui" / "planted.cpp") << line << "\n";
+    fs::copy(fs::path(TARNO_SOURCE_DIR) / "src" / folder, src / folder, fs::copy_options::recursive);
+    if (!line.empty()) std::ofstream(src / folder / "planted.cpp") << line << "\n";
     return test::runCommand("bash '" TARNO_SOURCE_DIR "/scripts/check-layers.sh' '" + src.string() + "' 2>&1");
   }
 
@@ -38,10 +40,11 @@ class CheckLayersTest : public testing::TestWithParam<Planted> {
 };
 
 TEST_P(CheckLayersTest, FindsTheForbiddenIncludeHoweverItIsSpelt) {
-  const test::ToolRun run = checkWith(GetParam().line);
+  const test::ToolRun run = checkWith(GetParam().folder, GetParam().line);
   if (GetParam().forbidden) {
     EXPECT_EQ(run.exitCode, 1) << run.out;
-    EXPECT_NE(run.out.find("src/ui/planted.cpp:1: includes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("src/" + std::string(GetParam().folder) + "/planted.cpp:1: includes"), std::string::npos)
+        << run.out;
   } else {
     EXPECT_EQ(run.exitCode, 0) << run.out;
   }
@@ -49,17 +52,22 @@ TEST_P(CheckLayersTest, FindsTheForbiddenIncludeHoweverItIsSpelt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spellings, CheckLayersTest,
-    testing::Values(Planted{"NothingPlanted", "", false},
-                    Planted{"Plain", "#include \"editor/frame.hpp\"", true},
-                    Planted{"BlanksAfterTheHash", "#  include \"editor/frame.hpp\"", true},
-                    Planted{"Indented", "  #include \"editor/frame.hpp\"", true},
-                    Planted{"Tabs", "\t#\tinclude\t\"editor/frame.hpp\"", true},
-                    Planted{"Digraph", "%:include \"editor/frame.hpp\"", true},
-                    Planted{"AngleBrackets", "#include <battle/fight.hpp>", true},
-                    Planted{"AngleBracketsNoBlank", "#  include<battle/fight.hpp>", true},
-                    Planted{"SdlHeader", "# include <SDL.h>", true},
-                    Planted{"LowerLayer", "  #  include \"data/tables.hpp\"", false},
-                    Planted{"SystemHeader", "#  include <sys/stat.h>", false}),
+    testing::Values(Planted{"NothingPlanted", "ui", "", false},
+                    Planted{"Plain", "ui", "#include \"editor/frame.hpp\"", true},
+                    Planted{"BlanksAfterTheHash", "ui", "#  include \"editor/frame.hpp\"", true},
+                    Planted{"Indented", "ui", "  #include \"editor/frame.hpp\"", true},
+                    Planted{"Tabs", "ui", "\t#\tinclude\t\"editor/frame.hpp\"", true},
+                    Planted{"Digraph", "ui", "%:include \"editor/frame.hpp\"", true},
+                    Planted{"AngleBrackets", "ui", "#include <battle/fight.hpp>", true},
+                    Planted{"AngleBracketsNoBlank", "ui", "#  include<battle/fight.hpp>", true},
+                    Planted{"SdlHeader", "ui", "# include <SDL.h>", true},
+                    Planted{"LowerLayer", "ui", "  #  include \"data/tables.hpp\"", false},
+                    Planted{"SystemHeader", "ui", "#  include <sys/stat.h>", false},
+                    Planted{"PartyIncludesASubsystem", "party", "#include \"battle/fight.hpp\"", true},
+                    Planted{"PartyIncludesTheShell", "party", "#include \"shell/town_hub.hpp\"", true},
+                    Planted{"PartyIncludesTheScreenParts", "party", "#include \"ui/waits.hpp\"", false},
+                    Planted{"SubsystemIncludesTheShell", "dungeon", "#include \"shell/town_hub.hpp\"", true},
+                    Planted{"ShellEntersASubsystem", "shell", "#include \"dungeon/walk.hpp\"", false}),
     [](const testing::TestParamInfo<Planted>& info) { return std::string(info.param.name); });
 
 }  // namespace

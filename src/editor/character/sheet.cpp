@@ -9,7 +9,7 @@
 #include "data/digits.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/classes_races.hpp"
-#include "data/fields/items.hpp"
+#include "data/fields/names.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/line_format.hpp"
@@ -107,8 +107,7 @@ void printSheet(Context& ctx, int row) {
   ui::printAt(screen, 41, 5, "呪文"_sj);
   for (int slot = 1; slot <= std::min(settings::itemSlots(t), adv::kItemSlotCount); ++slot) {
     ui::printAt(screen, 42, 5 + slot, "Item");
-    const int item = adv::itemNumber(t, row, slot);
-    if (item > 0 && item <= data::kItemCount) ui::printAt(screen, 54, 5 + slot, t.ItemNames(item, data::items::kTrueName));
+    ui::printAt(screen, 54, 5 + slot, data::names::itemName(t, adv::itemNumber(t, row, slot)));
   }
   ui::printAt(screen, 41, 16, "能力値"_sj);
 }

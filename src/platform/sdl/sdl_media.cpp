@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace tarno::platform {
 
@@ -19,6 +23,32 @@ Mix_Chunk* loadWave(const std::string& name) {
   SDL_RWclose(file);
   return chunk;
 }
+
+/// Standard error pointed at /dev/null for as long as it lives. The sound
+/// libraries below the mixer report every device they fail to open on
+/// standard error, line after line, and the player says it once instead.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      ::close(null);
+    }
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
 }  // namespace
 
 /// One opened file: MIDI and MP3 as the mixer's single music stream, WAVE as
@@ -43,13 +73,18 @@ struct SdlMediaPlayer::Track {
 };
 
 SdlMediaPlayer::SdlMediaPlayer(const std::string& soundfontPath) {
-  audioSystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!audioSystem_) return;
-  Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
-  // The MIDI synthesizer has no instruments of its own: without this soundfont
-  // no MIDI file can be opened.
-  Mix_SetSoundFonts(soundfontPath.c_str());
-  audioOpen_ = Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
+  {
+    const QuietStandardError quiet;
+    audioSystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (audioSystem_) {
+      Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
+      // The MIDI synthesizer has no instruments of its own: without this
+      // soundfont no MIDI file can be opened.
+      Mix_SetSoundFonts(soundfontPath.c_str());
+      audioOpen_ = Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
+    }
+  }
+  if (!audioOpen_) std::fputs("no sound device: playing without sound\n", stderr);
 }
 
 SdlMediaPlayer::~SdlMediaPlayer() {

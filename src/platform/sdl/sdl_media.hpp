@@ -12,7 +12,8 @@ namespace tarno::platform {
 
 class SdlMediaPlayer : public MediaPlayer {
  public:
-  /// Opens the audio device; without one, every open fails quietly.
+  /// Opens the audio device, quietly. Without one it says so in one line on
+  /// standard error, and every open fails quietly.
   explicit SdlMediaPlayer(const std::string& soundfontPath);
   ~SdlMediaPlayer() override;
 
