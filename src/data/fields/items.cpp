@@ -96,6 +96,15 @@ void setClassBarred(Tables& t, int item, int cls, bool barred) {
   setDigit(t.ItemTable(item, p.field), p.digit, barred ? 1 : 0);
 }
 
+bool penaltyCurses(int bits, int limit) {
+  const bool set = (bits & limit) != 0;
+  return limit == kAlignmentPenalty ? !set : set;
+}
+int withPenalty(int bits, int limit, bool curses) {
+  const bool set = limit == kAlignmentPenalty ? !curses : curses;
+  return set ? bits | limit : bits & ~limit;
+}
+
 int sexRule(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 16), kUnitsDigit); }
 void setSexRule(Tables& t, int item, int v) { setDigit(t.ItemTable(item, 16), kUnitsDigit, v); }
 int penaltyBits(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 16), kTensDigit); }

@@ -104,6 +104,14 @@ inline constexpr int kAlignmentPenalty = 1;
 inline constexpr int kSexPenalty = 2;
 inline constexpr int kRacePenalty = 4;
 
+/// Whether equipping outside limit `limit` (one of the penalty bits) curses
+/// the wearer, by the bits `bits`: the alignment bit curses when clear, the
+/// sex and race bits when set.
+bool penaltyCurses(int bits, int limit);
+/// `bits` with limit `limit`'s consequence: cursing or not equippable; the
+/// other bits kept.
+int withPenalty(int bits, int limit, bool curses);
+
 int sexRule(const Tables& t, int item);
 void setSexRule(Tables& t, int item, int v);
 int penaltyBits(const Tables& t, int item);

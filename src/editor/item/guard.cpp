@@ -10,6 +10,7 @@
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/tables.hpp"
+#include "editor/item/equip_limits.hpp"
 #include "editor/item/names_type_price.hpp"
 #include "editor/item/sheet.hpp"
 #include "platform/platform.hpp"
@@ -29,9 +30,9 @@ constexpr std::array<FieldLine, 29> kFields{{
     {3, 3, "7", true, editType},    // type
     {4, 4, "8", true, editPrice},   // price
     {5, 19, "9", false, switchClassUse},  // use by class 1-15
-    {20, 20, "A", true, nullptr},   // alignment limit
-    {21, 21, "B", true, nullptr},   // sex limit
-    {22, 29, "C", true, nullptr},   // limit for race 1-8
+    {20, 20, "A", true, editAlignmentLimit},  // alignment limit
+    {21, 21, "B", true, editSexLimit},        // sex limit
+    {22, 29, "C", true, toggleRaceLimit},     // limit for race 1-8
     {30, 30, "D", false, nullptr},  // damage dice
     {31, 31, "E", true, nullptr},   // ability bonus
     {32, 32, "F", true, nullptr},   // spell cast on use

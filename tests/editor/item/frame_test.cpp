@@ -146,7 +146,7 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       {2, 607, 161, "ignored"},
       {2, 608, 160, "ignored"},
       {2, 608, 161, "装備状況による効果の有無"},
-      {2, 300, 10, "C 人間"},
+      {2, 300, 190, "F 呪文"},
       {2, 300, 36, "ignored"},  // race 3 is not in use: the guard waits on
       {1, 60, 54, "name"},
       {1, 60, 100, "ignored"},
@@ -194,7 +194,7 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
       {1, "2", "Item  No 360"},     {2, "1", "Item  No   3"},
       {1, "21", "Item  No   1"},    {2, "x", "ignored"},
       {2, "l", "ignored"},          {2, "m", "ignored"},
-      {2, "b", "ignored"},          {2, "a", "A 性格"},
+      {2, "b", "ignored"},          {2, "g", "G 破壊率"},
       {2, "t", "T 入手難易度"},
   };
   for (const Case& c : cases) {
@@ -247,7 +247,7 @@ TEST(ItemChoosers, TakeOnlyTheKeysOfEntriesInUse) {
       {"k2", "K 火炎"},
       {"K0", "", 26, 21},
       {"c2", "", 21, 21},
-      {"C1", "C 人間"},
+      {"C1", "装備可能でない種族のキャラクターが装備した場合は ?", 4, 21},
   };
   for (const Case& c : cases) {
     ItemRig e(then(pickOnFirstPage(2), Script().type(c.keys)));
