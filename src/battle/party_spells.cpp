@@ -1,5 +1,7 @@
 #include "battle/party_spells.hpp"
 
+#include <optional>
+
 #include "battle/command_menu.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
@@ -48,10 +50,20 @@ void castStoredSpell(Context& ctx, const magic::Spells& spells, int slotRow, int
   spells.cast(ctx);
 }
 
-/// The member's turn is over, unless the cast took the party away and the
-/// battle ends on it.
-void endTurn(data::Tables& t, int slotRow) {
-  if (!spellEndedBattle(t)) ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kNone);
+/// The slot row the member of roster row `row` stands in after a cast, or
+/// none once he has left the party. A cure's close or a miracle can take a
+/// member out in mid-round, and those behind move up with their commands.
+std::optional<int> slotRowAfterCast(const data::Tables& t, int row) {
+  const std::optional<int> slot = party::slotOfRow(t, row);
+  if (!slot) return std::nullopt;
+  return *slot - 1;
+}
+
+/// The turn of the member of roster row `row` is over, wherever the cast
+/// left him, unless the cast took the party away and the battle ends on it.
+void endTurn(data::Tables& t, int row) {
+  const std::optional<int> slotRow = slotRowAfterCast(t, row);
+  if (slotRow && !spellEndedBattle(t)) ba::setSlotValue(t, *slotRow, ba::slot::kCommand, command::kNone);
 }
 
 }  // namespace
@@ -91,13 +103,13 @@ void castMemberSpell(Context& ctx, const magic::Spells& spells, int slotRow) {
   // per-level counts, where the payment took it.
   if (!adv::spellPointsAreTotals(t)) {
     const int code = sp::costCode(t, spell);
-    if (code % 2 == 1) {
-      ba::setSlotValue(t, slotRow, ba::slot::kPendingDrain,
-                       ba::slotValue(t, slotRow, ba::slot::kPendingDrain) + kLevelPaidAsCost);
+    const std::optional<int> now = slotRowAfterCast(t, row);
+    if (code % 2 == 1 && now) {
+      ba::setSlotValue(t, *now, ba::slot::kPendingDrain, ba::slotValue(t, *now, ba::slot::kPendingDrain) + kLevelPaidAsCost);
     }
     if (code >= sp::kForgetSpell) adv::setKnowsSpell(t, row, spell, false);
   }
-  endTurn(t, slotRow);
+  endTurn(t, row);
 }
 
 void useMemberItem(Context& ctx, const magic::Spells& spells, int slotRow) {
@@ -117,7 +129,7 @@ void useMemberItem(Context& ctx, const magic::Spells& spells, int slotRow) {
   }
   if (storedMiracle(t, slotRow)) miraclePrompt(ctx, slotRow);
   castStoredSpell(ctx, spells, slotRow, row);
-  endTurn(t, slotRow);
+  endTurn(t, row);
 }
 
 }  // namespace tarno::battle

@@ -157,8 +157,12 @@ class Screen {
 
   ScreenStep command() {
     screen().filledBox(16, 377, 638, 430, 0);
-    ui::blankRows(screen(), 9, 23);
-    ui::printAt(screen(), 79, 21, " ");
+    // The cast keeps the text: the spellbook clears only its own rows, and
+    // the spell points on rows 9-11 stay in view while a spell is chosen.
+    if (command_ != kCastCommand) {
+      ui::blankRows(screen(), 9, 23);
+      ui::printAt(screen(), 79, 21, " ");
+    }
     const ScreenStep next = runCommand();
     // A miracle may have taken the member out of the party, or moved it up.
     member_.place = party::slotOfRow(t(), member_.row).value_or(0);
@@ -167,7 +171,7 @@ class Screen {
 
   ScreenStep runCommand() {
     switch (command_) {
-      case 1: return afterSpell(castFromSpellbook(ctx_, member_, spells_));
+      case kCastCommand: return afterSpell(castFromSpellbook(ctx_, member_, spells_));
       case 5: return afterSpell(useItem(ctx_, member_, ItemUseKind::Spell, spells_));
       case 6: return afterSpell(useItem(ctx_, member_, ItemUseKind::Power, spells_));
       case 2: giveGold(ctx_, member_); break;

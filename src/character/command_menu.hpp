@@ -12,6 +12,7 @@
 namespace tarno::character {
 
 inline constexpr int kCommandCount = 8;
+inline constexpr int kCastCommand = 1;
 inline constexpr int kIdentifyCommand = 8;
 
 /// Commands 1-8 (entry k - 1 is command k), then back. `backEnds` is set when

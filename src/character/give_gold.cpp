@@ -1,9 +1,8 @@
 // Giving gold: the receiver (fixed in a party of two), then all the gold or
 // a typed amount. A typed amount never raises the receiver above the gold
-// cap; giving all has no cap but stops at the largest amount a purse holds.
+// cap; giving all has no cap but stops at the largest counter a save keeps.
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ namespace {
 using namespace tarno::literals;
 namespace adv = data::adventurers;
 
-constexpr std::int64_t kPurseLimit = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kPurseLimit = data::adventurers::kLargestCounter;
 constexpr ui::ClickArea kReceiverBack{354, 226, 443, 260, "0"};
 constexpr ui::ClickArea kAllGold{162, 332, 350, 375, "1"};
 constexpr ui::ClickArea kTypedAmount{162, 376, 350, 424, "2"};

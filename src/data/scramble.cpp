@@ -1,5 +1,6 @@
 #include "data/scramble.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "core/error.hpp"
 #include "core/numbers.hpp"
 #include "data/editor_parameter_block.hpp"
+#include "data/fields/adventurers.hpp"
 #include "data/fields/rule_settings.hpp"
 
 namespace tarno::data::scramble {
@@ -256,6 +258,15 @@ namespace {
 Single moved(Single cell, std::int32_t term) { return withTerm(cell, term); }
 Long moved(Long cell, std::int32_t term) { return static_cast<double>(cell) + term; }
 
+/// A cell with its term taken off. A counter a hand-edited file holds above
+/// the largest one a save writes (or below the least 32-bit number) comes out
+/// at that bound.
+Single takenOff(Single cell, std::int32_t term) { return withTerm(cell, -term); }
+Long takenOff(Long cell, std::int32_t term) {
+  constexpr double kLeast = std::numeric_limits<std::int32_t>::min();
+  return std::clamp(static_cast<double>(cell) - term, kLeast, double{adventurers::kLargestCounter});
+}
+
 }  // namespace
 
 void addTerms(Tables& tables, FileKind kind, double key) {
@@ -275,7 +286,7 @@ void removeTerms(Tables& tables, FileKind kind, double key, Zeros zeros) {
     auto cell = array.begin() + static_cast<std::ptrdiff_t>(first);
     for (std::size_t i = first; i < terms.size(); ++i, ++cell) {
       const bool kept = keepZeros && static_cast<double>(*cell) == 0;
-      *cell = kept ? *cell : moved(*cell, -terms[i]);
+      *cell = kept ? *cell : takenOff(*cell, terms[i]);
     }
   });
 }

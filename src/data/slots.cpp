@@ -1,6 +1,7 @@
 #include "data/slots.hpp"
 
 #include "core/error.hpp"
+#include "data/files/layout.hpp"
 #include "data/tables.hpp"
 #include "platform/files.hpp"
 
@@ -18,7 +19,7 @@ std::string_view formatEnding(int format) {
 
 bool opens(platform::FileSystem& files, const std::string& name) {
   try {
-    files.openInput(name);
+    files.openInput(name, data::files::kLargestSystemFile);
   } catch (const RuntimeError& e) {
     // A file left open by someone else is a fault, not a missing scenario.
     if (e.number() == error::kFileAlreadyOpen) throw;

@@ -26,6 +26,10 @@ constexpr int kFirstColumn = 9;
 /// next row: it stops at the row's end instead.
 constexpr std::size_t kLineBytes = 80 - kFirstColumn;
 constexpr int kPromptRow = 22;
+/// The most a message file holds: a page of 20 lines, however long, and
+/// far more. A larger file is refused unread, with the report of a file
+/// that is not there.
+constexpr std::size_t kLargestMessageFile = 64 * 1024;
 
 std::string fileOfSquare(Walk& w) { return messageFileName(squareParameter(w, 0)); }
 
@@ -38,7 +42,7 @@ std::string messageFileName(int number) {
 }
 
 void showMessagePage(platform::FileSystem& files, platform::Screen& screen, std::string_view name) {
-  files.openInput(name);
+  files.openInput(name, kLargestMessageFile);
   screen.clear();
   for (int row = 1; row <= kPageLines; ++row) {
     const std::string line = files.readLine();

@@ -54,6 +54,10 @@ DungeonStep step(Walk& w) {
     default: x = (x + data::kFloorSide - 1) % data::kFloorSide; break;
   }
   t.PartyState(pe::kPosition) = x * 100 + y;
+  // A straight walk that has gone round the wrapping floor and back to its
+  // first square without meeting anything ends there, as a wall would end
+  // it: it drops keys while it runs, so nothing else could stop it.
+  if (w.state.straightOn != 0 && x * 100 + y == w.state.straightFrom) w.state.straightOn = 0;
   w.state.activeSetting = 0;
   return DungeonStep::Flush;
 }

@@ -18,6 +18,7 @@ constexpr int kAny = ResumeRule<DungeonStep>::kAny;
 const ResumeTable<DungeonStep>& resumes() {
   static const ResumeTable<DungeonStep> table{
       {error::kFileNotFound, kMessageFileSite, kAny, DungeonStep::MessageFileMissing},
+      {error::kOutOfMemory, kMessageFileSite, kAny, DungeonStep::MessageFileMissing},
       {error::kPastEnd, kMessageFileSite, kAny, DungeonStep::MessageFileWait},
       {kAny, kPictureSite, kAny, DungeonStep::PictureEnd},
   };

@@ -80,6 +80,7 @@ struct WalkState {
   int activeSetting = 0;  ///< the square's setting a pass reads: 0 layers 0-3, 1 layers 4-7
   int stepArrived = 0;    ///< 1 while the arrival on the square is due
   int straightOn = 0;     ///< 0 off, 1 walking straight on, 2 a pass of the walk under way
+  int straightFrom = 0;   ///< the square (x × 100 + y) the straight walk began on
   int pictureShown = 0;   ///< 1 while a first-setting picture stands: no redraw
   int partyX = 0;
   int partyY = 0;

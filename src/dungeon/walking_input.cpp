@@ -144,6 +144,7 @@ DungeonStep dispatchKey(Walk& w, const std::string& key) {
     t.ParameterBlock(pb::kMoveFlag) = 1;
     s.stepArrived = 1;
     s.straightOn = 1;
+    s.straightFrom = data::party::x(t) * 100 + data::party::y(t);
     return DungeonStep::Forward;
   }
   if (oneOf(key, {"5", "9", "k", "K", "o", "O", "p", "P", "q", "Q", "*"})) {

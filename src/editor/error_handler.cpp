@@ -17,7 +17,8 @@ using namespace tarno::literals;
 using Rule = ResumeRule<Recovery>;
 
 constexpr int kAny = Rule::kAny;
-constexpr int kPollMs = 10;
+/// The longest wait for a key in one go, in 10 ms steps; a key ends it.
+constexpr int kLongestKeyWaitSteps = 100;
 constexpr int kDiskFullPauseMs = 1000;
 
 const ResumeTable<Recovery>& recoveries() {
@@ -57,7 +58,7 @@ void retryWait(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   ui::printAt(screen, 24, 15, "Hit Any Key");
   ctx.io.clickEvent(false);
-  while (ctx.io.inkey().empty()) ctx.io.sleep(kPollMs);
+  while (ctx.io.inkey().empty()) ctx.io.idle(kLongestKeyWaitSteps);
   ui::printAt(screen, 24, 11, std::string(40, ' '));
   ui::printAt(screen, 24, 15, std::string(30, ' '));
 }

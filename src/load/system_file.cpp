@@ -87,7 +87,8 @@ LoadStep readSystemFile(Context& ctx, LoadRun& run) {
   data::Tables& t = ctx.tables;
   t.ParameterBlock(data::pb::kFileLoadPhase) = phase::kEssential;
   const int format = t.ParameterBlock(data::pb::kScenarioFormat) == 2 ? 2 : 1;
-  ctx.io.files().openInput(data::systemFileName(t.FilePrefix(data::prefix::kSlot), format));
+  ctx.io.files().openInput(data::systemFileName(t.FilePrefix(data::prefix::kSlot), format),
+                           data::files::kLargestSystemFile);
   if (format < 2) resetFormat2Parts(t);
   data::ItemReader in(ctx.io.files());
   const data::files::Target target(t, run.system);

@@ -161,7 +161,8 @@ LoadStep chooseTransferSource(Context& ctx, LoadRun& run) {
 
 LoadStep readTransferSource(Context& ctx, LoadRun& run, int format) {
   data::Tables& t = ctx.tables;
-  ctx.io.files().openInput(data::userFileName(t.FilePrefix(data::prefix::kSlot), format));
+  ctx.io.files().openInput(data::userFileName(t.FilePrefix(data::prefix::kSlot), format),
+                           data::files::kLargestUserFile);
   run.sourceFormat = format;
   data::ItemReader in(ctx.io.files());
   const data::files::Target target(t, run.source);

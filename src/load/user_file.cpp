@@ -23,7 +23,8 @@ const std::string kBadDataLine = "   ＤＡＴＡが違います"_sj;
 
 LoadStep readUserFile(Context& ctx, LoadRun& run, int format) {
   data::Tables& t = ctx.tables;
-  ctx.io.files().openInput(data::userFileName(t.FilePrefix(data::prefix::kSlot), format));
+  ctx.io.files().openInput(data::userFileName(t.FilePrefix(data::prefix::kSlot), format),
+                           data::files::kLargestUserFile);
   t.UserFileFormatRead = format;
   // What a format-1 file does not hold starts at 0, not with what an
   // earlier scenario of the run left (which the descramble would spoil).

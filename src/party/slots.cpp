@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "data/fields/battle_arrays.hpp"
 #include "data/fields/party.hpp"
 
 namespace tarno::party {
 namespace {
 
 namespace pe = data::party::element;
+namespace ba = data::battle;
 
 /// The `PartyState` element of slot 1-8.
 int slotElement(int slot) { return pe::kFirstMember + slot - 1; }
@@ -59,8 +61,12 @@ void closeUpOrder(data::Tables& t, int slot) {
 
 void removeSlot(data::Tables& t, int slot) {
   const int count = memberCount(t);
-  for (int k = slot; k < count; ++k) copyMemberFields(t, k, k - 1);
+  for (int k = slot; k < count; ++k) {
+    copyMemberFields(t, k, k - 1);
+    ba::setPartyInitiative(t, k - 1, ba::partyInitiative(t, k));
+  }
   for (int f = 0; f < kMemberFields; ++f) t.PartySlotStats(count - 1, f) = 0;
+  ba::setPartyInitiative(t, count - 1, 0);
   closeUpOrder(t, slot);
 }
 

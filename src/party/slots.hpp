@@ -30,8 +30,10 @@ void exchangeSlots(data::Tables& t, int a, int b);
 void closeUpOrder(data::Tables& t, int slot);
 
 /// Takes the member of `slot` out of the party with its `PartySlotStats`
-/// row: the rows behind move forward with their members and fields 0-34 of
-/// the freed last row become 0.
+/// row and its initiative of the round: the rows and initiatives behind move
+/// forward with their members, so that in battle each keeps his command,
+/// target and turn, and fields 0-34 and the initiative of the freed last
+/// place become 0.
 void removeSlot(data::Tables& t, int slot);
 
 /// A member leaving the party: `removeSlot`, and its entry taken out of

@@ -2,15 +2,18 @@
 
 #include <fcntl.h>
 #include <pthread.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -108,29 +111,67 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-/// The whole file at `path` in one read (more only when it grows meanwhile).
-bool readWhole(const fs::path& path, std::string& bytes) {
+}  // namespace
+
+WholeFile readWholeFile(const fs::path& path, std::string& bytes, std::size_t largest) {
+  bytes.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return WholeFile::Unreadable;
   struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0;
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return WholeFile::Unreadable;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > largest) {
+    ::close(fd);
+    return WholeFile::TooLarge;
+  }
   // One byte more than the file holds, so that the read that finds its end
-  // needs no larger buffer.
-  bytes.resize(ok ? static_cast<std::size_t>(st.st_size) + 1 : 0);
+  // needs no larger buffer; a file that grows meanwhile is read on only up
+  // to one byte past the bound.
+  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
   std::size_t filled = 0;
-  while (ok) {
-    if (filled == bytes.size()) bytes.resize(bytes.size() + 4096);
+  WholeFile result = WholeFile::Read;
+  for (;;) {
+    if (filled > largest) {
+      result = WholeFile::TooLarge;
+      break;
+    }
+    // Room for at most one byte past the bound.
+    const std::size_t room = largest - filled;
+    if (filled == bytes.size()) bytes.resize(bytes.size() + (room >= 4096 ? 4096 : room + 1));
     const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
-      ok = got == 0;
+      if (got < 0) result = WholeFile::Unreadable;
       break;
     }
     filled += static_cast<std::size_t>(got);
   }
   ::close(fd);
-  bytes.resize(filled);
-  return ok;
+  if (result == WholeFile::Read) {
+    bytes.resize(filled);
+  } else {
+    std::string().swap(bytes);
+  }
+  return result;
+}
+
+namespace {
+
+/// The whole file at `path`; false when it cannot be read or holds more
+/// than `largest` bytes.
+bool readWhole(const fs::path& path, std::string& bytes, std::size_t largest = kUnbounded) {
+  return readWholeFile(path, bytes, largest) == WholeFile::Read;
+}
+
+/// The names in a folder, taken before any of them changes; none when it
+/// cannot be read.
+std::vector<fs::path> namesIn(const fs::path& folder) {
+  std::vector<fs::path> names;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) names.push_back(entry.path());
+  return names;
 }
 
 /// This process's id, asked of the host once (and again in a forked child).
@@ -148,6 +189,8 @@ pid_t ownProcessId() {
 constexpr std::string_view kKeptMark = ".old-";
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::string_view kJournalStem = ".paired-save-";
+/// Far more than a journal of two files names.
+constexpr std::size_t kLongestJournal = 64 * 1024;
 
 /// The start of a hidden name beside `file` for this process: ".NAME" +
 /// `kind` + the process id + "-". Built by appending to one string, as
@@ -204,97 +247,6 @@ fs::path freshHiddenName(const fs::path& file, std::string_view kind) {
     struct stat st {};
     if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
   }
-}
-
-/// Ends a journal written whole; a journal without it was cut short before
-/// any old file was touched.
-constexpr std::string_view kJournalEnd = "end";
-
-/// One file of a paired replacement as its journal lists it.
-struct PairedFile {
-  bool existed = false;
-  fs::path target;
-  fs::path temporary;
-  fs::path kept;
-};
-
-std::string journalText(const std::vector<PairedFile>& files) {
-  std::string text;
-  for (const PairedFile& f : files) {
-    for (const std::string& field : {std::string(f.existed ? "1" : "0"), f.target.string(), f.temporary.string(),
-                                     f.kept.string()}) {
-      text += field;
-      text += '\0';
-    }
-  }
-  text += kJournalEnd;
-  text += '\0';
-  return text;
-}
-
-/// The files a journal lists; `whole` tells whether it was written to its end.
-std::vector<PairedFile> readJournal(const std::string& text, bool& whole) {
-  std::vector<std::string> fields;
-  for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
-    fields.push_back(text.substr(start, end - start));
-  }
-  whole = !fields.empty() && fields.back() == kJournalEnd;
-  std::vector<PairedFile> files;
-  for (std::size_t i = 0; i + 4 <= fields.size(); i += 4) {
-    files.push_back({fields[i] == "1", fields[i + 1], fields[i + 2], fields[i + 3]});
-  }
-  return files;
-}
-
-bool present(const fs::path& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
-/// Puts every old file of a paired replacement back and removes the new
-/// ones, whatever step it reached.
-void rollBack(const std::vector<PairedFile>& files) {
-  for (const PairedFile& f : files) {
-    if (f.existed) {
-      // A kept hard link renamed onto its own file changes nothing, so the
-      // second name is removed either way.
-      if (present(f.kept)) ::rename(f.kept.c_str(), f.target.c_str());
-      ::unlink(f.kept.c_str());
-    } else if (!present(f.temporary)) {
-      ::unlink(f.target.c_str());  // the new file had been put in place
-    }
-    ::unlink(f.temporary.c_str());
-  }
-}
-
-bool allDigits(std::string_view text) {
-  return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-/// Whether the process that named a hidden file (its id all digits) is
-/// another one still running.
-bool ownedByAnotherLiveProcess(std::string_view pidText) {
-  long long id = 0;
-  for (const char c : pidText) id = id * 10 + (c - '0');
-  if (id == 0 || id == ownProcessId() || id > std::numeric_limits<pid_t>::max()) return false;
-  return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
-}
-
-/// The process id in a hidden save file's name ("." NAME MARK PID "-" N), if
-/// it is one.
-std::optional<std::string_view> hiddenSavePid(std::string_view name) {
-  if (name.empty() || name.front() != '.') return std::nullopt;
-  for (const std::string_view mark : {kKeptMark, kTemporaryMark}) {
-    const std::size_t at = name.rfind(mark);
-    if (at == std::string_view::npos || at == 0) continue;
-    const std::string_view rest = name.substr(at + mark.size());
-    const std::size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1))) {
-      continue;
-    }
-    return rest.substr(0, dash);
-  }
-  return std::nullopt;
 }
 
 /// What the host says of a path: whether it is there, whether it is a
@@ -394,6 +346,191 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+
+/// Ends a journal written whole; a journal without it was cut short before
+/// any old file was touched.
+constexpr std::string_view kJournalEnd = "end";
+
+/// One file of a paired replacement: the name the save was given (a link
+/// stays as it is), the file it replaces (where that link leads), and the
+/// hidden new and kept files beside that file.
+struct PairedFile {
+  bool existed = false;
+  fs::path named;
+  fs::path target;
+  fs::path temporary;
+  fs::path kept;
+};
+
+/// The journal names each file relative to the folder the journal stands
+/// in, and its hidden files by their names beside it, so that a folder
+/// moved or mounted elsewhere after a crash is still rolled back.
+std::string journalText(const std::vector<PairedFile>& files, const fs::path& journalFolder) {
+  std::string text;
+  for (const PairedFile& f : files) {
+    const fs::path relative = f.named.lexically_relative(journalFolder);
+    for (const std::string& field : {std::string(f.existed ? "1" : "0"), (relative.empty() ? f.named : relative).string(),
+                                     f.temporary.filename().string(), f.kept.filename().string()}) {
+      text += field;
+      text += '\0';
+    }
+  }
+  text += kJournalEnd;
+  text += '\0';
+  return text;
+}
+
+bool present(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+/// Puts every old file of a paired replacement back and removes the new
+/// ones, whatever step it reached. A kept old file goes only once every old
+/// file stands in its place again; false (and nothing removed) when one
+/// could not be put back.
+bool rollBack(const std::vector<PairedFile>& files) {
+  for (const PairedFile& f : files) {
+    if (!f.existed) continue;
+    if (present(f.kept) ? ::rename(f.kept.c_str(), f.target.c_str()) != 0 : !present(f.target)) return false;
+  }
+  for (const PairedFile& f : files) {
+    if (f.existed) {
+      // A kept hard link renamed onto its own file changes nothing, so the
+      // second name is removed here.
+      ::unlink(f.kept.c_str());
+    } else if (!present(f.temporary)) {
+      ::unlink(f.target.c_str());  // the new file had been put in place
+    }
+    ::unlink(f.temporary.c_str());
+  }
+  return true;
+}
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// The process id in a hidden save file's name ("." NAME MARK PID "-" N), if
+/// it is one.
+std::optional<std::string_view> hiddenSavePid(std::string_view name) {
+  if (name.empty() || name.front() != '.') return std::nullopt;
+  for (const std::string_view mark : {kKeptMark, kTemporaryMark}) {
+    const std::size_t at = name.rfind(mark);
+    if (at == std::string_view::npos || at == 0) continue;
+    const std::string_view rest = name.substr(at + mark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1))) {
+      continue;
+    }
+    return rest.substr(0, dash);
+  }
+  return std::nullopt;
+}
+
+/// The process id after `stem` in a name, if the rest of it is one.
+std::optional<std::string_view> idAfter(std::string_view name, std::string_view stem) {
+  if (!name.starts_with(stem) || !allDigits(name.substr(stem.size()))) return std::nullopt;
+  return name.substr(stem.size());
+}
+
+/// The file of a folder that a saving process holds a shared lock on while
+/// its hidden files stand there, named by the id that marks them. The host
+/// drops the lock when the process ends however it ends, so a lock that can
+/// be taken whole tells that the files' owner is gone, even where its id
+/// now belongs to another program.
+constexpr std::string_view kOwnerStem = ".save-owner-";
+
+fs::path ownerLockPath(const fs::path& folder, std::string_view pid) {
+  return folder / std::string(kOwnerStem).append(pid);
+}
+
+/// The owners of hidden files a recovery met, by folder and id: whether each
+/// is gone, and the lock of each gone owner, held until the recovery ends so
+/// that no new save marked with the same id starts meanwhile.
+class OwnerChecks {
+ public:
+  OwnerChecks() = default;
+  OwnerChecks(const OwnerChecks&) = delete;
+  OwnerChecks& operator=(const OwnerChecks&) = delete;
+  ~OwnerChecks() {
+    for (const auto& [key, fd] : checked_) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+
+  bool gone(const fs::path& folder, std::string_view pid) {
+    const auto [at, added] = checked_.try_emplace({folder, std::string(pid)}, kNoLockFile);
+    if (!added) return at->second != kLive;
+    const int fd = ::open(ownerLockPath(folder, pid).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      // No lock file: its owner ended its saves or never got that far. One
+      // that cannot be opened is taken for a live owner's.
+      if (errno != ENOENT) at->second = kLive;
+      return at->second != kLive;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      at->second = kLive;
+      return false;
+    }
+    at->second = fd;
+    return true;
+  }
+
+  /// Removes the lock files of the gone owners whose files all went.
+  void removeLockFiles(const std::set<std::string>& stillNeeded) {
+    for (auto& [key, fd] : checked_) {
+      if (fd < 0 || stillNeeded.contains(key.second)) continue;
+      ::unlink(ownerLockPath(key.first, key.second).c_str());
+      ::close(fd);
+      fd = kNoLockFile;
+    }
+  }
+
+ private:
+  static constexpr int kNoLockFile = -1;
+  static constexpr int kLive = -2;
+  std::map<std::pair<fs::path, std::string>, int> checked_;
+};
+
+/// Whether `name` is a hidden file that a save of `target` makes with `mark`.
+bool hiddenNameOf(const fs::path& target, const std::string& name, std::string_view mark) {
+  const std::string stem = std::string(1, '.').append(target.filename().string()).append(mark);
+  return name.starts_with(stem) && hiddenSavePid(name).has_value();
+}
+
+/// The files a journal standing in `folder` lists, each name resolved
+/// against that folder and through its links, as the save resolved it;
+/// `whole` tells whether the journal was written to its end. Nothing, and
+/// not `sound`, for a journal that names a hidden file that is not its
+/// target's: a damaged journal is left as it stands, and so is all it could
+/// name.
+std::vector<PairedFile> readJournal(const std::string& text, const fs::path& folder, bool& whole, bool& sound) {
+  std::vector<std::string> fields;
+  for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
+    fields.push_back(text.substr(start, end - start));
+  }
+  whole = !fields.empty() && fields.back() == kJournalEnd;
+  sound = true;
+  std::vector<PairedFile> files;
+  for (std::size_t i = 0; i + 4 <= fields.size(); i += 4) {
+    PairedFile f{fields[i] == "1", folder / fields[i + 1], {}, {}, {}};
+    f.target = followLinks(f.named).path;
+    // A journal of an older save names its hidden files by their full paths.
+    const std::string temporary = fs::path(fields[i + 2]).filename().string();
+    const std::string kept = fs::path(fields[i + 3]).filename().string();
+    if (!hiddenNameOf(f.target, temporary, kTemporaryMark) || !hiddenNameOf(f.target, kept, kKeptMark)) {
+      sound = false;
+      return {};
+    }
+    f.temporary = f.target.parent_path() / temporary;
+    f.kept = f.target.parent_path() / kept;
+    files.push_back(std::move(f));
+  }
+  return files;
+}
+
 }  // namespace
 
 struct FileSystem::Open {
@@ -403,7 +540,10 @@ struct FileSystem::Open {
   std::size_t position = 0;
   /// Where reading lines stops: before a final end-of-file mark.
   std::size_t lineEnd = 0;
+  /// The file an output replaces, and the name it was opened by (the
+  /// same, unless that name is a link to it).
   fs::path target;
+  fs::path named;
   /// Set by the failing-output hook: the closing fails.
   bool failAtClose = false;
   /// The permissions of the file an output replaces, which the new one keeps.
@@ -467,11 +607,13 @@ void FileSystem::remove(std::string_view name) {
   if (!fs::remove(existing(name), ec) || ec) raise(error::kPathAccess);
 }
 
-void FileSystem::openInput(std::string_view name) {
+void FileSystem::openInput(std::string_view name, std::size_t largest) {
   if (open_) raise(error::kFileAlreadyOpen);
   auto file = std::make_unique<Open>();
   file->input = true;
-  if (!readWhole(existing(name), file->bytes)) raise(error::kPathAccess);
+  const WholeFile read = readWholeFile(existing(name), file->bytes, largest);
+  if (read == WholeFile::TooLarge) raise(error::kOutOfMemory);
+  if (read != WholeFile::Read) raise(error::kPathAccess);
   file->lineEnd = file->bytes.size();
   if (!file->bytes.empty() && file->bytes.back() == kEndOfFileMark) --file->lineEnd;
   open_ = std::move(file);
@@ -508,6 +650,7 @@ void FileSystem::openOutput(std::string_view name) {
   }
   auto file = std::make_unique<Open>();
   file->target = std::move(target);
+  file->named = *host.path;
   if (old.present) file->keptMode = old.mode;
   file->failAtClose = hooked;
   open_ = std::move(file);
@@ -583,6 +726,7 @@ fs::path FileSystem::writeTemporary(const Open& output, std::string_view tail) {
   // A replaced file keeps its permissions: given at its creation where the
   // mask leaves them whole, set afterwards where it does not.
   const bool keptAtCreation = output.keptMode && createsWithMode(*output.keptMode);
+  lockFolderForSave(output.target.parent_path());
   const int fd = createTemporary(output.target, temporary, keptAtCreation ? *output.keptMode : 0666);
   if (fd < 0) raise(creationRefused(errno) ? error::kAccessDenied : error::kWriteFailed);
   if (output.keptMode && !keptAtCreation) ::fchmod(fd, *output.keptMode);
@@ -597,12 +741,13 @@ fs::path FileSystem::writeTemporary(const Open& output, std::string_view tail) {
 }
 
 void FileSystem::replaceTarget(const Open& output, std::string_view tail) {
-  const fs::path temporary = writeTemporary(output, tail);
   if (holding_) {
-    held_.push_back({temporary, output.target});
+    held_.push_back({writeTemporary(output, tail), output.target, output.named});
     saveStepDone();
     return;
   }
+  const SaveEnd ending{*this};
+  const fs::path temporary = writeTemporary(output, tail);
   if (hookFires(failRenameCountdown_) || ::rename(temporary.c_str(), output.target.c_str()) != 0) {
     ::unlink(temporary.c_str());
     raise(error::kWriteFailed);
@@ -610,11 +755,49 @@ void FileSystem::replaceTarget(const Open& output, std::string_view tail) {
   syncFolder(output.target.parent_path());
 }
 
+void FileSystem::lockFolderForSave(const fs::path& folder) {
+  for (const OwnerLock& lock : ownerLocks_) {
+    if (lock.folder == folder) return;
+  }
+  const fs::path path = ownerLockPath(folder, std::to_string(ownProcessId()));
+  // A recovery that found the file unlocked may remove it between its
+  // opening and its locking here: the lock is taken again on a new file.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Without the file the save goes on unguarded: its folder will refuse
+    // the save's own files as well.
+    if (fd < 0) return;
+    struct stat locked {};
+    struct stat named {};
+    int status = 0;
+    while ((status = ::flock(fd, LOCK_SH)) != 0 && errno == EINTR) {
+    }
+    if (status == 0 && ::fstat(fd, &locked) == 0 && ::stat(path.c_str(), &named) == 0 &&
+        locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+      ownerLocks_.push_back({folder, path, fd});
+      return;
+    }
+    ::close(fd);
+  }
+}
+
+void FileSystem::endSave(bool stopped) {
+  for (const OwnerLock& lock : ownerLocks_) {
+    // Another program marking its files with the same id (from another
+    // container) may hold the file too: it stays for that one.
+    if (!stopped && ::flock(lock.fd, LOCK_EX | LOCK_NB) == 0) ::unlink(lock.path.c_str());
+    ::close(lock.fd);
+  }
+  ownerLocks_.clear();
+}
+
 void FileSystem::saveStepDone() {
   if (!hookFires(stopSaveCountdown_)) return;
-  // What stands on disk stays, as after a kill: nothing is cleaned up.
+  // What stands on disk stays, as after a kill: nothing is cleaned up, and
+  // the locks go as the host drops them.
   held_.clear();
   holding_ = false;
+  endSave(true);
   throw SaveStopped{};
 }
 
@@ -624,26 +807,37 @@ void FileSystem::holdReplacements() {
 }
 
 void FileSystem::replaceHeld() {
+  const SaveEnd ending{*this};
   holding_ = false;
   const std::vector<Held> held = std::move(held_);
   held_.clear();
   if (held.empty()) return;
   std::vector<PairedFile> pair;
+  std::set<fs::path> folders;
   for (const Held& h : held) {
-    pair.push_back({present(h.target), h.target, h.temporary, freshHiddenName(h.target, kKeptMark)});
+    pair.push_back({present(h.target), h.named, h.target, h.temporary, freshHiddenName(h.target, kKeptMark)});
+    folders.insert(h.target.parent_path());
   }
-  const fs::path folder = held.front().target.parent_path();
+  // The journal stands where the recovery looks, beside the name the save
+  // was given, even where that name is a link into another folder.
+  const fs::path folder = held.front().named.parent_path();
+  folders.insert(folder);
+  lockFolderForSave(folder);
   const fs::path journal = folder / (std::string(kJournalStem) + std::to_string(ownProcessId()));
+  const auto syncFolders = [&] {
+    for (const fs::path& f : folders) syncFolder(f);
+  };
   const auto undo = [&] {
-    rollBack(pair);
-    ::unlink(journal.c_str());
-    syncFolder(folder);
+    // A roll-back that could not put an old file back leaves the journal
+    // for the next recovery.
+    if (rollBack(pair)) ::unlink(journal.c_str());
+    syncFolders();
     raise(error::kWriteFailed);
   };
   // The journal is written before any old file is touched, so that a save
   // killed later can be rolled back from it.
   const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  bool journalled = fd >= 0 && writeAll(fd, journalText(pair)) && ::fsync(fd) == 0;
+  bool journalled = fd >= 0 && writeAll(fd, journalText(pair, folder)) && ::fsync(fd) == 0;
   if (fd >= 0) journalled = ::close(fd) == 0 && journalled;
   if (!journalled) undo();
   syncFolder(folder);
@@ -662,7 +856,7 @@ void FileSystem::replaceHeld() {
     if (hookFires(failRenameCountdown_) || ::rename(f.temporary.c_str(), f.target.c_str()) != 0) undo();
     saveStepDone();
   }
-  syncFolder(folder);
+  syncFolders();
   // Removing the journal is what makes the new pair final.
   ::unlink(journal.c_str());
   syncFolder(folder);
@@ -670,39 +864,71 @@ void FileSystem::replaceHeld() {
   for (const PairedFile& f : pair) ::unlink(f.kept.c_str());
 }
 
-void FileSystem::recoverInterruptedSaves() {
+std::vector<fs::path> FileSystem::foldersOfSaves() const {
+  std::vector<fs::path> folders{programFolder_};
   std::error_code ec;
-  std::vector<fs::path> journals;
-  std::vector<fs::path> leftovers;
+  const fs::path here = fs::weakly_canonical(programFolder_, ec);
+  std::set<fs::path> seen{here};
+  // A slot's file may be a link into another folder, where its saves leave
+  // their hidden files.
   for (const fs::directory_entry& entry : fs::directory_iterator(programFolder_, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with(kJournalStem) && allDigits(std::string_view(name).substr(kJournalStem.size()))) {
-      if (!ownedByAnotherLiveProcess(std::string_view(name).substr(kJournalStem.size()))) {
-        journals.push_back(entry.path());
-      }
-    } else if (const auto pid = hiddenSavePid(name); pid && !ownedByAnotherLiveProcess(*pid)) {
-      leftovers.push_back(entry.path());
+    std::error_code linkError;
+    if (!entry.is_symlink(linkError)) continue;
+    const fs::path folder = followLinks(entry.path()).path.parent_path();
+    if (fs::is_directory(folder, linkError) && seen.insert(fs::weakly_canonical(folder, linkError)).second) {
+      folders.push_back(folder);
     }
   }
-  for (const fs::path& journal : journals) {
+  return folders;
+}
+
+void FileSystem::recoverInterruptedSaves() {
+  OwnerChecks owners;
+  // The ids whose hidden files a journal still needs.
+  std::set<std::string> unfinished;
+  for (const fs::path& journal : namesIn(programFolder_)) {
+    const std::string name = journal.filename().string();
+    const std::optional<std::string_view> pid = idAfter(name, kJournalStem);
+    if (!pid) continue;
+    if (!owners.gone(programFolder_, *pid)) {
+      unfinished.emplace(*pid);
+      continue;
+    }
     std::string text;
     bool whole = false;
-    if (readWhole(journal, text)) {
-      // A journal cut short was written before any old file was touched.
-      const std::vector<PairedFile> pair = readJournal(text, whole);
-      if (whole) rollBack(pair);
+    bool sound = false;
+    if (!readWhole(journal, text, kLongestJournal)) {
+      unfinished.emplace(*pid);
+      continue;
+    }
+    // A journal cut short was written before any old file was touched.
+    const std::vector<PairedFile> pair = readJournal(text, programFolder_, whole, sound);
+    if (!sound || (whole && !rollBack(pair))) {
+      unfinished.emplace(*pid);
+      continue;
     }
     syncFolder(programFolder_);
     ::unlink(journal.c_str());
   }
-  for (const fs::path& leftover : leftovers) ::unlink(leftover.c_str());
-  syncFolder(programFolder_);
+  for (const fs::path& folder : foldersOfSaves()) {
+    for (const fs::path& file : namesIn(folder)) {
+      const std::string name = file.filename().string();
+      std::optional<std::string_view> pid = hiddenSavePid(name);
+      const bool leftover = pid.has_value();
+      if (!pid) pid = idAfter(name, kOwnerStem);
+      if (!pid || unfinished.contains(std::string(*pid))) continue;
+      if (owners.gone(folder, *pid) && leftover) ::unlink(file.c_str());
+    }
+    owners.removeLockFiles(unfinished);
+    syncFolder(folder);
+  }
 }
 
 void FileSystem::discardHeld() {
   holding_ = false;
   for (const Held& h : held_) ::unlink(h.temporary.c_str());
   held_.clear();
+  endSave(false);
 }
 
 void FileSystem::closeAll() {

@@ -19,6 +19,16 @@
 
 namespace tarno::platform {
 
+/// No bound on a file's size.
+inline constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
+
+/// How a whole file read ended.
+enum class WholeFile { Read, TooLarge, Unreadable };
+/// Reads the file at `path` whole into `bytes`. A file of more than
+/// `largest` bytes is refused without reading past that bound (nothing of
+/// it kept), as is one that cannot be read.
+WholeFile readWholeFile(const std::filesystem::path& path, std::string& bytes, std::size_t largest);
+
 /// Thrown by the stopping hook: the save ends where it stands, as if the
 /// program had been killed there.
 struct SaveStopped {};
@@ -45,8 +55,10 @@ class FileSystem {
 
   // --- the one file channel ---
   /// Opens a file for reading. Error 63 when missing, 72 for an unmapped
-  /// drive, 55 when a file is already open.
-  void openInput(std::string_view name);
+  /// drive, 55 when a file is already open, and 7 (out of memory) for a
+  /// file of more than `largest` bytes, which a reader passes as the most
+  /// its format holds: none of the file is read then.
+  void openInput(std::string_view name, std::size_t largest = kUnbounded);
   /// Opens a file for writing (it replaces the old one on close). Error 72
   /// for an unmapped drive, 73 when it cannot be created, 55 when a file is
   /// already open.
@@ -106,10 +118,14 @@ class FileSystem {
   void replaceHeld();
   void discardHeld();
 
-  /// Mends what interrupted saves left in the program's folder: a paired
-  /// replacement that did not finish is rolled back to the whole old pair,
-  /// and the hidden temporary and kept files of saves whose program is gone
-  /// are removed. Never raises.
+  /// Mends what interrupted saves left in the program's folder (and in the
+  /// folders its links lead to): a paired replacement that did not finish
+  /// is rolled back to the whole old pair, its journal's names taken from
+  /// the folder the journal stands in now, and the hidden temporary and
+  /// kept files of saves whose program is gone are removed. A save's program
+  /// is gone when its lock can be taken, whatever runs under its old id. A
+  /// kept old file stays, with its journal, until its pair stands whole.
+  /// Never raises.
   void recoverInterruptedSaves();
 
   /// Test hook: make the Nth write (flushing a file's bytes) or the Nth rename
@@ -162,7 +178,28 @@ class FileSystem {
   struct Held {
     std::filesystem::path temporary;
     std::filesystem::path target;
+    std::filesystem::path named;
   };
+
+  /// A folder where this process's save has hidden files, and the lock it
+  /// holds there while they stand (see `recoverInterruptedSaves`).
+  struct OwnerLock {
+    std::filesystem::path folder;
+    std::filesystem::path path;
+    int fd = -1;
+  };
+  /// Takes this process's lock in `folder` before a save makes files there.
+  void lockFolderForSave(const std::filesystem::path& folder);
+  /// Lets the locks go when a save ends; their files go too, unless the save
+  /// `stopped` as if killed (the host lets the locks go then, and nothing else).
+  void endSave(bool stopped);
+  /// Ends the save where it stands when the scope it guards is left.
+  struct SaveEnd {
+    FileSystem& files;
+    ~SaveEnd() { files.endSave(false); }
+  };
+  /// The program's folder and every folder one of its links leads to.
+  std::vector<std::filesystem::path> foldersOfSaves() const;
 
   std::filesystem::path programFolder_;
   std::filesystem::path drivesRoot_;
@@ -176,6 +213,7 @@ class FileSystem {
   bool refuseLinks_ = false;
   bool holding_ = false;
   std::vector<Held> held_;
+  std::vector<OwnerLock> ownerLocks_;
 };
 
 }  // namespace tarno::platform

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <memory>
 
 #include "core/error.hpp"
@@ -13,15 +13,9 @@ namespace tarno::platform {
 
 namespace {
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-/// The largest side of a picture taken: far beyond the 640 × 432 surface the
-/// program draws on, yet small enough that a damaged or hostile header cannot
-/// make it allocate gigabytes.
-constexpr std::int64_t kLargestSide = 4096;
+/// A picture's file header: the "BM" mark, the file's size, and where the
+/// pixels start.
+constexpr std::size_t kFileHeader = 14;
 
 std::uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t length) {
   std::uint32_t value = 0;
@@ -29,70 +23,115 @@ std::uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t l
   return value;
 }
 
-/// Whether the size a BMP header declares is one the program takes; false
-/// too when the header is cut short.
+/// Whether the size a BMP header declares is one the program takes, and a
+/// file stored without compression holds the pixels it declares; false too
+/// when the header is cut short. Checked before decoding, so that a damaged
+/// or hostile header cannot make the decoder allocate for pixels that are
+/// not there.
 bool declaredSizeTaken(std::string_view bytes) {
-  constexpr std::size_t kInfoHeader = 14;
   constexpr std::uint32_t kCoreHeaderSize = 12;
-  if (bytes.size() < kInfoHeader + 4 || bytes.substr(0, 2) != "BM") return false;
+  constexpr std::uint32_t kUncompressed = 0;
+  constexpr std::uint32_t kBitFields = 3;
+  if (bytes.size() < kFileHeader + 4 || bytes.substr(0, 2) != "BM") return false;
   std::int64_t width = 0;
   std::int64_t height = 0;
-  if (littleEndian(bytes, kInfoHeader, 4) == kCoreHeaderSize) {
-    if (bytes.size() < kInfoHeader + kCoreHeaderSize) return false;
+  std::int64_t bitsPerPixel = 0;
+  std::uint32_t compression = kUncompressed;
+  if (littleEndian(bytes, kFileHeader, 4) == kCoreHeaderSize) {
+    if (bytes.size() < kFileHeader + kCoreHeaderSize) return false;
     width = littleEndian(bytes, 18, 2);
     height = littleEndian(bytes, 20, 2);
+    bitsPerPixel = littleEndian(bytes, 24, 2);
   } else {
-    if (bytes.size() < kInfoHeader + 12) return false;
+    if (bytes.size() < kFileHeader + 20) return false;
     width = static_cast<std::int32_t>(littleEndian(bytes, 18, 4));
     // A negative height marks rows stored top first.
     height = static_cast<std::int32_t>(littleEndian(bytes, 22, 4));
     if (height < 0) height = -height;
+    bitsPerPixel = littleEndian(bytes, 28, 2);
+    compression = littleEndian(bytes, 30, 4);
   }
-  return width > 0 && width <= kLargestSide && height > 0 && height <= kLargestSide;
+  if (width <= 0 || width > kLargestPictureSide || height <= 0 || height > kLargestPictureSide) return false;
+  if (compression != kUncompressed && compression != kBitFields) return true;
+  const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+  return littleEndian(bytes, 10, 4) + rowBytes * height <= static_cast<std::int64_t>(bytes.size());
 }
 
 }  // namespace
 
-std::optional<Image> decodeBmp(std::string_view bytes) {
+void DecodedPicture::Free::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+int DecodedPicture::width() const { return surface_->w; }
+
+int DecodedPicture::height() const { return surface_->h; }
+
+Rgb DecodedPicture::at(int x, int y) const {
+  const SDL_Surface& s = *surface_;
+  const auto* pixel = static_cast<const std::uint8_t*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch +
+                      static_cast<std::ptrdiff_t>(x) * s.format->BytesPerPixel;
+  Uint32 value = 0;
+  if (s.format->BytesPerPixel == 3) {
+    value = Uint32(pixel[0]) | Uint32(pixel[1]) << 8 | Uint32(pixel[2]) << 16;
+  } else if (s.format->BytesPerPixel == 2) {
+    Uint16 word = 0;
+    std::memcpy(&word, pixel, sizeof word);
+    value = word;
+  } else {
+    std::memcpy(&value, pixel, s.format->BytesPerPixel);
+  }
+  Uint8 r = 0;
+  Uint8 g = 0;
+  Uint8 b = 0;
+  SDL_GetRGB(value, s.format, &r, &g, &b);
+  return Rgb(r) << 16 | Rgb(g) << 8 | b;
+}
+
+PixelSource DecodedPicture::pixels() const {
+  return {width(), height(), [this](int x, int y) { return at(x, y); }};
+}
+
+std::optional<DecodedPicture> decodePicture(std::string_view bytes) {
   if (!declaredSizeTaken(bytes)) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) return std::nullopt;
-  const SurfacePtr loaded(SDL_LoadBMP_RW(stream, 1));
-  if (!loaded) return std::nullopt;
-  // The file's pixels are converted straight into the image's own, so that
-  // one decoded copy stays. RGB888 is 0x00RRGGBB in a 32-bit word, the
-  // plane's own pixel form.
-  Image image(loaded->w, loaded->h);
-  const SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels().data(), loaded->w, loaded->h, 32,
-                                                             loaded->w * 4, SDL_PIXELFORMAT_RGB888));
-  if (!target || SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE) != 0 ||
-      SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0) {
-    return std::nullopt;
+  DecodedPicture picture;
+  picture.surface_.reset(SDL_LoadBMP_RW(stream, 1));
+  if (!picture.surface_ || SDL_MUSTLOCK(picture.surface_.get())) return std::nullopt;
+  return picture;
+}
+
+std::optional<Image> decodeBmp(std::string_view bytes) {
+  const std::optional<DecodedPicture> picture = decodePicture(bytes);
+  if (!picture) return std::nullopt;
+  Image image(picture->width(), picture->height());
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) image.set(x, y, picture->at(x, y));
   }
-  for (Rgb& pixel : image.pixels()) pixel &= 0xFFFFFF;
   return image;
 }
 
 void Picture::load(FileSystem& files, std::string_view name) {
   if (held()) raise(error::kNoPictureObject);
   // A picture is read whole and straight from the host, not through the
-  // program's file channel, which may be in use.
-  std::ifstream in(files.existing(name), std::ios::binary);
-  if (!in) raise(error::kFileNotFound);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  auto image = decodeBmp(bytes);
-  if (!image) raise(error::kBadPicture);
-  image_ = std::move(image);
+  // program's file channel, which may be in use. Its bytes go once it is
+  // decoded.
+  std::string bytes;
+  const WholeFile read = readWholeFile(files.existing(name), bytes, kLargestPictureFile);
+  if (read == WholeFile::Unreadable) raise(error::kFileNotFound);
+  std::optional<DecodedPicture> picture;
+  if (read == WholeFile::Read) picture = decodePicture(bytes);
+  if (!picture) raise(error::kBadPicture);
+  picture_ = std::move(picture);
   name_ = name;
 }
 
 void Picture::draw(Screen& screen, int left, int top, int width, int height) const {
-  if (!image_) raise(error::kNoPictureObject);
-  screen.drawImage(*image_, left, top, width, height, name_);
+  if (!picture_) raise(error::kNoPictureObject);
+  screen.drawImage(picture_->pixels(), left, top, width, height, name_);
 }
 
 void Picture::free() {
-  image_.reset();
+  picture_.reset();
   name_.clear();
 }
 

@@ -125,14 +125,14 @@ void glyph(Image& target, const Glyph& glyph, int x, int y, int cells, Rgb colou
   }
 }
 
-void stretch(Image& target, const Image& source, int left, int top, int width, int height) {
-  if (width <= 0 || height <= 0 || source.width() <= 0 || source.height() <= 0) return;
+void stretch(Image& target, const PixelSource& source, int left, int top, int width, int height) {
+  if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return;
   const Wide firstX = std::max<Wide>(0, -Wide(left)), lastX = std::min<Wide>(width, target.width() - Wide(left));
   const Wide firstY = std::max<Wide>(0, -Wide(top)), lastY = std::min<Wide>(height, target.height() - Wide(top));
   for (Wide dy = firstY; dy < lastY; ++dy) {
-    const int sy = int(dy * source.height() / height);
+    const int sy = int(dy * source.height / height);
     for (Wide dx = firstX; dx < lastX; ++dx)
-      target.set(int(left + dx), int(top + dy), source.at(int(dx * source.width() / width), sy));
+      target.set(int(left + dx), int(top + dy), source.at(int(dx * source.width / width), sy));
   }
 }
 

@@ -25,6 +25,6 @@ void fillPolygon(Image& target, std::span<const Point> points, Rgb colour);
 void glyph(Image& target, const Glyph& glyph, int x, int y, int cells, Rgb colour, int hmag = 1, int vmag = 1);
 
 /// `source` stretched into the rectangle, nearest neighbour.
-void stretch(Image& target, const Image& source, int left, int top, int width, int height);
+void stretch(Image& target, const PixelSource& source, int left, int top, int width, int height);
 
 }  // namespace tarno::platform::raster

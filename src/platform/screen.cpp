@@ -157,7 +157,12 @@ void Screen::graphicText(int x, int y, std::string_view original, int colour, in
 }
 
 void Screen::drawImage(const Image& image, int left, int top, int width, int height, std::string_view name) {
-  raster::stretch(graphics_, image, left, top, width, height);
+  drawImage(PixelSource{image.width(), image.height(), [&image](int x, int y) { return image.at(x, y); }}, left, top,
+            width, height, name);
+}
+
+void Screen::drawImage(const PixelSource& source, int left, int top, int width, int height, std::string_view name) {
+  raster::stretch(graphics_, source, left, top, width, height);
   DrawOp op{.kind = DrawOp::Kind::Picture, .x1 = left, .y1 = top, .x2 = width, .y2 = height};
   op.text = name;
   record(std::move(op));

@@ -74,6 +74,7 @@ class Screen {
   void graphicText(int x, int y, std::string_view text, int colour, int hmag = 1, int vmag = 1);
   /// A picture stretched into the rectangle (nearest neighbour); `name` is for the log.
   void drawImage(const Image& image, int left, int top, int width, int height, std::string_view name);
+  void drawImage(const PixelSource& source, int left, int top, int width, int height, std::string_view name);
   /// Clears both planes; the cursor goes home, the colour is kept.
   void clear();
 

@@ -1,6 +1,7 @@
 /// An RGB picture of the whole window or of a loaded image.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ class Image {
   int width_ = 0;
   int height_ = 0;
   std::vector<Rgb> pixels_;
+};
+
+/// Pixels drawn from where their decoder keeps them, in whatever form:
+/// their size and the colour at a point.
+struct PixelSource {
+  int width = 0;
+  int height = 0;
+  std::function<Rgb(int x, int y)> at;
 };
 
 /// Writes `image` as a PNG file; false when it cannot be written.

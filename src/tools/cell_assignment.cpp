@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -34,9 +36,20 @@ std::size_t flatIndex(std::span<const std::size_t> extents, std::span<const long
 /// exactly, or real values, which take the nearest value a stored line holds.
 enum class Values { kWhole, kReal };
 
-/// The number `text`, as a cell of type `Cell` rounds it; UsageError when it
-/// is no number or does not fit the cell, or, for a whole-number single, when
-/// the file would not give it back exactly.
+/// The widest values the files give back as they were set. A 32-bit cell is
+/// stored whole, its term added: its highest value leaves room for the
+/// highest term. A single keeps six digits with its term. A class's level
+/// coefficient is stored as millionths split into thousands and units, the
+/// thousands with a term, so it keeps three decimals of six digits.
+constexpr double kLowestLong = std::numeric_limits<std::int32_t>::min();
+constexpr double kHighestLong = std::numeric_limits<std::int32_t>::max() - data::scramble::kHighestTerm;
+constexpr double kHighestSingle = data::scramble::kHighestExactWhole;
+constexpr double kLargestCoefficient = data::scramble::kHighestExactWhole / 1000.0;
+static_assert(kLargestCoefficient == 939.999, "the refusal below names the range");
+
+/// The number `text`, as a cell of type `Cell` rounds it; UsageError, naming
+/// the cell and the range, when it is no number or the file would not carry
+/// it (a whole-number cell also when it would not give it back exactly).
 template <class Cell>
 Cell numberCell(const std::string& text, std::string_view spec, Values values) {
   double v = 0;
@@ -44,11 +57,19 @@ Cell numberCell(const std::string& text, std::string_view spec, Values values) {
   if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v)) {
     throw UsageError("--set " + std::string(spec) + ": \"" + text + "\" is not a number");
   }
-  constexpr double kHighest = data::scramble::kHighestExactWhole;
-  if (std::is_same_v<Cell, Single> && values == Values::kWhole && (v != std::floor(v) || std::fabs(v) > kHighest)) {
-    throw UsageError("--set " + std::string(spec) + ": " + text + " is not a whole number from -" +
-                     std::to_string(data::scramble::kHighestExactWhole) + " to " +
-                     std::to_string(data::scramble::kHighestExactWhole));
+  const auto refuse = [&](const std::string& range) {
+    throw UsageError("--set " + std::string(spec) + ": " + text + " is not " + range);
+  };
+  const auto wholeRange = [](double lowest, double highest) {
+    return "a whole number from " + std::to_string(static_cast<long long>(lowest)) + " to " +
+           std::to_string(static_cast<long long>(highest));
+  };
+  if (values == Values::kReal) {
+    if (std::fabs(v) > kLargestCoefficient) refuse("a value from -939.999 to 939.999");
+  } else if (std::is_same_v<Cell, Long>) {
+    if (v != std::floor(v) || v < kLowestLong || v > kHighestLong) refuse(wholeRange(kLowestLong, kHighestLong));
+  } else if (v != std::floor(v) || std::fabs(v) > kHighestSingle) {
+    refuse(wholeRange(-kHighestSingle, kHighestSingle));
   }
   try {
     return Cell(v);

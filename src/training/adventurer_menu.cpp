@@ -1,6 +1,7 @@
 // The chosen adventurer's sheet and menu, and the operations that come back
 // to the menu itself: renaming and the in-dungeon refusal.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,14 +41,19 @@ ui::MenuEntry barEntry(int left, const char* key, std::string caption, int colou
           .refusedColour = kRefusedColour};
 }
 
-/// The menu: one caption holds entries 1 and 2; entry 3's caption shows
-/// whether a deletion would be taken; entry 4 has its button in the town
-/// only and is not there at all where the scenario forbids class changes.
+/// One text names entries 1 and 2 across both their buttons: drawn after
+/// the buttons, so that entry 2's fill does not cover its half.
+const ui::MenuCaption kFirstTwoCaption{.x = 1, .y = 406, .text = "1  名前の変更   2 登録順の変更"_sj, .colour = kOfferedColour};
+
+/// The menu: entries 1 and 2 have no caption of their own (see
+/// kFirstTwoCaption); entry 3's caption shows whether a deletion would be
+/// taken; entry 4 has its button in the town only and is not there at all
+/// where the scenario forbids class changes.
 std::vector<ui::MenuEntry> menuEntries(const Train& tr) {
   const data::Tables& t = tr.ctx.tables;
   const int row = tr.s.selectedRow;
   std::vector<ui::MenuEntry> entries;
-  entries.push_back(barEntry(11, "1", "1  名前の変更   2 登録順の変更"_sj, kOfferedColour));
+  entries.push_back(barEntry(11, "1", "", kOfferedColour));
   entries.push_back(barEntry(139, "2", "", kOfferedColour));
   entries.push_back(barEntry(267, "3", "3     削除"_sj, deletable(t, row) ? kOfferedColour : kRefusedColour));
   ui::MenuEntry change =
@@ -75,7 +81,7 @@ TrainStep characterMenu(Train& tr) {
   screen.setColour(7);
   ui::printAt(screen, 5, 21, "      どれにしますか ?"_sj);
   const std::vector<ui::MenuEntry> entries = menuEntries(tr);
-  ui::drawMenu(screen, entries);
+  ui::drawMenu(screen, entries, std::span(&kFirstTwoCaption, 1));
   for (;;) {
     const std::string key = ui::waitForEntry(tr.ctx, entries);
     if (key == "0") return TrainStep::RosterList;

@@ -31,13 +31,15 @@ constexpr int kRosterRows = 20;
 constexpr const char* kRowKeys[kRosterRows] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A",
                                                "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"};
 
-/// The back button, then a button for each row in use (the rows in use run
-/// unbroken from row 0, so these are the rows a click may choose).
+/// The back button, then a button for each row in use, on its own line:
+/// every row whose condition is not 0, also past a free row (a hand-edited
+/// or foreign user file may leave one between rows in use).
 std::vector<ui::MenuEntry> rosterEntries(const data::Tables& t) {
   std::vector<ui::MenuEntry> entries;
   entries.push_back({.left = 414, .top = 385, .right = 498, .bottom = 425, .area = {414, 385, 498, 425, "0"},
                      .column = 50, .row = 22, .label = "0    戻る"_sj});
-  for (int r = 0; r < kRosterRows && !adv::isFree(t, r); ++r) {
+  for (int r = 0; r < kRosterRows; ++r) {
+    if (adv::isFree(t, r)) continue;
     const int top = 18 * r + 18;
     entries.push_back({.left = 8, .top = top, .right = 120, .bottom = top + 17,
                        .area = {8, top, 120, top + 17, kRowKeys[r]},
@@ -69,7 +71,7 @@ void drawRosterList(Train& tr, const std::vector<ui::MenuEntry>& entries) {
   for (std::size_t e = 1; e < entries.size(); ++e) {
     screen.setColour(6);
     ui::drawMenu(screen, std::span(entries).subspan(e, 1));
-    printRosterLine(screen, t, static_cast<int>(e) - 1);
+    printRosterLine(screen, t, entries[e].row - 1);  // the entry's line is its roster row + 1
   }
 }
 

@@ -3,6 +3,7 @@
 // countdown; and the escape attempt with its ways out.
 
 #include "battle/action_phase.hpp"
+#include "battle/command_menu.hpp"
 #include "battle/attack.hpp"
 #include "battle/dispel.hpp"
 #include "battle/escape.hpp"
@@ -15,6 +16,7 @@
 #include "data/fields/items.hpp"
 #include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
+#include "party/slots.hpp"
 
 namespace tarno::battle::test {
 namespace {
@@ -180,6 +182,51 @@ TEST(ActionPhase, AWayOutEndsThePhaseBeforeALaterActor) {
     EXPECT_TRUE(acted.empty()) << way;
     EXPECT_EQ(r.command(2), 1) << way;
     EXPECT_EQ(r.at(24, 8), "") << way;
+  }
+}
+
+/// A member taken out of the party in mid-round (a cure's close putting out
+/// the lost, a miracle taking its caster): every member casts, and the
+/// cast of `closer` (a roster row) takes roster row `leaver` out.
+struct CloseUp {
+  const char* what;
+  std::vector<int> initiative;  ///< per starting slot row
+  int closer;
+  int leaver;
+  std::vector<int> order;  ///< the roster rows that cast, in turn
+};
+
+TEST(ActionPhase, AMemberActsAtMostOnceWhenThePartyClosesUp) {
+  const std::vector<CloseUp> cases{
+      {"the lost member before the caster, having acted", {50, 100, 30, 10}, 2, 1, {1, 0, 2, 3}},
+      {"the lost member before the caster, not yet acted", {50, 20, 60, 10}, 2, 1, {2, 0, 3}},
+      {"the lost member behind the caster, having acted", {20, 40, 90, 30}, 1, 2, {2, 1, 3, 0}},
+      {"the lost member behind the caster", {25, 40, 30, 20}, 1, 2, {1, 0, 3}},
+      {"the caster himself", {30, 60, 70, 20}, 1, 1, {2, 1, 0, 3}},
+      {"the front member, the last to act", {5, 40, 30, 20}, 3, 0, {1, 2, 3}},
+  };
+  for (const CloseUp& c : cases) {
+    CommandRig r(Script{}, 4);
+    data::Tables& t = *r.tables;
+    for (int slotRow = 0; slotRow < 4; ++slotRow) {
+      ba::setSlotValue(t, slotRow, ba::slot::kCommand, command::kSpell);
+      ba::setSlotValue(t, slotRow, ba::slot::kSpell, 7);
+      ba::setPartyInitiative(t, slotRow, c.initiative[static_cast<std::size_t>(slotRow)]);
+    }
+    std::vector<int> order;
+    BattleSides sides = standInSides(magic::spellRoutines());
+    sides.spells.pay = [](Context&) {};
+    sides.spells.cast = [&](Context& ctx) {
+      data::Tables& tables = ctx.tables;
+      const int caster = num::whole(tables.ParameterBlock(pb::kCasterAndTarget)) / 100;
+      order.push_back(caster);
+      if (caster != c.closer) return;
+      tables.CharacterTable(c.leaver, data::adventurers::field::kCondition) = data::adventurers::condition::kLost;
+      party::leaveParty(tables, *party::slotOfRow(tables, c.leaver));
+    };
+    runActionPhase(r.ctx, r.state, sides);
+    EXPECT_EQ(order, c.order) << c.what;
+    for (int slot = 1; slot <= party::memberCount(t); ++slot) EXPECT_EQ(r.command(slot), command::kNone) << c.what << ", slot " << slot;
   }
 }
 

@@ -74,6 +74,29 @@ TEST(Casting, TheListsFrameAndBack) {
   EXPECT_EQ(back.holyLeft(), 1);
 }
 
+TEST(Casting, TheSpellPointsStayInViewFromTheCommandToTheEndOfTheCast) {
+  const auto pointRows = [](CastingRig& r) {
+    std::vector<std::string> rows;
+    for (int row = 9; row <= 11; ++row) rows.push_back(r.row(row));
+    return rows;
+  };
+  CastingRig sheet;
+  EXPECT_EQ(sheet.run({ScreenMode::Full, 2}), std::nullopt);
+  const std::vector<std::string> points = pointRows(sheet);
+  ASSERT_NE(points, std::vector<std::string>(3, "")) << "the sheet shows the spell points";
+
+  CastingRig choosing;
+  EXPECT_EQ(choosing.castWith({}), std::nullopt);
+  EXPECT_EQ(pointRows(choosing), points) << "while a spell is chosen";
+
+  CastingRig casting;
+  std::vector<std::string> atTheCast;
+  casting.recorded.afterCast = [&](Context&) { atTheCast = pointRows(casting); };
+  EXPECT_EQ(casting.castWith({"1"}), std::nullopt);
+  ASSERT_EQ(casting.recorded.casts.size(), 1u);
+  EXPECT_EQ(atTheCast, points) << "as the spell is cast";
+}
+
 TEST(Casting, AimByReachAndKind) {
   struct Case {
     int kind, reach;

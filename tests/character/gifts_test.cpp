@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fields/adventurers.hpp"
 #include "screen_rig.hpp"
 
 namespace tarno::character {
@@ -68,8 +69,12 @@ TEST(GiveGold, AllOfIt) {
     int giver, receiver;
     int giverAfter, receiverAfter;
   };
+  // The receiver stops at the largest counter a save keeps; the rest stays.
+  constexpr int kMost = data::adventurers::kLargestCounter;
   const std::vector<Case> cases{{300000000, 900000000, 0, 1200000000},
-                                {300000000, 2000000000, 152516353, 2147483647}};
+                                {300000000, 2000000000, 300000000 - (kMost - 2000000000), kMost},
+                                {1200000000, 947470000, 1200000000 - (kMost - 947470000), kMost},
+                                {kMost - 1000, 1000, 0, kMost}};
   for (const Case& c : cases) {
     ScreenRig r;
     r.t.CharacterCounters(0, 1) = c.giver;

@@ -100,6 +100,16 @@ TEST(Walking, StraightOnWalksUntilAWallStopsIt) {
   EXPECT_TRUE(r.shows(61, 0, coordinates(1, 5, 9, "北")));
 }
 
+TEST(Walking, StraightOnRoundAFloorWithNothingInTheWayStopsWhereItBegan) {
+  // Nothing on the floor: the walk wraps round and comes back to (6, 2).
+  Walker r(walk().key("7").key("6"), 6, 2, 0);
+  r.random.script(std::vector<float>(1000, 0.5f), Random::PastScript::Fail);
+  r.resume();
+  EXPECT_EQ(r.t.PartyState(10), 602);
+  EXPECT_EQ(r.t.PartyState(9), 101) << "the key after the walk is read: the party turned east";
+  EXPECT_EQ(r.state.straightOn, 0);
+}
+
 TEST(Walking, TurnsAndStepsCountTheEffectTimersDown) {
   Walker r(Script().key("6").key("6").key("6").key("8").key("6"), 5, 5, 0);
   r.t.PartyState(18) = 32005;

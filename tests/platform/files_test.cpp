@@ -429,5 +429,22 @@ TEST_F(FilesTest, ASavedFileKeepsItsPermissions) {
   }
 }
 
+/// A save in progress holds its lock: a recovery meanwhile, even one run
+/// under the same process id (as another container's program may be),
+/// leaves its hidden files, and the save then completes and leaves none.
+TEST_F(FilesTest, ARecoveryLeavesTheFilesOfASaveInProgress) {
+  save("A.DAT", "OLD");
+  files().holdReplacements();
+  save("A.DAT", "NEW");
+  const std::set<std::string> during = listing("prog");
+  ASSERT_GT(during.size(), 1u);
+  FileSystem other(root() / "prog", root() / "drives");
+  other.recoverInterruptedSaves();
+  EXPECT_EQ(listing("prog"), during);
+  files().replaceHeld();
+  EXPECT_EQ(contents("prog/A.DAT"), "NEW\r\n");
+  EXPECT_EQ(listing("prog"), std::set<std::string>{"A.DAT"});
+}
+
 }  // namespace
 }  // namespace tarno::platform

@@ -115,6 +115,30 @@ TEST_F(PictureTest, RefusesADeclaredSizeBeyondTheBoundBeforeDecoding) {
   EXPECT_FALSE(picture.held());
 }
 
+/// A file larger than the largest picture's (sparse, 3 GB) is refused
+/// unread, as a picture that is not one; a small compressed file of the
+/// largest size is taken, and draws.
+TEST_F(PictureTest, AFileLargerThanTheLargestPictureIsRefusedUnread) {
+  std::ofstream(folder.path() / "HUGE.BMP", std::ios::binary) << emptyRle8(4096, 4096);
+  std::filesystem::resize_file(folder.path() / "HUGE.BMP", std::uintmax_t{3} << 30);
+  EXPECT_EQ(errorOf([&] { picture.load(files, "HUGE.BMP"); }), error::kBadPicture);
+  EXPECT_FALSE(picture.held());
+
+  std::ofstream(folder.path() / "WIDE.BMP", std::ios::binary) << emptyRle8(4096, -4096);
+  picture.load(files, "WIDE.BMP");
+  ASSERT_TRUE(picture.held());
+  picture.draw(screen, 0, 0, 640, 432);
+}
+
+/// A file stored without compression that lacks the pixels its header
+/// declares is refused before decoding.
+TEST_F(PictureTest, AnUncompressedFileWithoutItsPixelsIsRefused) {
+  std::string bytes = makeBmp(folder.path() / "P.BMP", SDL_PIXELFORMAT_RGB888);
+  ASSERT_TRUE(decodeBmp(bytes).has_value());
+  bytes.resize(bytes.size() - 1);
+  EXPECT_FALSE(decodeBmp(bytes).has_value());
+}
+
 TEST_F(PictureTest, LoadsByNameWhateverItsCaseAndDrawsStretched) {
   makeBmp(folder.path() / "Title.bmp", SDL_PIXELFORMAT_RGB24);
   picture.load(files, "TITLE.BMP");

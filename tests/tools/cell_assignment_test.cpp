@@ -76,6 +76,11 @@ TEST(CellAssignment, RefusesWhatCannotBeSet) {
       "ItemTable,5,3=nan",      //
       "ItemTable,5,3=1e39",     // beyond a single
       "CharacterCounters,0,0=3000000000",  // beyond 32 bits
+      "CharacterCounters,0,5=2147483000",  // no room left for the stored term
+      "CharacterCounters,0,5=2147423648",  //
+      "CharacterCounters,0,5=12.5",        // not whole
+      "ClassLevelCoefficients,0=123456789",  // more thousands than six digits hold
+      "ClassLevelCoefficients,0=-940",       //
       "ItemNames,7,0=€100",     // no CP932 form
       "ItemNames,7,0=Sword, +1",  // would split into two items in the file
       "ItemNames,7,0=\"Sword",   //

@@ -148,6 +148,12 @@ TEST_F(SquareEvents, AMessageFileSquareShowsItsFileOrSaysItIsMissing) {
   EXPECT_TRUE(textAt(shown, 9, 20, "line 20 of the file"));
   EXPECT_EQ(shown.rows.at(20).size(), 80u) << "a long line stops at the end of its row";
   EXPECT_EQ(shown.rows.at(21).find("line 21"), std::string::npos);
+
+  // A file far larger than a message file holds (sparse, 3 GB) is refused
+  // unread, with the report of a missing one.
+  std::filesystem::resize_file(dir() / "1AC.DAT", std::uintmax_t{3} << 30);
+  const Report huge = play("wait 2000\n");
+  EXPECT_TRUE(textAt(huge, 35, 12, "NOT FOUND"));
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ TEST(TarnoFixture, BadOptionsGiveTheUsage) {
       dir + "--slot 1 --set SystemSettings,5=940000",
       dir + "--slot 1 --set MonsterTable,0,7=-940000",
       dir + "--slot 1 --set ItemTable,5,3=2.5",
+      dir + "--slot 1 --set CharacterCounters,0,5=2147483000",
+      dir + "--slot 1 --set ClassLevelCoefficients,0=123456789",
       dir + "--slot 1 --floors 2 --text 3,0,a",
       dir + "--slot 1 --text 1,0,あいうえおかきくけこさしすせそ",
       dir + "--slot 1 --dir " + folder.path().string(),
@@ -236,12 +238,18 @@ TEST_P(TarnoFixtureReadBack, TheLargestValuesAcceptedReadBackExactly) {
   test::TempFolder folder;
   const ToolRun run = runFixture(dirOption(folder) + "--slot 3 --format " + std::to_string(format) +
                                  " --set ItemTable,5,3=939999 --set ItemTable,5,4=-939999"
-                                 " --set ClassLevelCoefficients,1=1.77405 --event 1,1,2,0,8,9399,9399,9399,9399");
+                                 " --set ClassLevelCoefficients,1=1.77405 --set ClassLevelCoefficients,2=939.999"
+                                 " --set ClassLevelCoefficients,3=-939.999 --set CharacterCounters,0,5=2147423647"
+                                 " --set CharacterCounters,0,4=-2147483648 --event 1,1,2,0,8,9399,9399,9399,9399");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto t = readBack(folder.path(), "3", format);
   EXPECT_EQ(double(t->ItemTable(5, 3)), 939999);
   EXPECT_EQ(double(t->ItemTable(5, 4)), -939999);
   EXPECT_NEAR(double(t->ClassLevelCoefficients(1)), 1.77405, 1e-5);
+  EXPECT_NEAR(double(t->ClassLevelCoefficients(2)), 939.999, 1e-3);
+  EXPECT_NEAR(double(t->ClassLevelCoefficients(3)), -939.999, 1e-3);
+  EXPECT_EQ(t->CharacterCounters(0, 5).value(), 2147423647);
+  EXPECT_EQ(t->CharacterCounters(0, 4).value(), -2147483648);
   namespace fl = data::floor;
   platform::FileSystem fs(folder.path(), folder.path() / "drives");
   ASSERT_EQ(files::readEditorFloor(fs, *t, "3", 1), files::FloorRead::Loaded);

@@ -63,6 +63,25 @@ TEST(RosterList, RowKeysAndClicksChooseOnlyTheRowsInUse) {
   EXPECT_EQ(reached(full), "sheet") << "k is row 19";
 }
 
+TEST(RosterList, AFreeRowAmongTheRowsInUseHidesNoneAfterIt) {
+  GuildRig list(Script::parse("key 2\n"));
+  list.fillRoster(20);
+  adv::freeRow(list.t, 4);
+  list.train();
+  for (int row = 0; row < 20; ++row) {
+    if (row == 4) continue;
+    EXPECT_TRUE(list.textAt(2, row + 1, "A" + std::to_string(row) + " ")) << list.row(row + 1);
+  }
+  EXPECT_EQ(list.row(5), "");
+
+  // The line after the free row answers its click.
+  GuildRig click(Script::parse("key 2\nclick 60 118\n"));
+  click.fillRoster(20);
+  adv::freeRow(click.t, 4);
+  click.train();
+  EXPECT_EQ(click.sheets, std::vector<int>{5});
+}
+
 TEST(RosterList, HitPointsPastFourPositionsOverflowAndTheSlashStands) {
   struct Case {
     int hitPoints;

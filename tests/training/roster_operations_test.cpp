@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,21 @@ TEST(RosterOperations, TheDeleteCaptionShowsWhetherADeletionWouldBeTaken) {
     r.train();
     EXPECT_TRUE(hasGraphic(r, c.caption)) << c.condition << " " << c.placeAndLevel;
     EXPECT_TRUE(hasGraphic(r, c.change)) << c.condition << " " << c.placeAndLevel;
+  }
+}
+
+TEST(RosterOperations, TheSharedCaptionStandsOverBothOfItsButtons) {
+  GuildRig r(Script::parse("key 2\nkey 1\n"));
+  r.fillRoster(1);
+  r.train();
+  // Inside each button's fill, the picture holds the fill and the caption's ink.
+  for (const int left : {11, 139}) {
+    std::set<platform::Rgb> colours;
+    const platform::Image& picture = r.screen().composed();
+    for (int y = 402; y <= 428; ++y) {
+      for (int x = left + 2; x <= left + 104; ++x) colours.insert(picture.at(x, y));
+    }
+    EXPECT_EQ(colours.size(), 2u) << "the button from x " << left;
   }
 }
 

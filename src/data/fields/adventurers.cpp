@@ -77,6 +77,10 @@ void resetForCreation(Tables& t, int row) {
   put(t, row, field::kCondition, condition::kFit);
 }
 
+void capCounters(Tables& t) {
+  for (Long& counter : t.CharacterCounters) counter = std::min<double>(counter, kLargestCounter);
+}
+
 void freeRow(Tables& t, int row) {
   t.CharacterNames(row) = Text();
   put(t, row, field::kCondition, condition::kFree);

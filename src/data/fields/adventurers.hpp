@@ -6,9 +6,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
+#include "data/scramble.hpp"
 #include "data/tables.hpp"
 
 namespace tarno::data::adventurers {
@@ -44,8 +47,15 @@ inline constexpr int kMagicPointsLeft = 4;
 inline constexpr int kMagicPointsMax = 5;
 }  // namespace counter
 
+/// The largest value a counter keeps through a save and a load: the file's
+/// 32-bit number less the highest term the scramble adds to it. No sum the
+/// program stores in a counter goes above it, the writers hold every counter
+/// to it before adding the terms, and the readers hold a larger value read
+/// from a hand-edited file to it.
+inline constexpr std::int32_t kLargestCounter = std::numeric_limits<std::int32_t>::max() - scramble::kHighestTerm;
 inline constexpr int kExperienceCap = 1999999999;
 inline constexpr int kGoldCap = 1000000000;
+static_assert(kExperienceCap <= kLargestCounter && kGoldCap <= kLargestCounter);
 inline constexpr int kKillsCap = 30001;  ///< shown as "GREAT"
 inline constexpr std::size_t kNameBytes = 12;
 inline constexpr int kItemSlotCount = 10;
@@ -313,6 +323,9 @@ void setSpellLevelPoints(Tables& t, int row, int pool, int level, int count);
 /// Total form: the counter itself.
 int spellPointTotal(const Tables& t, int row, int pool);
 void setSpellPointTotal(Tables& t, int row, int pool, int total);
+
+/// Holds every counter of the roster to kLargestCounter at most.
+void capCounters(Tables& t);
 
 // --- series cells (field 51, rows 0-10) ----------------------------------------
 // Rows 0-5 hold the six digits of the series code in an order of our own,

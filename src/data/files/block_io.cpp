@@ -1,7 +1,9 @@
 #include "data/files/block_io.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 #include "core/error.hpp"
@@ -150,15 +152,43 @@ void writeBlocks(LineWriter& out, const Target& target, std::span<const Block> b
   });
 }
 
-void readBlocks(ItemReader& in, const Target& target, std::span<const Block> blocks) {
+void readBlocks(ItemReader& in, const Target& target, std::span<const Block> blocks, std::size_t& read) {
   forEachRun(blocks, [&](Data d, std::span<const int> s, std::size_t varying, int count, int step) {
     const CellRef c = target.run(d, s, varying, count, step);
     if (c.text) {
-      for (int i = 0; i < count; ++i) c.text[i * c.stride] = in.readText();
+      for (int i = 0; i < count; ++i, ++read) c.text[i * c.stride] = in.readText();
     } else if (c.integer) {
-      for (int i = 0; i < count; ++i) c.integer[i * c.stride] = in.readLong();
+      for (int i = 0; i < count; ++i, ++read) c.integer[i * c.stride] = in.readLong();
     } else {
-      for (int i = 0; i < count; ++i) c.single[i * c.stride] = in.readSingle();
+      for (int i = 0; i < count; ++i, ++read) c.single[i * c.stride] = in.readSingle();
+    }
+  });
+}
+
+void readBlocks(ItemReader& in, const Target& target, std::span<const Block> blocks) {
+  std::size_t read = 0;
+  readBlocks(in, target, blocks, read);
+}
+
+void padUnread(const Target& target, std::span<const Block> blocks, std::size_t read, double key) {
+  std::size_t item = 0;
+  forEachRun(blocks, [&](Data d, std::span<const int> s, std::size_t varying, int count, int step) {
+    if (item + static_cast<std::size_t>(count) <= read) {
+      item += static_cast<std::size_t>(count);
+      return;
+    }
+    const CellRef c = target.run(d, s, varying, count, step);
+    std::array<int, 3> subscripts{};
+    std::copy(s.begin(), s.end(), subscripts.begin());
+    for (int i = 0; i < count; ++i, ++item) {
+      subscripts[varying] = s[varying] + i * step;
+      const std::optional<std::int32_t> term = termOf(d, key, std::span<const int>(subscripts.data(), s.size()));
+      if (item < read || !term) continue;
+      if (c.integer) {
+        c.integer[i * c.stride] = static_cast<double>(*term);
+      } else {
+        c.single[i * c.stride] = static_cast<double>(*term);
+      }
     }
   });
 }

@@ -107,7 +107,14 @@ void clearBlocks(const Target& target, std::span<const Block> blocks, const Star
 /// Writes every item of `blocks` as the target holds it.
 void writeBlocks(LineWriter& out, const Target& target, std::span<const Block> blocks);
 /// Reads every item of `blocks` into the target, as stored. Error 54 when the
-/// file ends first: what was read so far stays.
+/// file ends first: what was read so far stays, and `read` (which the caller
+/// keeps across the error) has grown by the items read.
+void readBlocks(ItemReader& in, const Target& target, std::span<const Block> blocks, std::size_t& read);
 void readBlocks(ItemReader& in, const Target& target, std::span<const Block> blocks);
+
+/// Gives every scrambled number of `blocks` after the first `read` items
+/// (those a file that ended early never supplied) its term under `key`, as
+/// if the file had held 0 there: taking the terms off leaves it 0.
+void padUnread(const Target& target, std::span<const Block> blocks, std::size_t read, double key);
 
 }  // namespace tarno::data::files

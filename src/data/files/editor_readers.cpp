@@ -72,7 +72,7 @@ EditorScenario readEditorScenario(platform::FileSystem& files, Tables& t, std::s
     switch (step) {
       case ScenarioStep::SystemFile: {
         phase = epb::file_phase::kFirstBlocks;
-        files.openInput(systemFileName(slot, format));
+        files.openInput(systemFileName(slot, format), kLargestSystemFile);
         if (format < 2) resetSystemFormat2Parts(t, startupTerms);
         ItemReader in(files);
         const Target target(t, system);
@@ -89,7 +89,7 @@ EditorScenario readEditorScenario(platform::FileSystem& files, Tables& t, std::s
         phase = epb::file_phase::kFirstBlocks;
         // The same file the game reads: a "-C2.DAT" whatever the scenario's format.
         const int userFormat = files.exists(userFileName(slot, 2)) ? 2 : 1;
-        files.openInput(userFileName(slot, userFormat));
+        files.openInput(userFileName(slot, userFormat), kLargestUserFile);
         t.UserFileFormatRead = userFormat;
         if (userFormat < 2) resetUserFormat2Parts(t);
         ItemReader in(files);
@@ -169,6 +169,8 @@ FloorRead readEditorFloor(platform::FileSystem& files, Tables& t, std::string_vi
   FloorRead result = FloorRead::Loaded;
   FileValues values{};
   int mark = 2;  // the format of the file being opened or read
+  std::span<const Block> layout;
+  std::size_t itemsRead = 0;
   const ResumeTable<FloorStep> steering{
       {error::kFileNotFound, 2, kAny, FloorStep::Format1},
       {error::kFileNotFound, 1, kAny, FloorStep::Missing},
@@ -176,21 +178,24 @@ FloorRead readEditorFloor(platform::FileSystem& files, Tables& t, std::string_vi
   };
   const auto read = [&](int last) {
     ItemReader in(files);
-    readBlocks(in, Target(t, values), blocks(kFloorFile, 1, last));
+    layout = blocks(kFloorFile, 1, last);
+    itemsRead = 0;
+    readBlocks(in, Target(t, values), layout, itemsRead);
     return FloorStep::Close;
   };
   const auto run = [&](FloorStep step) {
     switch (step) {
       case FloorStep::Format2:
-        files.openInput(format2Name);
+        files.openInput(format2Name, kLargestFloorFile);
         return read(static_cast<int>(kFloorFile.size()));
       case FloorStep::Format1:
         mark = 1;
-        files.openInput(floorFileName(slot, floor, 1));
+        files.openInput(floorFileName(slot, floor, 1), kLargestFloorFile);
         return read(kFloorFormat1Blocks);
       case FloorStep::Close: {
         files.closeAll();
         const double key = values.header[0];
+        padUnread(Target(t, values), layout, itemsRead, key);
         decodeFloor(t, key);
         const bool pass = checks::floorChecksPass(t.ScenarioStamp(stamp::kIdentity), floor, key, values.header[1], values.header[2]);
         result = pass ? FloorRead::Loaded : FloorRead::BadData;

@@ -49,24 +49,30 @@ void loadStoredFloor(platform::FileSystem& files, Tables& t, std::string_view sl
       {error::kFileNotFound, ResumeRule<Step>::kAny, kPhaseFormat1, Step::Missing},
       {error::kPastEnd, ResumeRule<Step>::kAny, kPhaseFormat2, Step::End},
   };
-  const std::span<const Block> layout(kFloorFile);
+  const std::span<const Block> wholeLayout(kFloorFile);
+  std::span<const Block> layout;  // that of the file being read
+  std::size_t itemsRead = 0;
   const auto run = [&](Step step) {
     switch (step) {
       case Step::Format2: {
-        files.openInput(format2Name);
+        files.openInput(format2Name, kLargestFloorFile);
         t.FloorFileState(f) = kOlderFloorFile;
+        layout = wholeLayout;
+        itemsRead = 0;
         ItemReader in(files);
-        readBlocks(in, target, layout.first(kFloorFormat1Blocks));
+        readBlocks(in, target, layout.first(kFloorFormat1Blocks), itemsRead);
         t.FloorFileState(f) = kFullFloorFile;
-        readBlocks(in, target, layout.subspan(kFloorFormat1Blocks));
+        readBlocks(in, target, layout.subspan(kFloorFormat1Blocks), itemsRead);
         return Step::End;
       }
       case Step::Format1: {
         phase = kPhaseFormat1;
-        files.openInput(floorFileName(slot, floor, 1));
+        files.openInput(floorFileName(slot, floor, 1), kLargestFloorFile);
         t.FloorFileState(f) = kOlderFloorFile;
+        layout = wholeLayout.first(kFloorFormat1Blocks);
+        itemsRead = 0;
         ItemReader in(files);
-        readBlocks(in, target, layout.first(kFloorFormat1Blocks));
+        readBlocks(in, target, layout, itemsRead);
         return Step::End;
       }
       case Step::Missing:
@@ -82,6 +88,9 @@ void loadStoredFloor(platform::FileSystem& files, Tables& t, std::string_view sl
     return steering.lookup(e.number(), ResumeRule<Step>::kAny, num::whole(phase));
   });
   files.closeAll();
+  // What a file that ended early did not supply decodes to 0, not to the
+  // negative of its term.
+  padUnread(target, layout, itemsRead, t.FloorFileKeys(f, floor::store::kFileKey));
 }
 
 void loadFloorStore(platform::FileSystem& files, Tables& t, std::string_view slot, int floorCount) {

@@ -276,6 +276,19 @@ constexpr int linesOf(std::span<const Block> layout, std::size_t blocks) {
   return lines;
 }
 
+/// The longest line a scenario file is read with: far beyond the longest
+/// item the writers produce (a name, a term, a number with its blanks), so
+/// that a file edited by hand still reads.
+inline constexpr std::size_t kLongestLine = 1024;
+/// The most bytes a file of the layout holds, in its fullest format: a
+/// larger file is refused unread, as one no writer made.
+constexpr std::size_t largestFile(std::span<const Block> layout) {
+  return static_cast<std::size_t>(linesOf(layout, layout.size())) * kLongestLine;
+}
+inline constexpr std::size_t kLargestSystemFile = largestFile(kSystemFile);
+inline constexpr std::size_t kLargestUserFile = largestFile(kUserFile);
+inline constexpr std::size_t kLargestFloorFile = largestFile(kFloorFile);
+
 static_assert(linesOf(kSystemFile, 51) == 31067);
 static_assert(linesOf(kSystemFile, kSystemFormat1Blocks) == 8625);
 static_assert(linesOf(kSystemFile, kSystemKeyBlock) + 1 == 1002);

@@ -97,6 +97,7 @@ void writeScenario(platform::FileSystem& files, Tables& t, Random& random, std::
   settings::setFileKey(t, systemKey);
 
   const int userKey = scramble::drawKey(random);
+  adv::capCounters(t);
   if (how.characterChecks) {
     storeCharacterChecks(t);
   } else {
@@ -139,6 +140,7 @@ void writeUserFile(platform::FileSystem& files, Tables& t, Random& random, std::
   musicOff = musicOff + 10000 * pb(pb::kMusicOff);
   soundFormat = soundFormat + 10000 * pb(pb::kSoundFormat);
   clearCharacterChecks(t);
+  adv::capCounters(t);
   const checks::UserChecks userChecks = checks::userChecks(t, t.SystemSettings(settings::kFileKeyCell), key);
   scramble::addTerms(t, FileKind::User, key);
 

@@ -43,7 +43,8 @@ inline constexpr ScenarioSave kGeneratorSave{false, true, false};
 /// PIN, `ClassCoefficientParts` what the file holds, and the low three digits
 /// of the spell schools' field what `how` asks. The editor's save also
 /// leaves `FloorEntryRulesSaved` rows 0-14 a copy of `FloorEntryRules` and
-/// `epb::kFilePhase` and `epb::kFloorSettingsChanged` at 0.
+/// `epb::kFilePhase` and `epb::kFloorSettingsChanged` at 0. Every counter
+/// is held to `adventurers::kLargestCounter` first, in the tables too.
 void writeScenario(platform::FileSystem& files, Tables& tables, Random& random, std::string_view slot,
                    const ScenarioSave& how = kEditorSave);
 
@@ -53,7 +54,9 @@ void writeScenario(platform::FileSystem& files, Tables& tables, Random& random, 
 /// The user's settings ride in the carrier cells while the file is written;
 /// afterwards the tables are plain, `ShopStock` holds the message time in
 /// its saved element, the party's flying element is 0 and the low three
-/// digits of the spell schools' field are 0.
+/// digits of the spell schools' field are 0; every counter is held to
+/// `adventurers::kLargestCounter`, so a value the game produced never fails
+/// the save.
 void writeUserFile(platform::FileSystem& files, Tables& tables, Random& random, std::string_view slot);
 
 /// The game's save, the one routine every point of play that saves calls:

@@ -61,17 +61,21 @@ void floorOneWait(Context& ctx) {
   ctx.io.clickEvent(true);
   int counter = 0;
   int shown = -1;
+  int passed = 1;
   for (;;) {
     const std::string key = ctx.io.inkey();
     if (t.ParameterBlock(pb::kClickFlag).value() != 0) return;
     if (!key.empty()) break;
-    counter = counter + 1 > kPromptCountEnd ? 0 : counter + 1;
+    // Each poll that passed counts, so the words change as often as when
+    // every poll woke the program.
+    for (; passed > 0; --passed) counter = counter + 1 > kPromptCountEnd ? 0 : counter + 1;
     const int phase = counter / kPromptPolls % 2;
     if (phase != shown) {
       ui::printAt(screen, 31, 17, phase == 0 ? "Click Left Button" : "   Hit Any Key   ");
       shown = phase;
     }
-    ctx.io.idle(1);
+    // One wait up to the next change of words, which input ends early.
+    passed = ctx.io.idle(kPromptPolls - counter % kPromptPolls);
   }
   ctx.io.clickEvent(false);
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/error.hpp"
+#include "core/error_of.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/floor_store.hpp"
+#include "data/files/floor_terms.hpp"
 #include "data/files/layout.hpp"
 #include "data/files/scenario_files.hpp"
 #include "data/slots.hpp"
@@ -10,6 +14,8 @@
 
 namespace tarno::data::files::test {
 namespace {
+
+using tarno::test::errorOf;
 
 constexpr double kIdentity = 4321;
 
@@ -138,6 +144,62 @@ TEST_F(FloorFiles, AFileEndingInBlock9LeavesTheUnreadLayersAndTextsAtZero) {
   for (int k = 1; k <= 28; ++k) EXPECT_EQ(static_cast<double>(got->FloorTexts(9, k)), 0.0);
 }
 
+/// Where a floor file is cut, and which of its numbers it still supplies.
+struct Cut {
+  const char* name;
+  int lines;
+  std::array<bool, 4> layersKept;  ///< layers 0-3
+  int settingsKept;                ///< the first this many settings
+  bool textsKept;
+};
+
+class ShortFloorFile : public FloorFiles, public ::testing::WithParamInterface<Cut> {
+ protected:
+  /// Every number of the current floor the cut file did not supply is 0; the others are the written floor's.
+  void expectCutFloor(const Tables& got, const Tables& want) const {
+    const Cut& c = GetParam();
+    for (int x = 0; x < kFloorSide; ++x) {
+      for (int y = 0; y < kFloorSide; ++y) {
+        for (int l = 0; l < 4; ++l) {
+          const double expected = c.layersKept[static_cast<std::size_t>(l)] ? static_cast<double>(want.FloorMap(x, y, l)) : 0.0;
+          EXPECT_EQ(static_cast<double>(got.FloorMap(x, y, l)), expected) << x << ", " << y << ", " << l;
+        }
+        for (int l = 4; l < kFloorLayers; ++l) EXPECT_EQ(static_cast<double>(got.FloorMap(x, y, l)), 0.0);
+      }
+    }
+    for (int i = 0; i < 4; ++i) {
+      const double expected = i < c.settingsKept ? static_cast<double>(want.FloorSettings(i)) : 0.0;
+      EXPECT_EQ(static_cast<double>(got.FloorSettings(i)), expected) << "setting " << i;
+    }
+    const std::vector<int> text0 = codes(want.FloorTextStrings(0));
+    for (int k = 1; k <= 28; ++k) EXPECT_EQ(static_cast<double>(got.FloorTexts(0, k)), c.textsKept ? text0[k - 1] : 0);
+  }
+};
+
+TEST_P(ShortFloorFile, TheEditorReadsZeroForWhatWasNotSupplied) {
+  auto want = written(8);
+  keepLines("3-8F2.DAT", "3-8F2.DAT", static_cast<std::size_t>(GetParam().lines));
+  auto got = reader();
+  ASSERT_EQ(readEditorFloor(*files, *got, kSlot, 8), FloorRead::Loaded);
+  expectCutFloor(*got, *want);
+}
+
+TEST_P(ShortFloorFile, TheGameDecodesZeroForWhatWasNotSupplied) {
+  auto want = written(8);
+  keepLines("3-8F2.DAT", "3-8F2.DAT", static_cast<std::size_t>(GetParam().lines));
+  auto got = reader();
+  loadFloorStore(*files, *got, kSlot, 8);
+  FloorTerms(got->FloorFileKeys(7, 0)).takeOff(*got, 7);
+  expectCutFloor(*got, *want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, ShortFloorFile,
+    ::testing::Values(Cut{"AfterTheHeader", linesOf(kFloorFile, 2), {false, true, false, false}, 0, false},
+                      Cut{"InTheSettings", linesOf(kFloorFile, 5) + 2, {false, true, true, true}, 2, true},
+                      Cut{"BeforeLayer0", linesOf(kFloorFile, 6), {false, true, true, true}, 4, true}),
+    [](const ::testing::TestParamInfo<Cut>& info) { return info.param.name; });
+
 TEST_F(FloorFiles, AFileEndingInBlock7KeepsNothingOfThePreviousFloor) {
   written(7);
   keepLines("3-7F2.DAT", "3-7F2.DAT", 1500);
@@ -194,6 +256,23 @@ TEST_F(FloorFiles, AStoredFormat1FileCutShortIsAnError) {
   auto got = fresh();
   EXPECT_THROW(loadFloorStore(*files, *got, kSlot, 1), RuntimeError);
   EXPECT_FALSE(files->isOpen());
+}
+
+/// A file far larger than its format holds (sparse, 3 GB) is refused
+/// without being read: the slot shows no scenario and a floor read ends
+/// with an error, as for a file that cannot be read, the program running on.
+TEST_F(FloorFiles, AFileLargerThanItsFormatHoldsIsRefusedUnread) {
+  constexpr std::uintmax_t kHuge = std::uintmax_t{3} << 30;
+  written(1);
+  fs::resize_file(path("3-1F2.DAT"), kHuge);
+  auto got = fresh();
+  EXPECT_EQ(errorOf([&] { loadFloorStore(*files, *got, kSlot, 1); }), error::kOutOfMemory);
+  EXPECT_EQ(errorOf([&] { readEditorFloor(*files, *got, kSlot, 1); }), error::kOutOfMemory);
+  EXPECT_FALSE(files->isOpen());
+
+  fs::resize_file(path("3-S2.DAT"), kHuge);
+  probeSlotFormats(*files, *got);
+  EXPECT_EQ(double(got->SlotFormats(*slotOfCharacter(kSlot))), 0);
 }
 
 }  // namespace

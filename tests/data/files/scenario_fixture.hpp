@@ -92,9 +92,10 @@ class ScenarioFiles : public ::testing::Test {
   ScenarioFiles() {
     std::string pattern = (fs::temp_directory_path() / "tarno-scn-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
-    fs::create_directories(root_ / "prog");
+    program_ = root_ / "prog";
+    fs::create_directories(program_);
     fs::create_directories(root_ / "drives");
-    files.emplace(root_ / "prog", root_ / "drives");
+    files.emplace(program_, root_ / "drives");
   }
   ~ScenarioFiles() override {
     files.reset();
@@ -103,7 +104,18 @@ class ScenarioFiles : public ::testing::Test {
 
   static std::unique_ptr<Tables> fresh() { return std::make_unique<Tables>(); }
 
-  fs::path path(const std::string& name) const { return root_ / "prog" / name; }
+  fs::path path(const std::string& name) const { return program_ / name; }
+  /// A folder beside the program's.
+  fs::path besideProgram(const std::string& name) const { return root_ / name; }
+  /// Moves the program's folder to another place, as a stick mounted
+  /// elsewhere after a crash, and runs the program from there.
+  void moveProgramFolder() {
+    files.reset();
+    const fs::path moved = root_ / "moved";
+    fs::rename(program_, moved);
+    program_ = moved;
+    files.emplace(program_, root_ / "drives");
+  }
   std::string bytes(const std::string& name) const {
     std::ifstream in(path(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -134,6 +146,7 @@ class ScenarioFiles : public ::testing::Test {
 
  private:
   fs::path root_;
+  fs::path program_;
 };
 
 }  // namespace tarno::data::files::test

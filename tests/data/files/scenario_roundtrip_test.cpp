@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "data/files/checks.hpp"
 #include "data/files/editor_readers.hpp"
@@ -51,6 +57,9 @@ void expectSameScenario(const Tables& want, Tables& got) {
     EXPECT_NEAR(want.ClassLevelCoefficients(c), got.ClassLevelCoefficients(c), 1e-6) << "class " << c;
   }
 }
+
+/// The last step of a paired save: its journal's removal.
+constexpr int kJournalRemoved = 8;
 
 class ScenarioRoundTrip : public ScenarioFiles {
  protected:
@@ -269,50 +278,129 @@ TEST_F(ScenarioRoundTrip, ASaveSucceedsWhereTheFileSystemHasNoHardLinks) {
   expectSameScenario(*t, *got);
 }
 
+/// Where a killed save is read back: in its own folder, from the folder
+/// moved elsewhere, with the slot's files links into another folder, or with
+/// the killed save's process id now another running program's.
+enum class ReadBack { InPlace, Moved, Linked, IdReused };
+
 /// A save killed after any of its steps, with and without hard links: the
 /// next read of the folder leaves the whole old pair (until the new pair
 /// stands and its journal is gone) or the whole new pair, and nothing else.
 struct StoppedSave {
   int step;
   bool links;
-  bool newPair;
+  ReadBack readBack;
 };
 
-class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithParamInterface<StoppedSave> {};
+class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithParamInterface<StoppedSave> {
+ protected:
+  static std::set<std::string> names(const fs::path& folder) {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder)) found.insert(entry.path().filename().string());
+    return found;
+  }
+
+  /// Makes the slot's two files links into a folder of their own.
+  void linkSlotFiles() {
+    fs::create_directories(besideProgram("elsewhere"));
+    for (const char* name : {"3-S2.DAT", "3-C2.DAT"}) fs::create_symlink(besideProgram("elsewhere") / name, path(name));
+  }
+
+  /// Gives every file the killed save left the id of another program that
+  /// is running (the one that started the test), as a container reuses ids.
+  void markWithARunningProgramsId() {
+    const std::string own = std::to_string(::getpid());
+    const std::string other = std::to_string(::getppid());
+    const auto remark = [&](std::string text) {
+      for (const std::string mark : {".tmp-", ".old-", ".paired-save-", ".save-owner-"}) {
+        for (std::size_t at = 0; (at = text.find(mark + own, at)) != std::string::npos; at += mark.size()) {
+          text.replace(at + mark.size(), own.size(), other);
+        }
+      }
+      return text;
+    };
+    for (const std::string& name : names(path(""))) {
+      const std::string renamed = remark(name);
+      if (renamed == name) continue;
+      if (name.starts_with(".paired-save-")) put(name, remark(bytes(name)));
+      fs::rename(path(name), path(renamed));
+    }
+  }
+};
 
 TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
+  const StoppedSave& c = GetParam();
+  if (c.readBack == ReadBack::Linked) linkSlotFiles();
   auto first = saved();
   auto t = fresh();
   fillScenario(*t, 23);
-  files->refuseLinks(!GetParam().links);
-  files->stopSaveAfterStep(GetParam().step);
+  files->refuseLinks(!c.links);
+  files->stopSaveAfterStep(c.step);
   EXPECT_THROW(writeScenario(*files, *t, random, kSlot), platform::SaveStopped);
   files->stopSaveAfterStep(0);
+  if (c.readBack == ReadBack::Moved) moveProgramFolder();
+  if (c.readBack == ReadBack::IdReused) markWithARunningProgramsId();
 
   auto probed = fresh();
   probeSlotFormats(*files, *probed);
   EXPECT_EQ(probed->SlotFormats(*slotOfCharacter(kSlot)), 2);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("")), {}), 2);
+  const std::set<std::string> slotFiles{"3-C2.DAT", "3-S2.DAT"};
+  EXPECT_EQ(names(path("")), slotFiles);
+  if (c.readBack == ReadBack::Linked) {
+    EXPECT_TRUE(fs::is_symlink(path("3-S2.DAT")) && fs::is_symlink(path("3-C2.DAT")));
+    EXPECT_EQ(names(besideProgram("elsewhere")), slotFiles);
+  }
   auto got = fresh();
   ASSERT_EQ(load(*got), ScenarioCheck::Ready);
   // The tables keep what the save stored in them (keys, checks), as after a
-  // save that completed.
-  expectSameScenario(GetParam().newPair ? *t : *first, *got);
+  // save that completed. The new pair stands once its journal is gone.
+  expectSameScenario(c.step == kJournalRemoved ? *t : *first, *got);
+}
+
+/// A kept old file that cannot be put back (its name taken meanwhile by a
+/// folder) stays, with its journal, until a later recovery can put it back.
+TEST_F(ScenarioRoundTrip, AKeptOldFileStaysUntilItsPairStandsWhole) {
+  auto first = saved();
+  auto t = fresh();
+  fillScenario(*t, 24);
+  files->refuseLinks(true);
+  files->stopSaveAfterStep(4);  // the old system file moved aside
+  EXPECT_THROW(writeScenario(*files, *t, random, kSlot), platform::SaveStopped);
+  files->stopSaveAfterStep(0);
+  fs::create_directories(path("3-S2.DAT") / "in-the-way");
+  auto probed = fresh();
+  probeSlotFormats(*files, *probed);
+  EXPECT_GT(std::distance(fs::directory_iterator(path("")), {}), 3);
+  fs::remove_all(path("3-S2.DAT"));
+  probeSlotFormats(*files, *probed);
+  EXPECT_EQ(std::distance(fs::directory_iterator(path("")), {}), 2);
+  auto got = fresh();
+  ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+  expectSameScenario(*first, *got);
 }
 
 // Steps: system file written, user file written, journal, system file kept,
 // user file kept, system file put in place, user file put in place, journal
 // removed.
-INSTANTIATE_TEST_SUITE_P(Steps, ScenarioStoppedSave,
-                         ::testing::Values(StoppedSave{1, true, false}, StoppedSave{2, true, false},
-                                           StoppedSave{3, true, false}, StoppedSave{4, true, false},
-                                           StoppedSave{5, false, false}, StoppedSave{6, true, false},
-                                           StoppedSave{6, false, false}, StoppedSave{7, true, false},
-                                           StoppedSave{4, false, false}, StoppedSave{7, false, false},
-                                           StoppedSave{8, true, true}, StoppedSave{8, false, true}),
+std::vector<StoppedSave> everyStoppedSave() {
+  std::vector<StoppedSave> cases;
+  for (const ReadBack readBack : {ReadBack::InPlace, ReadBack::Moved, ReadBack::Linked, ReadBack::IdReused}) {
+    for (const bool links : {true, false}) {
+      for (int step = 1; step <= kJournalRemoved; ++step) cases.push_back({step, links, readBack});
+    }
+  }
+  return cases;
+}
+
+std::string nameOf(ReadBack readBack) {
+  static constexpr std::array<const char*, 4> kNames{"InPlace", "Moved", "Linked", "IdReused"};
+  return kNames[static_cast<std::size_t>(readBack)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ScenarioStoppedSave, ::testing::ValuesIn(everyStoppedSave()),
                          [](const auto& info) {
-                           return "AfterStep" + std::to_string(info.param.step) +
-                                  (info.param.links ? "WithLinks" : "WithoutLinks");
+                           return nameOf(info.param.readBack) + "AfterStep" +
+                                  std::to_string(info.param.step) + (info.param.links ? "WithLinks" : "WithoutLinks");
                          });
 
 INSTANTIATE_TEST_SUITE_P(Saves, ScenarioFailedSave,

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "data/fields/adventurers.hpp"
 #include "data/files/checks.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/scenario_files.hpp"
@@ -108,6 +113,69 @@ TEST_F(UserFileWriter, AFailedSaveKeepsTheOldFileAndPlainTables) {
   EXPECT_TRUE(t->CharacterCounters == before->CharacterCounters);
   EXPECT_EQ(static_cast<double>(t->PartyState(16)), 0.0);
   EXPECT_EQ(static_cast<double>(t->CharacterTable(19, 13)), 6677.0);
+}
+
+/// A value in every counter of the roster, and what a save and a load make of it.
+struct CounterCase {
+  const char* name;
+  std::int64_t held;
+  std::int64_t loaded;
+};
+
+class CounterExtremes : public UserFileWriter, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(CounterExtremes, SaveAndLoadBack) {
+  auto t = inPlay(2);
+  for (Long& c : t->CharacterCounters) c = static_cast<double>(GetParam().held);
+  ASSERT_NO_THROW(writeUserFile(*files, *t, random, kSlot));
+  auto got = fresh();
+  ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+  for (int row = 0; row < kRosterSize; ++row) {
+    for (int c = 0; c < 6; ++c) {
+      EXPECT_EQ(got->CharacterCounters(row, c).value(), GetParam().loaded) << row << ", " << c;
+      EXPECT_EQ(t->CharacterCounters(row, c).value(), GetParam().loaded) << "kept in play: " << row << ", " << c;
+    }
+  }
+}
+
+constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kLargest = adventurers::kLargestCounter;
+
+INSTANTIATE_TEST_SUITE_P(Values, CounterExtremes,
+                         ::testing::Values(CounterCase{"Largest", kLargest, kLargest},
+                                           CounterCase{"Least", kLeast, kLeast},
+                                           CounterCase{"Zero", 0, 0},
+                                           CounterCase{"AboveTheLargest", kLargest + 1, kLargest},
+                                           CounterCase{"Most32Bit", kMost, kLargest}),
+                         [](const ::testing::TestParamInfo<CounterCase>& info) { return info.param.name; });
+
+/// A hand-edited file's counters beyond what a save writes load at the bounds.
+TEST_F(UserFileWriter, HandEditedCountersLoadCapped) {
+  struct Case {
+    std::string stored;
+    std::int64_t loaded;
+  };
+  for (const Case& c : {Case{" 2147483647 ", kLargest}, Case{"-2147483648 ", kLeast}}) {
+    auto t = inPlay(2);
+    // Far from every other number of the file, so that its lines are the counters'.
+    constexpr double kMarker = 2000000000;
+    for (Long& counter : t->CharacterCounters) counter = kMarker;
+    writeUserFile(*files, *t, random, kSlot);
+    std::string edited;
+    int counters = 0;
+    for (const std::string& line : lines("3-C2.DAT")) {
+      const bool isWhole = line.size() == 12 && line.find_first_not_of("0123456789", 1) == 11;
+      const bool isCounter = isWhole && std::stod(line) > kMarker;
+      counters += isCounter;
+      edited += (isCounter ? c.stored : line) + "\r\n";
+    }
+    ASSERT_EQ(counters, kRosterSize * 6);
+    put("3-C2.DAT", edited);
+    auto got = fresh();
+    ASSERT_EQ(load(*got), ScenarioCheck::Ready) << c.stored;
+    for (const Long& counter : got->CharacterCounters) EXPECT_EQ(counter.value(), c.loaded) << c.stored;
+  }
 }
 
 }  // namespace
