@@ -4,6 +4,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/error_handler.hpp"
+#include "editor/item/item_editor.hpp"
 #include "editor/map/map_editor.hpp"
 #include "editor/monster/monster_editor.hpp"
 #include "editor/steps.hpp"
@@ -32,6 +33,13 @@ EditorStep afterMapEditor(Context& ctx, map::MapOutcome outcome) {
   return EditorStep::ProgramEnd;
 }
 
+/// The item editor, entered on a cleared screen.
+EditorStep itemEditor(Context& ctx) {
+  ctx.io.screen().clear();
+  item::editItems(ctx);
+  return EditorStep::Menu;
+}
+
 EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services, EditorStep step) {
   switch (step) {
     case EditorStep::Entry: return entry(ctx.tables);
@@ -57,7 +65,7 @@ EditorStep runStep(Context& ctx, EditorRun& run, const EditorServices& services,
       ctx.io.screen().clear();
       monster::editMonsters(ctx);
       return EditorStep::Menu;
-    case EditorStep::ItemEditor: return unbuiltEditor(ctx, step);
+    case EditorStep::ItemEditor: return itemEditor(ctx);
     case EditorStep::CharacterEditor: return rosterEditor(ctx);
     case EditorStep::PinChange: return pinChange(ctx);
     case EditorStep::PinChangeSave: return pinChangeSave(ctx);

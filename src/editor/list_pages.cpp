@@ -1,6 +1,7 @@
 #include "editor/list_pages.hpp"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "core/sjis.hpp"
@@ -92,6 +93,32 @@ ListPick waitOnListPage(Context& ctx, std::span<const ui::MenuEntry> buttons, in
 }
 
 int nextListPage(int page) { return (page + 1) % kListPages; }
+
+std::optional<int> waitOnListPages(Context& ctx, ListKind kind, int& page, const ListPageButtons& buttons) {
+  platform::Screen& screen = ctx.io.screen();
+  const auto showPage = [&] {
+    ctx.tables.ParameterBlock(pb::kListPage) = page;
+    drawListPage(ctx, kind);
+  };
+  showPage();
+  if (buttons.first) ui::drawMenu(screen, std::span(&*buttons.first, 1));
+  ui::drawMenu(screen, std::span(&buttons.nextPage, 1));
+  if (buttons.noteColumn) {
+    screen.setColour(6);
+    ui::printAt(screen, *buttons.noteColumn, 23, "（キーボード入力はできません）"_sj);
+  }
+  for (;;) {
+    if (!ui::waitForInput(ctx).clicked) continue;
+    const ui::Click c = ui::lastClick(ctx);
+    if (buttons.first && buttons.first->area.holds(c.x, c.y)) return std::nullopt;
+    if (buttons.nextPage.area.holds(c.x, c.y)) {
+      page = nextListPage(page);
+      showPage();
+      continue;
+    }
+    if (const std::optional<int> cell = listCellAt(c.x, c.y)) return kCellsPerPage * page + *cell + 1;
+  }
+}
 
 void dimItemOne(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();

@@ -52,4 +52,22 @@ int nextListPage(int page);
 /// without its cell: the item that cannot be chosen where the dimming asks.
 void dimItemOne(Context& ctx);
 
+/// What a paged-list wait offers below its page: the first button ("無し",
+/// "戻る", "取り消し"; none on some pages), the button that turns the page,
+/// and the column of the note "（キーボード入力はできません）" on row 23
+/// (none on some pages).
+struct ListPageButtons {
+  std::optional<ui::MenuEntry> first;
+  ui::MenuEntry nextPage;
+  std::optional<int> noteColumn;
+};
+
+/// The editors' one wait on the list pages. Draws `page` (kept in
+/// `pb::kListPage`), the buttons and the note once, then reads clicks only,
+/// a key being read and dropped: the first button gives nothing; the page
+/// button turns `page` (0 → 1 → 2 → 0) and draws it; a click on a cell
+/// gives its number, 120 × page + cell + 1; any other click waits on. The
+/// caller clears the prompt area and asks its question before.
+std::optional<int> waitOnListPages(Context& ctx, ListKind kind, int& page, const ListPageButtons& buttons);
+
 }  // namespace tarno::editor

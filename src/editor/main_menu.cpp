@@ -93,15 +93,6 @@ EditorStep testPlayWithoutSaving(Context& ctx) {
   return EditorStep::Left;
 }
 
-EditorStep unbuiltEditor(Context& ctx, EditorStep editor) {
-  std::string name;
-  for (const EditorEntry& e : kEditors) {
-    if (e.step == editor) name = sjis::fromUtf8(e.label);
-  }
-  ui::showNotBuilt(ctx, name);
-  return EditorStep::Menu;
-}
-
 EditorStep mapDone(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   screen.clear();

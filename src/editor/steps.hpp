@@ -51,8 +51,6 @@ EditorStep pinChangeSave(Context& ctx);
 EditorStep mainMenu(Context& ctx, EditorRun& run);
 /// The test play without saving: code 99.
 EditorStep testPlayWithoutSaving(Context& ctx);
-/// An editor that is not built yet: its menu text until "0".
-EditorStep unbuiltEditor(Context& ctx, EditorStep editor);
 /// "どうしますか ?" after a floor: another floor, or the main menu.
 EditorStep mapDone(Context& ctx);
 

@@ -29,9 +29,7 @@ void correctOlderValues(data::Tables& t) {
   if (t.SystemSettings(rs::kSpecialAbilityMaximumCell) == kOlderSetting) t.SystemSettings(rs::kSpecialAbilityMaximumCell) = 65;
   Single& growth = t.SystemSettings(rs::kExperienceGrowthCell);
   if (growth > rs::kHighestExperienceGrowthLimit) growth = rs::kHighestExperienceGrowthLimit;
-  if (num::mod(t.ItemTable(items::kBootsWordItem, items::field::kPriceLow), 1000) == items::kBootsWordItem) {
-    t.TermTable(data::terms::kBoots) = t.ItemNames(items::kBootsWordItem, items::kUnidentifiedName);
-  }
+  items::takeBootsWord(t);
   if (t.TermTable(data::terms::kBreath) == "ブレス"_sj) t.TermTable(data::terms::kBreath) = "ブレスを吐いた"_sj;
   // Older scenarios kept a spell's level without the cost above it: it
   // costs as many points as its level.

@@ -46,21 +46,6 @@ TEST(MainMenu, TestPlayWithoutSavingWritesNothingAndAsksForTheTestPlay) {
   }
 }
 
-TEST(MainMenu, EveryEntryStillToComeShowsItsNameAndComesBackOn0) {
-  const std::vector<std::pair<int, std::string>> entries{
-      {4, "ＩＴＥＭ"}};
-  for (const auto& [entry, name] : entries) {
-    EditorRig shown(createdThen(Script().key(std::to_string(entry)).key("1")));
-    shown.run();
-    EXPECT_NE(shown.row(10).find(name), std::string::npos) << entry;
-
-    EditorRig back(createdThen(Script().key(std::to_string(entry)).key("0")));
-    back.run();
-    EXPECT_EQ(back.at(30, 22), "ＳＡＶＥ(ＭＡＰ以外) および ＥＤＩＴ 終了") << entry;
-    EXPECT_EQ(back.work.editedFlag, 1);
-  }
-}
-
 TEST(MainMenu, ClicksChooseOnTheBandsBetweenTheBoxEdges) {
   struct Case {
     int x, y;

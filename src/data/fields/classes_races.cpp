@@ -27,6 +27,7 @@ constexpr int kSchoolDigit = 2;
 }  // namespace
 
 bool inUse(const Tables& t, int cls) { return digitOf(t, cls, kUseAndSkillsField, 0) != 0; }
+int useDigit(const Tables& t, int cls) { return digitOf(t, cls, kUseAndSkillsField, 0); }
 void setInUse(Tables& t, int cls, bool on) { setDigitOf(t, cls, kUseAndSkillsField, 0, on ? 1 : 0); }
 
 bool hasSkill(const Tables& t, int cls, Skill skill) {
@@ -181,6 +182,7 @@ constexpr int kLifeSpanDigits = 3;
 }  // namespace
 
 bool inUse(const Tables& t, int race) { return field(t, race, kInUseField) != 0; }
+int useDigit(const Tables& t, int race) { return digits::digit(field(t, race, kInUseField), 0); }
 void setInUse(Tables& t, int race, bool on) { field(t, race, kInUseField) = on ? 1 : 0; }
 
 int baseAbility(const Tables& t, int race, int ability) {

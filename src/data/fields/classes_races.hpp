@@ -47,6 +47,9 @@ inline constexpr int kDispelAndSpellLevelsField = 21;
 /// Field 0 digit 0, flag: the class is offered.
 bool inUse(const Tables& t, int cls);
 void setInUse(Tables& t, int cls, bool on);
+/// Field 0 digit 0 as stored, for the item sheet, which shows a class as in
+/// use only for exactly 1.
+int useDigit(const Tables& t, int cls);
 
 /// Field 0 digits 1-4: the skills, fixed for each row.
 enum class Skill { Thief = 1, MagicSpells = 2, HolySpells = 3, Fighting = 4 };
@@ -184,6 +187,9 @@ inline constexpr int kAvoidanceField = 12;
 /// Field 0, flag: the race is offered.
 bool inUse(const Tables& t, int race);
 void setInUse(Tables& t, int race, bool on);
+/// The use flag's units digit, which the item editor's sheet and guard test
+/// where its buttons and race chooser test the whole flag.
+int useDigit(const Tables& t, int race);
 
 /// Fields 1-8: the race's own value of ability 1-8, a new adventurer's
 /// starting value before bonus points.

@@ -55,6 +55,14 @@ void setCriticalHitProtection(Tables& t, int item, bool on) { forms::setFlag(t.I
 bool corrosionProtection(const Tables& t, int item) { return forms::flag(t.ItemTable(item, 19)); }
 void setCorrosionProtection(Tables& t, int item, bool on) { forms::setFlag(t.ItemTable(item, 19), on); }
 
+int coldProtectionDigit(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 7), kTensDigit); }
+int poisonProtectionDigit(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 7), kHundredsDigit); }
+int spellNullificationDigit(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 7), kThousandsDigit); }
+int drainProtectionDigit(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 7), kTenThousandsDigit); }
+int petrificationProtectionDigit(const Tables& t, int item) {
+  return digits::digit(t.ItemTable(item, 8), kTenThousandsDigit);
+}
+
 int fireBreathChance(const Tables& t, int item) { return readComplementPair(t, item, 17, kUnitsPair); }
 void setFireBreathChance(Tables& t, int item, int percent) { storeComplementPair(t, item, 17, kUnitsPair, percent); }
 int poisonBreathChance(const Tables& t, int item) { return readComplementPair(t, item, 18, kUnitsPair); }

@@ -36,6 +36,15 @@ void setCriticalHitProtection(Tables& t, int item, bool on);
 bool corrosionProtection(const Tables& t, int item);
 void setCorrosionProtection(Tables& t, int item, bool on);
 
+// --- the digits of five switches as stored, for the item sheet, which tests
+// the digit itself: cold, poison and spells in general (field 7 tens,
+// hundreds, thousands), drain and petrification (fields 7 and 8 ten-thousands)
+int coldProtectionDigit(const Tables& t, int item);
+int poisonProtectionDigit(const Tables& t, int item);
+int spellNullificationDigit(const Tables& t, int item);
+int drainProtectionDigit(const Tables& t, int item);
+int petrificationProtectionDigit(const Tables& t, int item);
+
 // --- breath: chance % that the breath reduction applies, complement form
 // (a stored 0 is 100 %): fire (field 17 units pair), poison (field 18 units
 // pair), cold (field 18 hundreds pair), drain (field 19 units pair),

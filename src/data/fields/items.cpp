@@ -1,8 +1,11 @@
 #include "data/fields/items.hpp"
 
 #include "core/error.hpp"
+#include "core/numbers.hpp"
+#include "core/sjis.hpp"
 #include "data/digits.hpp"
 #include "data/fields/stored_forms.hpp"
+#include "data/fields/terms.hpp"
 
 namespace tarno::data::items {
 namespace {
@@ -43,6 +46,17 @@ bool carryBitTurned(int effect) { return effect == kSpellNullification || effect
 
 }  // namespace
 
+void setName(Tables& t, int item, int column, std::string_view name) {
+  t.ItemNames(item, column) = std::string(sjis::cutToBytes(name, kNameBytes));
+}
+
+void takeBootsWord(Tables& t) {
+  constexpr int kMarkDigits = 1000;
+  if (num::mod(t.ItemTable(kBootsWordItem, field::kPriceLow), kMarkDigits) == kBootsWordItem) {
+    t.TermTable(terms::kBoots) = t.ItemNames(kBootsWordItem, kUnidentifiedName);
+  }
+}
+
 int kind(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 0), kUnitsDigit); }
 void setKind(Tables& t, int item, int v) { setDigit(t.ItemTable(item, 0), kUnitsDigit, v); }
 bool isWeapon(const Tables& t, int item) {
@@ -73,9 +87,22 @@ bool classBarred(const Tables& t, int item, int cls) {
   const Place p = classPlace(cls);
   return digits::digit(t.ItemTable(item, p.field), p.digit) == 1;
 }
+int classBarDigit(const Tables& t, int item, int cls) {
+  const Place p = classPlace(cls);
+  return digits::digit(t.ItemTable(item, p.field), p.digit);
+}
 void setClassBarred(Tables& t, int item, int cls, bool barred) {
   const Place p = classPlace(cls);
   setDigit(t.ItemTable(item, p.field), p.digit, barred ? 1 : 0);
+}
+
+bool penaltyCurses(int bits, int limit) {
+  const bool set = (bits & limit) != 0;
+  return limit == kAlignmentPenalty ? !set : set;
+}
+int withPenalty(int bits, int limit, bool curses) {
+  const bool set = limit == kAlignmentPenalty ? !curses : curses;
+  return set ? bits | limit : bits & ~limit;
 }
 
 int sexRule(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 16), kUnitsDigit); }
@@ -163,6 +190,8 @@ void setWorksWhenCarried(Tables& t, int item, int effect, bool on) {
   const bool set = on != carryBitTurned(effect);
   setBelow(cell, kAbove10000, set ? bits | mask : bits & ~mask);
 }
+
+int initialStock(const Tables& t, int item) { return digits::from(t.ShopStockInitial(item), 0); }
 
 int mapDisplayLevel(const Tables& t) {
   const int mode = digits::from(t.ShopStockInitial(kMapModeElement), 0);

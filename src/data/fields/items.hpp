@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "data/tables.hpp"
 
@@ -36,6 +37,14 @@ inline constexpr int kCarryBits = 26;  ///< above 10000: monster row's encounter
 inline constexpr int kTrueName = 0;
 inline constexpr int kUnidentifiedName = 1;
 inline constexpr std::size_t kNameBytes = 16;
+
+/// Stores name `column` of the item, cut to 16 bytes without splitting a
+/// two-byte character.
+void setName(Tables& t, int item, int column, std::string_view name);
+/// Item 120 carries the word of item kind 7 when the last three digits of
+/// its price's low field are 120: its unidentified name then becomes that
+/// word. Does nothing otherwise.
+void takeBootsWord(Tables& t);
 /// Row 0 is no item: it is stored and kept like the others.
 inline constexpr int kNoItem = 0;
 /// Item 1 is the broken item, what an item becomes when it breaks or corrodes.
@@ -80,6 +89,9 @@ void setCursed(Tables& t, int item, bool on);
 
 bool classBarred(const Tables& t, int item, int cls);
 void setClassBarred(Tables& t, int item, int cls, bool barred);
+/// The class's digit as stored, for the item sheet, which shows any digit
+/// but 0 as barred.
+int classBarDigit(const Tables& t, int item, int cls);
 
 // --- field 16: sex rule (units: 0 none, 1 men only, 2 women only), penalty
 // bits (tens), race mask (hundreds and above: bit r set = race r is under
@@ -91,6 +103,14 @@ enum SexRule : int { kAnySex = 0, kMenOnly = 1, kWomenOnly = 2 };
 inline constexpr int kAlignmentPenalty = 1;
 inline constexpr int kSexPenalty = 2;
 inline constexpr int kRacePenalty = 4;
+
+/// Whether equipping outside limit `limit` (one of the penalty bits) curses
+/// the wearer, by the bits `bits`: the alignment bit curses when clear, the
+/// sex and race bits when set.
+bool penaltyCurses(int bits, int limit);
+/// `bits` with limit `limit`'s consequence: cursing or not equippable; the
+/// other bits kept.
+int withPenalty(int bits, int limit, bool curses);
 
 int sexRule(const Tables& t, int item);
 void setSexRule(Tables& t, int item, int v);
@@ -197,6 +217,10 @@ inline constexpr int kSavedMessageTimeElement = 0;
 // 1-360, plain numbers, 0-999 or kUnlimitedStock ---------------------------------
 
 inline constexpr int kUnlimitedStock = 9999;
+/// Any stock from this one up counts as unlimited.
+inline constexpr int kUnlimitedFrom = 9000;
+
+int initialStock(const Tables& t, int item);
 
 // --- `ShopStockInitial` element 0: the dungeon map shown while walking. The
 // level is in display order (0 none, 1 coordinates only, 2 walked part, 3

@@ -118,6 +118,7 @@ int spellSystem(const Tables& t) { return value(t, kSpellSystemCell); }
 void setSpellSystem(Tables& t, int choice) { setValue(t, kSpellSystemCell, choice); }
 
 bool weaponRangeUsed(const Tables& t) { return flag(t, kWeaponRangeCell); }
+int weaponRangeSetting(const Tables& t) { return value(t, kWeaponRangeCell); }
 void setWeaponRangeUsed(Tables& t, bool on) { setFlag(t, kWeaponRangeCell, on); }
 
 int innHealing(const Tables& t, int room) {
@@ -161,6 +162,7 @@ bool itemsShowTrueNames(const Tables& t) { return flag(t, kItemTrueNamesCell); }
 void setItemsShowTrueNames(Tables& t, bool on) { setFlag(t, kItemTrueNamesCell, on); }
 
 int itemWeightRule(const Tables& t) { return digit(t, kItemWeightCell, 0); }
+int itemWeightSetting(const Tables& t) { return value(t, kItemWeightCell); }
 void setItemWeightRule(Tables& t, int choice) { setDigit(t, kItemWeightCell, 0, choice); }
 
 int weightLimitRule(const Tables& t) { return digit(t, kWeightSurpriseEscapeCell, 0); }

@@ -196,6 +196,9 @@ void setSpellSystem(Tables& t, int choice);
 
 /// Cell 40, flag: weapon range is used.
 bool weaponRangeUsed(const Tables& t);
+/// The cell as stored, for the item sheet, which shows the range row as in
+/// force only for exactly 1.
+int weaponRangeSetting(const Tables& t);
 void setWeaponRangeUsed(Tables& t, bool on);
 
 /// Hit points restored per week in inn room 0-4: 0 in the lobby, 1 in the
@@ -241,6 +244,9 @@ inline constexpr int kWeightOfEquipped = 1;
 inline constexpr int kWeightOfEverything = 2;
 int itemWeightRule(const Tables& t);
 void setItemWeightRule(Tables& t, int choice);
+/// The whole cell, for the item editor, which refuses the weight row only
+/// when it is 0.
+int itemWeightSetting(const Tables& t);
 
 /// Cell 56 digit 0, choice: what happens at the weight limit.
 inline constexpr int kWeightLimitFixed = 1;

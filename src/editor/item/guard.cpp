@@ -1,0 +1,164 @@
+#include "editor/item/guard.hpp"
+
+#include <array>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "core/sjis.hpp"
+#include "data/fields/classes_races.hpp"
+#include "data/fields/items.hpp"
+#include "data/fields/rule_settings.hpp"
+#include "data/tables.hpp"
+#include "editor/item/equip_limits.hpp"
+#include "editor/item/names_type_price.hpp"
+#include "editor/item/sheet.hpp"
+#include "platform/platform.hpp"
+#include "ui/not_built.hpp"
+
+namespace tarno::editor::item {
+namespace {
+
+namespace items = data::items;
+namespace settings = data::settings;
+
+// The fields in the order of their numbers. Left column: text row = field
+// + 2; middle column: field − 22; right column: field − 46.
+constexpr std::array<FieldLine, 29> kFields{{
+    {1, 1, "5", true, editName},    // true name
+    {2, 2, "6", true, editName},    // unidentified name
+    {3, 3, "7", true, editType},    // type
+    {4, 4, "8", true, editPrice},   // price
+    {5, 19, "9", false, switchClassUse},  // use by class 1-15
+    {20, 20, "A", true, editAlignmentLimit},  // alignment limit
+    {21, 21, "B", true, editSexLimit},        // sex limit
+    {22, 29, "C", true, toggleRaceLimit},     // limit for race 1-8
+    {30, 30, "D", false, nullptr},  // damage dice
+    {31, 31, "E", true, nullptr},   // ability bonus
+    {32, 32, "F", true, nullptr},   // spell cast on use
+    {33, 33, "G", false, nullptr},  // its break chance
+    {34, 34, "H", false, nullptr},  // miracle of the special power
+    {35, 35, "I", false, nullptr},  // its break chance
+    {36, 36, "J", false, nullptr},  // item after breaking
+    {37, 37, "K", true, nullptr},   // spell nullification
+    {38, 43, "K", true, nullptr},   // fire, cold, poison, petrification, drain, paralysis
+    {44, 44, "K", true, nullptr},   // critical-hit nullification
+    {45, 45, "K", true, nullptr},   // corrosion
+    {46, 46, "L", false, nullptr},  // attack range
+    {47, 47, "M", false, nullptr},  // weight
+    {48, 48, "N", true, nullptr},   // initial shop stock
+    {49, 49, "O", true, nullptr},   // armour class change
+    {50, 50, "P", true, nullptr},   // attack count change
+    {51, 51, "Q", false, nullptr},  // critical hit
+    {52, 52, "R", true, nullptr},   // HP change per step
+    {53, 53, "S", false, nullptr},  // curse
+    {54, 54, "T", true, nullptr},   // rarity
+    {55, 69, "U", false, nullptr},  // protection against monster type 1-15
+}};
+
+constexpr int kFirstClassField = 5;
+constexpr int kLastClassField = 19;
+constexpr int kAlignmentField = 20;
+constexpr int kSexField = 21;
+constexpr int kFirstRaceField = 22;
+constexpr int kLastRaceField = 29;
+constexpr int kDamageField = 30;
+constexpr int kCorrosionField = 45;
+constexpr int kRangeField = 46;
+constexpr int kWeightField = 47;
+constexpr int kUnidentifiedNameField = 2;
+constexpr int kFirstMiddleField = 22;
+constexpr int kFirstRightField = 46;
+
+/// The label as the sheet prints it, without the blanks (of either width)
+/// that pad it.
+std::string trimmedLabel(const std::string& label) {
+  std::vector<std::size_t> starts;
+  for (std::size_t pos = 0; pos < label.size(); pos += sjis::charLength(label, pos)) starts.push_back(pos);
+  std::size_t end = label.size();
+  while (!starts.empty()) {
+    const std::string_view last = std::string_view(label).substr(starts.back(), end - starts.back());
+    if (last != " " && last != "\x81\x40") break;
+    end = starts.back();
+    starts.pop_back();
+  }
+  return label.substr(0, end);
+}
+
+/// The field's row label on the sheet of the current item.
+std::string sheetLabel(const data::Tables& t, int item, int fieldNumber) {
+  const SheetPlace place = sheetPlaceOf(fieldNumber);
+  const std::vector<SheetText> texts = place.column == 0   ? leftColumn(t, item)
+                                       : place.column < 60 ? middleColumn(t, item)
+                                                           : rightColumn(t, item);
+  for (const SheetText& s : texts) {
+    if (s.column == place.column && s.row == place.row) return trimmedLabel(s.text);
+  }
+  // The race rows head the middle column and are printed with the left one.
+  for (const SheetText& s : leftColumn(t, item)) {
+    if (s.column == place.column && s.row == place.row) return trimmedLabel(s.text);
+  }
+  return {};
+}
+
+bool noCorrosion(int kind) { return kind == items::kAccessory || kind == items::kBelonging || kind == items::kBoots; }
+
+}  // namespace
+
+const FieldLine* fieldLine(int fieldNumber) {
+  for (const FieldLine& line : kFields) {
+    if (fieldNumber >= line.first && fieldNumber <= line.last) return &line;
+  }
+  return nullptr;
+}
+
+int fieldOfKey(std::string_view key) {
+  if (key.size() != 1) return 0;
+  const std::string upper(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
+  for (const FieldLine& line : kFields) {
+    if (line.first == line.last && line.key == upper && line.key != "K") return line.first;
+  }
+  return 0;
+}
+
+SheetPlace sheetPlaceOf(int fieldNumber) {
+  if (fieldNumber >= kFirstRightField) return {60, fieldNumber - kFirstRightField};
+  if (fieldNumber >= kFirstMiddleField) return {31, fieldNumber - kFirstMiddleField};
+  return {0, fieldNumber + 2};
+}
+
+ItemStep guardField(const data::Tables& t, const ItemState& state) {
+  const int f = state.fieldNumber;
+  const int item = state.currentItem;
+  const ItemStep backOrRedraw = state.byKey ? ItemStep::EditScreen : ItemStep::EditWait;
+  if (f > kUnidentifiedNameField && item == items::kBrokenItem) return ItemStep::EditWait;
+  if (settings::itemsShowTrueNames(t) && f == kUnidentifiedNameField) return ItemStep::EditWait;
+  if (f >= kFirstClassField && f <= kLastClassField && data::classes::useDigit(t, f - kFirstClassField) == 0) {
+    return backOrRedraw;
+  }
+  if (!settings::alignmentUsed(t) && f == kAlignmentField) return ItemStep::EditWait;
+  if (!settings::sexesUsed(t) && f == kSexField) return ItemStep::EditWait;
+  if (f >= kFirstRaceField && f <= kLastRaceField &&
+      (data::races::useDigit(t, f - kFirstRaceField) == 0 || settings::noRaces(t))) {
+    return backOrRedraw;
+  }
+  if (f == kDamageField && !items::isWeapon(t, item)) return ItemStep::EditWait;
+  if (f == kCorrosionField && noCorrosion(items::kind(t, item))) return backOrRedraw;
+  if (!settings::weaponRangeUsed(t) && f == kRangeField) return ItemStep::EditWait;
+  if (settings::itemWeightSetting(t) == 0 && f == kWeightField) return ItemStep::EditWait;
+  return ItemStep::Field;
+}
+
+ItemStep dispatchField(Context& ctx, ItemState& state) {
+  const FieldLine* line = fieldLine(state.fieldNumber);
+  if (line == nullptr) return ItemStep::EditScreen;
+  if (line->sheetFirst) {
+    ctx.io.screen().clear();
+    drawSheet(ctx, state.currentItem);
+  }
+  if (line->editor != nullptr) return line->editor(ctx, state);
+  ui::showNotBuilt(ctx, sheetLabel(ctx.tables, state.currentItem, state.fieldNumber));
+  return ItemStep::EditScreen;
+}
+
+}  // namespace tarno::editor::item
