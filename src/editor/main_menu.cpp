@@ -14,7 +14,6 @@
 #include "editor/steps.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
-#include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
