@@ -18,12 +18,13 @@ int enterNumber(Context& ctx, const SystemState& state, int minimum, int maximum
 }
 
 std::vector<ui::MenuEntry> choiceBoxes(int x1, int x2, int top, int distance, int height, int count) {
-  assert(count >= 1 && count <= static_cast<int>(kBoxKeys.size()));
+  assert(count >= 1);
   std::vector<ui::MenuEntry> boxes;
   for (int k = 0; k < count; ++k) {
     const int y1 = top + k * distance;
     const int y2 = y1 + height;
-    boxes.push_back({x1, y1, x2, y2, {x1, y1, x2, y2, kBoxKeys[static_cast<std::size_t>(k)]}, 0, 0, ""});
+    const std::string_view key = k < static_cast<int>(kBoxKeys.size()) ? kBoxKeys[static_cast<std::size_t>(k)] : "";
+    boxes.push_back({x1, y1, x2, y2, {x1, y1, x2, y2, key}, 0, 0, ""});
   }
   return boxes;
 }

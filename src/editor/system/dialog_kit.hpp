@@ -23,9 +23,10 @@ namespace tarno::editor::system {
 /// chosen from `minimum` to `maximum`.
 int enterNumber(Context& ctx, const SystemState& state, int minimum, int maximum, TypedCell typedAt);
 
-/// The choice boxes of an item: `count` boxes (at most 9), box k spanning x
-/// `x1`-`x2` and y top + k × distance to top + k × distance + height, its
-/// click area the same, its key the digit k + 1. The caller sets each
+/// The choice boxes of an item: `count` boxes, box k spanning x `x1`-`x2`
+/// and y top + k × distance to top + k × distance + height, its click area
+/// the same, its key the digit k + 1 (a box past the ninth has no key of its
+/// own: the screens with that many read their keys themselves). The caller sets each
 /// entry's label and place, or prints its texts itself.
 std::vector<ui::MenuEntry> choiceBoxes(int x1, int x2, int top, int distance, int height, int count);
 

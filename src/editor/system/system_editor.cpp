@@ -36,11 +36,11 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Menu: return systemMenu(ctx, state);
     case SystemStep::SpellEditor: return spellEditor(ctx, state);
     case SystemStep::Difficulty1: return difficultyScreen(ctx, state);
-    case SystemStep::Composition1:
-    case SystemStep::Composition2:
     case SystemStep::Classes:
       classes_races::editClasses(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::Composition1:
+    case SystemStep::Composition2:
     case SystemStep::Encounters:
     case SystemStep::Abilities:
     case SystemStep::Races:
