@@ -24,7 +24,10 @@ SpellStep runStep(Context& ctx, SpellEditorState& state, SpellStep step) {
     case SpellStep::Move: return moveSpellStep(ctx, state);
     case SpellStep::Name: return nameEditor(ctx, state);
     case SpellStep::Level: return levelEditor(ctx, state);
-    case SpellStep::NotBuilt: return notBuiltCommand(ctx, state);
+    case SpellStep::EffectKind: return effectKindStep(ctx, state);
+    case SpellStep::PartyKinds: return partyKinds(ctx, state);
+    case SpellStep::MonsterKinds: return monsterKinds(ctx, state);
+    case SpellStep::IdentifyMonsters: return identifyMonsters(ctx, state);
     case SpellStep::Left: break;
   }
   return SpellStep::Left;

@@ -23,7 +23,10 @@ enum class SpellStep {
   Move,       ///< command A
   Name,       ///< command 2
   Level,      ///< command 3
-  NotBuilt,   ///< command 4 until its editor is built
+  EffectKind,        ///< command 4: the kind, then its chain
+  PartyKinds,        ///< holy 1-5: the party target and the kind's dialogs
+  MonsterKinds,      ///< holy 6-12: the monster target and the kind's dialogs
+  IdentifyMonsters,  ///< holy 13: all monsters, then the duration
   Left,       ///< the driver's finish: the list's "0"
 };
 static_assert(sites::keepsTo(sites::kEditorSpell, SpellStep::List, SpellStep::Left),
@@ -35,7 +38,7 @@ struct SpellEditorState {
   Page page{1, kRowsPerPage};
   bool menuShown = false;  ///< the menu flag: the command menu is up
   int current = 0;         ///< the spell whose menu is open
-  bool byKey = false;      ///< the key flag: the last menu or chooser answer was a key
+  bool byKey = false;      ///< the key flag: the last menu, kind or chooser answer was a key
   int editChoice = 0;      ///< a number just chosen, for the caller to read at once
   int command = 0;         ///< the command chosen on the menu, 1-10
 };
@@ -59,7 +62,6 @@ SpellStep listPrompt(Context& ctx, SpellEditorState& state);
 // --- command_menu.cpp
 SpellStep commandMenuStep(Context& ctx, SpellEditorState& state);
 SpellStep useSwitch(Context& ctx, SpellEditorState& state);
-SpellStep notBuiltCommand(Context& ctx, SpellEditorState& state);
 
 // --- highest_level.cpp
 SpellStep highestLevel(Context& ctx, SpellEditorState& state);
@@ -74,6 +76,12 @@ SpellStep pointCost(Context& ctx, SpellEditorState& state);
 // --- name_level.cpp
 SpellStep nameEditor(Context& ctx, SpellEditorState& state);
 SpellStep levelEditor(Context& ctx, SpellEditorState& state);
+
+// --- effect_choice.cpp, party_kinds.cpp, monster_kinds.cpp
+SpellStep effectKindStep(Context& ctx, SpellEditorState& state);
+SpellStep partyKinds(Context& ctx, SpellEditorState& state);
+SpellStep monsterKinds(Context& ctx, SpellEditorState& state);
+SpellStep identifyMonsters(Context& ctx, SpellEditorState& state);
 
 // --- move.cpp
 SpellStep moveSpellStep(Context& ctx, SpellEditorState& state);
