@@ -113,13 +113,17 @@ std::vector<ui::MenuEntry> bottomQuestionMenu(const BottomQuestion& question) {
   return menu;
 }
 
-int askBottomQuestion(Context& ctx, SpellEditorState& state, const BottomQuestion& question) {
+int askChoice(Context& ctx, SpellEditorState& state, const std::vector<ui::MenuEntry>& menu,
+              const std::vector<TextAt>& labels, const TextAt& prompt, bool setsKeyFlag) {
   platform::Screen& screen = ctx.io.screen();
-  const std::vector<ui::MenuEntry> menu = bottomQuestionMenu(question);
   ui::drawMenu(screen, menu);
-  print(screen, question.labels, kLabelColour);
-  print(screen, question.prompt, kPromptColour);
-  return waitForAnswer(ctx, menu, question.setsKeyFlag ? &state.byKey : nullptr);
+  for (const TextAt& label : labels) print(screen, label, kLabelColour);
+  print(screen, prompt, kPromptColour);
+  return waitForAnswer(ctx, menu, setsKeyFlag ? &state.byKey : nullptr);
+}
+
+int askBottomQuestion(Context& ctx, SpellEditorState& state, const BottomQuestion& question) {
+  return askChoice(ctx, state, bottomQuestionMenu(question), question.labels, question.prompt, question.setsKeyFlag);
 }
 
 std::vector<ui::MenuEntry> successLevelMenu(const SuccessLevelDialog& dialog) {

@@ -42,17 +42,23 @@ int choosePartyTarget(Context& ctx, SpellEditorState& state);
 /// acts on: one, one group or all.
 int chooseMonsterTarget(Context& ctx, SpellEditorState& state);
 
-// --- a question on the bottom row
+// --- a choice of buttons with its label lines and its prompt
 
-/// Two to four buttons on row 23 under one label line. Clicks count from
+/// Draws `menu`, then the label lines in text colour 6 and the prompt in 7,
+/// and waits for an answer, 1 to the number of entries; the answer tells
+/// the key flag how it came when `setsKeyFlag`.
+int askChoice(Context& ctx, SpellEditorState& state, const std::vector<ui::MenuEntry>& menu,
+              const std::vector<TextAt>& labels, const TextAt& prompt, bool setsKeyFlag);
+
+/// Two to four buttons on row 23 under their label lines. Clicks count from
 /// the first button's left edge to the last one's right edge, y 414 down;
 /// each gap is split where the next answer's area begins.
 struct BottomQuestion {
   std::vector<std::pair<int, int>> buttons;  ///< each button's left and right x
   std::vector<int> splits;                   ///< the first x of answers 2, 3, ...
-  TextAt labels;                             ///< text colour 6
+  std::vector<TextAt> labels;                ///< text colour 6
   TextAt prompt;                             ///< text colour 7
-  bool setsKeyFlag = false;                  ///< the answer says how the dice are asked
+  bool setsKeyFlag = false;                  ///< the answer says how the numbers after it are asked
 };
 std::vector<ui::MenuEntry> bottomQuestionMenu(const BottomQuestion& question);
 /// Draws the question and waits for an answer, 1 to the number of buttons.

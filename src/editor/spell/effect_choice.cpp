@@ -80,6 +80,10 @@ SpellStep effectKindStep(Context& ctx, SpellEditorState& state) {
     case EffectChain::PartyTarget: return SpellStep::PartyKinds;
     case EffectChain::MonsterTarget: return SpellStep::MonsterKinds;
     case EffectChain::Identify: return SpellStep::IdentifyMonsters;
+    case EffectChain::Rates: return SpellStep::Rates;
+    case EffectChain::Light: return SpellStep::Light;
+    case EffectChain::Position: return SpellStep::Position;
+    case EffectChain::SpecialMovement: return SpellStep::SpecialMovement;
     case EffectChain::NoParameters:
     case EffectChain::NotBuilt: break;
   }

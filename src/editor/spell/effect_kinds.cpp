@@ -50,11 +50,16 @@ EffectChain chainOf(School school, int kind) {
     if (kind < holy::kDamage) return EffectChain::PartyTarget;
     if (kind == holy::kIdentifyMonsters) return EffectChain::Identify;
     if (kind < holy::kIdentifyMonsters) return EffectChain::MonsterTarget;
+    if (kind == holy::kReturnToTown || kind == holy::kIdentifyTrap) return EffectChain::Rates;
+    if (kind == holy::kMiracle) return EffectChain::NotBuilt;
     if (kind == holy::kRestoreLevel) return EffectChain::NoParameters;
-    return EffectChain::NotBuilt;
+    return EffectChain::Light;
   }
+  if (kind < magic::kTeleport || kind == magic::kMiracle) return EffectChain::NotBuilt;
+  if (kind == magic::kSpecialMove) return EffectChain::SpecialMovement;
   if (kind == magic::kTeleport) return EffectChain::NoParameters;
-  return EffectChain::NotBuilt;
+  if (kind == magic::kDisarmTrap) return EffectChain::Rates;
+  return EffectChain::Position;
 }
 
 std::string effectKindName(School school, int kind) {

@@ -28,6 +28,10 @@ enum class EffectChain {
   PartyTarget,    ///< holy 1-5: the party target, then the kind's dialogs
   MonsterTarget,  ///< holy 6-12: the monster target, then the kind's dialogs
   Identify,       ///< holy 13: all monsters, then the identification's duration
+  Rates,          ///< holy 14 and 17, magic 18: the rates on the small pad
+  Light,          ///< holy 16: nature, duration and reach
+  Position,       ///< magic 17: what is shown and for how long
+  SpecialMovement,  ///< magic 16: flying or invisible, steps, ending
   NoParameters,   ///< holy 18, magic 14: fields 3-5 become 0
   NotBuilt,       ///< every other kind, whose dialogs are not built yet
 };

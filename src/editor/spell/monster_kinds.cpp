@@ -34,7 +34,7 @@ void damage(Context& ctx, SpellEditorState& state) {
   const BottomQuestion form{
       .buttons = {{56, 312}, {352, 608}},
       .splits = {332},
-      .labels = {5, 23, "1  サイの目と同じダメージを与える    2  サイの目と同じだけＨＰを残す"_sj},
+      .labels = {{5, 23, "1  サイの目と同じダメージを与える    2  サイの目と同じだけＨＰを残す"_sj}},
       .prompt = {19, 22, "与えるダメージはどちらの形式にしますか ?"_sj},
       .setsKeyFlag = true};
   if (askBottomQuestion(ctx, state, form) == kDiceDamage) {
@@ -100,7 +100,7 @@ void identificationDuration(Context& ctx, SpellEditorState& state) {
   const BottomQuestion duration{
       .buttons = {{56, 216}, {240, 400}, {424, 584}},
       .splits = {228, 413},
-      .labels = {5, 23, "1  その戦闘時のみ      2  その階のみ          3  一回の冒険中ずっと"_sj},
+      .labels = {{5, 23, "1  その戦闘時のみ      2  その階のみ          3  一回の冒険中ずっと"_sj}},
       .prompt = {19, 22, "正体識別の持続時間はいくらにしますか ?"_sj}};
   spells::setParameter(t, state.current, 2, askBottomQuestion(ctx, state, duration));
   spells::setParameter(t, state.current, 3, 0);

@@ -89,7 +89,7 @@ void condition(Context& ctx, SpellEditorState& state) {
   clearPrompt(ctx);
   const BottomQuestion revival{.buttons = {{152, 312}, {344, 504}},
                                .splits = {328},
-                               .labels = {17, 23, "1   は低下する    2   健康度は低下しない"_sj},
+                               .labels = {{17, 23, "1   は低下する    2   健康度は低下しない"_sj}},
                                .prompt = {19, 22, "蘇生時に健康度は低下しますか ?"_sj}};
   spells::setParameter(t, state.current, 3, askBottomQuestion(ctx, state, revival) - 1);
 }
@@ -111,7 +111,7 @@ void amount(Context& ctx, SpellEditorState& state, int kind) {
     clearPrompt(ctx);
     const BottomQuestion duration{.buttons = {{152, 312}, {344, 504}},
                                   .splits = {328},
-                                  .labels = {17, 23, "1   一回の戦闘中のみ    2   一回の探索中ずっと"_sj},
+                                  .labels = {{17, 23, "1   一回の戦闘中のみ    2   一回の探索中ずっと"_sj}},
                                   .prompt = {19, 22, "効果の持続はどちらですか ?"_sj}};
     spells::setParameter(t, state.current, 3, askBottomQuestion(ctx, state, duration));
   }

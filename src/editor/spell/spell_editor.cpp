@@ -28,6 +28,10 @@ SpellStep runStep(Context& ctx, SpellEditorState& state, SpellStep step) {
     case SpellStep::PartyKinds: return partyKinds(ctx, state);
     case SpellStep::MonsterKinds: return monsterKinds(ctx, state);
     case SpellStep::IdentifyMonsters: return identifyMonsters(ctx, state);
+    case SpellStep::Rates: return rates(ctx, state);
+    case SpellStep::Light: return light(ctx, state);
+    case SpellStep::Position: return positionStep(ctx, state);
+    case SpellStep::SpecialMovement: return specialMovement(ctx, state);
     case SpellStep::Left: break;
   }
   return SpellStep::Left;

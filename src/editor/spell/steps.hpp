@@ -27,6 +27,10 @@ enum class SpellStep {
   PartyKinds,        ///< holy 1-5: the party target and the kind's dialogs
   MonsterKinds,      ///< holy 6-12: the monster target and the kind's dialogs
   IdentifyMonsters,  ///< holy 13: all monsters, then the duration
+  Rates,             ///< holy 14 and 17, magic 18
+  Light,             ///< holy 16
+  Position,          ///< magic 17
+  SpecialMovement,   ///< magic 16
   Left,       ///< the driver's finish: the list's "0"
 };
 static_assert(sites::keepsTo(sites::kEditorSpell, SpellStep::List, SpellStep::Left),
@@ -82,6 +86,12 @@ SpellStep effectKindStep(Context& ctx, SpellEditorState& state);
 SpellStep partyKinds(Context& ctx, SpellEditorState& state);
 SpellStep monsterKinds(Context& ctx, SpellEditorState& state);
 SpellStep identifyMonsters(Context& ctx, SpellEditorState& state);
+
+// --- rates_light_position.cpp, special_movement.cpp
+SpellStep rates(Context& ctx, SpellEditorState& state);
+SpellStep light(Context& ctx, SpellEditorState& state);
+SpellStep positionStep(Context& ctx, SpellEditorState& state);
+SpellStep specialMovement(Context& ctx, SpellEditorState& state);
 
 // --- move.cpp
 SpellStep moveSpellStep(Context& ctx, SpellEditorState& state);

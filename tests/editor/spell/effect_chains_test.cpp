@@ -14,15 +14,6 @@
 namespace tarno::editor::spell {
 namespace {
 
-bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
-
-/// Spell 1's fields 2-5 after the run.
-std::array<double, 4> effectOf(SpellRig& r) { return {r.cell(1, 2), r.cell(1, 3), r.cell(1, 4), r.cell(1, 5)}; }
-using Effect = std::array<double, 4>;
-
-/// Spell 1's menu, then command 4.
-Script effectCommand() { return Script().key("1").key("4"); }
-
 TEST(SpellEffects, TheKindChoice) {
   SpellRig r{effectCommand().key("0").click(386, 40)};
   r.tables->SpellTable(1, 2) = 6;
@@ -292,17 +283,17 @@ TEST(SpellEffects, KindsWithoutParameters) {
 }
 
 TEST(SpellEffects, AKindNotBuiltStoresNothing) {
-  SpellRig r{Script().key("1").key("4").key("A").key("0"), 1};
+  SpellRig r{Script().key("1").key("4").key("F").key("0"), 1};
   r.tables->SpellTable(41, 0) = 1001;
   r.run();
   EXPECT_TRUE(startsWith(r.at(22, 21), "どれを変更しますか ?"));
   EXPECT_EQ(r.cell(41, 2), 0);
 
-  SpellRig shown{Script().key("1").key("4").key("A"), 1};
+  SpellRig shown{Script().key("1").key("4").key("F"), 1};
   shown.tables->SpellTable(41, 0) = 1001;
   shown.run();
   bool named = false;
-  for (int column = 0; column < 80; ++column) named = named || startsWith(shown.at(column, 10), "味方のＡＣを減少する(戦闘中)");
+  for (int column = 0; column < 80; ++column) named = named || startsWith(shown.at(column, 10), "奇跡を起こす");
   EXPECT_TRUE(named);
 }
 

@@ -54,11 +54,14 @@ TEST(EffectKinds, EveryKindHasOneChain) {
   using C = EffectChain;
   const std::vector<C> holy{C::PartyTarget,   C::PartyTarget,   C::PartyTarget,   C::PartyTarget,   C::PartyTarget,
                             C::MonsterTarget, C::MonsterTarget, C::MonsterTarget, C::MonsterTarget, C::MonsterTarget,
-                            C::MonsterTarget, C::MonsterTarget, C::Identify,      C::NotBuilt,      C::NotBuilt,
-                            C::NotBuilt,      C::NotBuilt,      C::NoParameters};
+                            C::MonsterTarget, C::MonsterTarget, C::Identify,      C::Rates,         C::NotBuilt,
+                            C::Light,         C::Rates,         C::NoParameters};
+  const std::vector<C> magic{C::NotBuilt, C::NotBuilt, C::NotBuilt,     C::NotBuilt,        C::NotBuilt, C::NotBuilt,
+                             C::NotBuilt, C::NotBuilt, C::NotBuilt,     C::NotBuilt,        C::NotBuilt, C::NotBuilt,
+                             C::NotBuilt, C::NoParameters, C::NotBuilt, C::SpecialMovement, C::Position, C::Rates};
   for (int kind = 1; kind <= kEffectKinds; ++kind) {
     EXPECT_EQ(chainOf(School::Holy, kind), holy.at(kind - 1)) << "holy " << kind;
-    EXPECT_EQ(chainOf(School::Magic, kind), kind == 14 ? C::NoParameters : C::NotBuilt) << "magic " << kind;
+    EXPECT_EQ(chainOf(School::Magic, kind), magic.at(kind - 1)) << "magic " << kind;
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,5 +50,16 @@ struct SpellRig : test::EditorRig {
   /// The text colour of the cell at (column, row).
   int colourAt(int column, int row) { return screen().cell(column, row).colour; }
 };
+
+inline bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+/// A spell's fields 2-5: the effect kind and its three parameters.
+using Effect = std::array<double, 4>;
+inline Effect effectOf(SpellRig& r, int spell = 1) {
+  return {r.cell(spell, 2), r.cell(spell, 3), r.cell(spell, 4), r.cell(spell, 5)};
+}
+
+/// The school's first spell's menu, then command 4.
+inline Script effectCommand() { return Script().key("1").key("4"); }
 
 }  // namespace tarno::editor::spell
