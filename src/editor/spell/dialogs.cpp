@@ -19,7 +19,10 @@ namespace {
 using namespace tarno::literals;
 namespace spells = data::spells;
 
-constexpr std::array<std::string_view, 9> kDigitKeys{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+constexpr std::array<std::string_view, 16> kAnswerKeys{"1", "2", "3", "4", "5", "6", "7", "8",
+                                                       "9", "A", "B", "C", "D", "E", "F", "G"};
+constexpr std::array<std::string_view, 16> kLowerAnswerKeys{"1", "2", "3", "4", "5", "6", "7", "8",
+                                                            "9", "a", "b", "c", "d", "e", "f", "g"};
 constexpr int kSurfaceFoot = 431;
 constexpr int kBottomRowTop = 414;
 constexpr int kPromptColour = 7;
@@ -48,6 +51,9 @@ int chooseTarget(Context& ctx, SpellEditorState& state, const std::vector<ui::Me
 
 }  // namespace
 
+std::string_view answerKey(int n) { return kAnswerKeys.at(n - 1); }
+std::string_view lowerAnswerKey(int n) { return kLowerAnswerKeys.at(n - 1); }
+
 int waitForAnswer(Context& ctx, const std::vector<ui::MenuEntry>& menu, bool* keyFlag) {
   auto answer = [&](std::optional<std::size_t> at) -> std::optional<int> {
     if (!at) return std::nullopt;
@@ -74,7 +80,7 @@ std::vector<ui::MenuEntry> partyTargetMenu() {
   std::vector<ui::MenuEntry> menu;
   for (int n = 1; n <= 3; ++n) {
     const int top = 54 * n + 6;
-    const ui::ClickArea area{408, kAreaTop.at(n - 1), 504, kAreaBottom.at(n - 1), kDigitKeys.at(n - 1)};
+    const ui::ClickArea area{408, kAreaTop.at(n - 1), 504, kAreaBottom.at(n - 1), answerKey(n)};
     menu.push_back(labelled(entryOn(408, top, 504, top + 42, area), 49, 3 * n + 1, labels.at(n - 1)));
   }
   return menu;
@@ -85,7 +91,7 @@ std::vector<ui::MenuEntry> monsterTargetMenu() {
   std::vector<ui::MenuEntry> menu;
   for (int n = 1; n <= 3; ++n) {
     const int top = 54 * n + 8, bottom = 54 * n + 46;
-    menu.push_back(labelled(entryOn(408, top, 584, bottom, {408, top, 584, bottom, kDigitKeys.at(n - 1)}), 49,
+    menu.push_back(labelled(entryOn(408, top, 584, bottom, {408, top, 584, bottom, answerKey(n)}), 49,
                             3 * n + 1, labels.at(n - 1)));
   }
   return menu;
@@ -108,7 +114,7 @@ std::vector<ui::MenuEntry> bottomQuestionMenu(const BottomQuestion& question) {
     const int areaLeft = i == 0 ? left : question.splits.at(i - 1);
     const int areaRight = i + 1 == count ? right : question.splits.at(i) - 1;
     menu.push_back(entryOn(left, kBottomRowTop, right, kSurfaceFoot,
-                           {areaLeft, kBottomRowTop, areaRight, kSurfaceFoot, kDigitKeys.at(i)}));
+                           {areaLeft, kBottomRowTop, areaRight, kSurfaceFoot, answerKey(static_cast<int>(i) + 1)}));
   }
   return menu;
 }
@@ -131,7 +137,7 @@ std::vector<ui::MenuEntry> successLevelMenu(const SuccessLevelDialog& dialog) {
   for (int n = 1; n <= 9; ++n) {
     const int top = 36 * n - 3, bottom = 36 * n + 21;
     const TextAt& label = dialog.labels.at(n - 1);
-    menu.push_back(labelled(entryOn(432, top, 548, bottom, {432, top, 548, bottom, kDigitKeys.at(n - 1)}),
+    menu.push_back(labelled(entryOn(432, top, 548, bottom, {432, top, 548, bottom, answerKey(n)}),
                             label.column, label.row, label.text));
   }
   return menu;
@@ -140,7 +146,8 @@ std::vector<ui::MenuEntry> successLevelMenu(const SuccessLevelDialog& dialog) {
 int askSuccessLevel(Context& ctx, const SuccessLevelDialog& dialog) {
   platform::Screen& screen = ctx.io.screen();
   ui::blankRows(screen, 21, 23, 0, 78);
-  ui::blankRows(screen, 0, 17, 51, 28);
+  const Blanks& panel = dialog.panelBlanks;
+  ui::blankRows(screen, panel.first, panel.last, panel.column, panel.width);
   ui::eraseBox(screen, 34, 396, 558, 431);
   ui::eraseBox(screen, dialog.panelFill.left, dialog.panelFill.top, dialog.panelFill.right, dialog.panelFill.bottom);
   const std::vector<ui::MenuEntry> menu = successLevelMenu(dialog);
@@ -175,8 +182,8 @@ std::vector<ui::MenuEntry> abilityMenu(const data::Tables& t) {
   for (int n = 1; n <= kAbilities; ++n) {
     const int top = 36 * n - 6, bottom = 36 * n + 24;
     const bool used = data::settings::abilityUsed(t, n);
-    ui::MenuEntry e = labelled(entryOn(416, top, 496, bottom, {416, top, 496, bottom, kDigitKeys.at(n - 1)}), 50,
-                               2 * n, std::string(kDigitKeys.at(n - 1)) + "  " + t.AbilityNames(n - 1),
+    ui::MenuEntry e = labelled(entryOn(416, top, 496, bottom, {416, top, 496, bottom, answerKey(n)}), 50,
+                               2 * n, std::string(answerKey(n)) + "  " + t.AbilityNames(n - 1),
                                used ? kLabelColour : 2);
     if (!used) e.outlineColour = 1;
     menu.push_back(std::move(e));

@@ -23,6 +23,12 @@ struct TextAt {
   std::string text;  ///< CP932
 };
 
+/// The key of answer n (1-16) of a list that counts past 9 in letters:
+/// "1"-"9", then "A"-"G"; and the letter's lower case, which chooses too
+/// (the digit itself for answers up to 9).
+std::string_view answerKey(int n);
+std::string_view lowerAnswerKey(int n);
+
 /// Waits for a key or a click that chooses an entry of `menu` and returns
 /// its place, 1 first; keys and clicks set the key flag as they come when
 /// `keyFlag` is given, whether they choose or not.
@@ -66,9 +72,15 @@ int askBottomQuestion(Context& ctx, SpellEditorState& state, const BottomQuestio
 
 // --- the success level
 
+/// Blanks on the text grid: `width` from `column` on rows `first` to `last`.
+struct Blanks {
+  int column, first, last, width;
+};
+
 /// Nine buttons in the panel, 1 (the least chance) to 9; the caller's
-/// labels, prompt and note, and the second area it removes first.
+/// labels, prompt and note, and what it removes of the panel first.
 struct SuccessLevelDialog {
+  Blanks panelBlanks;
   platform::Rect panelFill;
   std::vector<TextAt> labels;  ///< one per button, text colour 6
   TextAt prompt;               ///< text colour 7

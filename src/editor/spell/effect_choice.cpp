@@ -80,6 +80,8 @@ SpellStep effectKindStep(Context& ctx, SpellEditorState& state) {
     case EffectChain::PartyTarget: return SpellStep::PartyKinds;
     case EffectChain::MonsterTarget: return SpellStep::MonsterKinds;
     case EffectChain::Identify: return SpellStep::IdentifyMonsters;
+    case EffectChain::MagicTarget: return SpellStep::MagicTarget;
+    case EffectChain::PartyMagic: return SpellStep::PartyMagic;
     case EffectChain::Rates: return SpellStep::Rates;
     case EffectChain::Light: return SpellStep::Light;
     case EffectChain::Position: return SpellStep::Position;

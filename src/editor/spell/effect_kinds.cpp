@@ -55,7 +55,9 @@ EffectChain chainOf(School school, int kind) {
     if (kind == holy::kRestoreLevel) return EffectChain::NoParameters;
     return EffectChain::Light;
   }
-  if (kind < magic::kTeleport || kind == magic::kMiracle) return EffectChain::NotBuilt;
+  if (kind < magic::kLowerPartyAc) return EffectChain::MagicTarget;
+  if (kind < magic::kTeleport) return EffectChain::PartyMagic;
+  if (kind == magic::kMiracle) return EffectChain::NotBuilt;
   if (kind == magic::kSpecialMove) return EffectChain::SpecialMovement;
   if (kind == magic::kTeleport) return EffectChain::NoParameters;
   if (kind == magic::kDisarmTrap) return EffectChain::Rates;

@@ -28,6 +28,8 @@ enum class EffectChain {
   PartyTarget,    ///< holy 1-5: the party target, then the kind's dialogs
   MonsterTarget,  ///< holy 6-12: the monster target, then the kind's dialogs
   Identify,       ///< holy 13: all monsters, then the identification's duration
+  MagicTarget,    ///< magic 1-9: the monster target, then the kind's dialogs
+  PartyMagic,     ///< magic 10-13: the party target, then the amount
   Rates,          ///< holy 14 and 17, magic 18: the rates on the small pad
   Light,          ///< holy 16: nature, duration and reach
   Position,       ///< magic 17: what is shown and for how long

@@ -60,7 +60,8 @@ std::vector<TextAt> levelLabels() {
 
 void successLevel(Context& ctx, const SpellEditorState& state, int kind) {
   data::Tables& t = ctx.tables;
-  SuccessLevelDialog dialog{.panelFill = {408, 0, 608, 341},
+  SuccessLevelDialog dialog{.panelBlanks = {51, 0, 17, 28},
+                            .panelFill = {408, 0, 608, 341},
                             .labels = levelLabels(),
                             .prompt = {46, 22, "呪文の成功率はどの程度ですか ?"_sj},
                             .note = std::nullopt};
@@ -88,7 +89,8 @@ void resistanceCut(Context& ctx, const SpellEditorState& state) {
   screen.setColour(7);
   ui::printAt(screen, 3, 22, "呪文抵抗力を何％減らしますか ?"_sj);
   spells::setParameter(t, state.current, 2, pickOnPad(ctx, kSmallPad, 1, 100, state.byKey));
-  const SuccessLevelDialog choice{.panelFill = {360, 0, 639, 431},
+  const SuccessLevelDialog choice{.panelBlanks = {51, 0, 17, 28},
+                                  .panelFill = {360, 0, 639, 431},
                                   .labels = percentLabels(),
                                   .prompt = {46, 20, "呪文の成功率はどの程度ですか ?"_sj},
                                   .note = TextAt{48, 22, "（９０～１００％を推奨）"_sj}};

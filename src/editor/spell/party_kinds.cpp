@@ -53,7 +53,6 @@ void recoveryDice(Context& ctx, const SpellEditorState& state) {
 }
 
 std::vector<ui::MenuEntry> conditionMenu() {
-  static constexpr std::array<std::string_view, 9> kKeys{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
   const std::array<std::string, 9> labels{"1  毒"_sj,       "2  麻痺"_sj,
                                           "3  石化"_sj,     "4  眠り"_sj,
                                           "5  麻痺・眠り"_sj, "6  毒・麻痺・石化・眠り"_sj,
@@ -62,7 +61,7 @@ std::vector<ui::MenuEntry> conditionMenu() {
   std::vector<ui::MenuEntry> menu;
   for (int n = 1; n <= 9; ++n) {
     const int top = 36 * n - 1, bottom = 36 * n + 17;
-    ui::MenuEntry e = entryOn(432, top, 608, bottom, {432, top, 608, bottom, kKeys.at(n - 1)});
+    ui::MenuEntry e = entryOn(432, top, 608, bottom, {432, top, 608, bottom, answerKey(n)});
     e.column = 52;
     e.row = 2 * n;
     e.label = labels.at(n - 1);

@@ -32,6 +32,13 @@ SpellStep runStep(Context& ctx, SpellEditorState& state, SpellStep step) {
     case SpellStep::Light: return light(ctx, state);
     case SpellStep::Position: return positionStep(ctx, state);
     case SpellStep::SpecialMovement: return specialMovement(ctx, state);
+    case SpellStep::MagicTarget: return magicTarget(ctx, state);
+    case SpellStep::Annihilate: return annihilation(ctx, state);
+    case SpellStep::MagicDeath: return magicDeath(ctx, state);
+    case SpellStep::ChangeState: return changeState(ctx, state);
+    case SpellStep::RemoveSpecials: return removeSpecials(ctx, state);
+    case SpellStep::MonsterArmour: return monsterArmour(ctx, state);
+    case SpellStep::PartyMagic: return partyMagic(ctx, state);
     case SpellStep::Left: break;
   }
   return SpellStep::Left;

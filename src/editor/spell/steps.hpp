@@ -31,6 +31,13 @@ enum class SpellStep {
   Light,             ///< holy 16
   Position,          ///< magic 17
   SpecialMovement,   ///< magic 16
+  MagicTarget,       ///< magic 1-9: the monster target, then by kind
+  Annihilate,        ///< magic 5
+  MagicDeath,        ///< magic 6
+  ChangeState,       ///< magic 7
+  RemoveSpecials,    ///< magic 8
+  MonsterArmour,     ///< magic 9
+  PartyMagic,        ///< magic 10-13
   Left,       ///< the driver's finish: the list's "0"
 };
 static_assert(sites::keepsTo(sites::kEditorSpell, SpellStep::List, SpellStep::Left),
@@ -92,6 +99,15 @@ SpellStep rates(Context& ctx, SpellEditorState& state);
 SpellStep light(Context& ctx, SpellEditorState& state);
 SpellStep positionStep(Context& ctx, SpellEditorState& state);
 SpellStep specialMovement(Context& ctx, SpellEditorState& state);
+
+// --- magic_damage.cpp, annihilation.cpp, death_state_specials.cpp, armour_party_kinds.cpp
+SpellStep magicTarget(Context& ctx, SpellEditorState& state);
+SpellStep annihilation(Context& ctx, SpellEditorState& state);
+SpellStep magicDeath(Context& ctx, SpellEditorState& state);
+SpellStep changeState(Context& ctx, SpellEditorState& state);
+SpellStep removeSpecials(Context& ctx, SpellEditorState& state);
+SpellStep monsterArmour(Context& ctx, SpellEditorState& state);
+SpellStep partyMagic(Context& ctx, SpellEditorState& state);
 
 // --- move.cpp
 SpellStep moveSpellStep(Context& ctx, SpellEditorState& state);

@@ -56,9 +56,10 @@ TEST(EffectKinds, EveryKindHasOneChain) {
                             C::MonsterTarget, C::MonsterTarget, C::MonsterTarget, C::MonsterTarget, C::MonsterTarget,
                             C::MonsterTarget, C::MonsterTarget, C::Identify,      C::Rates,         C::NotBuilt,
                             C::Light,         C::Rates,         C::NoParameters};
-  const std::vector<C> magic{C::NotBuilt, C::NotBuilt, C::NotBuilt,     C::NotBuilt,        C::NotBuilt, C::NotBuilt,
-                             C::NotBuilt, C::NotBuilt, C::NotBuilt,     C::NotBuilt,        C::NotBuilt, C::NotBuilt,
-                             C::NotBuilt, C::NoParameters, C::NotBuilt, C::SpecialMovement, C::Position, C::Rates};
+  const std::vector<C> magic{C::MagicTarget, C::MagicTarget,  C::MagicTarget,     C::MagicTarget, C::MagicTarget,
+                             C::MagicTarget, C::MagicTarget,  C::MagicTarget,     C::MagicTarget, C::PartyMagic,
+                             C::PartyMagic,  C::PartyMagic,   C::PartyMagic,      C::NoParameters, C::NotBuilt,
+                             C::SpecialMovement, C::Position, C::Rates};
   for (int kind = 1; kind <= kEffectKinds; ++kind) {
     EXPECT_EQ(chainOf(School::Holy, kind), holy.at(kind - 1)) << "holy " << kind;
     EXPECT_EQ(chainOf(School::Magic, kind), magic.at(kind - 1)) << "magic " << kind;
@@ -106,7 +107,7 @@ TEST(SpellDialogs, ABottomQuestionSplitsItsGaps) {
 }
 
 TEST(SpellDialogs, TheSuccessLevelTakesOnlyItsButtons) {
-  const SuccessLevelDialog dialog{.panelFill = {}, .labels = std::vector<TextAt>(9), .prompt = {}, .note = {}};
+  const SuccessLevelDialog dialog{.panelBlanks = {}, .panelFill = {}, .labels = std::vector<TextAt>(9), .prompt = {}, .note = {}};
   const std::vector<Click> cases{{500, 32, {}}, {500, 33, 1},  {500, 57, 1},  {500, 58, {}}, {500, 68, {}},
                                  {500, 69, 2},  {500, 345, 9}, {500, 346, {}}, {431, 40, {}}, {432, 40, 1},
                                  {548, 40, 1},  {549, 40, {}}};

@@ -13,12 +13,6 @@
 namespace tarno::editor::spell {
 namespace {
 
-/// A rig on the magic spells with spell 41 in use.
-struct MagicRig : SpellRig {
-  explicit MagicRig(Script script) : SpellRig(std::move(script), 1) { tables->SpellTable(41, 0) = 1001; }
-  Effect effect() { return effectOf(*this, 41); }
-};
-
 TEST(SpellRates, TheReturnToTownAsksThreeRates) {
   SpellRig first{effectCommand().key("E")};
   first.run();

@@ -59,6 +59,12 @@ inline Effect effectOf(SpellRig& r, int spell = 1) {
   return {r.cell(spell, 2), r.cell(spell, 3), r.cell(spell, 4), r.cell(spell, 5)};
 }
 
+/// A rig on the magic spells with spell 41 in use.
+struct MagicRig : SpellRig {
+  explicit MagicRig(Script script) : SpellRig(std::move(script), 1) { tables->SpellTable(41, 0) = 1001; }
+  Effect effect() { return effectOf(*this, 41); }
+};
+
 /// The school's first spell's menu, then command 4.
 inline Script effectCommand() { return Script().key("1").key("4"); }
 
