@@ -5,6 +5,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/spell/spell_editor.hpp"
+#include "editor/system/difficulty_items.hpp"
 #include "editor/system/difficulty_screen.hpp"
 #include "editor/system/system_menu.hpp"
 #include "editor/system/system_state.hpp"
@@ -36,6 +37,8 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Menu: return systemMenu(ctx, state);
     case SystemStep::SpellEditor: return spellEditor(ctx, state);
     case SystemStep::Difficulty1: return difficultyScreen(ctx, state);
+    case SystemStep::TrapRules: return trapRules(ctx, state);
+    case SystemStep::EscapeRules: return escapeRules(ctx, state);
     case SystemStep::Classes:
       classes_races::editClasses(ctx, state);
       return SystemStep::Menu;
