@@ -101,7 +101,7 @@ void drawPanel(platform::Screen& screen, std::span<const PanelRow> rows) {
         continue;
       }
       screen.setColour(piece.colour);
-      ui::printAt(screen, piece.column, row.entry.row, piece.text);
+      ui::printAt(screen, piece.column, piece.row.value_or(row.entry.row), piece.text);
     }
   }
 }

@@ -67,6 +67,8 @@ struct ValuePiece {
   std::string text;  ///< CP932
   int colour = 6;
   std::optional<platform::Point> pixel = std::nullopt;
+  /// Set for a piece that reaches into another text row than its own.
+  std::optional<int> row = std::nullopt;
   bool operator==(const ValuePiece&) const = default;
 };
 
