@@ -192,7 +192,12 @@ SystemStep editCompositionItem(Context& ctx, const SystemState& state, int item,
     case 3: return editEndItem(ctx, state);
     case 4: return editPartySize(ctx, state);
     case 5: return flipClassChange(ctx);
+    case 6: return editSpellSchools(ctx);
+    case 7: return switchSpellMeasure(ctx);
     case 8: return flipDigit(ctx, settings::kHpAgeLobbyCell, kAgeingDigit);
+    case 9: return editItemSlots(ctx);
+    case 10: return editWeightRule(ctx);
+    case 11: return editWeightLimit(ctx, state);
     case 13: return editGrowthLimit(ctx, state);
     case 14: return flipDigit(ctx, settings::kHpAgeLobbyCell, kHitPointDigit);
     case 18: return flipDigit(ctx, settings::kFleeAvoidanceEscapeCell, kOwnThrowsDigit);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/context.hpp"
+#include "data/tables.hpp"
 #include "editor/system/system_state.hpp"
 #include "editor/system/system_steps.hpp"
 
@@ -14,5 +15,23 @@ namespace tarno::editor::system {
 /// Runs the dialog of `item` (1-24; "1"-"9", then "A"-"N" and "P"); an
 /// item whose dialog is not built yet shows its list label.
 SystemStep editCompositionItem(Context& ctx, const SystemState& state, int item, const std::string& label);
+
+/// Whether the roster holds an adventurer: its first row is in use (the
+/// roster is packed from row 0).
+bool charactersExist(const data::Tables& t);
+
+// --- composition_rules.cpp ---
+/// Item 6: refused while adventurers exist, else a yes/no question.
+SystemStep editSpellSchools(Context& ctx);
+/// Item 7: counts to points (converting the roster), or back to counts
+/// (refused while adventurers exist).
+SystemStep switchSpellMeasure(Context& ctx);
+/// Item 9: 6, 8 or 10 slots; fewer refused while adventurers exist.
+SystemStep editItemSlots(Context& ctx);
+/// Item A.
+SystemStep editWeightRule(Context& ctx);
+/// Item B: the multiple, the rule above the limit and, for the agility
+/// loss, its step.
+SystemStep editWeightLimit(Context& ctx, const SystemState& state);
 
 }  // namespace tarno::editor::system

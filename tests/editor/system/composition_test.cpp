@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "../editor_rig.hpp"
+#include "composition_rig.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/party.hpp"
 #include "data/fields/rule_settings.hpp"
@@ -23,31 +23,9 @@ namespace tarno::editor::system {
 namespace {
 
 using platform::Script;
+using test::CompositionRun;
 namespace settings = data::settings;
 namespace cells = data::settings::cells;
-
-/// The system editor's menu, "1", then `then`, after `cellsSet` and `setup`.
-struct CompositionRun {
-  explicit CompositionRun(const Script& then, const std::vector<std::pair<int, int>>& cellsSet = {},
-                          const std::function<void(data::Tables&)>& setup = {})
-      : e(withEntry(then)) {
-    for (const auto& [cell, v] : cellsSet) cells::setValue(*e.tables, cell, v);
-    if (setup) setup(*e.tables);
-    e.run(EditorStep::SystemEditor);
-  }
-  static Script withEntry(Script then) {
-    Script s = Script().key("1");
-    while (!then.empty()) {
-      const platform::ScriptEvent ev = then.take();
-      ev.kind == platform::ScriptEvent::Kind::Key ? s.type(sjis::toUtf8(ev.key)) : s.click(ev.x, ev.y);
-    }
-    return s;
-  }
-  int cell(int c) { return cells::value(*e.tables, c); }
-  bool onScreen() { return e.at(59, 23) == "どれを変更しますか ?"; }
-  bool onMenu() { return e.at(29, 5) == "どれを変更しますか ?"; }
-  test::EditorRig e;
-};
 
 TEST(CompositionPanel, EachRowByItsSettings) {
   struct Case {
