@@ -25,7 +25,6 @@
 #include "editor/system/dialog_kit.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
-#include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::editor::system {
@@ -185,7 +184,7 @@ SystemStep flipDigit(Context& ctx, int cell, int digit) {
 
 }  // namespace
 
-SystemStep editCompositionItem(Context& ctx, const SystemState& state, int item, const std::string& label) {
+SystemStep editCompositionItem(Context& ctx, SystemState& state, int item) {
   switch (item) {
     case 1: return editName(ctx);
     case 2: return editDepth(ctx, state);
@@ -198,15 +197,20 @@ SystemStep editCompositionItem(Context& ctx, const SystemState& state, int item,
     case 9: return editItemSlots(ctx);
     case 10: return editWeightRule(ctx);
     case 11: return editWeightLimit(ctx, state);
+    case 12: return editBonusPointRange(ctx, state);
     case 13: return editGrowthLimit(ctx, state);
     case 14: return flipDigit(ctx, settings::kHpAgeLobbyCell, kHitPointDigit);
+    case 15: return editLevelUpAbilityRule(ctx);
+    case 16: return flipUnidentifiedNames(ctx);
+    case 17: return editItemIdentifiers(ctx);
     case 18: return flipDigit(ctx, settings::kFleeAvoidanceEscapeCell, kOwnThrowsDigit);
+    case 19: return editLevelThrowWeight(ctx, state);
+    case 20: return editLuckThrowWeight(ctx, state);
     case 21: return editFighterThieves(ctx, state);
-    case 24: return editMapDisplay(ctx);
-    default: break;
+    case 22: return editTrapWeights(ctx, state);
+    case 23: return editSeries(ctx, state);
+    default: return editMapDisplay(ctx);
   }
-  ui::showNotBuilt(ctx, label);
-  return SystemStep::Composition1;
 }
 
 }  // namespace tarno::editor::system

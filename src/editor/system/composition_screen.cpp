@@ -72,7 +72,7 @@ SystemStep compositionScreen(Context& ctx, SystemState& state) {
       continue;
     }
     prepareForDialog(screen, rows);
-    return editCompositionItem(ctx, state, chosen, rows[static_cast<std::size_t>(chosen - 1)].entry.label);
+    return editCompositionItem(ctx, state, chosen);
   }
 }
 
