@@ -152,7 +152,8 @@ void editOverweightStep(Context& ctx, const SystemState& state) {
 }  // namespace
 
 bool charactersExist(const data::Tables& t) {
-  return t.CharacterTable(0, adventurers::field::kCondition).value() > 0;
+  constexpr int kFirstRosterRow = 0;
+  return t.CharacterTable(kFirstRosterRow, adventurers::field::kCondition).value() > 0;
 }
 
 SystemStep editSpellSchools(Context& ctx) {
