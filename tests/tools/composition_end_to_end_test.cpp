@@ -68,5 +68,17 @@ TEST_F(CompositionEndToEnd, WithoutAdventurersTheSchoolsAndPointsChange) {
   EXPECT_TRUE(standsAt(r, 39, 6, "ポイント制 (キャラクタ存在時には変更不可)"));
 }
 
+TEST_F(CompositionEndToEnd, TheClassesWithBothSpellSkillsBesideChoiceTwo) {
+  const Report listed = run(kScenarioF + " --set ClassNames,7=賢者", "key h\n");
+  EXPECT_TRUE(standsAt(listed, 61, 11, "賢者"));
+  EXPECT_TRUE(standsAt(listed, 18, 16, ""));
+}
+
+TEST_F(CompositionEndToEnd, ThePureSpellClassIsOfferedWhileInUse) {
+  const Report r = run(kScenarioF + " --set ClassNames,7=賢者 --set ClassTable,7,0=1101", "key h\n");
+  EXPECT_TRUE(standsAt(r, 18, 16, "3  魔法呪文および神聖呪文のみのクラスが可"));
+  EXPECT_TRUE(standsAt(r, 61, 16, "賢者"));
+}
+
 }  // namespace
 }  // namespace tarno
