@@ -5,6 +5,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/spell/spell_editor.hpp"
+#include "editor/system/combat_screen.hpp"
 #include "editor/system/difficulty_screen.hpp"
 #include "editor/system/system_menu.hpp"
 #include "editor/system/system_state.hpp"
@@ -39,8 +40,8 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Classes:
       classes_races::editClasses(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::Composition2: return combatScreen(ctx, state);
     case SystemStep::Composition1:
-    case SystemStep::Composition2:
     case SystemStep::Encounters:
     case SystemStep::Abilities:
     case SystemStep::Races:
