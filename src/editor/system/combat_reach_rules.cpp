@@ -36,13 +36,14 @@ constexpr int kFootClickTop = 395;
 constexpr int kFootClickLeft = 480;
 constexpr int kMostFrontRank = 8;
 
-/// Draws the numbered boxes, each `width` wide starting at `left(n)`, then
-/// fills the back button's area and prints the prompt.
+/// Draws the numbered boxes, each `width` wide starting at `left(n)` with
+/// its number `digitOffset` further right, then fills the back button's
+/// area and prints the prompt.
 template <class Left>
-void drawFoot(platform::Screen& screen, int count, Left left, int width, std::string_view prompt) {
+void drawFoot(platform::Screen& screen, int count, Left left, int width, int digitOffset, std::string_view prompt) {
   for (int n = 1; n <= count; ++n) {
     ui::drawButton(screen, left(n), kFootTop, left(n) + width, kFootBottom);
-    screen.graphicText(left(n) + 2, 404, std::to_string(n), 13, 2, 1);
+    screen.graphicText(left(n) + digitOffset, 404, std::to_string(n), 13, 2, 1);
   }
   screen.filledBox(380, 414, 464, 431, 0);
   question(screen, 1, 23, prompt);
@@ -108,7 +109,7 @@ void editFrontRank(Context& ctx) {
   const int count = std::clamp(settings::maxPartySize(t), 1, kMostFrontRank);
   const auto left = [](int n) { return 20 * n + 460; };
   constexpr int kWidth = 19;
-  drawFoot(ctx.io.screen(), count, left, kWidth,
+  drawFoot(ctx.io.screen(), count, left, kWidth, 2,
            cells::value(t, settings::kWeaponRangeCell) == 1
                ? "射程近距離の武器で攻撃が可能なのは前から何人目までですか ?"_sj
                : "直接攻撃が可能なキャラクターは前から何人目までですか ?"_sj);
@@ -120,7 +121,7 @@ void editShortReach(Context& ctx) {
   constexpr int kGroups = 4;
   const auto left = [](int n) { return 22 * n + 520; };
   constexpr int kWidth = 19;
-  drawFoot(ctx.io.screen(), kGroups, left, kWidth, "射程近距離の武器で攻撃可能なモンスターは何グループまでですか ?"_sj);
+  drawFoot(ctx.io.screen(), kGroups, left, kWidth, 3, "射程近距離の武器で攻撃可能なモンスターは何グループまでですか ?"_sj);
   const int n = waitForNumberedChoice(ctx, 1, kGroups, [&](int x, int y) { return footBoxAt(x, y, kGroups, left, kWidth); });
   settings::setShortRangeReach(ctx.tables, n);
 }
