@@ -342,5 +342,159 @@ TEST(CombatScreen, RearAttackCutsNamesAndListsNoMoreThanItsLayoutHolds) {
   EXPECT_EQ(e.at(36, 23), "現在は 1");
 }
 
+TEST(CombatScreen, AttackCountsAndTheItemsShare) {
+  const Store cases[] = {
+      {"most 7", page().key("8").line("31").line("0").line("7"), settings::kCarryWeightAttacksCell, 1005, 705},
+      {"most 30", page().key("8").line("30"), settings::kCarryWeightAttacksCell, 1005, 3005},
+      {"most fraction", page().key("8").line("7.9"), settings::kCarryWeightAttacksCell, 5, 705},
+      {"most by the grid", page().click(100, 130).click(500, 240), settings::kCarryWeightAttacksCell, 1005, 3005},
+      {"mode first", page().key("9").key("1"), settings::kAbilityChangeAvoidanceGuardCell, 23456, 20456},
+      {"mode second", page().key("9").key("2"), settings::kAbilityChangeAvoidanceGuardCell, 23456, 21456},
+      {"scope first", page().key("a").key("1"), settings::kAttackCountOverweightCell, 37, 30},
+      {"scope second", page().key("A").key("2"), settings::kAttackCountOverweightCell, 37, 31},
+      {"first box corners", page().key("a").click(232, 68), settings::kAttackCountOverweightCell, 37, 30},
+      {"first box far corner", page().key("a").click(520, 112), settings::kAttackCountOverweightCell, 37, 30},
+      {"second box corners", page().key("9").click(232, 140).key("9").click(520, 184),
+       settings::kAbilityChangeAvoidanceGuardCell, 3456, 1456},
+      {"misses", page().key("a").click(231, 90).click(521, 90).click(300, 113).click(300, 139).click(300, 185)
+                     .key("0").key("3").key("a").key("2"),
+       settings::kAttackCountOverweightCell, 30, 31},
+  };
+  expectStores(cases);
+  CombatRun asked(page().key("8").line("31"), {{settings::kCarryWeightAttacksCell, 5}});
+  EXPECT_EQ(asked.e.at(21, 9), "現在は  10");
+  EXPECT_EQ(asked.e.at(29, 8), "Input 1 - 30");
+  CombatRun shown(page().key("8").line("7"));
+  EXPECT_EQ(shown.e.at(40, 7), "最大 7 回まで");
+  CombatRun mode(page().key("9"), {{settings::kAbilityChangeAvoidanceGuardCell, 23456}});
+  EXPECT_EQ(mode.e.at(40, 17), "追加される");
+  EXPECT_TRUE(mode.hasGraphicText("210 81 1x1 13 1"));
+  CombatRun scope(page().key("a"));
+  EXPECT_EQ(scope.e.at(40, 17), "武器のみ");
+  CombatRun added(page().key("9").key("2"));
+  EXPECT_EQ(added.e.at(40, 8), "アイテムの攻撃回数が追加される");
+}
+
+TEST(CombatScreen, HitRateBoundsAndLevelEffects) {
+  const Store cases[] = {
+      {"bounds 100 and 0", page().key("b").line("100").line("0"), settings::kHitRateBoundsCell, 0, 595},
+      {"bounds 94 and 5", page().key("b").line("94").line("5"), settings::kHitRateBoundsCell, 30508, 39900},
+      {"minimum above maximum", page().key("b").line("40").line("41").line("40"), settings::kHitRateBoundsCell, 0, 4535},
+      {"maximum below minimum", page().key("b").line("98").line("99").line("99"), settings::kHitRateBoundsCell, 94, 494},
+      {"fractions", page().key("b").line("40.9").line("3.5"), settings::kHitRateBoundsCell, 0, 4598},
+      {"by class", page().key("c").key("1").click(200, 190), settings::kHitRateRulesCell, 1234, 1204},
+      {"one rule for all", page().key("c").click(131, 190).click(332, 170).key("0").key("A").key("9"),
+       settings::kHitRateRulesCell, 1234, 1294},
+      {"party rule by box", page().key("c").click(509, 203).click(480, 301), settings::kHitRateRulesCell, 4, 94},
+      {"monster rule A", page().key("h").key("a"), settings::kMonsterHitAlignmentCell, 1234, 1294},
+      {"monster rule 1", page().key("h").key("0").key("B").key("1"), settings::kMonsterHitAlignmentCell, 1234, 1204},
+      {"monster rule gap", page().key("h").click(300, 45).click(300, 13), settings::kMonsterHitAlignmentCell, 1234,
+       1204},
+  };
+  expectStores(cases);
+  CombatRun narrow(page().key("b"), {{settings::kHitRateBoundsCell, 94}});
+  // The range line stands over the current value's line, as typed on the question's row.
+  EXPECT_TRUE(startsWith(narrow.e.at(29, 8), "Input 99 - 100 "));
+  CombatRun minimum(page().key("b").line("40"));
+  EXPECT_TRUE(startsWith(minimum.e.at(29, 8), "Input 0 - 40 "));
+  CombatRun grid(page().click(100, 190));
+  EXPECT_EQ(grid.e.at(20, 8), "現在は  95 %                ９５を推奨");
+  EXPECT_FALSE(grid.hasGraphicText("56 205 1x1 13  1"));
+  EXPECT_TRUE(grid.hasGraphicText("200 205 1x1 13  5"));
+  CombatRun gridMinimum(page().click(100, 190).click(500, 240).click(535, 385), {{settings::kHitRateBoundsCell, 94}});
+  EXPECT_EQ(gridMinimum.e.at(20, 8), "現在は  99 %               １を推奨");
+  CombatRun bounds(page().key("b").line("100").line("0"));
+  EXPECT_TRUE(startsWith(bounds.e.at(40, 10), " 100 ％"));
+  EXPECT_EQ(bounds.e.at(56, 10), " 0 ％");
+  CombatRun second(page().key("c").click(400, 190), {{settings::kHitRateRulesCell, 50}});
+  EXPECT_EQ(second.e.at(40, 20), "１レベルにつき５％増");
+  CombatRun party(page().key("c").click(400, 190).key("9"));
+  EXPECT_EQ(party.e.at(40, 11), "どのクラスもレベルの平方根につき３％増");
+  CombatRun monsters(page().key("h"), {{settings::kMonsterHitAlignmentCell, 20}});
+  EXPECT_EQ(monsters.e.at(40, 21), "１レベルにつき１％");
+  EXPECT_EQ(monsters.e.at(27, 19).substr(0, 1), "A");
+  CombatRun rootOne(page().key("h").key("a"));
+  EXPECT_EQ(rootOne.e.at(40, 16), "モンスターレベルの平方根につき１％増");
+}
+
+TEST(CombatScreen, ArmourEquipmentAndDamage) {
+  const Store cases[] = {
+      {"armour 3", page().key("d").key("3"), settings::kHitRateRulesCell, 1234, 1232},
+      {"armour edges", page().key("d").click(231, 60).click(481, 60).click(300, 80).click(300, 224).key("6").click(232, 49),
+       settings::kHitRateRulesCell, 1234, 1230},
+      {"armour box 2 and 5", page().key("d").click(300, 85).key("d").click(480, 223), settings::kHitRateRulesCell, 1230,
+       1234},
+      {"items 8", page().key("e").key("8"), settings::kHitRateBoundsCell, 30508, 70508},
+      {"items 1", page().key("e").key("1"), settings::kHitRateBoundsCell, 30508, 508},
+      {"items damaged", page().key("e").key("9").key("4"), settings::kHitRateBoundsCell, 80000, 30000},
+      {"items edges", page().key("e").click(300, 369).click(300, 117).click(200, 84), settings::kHitRateBoundsCell, 30508,
+       508},
+      {"items last", page().key("e").click(550, 368), settings::kHitRateBoundsCell, 508, 70508},
+      {"level square root", page().key("f").key("2"), settings::kLevelDamageCell, 1234, 1201},
+      {"level none", page().key("f").key("8").key("1"), settings::kLevelDamageCell, 1234, 1200},
+      {"level every level", page().key("f").key("3").line("1"), settings::kLevelDamageCell, 0, 10},
+      {"level 5 %", page().key("f").key("6").line("20"), settings::kLevelDamageCell, 1234, 1289},
+      {"level 10 % by the grid", page().key("f").click(300, 240).click(391, 214), settings::kLevelDamageCell, 0, 99},
+      {"level gaps", page().key("f").click(300, 260).click(300, 44).click(300, 13), settings::kLevelDamageCell, 5, 0},
+      {"abilities 9", page().key("g").key("9"), settings::kBreathDamageIdentifyCell, 12345, 18345},
+      {"abilities box 1", page().key("g").click(300, 117).click(590, 100), settings::kBreathDamageIdentifyCell, 12345,
+       10345},
+  };
+  expectStores(cases);
+  CombatRun armour(page().key("d"), {{settings::kHitRateRulesCell, 1234}});
+  EXPECT_EQ(armour.e.at(40, 15), "５ＡＣ低下につき１％減");
+  CombatRun items(page().key("e"), {{settings::kHitRateBoundsCell, 30508}});
+  EXPECT_EQ(items.e.at(36, 22), "体力度と敏捷度");
+  CombatRun noItems(page().key("e"), {{settings::kHitRateBoundsCell, 80000}});
+  EXPECT_EQ(noItems.e.at(28, 22), "現在は");
+  CombatRun shortened(page().key("f"), {{settings::kLevelDamageCell, 69}});
+  EXPECT_EQ(shortened.e.at(40, 21), " 20 レベルにつき３％");
+  CombatRun step(page().key("f").key("3").line("1"));
+  EXPECT_EQ(step.e.at(40, 14), " 1 レベルにつき１増");
+  CombatRun tenPercent(page().key("f").click(300, 240).click(391, 214));
+  EXPECT_EQ(tenPercent.e.at(40, 14), " 10 レベルにつき１０％増");
+  // The way the number is asked follows this page's own choice.
+  CombatRun typed(page().click(100, 260).key("4"));
+  EXPECT_EQ(typed.e.at(29, 8), "Input 1 - 20");
+  CombatRun clicked(page().key("f").click(300, 130));
+  EXPECT_EQ(clicked.e.at(7, 7), "何レベルごとにしますか ?");
+  EXPECT_EQ(clicked.e.at(29, 8), "");
+  EXPECT_TRUE(clicked.hasGraphicText("56 205 1x1 13  1"));
+  CombatRun abilities(page().key("g"), {{settings::kBreathDamageIdentifyCell, 7050}});
+  EXPECT_EQ(abilities.e.at(36, 23), "能力値はダメージに影響しない");
+  CombatRun perScore(page().key("g").key("9"));
+  EXPECT_EQ(perScore.e.at(40, 15), "能力値の項目で個々に設定する");
+}
+
+TEST(CombatScreen, UndeadAndGroupOrderPages) {
+  const Store cases[] = {
+      {"undead 2", page().key("k").key("2"), settings::kClassChangeDispelDisarmCell, 105, 115},
+      {"undead 2 then 3", page().key("k").click(300, 220).key("k").key("3"), settings::kClassChangeDispelDisarmCell, 105,
+       125},
+      {"undead edges", page().key("k").click(171, 150).click(300, 172).click(300, 320).key("0").key("4").key("a")
+                           .click(172, 134),
+       settings::kClassChangeDispelDisarmCell, 125, 105},
+      {"undead last corner", page().key("k").click(480, 315), settings::kClassChangeDispelDisarmCell, 105, 125},
+      {"order 3", page().key("n").key("3"), settings::kMonsterBehaviourCell, 51234, 31234},
+      {"order x", page().key("n").key("x"), settings::kMonsterBehaviourCell, 31234, 1234},
+      {"order 9", page().key("n").key("9"), settings::kMonsterBehaviourCell, 1234, 91234},
+      {"order edges", page().key("n").click(481, 60).click(300, 82).click(232, 403), settings::kMonsterBehaviourCell,
+       1234, 91234},
+  };
+  expectStores(cases);
+  CombatRun undead(page().key("k"), {{settings::kClassChangeDispelDisarmCell, 105}});
+  EXPECT_EQ(undead.e.at(36, 20), "現在は 1");
+  CombatRun none(page().key("k").key("3").key("l"));
+  EXPECT_EQ(none.e.at(40, 19), "すべてのクラスで不可");
+  EXPECT_EQ(none.e.at(40, 20), "解呪なしの時は設定不可");
+  EXPECT_EQ(none.cell(settings::kDispelSleepSurpriseCell), 0);
+  CombatRun order(page().key("n"), {{settings::kMonsterBehaviourCell, 51234}});
+  EXPECT_EQ(order.e.at(32, 23), "現在は知性度 5 以上");
+  CombatRun all(page().key("n"), {{settings::kMonsterBehaviourCell, 91234}});
+  EXPECT_EQ(all.e.at(32, 23), "現在はすべて");
+  CombatRun seven(page().key("n").key("3"));
+  EXPECT_EQ(seven.e.at(40, 22), "知性度 7 以上のモンスターのみ");
+}
+
 }  // namespace
 }  // namespace tarno::editor::system
