@@ -57,6 +57,14 @@ struct YesNoPlace {
   int labelMagnification = 1;
 };
 
+/// The large "Ｙｅｓ" and "Ｎｏ" boxes of the system editor's use questions
+/// (races, alignments, sexes): labels 2 × 2, the band y 160-236 split at
+/// x 320/321 between the boxes' outer edges.
+inline constexpr YesNoPlace kLargeYesNo{.yesLeft = 180, .yesRight = 316, .noLeft = 324, .noRight = 460, .top = 160,
+                                        .bottom = 236, .yesLabelX = 200, .noLabelX = 360, .labelY = 180,
+                                        .split = YesNoSplit{160, 236, 321}, .yesText = "Ｙｅｓ", .noText = "Ｎｏ",
+                                        .labelMagnification = 2};
+
 /// The two buttons, YES first; a click on one answers as its key ("y", "n").
 std::array<MenuEntry, 2> yesNoButtons(const YesNoPlace& place);
 

@@ -127,6 +127,9 @@ void setSex(Tables& t, int row, Sex v) { putDigit(t, row, field::kIdentity, 4, i
 void setRace(Tables& t, int row, int v) { putDigit(t, row, field::kIdentity, 3, v); }
 void setAlignment(Tables& t, int row, int v) { putDigit(t, row, field::kIdentity, 2, v); }
 void setClassRow(Tables& t, int row, int v) { putPair(t, row, field::kIdentity, 0, v); }
+void giveNeutralWhereNone(Tables& t, int row) {
+  if (alignment(t, row) == 0) setAlignment(t, row, kNeutral);
+}
 
 int stayFloor(const Tables& t, int row) { return digits::from(get(t, row, field::kPlaceAndLevel), 3); }
 bool inDungeon(const Tables& t, int row) { return get(t, row, field::kPlaceAndLevel) >= 1000; }

@@ -201,6 +201,10 @@ void setSex(Tables& t, int row, Sex v);
 void setRace(Tables& t, int row, int v);
 void setAlignment(Tables& t, int row, int v);
 void setClassRow(Tables& t, int row, int v);
+/// Gives the row the neutral alignment when it has none (the digit 0), as
+/// switching alignments on does, free rows included (0 becomes 200); an
+/// alignment already held stays.
+void giveNeutralWhereNone(Tables& t, int row);
 
 // --- place and level (field 2): floor × 1000 + level --------------------------
 

@@ -150,6 +150,14 @@ int sexAbilityModifier(const Tables& t, int sex, int ability) {
 void setSexAbilityModifier(Tables& t, int sex, int ability, int modifier) {
   setDigit(t, sexModifierCell(sex, ability), sexModifierDigit(ability), modifier + kSexModifierZero);
 }
+void setSexAbilityModifierAsEdited(Tables& t, int sex, int ability, int modifier) {
+  const int n = sexModifierDigit(ability);
+  if (n == kAbilitiesPerSexCell - 1) {
+    setFrom(t, sexModifierCell(sex, ability), n, modifier + kSexModifierZero);
+  } else {
+    setSexAbilityModifier(t, sex, ability, modifier);
+  }
+}
 
 int appraisalFeePercent(const Tables& t) { return value(t, kAppraisalFeeCell); }
 void setAppraisalFeePercent(Tables& t, int percent) { setValue(t, kAppraisalFeeCell, percent); }

@@ -223,6 +223,10 @@ void setShopBuyPercent(Tables& t, int percent);
 /// n-th of them, stored as modifier + 5.
 int sexAbilityModifier(const Tables& t, int sex, int ability);
 void setSexAbilityModifier(Tables& t, int sex, int ability, int modifier);
+/// The sexes' page stores a modifier this way: as `setSexAbilityModifier`,
+/// but the fourth ability of a cell, its highest digit, drops whatever a
+/// damaged cell holds above it (12345 with 0 there becomes 5345).
+void setSexAbilityModifierAsEdited(Tables& t, int sex, int ability, int modifier);
 
 /// Cells 51 and 52: the shop's fee for appraising and the temple's fee for
 /// lifting a curse, % of the item's price.

@@ -277,6 +277,14 @@ int sexAvoidanceFactor(const Tables& t, int sex, int dangerKind) {
 void setSexAvoidanceFactor(Tables& t, int sex, int dangerKind, int factor) {
   setDigit(t, kFirstSexAvoidanceCell + sex, dangerKind, factor);
 }
+void setSexAvoidanceFactorAsEdited(Tables& t, int sex, int dangerKind, int factor) {
+  constexpr int kHighestThrow = 4;
+  if (dangerKind == kHighestThrow) {
+    setFrom(t, kFirstSexAvoidanceCell + sex, dangerKind, factor);
+  } else {
+    setSexAvoidanceFactor(t, sex, dangerKind, factor);
+  }
+}
 
 int targetLevelHitRule(const Tables& t) { return digit(t, kTargetLevelTrapKindsCell, 0); }
 void setTargetLevelHitRule(Tables& t, int choice) { setDigit(t, kTargetLevelTrapKindsCell, 0, choice); }

@@ -354,6 +354,10 @@ void setGroupReordering(Tables& t, int v);
 /// (0-4) for sex 0 or 1.
 int sexAvoidanceFactor(const Tables& t, int sex, int dangerKind);
 void setSexAvoidanceFactor(Tables& t, int sex, int dangerKind, int factor);
+/// The sexes' page stores a factor this way: as `setSexAvoidanceFactor`, but
+/// throw 4, the cell's highest digit, drops whatever a damaged cell holds
+/// above it (123456 with 2 there becomes 23456).
+void setSexAvoidanceFactorAsEdited(Tables& t, int sex, int dangerKind, int factor);
 
 /// Cell 88 digit 0, choice 0-8: with armour class on damage, how the
 /// target's level lowers the hit rate.

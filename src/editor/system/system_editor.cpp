@@ -1,6 +1,7 @@
 #include "editor/system/system_editor.hpp"
 
 #include "core/flow.hpp"
+#include "editor/classes_races/alignments_sexes.hpp"
 #include "editor/classes_races/class_editor.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
@@ -46,11 +47,15 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
       return SystemStep::Menu;
     case SystemStep::Composition1: return compositionScreen(ctx, state);
     case SystemStep::Composition2: return combatScreen(ctx, state);
+    case SystemStep::Alignments:
+      classes_races::editAlignments(ctx, state);
+      return SystemStep::Menu;
+    case SystemStep::Sexes:
+      classes_races::editSexes(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Encounters:
     case SystemStep::Abilities:
     case SystemStep::Races:
-    case SystemStep::Alignments:
-    case SystemStep::Sexes:
     case SystemStep::TreasureRanks:
     case SystemStep::ChestTraps:
     case SystemStep::Shop:

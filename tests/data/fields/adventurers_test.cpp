@@ -376,4 +376,14 @@ TEST_F(AdventurerFields, NamesAreCutToTwelveBytesWithoutSplittingACharacter) {
   }
 }
 
+TEST(NeutralWhereNone, OnlyADigitZeroBecomesNeutral) {
+  const double cases[][2] = {{0, 200}, {13005, 13205}, {10310, 10310}, {10105, 10105}, {10203, 10203}};
+  for (const auto& [before, after] : cases) {
+    auto t = std::make_unique<Tables>();
+    t->CharacterTable(0, field::kIdentity) = before;
+    giveNeutralWhereNone(*t, 0);
+    EXPECT_EQ(t->CharacterTable(0, field::kIdentity), after) << before;
+  }
+}
+
 }  // namespace

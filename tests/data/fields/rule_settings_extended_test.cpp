@@ -243,5 +243,24 @@ TEST(RuleSettingsExtended, TheEditorsStoresFromDigit4ClearTheDigitsAbove) {
   }
 }
 
+// The sexes' page drops what a damaged cell holds above throw 4; the lower
+// throws keep the rest of the cell.
+TEST(RuleSettingsExtended, SexAvoidanceFactorsAsEdited) {
+  struct Case {
+    int sex, kind, factor;
+    double before, after;
+  };
+  const Case cases[] = {
+      {1, 3, 6, 12345, 16345}, {0, 4, 2, 123456, 23456}, {0, 3, 2, 0, 2000},
+      {1, 0, 6, 0, 6},         {0, 4, 0, 66666, 6666},
+  };
+  for (const Case& c : cases) {
+    auto t = std::make_unique<Tables>();
+    t->SystemSettings(kFirstSexAvoidanceCell + c.sex) = c.before;
+    setSexAvoidanceFactorAsEdited(*t, c.sex, c.kind, c.factor);
+    EXPECT_EQ(t->SystemSettings(kFirstSexAvoidanceCell + c.sex), c.after) << c.sex << " " << c.kind;
+  }
+}
+
 }  // namespace
 }  // namespace tarno::data::settings

@@ -133,5 +133,25 @@ TEST(RuleSettings, GroupSettersKeepEveryOtherDigit) {
   for (const SettingsGroup& g : groups) test::checkRoundTripKeepingDigits(g);
 }
 
+// The sexes' page drops what a damaged cell holds above the highest digit
+// it edits; every lower digit keeps the rest of the cell.
+TEST(RuleSettings, SexModifiersAsEdited) {
+  struct Case {
+    int sex, ability, modifier;
+    double before, after;
+  };
+  const Case cases[] = {
+      {0, 4, 0, 12345, 5345},  {0, 1, 3, 12345, 12348}, {0, 3, 3, 5555, 5855},
+      {1, 8, -3, 5555, 2555},  {1, 6, 1, 98765, 98665},  {1, 8, 0, 5555, 5555},
+  };
+  for (const Case& c : cases) {
+    auto t = std::make_unique<Tables>();
+    const int cell = kFirstSexModifierCell + 2 * c.sex + (c.ability - 1) / 4;
+    t->SystemSettings(cell) = c.before;
+    setSexAbilityModifierAsEdited(*t, c.sex, c.ability, c.modifier);
+    EXPECT_EQ(t->SystemSettings(cell), c.after) << c.sex << " " << c.ability;
+  }
+}
+
 }  // namespace
 }  // namespace tarno::data::settings

@@ -53,9 +53,9 @@ TEST(SystemMenu, ClicksChooseByTheColumnsBandsAndNotInTheGaps) {
       {430, 150, "種族"},     {431, 150, "宝箱の罠"},
       {604, 150, "宝箱の罠"}, {605, 150, ""},
       {300, 171, "種族"},     {300, 172, ""},
-      {300, 173, ""},         {300, 174, "性格"},
+      {300, 173, ""},         {300, 174, "善悪の性格を使用しますか"},
       {300, 371, "宝物ランク"}, {300, 372, ""},
-      {239, 230, "性別"},
+      {239, 230, "性別を使用しますか"},
   };
   for (const Case& c : cases) {
     EditorRig e(Script().click(c.x, c.y));
@@ -65,7 +65,8 @@ TEST(SystemMenu, ClicksChooseByTheColumnsBandsAndNotInTheGaps) {
     } else if (c.shown == kComposition) {
       EXPECT_TRUE(onComposition(e)) << c.x << "," << c.y;
     } else {
-      EXPECT_EQ(e.at(0, 10).find(c.shown) != std::string::npos, true) << c.x << "," << c.y << ": " << e.row(10);
+      // A stand-in shows its name on row 10, a use question asks on row 6.
+      EXPECT_EQ((e.at(0, 6) + e.at(0, 10)).find(c.shown) != std::string::npos, true) << c.x << "," << c.y << ": " << e.row(10);
     }
   }
 }
@@ -76,7 +77,7 @@ TEST(SystemMenu, KeysChooseDigitsAndLettersAToIInEitherCase) {
     std::string shown;
   };
   const Case cases[] = {{"o", ""},  {"O", ""},  {"J", ""},  {"j", ""}, {"#", ""},
-                        {"1", kComposition}, {"9", "性別"},
+                        {"1", kComposition}, {"9", "性別を使用しますか"},
                         {"a", "敵の呪文能力を無くす(戦闘中)"}, {"A", "敵の呪文能力を無くす(戦闘中)"},
                         {"i", "設定データを見る"}, {"I", "設定データを見る"}};
   for (const Case& c : cases) {
@@ -87,7 +88,7 @@ TEST(SystemMenu, KeysChooseDigitsAndLettersAToIInEitherCase) {
     } else if (c.shown == kComposition) {
       EXPECT_TRUE(onComposition(e)) << c.key;
     } else {
-      EXPECT_NE(e.row(10).find(c.shown), std::string::npos) << c.key << ": " << e.row(10);
+      EXPECT_NE((e.row(6) + e.row(10)).find(c.shown), std::string::npos) << c.key << ": " << e.row(10);
     }
   }
 }
