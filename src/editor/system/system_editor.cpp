@@ -5,6 +5,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/spell/spell_editor.hpp"
+#include "editor/system/combat_screen.hpp"
 #include "editor/system/composition_screen.hpp"
 #include "editor/system/difficulty_items.hpp"
 #include "editor/system/difficulty_screen.hpp"
@@ -44,7 +45,7 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
       classes_races::editClasses(ctx, state);
       return SystemStep::Menu;
     case SystemStep::Composition1: return compositionScreen(ctx, state);
-    case SystemStep::Composition2:
+    case SystemStep::Composition2: return combatScreen(ctx, state);
     case SystemStep::Encounters:
     case SystemStep::Abilities:
     case SystemStep::Races:
