@@ -9,6 +9,7 @@
 #include "editor/system/system_menu.hpp"
 #include "editor/system/system_state.hpp"
 #include "editor/system/system_steps.hpp"
+#include "editor/treasure/chest_traps.hpp"
 #include "ui/not_built.hpp"
 
 namespace tarno::editor::system {
@@ -39,6 +40,9 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Classes:
       classes_races::editClasses(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::ChestTraps:
+      treasure::editChestTraps(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Composition1:
     case SystemStep::Composition2:
     case SystemStep::Encounters:
@@ -47,7 +51,6 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Alignments:
     case SystemStep::Sexes:
     case SystemStep::TreasureRanks:
-    case SystemStep::ChestTraps:
     case SystemStep::Shop:
     case SystemStep::Inn:
     case SystemStep::Temple:
