@@ -10,6 +10,7 @@
 #include "editor/system/system_state.hpp"
 #include "editor/system/system_steps.hpp"
 #include "editor/treasure/chest_traps.hpp"
+#include "editor/treasure/treasure_ranks.hpp"
 #include "ui/not_built.hpp"
 
 namespace tarno::editor::system {
@@ -43,6 +44,9 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::ChestTraps:
       treasure::editChestTraps(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::TreasureRanks:
+      treasure::editTreasureRanks(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Composition1:
     case SystemStep::Composition2:
     case SystemStep::Encounters:
@@ -50,7 +54,6 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Races:
     case SystemStep::Alignments:
     case SystemStep::Sexes:
-    case SystemStep::TreasureRanks:
     case SystemStep::Shop:
     case SystemStep::Inn:
     case SystemStep::Temple:
