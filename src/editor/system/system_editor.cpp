@@ -10,6 +10,7 @@
 #include "editor/system/system_state.hpp"
 #include "editor/system/system_steps.hpp"
 #include "editor/treasure/chest_traps.hpp"
+#include "editor/treasure/encounters.hpp"
 #include "editor/treasure/treasure_ranks.hpp"
 #include "ui/not_built.hpp"
 
@@ -47,9 +48,11 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::TreasureRanks:
       treasure::editTreasureRanks(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::Encounters:
+      treasure::editEncounters(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Composition1:
     case SystemStep::Composition2:
-    case SystemStep::Encounters:
     case SystemStep::Abilities:
     case SystemStep::Races:
     case SystemStep::Alignments:
