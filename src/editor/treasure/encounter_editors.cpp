@@ -42,10 +42,10 @@ std::string categoryTitle(int c) { return sjis::fromUtf8(kCategoryTitles[static_
 
 int floorOf(const system::SystemState& state) { return state.encounterRow + 1; }
 
-/// "どこを変更しますか ?": a category 1-3, 4 for the way back by click, or
-/// none for the key "0", which leaves at once. Sets the input mode and the
-/// list page.
-std::optional<int> chooseCategory(Context& ctx, system::SystemState& state) {
+/// "どこを変更しますか ?": sets the category, 1-3 or 4 for the way back by
+/// click, and gives true; false for the key "0", which leaves at once. Sets
+/// the input mode and the list page.
+bool chooseCategory(Context& ctx, system::SystemState& state) {
   platform::Screen& screen = ctx.io.screen();
   ui::blankText(screen, 10, 19, 68);
   ctx.tables.ParameterBlock(pb::kListPage) = 0;
@@ -65,14 +65,12 @@ std::optional<int> chooseCategory(Context& ctx, system::SystemState& state) {
     }
   }();
   state.encounterTyped = input.clicked ? 0 : 1;
-  if (input.key == "0") return std::nullopt;
+  if (input.key == "0") return false;
   // A fill alone: the category keys stay on row 22.
   screen.filledBox(90, 377, 630, 431, 0);
-  if (input.clicked) {
-    const ui::Click c = ui::lastClick(ctx);
-    return *wideButtonAt(c.x, c.y, kCategoryTop);
-  }
-  return input.key[0] - '0';
+  const ui::Click c = ui::lastClick(ctx);
+  state.encounterCategory = input.clicked ? *wideButtonAt(c.x, c.y, kCategoryTop) : input.key[0] - '0';
+  return true;
 }
 
 /// A row of `count` buttons with their digits, from x 193; then the digit
@@ -142,21 +140,21 @@ EncounterStep groupsEditor(Context& ctx, system::SystemState& state) {
     clearFloorPrompt(ctx, state);
     screen.setColour(kQuestionColour);
     ui::printAt(screen, 15, 20, "グループ数"_sj);
-    const std::optional<int> c = chooseCategory(ctx, state);
-    if (!c) return EncounterStep::FloorMenu;
+    if (!chooseCategory(ctx, state)) return EncounterStep::FloorMenu;
+    const int c = state.encounterCategory;
     // A row never written counts one group from here on.
     if (t.FloorEncounterTable(state.encounterRow, encounters::kGroupsField) < 1) {
       t.FloorEncounterTable(state.encounterRow, encounters::kGroupsField) = 1;
     }
-    if (*c == kBack) return EncounterStep::FloorMenu;
+    if (c == kBack) return EncounterStep::FloorMenu;
     screen.setColour(kValueColour);
-    ui::printAt(screen, 17, 19, categoryTitle(*c));
-    ui::printAt(screen, 63, 22, "現在 "_sj + data::printedNumber(encounters::mostGroups(t, floor, *c)));
+    ui::printAt(screen, 17, 19, categoryTitle(c));
+    ui::printAt(screen, 63, 22, "現在 "_sj + data::printedNumber(encounters::mostGroups(t, floor, c)));
     ui::blankText(screen, 10, 20, 65);
     screen.setColour(kQuestionColour);
     ui::printAt(screen, 21, 20, "出現するモンスターは最大何グループですか ?"_sj);
     drawDigitButtons(screen, kMostGroupCount);
-    encounters::setMostGroups(t, floor, *c, waitForDigit(ctx, kMostGroupCount));
+    encounters::setMostGroups(t, floor, c, waitForDigit(ctx, kMostGroupCount));
     drawEncounterTable(ctx, state);
   }
 }
@@ -170,36 +168,36 @@ EncounterStep rangesEditor(Context& ctx, system::SystemState& state) {
     clearFloorPrompt(ctx, state);
     screen.setColour(kQuestionColour);
     ui::printAt(screen, 17, 20, "出現範囲"_sj);
-    const std::optional<int> c = chooseCategory(ctx, state);
-    if (!c || *c == kBack) return EncounterStep::FloorMenu;
+    if (!chooseCategory(ctx, state) || state.encounterCategory == kBack) return EncounterStep::FloorMenu;
+    const int c = state.encounterCategory;
     int page = 0;
     drawListPage(ctx, ListKind::Monsters);
     clearFloorPrompt(ctx, state);
     ui::drawButton(screen, 1, 398, 139, 432);
     screen.graphicText(6, 406, "次のページを見る"_sj, kLabelColour);
     screen.setColour(kValueColour);
-    ui::printAt(screen, 23, 21, categoryTitle(*c));
+    ui::printAt(screen, 23, 21, categoryTitle(c));
     ui::printAt(screen, 25, 23,
-                "現在 "_sj + data::printedNumber(encounters::firstMonster(t, floor, *c) + 1) + " - " +
-                    data::printedNumber(encounters::lastMonster(t, floor, *c) + 1));
-    const RangePrompts& prompts = kRangePrompts[static_cast<std::size_t>(*c - 1)];
+                "現在 "_sj + data::printedNumber(encounters::firstMonster(t, floor, c) + 1) + " - " +
+                    data::printedNumber(encounters::lastMonster(t, floor, c) + 1));
+    const RangePrompts& prompts = kRangePrompts[static_cast<std::size_t>(c - 1)];
     const bool typed = state.encounterTyped == 1;
     if (typed) {
-      encounters::setFirstMonster(t, floor, *c, typedMonster(ctx, prompts.lowest, *c == 1, 1) - 1);
-      const int lowest = encounters::firstMonster(t, floor, *c) + 1;
-      encounters::setLastMonster(t, floor, *c, typedMonster(ctx, prompts.highest, false, lowest) - 1);
+      encounters::setFirstMonster(t, floor, c, typedMonster(ctx, prompts.lowest, c == 1, 1) - 1);
+      const int lowest = encounters::firstMonster(t, floor, c) + 1;
+      encounters::setLastMonster(t, floor, c, typedMonster(ctx, prompts.highest, false, lowest) - 1);
       continue;
     }
     screen.setColour(kQuestionColour);
     ui::printAt(screen, 21, kAnswerRow, sjis::fromUtf8(prompts.lowest));
-    encounters::setFirstMonster(t, floor, *c, pickedMonster(ctx, page, *c == 1) - 1);
+    encounters::setFirstMonster(t, floor, c, pickedMonster(ctx, page, c == 1) - 1);
     // A highest below the lowest asks again, on the page last shown.
     for (;;) {
       screen.setColour(kQuestionColour);
       ui::printAt(screen, 21, kAnswerRow, sjis::fromUtf8(prompts.highest));
       const int highest = pickedMonster(ctx, page, false) - 1;
-      if (highest < encounters::firstMonster(t, floor, *c)) continue;
-      encounters::setLastMonster(t, floor, *c, highest);
+      if (highest < encounters::firstMonster(t, floor, c)) continue;
+      encounters::setLastMonster(t, floor, c, highest);
       break;
     }
   }
