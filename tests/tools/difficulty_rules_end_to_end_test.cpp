@@ -4,20 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "support/headless_fixture.hpp"
+#include "support/editor_scenario.hpp"
 #include "support/tool_report.hpp"
-#include "support/tools_in_process.hpp"
 
 namespace tarno {
 namespace {
 
-namespace fs = std::filesystem;
 using test::Report;
-using test::reportOf;
 using test::standsAt;
 
 const std::string kOpenList = "key 3\nkey 1\nkey 1\nkey 3\n";
@@ -26,15 +21,10 @@ const std::string kSaveAndReopen = "key 0\nkey 0\nkey 7\nkey 1\n" + kOpenList;
 class DifficultyRulesEndToEnd : public ::testing::Test {
  protected:
   Report run(const std::string& settings, const std::string& script) {
-    EXPECT_EQ(test::fixtureInProcess("--dir '" + dir.path().string() +
-                                     "' --slot 1 --adventurers 2 --party 1 --floors 2 " + settings)
-                  .exitCode,
-              0);
-    const fs::path scriptFile = dir.path() / ".script";
-    std::ofstream(scriptFile) << kOpenList + script;
-    return reportOf(test::headlessInProcess("--dir '" + dir.path().string() + "' --script '" + scriptFile.string() + "'").out);
+    EXPECT_EQ(scenario.write(test::kSmallScenario + " " + settings), 0);
+    return scenario.headless(kOpenList + script);
   }
-  test::TempFolder dir;
+  test::EditorScenario scenario;
 };
 
 TEST_F(DifficultyRulesEndToEnd, AttackGrowthAndTheSpellsAfterAClassChangeByClicks) {

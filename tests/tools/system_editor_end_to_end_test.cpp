@@ -4,20 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "support/headless_fixture.hpp"
+#include "support/editor_scenario.hpp"
 #include "support/tool_report.hpp"
-#include "support/tools_in_process.hpp"
 
 namespace tarno {
 namespace {
 
-namespace fs = std::filesystem;
 using test::Report;
-using test::reportOf;
 using test::standsAt;
 
 const std::string kOpenList = "key 3\nkey 1\nkey 1\nkey 3\n";
@@ -25,18 +20,9 @@ const std::string kSaveAndReopen = "key 0\nkey 0\nkey 7\nkey 1\n" + kOpenList;
 
 class SystemEditorEndToEnd : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(test::fixtureInProcess("--dir '" + dir.path().string() + "' --slot 1 --adventurers 2 --party 1 --floors 2 " +
-                                     settings)
-                  .exitCode,
-              0);
-  }
-  Report headless(const std::string& script) {
-    const fs::path scriptFile = dir.path() / ".script";
-    std::ofstream(scriptFile) << script;
-    return reportOf(test::headlessInProcess("--dir '" + dir.path().string() + "' --script '" + scriptFile.string() + "'").out);
-  }
-  test::TempFolder dir;
+  void SetUp() override { ASSERT_EQ(scenario.write(test::kSmallScenario + " " + settings), 0); }
+  Report headless(const std::string& script) { return scenario.headless(script); }
+  test::EditorScenario scenario;
   std::string settings;
 };
 

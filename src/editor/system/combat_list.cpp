@@ -9,6 +9,7 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/settings_cells.hpp"
 #include "data/line_format.hpp"
+#include "editor/system/list_screen.hpp"
 
 namespace tarno::editor::system {
 namespace {
@@ -25,16 +26,6 @@ constexpr int kGraphicColour = 13;
 constexpr int kPartyPureChance = 16;
 constexpr int kMonsterPureChance = 9;
 
-struct RowKey {
-  std::string_view key;
-  std::string_view lower;
-};
-constexpr std::array<RowKey, kCombatRules> kRowKeys{{
-    {"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}, {"5", ""}, {"6", ""}, {"7", ""}, {"8", ""},
-    {"9", ""}, {"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}, {"F", "f"}, {"G", "g"},
-    {"H", "h"}, {"I", "i"}, {"J", "j"}, {"K", "k"}, {"L", "l"}, {"M", "m"}, {"N", "n"}, {"P", "p"},
-}};
-
 std::string number(double v) { return data::printedNumber(v); }
 
 ValuePiece at(int column, std::string text, int colour = kValueColour) { return {column, std::move(text), colour}; }
@@ -45,10 +36,8 @@ std::vector<ValuePiece> valueOrNothing(std::string text) {
 }
 
 PanelRow ruleRow(int r, std::string label, bool boxed) {
-  const RowKey& key = kRowKeys[static_cast<std::size_t>(r)];
-  ui::MenuEntry entry{12, 18 * r, 306, 18 * r + 17, {8, 18 * r, 342, 18 * r + 17, key.key}, 0, r, std::move(label)};
+  ui::MenuEntry entry = listRowEntry(r, std::move(label), 306, 342);
   entry.enabled = boxed;
-  if (!key.lower.empty()) entry.otherKeys = {key.lower};
   return {std::move(entry), {}};
 }
 

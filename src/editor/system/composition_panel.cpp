@@ -13,6 +13,7 @@
 #include "data/fields/settings_cells.hpp"
 #include "data/fields/terms.hpp"
 #include "data/line_format.hpp"
+#include "editor/system/list_screen.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::editor::system {
@@ -32,16 +33,6 @@ constexpr int kOwnThrowsDigit = 3;
 
 std::string number(double v) { return data::printedNumber(v); }
 std::string utf8(std::string_view text) { return sjis::fromUtf8(text); }
-
-struct RowKey {
-  std::string_view key;
-  std::string_view lower;
-};
-constexpr std::array<RowKey, kCompositionRows> kRowKeys{{
-    {"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}, {"5", ""}, {"6", ""}, {"7", ""}, {"8", ""},
-    {"9", ""}, {"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}, {"F", "f"}, {"G", "g"},
-    {"H", "h"}, {"I", "i"}, {"J", "j"}, {"K", "k"}, {"L", "l"}, {"M", "m"}, {"N", "n"}, {"P", "p"},
-}};
 
 // --- what the rows read -----------------------------------------------------------
 
@@ -177,12 +168,10 @@ std::vector<PanelRow> compositionRows(const data::Tables& t) {
   // now, and for a few damaged values), its value pieces after it.
   const auto add = [&](std::string_view label, std::vector<ValuePiece> value, int colour = kYellow) {
     const int r = static_cast<int>(rows.size());
-    const RowKey& key = kRowKeys[static_cast<std::size_t>(r)];
-    ui::MenuEntry entry{12, 18 * r, 306, 18 * r + 17, {8, 18 * r, 306, 18 * r + 17, key.key}, 0, r, utf8(label)};
+    ui::MenuEntry entry = listRowEntry(r, utf8(label), 306, 306);
     entry.colour = colour;
     entry.refusedColour = colour;
     entry.enabled = compositionItemAvailable(t, r + 1);
-    if (!key.lower.empty()) entry.otherKeys = {key.lower};
     rows.push_back({std::move(entry), std::move(value)});
   };
   const auto value = [](std::string text, int colour = kYellow) { return std::vector{at(kValueColumn, std::move(text), colour)}; };

@@ -12,6 +12,7 @@
 #include "data/fields/settings_cells.hpp"
 #include "data/fields/treasure.hpp"
 #include "data/line_format.hpp"
+#include "editor/system/list_screen.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::editor::system {
@@ -32,26 +33,14 @@ constexpr int kSurpriseOffStored = 91;
 /// The largest exponent whose power of two a single still holds.
 constexpr int kLargestSingleExponent = 127;
 
-struct RowKey {
-  std::string_view key;
-  std::string_view lower;
-};
-constexpr std::array<RowKey, kDifficultyRows> kRowKeys{{
-    {"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}, {"5", ""}, {"6", ""}, {"7", ""}, {"8", ""},
-    {"9", ""}, {"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}, {"F", "f"}, {"G", "g"},
-    {"H", "h"}, {"I", "i"}, {"J", "j"}, {"K", "k"}, {"L", "l"}, {"M", "m"}, {"N", "n"}, {"P", "p"},
-}};
-
 std::string number(double v) { return data::printedNumber(v); }
 
 ValuePiece at(int column, std::string text, int colour = kHintColour) { return {column, std::move(text), colour}; }
 ValuePiece value(std::string text, int colour = kHintColour) { return at(kValueColumn, std::move(text), colour); }
 
 PanelRow listRow(int r, std::string label, bool boxed) {
-  const RowKey& key = kRowKeys[static_cast<std::size_t>(r)];
-  ui::MenuEntry entry{12, 18 * r, 308, 18 * r + 17, {8, 18 * r, 300, 18 * r + 17, key.key}, 0, r, std::move(label)};
+  ui::MenuEntry entry = listRowEntry(r, std::move(label), 308, 300);
   entry.enabled = boxed;
-  if (!key.lower.empty()) entry.otherKeys = {key.lower};
   return {std::move(entry), {}};
 }
 

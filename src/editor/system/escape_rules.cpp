@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "editor/system/dialog_kit.hpp"
 #include "editor/system/difficulty_items.hpp"
 #include "editor/system/difficulty_list.hpp"
+#include "editor/system/rule_menu.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
@@ -28,7 +28,6 @@ using namespace tarno::literals;
 namespace settings = data::settings;
 
 constexpr int kRules = 4;
-constexpr int kBack = 0;
 constexpr int kValueColumn = 68;
 constexpr int kHighestLevelGrade = 2;
 constexpr int kHighestSizeGrade = 3;
@@ -72,25 +71,6 @@ std::vector<PanelRow> escapeMenuRows(const data::Tables& t) {
     rows.push_back({std::move(entry), std::move(value)});
   }
   return rows;
-}
-
-/// The rule chosen, 1-4, or kBack.
-int chooseEscapeRule(Context& ctx, SystemState& state, std::span<const ui::MenuEntry> entries) {
-  const auto ruleOf = [](std::size_t entry) { return entry == kRules ? kBack : static_cast<int>(entry) + 1; };
-  return ui::waitForMeaning(
-      ctx,
-      [&](const std::string& key) -> std::optional<int> {
-        const std::optional<std::size_t> e = ui::entryOfKey(entries, key);
-        if (!e) return std::nullopt;
-        if (*e != kRules) state.chosenByKey = 1;
-        return ruleOf(*e);
-      },
-      [&](ui::Click c) -> std::optional<int> {
-        const std::optional<std::size_t> e = ui::entryAt(entries, c.x, c.y);
-        if (!e) return std::nullopt;
-        if (*e != kRules) state.chosenByKey = 0;
-        return ruleOf(*e);
-      });
 }
 
 // --- the rules' screens -----------------------------------------------------------
@@ -158,25 +138,17 @@ void editSizeEffect(Context& ctx) {
 }  // namespace
 
 SystemStep escapeRules(Context& ctx, SystemState& state) {
-  data::Tables& t = ctx.tables;
-  platform::Screen& screen = ctx.io.screen();
-  screen.clear();
-  printQuestion(screen, 29, 3, "どれにしますか ?"_sj);
-  const std::vector<PanelRow> rows = escapeMenuRows(t);
-  drawPanel(screen, rows);
-  const std::vector<ui::MenuEntry> entries = panelEntries(rows);
-  switch (chooseEscapeRule(ctx, state, entries)) {
-    case kBack: return SystemStep::Difficulty1;
-    case 1: editBaseRate(ctx, state); break;
-    case 2: editLevelEffect(ctx); break;
-    case 3: editSizeEffect(ctx); break;
-    default:
-      settings::setEscapeDropHalfPercents(
-          t, chooseFloorDrop(ctx, "戦闘時の逃走成功率にパーティのいる階層が影響しますか ?"_sj,
-                             settings::escapeDropHalfPercents(t), "「１階層深くなるごとに３％減」を推奨"_sj));
-      break;
-  }
-  return SystemStep::EscapeRules;
+  static constexpr std::array<RuleEditor, kRules> kEditors{
+      [](Context& c, SystemState& s) { editBaseRate(c, s); },
+      [](Context& c, SystemState&) { editLevelEffect(c); },
+      [](Context& c, SystemState&) { editSizeEffect(c); },
+      [](Context& c, SystemState&) {
+        settings::setEscapeDropHalfPercents(
+            c.tables, chooseFloorDrop(c, "戦闘時の逃走成功率にパーティのいる階層が影響しますか ?"_sj,
+                                      settings::escapeDropHalfPercents(c.tables), "「１階層深くなるごとに３％減」を推奨"_sj));
+      }};
+  return runRuleMenu(ctx, state, 3, escapeMenuRows(ctx.tables), kEditors) ? SystemStep::EscapeRules
+                                                                            : SystemStep::Difficulty1;
 }
 
 SystemStep editSleepRecovery(Context& ctx, const SystemState& state) {

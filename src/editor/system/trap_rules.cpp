@@ -15,6 +15,7 @@
 #include "editor/system/dialog_kit.hpp"
 #include "editor/system/difficulty_items.hpp"
 #include "editor/system/difficulty_list.hpp"
+#include "editor/system/rule_menu.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
@@ -28,7 +29,6 @@ namespace settings = data::settings;
 namespace cells = data::settings::cells;
 
 constexpr int kRules = 6;
-constexpr int kBack = 0;
 constexpr int kDexterityCell = 9;
 constexpr int kSparesDigit = 4;
 constexpr int kValueColumn = 67;
@@ -75,25 +75,6 @@ std::vector<PanelRow> trapMenuRows(const data::Tables& t) {
     rows.push_back({std::move(entry), std::move(value)});
   }
   return rows;
-}
-
-/// The rule chosen, 1-6, or kBack.
-int chooseTrapRule(Context& ctx, SystemState& state, std::span<const ui::MenuEntry> entries) {
-  const auto ruleOf = [](std::size_t entry) { return entry == kRules ? kBack : static_cast<int>(entry) + 1; };
-  return ui::waitForMeaning(
-      ctx,
-      [&](const std::string& key) -> std::optional<int> {
-        const std::optional<std::size_t> e = ui::entryOfKey(entries, key);
-        if (!e) return std::nullopt;
-        if (*e != kRules) state.chosenByKey = 1;
-        return ruleOf(*e);
-      },
-      [&](ui::Click c) -> std::optional<int> {
-        const std::optional<std::size_t> e = ui::entryAt(entries, c.x, c.y);
-        if (!e) return std::nullopt;
-        if (*e != kRules) state.chosenByKey = 0;
-        return ruleOf(*e);
-      });
 }
 
 // --- the rules' screens -----------------------------------------------------------
@@ -191,31 +172,24 @@ int chooseFloorDrop(Context& ctx, const std::string& question, int current, cons
 }
 
 SystemStep trapRules(Context& ctx, SystemState& state) {
-  data::Tables& t = ctx.tables;
-  platform::Screen& screen = ctx.io.screen();
-  screen.clear();
-  printQuestion(screen, 29, 1, "どれにしますか ?"_sj);
-  const std::vector<PanelRow> rows = trapMenuRows(t);
-  drawPanel(screen, rows);
-  const std::vector<ui::MenuEntry> entries = panelEntries(rows);
-  switch (chooseTrapRule(ctx, state, entries)) {
-    case kBack: return SystemStep::Difficulty1;
-    case 1: editDifficulty(ctx, state, false); break;
-    case 2: editDifficulty(ctx, state, true); break;
-    case 3:
-      settings::setTrapIdentifyDropHalfPercents(
-          t, chooseFloorDrop(ctx, "罠の判別成功率にパーティのいる階層が影響しますか ?"_sj,
-                             settings::trapIdentifyDropHalfPercents(t), "「影響しない」を推奨"_sj));
-      break;
-    case 4:
-      settings::setTrapDisarmDropHalfPercents(
-          t, chooseFloorDrop(ctx, "罠の解除成功率にパーティのいる階層が影響しますか ?"_sj,
-                             settings::trapDisarmDropHalfPercents(t), "「１階層深くなるごとに１．５％減」を推奨"_sj));
-      break;
-    case 5: editFailedIdentify(ctx); break;
-    default: editWrongTrapAvoidance(ctx); break;
-  }
-  return SystemStep::TrapRules;
+  static constexpr std::array<RuleEditor, kRules> kEditors{
+      [](Context& c, SystemState& s) { editDifficulty(c, s, false); },
+      [](Context& c, SystemState& s) { editDifficulty(c, s, true); },
+      [](Context& c, SystemState&) {
+        settings::setTrapIdentifyDropHalfPercents(
+            c.tables, chooseFloorDrop(c, "罠の判別成功率にパーティのいる階層が影響しますか ?"_sj,
+                                      settings::trapIdentifyDropHalfPercents(c.tables), "「影響しない」を推奨"_sj));
+      },
+      [](Context& c, SystemState&) {
+        settings::setTrapDisarmDropHalfPercents(
+            c.tables, chooseFloorDrop(c, "罠の解除成功率にパーティのいる階層が影響しますか ?"_sj,
+                                      settings::trapDisarmDropHalfPercents(c.tables),
+                                      "「１階層深くなるごとに１．５％減」を推奨"_sj));
+      },
+      [](Context& c, SystemState&) { editFailedIdentify(c); },
+      [](Context& c, SystemState&) { editWrongTrapAvoidance(c); }};
+  return runRuleMenu(ctx, state, 1, trapMenuRows(ctx.tables), kEditors) ? SystemStep::TrapRules
+                                                                          : SystemStep::Difficulty1;
 }
 
 }  // namespace tarno::editor::system

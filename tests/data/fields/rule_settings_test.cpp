@@ -133,6 +133,16 @@ TEST(RuleSettings, GroupSettersKeepEveryOtherDigit) {
   for (const SettingsGroup& g : groups) test::checkRoundTripKeepingDigits(g);
 }
 
+TEST(RuleSettings, TheEditorsCountAtMostThirtyFloorsAndNoneBelowOne) {
+  const double depths[] = {1, 12, 30, 31, 40, 0, -1};
+  const int counted[] = {1, 12, 30, 30, 30, 0, 0};
+  auto t = std::make_unique<Tables>();
+  for (std::size_t i = 0; i < std::size(depths); ++i) {
+    t->SystemSettings(28) = depths[i];
+    EXPECT_EQ(editableFloors(*t), counted[i]) << depths[i];
+  }
+}
+
 // The sexes' page drops what a damaged cell holds above the highest digit
 // it edits; every lower digit keeps the rest of the cell.
 TEST(RuleSettings, SexModifiersAsEdited) {
@@ -142,7 +152,7 @@ TEST(RuleSettings, SexModifiersAsEdited) {
   };
   const Case cases[] = {
       {0, 4, 0, 12345, 5345},  {0, 1, 3, 12345, 12348}, {0, 3, 3, 5555, 5855},
-      {1, 8, -3, 5555, 2555},  {1, 6, 1, 98765, 98665},  {1, 8, 0, 5555, 5555},
+      {1, 8, -3, 5555, 2555},  {1, 6, 3, 98765, 98785},  {1, 8, 0, 5555, 5555},
   };
   for (const Case& c : cases) {
     auto t = std::make_unique<Tables>();
