@@ -95,6 +95,10 @@ void setClassBarred(Tables& t, int item, int cls, bool barred) {
   const Place p = classPlace(cls);
   setDigit(t.ItemTable(item, p.field), p.digit, barred ? 1 : 0);
 }
+void flipClassBarred(Tables& t, int item, int cls) {
+  const Place p = classPlace(cls);
+  digits::flipDigitFlag(t.ItemTable(item, p.field), p.digit);
+}
 
 bool penaltyCurses(int bits, int limit) {
   const bool set = (bits & limit) != 0;

@@ -50,13 +50,15 @@ struct Outcome {
   std::string question;
   std::string namePrompt;  ///< row 21 from column 11
   std::string pricePrompt;  ///< row 21 from column 19
+  std::string effectsTitle;  ///< row 0 from column 24
+  std::string copyQuestion;  ///< row 21 from column 31
 };
 
 Outcome runItemEditor(const Script& script, const Change& setup = {}) {
   ItemRig e(script);
   if (setup) setup(*e.tables);
   const bool returned = e.edit();
-  Outcome r{returned, e.at(0, 0), e.at(0, 10), e.at(19, 22), e.at(11, 21), e.at(19, 21)};
+  Outcome r{returned, e.at(0, 0), e.at(0, 10), e.at(19, 22), e.at(11, 21), e.at(19, 21), e.at(24, 0), e.at(31, 21)};
   r.standIn.erase(0, r.standIn.find_first_not_of(' '));
   return r;
 }
@@ -113,7 +115,7 @@ TEST(ItemEditScreen, ShowsTheSheetUnderItsNavigation) {
 TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
   struct Case {
     int item, x, y;
-    const char* expect;  ///< "left", "ignored", a header, a stand-in, or "picker"
+    const char* expect;  ///< "left", "ignored", a header, a stand-in, "picker", "effects" or "copy"
   };
   const std::vector<Case> cases{
       {2, 0, 17, "left"},
@@ -132,7 +134,7 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       {2, 60, 54, "name"},
       {2, 139, 27, "ignored"},
       {2, 140, 27, "picker"},
-      {2, 244, 45, "DataCopy等"},
+      {2, 244, 45, "copy"},
       {2, 245, 45, "ignored"},
       {2, 257, 150, "ignored"},
       {2, 258, 150, "D ダメージ"},
@@ -145,14 +147,14 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       {2, 592, 100, "ignored"},
       {2, 607, 161, "ignored"},
       {2, 608, 160, "ignored"},
-      {2, 608, 161, "装備状況による効果の有無"},
+      {2, 608, 161, "effects"},
       {2, 300, 190, "F 呪文"},
       {2, 300, 36, "ignored"},  // race 3 is not in use: the guard waits on
       {1, 60, 54, "name"},
       {1, 60, 100, "ignored"},
       {1, 150, 45, "ignored"},
       {1, 300, 150, "ignored"},
-      {1, 620, 200, "装備状況による効果の有無"},
+      {1, 620, 200, "effects"},
   };
   for (const Case& c : cases) {
     Script s = pickOnFirstPage(c.item);
@@ -172,6 +174,10 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       EXPECT_TRUE(startsWith(r.namePrompt, "新しい名称は ?")) << what;
     } else if (expect == "price") {
       EXPECT_TRUE(startsWith(r.pricePrompt, "販売価格はいくらですか ?")) << what;
+    } else if (expect == "effects") {
+      EXPECT_TRUE(startsWith(r.effectsTitle, "どれを変更しますか ?")) << what;
+    } else if (expect == "copy") {
+      EXPECT_TRUE(startsWith(r.copyQuestion, "どれにしますか ?")) << what;
     } else if (expect.rfind("Item", 0) == 0) {
       EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     } else {
@@ -184,12 +190,12 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
   struct Case {
     int item;
     const char* keys;
-    const char* expect;  ///< a header, a stand-in, or "ignored"
+    const char* expect;  ///< a header, a stand-in, "ignored", "name", "effects" or "copy"
   };
   const std::vector<Case> cases{
       {2, "e", "E 追加能力値"},     {1, "7", "ignored"},
-      {2, "d", "D ダメージ"},       {2, "V", "装備状況による効果の有無"},
-      {1, "v", "ignored"},          {2, "4", "DataCopy等"},
+      {2, "d", "D ダメージ"},       {2, "V", "effects"},
+      {1, "v", "ignored"},          {2, "4", "copy"},
       {1, "4", "ignored"},          {1, "6", "name"},
       {1, "2", "Item  No 360"},     {2, "1", "Item  No   3"},
       {1, "21", "Item  No   1"},    {2, "x", "ignored"},
@@ -206,6 +212,10 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
       EXPECT_EQ(r.header.substr(0, 8), "Item  No") << what;
     } else if (expect == "name") {
       EXPECT_TRUE(startsWith(r.namePrompt, "新しい名称は ?")) << what;
+    } else if (expect == "effects") {
+      EXPECT_TRUE(startsWith(r.effectsTitle, "どれを変更しますか ?")) << what;
+    } else if (expect == "copy") {
+      EXPECT_TRUE(startsWith(r.copyQuestion, "どれにしますか ?")) << what;
     } else if (expect.rfind("Item", 0) == 0) {
       EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     } else {
