@@ -34,16 +34,9 @@ constexpr int kHintColumn = 29;
 int columnOf(int v) { return v % kPerRow; }
 int rowOf(int v) { return v / kPerRow; }
 
-void drawBox(platform::Screen& screen, int v) {
-  const platform::Rect place = gridPlace(v);
-  ui::drawButton(screen, place.left, place.top, place.right, place.bottom);
-  const int shift = v < 10 ? 4 : v == 100 ? -4 : 0;
-  screen.graphicText(place.left + shift, place.top + 3, data::singleText(static_cast<float>(v)), 13);
-}
-
 int pickOnGrid(Context& ctx, int minimum, int maximum) {
   data::Tables& t = ctx.tables;
-  for (int v = minimum; v <= maximum; ++v) drawBox(ctx.io.screen(), v);
+  for (int v = minimum; v <= maximum; ++v) drawGridValue(ctx.io.screen(), v);
   for (;;) {
     if (!ui::waitForInput(ctx).clicked) continue;
     const int v = gridValueAt(static_cast<int>(t.ParameterBlock(pb::kClickX)), static_cast<int>(t.ParameterBlock(pb::kClickY)));
@@ -73,6 +66,13 @@ platform::Rect gridPlace(int v) {
   const int x = kPitch * columnOf(v) + kLeft;
   const int y = kPitch * rowOf(v) + kTop;
   return {x, y, x + kBoxWidth, y + kBoxHeight};
+}
+
+void drawGridValue(platform::Screen& screen, int v) {
+  const platform::Rect place = gridPlace(v);
+  ui::drawButton(screen, place.left, place.top, place.right, place.bottom);
+  const int shift = v < 10 ? 4 : v == 100 ? -4 : 0;
+  screen.graphicText(place.left + shift, place.top + 3, data::singleText(static_cast<float>(v)), 13);
 }
 
 int gridValueAt(int x, int y) {

@@ -16,6 +16,7 @@
 
 #include "core/context.hpp"
 #include "platform/geometry.hpp"
+#include "platform/screen.hpp"
 
 namespace tarno::editor {
 
@@ -41,6 +42,9 @@ int pickNumberAt(Context& ctx, int minimum, int maximum, std::optional<TypedCell
 /// The outline of the place of value `v` on the picker's grid (the box the
 /// picker draws there).
 platform::Rect gridPlace(int v);
+
+/// Draws the box of value `v` (0-101) at its grid place with its number.
+void drawGridValue(platform::Screen& screen, int v);
 
 /// The value whose grid place a click at (x, y) falls in, whether a box is
 /// drawn there or not: strictly inside a place across, the rows banded from

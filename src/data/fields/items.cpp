@@ -196,6 +196,10 @@ void setWorksWhenCarried(Tables& t, int item, int effect, bool on) {
 }
 
 int initialStock(const Tables& t, int item) { return digits::from(t.ShopStockInitial(item), 0); }
+void setInitialStock(Tables& t, int item, int v) {
+  t.ShopStockInitial(item) = v;
+  t.ShopStock(item) = v;
+}
 
 int mapDisplayLevel(const Tables& t) {
   const int mode = digits::from(t.ShopStockInitial(kMapModeElement), 0);

@@ -235,6 +235,9 @@ inline constexpr int kUnlimitedStock = 9999;
 inline constexpr int kUnlimitedFrom = 9000;
 
 int initialStock(const Tables& t, int item);
+/// The stock a game starts with, and the running stock of the game in
+/// progress with it, so that the shop starts again from the new value.
+void setInitialStock(Tables& t, int item, int v);
 
 // --- `ShopStockInitial` element 0: the dungeon map shown while walking. The
 // level is in display order (0 none, 1 coordinates only, 2 walked part, 3

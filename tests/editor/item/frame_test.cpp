@@ -52,13 +52,16 @@ struct Outcome {
   std::string pricePrompt;  ///< row 21 from column 19
   std::string effectsTitle;  ///< row 0 from column 24
   std::string copyQuestion;  ///< row 21 from column 31
+  std::string diceQuestion;  ///< the typed one (row 21 from column 11) or the grid's (row 5 from column 15)
+  std::string rarityQuestion;  ///< row 21 from column 13
 };
 
 Outcome runItemEditor(const Script& script, const Change& setup = {}) {
   ItemRig e(script);
   if (setup) setup(*e.tables);
   const bool returned = e.edit();
-  Outcome r{returned, e.at(0, 0), e.at(0, 10), e.at(19, 22), e.at(11, 21), e.at(19, 21), e.at(24, 0), e.at(31, 21)};
+  Outcome r{returned, e.at(0, 0), e.at(0, 10), e.at(19, 22), e.at(11, 21), e.at(19, 21), e.at(24, 0), e.at(31, 21),
+            e.at(15, 5).rfind("攻撃", 0) == 0 ? e.at(15, 5) : e.at(11, 21), e.at(13, 21)};
   r.standIn.erase(0, r.standIn.find_first_not_of(' '));
   return r;
 }
@@ -115,7 +118,7 @@ TEST(ItemEditScreen, ShowsTheSheetUnderItsNavigation) {
 TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
   struct Case {
     int item, x, y;
-    const char* expect;  ///< "left", "ignored", a header, a stand-in, "picker", "effects" or "copy"
+    const char* expect;  ///< "left", "ignored", a header, a stand-in, "picker", "effects", "copy" or "dice"
   };
   const std::vector<Case> cases{
       {2, 0, 17, "left"},
@@ -137,8 +140,8 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       {2, 244, 45, "copy"},
       {2, 245, 45, "ignored"},
       {2, 257, 150, "ignored"},
-      {2, 258, 150, "D ダメージ"},
-      {2, 350, 150, "D ダメージ"},
+      {2, 258, 150, "dice"},
+      {2, 350, 150, "dice"},
       {2, 351, 150, "ignored"},
       {2, 426, 100, "ignored"},
       {2, 489, 100, "ignored"},
@@ -178,6 +181,10 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       EXPECT_TRUE(startsWith(r.effectsTitle, "どれを変更しますか ?")) << what;
     } else if (expect == "copy") {
       EXPECT_TRUE(startsWith(r.copyQuestion, "どれにしますか ?")) << what;
+    } else if (expect == "dice") {
+      EXPECT_TRUE(startsWith(r.diceQuestion, "攻撃によるダメージ判定には何面ダイスを用いますか ?")) << what;
+    } else if (expect == "rarity") {
+      EXPECT_TRUE(startsWith(r.rarityQuestion, "入手難易度はどのくらいですか ?")) << what;
     } else if (expect.rfind("Item", 0) == 0) {
       EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     } else {
@@ -190,18 +197,18 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
   struct Case {
     int item;
     const char* keys;
-    const char* expect;  ///< a header, a stand-in, "ignored", "name", "effects" or "copy"
+    const char* expect;  ///< a header, a stand-in, "ignored", "name", "effects", "copy", "dice" or "rarity"
   };
   const std::vector<Case> cases{
       {2, "e", "E 追加能力値"},     {1, "7", "ignored"},
-      {2, "d", "D ダメージ"},       {2, "V", "effects"},
+      {2, "d", "dice"},       {2, "V", "effects"},
       {1, "v", "ignored"},          {2, "4", "copy"},
       {1, "4", "ignored"},          {1, "6", "name"},
       {1, "2", "Item  No 360"},     {2, "1", "Item  No   3"},
       {1, "21", "Item  No   1"},    {2, "x", "ignored"},
       {2, "l", "ignored"},          {2, "m", "ignored"},
       {2, "b", "ignored"},          {2, "g", "G 破壊率"},
-      {2, "t", "T 入手難易度"},
+      {2, "t", "rarity"},
   };
   for (const Case& c : cases) {
     const Outcome r = runItemEditor(then(pickOnFirstPage(c.item), Script().type(c.keys)));
@@ -216,6 +223,10 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
       EXPECT_TRUE(startsWith(r.effectsTitle, "どれを変更しますか ?")) << what;
     } else if (expect == "copy") {
       EXPECT_TRUE(startsWith(r.copyQuestion, "どれにしますか ?")) << what;
+    } else if (expect == "dice") {
+      EXPECT_TRUE(startsWith(r.diceQuestion, "攻撃によるダメージ判定には何面ダイスを用いますか ?")) << what;
+    } else if (expect == "rarity") {
+      EXPECT_TRUE(startsWith(r.rarityQuestion, "入手難易度はどのくらいですか ?")) << what;
     } else if (expect.rfind("Item", 0) == 0) {
       EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     } else {
