@@ -9,6 +9,7 @@
 #include "data/line_format.hpp"
 #include "data/tables.hpp"
 #include "editor/item/edit_screen.hpp"
+#include "editor/item/value_pickers.hpp"
 #include "editor/number_picker.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
@@ -24,19 +25,11 @@ constexpr int kRarities = 10;
 constexpr int kHeaviest = 99;
 constexpr int kFirstTypeField = 55;
 
-/// The rarity's buttons, 64 pixels apart from x 2; the digit magnified 4 × 2.
+/// The rarity's buttons, 0-9.
 const std::vector<ui::MenuEntry>& rarityButtons() {
   static const std::vector<ui::MenuEntry> entries = [] {
-    static const char* const kKeys[kRarities] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     std::vector<ui::MenuEntry> e;
-    for (int v = 0; v < kRarities; ++v) {
-      const int left = 64 * v + 2;
-      ui::MenuEntry b{left, 395, left + 60, 431, {left, 395, left + 60, 431, kKeys[v]}, 0, 0,
-                      data::singleText(static_cast<float>(v)), 13};
-      b.graphic = ui::GraphicLabel{.x = 64 * v - 16, .y = 397, .magnification = 4, .keyX = 0, .keyY = 0,
-                                   .keyShown = false, .downMagnification = 2};
-      e.push_back(std::move(b));
-    }
+    for (int v = 0; v < kRarities; ++v) e.push_back(digitButton(v));
     return e;
   }();
   return entries;

@@ -11,6 +11,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/tables.hpp"
 #include "editor/item/attributes.hpp"
+#include "editor/item/combat_bonuses.hpp"
 #include "editor/item/equip_limits.hpp"
 #include "editor/item/names_type_price.hpp"
 #include "editor/item/sheet.hpp"
@@ -36,7 +37,7 @@ constexpr std::array<FieldLine, 29> kFields{{
     {21, 21, "B", true, editSexLimit},        // sex limit
     {22, 29, "C", true, toggleRaceLimit},     // limit for race 1-8
     {30, 30, "D", false, editDamageDice},  // damage dice
-    {31, 31, "E", true, nullptr},   // ability bonus
+    {31, 31, "E", true, editAbilityBonus},  // ability bonus
     {32, 32, "F", true, nullptr},   // spell cast on use
     {33, 33, "G", false, nullptr},  // its break chance
     {34, 34, "H", false, nullptr},  // miracle of the special power
@@ -50,8 +51,8 @@ constexpr std::array<FieldLine, 29> kFields{{
     {47, 47, "M", false, editWeight},   // weight
     {48, 48, "N", true, editStock},        // initial shop stock
     {49, 49, "O", true, editArmourClass},  // armour class change
-    {50, 50, "P", true, nullptr},   // attack count change
-    {51, 51, "Q", false, nullptr},  // critical hit
+    {50, 50, "P", true, editAttackCount},  // attack count change
+    {51, 51, "Q", false, editCriticalHit},  // critical hit
     {52, 52, "R", true, nullptr},   // HP change per step
     {53, 53, "S", false, switchCurse},  // curse
     {54, 54, "T", true, editRarity},    // rarity

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "data/line_format.hpp"
 #include "editor/number_picker.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
@@ -60,6 +61,16 @@ std::optional<int> signedValueAt(const SignedGrid& grid, int x, int y) {
   const int v = kPerRow * k + *c;
   if (v < grid.lowest || v > grid.highest) return std::nullopt;
   return v;
+}
+
+ui::MenuEntry digitButton(int v) {
+  static constexpr std::string_view kDigits = "0123456789";
+  const int left = 64 * v + 2;
+  ui::MenuEntry b{left, 395, left + 60, 431, {left, 395, left + 60, 431, kDigits.substr(v, 1)}, 0, 0,
+                  data::singleText(static_cast<float>(v)), 13};
+  b.graphic = ui::GraphicLabel{.x = 64 * v - 16, .y = 397, .magnification = 4, .keyX = 0, .keyY = 0,
+                               .keyShown = false, .downMagnification = 2};
+  return b;
 }
 
 bool onSignedToggle(int x, int y) { return x >= 166 && y >= 121 && y <= 148; }

@@ -6,11 +6,17 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "core/context.hpp"
 #include "ui/menu.hpp"
 
 namespace tarno::editor::item {
+
+/// A button of the prompt band for the digit `v`: x 64v + 2 to 64v + 62,
+/// y 395 down to the bottom, its digit magnified 4 × 2 at (64v − 16, 397);
+/// the key is the digit's.
+ui::MenuEntry digitButton(int v);
 
 /// The values offered: −`negatives` to −1 and `lowest` to `highest`.
 struct SignedGrid {

@@ -143,11 +143,11 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       {2, 258, 150, "dice"},
       {2, 350, 150, "dice"},
       {2, 351, 150, "ignored"},
-      {2, 426, 100, "ignored"},
-      {2, 489, 100, "ignored"},
-      {2, 490, 100, "Q クリティカル"},
-      {2, 591, 100, "Q クリティカル"},
-      {2, 592, 100, "ignored"},
+      {2, 426, 115, "ignored"},
+      {2, 489, 115, "ignored"},
+      {2, 490, 115, "R ＨＰ回復"},
+      {2, 591, 115, "R ＨＰ回復"},
+      {2, 592, 115, "ignored"},
       {2, 607, 161, "ignored"},
       {2, 608, 160, "ignored"},
       {2, 608, 161, "effects"},
@@ -200,7 +200,7 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
     const char* expect;  ///< a header, a stand-in, "ignored", "name", "effects", "copy", "dice" or "rarity"
   };
   const std::vector<Case> cases{
-      {2, "e", "E 追加能力値"},     {1, "7", "ignored"},
+      {2, "f", "F 呪文"},     {1, "7", "ignored"},
       {2, "d", "dice"},       {2, "V", "effects"},
       {1, "v", "ignored"},          {2, "4", "copy"},
       {1, "4", "ignored"},          {1, "6", "name"},
@@ -237,9 +237,9 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
 }
 
 TEST(ItemEditScreen, TheStandInComesBackToTheEditScreenOn0) {
-  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("e0")));
+  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("g0")));
   EXPECT_EQ(r.header.substr(0, 12), "Item  No   2");
-  EXPECT_EQ(r.standIn.find("追加能力値"), std::string::npos);
+  EXPECT_EQ(r.standIn.find("破壊率"), std::string::npos);
 }
 
 TEST(ItemEditScreen, TheTypedPickerTakesAWholeItemInRange) {

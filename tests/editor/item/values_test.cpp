@@ -239,5 +239,114 @@ TEST(ItemWeight, TypedOrOnTheGrid) {
   EXPECT_EQ(shown.at(19, 9), "現在は  5");
 }
 
+
+TEST(ItemAbilityBonus, TakesAnAbilityInUseThenItsAmountTheWayItWasChosen) {
+  const auto thirdUnused = [](data::Tables& t) { t.SystemSettings(6) = 0; };
+  ValueRig asked(Script().key("E"), thirdUnused);
+  EXPECT_TRUE(asked.startsAt(11, 21, "装備すると変化する能力値は何ですか ?"));
+  const std::vector<std::string> texts = asked.graphicTexts();
+  const auto labelled = [&](const std::string& prefix) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& g) { return g.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_TRUE(labelled("320 396 1x1 5  3   "));
+  EXPECT_TRUE(labelled("80 396 1x1 13  1   "));
+
+  struct Case {
+    Script input;
+    int ability;           ///< the digit of field 7 + 1 afterwards (1: unchanged)
+    std::optional<int> amount;  ///< nothing: not stored
+  };
+  const std::vector<Case> cases{
+      {Script().key("3").key("0").key("9"), 1, {}},
+      {Script().key("4").line("-2.5"), 4, -3},
+      {Script().key("4").line("21"), 4, {}},
+      {Script().key("4").line("21").key("2").line("20"), 2, 20},
+      {Script().key("8").line(""), 8, 0},
+      {Script().click(103, 400).click(185, 400).click(200, 395).click(350, 400), 1, {}},
+      {Script().click(104, 396).click(30, 180).click(60, 180), 1, -1},
+      {Script().click(544, 431).click(53, 210), 8, 1},
+      {Script().click(545, 431).click(184, 414).click(30, 210), 5, 0},
+  };
+  for (const Case& c : cases) {
+    ValueRig e(then(Script().key("E"), c.input), [](data::Tables& t) {
+      t.SystemSettings(6) = 0;
+      t.ItemTable(2, 6) = 5057;
+    });
+    EXPECT_EQ(items::changedAbility(*e.tables, 2), c.ability);
+    EXPECT_EQ(items::abilityChange(*e.tables, 2), c.amount.value_or(7));
+    EXPECT_EQ(e.cell(6) / 100, 50);
+  }
+  ValueRig shown(Script().key("E").key("4").line("-3"));
+  EXPECT_TRUE(shown.startsAt(45, 9, "信仰度 -3 "));
+}
+
+TEST(ItemAttackCount, TypedOrOnTheSignedGrid) {
+  struct Case {
+    Script input;
+    int field6;  ///< from 15050
+  };
+  const std::vector<Case> cases{
+      {Script().key("P").line("31").line("-11").line("30"), 18050},
+      {Script().key("P").line("-10"), 14050},
+      {Script().click(500, 77).click(60, 180), 14950},
+      {Script().click(500, 77).click(500, 267), 18050},
+      {Script().click(500, 77).click(60, 159).click(60, 197), 15150},
+  };
+  for (const Case& c : cases) {
+    ValueRig e(c.input, [](data::Tables& t) { t.ItemTable(2, 6) = 15050; });
+    EXPECT_EQ(e.cell(6), c.field6);
+  }
+  ValueRig hint(Script().key("P"));
+  EXPECT_EQ(hint.at(19, 22), "Input  -10  -  30");
+  ValueRig shown(Script().key("P").line("30"));
+  EXPECT_TRUE(shown.startsAt(76, 4, "30"));
+}
+
+TEST(ItemCriticalHit, SwitchesAndAsksTheFrequencyWhenSwitchedOn) {
+  ValueRig asked(Script().key("Q"));
+  EXPECT_TRUE(asked.startsAt(6, 21, "クリティカルの発生頻度はどのくらいですか ?"));
+  EXPECT_TRUE(asked.startsAt(50, 21, "（２を推奨）"));
+  EXPECT_EQ(asked.at(66, 21), "現在は 2");
+  EXPECT_TRUE(asked.drawnText("48 397 4x2 13  1"));
+  EXPECT_TRUE(asked.drawnText("348 406 1x1 13 5   装備状況による効果の有無"));
+
+  struct Case {
+    const char* what;
+    int field6, field17, field18;
+    Script input;
+    int after6, after17, after18;
+  };
+  const std::vector<Case> cases{
+      {"frequency 3", 5050, 1234, 10000, Script().key("3"), 15050, 11234, 0},
+      {"frequency 1", 5050, 11234, 0, Script().key("1"), 15050, 1234, 10000},
+      {"frequency 4 by a click", 5050, 0, 0, Script().click(258, 400), 15050, 10000, 10000},
+      {"frequency 2 by a click", 5050, 10000, 10000, Script().click(130, 431), 15050, 0, 0},
+      {"gaps wait", 5050, 0, 0, Script().click(65, 400).click(300, 394).key("0").key("2"), 15050, 0, 0},
+      {"switched off at once", 15050, 10000, 0, Script(), 5050, 10000, 0},
+      {"a damaged switch of 2", 25050, 0, 0, Script(), 5050, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ValueRig e(then(Script().key("Q"), c.input), [&](data::Tables& t) {
+      t.ItemTable(2, 6) = c.field6;
+      t.ItemTable(2, 17) = c.field17;
+      t.ItemTable(2, 18) = c.field18;
+    });
+    EXPECT_EQ(e.cell(6), c.after6) << c.what;
+    EXPECT_EQ(e.cell(17), c.after17) << c.what;
+    EXPECT_EQ(e.cell(18), c.after18) << c.what;
+  }
+  ValueRig shown(Script().type("Q3"));
+  EXPECT_TRUE(shown.startsAt(75, 5, " 3 0"));
+  ValueRig off(Script().type("Q3Q"));
+  EXPECT_TRUE(off.startsAt(75, 5, " No"));
+
+  for (const Script& toEffects : {Script().key("5"), Script().click(620, 420)}) {
+    ValueRig e(then(Script().key("Q"), then(toEffects, Script().key("0"))));
+    EXPECT_EQ(e.at(66, 21), "現在は 2");
+    EXPECT_EQ(e.at(0, 0), "");  // the sheet is not drawn again
+    EXPECT_EQ(e.cell(6), 15050);
+  }
+}
+
 }  // namespace
 }  // namespace tarno::editor::item
