@@ -16,6 +16,7 @@
 #include "editor/item/names_type_price.hpp"
 #include "editor/item/sheet.hpp"
 #include "editor/item/stock_armour_dice.hpp"
+#include "editor/item/use_effects.hpp"
 #include "platform/platform.hpp"
 #include "ui/not_built.hpp"
 
@@ -38,8 +39,8 @@ constexpr std::array<FieldLine, 29> kFields{{
     {22, 29, "C", true, toggleRaceLimit},     // limit for race 1-8
     {30, 30, "D", false, editDamageDice},  // damage dice
     {31, 31, "E", true, editAbilityBonus},  // ability bonus
-    {32, 32, "F", true, nullptr},   // spell cast on use
-    {33, 33, "G", false, nullptr},  // its break chance
+    {32, 32, "F", true, editUseSpell},         // spell cast on use
+    {33, 33, "G", false, editUseBreakChance},  // its break chance
     {34, 34, "H", false, nullptr},  // miracle of the special power
     {35, 35, "I", false, nullptr},  // its break chance
     {36, 36, "J", false, nullptr},  // item after breaking
@@ -53,7 +54,7 @@ constexpr std::array<FieldLine, 29> kFields{{
     {49, 49, "O", true, editArmourClass},  // armour class change
     {50, 50, "P", true, editAttackCount},  // attack count change
     {51, 51, "Q", false, editCriticalHit},  // critical hit
-    {52, 52, "R", true, nullptr},   // HP change per step
+    {52, 52, "R", true, editHpPerStep},  // HP change per step
     {53, 53, "S", false, switchCurse},  // curse
     {54, 54, "T", true, editRarity},    // rarity
     {55, 69, "U", false, switchMonsterType},  // protection against monster type 1-15

@@ -54,6 +54,7 @@ struct Outcome {
   std::string copyQuestion;  ///< row 21 from column 31
   std::string diceQuestion;  ///< the typed one (row 21 from column 11) or the grid's (row 5 from column 15)
   std::string rarityQuestion;  ///< row 21 from column 13
+  std::string gridQuestion;  ///< row 2 from column 11
 };
 
 Outcome runItemEditor(const Script& script, const Change& setup = {}) {
@@ -61,7 +62,7 @@ Outcome runItemEditor(const Script& script, const Change& setup = {}) {
   if (setup) setup(*e.tables);
   const bool returned = e.edit();
   Outcome r{returned, e.at(0, 0), e.at(0, 10), e.at(19, 22), e.at(11, 21), e.at(19, 21), e.at(24, 0), e.at(31, 21),
-            e.at(15, 5).rfind("攻撃", 0) == 0 ? e.at(15, 5) : e.at(11, 21), e.at(13, 21)};
+            e.at(15, 5).rfind("攻撃", 0) == 0 ? e.at(15, 5) : e.at(11, 21), e.at(13, 21), e.at(11, 2)};
   r.standIn.erase(0, r.standIn.find_first_not_of(' '));
   return r;
 }
@@ -145,13 +146,13 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       {2, 351, 150, "ignored"},
       {2, 426, 115, "ignored"},
       {2, 489, 115, "ignored"},
-      {2, 490, 115, "R ＨＰ回復"},
-      {2, 591, 115, "R ＨＰ回復"},
+      {2, 490, 115, "hp"},
+      {2, 591, 115, "hp"},
       {2, 592, 115, "ignored"},
       {2, 607, 161, "ignored"},
       {2, 608, 160, "ignored"},
       {2, 608, 161, "effects"},
-      {2, 300, 190, "F 呪文"},
+      {2, 300, 221, "H 奇跡"},
       {2, 300, 36, "ignored"},  // race 3 is not in use: the guard waits on
       {1, 60, 54, "name"},
       {1, 60, 100, "ignored"},
@@ -185,6 +186,8 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       EXPECT_TRUE(startsWith(r.diceQuestion, "攻撃によるダメージ判定には何面ダイスを用いますか ?")) << what;
     } else if (expect == "rarity") {
       EXPECT_TRUE(startsWith(r.rarityQuestion, "入手難易度はどのくらいですか ?")) << what;
+    } else if (expect == "hp") {
+      EXPECT_TRUE(startsWith(r.gridQuestion, "ＨＰは１歩ごとにいくつ変化しますか ?")) << what;
     } else if (expect.rfind("Item", 0) == 0) {
       EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     } else {
@@ -200,14 +203,14 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
     const char* expect;  ///< a header, a stand-in, "ignored", "name", "effects", "copy", "dice" or "rarity"
   };
   const std::vector<Case> cases{
-      {2, "f", "F 呪文"},     {1, "7", "ignored"},
+      {2, "h", "H 奇跡"},     {1, "7", "ignored"},
       {2, "d", "dice"},       {2, "V", "effects"},
       {1, "v", "ignored"},          {2, "4", "copy"},
       {1, "4", "ignored"},          {1, "6", "name"},
       {1, "2", "Item  No 360"},     {2, "1", "Item  No   3"},
       {1, "21", "Item  No   1"},    {2, "x", "ignored"},
       {2, "l", "ignored"},          {2, "m", "ignored"},
-      {2, "b", "ignored"},          {2, "g", "G 破壊率"},
+      {2, "b", "ignored"},          {2, "j", "J 破壊後"},
       {2, "t", "rarity"},
   };
   for (const Case& c : cases) {
@@ -227,6 +230,8 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
       EXPECT_TRUE(startsWith(r.diceQuestion, "攻撃によるダメージ判定には何面ダイスを用いますか ?")) << what;
     } else if (expect == "rarity") {
       EXPECT_TRUE(startsWith(r.rarityQuestion, "入手難易度はどのくらいですか ?")) << what;
+    } else if (expect == "hp") {
+      EXPECT_TRUE(startsWith(r.gridQuestion, "ＨＰは１歩ごとにいくつ変化しますか ?")) << what;
     } else if (expect.rfind("Item", 0) == 0) {
       EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     } else {
@@ -237,9 +242,9 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
 }
 
 TEST(ItemEditScreen, TheStandInComesBackToTheEditScreenOn0) {
-  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("g0")));
+  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("h0")));
   EXPECT_EQ(r.header.substr(0, 12), "Item  No   2");
-  EXPECT_EQ(r.standIn.find("破壊率"), std::string::npos);
+  EXPECT_EQ(r.standIn.find("奇跡"), std::string::npos);
 }
 
 TEST(ItemEditScreen, TheTypedPickerTakesAWholeItemInRange) {

@@ -348,5 +348,94 @@ TEST(ItemCriticalHit, SwitchesAndAsksTheFrequencyWhenSwitchedOn) {
   }
 }
 
+TEST(ItemHpPerStep, TypedOrOnTheGridWithTheEffectConditionsBeside) {
+  struct Case {
+    Script input;
+    int field5;  ///< from 10557: constant 5, range on, change 7
+  };
+  const std::vector<Case> cases{
+      {Script().key("R").line("31").line("-31").line("-30"), 10520},
+      {Script().key("R").line(""), 10550},
+      {Script().click(500, 115).click(60, 197), 10551},
+      {Script().click(500, 115).click(16, 210).click(46, 210).click(30, 180).click(600, 150).click(60, 150), 10532},
+      {Script().click(500, 115).click(232, 307).click(400, 280).click(400, 400).click(500, 240), 10580},
+  };
+  for (const Case& c : cases) {
+    ValueRig e(c.input, [](data::Tables& t) { t.ItemTable(2, 5) = 10557; });
+    EXPECT_EQ(e.cell(5), c.field5);
+  }
+  ValueRig hint(Script().key("R"));
+  EXPECT_EQ(hint.at(19, 23), "Input  -30 - 30");
+  ValueRig shown(Script().key("R").line("-30"));
+  EXPECT_TRUE(shown.startsAt(75, 6, "-30 1"));
+
+  ValueRig grid(Script().click(500, 115));
+  EXPECT_EQ(grid.at(31, 20), "現在は所持するだけで効果あり");
+  EXPECT_TRUE(grid.drawnText("240 310 1x1 13 装備状況による効果の有無"));
+  // Switch 12 set in the effect conditions, left by a click: the grid again
+  // with the other line.
+  ValueRig switched(Script().click(500, 115).click(438, 330).click(400, 280).click(400, 400));
+  EXPECT_EQ(switched.at(31, 20), "現在は装備したとき効果あり");
+  // Left by a key: the typed question under what the screen left.
+  ValueRig typed(Script().click(500, 115).click(300, 320).key("0"));
+  EXPECT_TRUE(typed.startsAt(11, 21, "ＨＰは１歩ごとにいくつ変化しますか ?"));
+  EXPECT_TRUE(typed.startsAt(24, 0, "どれを変更しますか ?"));
+}
+
+TEST(ItemUseSpell, IsTypedOrClickedFromTheSpellsInUse) {
+  const auto healing = [](data::Tables& t) {
+    t.SpellTable(1, 0) = 1001;
+    t.SpellNames(1) = sjis::fromUtf8("ヒール");
+    t.SpellNames(2) = sjis::fromUtf8("ファイア");
+    t.SpellTable(2, 0) = 1000;
+    t.SpellTable(80, 0) = 1001;
+    t.SpellNames(80) = sjis::fromUtf8("ラスト");
+    t.ItemTable(2, 11) = 3007;
+  };
+  ValueRig typed(Script().key("F"), healing);
+  EXPECT_TRUE(typed.startsAt(0, 0, " 1 ヒール"));
+  EXPECT_TRUE(typed.startsAt(0, 1, "ファイア"));
+  EXPECT_EQ(typed.at(13, 22), "Input 0 - 81         0  なし     81  装備状況による効果の有無");
+  EXPECT_TRUE(typed.startsAt(11, 21, "使用するとどの呪文が唱えられますか ?"));
+  EXPECT_TRUE(typed.startsAt(13, 23, "現在は"));
+  ValueRig current(Script().key("F"), [&](data::Tables& t) {
+    healing(t);
+    t.ItemTable(2, 11) = 1;
+  });
+  EXPECT_TRUE(current.startsAt(13, 23, "現在は ヒール"));
+
+  struct Case {
+    Script input;
+    int field11;  ///< from 3007
+  };
+  const std::vector<Case> cases{
+      {Script().key("F").line("2").line("82").line("-1").line("1"), 3001},
+      {Script().key("F").line(""), 3000},
+      {Script().key("F").line("80"), 3080},
+      {Script().key("F").line("81").key("0").line("1"), 3001},
+      {Script().key("F").line("85").line("0"), 3000},
+      {Script().click(300, 190).click(80, 5), 3001},
+      {Script().click(300, 190).click(80, 20).click(158, 5).click(163, 5).click(500, 360).key("1").click(484, 342), 3080},
+      {Script().click(300, 190).click(440, 380), 3000},
+      {Script().click(300, 190).click(639, 431).click(100, 100), 3007},
+  };
+  for (const Case& c : cases) {
+    ValueRig e(c.input, healing);
+    EXPECT_EQ(e.cell(11), c.field11);
+  }
+  ValueRig shown(Script().key("F").line("1"), healing);
+  EXPECT_TRUE(shown.startsAt(45, 10, "ヒール0"));
+}
+
+TEST(ItemUseBreakChance, KeepsTheSpell) {
+  ValueRig typed(Script().key("G").line("101").line("100"), [](data::Tables& t) { t.ItemTable(2, 11) = 80; });
+  EXPECT_EQ(typed.cell(11), 10080);
+  EXPECT_TRUE(typed.startsAt(45, 11, " 100  %"));
+  ValueRig hint(Script().key("G"));
+  EXPECT_EQ(hint.at(19, 23), "Input 0 - 100");
+  ValueRig grid(Script().click(300, 205).click(53, 210), [](data::Tables& t) { t.ItemTable(2, 11) = 80; });
+  EXPECT_EQ(grid.cell(11), 180);
+}
+
 }  // namespace
 }  // namespace tarno::editor::item
