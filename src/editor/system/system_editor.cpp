@@ -9,6 +9,7 @@
 #include "editor/system/system_menu.hpp"
 #include "editor/system/system_state.hpp"
 #include "editor/system/system_steps.hpp"
+#include "editor/treasure/inspector.hpp"
 #include "ui/not_built.hpp"
 
 namespace tarno::editor::system {
@@ -51,8 +52,10 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Shop:
     case SystemStep::Inn:
     case SystemStep::Temple:
-    case SystemStep::Terms:
-    case SystemStep::SettingsView: return notBuilt(ctx, state);
+    case SystemStep::Terms: return notBuilt(ctx, state);
+    case SystemStep::SettingsView:
+      treasure::inspectSettings(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Exit: break;
   }
   return SystemStep::Exit;

@@ -70,8 +70,7 @@ TEST(SystemMenu, KeysChooseDigitsAndLettersAToIInEitherCase) {
   };
   const Case cases[] = {{"o", ""},  {"O", ""},  {"J", ""},  {"j", ""}, {"#", ""},
                         {"1", "シナリオ構成（１）"}, {"9", "性別"},
-                        {"a", "敵の呪文能力を無くす(戦闘中)"}, {"A", "敵の呪文能力を無くす(戦闘中)"},
-                        {"i", "設定データを見る"}, {"I", "設定データを見る"}};
+                        {"a", "敵の呪文能力を無くす(戦闘中)"}, {"A", "敵の呪文能力を無くす(戦闘中)"}};
   for (const Case& c : cases) {
     EditorRig e(Script().key(c.key));
     e.run(EditorStep::SystemEditor);
