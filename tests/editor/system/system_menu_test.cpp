@@ -100,7 +100,7 @@ TEST(SystemMenu, ZeroOrTheBackButtonLeavesForTheMainMenu) {
 }
 
 TEST(SystemMenu, AStandInComesBackToTheMenuOnZero) {
-  EditorRig e(Script().key("I").key("1").key("0"));
+  EditorRig e(Script().key("6").key("1").key("0"));
   e.run(EditorStep::SystemEditor);
   EXPECT_TRUE(onMenu(e));
 }
