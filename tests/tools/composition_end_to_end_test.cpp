@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/headless_fixture.hpp"
@@ -29,7 +30,17 @@ class CompositionEndToEnd : public ::testing::Test {
     EXPECT_EQ(test::fixtureInProcess("--dir '" + dir.path().string() + "' --slot 1 " + fixture).exitCode, 0);
     const fs::path scriptFile = dir.path() / ".script";
     std::ofstream(scriptFile) << kOpen + script;
-    return reportOf(test::headlessInProcess("--dir '" + dir.path().string() + "' --script '" + scriptFile.string() + "'").out);
+    return reportOf(test::headlessInProcess("--dir '" + dir.path().string() + "' --script '" + scriptFile.string() +
+                                            "' --pauses '" + (dir.path() / ".pauses").string() + "'")
+                        .out);
+  }
+  /// The screen at the start of the run's first pause of `milliseconds`.
+  Report paused(int milliseconds) {
+    std::ifstream in(dir.path() / ".pauses", std::ios::binary);
+    const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string mark = "--- pause " + std::to_string(milliseconds) + "\n";
+    const std::size_t start = log.find(mark);
+    return start == std::string::npos ? Report{} : reportOf(log.substr(start + mark.size()));
   }
   test::TempFolder dir;
 };
@@ -78,6 +89,23 @@ TEST_F(CompositionEndToEnd, ThePureSpellClassIsOfferedWhileInUse) {
   const Report r = run(kScenarioF + " --set ClassNames,7=賢者 --set ClassTable,7,0=1101", "key h\n");
   EXPECT_TRUE(standsAt(r, 18, 16, "3  魔法呪文および神聖呪文のみのクラスが可"));
   EXPECT_TRUE(standsAt(r, 61, 16, "賢者"));
+}
+
+TEST_F(CompositionEndToEnd, RefusalsShowTheirMessagesDuringThePause) {
+  run(kScenarioF, "key 5\nkey 6\n");
+  EXPECT_TRUE(standsAt(paused(2000), 21, 23, "キャラクターが存在しているときは変更できません"));
+}
+
+TEST_F(CompositionEndToEnd, FewerSlotsAreRefusedWhileAdventurersExist) {
+  const Report r = run(kScenarioF, "key 9\nkey a\nkey c\n");
+  EXPECT_TRUE(standsAt(paused(1000), 10, 23, "キャラクターが存在しているときは少なくはできません"));
+  EXPECT_TRUE(standsAt(r, 39, 8, " 10"));
+}
+
+TEST_F(CompositionEndToEnd, APartyLargerThanTheNewSizeIsRefused) {
+  const Report r = run("--adventurers 2 --party 2 --floors 2", "key 4\nline 1\nline 3\n");
+  EXPECT_TRUE(standsAt(paused(1000), 0, 23, "現在のパーティーの人数より少なくはできません"));
+  EXPECT_TRUE(standsAt(r, 39, 3, " 3  人"));
 }
 
 }  // namespace
