@@ -1,13 +1,20 @@
-// The program idle on SDL's dummy video driver, at the top menu and at a
-// blinking "Hit Any Key" prompt under a full screen of text: the share of a
-// core the whole process and its main thread use while the program waits for
-// a key, beside a plain loop of bare 10 ms sleeps measured in the same run.
-// A helper thread measures a few seconds of the wait, once the screen is
-// drawn, and then closes the window.
+// The program idle at the top menu, at the load's blinking key wait and at a
+// battle message held until a key (message time 無限), each under a full
+// screen of text: the share of a core the whole process and its main thread
+// use while the program waits for a key, beside a plain loop of bare 10 ms
+// sleeps measured in the same run. Each wait runs on SDL's dummy video driver
+// and in a real window under a virtual display (Xvfb, started for the run)
+// at 640 × 432 and at 1280 × 864; where no Xvfb is installed the real-window
+// cases are skipped and say so. A helper thread measures a few seconds of
+// the wait, once the screen is drawn, and then closes the window.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <pthread.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -15,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -26,6 +34,7 @@
 #include "platform/program_end.hpp"
 #include "platform/sdl/sdl_device.hpp"
 #include "data/builtin_words.hpp"
+#include "data/parameter_block.hpp"
 #include "shell/top_menu.hpp"
 #include "ui/waits.hpp"
 
@@ -109,9 +118,8 @@ Share measuredWait(Wait wait) {
   return share;
 }
 
-/// A screen full of text, as a message or a list leaves it, under the
-/// blinking prompt of row 23.
-void blinkingPrompt(Context& ctx) {
+/// A screen full of text, as a message or a list leaves it.
+void fullScreenOfText(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
   screen.box(4, 4, 635, 427, 7);
@@ -119,17 +127,103 @@ void blinkingPrompt(Context& ctx) {
     screen.locate(2, row);
     screen.print("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 ()[]<>+-*/=!?");
   }
+}
+
+/// The load's key wait: the prompt blinking on row 23.
+void keyWait(Context& ctx) {
+  fullScreenOfText(ctx);
   ui::promptWait(ctx);
 }
 
+/// A battle message at the message time 無限: the prompt blinking on row 15.
+void heldMessage(Context& ctx) {
+  constexpr double kEndless = 10000;
+  ctx.tables.ParameterBlock(data::pb::kMessageTime) = kEndless;
+  fullScreenOfText(ctx);
+  ui::messageWait(ctx);
+}
+
+void topMenu(Context& ctx) { shell::topMenu(ctx); }
+
+/// An X server without a screen, started once for the run's real-window
+/// cases and stopped at its end; none when Xvfb is not installed.
+class VirtualDisplay {
+ public:
+  static const VirtualDisplay& get() {
+    static const VirtualDisplay display;
+    return display;
+  }
+  /// The display's name (":N"), or nothing, with `why` saying why.
+  const std::optional<std::string>& name() const { return name_; }
+  const std::string& why() const { return why_; }
+
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+ private:
+  VirtualDisplay() {
+    int ends[2];
+    if (pipe(ends) != 0) {
+      why_ = "no pipe for Xvfb";
+      return;
+    }
+    // Xvfb picks a free display and writes its number to the pipe.
+    const std::string fd = std::to_string(ends[1]);
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp", nullptr};
+    if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+      pid_ = 0;
+      why_ = "Xvfb is not installed (Debian package xvfb)";
+    }
+    close(ends[1]);
+    if (pid_ > 0) readDisplay(ends[0]);
+    close(ends[0]);
+  }
+
+  void readDisplay(int from) {
+    std::string number;
+    pollfd ready{from, POLLIN, 0};
+    char c = 0;
+    while (poll(&ready, 1, 10000) == 1 && read(from, &c, 1) == 1 && c != '\n') number += c;
+    if (number.empty()) {
+      why_ = "Xvfb did not start";
+      return;
+    }
+    name_ = ":" + number;
+  }
+
+  pid_t pid_ = 0;
+  std::optional<std::string> name_;
+  std::string why_;
+};
+
+/// Where a wait runs: SDL's dummy driver, or a real window at a scale.
+enum class Backend { Dummy, Window1x, Window2x };
+
 template <class Wait>
-void idleIn(benchmark::State& state, Wait wait) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+void idleIn(benchmark::State& state, Backend backend, Wait wait) {
+  int scale = 1;
+  if (backend == Backend::Dummy) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+  } else {
+    const VirtualDisplay& display = VirtualDisplay::get();
+    if (!display.name()) {
+      state.SkipWithError(("real window not measured: " + display.why()).c_str());
+      return;
+    }
+    setenv("DISPLAY", display.name()->c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    scale = backend == Backend::Window2x ? 2 : 1;
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string pattern = (fs::temp_directory_path() / "tarno-idle-bench-XXXXXX").string();
   const fs::path folder = ::mkdtemp(pattern.data());
   {
-    platform::SdlDevice device("tarno idle", 1);
+    platform::SdlDevice device("tarno idle", scale);
     platform::FileSystem files(folder, folder / "drives");
     platform::Platform io(device, files, platform::Font::standard());
     auto tables = std::make_unique<data::Tables>();
@@ -149,10 +243,19 @@ void idleIn(benchmark::State& state, Wait wait) {
   fs::remove_all(folder);
 }
 
-void IdleAtTheTopMenu(benchmark::State& state) { idleIn(state, [](Context& ctx) { shell::topMenu(ctx); }); }
-BENCHMARK(IdleAtTheTopMenu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+void Idle(benchmark::State& state, Backend backend, void (*wait)(Context&)) { idleIn(state, backend, wait); }
 
-void IdleAtABlinkingPrompt(benchmark::State& state) { idleIn(state, blinkingPrompt); }
-BENCHMARK(IdleAtABlinkingPrompt)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+#define TARNO_IDLE_CASE(name, backend, wait) \
+  BENCHMARK_CAPTURE(Idle, name, backend, wait)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()
+
+TARNO_IDLE_CASE(top_menu_dummy, Backend::Dummy, topMenu);
+TARNO_IDLE_CASE(key_wait_dummy, Backend::Dummy, keyWait);
+TARNO_IDLE_CASE(held_message_dummy, Backend::Dummy, heldMessage);
+TARNO_IDLE_CASE(top_menu_window_640x432, Backend::Window1x, topMenu);
+TARNO_IDLE_CASE(key_wait_window_640x432, Backend::Window1x, keyWait);
+TARNO_IDLE_CASE(held_message_window_640x432, Backend::Window1x, heldMessage);
+TARNO_IDLE_CASE(top_menu_window_1280x864, Backend::Window2x, topMenu);
+TARNO_IDLE_CASE(key_wait_window_1280x864, Backend::Window2x, keyWait);
+TARNO_IDLE_CASE(held_message_window_1280x864, Backend::Window2x, heldMessage);
 
 }  // namespace

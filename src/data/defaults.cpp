@@ -149,10 +149,6 @@ struct FieldValue {
 /// trap allowed; the age digit 0 (2 days).
 constexpr std::array kBlankTreasure{FieldValue{7, 1}, FieldValue{8, 201}};
 
-/// A blank item: a large weapon with no AC change, price 0, follow-on item 1.
-constexpr std::array kBlankItem{
-    FieldValue{items::field::kKindAndRules, 5008}, FieldValue{5, 50}, FieldValue{6, 5050},
-    FieldValue{13, 100}};
 /// Row 0 (no item) is a belonging with no AC change.
 constexpr int kNoItemKindAndRules = 5006;
 
@@ -259,7 +255,8 @@ void setSpells(Tables& t) {
 
 void setItems(Tables& t) {
   for (int item = 0; item <= kItemCount; ++item) {
-    setRow([&](int f) -> Single& { return t.ItemTable(item, f); }, 37, kBlankItem);
+    setRow([&](int f) -> Single& { return t.ItemTable(item, f); }, 37);
+    for (const items::FieldValue& v : items::kBlankItem) t.ItemTable(item, v.field) = v.value;
   }
   t.ItemTable(items::kNoItem, items::field::kKindAndRules) = kNoItemKindAndRules;
 }

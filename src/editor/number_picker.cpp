@@ -87,6 +87,8 @@ platform::Rect gridPlace(int v) {
   return {box.left, box.top, box.right, box.bottom};
 }
 
+void drawGridValue(platform::Screen& screen, int v) { drawNumberedGrid(screen, kPickerGrid, v, v); }
+
 int gridValueAt(int x, int y) { return numberAt(kPickerGrid, x, y).value_or(-1); }
 
 void pickNumber(Context& ctx) {

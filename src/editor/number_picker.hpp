@@ -18,6 +18,7 @@
 #include "core/context.hpp"
 #include "editor/numbered_grid.hpp"
 #include "platform/geometry.hpp"
+#include "platform/screen.hpp"
 
 namespace tarno::editor {
 
@@ -71,6 +72,9 @@ int pickOnPad(Context& ctx, const NumberPad& pad, int minimum, int maximum, bool
 /// The outline of the place of value `v` on the picker's grid (the box the
 /// picker draws there).
 platform::Rect gridPlace(int v);
+
+/// Draws the box of value `v` (0-101) at its grid place with its number.
+void drawGridValue(platform::Screen& screen, int v);
 
 /// The value whose grid place a click at (x, y) falls in, whether a box is
 /// drawn there or not: strictly inside a place across, the rows banded from

@@ -8,6 +8,7 @@
 #include "data/fields/battle_arrays.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/rule_settings.hpp"
+#include "ui/screen_parts.hpp"
 
 namespace tarno::party {
 namespace {
@@ -20,6 +21,10 @@ constexpr double kMaxResult = std::numeric_limits<std::int32_t>::max();
 constexpr double kMinResult = std::numeric_limits<std::int32_t>::min();
 /// The first need that the table no longer shows as a number.
 constexpr double kShownLimit = 1'000'000'000;
+/// An increment's positions in the tables, and the largest increment that
+/// leaves one of them for its sign.
+constexpr int kIncrementWidth = 9;
+constexpr std::int32_t kWidestSignedIncrement = 99'999'999;
 
 /// E × f rounded to the nearest whole number, an exact half to the even one.
 /// The product of a 31-bit whole number and a 24-bit single needs 55 bits:
@@ -99,6 +104,13 @@ ExperienceColumn experienceColumn(const data::Tables& t, int cls) {
       increment, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
   column.highestLevel = highestReachableLevel(column.neededFor(kLastListedLevel), column.increment);
   return column;
+}
+
+std::string experienceIncrementText(std::int32_t increment) {
+  const std::string digits = std::to_string(increment < 0 ? -std::int64_t{increment} : std::int64_t{increment});
+  if (increment >= kShownLimit) return ui::fixedWidth(increment, kIncrementWidth, ui::Overflow::SignAndDigits);
+  if (increment > kWidestSignedIncrement) return digits;
+  return (increment < 0 ? "-" : "+") + digits;
 }
 
 }  // namespace tarno::party

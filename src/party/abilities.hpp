@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "data/tables.hpp"
 
@@ -51,6 +52,12 @@ struct ExperienceColumn {
   std::int32_t neededFor(int level) const { return needed[static_cast<std::size_t>(level - kFirstListedLevel)]; }
 };
 ExperienceColumn experienceColumn(const data::Tables& t, int cls);
+
+/// The increment of a column as both experience tables print it in their
+/// nine positions: its sign and digits, the sign left out once the digits
+/// fill the positions, and a ten-digit value marked as overflowing with "%"
+/// and a blank.
+std::string experienceIncrementText(std::int32_t increment);
 
 /// The highest level a class reaches whose level 20 needs `levelTwenty` and
 /// each later level `increment` more: 999 when 980 increments stay below

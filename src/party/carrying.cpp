@@ -52,6 +52,32 @@ void takeOutItem(data::Tables& t, int row, int slot) {
   cell(last) = 0;
 }
 
+void unequipCarried(data::Tables& t, int item) {
+  for (int row = 0; row < data::kRosterSize; ++row) {
+    for (int slot = 1; slot <= itemSlotCount(t); ++slot) {
+      if (adv::itemNumber(t, row, slot) == item) adv::setItemState(t, row, slot, adv::ItemState::kCarried);
+    }
+  }
+}
+
+void removeCarried(data::Tables& t, int item) {
+  for (int row = 0; row < data::kRosterSize; ++row) {
+    for (int slot = 1; slot <= itemSlotCount(t); ++slot) {
+      // What followed moves into this slot and is examined in its turn.
+      while (adv::itemNumber(t, row, slot) == item) takeOutItem(t, row, slot);
+    }
+  }
+}
+
+void shiftCarried(data::Tables& t, int from, int by) {
+  for (int row = 0; row < data::kRosterSize; ++row) {
+    for (int slot = 1; slot <= itemSlotCount(t); ++slot) {
+      const int item = adv::itemNumber(t, row, slot);
+      if (item != data::items::kNoItem && item >= from) adv::setItemNumber(t, row, slot, item + by);
+    }
+  }
+}
+
 int occupiedSlot(const data::Tables& t, int row, int n) {
   for (int slot = 1; slot <= itemSlotCount(t); ++slot) {
     if (adv::itemNumber(t, row, slot) != data::items::kNoItem && --n == 0) return slot;

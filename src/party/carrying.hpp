@@ -31,6 +31,21 @@ int firstFreeSlot(const data::Tables& t, int row);
 /// one slot and the last slot (`itemSlotCount`) becomes 0. A slot outside them changes nothing.
 void takeOutItem(data::Tables& t, int row, int slot);
 
+// Every adventurer's carried items kept in step with the editor's item
+// moves: roster rows 0-19, slots 1 to `itemSlotCount`.
+
+/// The carried copies of item `item` are no longer equipped (nor held by a
+/// curse); their numbers and identified marks stay.
+void unequipCarried(data::Tables& t, int item);
+
+/// Every carried copy of item `item` is taken out (`takeOutItem`), the
+/// later slots moving up, so that neighbouring copies all go.
+void removeCarried(data::Tables& t, int item);
+
+/// Every carried item numbered `from` or above takes the number `by` away
+/// from its own (±1), keeping its equipped state and identified mark.
+void shiftCarried(data::Tables& t, int from, int by);
+
 /// The item slot (1 up to the scenario's slot count) of roster row `row`
 /// that holds its n-th item (n from 1), counting only slots whose item
 /// number is not 0, so that a hole a broken item left is passed over; 0

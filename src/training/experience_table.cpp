@@ -58,16 +58,6 @@ bool pageHasClass(const data::Tables& t, int page) {
 /// The label of the increments' row, drawn again with each column.
 void printIncrementLabel(platform::Screen& screen) { ui::printAt(screen, 0, kIncrementRow, "21以降"_sj); }
 
-/// The increment as its row shows it: its sign and digits, the sign left
-/// out once the digits fill the column, and a ten-digit value marked as
-/// overflowing with "%" and a blank.
-std::string incrementText(std::int32_t increment) {
-  const std::string digits = std::to_string(increment < 0 ? -std::int64_t{increment} : std::int64_t{increment});
-  if (increment >= kShownLimit) return ui::fixedWidth(increment, kNumberWidth, ui::Overflow::SignAndDigits);
-  if (increment > kWidestSignedIncrement) return digits;
-  return (increment < 0 ? "-" : "+") + digits;
-}
-
 /// Prints `text` right-aligned in the class's number positions, running on
 /// to the right when it is wider.
 void printInColumn(platform::Screen& screen, int x, int row, const std::string& text) {
@@ -96,7 +86,7 @@ void printClassColumn(platform::Screen& screen, const data::Tables& t, int cls) 
   printIncrementLabel(screen);
   if (column.increment > kWidestSignedIncrement) ui::printAt(screen, kIncrementSignColumn, kIncrementRow, " +");
   screen.setColour(kNumberColour);
-  printInColumn(screen, x, kIncrementRow, incrementText(column.increment));
+  printInColumn(screen, x, kIncrementRow, party::experienceIncrementText(column.increment));
 
   screen.setColour(kLabelColour);
   ui::printAt(screen, 0, kHighestLevelRow, data::terms::term(t, data::terms::kLevel) + "上限"_sj);

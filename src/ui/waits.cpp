@@ -102,6 +102,12 @@ Click lastClick(const Context& ctx) {
   return {static_cast<int>(ctx.tables.ParameterBlock(pb::kClickX)), static_cast<int>(ctx.tables.ParameterBlock(pb::kClickY))};
 }
 
+Click waitForClick(Context& ctx) {
+  startWait(ctx);
+  while (!clicked(ctx)) ctx.io.yield();
+  return lastClick(ctx);
+}
+
 std::string waitForKeyOrArea(Context& ctx, std::span<const ClickArea> areas) {
   return waitForMeaning(
       ctx, [](const std::string& key) { return std::optional<std::string>(key); },

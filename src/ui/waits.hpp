@@ -47,6 +47,11 @@ struct Click {
 /// Where the click that ended the last wait was (`pb::kClickX`, `pb::kClickY`).
 Click lastClick(const Context& ctx);
 
+/// The program's one click-only wait: the keyboard is not read, so keys
+/// typed meanwhile stay queued for the next wait that reads them. Returns
+/// the click (also in `pb::kClickX` and `pb::kClickY`).
+Click waitForClick(Context& ctx);
+
 /// Waits until a key or a click means something: `byKey` reads a key,
 /// `byClick` a click; each gives its choice as an optional, and nothing
 /// starts the wait again. Returns the choice.

@@ -176,5 +176,17 @@ TEST(HighestReachableLevel, CountsInSinglePrecisionAndStopsWhereTheSumNoLongerGr
   }
 }
 
+TEST(ExperienceIncrementText, SignedWhileItLeavesAPositionThenBareThenMarkedAsOverflowing) {
+  struct Case {
+    std::int32_t increment;
+    const char* text;
+  };
+  for (const Case c : {Case{0, "+0"}, Case{1, "+1"}, Case{8192000, "+8192000"}, Case{99999999, "+99999999"},
+                       Case{100000000, "100000000"}, Case{999999999, "999999999"}, Case{1000000000, "% 1000000000"},
+                       Case{1047848437, "% 1047848437"}, Case{-5, "-5"}}) {
+    EXPECT_EQ(experienceIncrementText(c.increment), c.text) << c.increment;
+  }
+}
+
 }  // namespace
 }  // namespace tarno::party

@@ -94,5 +94,69 @@ TEST(TakeOutItem, TheLaterItemsMoveUpWithinTheSlotCount) {
   }
 }
 
+/// Slots 1-10 of roster row `row`, whole values.
+std::vector<int> slotsOf(const data::Tables& t, int row) {
+  std::vector<int> slots;
+  for (int n = 1; n <= 10; ++n) slots.push_back(static_cast<int>(t.CharacterTable(row, 13 + n)));
+  return slots;
+}
+
+/// Rows 0 and 19 carry `slots` (whole values, slots 1-10) under the slot
+/// count `slotCount`; cell 24, the first known spells, holds 10110.
+struct InventoryFixture : PartyFixture {
+  InventoryFixture(int slotCount, const std::vector<int>& slots) {
+    t.SystemSettings(37) = slotCount;
+    for (const int row : {0, 19}) {
+      for (int n = 1; n <= 10; ++n) t.CharacterTable(row, 13 + n) = slots[n - 1];
+      t.CharacterTable(row, 24) = 10110;
+    }
+  }
+};
+
+TEST(CarriedItems, FollowTheEditorsMovesWithinTheSlotCount) {
+  enum Op { Unequip, Remove, Shift };
+  struct Case {
+    const char* what;
+    Op op;
+    int item, by;
+    int slotCount;
+    std::vector<int> before, after;
+  };
+  const std::vector<Case> cases{
+      {"unequipped copies keep their marks", Unequip, 5, 0, 8,
+       {11005, 2005, 15, 1006, 5, 0, 0, 10005, 1005, 1005},
+       {10005, 5, 15, 1006, 5, 0, 0, 10005, 1005, 1005}},
+      {"neighbouring copies both go", Remove, 5, 0, 6,
+       {3, 5, 1005, 7, 8, 9, 5, 0, 0, 0},
+       {3, 7, 8, 9, 0, 0, 5, 0, 0, 0}},
+      {"a copy in the last slot", Remove, 5, 0, 8,
+       {1, 2, 3, 4, 6, 7, 8, 11005, 0, 0},
+       {1, 2, 3, 4, 6, 7, 8, 0, 0, 0}},
+      {"every slot of ten", Remove, 5, 0, 10,
+       {5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"a damaged count of twelve walks ten", Remove, 5, 0, 12,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       {1, 2, 3, 4, 6, 7, 8, 9, 10, 0}},
+      {"down from a bound", Shift, 6, -1, 8,
+       {5, 6, 11007, 2360, 0, 10000, 0, 0, 9, 9},
+       {5, 5, 11006, 2359, 0, 10000, 0, 0, 9, 9}},
+      {"up from a bound", Shift, 5, 1, 10,
+       {4, 5, 11007, 2359, 0, 10000, 0, 0, 1, 9},
+       {4, 6, 11008, 2360, 0, 10000, 0, 0, 1, 10}},
+  };
+  for (const Case& c : cases) {
+    InventoryFixture f(c.slotCount, c.before);
+    switch (c.op) {
+      case Unequip: unequipCarried(f.t, c.item); break;
+      case Remove: removeCarried(f.t, c.item); break;
+      case Shift: shiftCarried(f.t, c.item, c.by); break;
+    }
+    EXPECT_EQ(slotsOf(f.t, 0), c.after) << c.what;
+    EXPECT_EQ(slotsOf(f.t, 19), c.after) << c.what;
+    EXPECT_EQ(f.t.CharacterTable(0, 24).value(), 10110) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tarno::party

@@ -1,6 +1,6 @@
 // The SDL window backend, run on SDL's dummy video driver: what reaches
-// the renderer, and how SDL's events become the program's keys, presses and
-// closes.
+// the window's pixels, and how SDL's events become the program's keys,
+// presses and closes.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -68,8 +68,8 @@ class SdlDeviceTest : public ::testing::Test {
   static constexpr int kScale = 2;
 
   static void SetUpTestSuite() {
-    // No display and no sound card are needed. The dummy video driver draws
-    // with SDL's own software renderer; the off-screen one would load the
+    // No display and no sound card are needed. The dummy video driver keeps
+    // the window's pixels in memory; the off-screen one would load the
     // system's OpenGL driver, whose own leaks the sanitizer would report.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -119,7 +119,7 @@ class SdlDeviceTest : public ::testing::Test {
   SdlDevice device_{"tarno test", kScale};
 };
 
-TEST_F(SdlDeviceTest, RendererShowsTheComposedSurface) {
+TEST_F(SdlDeviceTest, TheWindowShowsTheComposedSurface) {
   Screen screen(Font::standard());
   screen.setColour(7);
   screen.locate(10, 3);
@@ -188,6 +188,64 @@ TEST_F(SdlDeviceTest, APromptThatBlinksShowsTheWholeScreenAsComposed) {
   screen.print("Click Left Button");
   platform.present();
   EXPECT_EQ(difference(device_.readBack(), screen.composed()), "");
+}
+
+TEST_F(SdlDeviceTest, OnlyTheChangedRowsArePaintedAgain) {
+  Screen screen(Font::standard());
+  screen.locate(0, 0);
+  screen.print("row 0");
+  device_.present(screen, kAllRows);
+  // A mark in the window's own pixels over row 0, which no later present touches.
+  SDL_Surface* window = SDL_GetWindowSurface(SDL_GetWindowFromID(device_.windowId()));
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  const SDL_Rect mark{0, 0, 4 * kScale, 4 * kScale};
+  SDL_FillRect(window, &mark, SDL_MapRGB(window->format, 255, 0, 0));
+
+  const unsigned long before = screen.generation();
+  screen.locate(31, 23);
+  screen.print("Click Left Button");
+  device_.present(screen, screen.changedSince(before));
+
+  const Image shown = device_.readBack();
+  EXPECT_EQ(shown.at(0, 0), 0xFF0000u) << "row 0 was painted again";
+  Image expected = screen.composed();
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) expected.set(x, y, 0xFF0000);
+  }
+  EXPECT_EQ(difference(shown, expected), "");
+}
+
+TEST_F(SdlDeviceTest, ALargerWindowLetterboxesTheSurfaceAndItsPresses) {
+  Screen screen(Font::standard());
+  screen.filledBox(0, 0, 639, 431, 1);
+  device_.present(screen, kAllRows);
+  // Three times the surface, with 30 pixels of letterbox on either side.
+  SDL_SetWindowSize(SDL_GetWindowFromID(device_.windowId()), kSurfaceWidth * 3 + 60, kSurfaceHeight * 3);
+  std::vector<InputEvent> events;
+  device_.poll(events, false);
+  EXPECT_EQ(difference(device_.readBack(), screen.composed()), "");
+  struct Case {
+    int windowX, windowY;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {29, 100, {}},
+      {30, 0, {"press 0,0"}},
+      {32, 2, {"press 0,0"}},
+      {33, 3, {"press 1,1"}},
+      {30 + 639 * 3 + 2, 431 * 3 + 2, {"press 639,431"}},
+      {30 + 640 * 3, 100, {}},
+  };
+  for (const Case& c : cases) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = device_.windowId();
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.state = SDL_PRESSED;
+    press.button.x = c.windowX;
+    press.button.y = c.windowY;
+    EXPECT_EQ(deliver(press), c.expected) << c.windowX << "," << c.windowY;
+  }
 }
 
 TEST_F(SdlDeviceTest, QuitClosesTheWindow) {

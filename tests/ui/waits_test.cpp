@@ -182,5 +182,19 @@ TEST(WaitForKeyOrArea, AKeyIsReturnedAsItIs) {
   EXPECT_EQ(w.pbAt(pb::kClickFlag), 0);
 }
 
+TEST(WaitForClick, LeavesAKeyForTheNextWaitThatReadsKeys) {
+  WaitRig w(Script().key("5").click(40, 50));
+  const ui::Click c = ui::waitForClick(w.ctx);
+  EXPECT_EQ(c.x, 40);
+  EXPECT_EQ(c.y, 50);
+  EXPECT_FALSE(w.rig.platform.clickEventOn());
+  EXPECT_EQ(ui::waitForInput(w.ctx).key, "5");
+}
+
+TEST(WaitForClick, AScriptThatEndsWithoutAClickEndsTheRun) {
+  WaitRig w(Script().key("5"));
+  EXPECT_THROW(ui::waitForClick(w.ctx), platform::ProgramEnd);
+}
+
 }  // namespace
 }  // namespace tarno::shell

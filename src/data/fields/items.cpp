@@ -95,6 +95,10 @@ void setClassBarred(Tables& t, int item, int cls, bool barred) {
   const Place p = classPlace(cls);
   setDigit(t.ItemTable(item, p.field), p.digit, barred ? 1 : 0);
 }
+void flipClassBarred(Tables& t, int item, int cls) {
+  const Place p = classPlace(cls);
+  digits::flipDigitFlag(t.ItemTable(item, p.field), p.digit);
+}
 
 bool penaltyCurses(int bits, int limit) {
   const bool set = (bits & limit) != 0;
@@ -192,6 +196,10 @@ void setWorksWhenCarried(Tables& t, int item, int effect, bool on) {
 }
 
 int initialStock(const Tables& t, int item) { return digits::from(t.ShopStockInitial(item), 0); }
+void setInitialStock(Tables& t, int item, int v) {
+  t.ShopStockInitial(item) = v;
+  t.ShopStock(item) = v;
+}
 
 int mapDisplayLevel(const Tables& t) {
   const int mode = digits::from(t.ShopStockInitial(kMapModeElement), 0);

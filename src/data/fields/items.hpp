@@ -8,6 +8,7 @@
 /// and stored by their formula. The protections: item_protections.hpp.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -45,6 +46,16 @@ void setName(Tables& t, int item, int column, std::string_view name);
 /// its price's low field are 120: its unidentified name then becomes that
 /// word. Does nothing otherwise.
 void takeBootsWord(Tables& t);
+/// A field of an `ItemTable` row and the value it takes.
+struct FieldValue {
+  int field;
+  int value;
+};
+/// What a new item holds besides zeros: a large weapon (kind 8) with no AC
+/// change, HP change 0 and no ability or attack change (both offset forms
+/// at 50), weight 0 and item 1 as what it becomes when broken.
+inline constexpr std::array<FieldValue, 4> kBlankItem{{{0, 5008}, {5, 50}, {6, 5050}, {13, 100}}};
+
 /// Row 0 is no item: it is stored and kept like the others.
 inline constexpr int kNoItem = 0;
 /// Item 1 is the broken item, what an item becomes when it breaks or corrodes.
@@ -89,6 +100,9 @@ void setCursed(Tables& t, int item, bool on);
 
 bool classBarred(const Tables& t, int item, int cls);
 void setClassBarred(Tables& t, int item, int cls, bool barred);
+/// Switches the class's use as the sheet shows it: a digit shown barred
+/// (any but 0) becomes 0, a 0 becomes 1; the other classes' digits stay.
+void flipClassBarred(Tables& t, int item, int cls);
 /// The class's digit as stored, for the item sheet, which shows any digit
 /// but 0 as barred.
 int classBarDigit(const Tables& t, int item, int cls);
@@ -221,6 +235,9 @@ inline constexpr int kUnlimitedStock = 9999;
 inline constexpr int kUnlimitedFrom = 9000;
 
 int initialStock(const Tables& t, int item);
+/// The stock a game starts with, and the running stock of the game in
+/// progress with it, so that the shop starts again from the new value.
+void setInitialStock(Tables& t, int item, int v);
 
 // --- `ShopStockInitial` element 0: the dungeon map shown while walking. The
 // level is in display order (0 none, 1 coordinates only, 2 walked part, 3

@@ -12,11 +12,12 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/tables.hpp"
 #include "editor/item/choosers.hpp"
+#include "editor/item/copy_menu.hpp"
+#include "editor/item/effect_conditions.hpp"
 #include "editor/item/guard.hpp"
 #include "editor/item/picker.hpp"
 #include "editor/item/sheet.hpp"
 #include "platform/platform.hpp"
-#include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -83,8 +84,8 @@ void drawNavigation(Context& ctx, const std::vector<ui::MenuEntry>& entries, int
   if (item == items::kBrokenItem) screen.filledBox(140, 36, 244, 53, 0);
 }
 
-ItemStep showStandIn(Context& ctx, const char* name) {
-  ui::showNotBuilt(ctx, sjis::fromUtf8(name));
+ItemStep effectConditions(Context& ctx, ItemState& state) {
+  state.byKey = editEffectConditions(ctx, state.currentItem);
   return ItemStep::EditScreen;
 }
 
@@ -93,7 +94,10 @@ ItemStep pick(Context& ctx, ItemState& state) {
 }
 
 ItemStep copy(Context& ctx, ItemState& state, const std::vector<ui::MenuEntry>& entries) {
-  if (state.currentItem != items::kBrokenItem) return showStandIn(ctx, "DataCopy等");
+  if (state.currentItem != items::kBrokenItem) {
+    runCopyMenu(ctx, state);
+    return ItemStep::EditScreen;
+  }
   drawNavigation(ctx, entries, state.currentItem);
   return ItemStep::EditWait;
 }
@@ -124,7 +128,7 @@ std::optional<ItemStep> keyStep(Context& ctx, ItemState& state, const std::strin
     case 'C': field = chooseRace(ctx); break;
     case 'K': field = chooseResistance(ctx); break;
     case 'U': field = chooseMonsterType(ctx); break;
-    case 'V': return showStandIn(ctx, "装備状況による効果の有無");
+    case 'V': return effectConditions(ctx, state);
     default:
       if (fieldOfKey(key) == 0) return std::nullopt;
       field = fieldOfKey(key);
@@ -140,7 +144,7 @@ std::optional<ItemStep> clickStep(Context& ctx, ItemState& state, ui::Click c,
   const EntryMeaning meaning = meaningOf(*place);
   switch (meaning.kind) {
     case EditEntry::Leave: return ItemStep::Leave;
-    case EditEntry::Effects: return showStandIn(ctx, "装備状況による効果の有無");
+    case EditEntry::Effects: return effectConditions(ctx, state);
     case EditEntry::Next: state.currentItem = state.currentItem % kLastItem + 1; return ItemStep::EditScreen;
     case EditEntry::Previous:
       state.currentItem = (state.currentItem + kLastItem - 2) % kLastItem + 1;

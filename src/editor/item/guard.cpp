@@ -10,9 +10,13 @@
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/tables.hpp"
+#include "editor/item/attributes.hpp"
+#include "editor/item/combat_bonuses.hpp"
 #include "editor/item/equip_limits.hpp"
 #include "editor/item/names_type_price.hpp"
 #include "editor/item/sheet.hpp"
+#include "editor/item/stock_armour_dice.hpp"
+#include "editor/item/use_effects.hpp"
 #include "platform/platform.hpp"
 #include "ui/not_built.hpp"
 
@@ -33,10 +37,10 @@ constexpr std::array<FieldLine, 29> kFields{{
     {20, 20, "A", true, editAlignmentLimit},  // alignment limit
     {21, 21, "B", true, editSexLimit},        // sex limit
     {22, 29, "C", true, toggleRaceLimit},     // limit for race 1-8
-    {30, 30, "D", false, nullptr},  // damage dice
-    {31, 31, "E", true, nullptr},   // ability bonus
-    {32, 32, "F", true, nullptr},   // spell cast on use
-    {33, 33, "G", false, nullptr},  // its break chance
+    {30, 30, "D", false, editDamageDice},  // damage dice
+    {31, 31, "E", true, editAbilityBonus},  // ability bonus
+    {32, 32, "F", true, editUseSpell},         // spell cast on use
+    {33, 33, "G", false, editUseBreakChance},  // its break chance
     {34, 34, "H", false, nullptr},  // miracle of the special power
     {35, 35, "I", false, nullptr},  // its break chance
     {36, 36, "J", false, nullptr},  // item after breaking
@@ -44,16 +48,16 @@ constexpr std::array<FieldLine, 29> kFields{{
     {38, 43, "K", true, nullptr},   // fire, cold, poison, petrification, drain, paralysis
     {44, 44, "K", true, nullptr},   // critical-hit nullification
     {45, 45, "K", true, nullptr},   // corrosion
-    {46, 46, "L", false, nullptr},  // attack range
-    {47, 47, "M", false, nullptr},  // weight
-    {48, 48, "N", true, nullptr},   // initial shop stock
-    {49, 49, "O", true, nullptr},   // armour class change
-    {50, 50, "P", true, nullptr},   // attack count change
-    {51, 51, "Q", false, nullptr},  // critical hit
-    {52, 52, "R", true, nullptr},   // HP change per step
-    {53, 53, "S", false, nullptr},  // curse
-    {54, 54, "T", true, nullptr},   // rarity
-    {55, 69, "U", false, nullptr},  // protection against monster type 1-15
+    {46, 46, "L", false, switchRange},  // attack range
+    {47, 47, "M", false, editWeight},   // weight
+    {48, 48, "N", true, editStock},        // initial shop stock
+    {49, 49, "O", true, editArmourClass},  // armour class change
+    {50, 50, "P", true, editAttackCount},  // attack count change
+    {51, 51, "Q", false, editCriticalHit},  // critical hit
+    {52, 52, "R", true, editHpPerStep},  // HP change per step
+    {53, 53, "S", false, switchCurse},  // curse
+    {54, 54, "T", true, editRarity},    // rarity
+    {55, 69, "U", false, switchMonsterType},  // protection against monster type 1-15
 }};
 
 constexpr int kFirstClassField = 5;

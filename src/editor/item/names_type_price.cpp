@@ -111,9 +111,7 @@ ItemStep editPrice(Context& ctx, ItemState& state) {
 }
 
 ItemStep switchClassUse(Context& ctx, ItemState& state) {
-  data::Tables& t = ctx.tables;
-  const int cls = state.fieldNumber - kFirstClassField;
-  items::setClassBarred(t, state.currentItem, cls, items::classBarDigit(t, state.currentItem, cls) == 0);
+  items::flipClassBarred(ctx.tables, state.currentItem, state.fieldNumber - kFirstClassField);
   return ItemStep::EditScreen;
 }
 

@@ -15,6 +15,7 @@
 #include "editor/system/system_steps.hpp"
 #include "editor/treasure/chest_traps.hpp"
 #include "editor/treasure/encounters.hpp"
+#include "editor/treasure/inspector.hpp"
 #include "editor/treasure/treasure_ranks.hpp"
 #include "ui/not_built.hpp"
 
@@ -70,8 +71,10 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Shop:
     case SystemStep::Inn:
     case SystemStep::Temple:
-    case SystemStep::Terms:
-    case SystemStep::SettingsView: return notBuilt(ctx, state);
+    case SystemStep::Terms: return notBuilt(ctx, state);
+    case SystemStep::SettingsView:
+      treasure::inspectSettings(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Exit: break;
   }
   return SystemStep::Exit;

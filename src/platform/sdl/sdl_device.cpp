@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <utility>
 #include <stdexcept>
+#include <vector>
 
 #include "core/sjis.hpp"
 #include "platform/keys.hpp"
@@ -40,11 +42,20 @@ struct VideoSystem {
 struct WindowDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
-struct RendererDeleter {
-  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
-struct TextureDeleter {
-  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+/// Where the surface stands in the window: scaled by a whole factor and
+/// centred, the rest of the window black.
+struct Placement {
+  int scale = 1;
+  int left = 0, top = 0;
+  int windowWidth = 0, windowHeight = 0;
+
+  /// The placement in a window of that many pixels.
+  static Placement in(int width, int height) {
+    const int scale = SdlDevice::scaleToFit(width, height);
+    return {scale, (width - kSurfaceWidth * scale) / 2, (height - kSurfaceHeight * scale) / 2, width, height};
+  }
+  bool fits(const SDL_Surface& target) const { return target.w == windowWidth && target.h == windowHeight; }
 };
 
 /// The one-byte code of a key that types no text, or 0 for a key the
@@ -98,19 +109,12 @@ struct SdlDevice::State {
   VideoSystem video;
   int scale;
   std::unique_ptr<SDL_Window, WindowDeleter> window;
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-  std::unique_ptr<SDL_Texture, TextureDeleter> texture;
   /// Opened after the video and closed before it.
   std::optional<SdlMediaPlayer> media;
   /// The last presented surface, shown again whenever the window needs repainting.
   Image shown{kSurfaceWidth, kSurfaceHeight};
-  /// Whether the render target keeps its picture from one present to the
-  /// next (SDL's software renderer draws into the window's own pixels); an
-  /// accelerated one swaps buffers, whose contents are then undefined.
-  bool keepsTarget = false;
-  /// Whether the render target holds `shown` as last presented, at `drawnSize`.
-  bool targetHoldsShown = false;
-  std::pair<int, int> drawnSize{};
+  /// Where `shown` stands in the window's pixels as last painted.
+  Placement placement;
   /// The input method holds unfinished text, so the keys it uses are not the program's.
   bool composing = false;
   /// Whether the video driver has no input of its own (SDL's dummy and
@@ -135,25 +139,18 @@ struct SdlDevice::State {
   }
 
   State(const std::string& title, int windowScale) : scale(windowScale) {
-    // Whole-pixel scaling without smoothing keeps the glyphs crisp.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // The window's own pixels, painted and sent to the display band by band:
+    // a blinking prompt then costs its rows, not the window. (Through a
+    // texture, SDL's default where there is a GPU driver, every change
+    // would draw and present the whole window again.)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Long compositions arrive whole instead of cut at SDL's fixed event buffer.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   kSurfaceWidth * scale, kSurfaceHeight * scale,
                                   SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
     if (!window) fail("SDL cannot open the window");
-    // No flags: an accelerated renderer when there is one, the software one otherwise.
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
-    if (!renderer) fail("SDL cannot draw in the window");
-    SDL_RendererInfo info{};
-    keepsTarget = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    // Clicks then arrive in surface pixels, and a larger window letterboxes the surface.
-    if (SDL_RenderSetLogicalSize(renderer.get(), kSurfaceWidth, kSurfaceHeight) != 0 ||
-        SDL_RenderSetIntegerScale(renderer.get(), SDL_TRUE) != 0) {
-      fail("SDL cannot scale the window");
-    }
-    createTexture();
+    if (SDL_GetWindowSurface(window.get()) == nullptr) fail("SDL cannot draw in the window");
     media.emplace(TARNO_SOUNDFONT_FILE);
     // The input method takes the keys only while a line prompt is open: at
     // a menu it would start a composition instead of choosing.
@@ -180,47 +177,65 @@ struct SdlDevice::State {
     eventPushed = false;
   }
 
-  void createTexture() {
-    texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                    kSurfaceWidth, kSurfaceHeight));
-    if (!texture) fail("SDL cannot hold the picture");
+  /// Paints the pixel rows `from` to `to` − 1 of `shown` into the window's
+  /// pixels, each pixel a block of the placement's scale, clipped to the window.
+  void paint(SDL_Surface& target, int from, int to) {
+    const SDL_PixelFormat& format = *target.format;
+    const int bytes = format.BytesPerPixel;
+    const bool sameLayout = format.format == SDL_PIXELFORMAT_RGB888 || format.format == SDL_PIXELFORMAT_ARGB8888;
+    const int s = placement.scale;
+    const int firstX = std::max(0, placement.left);
+    const int endX = std::min(target.w, placement.left + kSurfaceWidth * s);
+    if (endX <= firstX) return;
+    std::vector<Uint8> line(std::size_t(kSurfaceWidth) * s * bytes);
+    if (SDL_MUSTLOCK(&target)) SDL_LockSurface(&target);
+    auto* pixels = static_cast<Uint8*>(target.pixels);
+    for (int y = from; y < to; ++y) {
+      for (int x = 0; x < kSurfaceWidth; ++x) {
+        const Rgb p = shown.at(x, y);
+        const Uint32 v = sameLayout ? (p | format.Amask) : SDL_MapRGB(&format, Uint8(p >> 16), Uint8(p >> 8), Uint8(p));
+        for (int k = 0; k < s; ++k) std::memcpy(&line[(std::size_t(x) * s + k) * bytes], &v, std::size_t(bytes));
+      }
+      for (int k = 0; k < s; ++k) {
+        const int targetY = placement.top + y * s + k;
+        if (targetY < 0 || targetY >= target.h) continue;
+        std::memcpy(pixels + std::ptrdiff_t(targetY) * target.pitch + std::ptrdiff_t(firstX) * bytes,
+                    &line[std::size_t(firstX - placement.left) * bytes], std::size_t(endX - firstX) * bytes);
+      }
+    }
+    if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
   }
 
-  /// Draws the last surface into the render target without showing it yet.
-  void draw() {
-    SDL_UpdateTexture(texture.get(), nullptr, shown.pixels().data(), kSurfaceWidth * int(sizeof(Rgb)));
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer.get());
-    SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-    drawnSize = {width, height};
-  }
-
+  /// Paints the whole window anew (the letterbox black) and sends it to the display.
   void show() {
-    draw();
-    SDL_RenderPresent(renderer.get());
-    targetHoldsShown = keepsTarget;
+    SDL_Surface* target = SDL_GetWindowSurface(window.get());
+    // A window between two sizes has no pixels; its size event shows it again.
+    if (target == nullptr) return;
+    placement = Placement::in(target->w, target->h);
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    paint(*target, 0, kSurfaceHeight);
+    SDL_UpdateWindowSurface(window.get());
   }
 
-  /// Shows the surface where only `rows` changed since the last show: the
-  /// texture takes just those rows, and where the render target still holds
-  /// the last picture at the same size, only they are drawn again.
+  /// Shows the surface where only `rows` changed since the last show: just
+  /// their band is painted and sent to the display, unless the window's size
+  /// changed meanwhile.
   void showRows(const Image& composed, TextRows rows) {
-    const std::size_t from = std::size_t(rows.first) * kCellHeight * kSurfaceWidth;
-    const std::size_t to = std::size_t(rows.last + 1) * kCellHeight * kSurfaceWidth;
-    std::copy(composed.pixels().begin() + std::ptrdiff_t(from), composed.pixels().begin() + std::ptrdiff_t(to),
-              shown.pixels().begin() + std::ptrdiff_t(from));
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-    if (!targetHoldsShown || drawnSize != std::pair{width, height}) {
+    const int from = rows.first * kCellHeight, to = (rows.last + 1) * kCellHeight;
+    std::copy(composed.pixels().begin() + std::ptrdiff_t(from) * kSurfaceWidth,
+              composed.pixels().begin() + std::ptrdiff_t(to) * kSurfaceWidth,
+              shown.pixels().begin() + std::ptrdiff_t(from) * kSurfaceWidth);
+    SDL_Surface* target = SDL_GetWindowSurface(window.get());
+    if (target == nullptr || !placement.fits(*target)) {
       show();
       return;
     }
-    const SDL_Rect band{0, rows.first * kCellHeight, kSurfaceWidth, (rows.last - rows.first + 1) * kCellHeight};
-    SDL_UpdateTexture(texture.get(), &band, shown.pixels().data() + from, kSurfaceWidth * int(sizeof(Rgb)));
-    SDL_RenderCopy(renderer.get(), texture.get(), &band, &band);
-    SDL_RenderPresent(renderer.get());
+    paint(*target, from, to);
+    const int top = std::max(0, placement.top + from * placement.scale);
+    const int bottom = std::min(target->h, placement.top + to * placement.scale);
+    if (bottom <= top) return;
+    const SDL_Rect band{0, top, target->w, bottom - top};
+    SDL_UpdateWindowSurfaceRects(window.get(), &band, 1);
   }
 
   void handleWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& events) {
@@ -251,11 +266,13 @@ struct SdlDevice::State {
   }
 
   void handlePress(const SDL_MouseButtonEvent& event, std::vector<InputEvent>& events) {
-    // The renderer has already turned window pixels into surface pixels; the
-    // letterbox around a larger window lies outside the surface.
+    // Window pixels become surface pixels; the letterbox lies outside the surface.
     if (event.button != SDL_BUTTON_LEFT) return;
-    if (event.x < 0 || event.x >= kSurfaceWidth || event.y < 0 || event.y >= kSurfaceHeight) return;
-    events.push_back({.kind = InputEvent::Kind::Press, .key = {}, .x = event.x, .y = event.y});
+    const int dx = event.x - placement.left, dy = event.y - placement.top;
+    if (dx < 0 || dy < 0) return;
+    const int x = dx / placement.scale, y = dy / placement.scale;
+    if (x >= kSurfaceWidth || y >= kSurfaceHeight) return;
+    events.push_back({.kind = InputEvent::Kind::Press, .key = {}, .x = x, .y = y});
   }
 };
 
@@ -298,11 +315,6 @@ void SdlDevice::poll(std::vector<InputEvent>& events, bool) {
         SDL_free(event.editExt.text);
         break;
       case SDL_MOUSEBUTTONDOWN: state_->handlePress(event.button, events); break;
-      case SDL_RENDER_TARGETS_RESET: state_->show(); break;
-      case SDL_RENDER_DEVICE_RESET:
-        state_->createTexture();
-        state_->show();
-        break;
       default: break;
     }
   }
@@ -339,39 +351,36 @@ void SdlDevice::endTextInput() {
 }
 
 void SdlDevice::beginTextInput(int column, int row) {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  const auto toWindow = [this](int x, int y, int& wx, int& wy) {
-    SDL_RenderLogicalToWindow(state_->renderer.get(), float(x), float(y), &wx, &wy);
-  };
-  toWindow(column * kCellWidth, row * kCellHeight, left, top);
-  toWindow((column + 1) * kCellWidth, (row + 1) * kCellHeight, right, bottom);
-  SDL_Rect cell{left, top, right - left, bottom - top};
+  const Placement& p = state_->placement;
+  SDL_Rect cell{p.left + column * kCellWidth * p.scale, p.top + row * kCellHeight * p.scale, kCellWidth * p.scale,
+                kCellHeight * p.scale};
   SDL_SetTextInputRect(&cell);
   SDL_StartTextInput();
 }
 
 Image SdlDevice::readBack() {
   State& state = *state_;
-  if (!state.targetHoldsShown) state.draw();
-  // The render target holds the surface scaled up; one pixel of each block stands for it.
-  float scaleX = 1, scaleY = 1;
-  SDL_RenderGetScale(state.renderer.get(), &scaleX, &scaleY);
-  const int stepX = int(scaleX), stepY = int(scaleY);
-  const int width = kSurfaceWidth * stepX, height = kSurfaceHeight * stepY;
-  std::vector<Rgb> window(std::size_t(width) * height);
-  SDL_Rect viewport;
-  SDL_RenderGetViewport(state.renderer.get(), &viewport);
-  const SDL_Rect area{viewport.x * stepX, viewport.y * stepY, width, height};
-  if (SDL_RenderReadPixels(state.renderer.get(), &area, SDL_PIXELFORMAT_RGB888, window.data(),
-                           width * int(sizeof(Rgb))) != 0) {
-    fail("SDL cannot read the window back");
-  }
+  SDL_Surface* target = SDL_GetWindowSurface(state.window.get());
+  if (target == nullptr) fail("SDL cannot read the window back");
+  // One pixel of each block stands for the surface pixel it shows.
+  const Placement& p = state.placement;
+  const int bytes = target->format->BytesPerPixel;
   Image image(kSurfaceWidth, kSurfaceHeight);
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   for (int y = 0; y < kSurfaceHeight; ++y) {
     for (int x = 0; x < kSurfaceWidth; ++x) {
-      image.set(x, y, window[std::size_t(y) * stepY * width + std::size_t(x) * stepX] & 0xFFFFFF);
+      const int wx = p.left + x * p.scale, wy = p.top + y * p.scale;
+      if (wx < 0 || wy < 0 || wx >= target->w || wy >= target->h) continue;
+      Uint32 v = 0;
+      std::memcpy(&v, static_cast<const Uint8*>(target->pixels) + std::ptrdiff_t(wy) * target->pitch +
+                          std::ptrdiff_t(wx) * bytes,
+                  std::size_t(bytes));
+      Uint8 r = 0, g = 0, b = 0;
+      SDL_GetRGB(v, target->format, &r, &g, &b);
+      image.set(x, y, (Rgb(r) << 16) | (Rgb(g) << 8) | b);
     }
   }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return image;
 }
 

@@ -36,9 +36,8 @@ class SdlDevice : public Device {
   void beginTextInput(int column, int row) override;
   void endTextInput() override;
 
-  /// The presented picture as read back from the renderer, at surface size
-  /// (for the backend's own tests): what the window shows where the renderer
-  /// keeps its picture between presents, else the last surface drawn anew.
+  /// The presented picture as read back from the window's pixels, at
+  /// surface size (for the backend's own tests).
   Image readBack();
   /// SDL's id of the window, which window events carry (for the backend's own tests).
   std::uint32_t windowId() const;

@@ -50,13 +50,19 @@ struct Outcome {
   std::string question;
   std::string namePrompt;  ///< row 21 from column 11
   std::string pricePrompt;  ///< row 21 from column 19
+  std::string effectsTitle;  ///< row 0 from column 24
+  std::string copyQuestion;  ///< row 21 from column 31
+  std::string diceQuestion;  ///< the typed one (row 21 from column 11) or the grid's (row 5 from column 15)
+  std::string rarityQuestion;  ///< row 21 from column 13
+  std::string gridQuestion;  ///< row 2 from column 11
 };
 
 Outcome runItemEditor(const Script& script, const Change& setup = {}) {
   ItemRig e(script);
   if (setup) setup(*e.tables);
   const bool returned = e.edit();
-  Outcome r{returned, e.at(0, 0), e.at(0, 10), e.at(19, 22), e.at(11, 21), e.at(19, 21)};
+  Outcome r{returned, e.at(0, 0), e.at(0, 10), e.at(19, 22), e.at(11, 21), e.at(19, 21), e.at(24, 0), e.at(31, 21),
+            e.at(15, 5).rfind("攻撃", 0) == 0 ? e.at(15, 5) : e.at(11, 21), e.at(13, 21), e.at(11, 2)};
   r.standIn.erase(0, r.standIn.find_first_not_of(' '));
   return r;
 }
@@ -113,7 +119,7 @@ TEST(ItemEditScreen, ShowsTheSheetUnderItsNavigation) {
 TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
   struct Case {
     int item, x, y;
-    const char* expect;  ///< "left", "ignored", a header, a stand-in, or "picker"
+    const char* expect;  ///< "left", "ignored", a header, a stand-in, "picker", "effects", "copy" or "dice"
   };
   const std::vector<Case> cases{
       {2, 0, 17, "left"},
@@ -132,27 +138,27 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       {2, 60, 54, "name"},
       {2, 139, 27, "ignored"},
       {2, 140, 27, "picker"},
-      {2, 244, 45, "DataCopy等"},
+      {2, 244, 45, "copy"},
       {2, 245, 45, "ignored"},
       {2, 257, 150, "ignored"},
-      {2, 258, 150, "D ダメージ"},
-      {2, 350, 150, "D ダメージ"},
+      {2, 258, 150, "dice"},
+      {2, 350, 150, "dice"},
       {2, 351, 150, "ignored"},
-      {2, 426, 100, "ignored"},
-      {2, 489, 100, "ignored"},
-      {2, 490, 100, "Q クリティカル"},
-      {2, 591, 100, "Q クリティカル"},
-      {2, 592, 100, "ignored"},
+      {2, 426, 115, "ignored"},
+      {2, 489, 115, "ignored"},
+      {2, 490, 115, "hp"},
+      {2, 591, 115, "hp"},
+      {2, 592, 115, "ignored"},
       {2, 607, 161, "ignored"},
       {2, 608, 160, "ignored"},
-      {2, 608, 161, "装備状況による効果の有無"},
-      {2, 300, 190, "F 呪文"},
+      {2, 608, 161, "effects"},
+      {2, 300, 221, "H 奇跡"},
       {2, 300, 36, "ignored"},  // race 3 is not in use: the guard waits on
       {1, 60, 54, "name"},
       {1, 60, 100, "ignored"},
       {1, 150, 45, "ignored"},
       {1, 300, 150, "ignored"},
-      {1, 620, 200, "装備状況による効果の有無"},
+      {1, 620, 200, "effects"},
   };
   for (const Case& c : cases) {
     Script s = pickOnFirstPage(c.item);
@@ -172,6 +178,16 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       EXPECT_TRUE(startsWith(r.namePrompt, "新しい名称は ?")) << what;
     } else if (expect == "price") {
       EXPECT_TRUE(startsWith(r.pricePrompt, "販売価格はいくらですか ?")) << what;
+    } else if (expect == "effects") {
+      EXPECT_TRUE(startsWith(r.effectsTitle, "どれを変更しますか ?")) << what;
+    } else if (expect == "copy") {
+      EXPECT_TRUE(startsWith(r.copyQuestion, "どれにしますか ?")) << what;
+    } else if (expect == "dice") {
+      EXPECT_TRUE(startsWith(r.diceQuestion, "攻撃によるダメージ判定には何面ダイスを用いますか ?")) << what;
+    } else if (expect == "rarity") {
+      EXPECT_TRUE(startsWith(r.rarityQuestion, "入手難易度はどのくらいですか ?")) << what;
+    } else if (expect == "hp") {
+      EXPECT_TRUE(startsWith(r.gridQuestion, "ＨＰは１歩ごとにいくつ変化しますか ?")) << what;
     } else if (expect.rfind("Item", 0) == 0) {
       EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     } else {
@@ -184,18 +200,18 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
   struct Case {
     int item;
     const char* keys;
-    const char* expect;  ///< a header, a stand-in, or "ignored"
+    const char* expect;  ///< a header, a stand-in, "ignored", "name", "effects", "copy", "dice" or "rarity"
   };
   const std::vector<Case> cases{
-      {2, "e", "E 追加能力値"},     {1, "7", "ignored"},
-      {2, "d", "D ダメージ"},       {2, "V", "装備状況による効果の有無"},
-      {1, "v", "ignored"},          {2, "4", "DataCopy等"},
+      {2, "h", "H 奇跡"},     {1, "7", "ignored"},
+      {2, "d", "dice"},       {2, "V", "effects"},
+      {1, "v", "ignored"},          {2, "4", "copy"},
       {1, "4", "ignored"},          {1, "6", "name"},
       {1, "2", "Item  No 360"},     {2, "1", "Item  No   3"},
       {1, "21", "Item  No   1"},    {2, "x", "ignored"},
       {2, "l", "ignored"},          {2, "m", "ignored"},
-      {2, "b", "ignored"},          {2, "g", "G 破壊率"},
-      {2, "t", "T 入手難易度"},
+      {2, "b", "ignored"},          {2, "j", "J 破壊後"},
+      {2, "t", "rarity"},
   };
   for (const Case& c : cases) {
     const Outcome r = runItemEditor(then(pickOnFirstPage(c.item), Script().type(c.keys)));
@@ -206,6 +222,16 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
       EXPECT_EQ(r.header.substr(0, 8), "Item  No") << what;
     } else if (expect == "name") {
       EXPECT_TRUE(startsWith(r.namePrompt, "新しい名称は ?")) << what;
+    } else if (expect == "effects") {
+      EXPECT_TRUE(startsWith(r.effectsTitle, "どれを変更しますか ?")) << what;
+    } else if (expect == "copy") {
+      EXPECT_TRUE(startsWith(r.copyQuestion, "どれにしますか ?")) << what;
+    } else if (expect == "dice") {
+      EXPECT_TRUE(startsWith(r.diceQuestion, "攻撃によるダメージ判定には何面ダイスを用いますか ?")) << what;
+    } else if (expect == "rarity") {
+      EXPECT_TRUE(startsWith(r.rarityQuestion, "入手難易度はどのくらいですか ?")) << what;
+    } else if (expect == "hp") {
+      EXPECT_TRUE(startsWith(r.gridQuestion, "ＨＰは１歩ごとにいくつ変化しますか ?")) << what;
     } else if (expect.rfind("Item", 0) == 0) {
       EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     } else {
@@ -216,9 +242,9 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
 }
 
 TEST(ItemEditScreen, TheStandInComesBackToTheEditScreenOn0) {
-  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("e0")));
+  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("h0")));
   EXPECT_EQ(r.header.substr(0, 12), "Item  No   2");
-  EXPECT_EQ(r.standIn.find("追加能力値"), std::string::npos);
+  EXPECT_EQ(r.standIn.find("奇跡"), std::string::npos);
 }
 
 TEST(ItemEditScreen, TheTypedPickerTakesAWholeItemInRange) {
@@ -241,8 +267,8 @@ TEST(ItemChoosers, TakeOnlyTheKeysOfEntriesInUse) {
       {"90", "", 21, 20},
       {"9a", "", 21, 20},
       {"9A4", "装備不可", 14, 10},
-      {"ua", "U アンデッド"},
-      {"UF", "U 精霊"},
+      {"ua", "Yes", 76, 18},
+      {"UF", "Yes", 76, 23},
       {"u0", "", 21, 20},
       {"k2", "K 火炎"},
       {"K0", "", 26, 21},
