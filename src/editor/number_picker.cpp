@@ -35,10 +35,7 @@ int columnOf(int v) { return v % kPerRow; }
 int rowOf(int v) { return v / kPerRow; }
 
 void drawBox(platform::Screen& screen, int v) {
-  const platform::Rect place = gridPlace(v);
-  ui::drawButton(screen, place.left, place.top, place.right, place.bottom);
-  const int shift = v < 10 ? 4 : v == 100 ? -4 : 0;
-  screen.graphicText(place.left + shift, place.top + 3, data::singleText(static_cast<float>(v)), 13);
+  drawGridPlace(screen, v, data::singleText(static_cast<float>(v)), gridLabelShift(v));
 }
 
 int pickOnGrid(Context& ctx, int minimum, int maximum) {
@@ -68,6 +65,19 @@ int pickTyped(Context& ctx, int minimum, int maximum) {
 }
 
 }  // namespace
+
+void drawGridPlace(platform::Screen& screen, int v, std::string_view label, int labelShift) {
+  constexpr int kLabelDrop = 3;
+  const platform::Rect place = gridPlace(v);
+  ui::drawButton(screen, place.left, place.top, place.right, place.bottom);
+  screen.graphicText(place.left + labelShift, place.top + kLabelDrop, label, 13);
+}
+
+int gridLabelShift(int v) {
+  constexpr int kOneDigit = 4;
+  constexpr int kHundred = -4;
+  return v < 10 ? kOneDigit : v == 100 ? kHundred : 0;
+}
 
 platform::Rect gridPlace(int v) {
   const int x = kPitch * columnOf(v) + kLeft;

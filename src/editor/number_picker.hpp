@@ -16,6 +16,7 @@
 
 #include "core/context.hpp"
 #include "platform/geometry.hpp"
+#include "platform/screen.hpp"
 
 namespace tarno::editor {
 
@@ -41,6 +42,14 @@ int pickNumberAt(Context& ctx, int minimum, int maximum, std::optional<TypedCell
 /// The outline of the place of value `v` on the picker's grid (the box the
 /// picker draws there).
 platform::Rect gridPlace(int v);
+
+/// Draws the place of value `v` on the grid as a box, with `label` in
+/// graphic text colour 13, `labelShift` pixels right of its left edge.
+void drawGridPlace(platform::Screen& screen, int v, std::string_view label, int labelShift);
+
+/// Where the picker sets the label of value `v` in its box: 4 pixels in for
+/// one digit, 4 pixels out for 100, else at the edge.
+int gridLabelShift(int v);
 
 /// The value whose grid place a click at (x, y) falls in, whether a box is
 /// drawn there or not: strictly inside a place across, the rows banded from

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "data/tables.hpp"
 
@@ -58,6 +59,11 @@ inline constexpr int kTrueName = 0;
 inline constexpr int kUnidentifiedName = 1;
 inline constexpr std::size_t kNameBytes = 16;
 inline constexpr int kMaxAttacks = 6;
+
+/// Stores `name` (CP932) in `MonsterNames` column `column` as exactly
+/// `kNameBytes` bytes: cut without splitting a two-byte character, then
+/// filled out with blanks.
+void setName(Tables& t, int row, int column, std::string_view name);
 
 // --- field 0: experience for killing it, 0-60000, stored minus 30000 --------
 
