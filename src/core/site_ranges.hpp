@@ -76,6 +76,7 @@ inline constexpr Range kEditorSystemRules{2201, 2239};  ///< editor/system/syste
 inline constexpr Range kEditorClasses{2241, 2264};      ///< editor/classes_races/class_steps.hpp
 inline constexpr Range kEditorMonster{2301, 2349};
 inline constexpr Range kEditorMonsterSteps{2301, 2329};  ///< editor/monster/monster_editor.hpp
+inline constexpr Range kEditorMonsterCorrosion{2331, 2339};  ///< editor/monster/corrosion.hpp
 inline constexpr Range kEditorItem{2351, 2399};
 inline constexpr Range kEditorSpell{2401, 2449};
 inline constexpr Range kGeneratorCarver{2501, 2529};  ///< generator/floor_carver.hpp
@@ -103,7 +104,7 @@ inline constexpr std::array kParts{
     Part{kEditor, kEditorFrame},        Part{kEditor, kEditorOpening},
     Part{kEditor, kEditorCharacter},    Part{kEditor, kEditorMap},
     Part{kEditor, kEditorSystemRules},  Part{kEditor, kEditorClasses},
-    Part{kEditorMonster, kEditorMonsterSteps},
+    Part{kEditorMonster, kEditorMonsterSteps}, Part{kEditorMonster, kEditorMonsterCorrosion},
     Part{kEditor, kEditorItem},         Part{kEditor, kEditorSpell},
     Part{kGenerator, kGeneratorCarver}, Part{kData, kDataFloorStore},
     Part{kData, kDataScenarioRead},     Part{kData, kDataFloorRead},

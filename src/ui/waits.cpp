@@ -98,6 +98,12 @@ Input waitForInput(Context& ctx) {
   return {key, false};
 }
 
+Click waitForClick(Context& ctx) {
+  startWait(ctx);
+  while (!clicked(ctx)) ctx.io.yield();
+  return lastClick(ctx);
+}
+
 Click lastClick(const Context& ctx) {
   return {static_cast<int>(ctx.tables.ParameterBlock(pb::kClickX)), static_cast<int>(ctx.tables.ParameterBlock(pb::kClickY))};
 }

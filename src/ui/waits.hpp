@@ -47,6 +47,11 @@ struct Click {
 /// Where the click that ended the last wait was (`pb::kClickX`, `pb::kClickY`).
 Click lastClick(const Context& ctx);
 
+/// The click-only wait: the click flag cleared and the event on, then idle
+/// rounds until a click comes. Keys are not read: they stay queued for the
+/// next wait that reads them. Returns the click's position.
+Click waitForClick(Context& ctx);
+
 /// Waits until a key or a click means something: `byKey` reads a key,
 /// `byClick` a click; each gives its choice as an optional, and nothing
 /// starts the wait again. Returns the choice.

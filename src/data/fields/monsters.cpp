@@ -81,6 +81,7 @@ void setArmourClass(Tables& t, int row, int v) {
   setPair(t.MonsterTable(row, 3), kHundredsPair, v + kArmourClassOffset);
 }
 bool attacksAlwaysFail(const Tables& t, int row) { return digits::pair(t.MonsterTable(row, 3), kHundredsPair) == 0; }
+void setAttacksAlwaysFail(Tables& t, int row) { setPair(t.MonsterTable(row, 3), kHundredsPair, 0); }
 
 int hitPointConstant(const Tables& t, int row) { return digits::pair(t.MonsterTable(row, 4), kHundredsPair); }
 void setHitPointConstant(Tables& t, int row, int v) { setPair(t.MonsterTable(row, 4), kHundredsPair, v); }

@@ -102,6 +102,8 @@ void setLarge(Tables& t, int row, bool on);
 int armourClass(const Tables& t, int row);
 void setArmourClass(Tables& t, int row, int v);
 bool attacksAlwaysFail(const Tables& t, int row);
+/// Makes every attack on it fail (the armour class's pair 0).
+void setAttacksAlwaysFail(Tables& t, int row);
 
 // --- hit points: constant (field 4 hundreds pair, 0-99), faces of each die
 // (field 5 hundreds pair, 0-99), number of dice (field 6 part above 100) ----

@@ -33,6 +33,9 @@ struct GridBox {
 struct ValueGrid {
   std::vector<GridSlot> slots;
   std::vector<GridBox> boxes;
+  /// True for a grid that tests a click's x only: the rows are counted on
+  /// above and below the grid, where no slot is offered.
+  bool anyHeight = false;
 };
 
 /// The slots from `first` to `last`, each standing for its own number and

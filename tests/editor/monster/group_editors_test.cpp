@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "data/fields/monsters.hpp"
@@ -95,8 +96,9 @@ TEST(MonsterFrequency, TenHasAWiderBoxAndTheKeyA) {
 }
 
 TEST(MonsterFrequency, EachRowKeepsItsFrequencyInItsOwnItemRow) {
+  auto tables = std::make_unique<data::Tables>();
+  data::Tables& t = *tables;
   for (const int row : {0, 200, 359}) {
-    data::Tables t;
     t.ItemTable(row, 26) = 61234;
     mon::setEncounterFrequency(t, row, 10);
     EXPECT_EQ(t.ItemTable(row, 26), 1234) << row;
