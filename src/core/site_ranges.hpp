@@ -77,6 +77,7 @@ inline constexpr Range kEditorClasses{2241, 2264};      ///< editor/classes_race
 inline constexpr Range kEditorAlignmentsSexes{2287, 2299};  ///< editor/classes_races/align_sex_steps.hpp
 inline constexpr Range kEditorMonster{2301, 2349};
 inline constexpr Range kEditorMonsterSteps{2301, 2329};  ///< editor/monster/monster_editor.hpp
+inline constexpr Range kEditorMonsterCorrosion{2331, 2339};  ///< editor/monster/corrosion.hpp
 inline constexpr Range kEditorItem{2351, 2399};
 inline constexpr Range kEditorSpell{2401, 2449};
 inline constexpr Range kEditorChestTraps{2451, 2459};     ///< editor/treasure/chest_traps.hpp
@@ -109,7 +110,7 @@ inline constexpr std::array kParts{
     Part{kEditor, kEditorCharacter},    Part{kEditor, kEditorMap},
     Part{kEditor, kEditorSystemRules},  Part{kEditor, kEditorClasses},
     Part{kEditor, kEditorAlignmentsSexes},
-    Part{kEditorMonster, kEditorMonsterSteps},
+    Part{kEditorMonster, kEditorMonsterSteps}, Part{kEditorMonster, kEditorMonsterCorrosion},
     Part{kEditor, kEditorItem},         Part{kEditor, kEditorSpell},
     Part{kEditor, kEditorChestTraps},   Part{kEditor, kEditorTreasureRanks},
     Part{kEditor, kEditorEncounters},

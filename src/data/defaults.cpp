@@ -9,6 +9,7 @@
 #include "data/fields/classes_races.hpp"
 #include "data/fields/encounters.hpp"
 #include "data/fields/items.hpp"
+#include "data/fields/monster_slots.hpp"
 #include "data/fields/monsters.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
@@ -152,13 +153,6 @@ constexpr std::array kBlankTreasure{FieldValue{7, 1}, FieldValue{8, 201}};
 /// Row 0 (no item) is a belonging with no AC change.
 constexpr int kNoItemKindAndRules = 5006;
 
-/// A blank monster: experience 1, level 1, one attack of one 1-face die,
-/// AC 10, 1 + 1D1 HP, a group of one, treasure ranks 1 and 16.
-constexpr std::array kBlankMonster{
-    FieldValue{0, -29999}, FieldValue{1, 101}, FieldValue{2, 101}, FieldValue{3, 8000},
-    FieldValue{4, 100},    FieldValue{5, 100}, FieldValue{6, 100}, FieldValue{7, 100},
-    FieldValue{8, 100},    FieldValue{12, 1100}, FieldValue{15, 1500}};
-
 /// Fields 0 to fieldCount - 1 of one row to 0, then `values` over them.
 template <typename CellOf>
 void setRow(CellOf cellOf, int fieldCount, std::span<const FieldValue> values = {}) {
@@ -263,7 +257,8 @@ void setItems(Tables& t) {
 
 void setMonsters(Tables& t) {
   for (int row = 0; row < kMonsterCount; ++row) {
-    setRow([&](int f) -> Single& { return t.MonsterTable(row, f); }, 37, kBlankMonster);
+    setRow([&](int f) -> Single& { return t.MonsterTable(row, f); }, 37);
+    for (const monsters::BlankField& v : monsters::blankMonsterFields()) t.MonsterTable(row, v.field) = v.value;
   }
 }
 

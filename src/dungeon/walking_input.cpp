@@ -104,11 +104,9 @@ DungeonStep directMove(Walk& w) {
   int x = 0;
   int y = 0;
   do {
-    t.ParameterBlock(pb::kClickFlag) = 0;
-    w.ctx.io.clickEvent(true);
-    while (t.ParameterBlock(pb::kClickFlag) == 0) w.ctx.io.yield();
-    x = num::whole(t.ParameterBlock(pb::kClickX));
-    y = num::whole(t.ParameterBlock(pb::kClickY));
+    const ui::Click c = ui::waitForClick(w.ctx);
+    x = c.x;
+    y = c.y;
   } while (x < 19 || x > 338 || y < 37 || y > 395);
   const int oldX = data::party::x(t);
   const int oldY = data::party::y(t);

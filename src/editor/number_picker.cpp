@@ -91,6 +91,16 @@ void drawGridValue(platform::Screen& screen, int v) { drawNumberedGrid(screen, k
 
 int gridValueAt(int x, int y) { return numberAt(kPickerGrid, x, y).value_or(-1); }
 
+void drawGridPlace(platform::Screen& screen, int v, std::string_view label, int labelShift) {
+  const platform::Rect place = gridPlace(v);
+  ui::drawButton(screen, place.left, place.top, place.right, place.bottom);
+  screen.graphicText(place.left + labelShift, place.top + kPickerGrid.labelDown, label, kPickerGrid.labelColour);
+}
+
+int gridLabelShift(int v) {
+  return v < 10 ? kPickerGrid.labelOffset : v == 100 ? kPickerGrid.hundredLabelOffset : kPickerGrid.widerLabelOffset;
+}
+
 void pickNumber(Context& ctx) {
   data::Tables& t = ctx.tables;
   const int minimum = static_cast<int>(t.EditorParameterBlock(epb::kPickedNumber));

@@ -76,6 +76,14 @@ platform::Rect gridPlace(int v);
 /// Draws the box of value `v` (0-101) at its grid place with its number.
 void drawGridValue(platform::Screen& screen, int v);
 
+/// Draws the place of value `v` on the grid as a box, with `label` in
+/// graphic text colour 13, `labelShift` pixels right of its left edge.
+void drawGridPlace(platform::Screen& screen, int v, std::string_view label, int labelShift);
+
+/// Where the picker sets the label of value `v` in its box: 4 pixels in for
+/// one digit, 4 pixels out for 100, else at the edge.
+int gridLabelShift(int v);
+
 /// The value whose grid place a click at (x, y) falls in, whether a box is
 /// drawn there or not: strictly inside a place across, the rows banded from
 /// y 196 + 36r; -1 outside every place.

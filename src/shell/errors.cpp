@@ -87,12 +87,8 @@ Step closeWait(Context& ctx) {
   screen.graphicText(296, 404, "閉じる"_sj, 13);
   closeMusic(ctx);
   for (;;) {
-    ctx.tables.ParameterBlock(pb::kClickFlag) = 0;
-    ctx.io.clickEvent(true);
     // Keys are not read here; only a click counts.
-    do {
-      ctx.io.yield();
-    } while (ctx.tables.ParameterBlock(pb::kClickFlag).value() != 1);
+    ui::waitForClick(ctx);
     if (clickInside(ctx, 270, 393, 370, 431)) return Step::EndProgram;
   }
 }

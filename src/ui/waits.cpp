@@ -98,14 +98,14 @@ Input waitForInput(Context& ctx) {
   return {key, false};
 }
 
-Click lastClick(const Context& ctx) {
-  return {static_cast<int>(ctx.tables.ParameterBlock(pb::kClickX)), static_cast<int>(ctx.tables.ParameterBlock(pb::kClickY))};
-}
-
 Click waitForClick(Context& ctx) {
   startWait(ctx);
   while (!clicked(ctx)) ctx.io.yield();
   return lastClick(ctx);
+}
+
+Click lastClick(const Context& ctx) {
+  return {static_cast<int>(ctx.tables.ParameterBlock(pb::kClickX)), static_cast<int>(ctx.tables.ParameterBlock(pb::kClickY))};
 }
 
 std::string waitForKeyOrArea(Context& ctx, std::span<const ClickArea> areas) {

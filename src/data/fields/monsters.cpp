@@ -1,8 +1,11 @@
 #include "data/fields/monsters.hpp"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "core/error.hpp"
+#include "core/sjis.hpp"
 #include "data/digits.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/stored_forms.hpp"
@@ -31,6 +34,12 @@ int readRate(int s) { return s == 0 ? 100 : s; }
 int storeRate(int p) { return p == 100 ? 0 : p; }
 
 }  // namespace
+
+void setName(Tables& t, int row, int column, std::string_view name) {
+  std::string stored(sjis::cutToBytes(name, kNameBytes));
+  stored.resize(kNameBytes, ' ');
+  t.MonsterNames(row, column) = std::move(stored);
+}
 
 int experience(const Tables& t, int row) { return digits::from(t.MonsterTable(row, 0), 0) + kExperienceOffset; }
 void setExperience(Tables& t, int row, int v) { t.MonsterTable(row, 0) = v - kExperienceOffset; }
@@ -72,6 +81,7 @@ void setArmourClass(Tables& t, int row, int v) {
   setPair(t.MonsterTable(row, 3), kHundredsPair, v + kArmourClassOffset);
 }
 bool attacksAlwaysFail(const Tables& t, int row) { return digits::pair(t.MonsterTable(row, 3), kHundredsPair) == 0; }
+void setAttacksAlwaysFail(Tables& t, int row) { setPair(t.MonsterTable(row, 3), kHundredsPair, 0); }
 
 int hitPointConstant(const Tables& t, int row) { return digits::pair(t.MonsterTable(row, 4), kHundredsPair); }
 void setHitPointConstant(Tables& t, int row, int v) { setPair(t.MonsterTable(row, 4), kHundredsPair, v); }

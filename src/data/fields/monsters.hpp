@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "data/tables.hpp"
 
@@ -59,6 +60,11 @@ inline constexpr int kUnidentifiedName = 1;
 inline constexpr std::size_t kNameBytes = 16;
 inline constexpr int kMaxAttacks = 6;
 
+/// Stores `name` (CP932) in `MonsterNames` column `column` as exactly
+/// `kNameBytes` bytes: cut without splitting a two-byte character, then
+/// filled out with blanks.
+void setName(Tables& t, int row, int column, std::string_view name);
+
 // --- field 0: experience for killing it, 0-60000, stored minus 30000 --------
 
 int experience(const Tables& t, int row);
@@ -96,6 +102,8 @@ void setLarge(Tables& t, int row, bool on);
 int armourClass(const Tables& t, int row);
 void setArmourClass(Tables& t, int row, int v);
 bool attacksAlwaysFail(const Tables& t, int row);
+/// Makes every attack on it fail (the armour class's pair 0).
+void setAttacksAlwaysFail(Tables& t, int row);
 
 // --- hit points: constant (field 4 hundreds pair, 0-99), faces of each die
 // (field 5 hundreds pair, 0-99), number of dice (field 6 part above 100) ----

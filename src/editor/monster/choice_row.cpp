@@ -50,14 +50,21 @@ std::vector<ui::MenuEntry> unlabelledRow(int count, const RowPlace& place, int f
 }
 
 int askChoice(Context& ctx, std::span<const ui::MenuEntry> boxes, int column, int row, std::string_view question) {
+  return askChoiceBy(ctx, boxes, column, row, question).box;
+}
+
+Chosen askChoiceBy(Context& ctx, std::span<const ui::MenuEntry> boxes, int column, int row, std::string_view question) {
   platform::Screen& screen = ctx.io.screen();
   ui::drawMenu(screen, boxes);
   screen.setColour(7);
   ui::printAt(screen, column, row, question);
-  const auto place = ui::waitForMeaning(
-      ctx, [&](const std::string& key) { return ui::entryOfKey(boxes, key); },
-      [&](ui::Click c) { return ui::entryAt(boxes, c.x, c.y); });
-  return static_cast<int>(place);
+  const auto box = [](std::optional<std::size_t> place, bool byKey) -> std::optional<Chosen> {
+    if (!place) return std::nullopt;
+    return Chosen{static_cast<int>(*place), byKey};
+  };
+  return ui::waitForMeaning(
+      ctx, [&](const std::string& key) { return box(ui::entryOfKey(boxes, key), true); },
+      [&](ui::Click c) { return box(ui::entryAt(boxes, c.x, c.y), false); });
 }
 
 }  // namespace tarno::editor::monster

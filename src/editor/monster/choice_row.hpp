@@ -35,4 +35,11 @@ std::vector<ui::MenuEntry> unlabelledRow(int count, const RowPlace& place, int f
 /// colour 7 and waits for a box: its place in `boxes`.
 int askChoice(Context& ctx, std::span<const ui::MenuEntry> boxes, int column, int row, std::string_view question);
 
+/// As `askChoice`, and whether a key rather than a click gave the box.
+struct Chosen {
+  int box;
+  bool byKey;
+};
+Chosen askChoiceBy(Context& ctx, std::span<const ui::MenuEntry> boxes, int column, int row, std::string_view question);
+
 }  // namespace tarno::editor::monster

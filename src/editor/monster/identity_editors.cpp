@@ -1,7 +1,8 @@
-// The type and spell-level editors: a row of boxes under the bare sheet.
+// The names, typed; the type and spell levels on a row of boxes; the level,
+// typed. Each asks under the bare sheet.
 
 #include <algorithm>
-#include <cmath>
+#include <string>
 
 #include "core/sjis.hpp"
 #include "data/fields/monsters.hpp"
@@ -9,7 +10,7 @@
 #include "editor/monster/choice_row.hpp"
 #include "editor/monster/field_editors.hpp"
 #include "editor/monster/sheet.hpp"
-#include "editor/number_picker.hpp"
+#include "editor/monster/typed_prompt.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
 
@@ -26,6 +27,27 @@ constexpr int kHighestDigit = 9;
 constexpr int kHighestLevel = 200;
 
 }  // namespace
+
+void editName(Context& ctx, int monster, int column) {
+  constexpr platform::Platform::TextCell kQuestion{11, 22};
+  data::Tables& t = ctx.tables;
+  platform::Screen& screen = ctx.io.screen();
+  for (;;) {
+    clearPrompt(ctx);
+    ui::printAt(screen, 49, 23, "１６字（全角８字）以内"_sj);
+    screen.setColour(7);
+    screen.locate(kQuestion.column, kQuestion.row);
+    // A name goes into the scenario's files: the prompt refuses what they
+    // could not hold (a comma, a colon, a leading double quote).
+    const std::string answer = ctx.io.lineInput("新しい名称は ?   "_sj, platform::LineKind::FileText, kQuestion);
+    if (!answer.empty()) {
+      mon::setName(t, monster, column, answer);
+      return;
+    }
+    // An empty answer keeps a stored name, but a monster must get one.
+    if (!t.MonsterNames(monster, column).empty()) return;
+  }
+}
 
 void editType(Context& ctx, int monster) {
   platform::Screen& screen = ctx.io.screen();
@@ -44,16 +66,9 @@ void editType(Context& ctx, int monster) {
 }
 
 void editLevel(Context& ctx, int monster) {
-  platform::Screen& screen = ctx.io.screen();
-  for (;;) {
-    clearPrompt(ctx);
-    ui::printAt(screen, 19, 23, "Input  1 - 200");
-    const double level = std::floor(askNumber(ctx, 11, 22, "モンスターのＬＥＶＥＬはいくつにしますか ?  "_sj));
-    if (level >= 1 && level <= kHighestLevel) {
-      mon::setLevel(ctx.tables, monster, static_cast<int>(level));
-      return;
-    }
-  }
+  mon::setLevel(ctx.tables, monster,
+                askTyped(ctx, typedHint(1, kHighestLevel), "モンスターのＬＥＶＥＬはいくつにしますか ?  "_sj,
+                         {1, kHighestLevel}));
 }
 
 void editSpellLevel(Context& ctx, int monster, SpellKind kind) {

@@ -5,21 +5,18 @@
 #include "editor/monster/monster_editor.hpp"
 
 #include "core/flow.hpp"
-#include "core/sjis.hpp"
 #include "editor/monster/edit_screen.hpp"
-#include "ui/not_built.hpp"
+#include "editor/monster/slots.hpp"
 
 namespace tarno::editor::monster {
 namespace {
-
-using namespace tarno::literals;
 
 MonsterStep runStep(Context& ctx, MonsterState& state, ScreenChoice& chosen, MonsterStep step) {
   switch (step) {
     case MonsterStep::Select: return selectMonster(ctx, state);
     case MonsterStep::Screen: return editScreen(ctx, state, chosen);
     case MonsterStep::Field: return editField(ctx, state, chosen);
-    case MonsterStep::Slots: ui::showNotBuilt(ctx, "データのコピー等"_sj); return MonsterStep::Screen;
+    case MonsterStep::Slots: return editSlots(ctx, state);
     case MonsterStep::Exit: break;
   }
   return MonsterStep::Exit;

@@ -8,6 +8,7 @@
 
 #include "cell_writes.hpp"
 #include "core/error.hpp"
+#include "core/sjis.hpp"
 #include "data/fields/item_protections.hpp"
 #include "data/fields/items.hpp"
 #include "tables_fixture.hpp"
@@ -227,6 +228,26 @@ TEST_F(MonsterFields, AnItemsValuesInTheRowLeaveTheMonsterUnchanged) {
   EXPECT_EQ(weaponCorrosionChance(t, kRow), 25);
   EXPECT_EQ(items::nullifiedSpell(t, kRow + 1), 80);
   EXPECT_EQ(items::corrosionEscapeChance(t, kRow + 1), 100);
+}
+
+TEST_F(MonsterFields, ANameIsStoredAsSixteenBytesWithoutASplitCharacter) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+  };
+  const std::vector<Case> cases{
+      {"オーク", "オーク          "},
+      {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"},
+      {"ドラゴンゾンビ王", "ドラゴンゾンビ王"},
+      {"ABCDEFGHIJKLMNOあ", "ABCDEFGHIJKLMNO "},
+      {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+  };
+  for (const Case& c : cases) {
+    setName(t, kRow, kUnidentifiedName, sjis::fromUtf8(c.typed));
+    EXPECT_EQ(t.MonsterNames(kRow, kUnidentifiedName), sjis::fromUtf8(c.stored)) << c.typed;
+    EXPECT_EQ(t.MonsterNames(kRow, kUnidentifiedName).size(), kNameBytes);
+  }
+  EXPECT_TRUE(t.MonsterNames(kRow, kTrueName).empty());
 }
 
 TEST(MonsterPictures, TheFileIsTheNumberInUpperCaseHexadecimal) {

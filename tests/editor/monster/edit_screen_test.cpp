@@ -91,14 +91,16 @@ TEST(MonsterScreen, AnOfferedAttackOpensItsFieldAndComesBack) {
   MonsterRig opened((test::pickedFirst().key("E")));
   opened.t().MonsterTable(0, 1) = 301;
   opened.edit();
-  EXPECT_NE(opened.row(10).find("攻撃力３"), std::string::npos);
+  EXPECT_EQ(opened.shown(0, 0, "Monster No   1"), "Monster No   1");
+  EXPECT_EQ(opened.shown(11, 22, "攻撃によるダメージ判定には何面ダイスを用いますか ?"),
+            "攻撃によるダメージ判定には何面ダイスを用いますか ?");
 
   MonsterRig refused((test::pickedFirst().key("F")));
   refused.t().MonsterTable(0, 1) = 301;
   refused.edit();
   EXPECT_EQ(refused.shown(0, 0, "Monster No   1"), "Monster No   1");
 
-  MonsterRig back((test::pickedFirst().key("e").key("0")));
+  MonsterRig back((test::pickedFirst().key("e").line("0").line("0").line("0")));
   back.t().MonsterTable(0, 1) = 301;
   back.edit();
   EXPECT_EQ(back.shown(0, 12, "E 攻撃力３"), "E 攻撃力３");
