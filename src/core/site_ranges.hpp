@@ -78,6 +78,7 @@ inline constexpr Range kEditorMonster{2301, 2349};
 inline constexpr Range kEditorMonsterSteps{2301, 2329};  ///< editor/monster/monster_editor.hpp
 inline constexpr Range kEditorItem{2351, 2399};
 inline constexpr Range kEditorSpell{2401, 2449};
+inline constexpr Range kEditorFacilities{2480, 2489};  ///< editor/treasure/facility_steps.hpp
 inline constexpr Range kGeneratorCarver{2501, 2529};  ///< generator/floor_carver.hpp
 inline constexpr Range kDataFloorStore{2601, 2619};   ///< data/files/floor_store.cpp
 inline constexpr Range kDataScenarioRead{2621, 2639};  ///< data/files/editor_readers.cpp
@@ -105,6 +106,7 @@ inline constexpr std::array kParts{
     Part{kEditor, kEditorSystemRules},  Part{kEditor, kEditorClasses},
     Part{kEditorMonster, kEditorMonsterSteps},
     Part{kEditor, kEditorItem},         Part{kEditor, kEditorSpell},
+    Part{kEditor, kEditorFacilities},
     Part{kGenerator, kGeneratorCarver}, Part{kData, kDataFloorStore},
     Part{kData, kDataScenarioRead},     Part{kData, kDataFloorRead},
 };

@@ -5,6 +5,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/spell/spell_editor.hpp"
+#include "editor/treasure/facilities.hpp"
 #include "editor/system/combat_screen.hpp"
 #include "editor/system/difficulty_screen.hpp"
 #include "editor/system/system_menu.hpp"
@@ -41,6 +42,15 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
       classes_races::editClasses(ctx, state);
       return SystemStep::Menu;
     case SystemStep::Composition2: return combatScreen(ctx, state);
+    case SystemStep::Shop:
+      treasure::editShop(ctx, state);
+      return SystemStep::Menu;
+    case SystemStep::Inn:
+      treasure::editInn(ctx, state);
+      return SystemStep::Menu;
+    case SystemStep::Temple:
+      treasure::editTemple(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Composition1:
     case SystemStep::Encounters:
     case SystemStep::Abilities:
@@ -49,9 +59,6 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Sexes:
     case SystemStep::TreasureRanks:
     case SystemStep::ChestTraps:
-    case SystemStep::Shop:
-    case SystemStep::Inn:
-    case SystemStep::Temple:
     case SystemStep::Terms:
     case SystemStep::SettingsView: return notBuilt(ctx, state);
     case SystemStep::Exit: break;

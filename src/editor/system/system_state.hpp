@@ -20,6 +20,10 @@ struct SystemState {
   /// The class being edited, a `ClassTable` row 0-14; set only by the class
   /// choice.
   int editedClass = 0;
+  /// The inn's item being typed, 1-8; set by the inn's choice.
+  int innItem = 0;
+  /// The temple's entry being edited, 1-12; set by the temple's choice.
+  int templeEntry = 0;
 };
 
 }  // namespace tarno::editor::system
