@@ -51,6 +51,9 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Temple:
       treasure::editTemple(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::Terms:
+      treasure::editTerms(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Composition1:
     case SystemStep::Encounters:
     case SystemStep::Abilities:
@@ -59,7 +62,6 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Sexes:
     case SystemStep::TreasureRanks:
     case SystemStep::ChestTraps:
-    case SystemStep::Terms:
     case SystemStep::SettingsView: return notBuilt(ctx, state);
     case SystemStep::Exit: break;
   }

@@ -24,6 +24,9 @@ struct SystemState {
   int innItem = 0;
   /// The temple's entry being edited, 1-12; set by the temple's choice.
   int templeEntry = 0;
+  /// The terms' page, 1-5 (1 on every entry), and the row being typed, 1-20.
+  int termPage = 1;
+  int termRow = 0;
 };
 
 }  // namespace tarno::editor::system

@@ -13,8 +13,8 @@ FacilityStep runStep(Context& ctx, system::SystemState& state, FacilityStep step
     case FacilityStep::Inn: return innScreen(ctx, state);
     case FacilityStep::LobbyTime: return lobbyTimeScreen(ctx);
     case FacilityStep::Temple: return templeScreen(ctx, state);
-    case FacilityStep::TermPage:
-    case FacilityStep::TermEdit:
+    case FacilityStep::TermPage: return termPageScreen(ctx, state);
+    case FacilityStep::TermEdit: return termEditScreen(ctx, state);
     case FacilityStep::Done: break;
   }
   return FacilityStep::Done;
@@ -31,5 +31,10 @@ void run(Context& ctx, system::SystemState& state, FacilityStep first) {
 void editShop(Context& ctx, system::SystemState& state) { run(ctx, state, FacilityStep::Shop); }
 void editInn(Context& ctx, system::SystemState& state) { run(ctx, state, FacilityStep::Inn); }
 void editTemple(Context& ctx, system::SystemState& state) { run(ctx, state, FacilityStep::Temple); }
+
+void editTerms(Context& ctx, system::SystemState& state) {
+  state.termPage = 1;
+  run(ctx, state, FacilityStep::TermPage);
+}
 
 }  // namespace tarno::editor::treasure

@@ -11,5 +11,7 @@ namespace tarno::editor::treasure {
 void editShop(Context& ctx, system::SystemState& state);
 void editInn(Context& ctx, system::SystemState& state);
 void editTemple(Context& ctx, system::SystemState& state);
+/// Always opens on page 1.
+void editTerms(Context& ctx, system::SystemState& state);
 
 }  // namespace tarno::editor::treasure

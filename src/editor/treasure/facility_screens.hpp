@@ -14,5 +14,9 @@ FacilityStep innScreen(Context& ctx, system::SystemState& state);
 FacilityStep lobbyTimeScreen(Context& ctx);
 /// The temple drawn anew; its dialogs run inside it.
 FacilityStep templeScreen(Context& ctx, system::SystemState& state);
+/// Page `state.termPage` of the terms drawn, then its choice.
+FacilityStep termPageScreen(Context& ctx, system::SystemState& state);
+/// Row `state.termRow` typed anew, then the choice on the same page.
+FacilityStep termEditScreen(Context& ctx, system::SystemState& state);
 
 }  // namespace tarno::editor::treasure
