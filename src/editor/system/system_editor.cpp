@@ -7,6 +7,8 @@
 #include "editor/spell/spell_editor.hpp"
 #include "editor/treasure/facilities.hpp"
 #include "editor/system/combat_screen.hpp"
+#include "editor/system/composition_screen.hpp"
+#include "editor/system/difficulty_items.hpp"
 #include "editor/system/difficulty_screen.hpp"
 #include "editor/system/system_menu.hpp"
 #include "editor/system/system_state.hpp"
@@ -38,9 +40,12 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Menu: return systemMenu(ctx, state);
     case SystemStep::SpellEditor: return spellEditor(ctx, state);
     case SystemStep::Difficulty1: return difficultyScreen(ctx, state);
+    case SystemStep::TrapRules: return trapRules(ctx, state);
+    case SystemStep::EscapeRules: return escapeRules(ctx, state);
     case SystemStep::Classes:
       classes_races::editClasses(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::Composition1: return compositionScreen(ctx, state);
     case SystemStep::Composition2: return combatScreen(ctx, state);
     case SystemStep::Shop:
       treasure::editShop(ctx, state);
@@ -54,7 +59,6 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Terms:
       treasure::editTerms(ctx, state);
       return SystemStep::Menu;
-    case SystemStep::Composition1:
     case SystemStep::Encounters:
     case SystemStep::Abilities:
     case SystemStep::Races:
