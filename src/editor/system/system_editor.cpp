@@ -13,6 +13,9 @@
 #include "editor/system/system_menu.hpp"
 #include "editor/system/system_state.hpp"
 #include "editor/system/system_steps.hpp"
+#include "editor/treasure/chest_traps.hpp"
+#include "editor/treasure/encounters.hpp"
+#include "editor/treasure/treasure_ranks.hpp"
 #include "ui/not_built.hpp"
 
 namespace tarno::editor::system {
@@ -45,6 +48,15 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Classes:
       classes_races::editClasses(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::ChestTraps:
+      treasure::editChestTraps(ctx, state);
+      return SystemStep::Menu;
+    case SystemStep::TreasureRanks:
+      treasure::editTreasureRanks(ctx, state);
+      return SystemStep::Menu;
+    case SystemStep::Encounters:
+      treasure::editEncounters(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Composition1: return compositionScreen(ctx, state);
     case SystemStep::Composition2: return combatScreen(ctx, state);
     case SystemStep::Shop:
@@ -59,13 +71,10 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Terms:
       treasure::editTerms(ctx, state);
       return SystemStep::Menu;
-    case SystemStep::Encounters:
     case SystemStep::Abilities:
     case SystemStep::Races:
     case SystemStep::Alignments:
     case SystemStep::Sexes:
-    case SystemStep::TreasureRanks:
-    case SystemStep::ChestTraps:
     case SystemStep::SettingsView: return notBuilt(ctx, state);
     case SystemStep::Exit: break;
   }
