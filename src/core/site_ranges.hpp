@@ -83,6 +83,7 @@ inline constexpr Range kEditorSpell{2401, 2449};
 inline constexpr Range kEditorChestTraps{2451, 2459};     ///< editor/treasure/chest_traps.hpp
 inline constexpr Range kEditorTreasureRanks{2460, 2469};  ///< editor/treasure/treasure_ranks.hpp
 inline constexpr Range kEditorEncounters{2470, 2479};     ///< editor/treasure/encounters.hpp
+inline constexpr Range kEditorFacilities{2480, 2489};  ///< editor/treasure/facility_steps.hpp
 inline constexpr Range kEditorInspector{2490, 2499};  ///< editor/treasure/inspector_steps.hpp
 inline constexpr Range kGeneratorCarver{2501, 2529};  ///< generator/floor_carver.hpp
 inline constexpr Range kDataFloorStore{2601, 2619};   ///< data/files/floor_store.cpp
@@ -114,6 +115,7 @@ inline constexpr std::array kParts{
     Part{kEditor, kEditorItem},         Part{kEditor, kEditorSpell},
     Part{kEditor, kEditorChestTraps},   Part{kEditor, kEditorTreasureRanks},
     Part{kEditor, kEditorEncounters},
+    Part{kEditor, kEditorFacilities},
     Part{kEditor, kEditorInspector},
     Part{kGenerator, kGeneratorCarver}, Part{kData, kDataFloorStore},
     Part{kData, kDataScenarioRead},     Part{kData, kDataFloorRead},

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -214,7 +215,10 @@ std::string_view cutToBytes(std::string_view text, std::size_t limit) {
   return text.substr(0, end);
 }
 
-int centredColumn(int centre, std::string_view text) { return centre - static_cast<int>(text.size() / 2); }
+int centredColumn(int centre, std::string_view text) {
+  // A text too long to centre (a hand-edited file) starts at the left edge.
+  return std::max(0, centre - static_cast<int>(text.size() / 2));
+}
 
 }  // namespace tarno::sjis
 

@@ -35,7 +35,8 @@ char32_t codePoint(std::string_view character);
 /// two-byte character.
 std::string_view cutToBytes(std::string_view text, std::size_t limit);
 
-/// The column at which a text centred on `centre` starts: centre − INT(bytes / 2).
+/// The column at which a text centred on `centre` starts: centre − INT(bytes / 2),
+/// and 0 for a text too long to centre.
 int centredColumn(int centre, std::string_view text);
 
 }  // namespace tarno::sjis

@@ -105,9 +105,9 @@ void drawEntryScreen(Walk& w) {
   const std::string& party = terms::term(t, terms::kParty);
   const std::string& scenario = terms::term(t, terms::kScenarioName);
   const std::string& dungeon = terms::term(t, terms::kDungeonTitle);
-  ui::printAt(screen, 40 - halfLength(party), 1, party + "は"_sj);
+  ui::printAt(screen, sjis::centredColumn(40, party), 1, party + "は"_sj);
   ui::printAt(screen, 40 - std::min(36, halfLength(scenario)), 4, scenario + " の"_sj);
-  ui::printAt(screen, 34 - halfLength(dungeon), 7, dungeon + " に入っていきます"_sj);
+  ui::printAt(screen, sjis::centredColumn(34, dungeon), 7, dungeon + " に入っていきます"_sj);
   screen.setColour(4);
   ui::printAt(screen, 19, 15, "移動中に使用する Ｋｅｙ"_sj);
   ui::printAt(screen, 65, 15, "MOUSE使用時の"_sj);

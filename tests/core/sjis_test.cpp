@@ -113,6 +113,10 @@ TEST(Sjis, CentredColumnCountsBytes) {
   EXPECT_EQ(sjis::centredColumn(40, "ABC"), 39);
   EXPECT_EQ(sjis::centredColumn(40, "メニュー"_sj), 36);
   EXPECT_EQ(sjis::centredColumn(40, ""), 40);
+  // A text too long to centre starts at the left edge, never before it.
+  EXPECT_EQ(sjis::centredColumn(39, std::string(79, 'A')), 0);
+  EXPECT_EQ(sjis::centredColumn(39, std::string(80, 'A')), 0);
+  EXPECT_EQ(sjis::centredColumn(34, std::string(200, 'A')), 0);
 }
 
 }  // namespace

@@ -119,6 +119,14 @@ inline constexpr int kMonsterNameLimit = 16;  ///< padded with blanks to exactly
 inline constexpr int kSpellNameLimit = 18;
 inline constexpr int kCharacterNameLimit = 12;
 
+/// The most bytes entry `entry` may hold where the program centres it on
+/// the 80 columns, so that it starts at column 0 at the least: 77 for the
+/// facilities' titles and the castle's lines (centred on column 38), 80 for
+/// the pub's word and the party's (column 40), 79 for the two texts of the
+/// blinking prompt (column 39), 69 for the dungeon's entry word (column 34);
+/// 0 for an entry that is never centred.
+int centredTermLimit(int entry);
+
 /// Entry `entry` of `TermTable`.
 const Text& term(const Tables& t, int entry);
 void setTerm(Tables& t, int entry, const Text& word);

@@ -6,6 +6,7 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/spell/spell_editor.hpp"
+#include "editor/treasure/facilities.hpp"
 #include "editor/system/combat_screen.hpp"
 #include "editor/system/composition_screen.hpp"
 #include "editor/system/difficulty_items.hpp"
@@ -66,12 +67,20 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Sexes:
       classes_races::editSexes(ctx, state);
       return SystemStep::Menu;
-    case SystemStep::Abilities:
-    case SystemStep::Races:
     case SystemStep::Shop:
+      treasure::editShop(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Inn:
+      treasure::editInn(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Temple:
-    case SystemStep::Terms: return notBuilt(ctx, state);
+      treasure::editTemple(ctx, state);
+      return SystemStep::Menu;
+    case SystemStep::Terms:
+      treasure::editTerms(ctx, state);
+      return SystemStep::Menu;
+    case SystemStep::Abilities:
+    case SystemStep::Races: return notBuilt(ctx, state);
     case SystemStep::SettingsView:
       treasure::inspectSettings(ctx, state);
       return SystemStep::Menu;

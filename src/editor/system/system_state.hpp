@@ -39,6 +39,13 @@ struct SystemState {
   /// 1 when the category was chosen by a key (its monster numbers are
   /// typed), 0 by a click (they are picked on the monster list).
   int encounterTyped = 0;
+  /// The inn's item being typed, 1-8; set by the inn's choice.
+  int innItem = 0;
+  /// The temple's entry being edited, 1-12; set by the temple's choice.
+  int templeEntry = 0;
+  /// The terms' page, 1-5 (1 on every entry), and the row being typed, 1-20.
+  int termPage = 1;
+  int termRow = 0;
 };
 
 }  // namespace tarno::editor::system

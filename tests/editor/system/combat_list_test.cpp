@@ -95,7 +95,9 @@ TEST_F(CombatList, SwitchedOffRulesAndTheirNotes) {
     set(c.cell, c.v);
     EXPECT_EQ(combatRuleSwitchedOff(t, c.n), c.off) << c.cell << "=" << c.v;
     EXPECT_EQ(rowOf(c.n).entry.enabled, !c.off) << c.cell << "=" << c.v;
-    if (c.off) EXPECT_EQ(value(c.n), c.note);
+    if (c.off) {
+      EXPECT_EQ(value(c.n), c.note);
+    }
   }
 }
 
