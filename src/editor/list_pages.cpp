@@ -78,20 +78,6 @@ std::optional<int> listCellAt(int x, int y) {
   return std::nullopt;
 }
 
-ListPick waitOnListPage(Context& ctx, std::span<const ui::MenuEntry> buttons, int noteColumn) {
-  platform::Screen& screen = ctx.io.screen();
-  screen.setColour(6);
-  ui::printAt(screen, noteColumn, 23, "（キーボード入力はできません）"_sj);
-  const int page = static_cast<int>(ctx.tables.ParameterBlock(pb::kListPage));
-  return ui::waitForMeaning(
-      ctx, [](const std::string&) { return std::optional<ListPick>(); },
-      [&](ui::Click c) -> std::optional<ListPick> {
-        if (const auto button = ui::entryAt(buttons, c.x, c.y)) return ListPick{buttons[*button].area.key};
-        if (const auto cell = listCellAt(c.x, c.y)) return ListPick{{}, kCellsPerPage * page + *cell};
-        return std::nullopt;
-      });
-}
-
 int nextListPage(int page) { return (page + 1) % kListPages; }
 
 std::optional<int> waitOnListPages(Context& ctx, ListKind kind, int& page, const ListPageButtons& buttons) {

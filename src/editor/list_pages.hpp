@@ -3,15 +3,14 @@
 /// author click an item or a monster.
 ///
 /// The caller stores the page (0-2) in `pb::kListPage` and draws the
-/// page, which covers pixel rows 0-359 and text rows 0-19 only; the rest of
-/// the screen, the page turning and the buttons are the caller's, and the
-/// wait is `waitOnListPage`.
+/// page, which covers pixel rows 0-359 and text rows 0-19 only. The
+/// editors that pick from a page wait on it with `waitOnListPages`, which
+/// draws the page, turns it and draws its buttons.
 /// Cell k of page p shows number 120p + k + 1: items by their true name,
 /// monsters by the true name of their table row (number − 1).
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "core/context.hpp"
@@ -31,20 +30,6 @@ void drawListPage(Context& ctx, ListKind kind);
 /// 18r to 18r + 17; nothing between the columns or below the page.
 std::optional<int> listCellAt(int x, int y);
 
-/// What a click on a list page chose: one of the page's buttons, or a cell.
-struct ListPick {
-  std::string_view button;  ///< the clicked button's key; empty for a cell
-  int number = 0;           ///< for a cell: 120 × page + the cell, the list's row 0-359
-};
-
-/// The editors' one wait on a list page, answered by a click alone: a key
-/// is read and dropped. It prints "（キーボード入力はできません）" once at
-/// (`noteColumn`, 23) in text colour 6, then takes a click on one of
-/// `buttons` (their click areas, edges included) or on a cell of the page
-/// of `pb::kListPage`; any other click, the band below the list included,
-/// waits again.
-ListPick waitOnListPage(Context& ctx, std::span<const ui::MenuEntry> buttons, int noteColumn);
-
 /// The page after `page`: 0 → 1 → 2 → 0.
 int nextListPage(int page);
 
@@ -55,7 +40,8 @@ void dimItemOne(Context& ctx);
 /// What a paged-list wait offers below its page: the first button ("無し",
 /// "戻る", "取り消し"; none on some pages), the button that turns the page,
 /// and the column of the note "（キーボード入力はできません）" on row 23
-/// (none on some pages).
+/// (none on some pages). A button answers on its click area, edges
+/// included, which may reach past its outline.
 struct ListPageButtons {
   std::optional<ui::MenuEntry> first;
   ui::MenuEntry nextPage;
@@ -66,7 +52,8 @@ struct ListPageButtons {
 /// `pb::kListPage`), the buttons and the note once, then reads clicks only,
 /// a key being read and dropped: the first button gives nothing; the page
 /// button turns `page` (0 → 1 → 2 → 0) and draws it; a click on a cell
-/// gives its number, 120 × page + cell + 1; any other click waits on. The
+/// gives its number, 120 × page + cell + 1 (for monsters, the table row
+/// + 1); any other click, the band below the list included, waits on. The
 /// caller clears the prompt area and asks its question before.
 std::optional<int> waitOnListPages(Context& ctx, ListKind kind, int& page, const ListPageButtons& buttons);
 

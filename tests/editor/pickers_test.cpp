@@ -191,6 +191,21 @@ TEST(ListPages, ACellIsItsBoxWithTheRuleLinesAroundIt) {
   for (const Case& c : cases) EXPECT_EQ(listCellAt(c.x, c.y), c.cell) << c.x << "," << c.y;
 }
 
+/// The shared paged-list wait with a page button alone and no note, as a
+/// page without a way back offers it: keys and clicks off the page and its
+/// button wait on; the page turns and is kept by the caller.
+TEST(ListPages, TheWaitWithoutAFirstButtonTurnsPagesAndGivesTheCellsNumber) {
+  ListRig e(Script().key("1").click(60, 400).click(440, 384).click(580, 425).click(110, 5).click(30, 23));
+  const ListPageButtons buttons{std::nullopt,
+                                ui::MenuEntry{440, 384, 580, 425, {440, 384, 580, 425, "N"}, 56, 22, "next"}, std::nullopt};
+  int page = 0;
+  EXPECT_EQ(waitOnListPages(e.ctx, ListKind::Monsters, page, buttons), 242);
+  EXPECT_EQ(page, 2);
+  EXPECT_EQ(e.tables->ParameterBlock(pb::kListPage).value(), 2);
+  EXPECT_TRUE(drawn(e, "28 0 1x1 13 M240"));
+  EXPECT_EQ(e.at(0, 23), "");
+}
+
 /// The end-item picker in `mode`; its result, or nothing when the script
 /// ran out first.
 std::optional<int> pickEnd(ListRig& e, int mode) {

@@ -19,20 +19,20 @@ namespace {
 using namespace tarno::literals;
 namespace mon = data::monsters;
 
-constexpr int kNoteColumn = 19;
 constexpr int kHighestChance = 100;
 
-const std::vector<ui::MenuEntry>& companionButtons() {
-  static const std::vector<ui::MenuEntry> entries{
-      {8, 384, 120, 425, {8, 384, 120, 425, kBackButton}, 6, 22, "戻る"_sj},
-      {488, 384, 628, 425, {488, 384, 628, 425, kNextButton}, 62, 22, "次のページを見る"_sj},
+const ListPageButtons& companionButtons() {
+  static const ListPageButtons buttons{
+      ui::MenuEntry{8, 384, 120, 425, {8, 384, 120, 425, "0"}, 6, 22, "戻る"_sj},
+      ui::MenuEntry{488, 384, 628, 425, {488, 384, 628, 425, "N"}, 62, 22, "次のページを見る"_sj},
+      19,
   };
-  return entries;
+  return buttons;
 }
 
-void drawCompanionPage(Context& ctx, const MonsterState& state) {
+void drawCompanionPrompt(Context& ctx, const MonsterState& state) {
   platform::Screen& screen = ctx.io.screen();
-  drawPickingPage(ctx, state.page, companionButtons(), {17, 21, "他のどのモンスターを伴って出現しますか ?"_sj});
+  drawPickingPrompt(ctx, {17, 21, "他のどのモンスターを伴って出現しますか ?"_sj});
   screen.setColour(6);
   // A hand-edited companion outside the monsters names no one.
   ui::printAt(screen, 17, 22,
@@ -53,19 +53,13 @@ int askChance(Context& ctx, const MonsterState& state, KeyMode mode) {
 }  // namespace
 
 MonsterStep editCompanion(Context& ctx, MonsterState& state, KeyMode mode) {
-  for (;;) {
-    drawCompanionPage(ctx, state);
-    const ListPick pick = waitOnListPage(ctx, companionButtons(), kNoteColumn);
-    if (pick.button == kBackButton) return MonsterStep::Exit;
-    if (pick.button == kNextButton) {
-      state.page = nextListPage(state.page);
-      continue;
-    }
-    // The companion is stored at once; the chance cannot be left unanswered.
-    mon::setCompanion(ctx.tables, state.current, pick.number);
-    mon::setCompanionChance(ctx.tables, state.current, askChance(ctx, state, mode));
-    return MonsterStep::Screen;
-  }
+  drawCompanionPrompt(ctx, state);
+  const std::optional<int> number = waitOnListPages(ctx, ListKind::Monsters, state.page, companionButtons());
+  if (!number) return MonsterStep::Exit;
+  // The companion is stored at once; the chance cannot be left unanswered.
+  mon::setCompanion(ctx.tables, state.current, *number - 1);
+  mon::setCompanionChance(ctx.tables, state.current, askChance(ctx, state, mode));
+  return MonsterStep::Screen;
 }
 
 }  // namespace tarno::editor::monster

@@ -1,27 +1,24 @@
-// What the picking pages share: the list of the page, the band below it
-// cleared, the page's two buttons and its question.
+// What the picking pages share: the band below the list cleared and the
+// page's question, before the paged-list wait draws the page and its
+// buttons.
 #pragma once
 
-#include <span>
 #include <string>
-#include <string_view>
 
 #include "core/context.hpp"
-#include "ui/menu.hpp"
 
 namespace tarno::editor::monster {
 
-inline constexpr std::string_view kBackButton = "back";
-inline constexpr std::string_view kNextButton = "next";
+/// The column of the note "（キーボード入力はできません）" on the picking pages.
+inline constexpr int kPickingNoteColumn = 24;
 
 struct Prompt {
   int column, row;
   std::string text;  ///< CP932, in text colour 7
 };
 
-/// Draws list page `page` (stored for the list in `pb::kListPage`), clears
-/// the band below it ((0, 360)-(639, 431), text rows 20-23), then the
-/// buttons with their labels and the question.
-void drawPickingPage(Context& ctx, int page, std::span<const ui::MenuEntry> buttons, const Prompt& prompt);
+/// Clears the band below the list ((0, 360)-(639, 431), text rows 20-23)
+/// and asks the question.
+void drawPickingPrompt(Context& ctx, const Prompt& prompt);
 
 }  // namespace tarno::editor::monster
