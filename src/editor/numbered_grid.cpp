@@ -23,18 +23,26 @@ BoxPlace boxPlace(const NumberedGrid& grid, int i) {
 std::string gridLabel(int value) { return data::singleText(static_cast<float>(value)); }
 
 void drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid) {
+  drawNumberedGrid(screen, grid, [](int) { return true; });
+}
+
+bool drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid, const std::function<bool(int)>& offered) {
+  bool drawn = false;
   for (int i = 0; i < grid.count; ++i) {
+    const int value = grid.valueOf(i);
+    if (!offered(value)) continue;
     const BoxPlace box = boxPlace(grid, i);
     ui::drawButton(screen, box.left, box.top, box.right, box.bottom);
-    const int value = grid.valueOf(i);
     const int offset = value >= 0 && value < kOneDigitLimit ? grid.labelOffset : grid.widerLabelOffset;
-    screen.graphicText(box.left + offset, box.top, gridLabel(value), grid.labelColour);
+    screen.graphicText(box.left + offset, box.top + grid.labelDown, gridLabel(value), grid.labelColour);
+    drawn = true;
   }
+  return drawn;
 }
 
 std::optional<int> numberAt(const NumberedGrid& grid, int x, int y) {
   if (y < grid.top || x < grid.left) return std::nullopt;
-  const int line = grid.down > 0 ? std::min((y - grid.top) / grid.down, lines(grid) - 1) : 0;
+  const int line = grid.down > 0 ? std::min((y - grid.top + grid.bandAbove) / grid.down, lines(grid) - 1) : 0;
   const int column = (x - grid.left) / grid.across;
   if (column >= grid.perLine || x - grid.left - column * grid.across > grid.width) return std::nullopt;
   const int i = line * grid.perLine + column;

@@ -4,6 +4,7 @@
 /// box), drawn and hit-tested from the one description.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,10 @@ struct NumberedGrid {
   int labelOffset = 0;           ///< the label's x in its box for a one-digit value
   int widerLabelOffset = 0;      ///< and for a value of more digits
   int labelColour = 13;
+  int labelDown = 0;             ///< the label's y below the outline's top
+  /// How far above a line's top a click still counts for that line rather
+  /// than the one above it.
+  int bandAbove = 0;
 
   /// The value of box `i` (0 first).
   int valueOf(int i) const { return first + step * i; }
@@ -38,11 +43,13 @@ std::string gridLabel(int value);
 
 /// Draws every box as a button with its label in graphic text.
 void drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid);
+/// Draws the boxes whose value `offered` accepts; true when it drew any.
+bool drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid, const std::function<bool(int)>& offered);
 
 /// The value of the box a click at (x, y) chooses: across, only a click
 /// inside a box's outline (a gap between boxes is nobody's); down, each
-/// line takes the band from its top to the next line's, the last line
-/// everything below. Nothing above the first line or past the last box.
+/// line takes the band from `bandAbove` above its top to the next line's,
+/// the last line everything below; drawn or not. Nothing above the first line or past the last box.
 std::optional<int> numberAt(const NumberedGrid& grid, int x, int y);
 
 }  // namespace tarno::editor

@@ -1,6 +1,7 @@
 #include "editor/system/system_editor.hpp"
 
 #include "core/flow.hpp"
+#include "editor/classes_races/ability_editor.hpp"
 #include "editor/classes_races/class_editor.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
@@ -39,10 +40,12 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Classes:
       classes_races::editClasses(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::Abilities:
+      classes_races::editAbilities(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Composition1:
     case SystemStep::Composition2:
     case SystemStep::Encounters:
-    case SystemStep::Abilities:
     case SystemStep::Races:
     case SystemStep::Alignments:
     case SystemStep::Sexes:

@@ -20,6 +20,17 @@ struct SystemState {
   /// The class being edited, a `ClassTable` row 0-14; set only by the class
   /// choice.
   int editedClass = 0;
+  /// The largest and the smallest initial value of an ability in use over
+  /// the races in use, as the ability settings screen last computed them.
+  int raceInitialMax = 0;
+  int raceInitialMin = 0;
+  /// The ability 1-8 whose modifier tables are shown; set by their chooser.
+  int currentAbility = 0;
+  /// What the head of a modifier table screen left: the top score listed,
+  /// the normal limit above which scores are marked, and the rows listed.
+  int topScore = 0;
+  int normalLimit = 0;
+  int rowCount = 0;
 };
 
 }  // namespace tarno::editor::system
