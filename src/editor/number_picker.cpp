@@ -20,46 +20,57 @@ namespace pb = data::pb;
 namespace epb = data::epb;
 
 constexpr int kTypedEntry = 2;
-constexpr int kPerRow = 17;
-constexpr int kPitch = 36;
-constexpr int kLeft = 16;
-constexpr int kTop = 202;
-constexpr int kBoxWidth = 30;
-constexpr int kBoxHeight = 24;
-constexpr int kRightmost = 622;  ///< the grid's click bounds; the boxes decide across
-constexpr int kLowest = 406;
-constexpr int kRowBandStart = 196;  ///< row r takes y from 196 + 36r to 231 + 36r
 constexpr int kHintColumn = 29;
 
-int columnOf(int v) { return v % kPerRow; }
-int rowOf(int v) { return v / kPerRow; }
-
-void drawBox(platform::Screen& screen, int v) {
-  const platform::Rect place = gridPlace(v);
-  ui::drawButton(screen, place.left, place.top, place.right, place.bottom);
-  const int shift = v < 10 ? 4 : v == 100 ? -4 : 0;
-  screen.graphicText(place.left + shift, place.top + 3, data::singleText(static_cast<float>(v)), 13);
-}
-
-int pickOnGrid(Context& ctx, int minimum, int maximum) {
-  data::Tables& t = ctx.tables;
-  for (int v = minimum; v <= maximum; ++v) drawBox(ctx.io.screen(), v);
-  for (;;) {
-    if (!ui::waitForInput(ctx).clicked) continue;
-    const int v = gridValueAt(static_cast<int>(t.ParameterBlock(pb::kClickX)), static_cast<int>(t.ParameterBlock(pb::kClickY)));
-    if (v >= minimum && v <= maximum) return v;
-  }
-}
+/// Seventeen places a row from (16, 202), 36 pixels apart, 0-101 within
+/// reach; the rows take the bands from y 196 + 36r.
+const NumberedGrid kPickerGrid{.first = 0,
+                               .step = 1,
+                               .count = 102,
+                               .perLine = 17,
+                               .left = 16,
+                               .top = 202,
+                               .across = 36,
+                               .down = 36,
+                               .width = 30,
+                               .height = 24,
+                               .labelOffset = 4,
+                               .widerLabelOffset = 0,
+                               .labelColour = 13,
+                               .hundredLabelOffset = -4,
+                               .labelDown = 3,
+                               .labelSize = 1,
+                               .bandTop = 196,
+                               .reach = platform::Rect{16, 202, 622, 406},
+                               .edgesChoose = false};
 
 int pickTyped(Context& ctx, int minimum, int maximum) {
   data::Tables& t = ctx.tables;
-  platform::Screen& screen = ctx.io.screen();
   const int column = static_cast<int>(t.ParameterBlock(pb::kClickX));
   const int row = static_cast<int>(t.ParameterBlock(pb::kClickY));
+  return typeNumber(ctx, TypedPrompt{"Input", kHintColumn, row + 1, {column, row}, std::nullopt}, minimum, maximum);
+}
+
+}  // namespace
+
+int clickNumber(Context& ctx, const NumberedGrid& grid, int minimum, int maximum) {
+  drawNumberedGrid(ctx.io.screen(), grid, minimum, maximum);
+  return ui::waitForMeaning(
+      ctx, [](const std::string&) -> std::optional<int> { return std::nullopt; },
+      [&](ui::Click c) -> std::optional<int> {
+        const std::optional<int> v = numberAt(grid, c.x, c.y);
+        if (!v || *v < minimum || *v > maximum) return std::nullopt;
+        return v;
+      });
+}
+
+int typeNumber(Context& ctx, const TypedPrompt& prompt, int minimum, int maximum) {
+  platform::Screen& screen = ctx.io.screen();
   for (;;) {
-    ui::printAt(screen, kHintColumn, row + 1,
-                "Input" + data::printedNumber(minimum) + "-" + data::printedNumber(maximum));
-    screen.locate(column, row);
+    if (prompt.colour) screen.setColour(*prompt.colour);
+    ui::printAt(screen, prompt.hintColumn, prompt.hintRow,
+                std::string(prompt.lead) + data::printedNumber(minimum) + "-" + data::printedNumber(maximum));
+    screen.locate(prompt.answer.column, prompt.answer.row);
     // A fraction is rounded down before the range test: the callers pack
     // the number into digit groups, which hold whole numbers only.
     const double v = std::floor(ui::typedValue(ctx.io.lineInput("")));
@@ -67,30 +78,24 @@ int pickTyped(Context& ctx, int minimum, int maximum) {
   }
 }
 
-}  // namespace
+int pickOnPad(Context& ctx, const NumberPad& pad, int minimum, int maximum, bool typed) {
+  return typed ? typeNumber(ctx, pad.typed, minimum, maximum) : clickNumber(ctx, pad.grid, minimum, maximum);
+}
 
 platform::Rect gridPlace(int v) {
-  const int x = kPitch * columnOf(v) + kLeft;
-  const int y = kPitch * rowOf(v) + kTop;
-  return {x, y, x + kBoxWidth, y + kBoxHeight};
+  const BoxPlace box = boxPlace(kPickerGrid, v - kPickerGrid.first);
+  return {box.left, box.top, box.right, box.bottom};
 }
 
-int gridValueAt(int x, int y) {
-  if (x < kLeft || x > kRightmost || y < kTop || y > kLowest) return -1;
-  const int row = (y - kRowBandStart) / kPitch;
-  for (int c = 0; c < kPerRow; ++c) {
-    const int left = kPitch * c + kLeft;
-    if (x > left && x < left + kBoxWidth) return kPerRow * row + c;
-  }
-  return -1;
-}
+int gridValueAt(int x, int y) { return numberAt(kPickerGrid, x, y).value_or(-1); }
 
 void pickNumber(Context& ctx) {
   data::Tables& t = ctx.tables;
   const int minimum = static_cast<int>(t.EditorParameterBlock(epb::kPickedNumber));
   const int maximum = static_cast<int>(t.EditorParameterBlock(epb::kPickerMaximum));
   const bool typed = t.ParameterBlock(pb::kClickFlag).value() == kTypedEntry;
-  t.EditorParameterBlock(epb::kPickedNumber) = typed ? pickTyped(ctx, minimum, maximum) : pickOnGrid(ctx, minimum, maximum);
+  t.EditorParameterBlock(epb::kPickedNumber) =
+      typed ? pickTyped(ctx, minimum, maximum) : clickNumber(ctx, kPickerGrid, minimum, maximum);
 }
 
 int pickNumberAt(Context& ctx, int minimum, int maximum, std::optional<TypedCell> typedAt) {

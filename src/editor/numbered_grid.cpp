@@ -9,8 +9,27 @@ namespace tarno::editor {
 namespace {
 
 constexpr int kOneDigitLimit = 10;
+constexpr int kHundred = 100;
 
 int lines(const NumberedGrid& grid) { return (grid.count + grid.perLine - 1) / grid.perLine; }
+
+int labelOffsetOf(const NumberedGrid& grid, int value) {
+  if (value >= 0 && value < kOneDigitLimit) return grid.labelOffset;
+  return value == kHundred ? grid.hundredLabelOffset : grid.widerLabelOffset;
+}
+
+void drawBox(platform::Screen& screen, const NumberedGrid& grid, int i) {
+  const BoxPlace box = boxPlace(grid, i);
+  ui::drawButton(screen, box.left, box.top, box.right, box.bottom);
+  const int value = grid.valueOf(i);
+  screen.graphicText(box.left + labelOffsetOf(grid, value), box.top + grid.labelDown, gridLabel(value),
+                     grid.labelColour, grid.labelSize, grid.labelSize);
+}
+
+bool withinReach(const NumberedGrid& grid, int x, int y) {
+  if (grid.reach) return grid.reach->contains(x, y);
+  return y >= grid.top;
+}
 
 }  // namespace
 
@@ -23,28 +42,33 @@ BoxPlace boxPlace(const NumberedGrid& grid, int i) {
 std::string gridLabel(int value) { return data::singleText(static_cast<float>(value)); }
 
 void drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid) {
-  drawNumberedGrid(screen, grid, [](int) { return true; });
+  for (int i = 0; i < grid.count; ++i) drawBox(screen, grid, i);
+}
+
+void drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid, int minimum, int maximum) {
+  for (int i = 0; i < grid.count; ++i) {
+    const int value = grid.valueOf(i);
+    if (value >= minimum && value <= maximum) drawBox(screen, grid, i);
+  }
 }
 
 bool drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid, const std::function<bool(int)>& offered) {
   bool drawn = false;
   for (int i = 0; i < grid.count; ++i) {
-    const int value = grid.valueOf(i);
-    if (!offered(value)) continue;
-    const BoxPlace box = boxPlace(grid, i);
-    ui::drawButton(screen, box.left, box.top, box.right, box.bottom);
-    const int offset = value >= 0 && value < kOneDigitLimit ? grid.labelOffset : grid.widerLabelOffset;
-    screen.graphicText(box.left + offset, box.top + grid.labelDown, gridLabel(value), grid.labelColour);
+    if (!offered(grid.valueOf(i))) continue;
+    drawBox(screen, grid, i);
     drawn = true;
   }
   return drawn;
 }
 
 std::optional<int> numberAt(const NumberedGrid& grid, int x, int y) {
-  if (y < grid.top || x < grid.left) return std::nullopt;
-  const int line = grid.down > 0 ? std::min((y - grid.top + grid.bandAbove) / grid.down, lines(grid) - 1) : 0;
+  if (!withinReach(grid, x, y) || x < grid.left || y < grid.bandTop) return std::nullopt;
+  const int line = grid.down > 0 ? std::min((y - grid.bandTop) / grid.down, lines(grid) - 1) : 0;
   const int column = (x - grid.left) / grid.across;
-  if (column >= grid.perLine || x - grid.left - column * grid.across > grid.width) return std::nullopt;
+  const int into = x - grid.left - column * grid.across;
+  if (column >= grid.perLine || into > grid.width) return std::nullopt;
+  if (!grid.edgesChoose && (into == 0 || into == grid.width)) return std::nullopt;
   const int i = line * grid.perLine + column;
   if (i >= grid.count) return std::nullopt;
   return grid.valueOf(i);

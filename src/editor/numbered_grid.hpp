@@ -1,13 +1,15 @@
 /// A grid of numbered boxes the editors offer for a value to be clicked:
 /// described once (first value, step, count, boxes per line, where the first
 /// box stands, the pitches and the box size, where a label stands in its
-/// box), drawn and hit-tested from the one description.
+/// box and how large, where a click reaches), drawn and hit-tested from the
+/// one description.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/geometry.hpp"
 #include "platform/screen.hpp"
 
 namespace tarno::editor {
@@ -23,10 +25,14 @@ struct NumberedGrid {
   int labelOffset = 0;           ///< the label's x in its box for a one-digit value
   int widerLabelOffset = 0;      ///< and for a value of more digits
   int labelColour = 13;
-  int labelDown = 0;             ///< the label's y below the outline's top
-  /// How far above a line's top a click still counts for that line rather
-  /// than the one above it.
-  int bandAbove = 0;
+  int hundredLabelOffset = widerLabelOffset;  ///< the label's x for the value 100
+  int labelDown = 0;             ///< the label's y in its box
+  int labelSize = 1;             ///< the label's magnification, across and down
+  int bandTop = top;             ///< where the first line's band of clicks begins
+  /// Where a click may choose at all. Without it nothing above the first
+  /// line chooses and the last line takes everything below.
+  std::optional<platform::Rect> reach;
+  bool edgesChoose = true;       ///< false: only a click strictly inside a box across
 
   /// The value of box `i` (0 first).
   int valueOf(int i) const { return first + step * i; }
@@ -43,13 +49,17 @@ std::string gridLabel(int value);
 
 /// Draws every box as a button with its label in graphic text.
 void drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid);
-/// Draws the boxes whose value `offered` accepts; true when it drew any.
+
+/// Draws only the boxes whose values lie from `minimum` to `maximum`; the
+/// others keep their places, empty.
+void drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid, int minimum, int maximum);
+/// Draws only the boxes whose value `offered` accepts; true when it drew any.
 bool drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid, const std::function<bool(int)>& offered);
 
-/// The value of the box a click at (x, y) chooses: across, only a click
-/// inside a box's outline (a gap between boxes is nobody's); down, each
-/// line takes the band from `bandAbove` above its top to the next line's,
-/// the last line everything below; drawn or not. Nothing above the first line or past the last box.
+/// The value of the box a click at (x, y) chooses, drawn or not: across,
+/// only a click inside a box's outline (a gap between boxes is nobody's);
+/// down, each line takes the band from its band's top to the next line's.
+/// Nothing outside the reach, nothing past the last box.
 std::optional<int> numberAt(const NumberedGrid& grid, int x, int y);
 
 }  // namespace tarno::editor

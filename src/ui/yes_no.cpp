@@ -25,11 +25,12 @@ std::array<MenuEntry, 2> yesNoButtons(const YesNoPlace& p) {
                      .area = {left, p.top, right, p.bottom, key},
                      .label = std::move(label),
                      .colour = 13,
-                     .graphic = GraphicLabel{.x = labelX, .y = p.labelY, .magnification = 1, .keyX = 0, .keyY = 0,
+                     .graphic = GraphicLabel{.x = labelX, .y = p.labelY, .magnification = p.labelSize, .keyX = 0, .keyY = 0,
                                              .keyShown = false}};
   };
-  std::array<MenuEntry, 2> buttons{button(p.yesLeft, p.yesRight, "y", p.caption ? "" : "ＹＥＳ"_sj, p.yesLabelX),
-                                   button(p.noLeft, p.noRight, "n", p.caption ? "" : "ＮＯ"_sj, p.noLabelX)};
+  std::array<MenuEntry, 2> buttons{
+      button(p.yesLeft, p.yesRight, "y", p.caption ? "" : sjis::fromUtf8(p.yesText), p.yesLabelX),
+      button(p.noLeft, p.noRight, "n", p.caption ? "" : sjis::fromUtf8(p.noText), p.noLabelX)};
   if (const std::optional<YesNoSplit>& s = p.split) {
     buttons[0].area = {p.yesLeft, s->top, s->noFrom - 1, s->bottom, "y"};
     buttons[1].area = {s->noFrom, s->top, p.noRight, s->bottom, "n"};

@@ -48,6 +48,9 @@ struct YesNoPlace {
   std::optional<YesNoCaption> caption = std::nullopt;
   /// Set where clicks answer beyond the boxes; else the boxes are the areas.
   std::optional<YesNoSplit> split = std::nullopt;
+  const char* yesText = "ＹＥＳ";  ///< UTF-8
+  const char* noText = "ＮＯ";
+  int labelSize = 1;  ///< the labels' magnification, across and down
 };
 
 /// The two buttons, YES first; a click on one answers as its key ("y", "n").

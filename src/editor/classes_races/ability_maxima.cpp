@@ -92,7 +92,8 @@ const NumberedGrid& absoluteGrid() {
                                  .width = 30,
                                  .height = 24,
                                  .labelDown = 3,
-                                 .bandAbove = 5};
+                                 // The second line takes the clicks from y 333.
+                                 .bandTop = 297};
   return grid;
 }
 
@@ -108,7 +109,8 @@ const NumberedGrid& relativeGrid() {
                                  .height = 24,
                                  .labelOffset = 4,
                                  .labelDown = 3,
-                                 .bandAbove = 5};
+                                 // The second line takes the clicks from y 333.
+                                 .bandTop = 297};
   return grid;
 }
 

@@ -170,6 +170,17 @@ void fitMostBonusPoints(data::Tables& t) {
   settings::setMostBonusPoints(t, std::min(settings::mostBonusPoints(t), limit));
 }
 
+void clearUnlistedScores(data::Tables& t) {
+  if (!isRelative(settings::specialAbilityMaximum(t))) return;
+  for (int a = 1; a <= data::kAbilityCount; ++a) {
+    const int lastUnlisted = listedScores(t, a).top - kHalf;
+    for (const modifiers::Table& table : modifiers::kAllTables) {
+      if (table.ability != a) continue;
+      for (int s = kHalf + 1; s <= lastUnlisted; ++s) modifiers::setModifier(t, table, s, 0);
+    }
+  }
+}
+
 void clearScoresAbove(data::Tables& t, int ability, int score) {
   for (const modifiers::Table& table : modifiers::kAllTables) {
     if (ability != 0 && table.ability != ability) continue;

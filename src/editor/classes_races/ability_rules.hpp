@@ -72,6 +72,11 @@ void storeRelativeMaximum(data::Tables& t, MaximumKind kind, int n, const RaceRa
 /// it, and writes it back in its usual code.
 void fitMostBonusPoints(data::Tables& t);
 
+/// Sets to 0, in every block of every ability, the cells of the scores
+/// that its modifier table screen does not list (11 to T - 10 of
+/// `listedScores`), while the special maximum is relative.
+void clearUnlistedScores(data::Tables& t);
+
 /// Sets to 0 the cells of the scores above `score` in every block of
 /// `ability` (every block of all abilities when `ability` is 0); a score of
 /// 40 or more clears nothing.

@@ -1,5 +1,4 @@
-// The command menu of a spell, the use switch with its clear question, and
-// the command whose editor is not built yet.
+// The command menu of a spell and the use switch with its clear question.
 
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "editor/spell/spell_menus.hpp"
 #include "editor/spell/steps.hpp"
 #include "platform/platform.hpp"
-#include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 #include "ui/yes_no.hpp"
@@ -49,13 +47,14 @@ SpellStep stepOf(int command) {
     case kUseCommand: return SpellStep::Use;
     case 2: return SpellStep::Name;
     case 3: return SpellStep::Level;
+    case 4: return SpellStep::EffectKind;
     case 5: return SpellStep::LearnRate;
     case 6: return SpellStep::Memory;
     case 7: return SpellStep::Restrict;
     case 8: return SpellStep::School;
     case 9: return SpellStep::MpCost;
     case kMoveCommand: return SpellStep::Move;
-    default: return SpellStep::NotBuilt;
+    default: return SpellStep::Menu;
   }
 }
 
@@ -108,11 +107,6 @@ SpellStep useSwitch(Context& ctx, SpellEditorState& state) {
   const auto buttons = ui::yesNoButtons(kClearQuestion);
   if (ui::waitForYesNo(ctx, buttons, ui::YesNoKeys::NoDigits).yes) clearSpell(t, state.current);
   return SpellStep::Page;
-}
-
-SpellStep notBuiltCommand(Context& ctx, SpellEditorState&) {
-  ui::showNotBuilt(ctx, "効果"_sj);
-  return SpellStep::List;
 }
 
 }  // namespace tarno::editor::spell

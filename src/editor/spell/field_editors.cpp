@@ -99,7 +99,7 @@ SpellStep learningRate(Context& ctx, SpellEditorState& state) {
   printNumberLine(ctx, 5, 22, state.current);
   screen.setColour(7);
   ui::printAt(screen, 15, 22, "習得率はいくつにしますか ?"_sj);
-  spells::setLearningRate(t, state.current, askOnPad(ctx, kSmallPad, 0, 100, state.byKey));
+  spells::setLearningRate(t, state.current, pickOnPad(ctx, kSmallPad, 0, 100, state.byKey));
   screen.setColour(6);
   ui::printAt(screen, 38, rowOf(state.current), ui::fixedWidth(spells::learningRate(t, state.current), 3, ui::Overflow::SignAndDigits));
   clearPanel(ctx);
@@ -158,7 +158,7 @@ SpellStep pointCost(Context& ctx, SpellEditorState& state) {
   ui::printAt(screen, 14, 23, "現在は "_sj + data::printedNumber(spells::pointCost(t, state.current)));
   screen.setColour(7);
   ui::printAt(screen, 12, 22, "必要ＭＰはいくつにしますか ?"_sj);
-  spells::setPointCost(t, state.current, askOnPad(ctx, kLargePad, 1, 30, state.byKey));
+  spells::setPointCost(t, state.current, pickOnPad(ctx, kLargePad, 1, 30, state.byKey));
   return SpellStep::List;
 }
 

@@ -24,7 +24,21 @@ SpellStep runStep(Context& ctx, SpellEditorState& state, SpellStep step) {
     case SpellStep::Move: return moveSpellStep(ctx, state);
     case SpellStep::Name: return nameEditor(ctx, state);
     case SpellStep::Level: return levelEditor(ctx, state);
-    case SpellStep::NotBuilt: return notBuiltCommand(ctx, state);
+    case SpellStep::EffectKind: return effectKindStep(ctx, state);
+    case SpellStep::PartyKinds: return partyKinds(ctx, state);
+    case SpellStep::MonsterKinds: return monsterKinds(ctx, state);
+    case SpellStep::IdentifyMonsters: return identifyMonsters(ctx, state);
+    case SpellStep::Rates: return rates(ctx, state);
+    case SpellStep::Light: return light(ctx, state);
+    case SpellStep::Position: return positionStep(ctx, state);
+    case SpellStep::SpecialMovement: return specialMovement(ctx, state);
+    case SpellStep::MagicTarget: return magicTarget(ctx, state);
+    case SpellStep::Annihilate: return annihilation(ctx, state);
+    case SpellStep::MagicDeath: return magicDeath(ctx, state);
+    case SpellStep::ChangeState: return changeState(ctx, state);
+    case SpellStep::RemoveSpecials: return removeSpecials(ctx, state);
+    case SpellStep::MonsterArmour: return monsterArmour(ctx, state);
+    case SpellStep::PartyMagic: return partyMagic(ctx, state);
     case SpellStep::Left: break;
   }
   return SpellStep::Left;

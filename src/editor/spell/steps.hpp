@@ -23,7 +23,21 @@ enum class SpellStep {
   Move,       ///< command A
   Name,       ///< command 2
   Level,      ///< command 3
-  NotBuilt,   ///< command 4 until its editor is built
+  EffectKind,        ///< command 4: the kind, then its chain
+  PartyKinds,        ///< holy 1-5: the party target and the kind's dialogs
+  MonsterKinds,      ///< holy 6-12: the monster target and the kind's dialogs
+  IdentifyMonsters,  ///< holy 13: all monsters, then the duration
+  Rates,             ///< holy 14 and 17, magic 18
+  Light,             ///< holy 16
+  Position,          ///< magic 17
+  SpecialMovement,   ///< magic 16
+  MagicTarget,       ///< magic 1-9: the monster target, then by kind
+  Annihilate,        ///< magic 5
+  MagicDeath,        ///< magic 6
+  ChangeState,       ///< magic 7
+  RemoveSpecials,    ///< magic 8
+  MonsterArmour,     ///< magic 9
+  PartyMagic,        ///< magic 10-13
   Left,       ///< the driver's finish: the list's "0"
 };
 static_assert(sites::keepsTo(sites::kEditorSpell, SpellStep::List, SpellStep::Left),
@@ -35,7 +49,7 @@ struct SpellEditorState {
   Page page{1, kRowsPerPage};
   bool menuShown = false;  ///< the menu flag: the command menu is up
   int current = 0;         ///< the spell whose menu is open
-  bool byKey = false;      ///< the key flag: the last menu or chooser answer was a key
+  bool byKey = false;      ///< the key flag: the last menu, kind or chooser answer was a key
   int editChoice = 0;      ///< a number just chosen, for the caller to read at once
   int command = 0;         ///< the command chosen on the menu, 1-10
 };
@@ -59,7 +73,6 @@ SpellStep listPrompt(Context& ctx, SpellEditorState& state);
 // --- command_menu.cpp
 SpellStep commandMenuStep(Context& ctx, SpellEditorState& state);
 SpellStep useSwitch(Context& ctx, SpellEditorState& state);
-SpellStep notBuiltCommand(Context& ctx, SpellEditorState& state);
 
 // --- highest_level.cpp
 SpellStep highestLevel(Context& ctx, SpellEditorState& state);
@@ -74,6 +87,27 @@ SpellStep pointCost(Context& ctx, SpellEditorState& state);
 // --- name_level.cpp
 SpellStep nameEditor(Context& ctx, SpellEditorState& state);
 SpellStep levelEditor(Context& ctx, SpellEditorState& state);
+
+// --- effect_choice.cpp, party_kinds.cpp, monster_kinds.cpp
+SpellStep effectKindStep(Context& ctx, SpellEditorState& state);
+SpellStep partyKinds(Context& ctx, SpellEditorState& state);
+SpellStep monsterKinds(Context& ctx, SpellEditorState& state);
+SpellStep identifyMonsters(Context& ctx, SpellEditorState& state);
+
+// --- rates_light_position.cpp, special_movement.cpp
+SpellStep rates(Context& ctx, SpellEditorState& state);
+SpellStep light(Context& ctx, SpellEditorState& state);
+SpellStep positionStep(Context& ctx, SpellEditorState& state);
+SpellStep specialMovement(Context& ctx, SpellEditorState& state);
+
+// --- magic_damage.cpp, annihilation.cpp, death_state_specials.cpp, armour_party_kinds.cpp
+SpellStep magicTarget(Context& ctx, SpellEditorState& state);
+SpellStep annihilation(Context& ctx, SpellEditorState& state);
+SpellStep magicDeath(Context& ctx, SpellEditorState& state);
+SpellStep changeState(Context& ctx, SpellEditorState& state);
+SpellStep removeSpecials(Context& ctx, SpellEditorState& state);
+SpellStep monsterArmour(Context& ctx, SpellEditorState& state);
+SpellStep partyMagic(Context& ctx, SpellEditorState& state);
 
 // --- move.cpp
 SpellStep moveSpellStep(Context& ctx, SpellEditorState& state);

@@ -43,6 +43,18 @@ int waitForChoiceBox(Context& ctx, std::span<const ui::MenuEntry> boxes) {
       });
 }
 
+ui::YesNoPlace largeYesNo(int noFrom) {
+  constexpr int kTop = 160;
+  constexpr int kBottom = 236;
+  ui::YesNoPlace place{.yesLeft = 180, .yesRight = 316, .noLeft = 324, .noRight = 460, .top = kTop, .bottom = kBottom,
+                       .yesLabelX = 200, .noLabelX = 360, .labelY = 180};
+  place.split = ui::YesNoSplit{kTop, kBottom, noFrom};
+  place.yesText = "Ｙｅｓ";
+  place.noText = "Ｎｏ";
+  place.labelSize = 2;
+  return place;
+}
+
 void drawPanel(platform::Screen& screen, std::span<const PanelRow> rows) {
   const std::vector<ui::MenuEntry> entries = panelEntries(rows);
   ui::drawMenu(screen, entries);

@@ -3,6 +3,7 @@
 #include "core/flow.hpp"
 #include "editor/classes_races/ability_editor.hpp"
 #include "editor/classes_races/class_editor.hpp"
+#include "editor/classes_races/race_editor.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/spell/spell_editor.hpp"
@@ -43,10 +44,12 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Abilities:
       classes_races::editAbilities(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::Races:
+      classes_races::editRaces(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Composition1:
     case SystemStep::Composition2:
     case SystemStep::Encounters:
-    case SystemStep::Races:
     case SystemStep::Alignments:
     case SystemStep::Sexes:
     case SystemStep::TreasureRanks:

@@ -15,11 +15,15 @@ struct SystemState {
   /// 1 while the chest-trap screen is to reopen the chosen trap's menu after
   /// redrawing itself; 0 when the menu dispatches that screen.
   int trapMenuOpen = 0;
-  /// 1 while the class table singles out the class being edited.
+  /// 1 while the class or the race table singles out the class or race
+  /// being edited.
   int chosenClassMark = 0;
   /// The class being edited, a `ClassTable` row 0-14; set only by the class
   /// choice.
   int editedClass = 0;
+  /// The race being edited, a `RaceTable` row 0-7; set only by the race
+  /// choice.
+  int editedRace = 0;
   /// The largest and the smallest initial value of an ability in use over
   /// the races in use, as the ability settings screen last computed them.
   int raceInitialMax = 0;

@@ -31,14 +31,14 @@ TEST(SpellPads, TheValueOfAClick) {
       {"large", 520, 380, 30}, {"large", 520, 362, 26},  {"large", 520, 408, 30}, {"large", 520, 409, -1}, {"large", 639, 40, -1},
   };
   for (const Case& c : cases) {
-    const Pad& pad = std::string(c.pad) == "small" ? kSmallPad : kLargePad;
-    EXPECT_EQ(padValueAt(pad, c.x, c.y), c.value) << c.pad << " " << c.x << "," << c.y;
+    const NumberPad& pad = std::string(c.pad) == "small" ? kSmallPad : kLargePad;
+    EXPECT_EQ(numberAt(pad.grid, c.x, c.y).value_or(-1), c.value) << c.pad << " " << c.x << "," << c.y;
   }
 }
 
-std::optional<int> ask(test::EditorRig& r, const Pad& pad, int minimum, int maximum, bool typed) {
+std::optional<int> ask(test::EditorRig& r, const NumberPad& pad, int minimum, int maximum, bool typed) {
   try {
-    return askOnPad(r.ctx, pad, minimum, maximum, typed);
+    return pickOnPad(r.ctx, pad, minimum, maximum, typed);
   } catch (const platform::ProgramEnd&) {
     return std::nullopt;
   }

@@ -13,7 +13,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/parameter_block.hpp"
 #include "editor/spell/spell_editor.hpp"
-#include "../editor_rig.hpp"
+#include "spell_rig.hpp"
 #include "platform/headless/script.hpp"
 
 namespace tarno::editor::spell {
@@ -21,36 +21,6 @@ namespace {
 
 using namespace tarno::literals;
 using platform::Script;
-
-constexpr int kSchoolsCell = 72;
-constexpr int kSpellSystemCell = 39;
-constexpr int kTrueNamesCell = 53;
-
-struct SpellRig : test::EditorRig {
-  explicit SpellRig(Script script, double list = 0) : EditorRig(std::move(script)) {
-    data::defaults::setHandMade(*tables, 1);
-    tables->ParameterBlock(data::pb::kSpellEditorList) = list;
-    tables->SpellTable(1, 0) = 1001;
-    tables->SpellNames(1) = "ヒール"_sj;
-    tables->SpellNames(2) = "キュア"_sj;
-  }
-  /// Runs the editor; whether it returned before the script ran out.
-  bool run() {
-    try {
-      editSpells(ctx);
-      return true;
-    } catch (const platform::ProgramEnd&) {
-      return false;
-    }
-  }
-  bool drawn(const std::string& text) {
-    const std::vector<std::string> texts = graphicTexts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
-  double cell(int spell, int field) { return tables->SpellTable(spell, field).value(); }
-  /// The text colour of the cell at (column, row).
-  int colourAt(int column, int row) { return screen().cell(column, row).colour; }
-};
 
 TEST(SpellEditor, TheListOfTheHolySpells) {
   SpellRig r{Script()};
@@ -382,13 +352,6 @@ TEST(SpellEditor, MovingASpell) {
   none.tables->SpellTable(1, 1) = 0;
   none.run();
   EXPECT_EQ(none.at(22, 21).substr(0, std::string("どれを変更しますか ?").size()), "どれを変更しますか ?");
-}
-
-TEST(SpellEditor, TheEffectKindComesBackThroughTheList) {
-  SpellRig r{Script().key("1").key("4").key("0")};
-  r.run();
-  EXPECT_EQ(r.at(22, 21).substr(0, std::string("どれを変更しますか ?").size()), "どれを変更しますか ?");
-  EXPECT_EQ(r.cell(1, 2), 0);
 }
 
 TEST(SpellEditor, TheName) {
