@@ -76,6 +76,7 @@ inline constexpr Range kEditorSystemRules{2201, 2239};  ///< editor/system/syste
 inline constexpr Range kEditorClasses{2241, 2264};      ///< editor/classes_races/class_steps.hpp
 inline constexpr Range kEditorAbilities{2265, 2274};    ///< editor/classes_races/ability_steps.hpp
 inline constexpr Range kEditorRaces{2275, 2286};        ///< editor/classes_races/race_steps.hpp
+inline constexpr Range kEditorAlignmentsSexes{2287, 2299};  ///< editor/classes_races/alignment_steps.hpp
 inline constexpr Range kEditorMonster{2301, 2349};
 inline constexpr Range kEditorMonsterSteps{2301, 2329};  ///< editor/monster/monster_editor.hpp
 inline constexpr Range kEditorItem{2351, 2399};
@@ -106,6 +107,7 @@ inline constexpr std::array kParts{
     Part{kEditor, kEditorCharacter},    Part{kEditor, kEditorMap},
     Part{kEditor, kEditorSystemRules},  Part{kEditor, kEditorClasses},
     Part{kEditor, kEditorAbilities},    Part{kEditor, kEditorRaces},
+    Part{kEditor, kEditorAlignmentsSexes},
     Part{kEditorMonster, kEditorMonsterSteps},
     Part{kEditor, kEditorItem},         Part{kEditor, kEditorSpell},
     Part{kGenerator, kGeneratorCarver}, Part{kData, kDataFloorStore},

@@ -2,6 +2,7 @@
 
 #include "core/flow.hpp"
 #include "editor/classes_races/ability_editor.hpp"
+#include "editor/classes_races/alignment_steps.hpp"
 #include "editor/classes_races/class_editor.hpp"
 #include "editor/classes_races/race_editor.hpp"
 #include "data/parameter_block.hpp"
@@ -47,10 +48,12 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Races:
       classes_races::editRaces(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::Alignments:
+      classes_races::editAlignments(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Composition1:
     case SystemStep::Composition2:
     case SystemStep::Encounters:
-    case SystemStep::Alignments:
     case SystemStep::Sexes:
     case SystemStep::TreasureRanks:
     case SystemStep::ChestTraps:
