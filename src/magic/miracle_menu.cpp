@@ -8,9 +8,7 @@
 #include "core/random.hpp"
 #include "core/sjis.hpp"
 #include "data/builtin_words.hpp"
-#include "data/fields/classes_races.hpp"
-#include "data/fields/rule_settings.hpp"
-#include "data/fields/rule_settings_extended.hpp"
+#include "data/fields/miracles.hpp"
 #include "data/fields/spells.hpp"
 #include "data/fields/terms.hpp"
 #include "data/parameter_block.hpp"
@@ -23,21 +21,10 @@ namespace {
 using namespace tarno::literals;
 namespace pb = data::pb;
 namespace sp = data::spells;
+namespace mir = data::miracles;
 
 enum Mode { kFixed = 1, kDrawnFromRange = 2 };
 constexpr int kModeParameter = 1, kFirstParameter = 2, kSecondParameter = 3;
-
-constexpr int kLastTermEffect = 10;
-constexpr int kFirstAbilityEffect = 11, kLastAbilityEffect = 18;
-constexpr int kFirstClassEffect = 19, kLastClassEffect = 33;
-constexpr int kFirstGroupEffect = 34, kLastGroupEffect = 36;
-constexpr int kDiesEffect = 37;
-
-/// The classes of effects 34, 35 and 36: those with one, two and three skills.
-struct ClassGroup {
-  int first, last;
-};
-constexpr std::array<ClassGroup, 3> kClassGroups{{{0, 3}, {4, 9}, {10, 13}}};
 
 constexpr int kEntryPitch = 23;
 constexpr int kBoxLeft = 184, kBoxRight = 440;
@@ -45,18 +32,11 @@ constexpr int kQuestionColumn = 21, kQuestionRow = 7;
 constexpr std::array<std::string_view, kMostMenuEntries> kEntryKeys{"1", "2", "3", "4", "5"};
 constexpr std::array<std::string_view, kMostMenuEntries> kEntryNumbers{" 1", " 2", " 3", " 4", " 5"};
 
-bool groupInUse(const data::Tables& t, int effect) {
-  const ClassGroup g = kClassGroups[static_cast<std::size_t>(effect - kFirstGroupEffect)];
-  for (int k = g.first; k <= g.last; ++k)
-    if (data::classes::inUse(t, k)) return true;
-  return false;
-}
-
 /// The effects from `first` to `last` that a draw may give, in rising order.
 std::vector<int> availableBetween(const data::Tables& t, int first, int last) {
   std::vector<int> effects;
-  for (int e = std::max(first, 1); e <= std::min(last, kMiracleEffects); ++e)
-    if (miracleAvailable(t, e)) effects.push_back(e);
+  for (int e = std::max(first, 1); e <= std::min(last, mir::kCount); ++e)
+    if (mir::available(t, e)) effects.push_back(e);
   return effects;
 }
 
@@ -119,25 +99,17 @@ int menuMode(Context& ctx, int top, int entries) {
 
 }  // namespace
 
-bool miracleAvailable(const data::Tables& t, int effect) {
-  if (effect < kFirstAbilityEffect || effect > kLastGroupEffect) return true;
-  if (effect > kLastAbilityEffect && data::settings::spellSchoolsUsed(t)) return false;
-  if (effect >= kFirstGroupEffect) return groupInUse(t, effect);
-  if (effect <= kLastAbilityEffect) return data::settings::abilityUsed(t, effect - kFirstAbilityEffect + 1);
-  return data::classes::inUse(t, effect - kFirstClassEffect);
-}
-
 std::string miracleWords(const data::Tables& t, int effect) {
-  if (effect < 1 || effect > kMiracleEffects) return {};
-  if (effect <= kLastTermEffect) return data::miracleTermWords(t, effect);
-  if (effect <= kLastAbilityEffect) return t.AbilityNames(effect - kFirstAbilityEffect) + "度を増加させる"_sj;
-  if (effect <= kLastClassEffect) return t.ClassNames(effect - kFirstClassEffect) + "になる"_sj;
-  if (effect <= kLastGroupEffect) {
+  if (effect < 1 || effect > mir::kCount) return {};
+  if (effect <= mir::kLastTermMiracle) return data::miracleTermWords(t, effect);
+  if (effect <= mir::kLastAbility) return t.AbilityNames(effect - mir::kFirstAbility) + "度を増加させる"_sj;
+  if (effect <= mir::kLastClass) return t.ClassNames(effect - mir::kFirstClass) + "になる"_sj;
+  if (effect <= mir::kLastClassGroup) {
     static constexpr std::array<const char*, 3> kSkills{"スキル１つの", "スキル２つの", "スキル３つの"};
-    return sjis::fromUtf8(kSkills[static_cast<std::size_t>(effect - kFirstGroupEffect)]) +
+    return sjis::fromUtf8(kSkills[static_cast<std::size_t>(effect - mir::kFirstClassGroup)]) +
            t.TermTable(data::terms::kClass) + "になる"_sj;
   }
-  return effect == kDiesEffect ? "本人を死亡させる"_sj : "本人を消失させる"_sj;
+  return effect == mir::kCasterDies ? "本人を死亡させる"_sj : "本人を消失させる"_sj;
 }
 
 std::vector<ui::MenuEntry> miracleMenuEntries(const data::Tables& t, std::span<const int> effects) {
@@ -165,7 +137,7 @@ void chooseMiracle(Context& ctx) {
   const int second = sp::parameter(t, spell, kSecondParameter);
   int effect = 0;
   if (mode == kFixed) {
-    effect = first >= 1 && first <= kMiracleEffects ? first : 0;
+    effect = first >= 1 && first <= mir::kCount ? first : 0;
   } else if (mode == kDrawnFromRange) {
     effect = drawFromRange(ctx, first, second);
   } else {

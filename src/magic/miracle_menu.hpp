@@ -1,7 +1,7 @@
 /// The choice of a miracle's effect: the one the spell fixes, one drawn from
 /// its range, or one the player picks from a menu of up to five effects
-/// drawn for the cast. The effects are numbered 1-38 throughout the program
-/// (the menu, the miracles themselves, an item's power and the editors).
+/// drawn for the cast, among those the scenario lets happen
+/// (`data::miracles::available`).
 #pragma once
 
 #include <span>
@@ -13,14 +13,7 @@
 
 namespace tarno::magic {
 
-inline constexpr int kMiracleEffects = 38;
 inline constexpr int kMostMenuEntries = 5;
-
-/// Whether effect `effect` (1-38) may come out of a draw: 1-10, 37 and 38
-/// always; no class change while the spells are split into branches; 34-36
-/// when a class of their group (0-3, 4-9, 10-13) is in use; 11-18 when the
-/// ability is switched on; 19-33 when the class is in use.
-bool miracleAvailable(const data::Tables& t, int effect);
 
 /// The words (CP932) in which a menu offers effect 1-38, composed from the
 /// current terms and names; empty for any other number.

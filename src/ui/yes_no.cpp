@@ -3,11 +3,10 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
 namespace tarno::ui {
-
-using namespace tarno::literals;
 
 std::optional<bool> yesNoOfKey(std::string_view key, YesNoKeys keys) {
   const bool digits = keys == YesNoKeys::WithDigits;
@@ -25,12 +24,12 @@ std::array<MenuEntry, 2> yesNoButtons(const YesNoPlace& p) {
                      .area = {left, p.top, right, p.bottom, key},
                      .label = std::move(label),
                      .colour = 13,
-                     .graphic = GraphicLabel{.x = labelX, .y = p.labelY, .magnification = p.labelSize, .keyX = 0, .keyY = 0,
-                                             .keyShown = false}};
+                     .graphic = GraphicLabel{.x = labelX, .y = p.labelY, .magnification = p.labelMagnification,
+                                             .keyX = 0, .keyY = 0, .keyShown = false}};
   };
-  std::array<MenuEntry, 2> buttons{
-      button(p.yesLeft, p.yesRight, "y", p.caption ? "" : sjis::fromUtf8(p.yesText), p.yesLabelX),
-      button(p.noLeft, p.noRight, "n", p.caption ? "" : sjis::fromUtf8(p.noText), p.noLabelX)};
+  const auto label = [&p](const char* text) { return p.caption ? std::string() : sjis::fromUtf8(text); };
+  std::array<MenuEntry, 2> buttons{button(p.yesLeft, p.yesRight, "y", label(p.yesText), p.yesLabelX),
+                                   button(p.noLeft, p.noRight, "n", label(p.noText), p.noLabelX)};
   if (const std::optional<YesNoSplit>& s = p.split) {
     buttons[0].area = {p.yesLeft, s->top, s->noFrom - 1, s->bottom, "y"};
     buttons[1].area = {s->noFrom, s->top, p.noRight, s->bottom, "n"};
@@ -41,7 +40,14 @@ std::array<MenuEntry, 2> yesNoButtons(const YesNoPlace& p) {
 void drawYesNo(platform::Screen& screen, const YesNoPlace& place) {
   const std::array<MenuEntry, 2> buttons = yesNoButtons(place);
   drawMenu(screen, buttons);
-  if (const std::optional<YesNoCaption>& c = place.caption) screen.graphicText(c->x, c->y, sjis::fromUtf8(c->text), 13);
+  const std::optional<YesNoCaption>& c = place.caption;
+  if (!c) return;
+  if (c->textColour) {
+    screen.setColour(*c->textColour);
+    printAt(screen, c->x, c->y, sjis::fromUtf8(c->text));
+    return;
+  }
+  screen.graphicText(c->x, c->y, sjis::fromUtf8(c->text), 13, c->magnification, c->magnification);
 }
 
 YesNoAnswer waitForYesNo(Context& ctx, std::span<const MenuEntry> buttons, YesNoKeys keys) {

@@ -29,28 +29,32 @@ struct YesNoSplit {
   int top, bottom, noFrom;
 };
 
-/// One caption for both answers, keys and words in one graphic text,
-/// colour 13, single size (UTF-8 in the source).
+/// One caption for both answers (UTF-8 in the source): graphic text in
+/// colour 13 at pixel (x, y) at `magnification`, or, where `textColour` is
+/// set, one line of the text grid from column x of row y in that colour.
 struct YesNoCaption {
   int x, y;
   const char* text;
+  int magnification = 1;
+  std::optional<int> textColour = std::nullopt;
 };
 
-/// Where a question's buttons stand: "ＹＥＳ" and "ＮＯ" in graphic text,
-/// colour 13, on buttons from pixel row `top` to `bottom`, or one caption
-/// for both answers instead.
+/// Where a question's buttons stand: the labels (UTF-8 in the source, by
+/// default "ＹＥＳ" and "ＮＯ") in graphic text, colour 13, at
+/// `labelMagnification`, on buttons from pixel row `top` to `bottom`, or
+/// one caption for both answers instead.
 struct YesNoPlace {
   int yesLeft, yesRight, noLeft, noRight;
   int top, bottom;
   int yesLabelX, noLabelX, labelY;
   /// Set for a question whose answers share one caption (keys and words in
-  /// one graphic text): the buttons then carry no labels of their own.
+  /// one text): the buttons then carry no labels of their own.
   std::optional<YesNoCaption> caption = std::nullopt;
   /// Set where clicks answer beyond the boxes; else the boxes are the areas.
   std::optional<YesNoSplit> split = std::nullopt;
-  const char* yesText = "ＹＥＳ";  ///< UTF-8
+  const char* yesText = "ＹＥＳ";
   const char* noText = "ＮＯ";
-  int labelSize = 1;  ///< the labels' magnification, across and down
+  int labelMagnification = 1;
 };
 
 /// The two buttons, YES first; a click on one answers as its key ("y", "n").

@@ -1,7 +1,6 @@
-// The choice of a miracle's effect over the battle rig's tables: which
-// effects a draw may give, the words of each, the three modes with scripted
-// draws, the menu's boxes and keys, and spell values the spell editor never
-// stores.
+// The choice of a miracle's effect over the battle rig's tables: the words
+// of each effect, the three modes with scripted draws, the menu's boxes and
+// keys, and spell values the spell editor never stores.
 
 #include "magic/miracle_menu.hpp"
 
@@ -59,49 +58,6 @@ struct MenuRig {
     return e;
   }
 };
-
-TEST(MiracleAvailable, FollowsTheBranchesTheClassesAndTheSwitches) {
-  struct Case {
-    const char* what;
-    int effect;
-    TableSetup setup;
-    bool available;
-  };
-  const TableSetup none = [](data::Tables&) {};
-  const TableSetup branches = [](data::Tables& t) { data::settings::setSpellSchoolsUsed(t, true); };
-  const std::vector<Case> cases{
-      {"the party's effects", 1, branches, true},
-      {"the item's user", 38, branches, true},
-      {"an ability with branches", 11, branches, true},
-      {"a class with branches", 19, branches, false},
-      {"a class group with branches", 34, branches, false},
-      {"an ability switched off", 12, [](data::Tables& t) { data::settings::setAbilityUsed(t, 2, false); }, false},
-      {"a class out of use", 20, [](data::Tables& t) { data::classes::setInUse(t, 1, false); }, false},
-      {"a class in use", 20, none, true},
-      {"one class of the first group", 34,
-       [](data::Tables& t) {
-         allClasses(t, false);
-         data::classes::setInUse(t, 2, true);
-       },
-       true},
-      {"the second group without a class", 35,
-       [](data::Tables& t) {
-         for (int k = 4; k <= 9; ++k) data::classes::setInUse(t, k, false);
-       },
-       false},
-      {"class 14 belongs to no group", 36,
-       [](data::Tables& t) {
-         allClasses(t, false);
-         data::classes::setInUse(t, 14, true);
-       },
-       false},
-  };
-  for (const Case& c : cases) {
-    MenuRig m;
-    c.setup(m.t);
-    EXPECT_EQ(miracleAvailable(m.t, c.effect), c.available) << c.what;
-  }
-}
 
 TEST(MiracleWords, ComposedFromTheCurrentTermsAndNames) {
   MenuRig m;

@@ -116,5 +116,25 @@ TEST(YesNoQuestion, DrawsBothButtonsWithTheirLabels) {
   EXPECT_EQ(texts, (std::vector<std::string>{"250 215 1x1 13 ＹＥＳ", "350 215 1x1 13 ＮＯ"}));
 }
 
+TEST(YesNoQuestion, LabelsOfTheirOwnAtAMagnification) {
+  constexpr YesNoPlace kLarge{.yesLeft = 100, .yesRight = 200, .noLeft = 300, .noRight = 400, .top = 10, .bottom = 60,
+                              .yesLabelX = 110, .noLabelX = 310, .labelY = 20, .yesText = "はい", .noText = "いいえ",
+                              .labelMagnification = 2};
+  test::ShellRig r;
+  drawYesNo(r.screen(), kLarge);
+  EXPECT_EQ(r.graphicTexts(), (std::vector<std::string>{"110 20 2x2 13 はい", "310 20 2x2 13 いいえ"}));
+}
+
+TEST(YesNoQuestion, ACaptionOnTheTextGrid) {
+  constexpr YesNoPlace kRow{.yesLeft = 440, .yesRight = 512, .noLeft = 528, .noRight = 600, .top = 414, .bottom = 431,
+                            .yesLabelX = 0, .noLabelX = 0, .labelY = 0,
+                            .caption = YesNoCaption{.x = 58, .y = 23, .text = "Yes        No", .textColour = 6}};
+  test::ShellRig r;
+  drawYesNo(r.screen(), kRow);
+  EXPECT_TRUE(r.graphicTexts().empty());
+  EXPECT_EQ(r.screen().rowUtf8(23).substr(58, 13), "Yes        No");
+  EXPECT_EQ(r.screen().cell(58, 23).colour, 6);
+}
+
 }  // namespace
 }  // namespace tarno::ui

@@ -102,6 +102,7 @@ int escapeDropHalfPercents(const Tables& t) { return digit(t, kTargetsPoisonCell
 void setEscapeDropHalfPercents(Tables& t, int d) { setDigit(t, kTargetsPoisonCell, 3, d); }
 bool failedIdentifySparesTrap(const Tables& t) { return digitFlag(t, kTargetsPoisonCell, 4); }
 void setFailedIdentifySparesTrap(Tables& t, bool on) { setDigitFlag(t, kTargetsPoisonCell, 4, on); }
+void setFailedIdentifySparesTrapFromDigit4(Tables& t, bool on) { setFrom(t, kTargetsPoisonCell, 4, on ? 1 : 0); }
 
 int armourHitRateStep(const Tables& t) { return digit(t, kHitRateRulesCell, 0); }
 void setArmourHitRateStep(Tables& t, int choice) { setDigit(t, kHitRateRulesCell, 0, choice); }
@@ -208,6 +209,7 @@ int trapDisarmDropHalfPercents(const Tables& t) { return digit(t, kChestTrapSkil
 void setTrapDisarmDropHalfPercents(Tables& t, int d) { setDigit(t, kChestTrapSkillCell, 3, d); }
 int wipeOutLoss(const Tables& t) { return digit(t, kChestTrapSkillCell, 4); }
 void setWipeOutLoss(Tables& t, int v) { setDigit(t, kChestTrapSkillCell, 4, v); }
+void setWipeOutLossFromDigit4(Tables& t, int v) { setFrom(t, kChestTrapSkillCell, 4, v); }
 
 namespace {
 

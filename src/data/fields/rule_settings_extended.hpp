@@ -193,6 +193,9 @@ void setEscapeDropHalfPercents(Tables& t, int d);
 /// set it off (1).
 bool failedIdentifySparesTrap(const Tables& t);
 void setFailedIdentifySparesTrap(Tables& t, bool on);
+/// The system editor's store of the same flag: the whole part from digit 4
+/// becomes it, so the digits above 4 become 0.
+void setFailedIdentifySparesTrapFromDigit4(Tables& t, bool on);
 
 /// Cell 75 digit 0, choice 0-4: how the target's armour class changes the
 /// hit rate (5 %, 3 %, 1 % per point, 1 % per 2, 1 % per 5 points).
@@ -312,6 +315,9 @@ void setTrapDisarmDropHalfPercents(Tables& t, int d);
 /// Cell 83 digit 4: how much a wiped-out party loses, 0-9.
 int wipeOutLoss(const Tables& t);
 void setWipeOutLoss(Tables& t, int v);
+/// The system editor's store of the same degree: the whole part from digit 4
+/// becomes it, so the digits above 4 become 0.
+void setWipeOutLossFromDigit4(Tables& t, int v);
 
 /// The strength v (1-9) of chest trap kinds 1, 2, 4 (cell 84 digits 0-2) and
 /// 10-13 (cell 88 digits 1-4), s = (v + 4) MOD 9; a stored 9 reads as 5.

@@ -9,7 +9,6 @@
 #include "editor/spell/effect_kinds.hpp"
 #include "editor/spell/steps.hpp"
 #include "platform/platform.hpp"
-#include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -67,11 +66,6 @@ SpellStep effectKindStep(Context& ctx, SpellEditorState& state) {
   drawLegend(ctx, state.school);
   const int kind = chooseKind(ctx, state);
   const EffectChain chain = chainOf(state.school, kind);
-  if (chain == EffectChain::NotBuilt) {
-    // Nothing is stored: a kind is never kept without its parameters.
-    ui::showNotBuilt(ctx, effectKindName(state.school, kind));
-    return SpellStep::List;
-  }
   spells::setEffectKind(t, state.current, kind);
   clearPrompt(ctx);
   clearPanel(ctx);
@@ -86,8 +80,8 @@ SpellStep effectKindStep(Context& ctx, SpellEditorState& state) {
     case EffectChain::Light: return SpellStep::Light;
     case EffectChain::Position: return SpellStep::Position;
     case EffectChain::SpecialMovement: return SpellStep::SpecialMovement;
-    case EffectChain::NoParameters:
-    case EffectChain::NotBuilt: break;
+    case EffectChain::Miracle: return SpellStep::Miracle;
+    case EffectChain::NoParameters: break;
   }
   for (int n = 1; n <= 3; ++n) spells::setParameter(t, state.current, n, 0);
   return SpellStep::List;

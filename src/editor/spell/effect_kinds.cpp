@@ -51,13 +51,13 @@ EffectChain chainOf(School school, int kind) {
     if (kind == holy::kIdentifyMonsters) return EffectChain::Identify;
     if (kind < holy::kIdentifyMonsters) return EffectChain::MonsterTarget;
     if (kind == holy::kReturnToTown || kind == holy::kIdentifyTrap) return EffectChain::Rates;
-    if (kind == holy::kMiracle) return EffectChain::NotBuilt;
+    if (kind == holy::kMiracle) return EffectChain::Miracle;
     if (kind == holy::kRestoreLevel) return EffectChain::NoParameters;
     return EffectChain::Light;
   }
   if (kind < magic::kLowerPartyAc) return EffectChain::MagicTarget;
   if (kind < magic::kTeleport) return EffectChain::PartyMagic;
-  if (kind == magic::kMiracle) return EffectChain::NotBuilt;
+  if (kind == magic::kMiracle) return EffectChain::Miracle;
   if (kind == magic::kSpecialMove) return EffectChain::SpecialMovement;
   if (kind == magic::kTeleport) return EffectChain::NoParameters;
   if (kind == magic::kDisarmTrap) return EffectChain::Rates;

@@ -34,8 +34,8 @@ enum class EffectChain {
   Light,          ///< holy 16: nature, duration and reach
   Position,       ///< magic 17: what is shown and for how long
   SpecialMovement,  ///< magic 16: flying or invisible, steps, ending
+  Miracle,        ///< kind 15 of either school: the mode, then the miracles
   NoParameters,   ///< holy 18, magic 14: fields 3-5 become 0
-  NotBuilt,       ///< every other kind, whose dialogs are not built yet
 };
 EffectChain chainOf(School school, int kind);
 

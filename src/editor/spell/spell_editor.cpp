@@ -39,6 +39,7 @@ SpellStep runStep(Context& ctx, SpellEditorState& state, SpellStep step) {
     case SpellStep::RemoveSpecials: return removeSpecials(ctx, state);
     case SpellStep::MonsterArmour: return monsterArmour(ctx, state);
     case SpellStep::PartyMagic: return partyMagic(ctx, state);
+    case SpellStep::Miracle: return miracleParameters(ctx, state);
     case SpellStep::Left: break;
   }
   return SpellStep::Left;

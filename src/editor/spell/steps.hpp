@@ -38,6 +38,7 @@ enum class SpellStep {
   RemoveSpecials,    ///< magic 8
   MonsterArmour,     ///< magic 9
   PartyMagic,        ///< magic 10-13
+  Miracle,           ///< kind 15 of either school
   Left,       ///< the driver's finish: the list's "0"
 };
 static_assert(sites::keepsTo(sites::kEditorSpell, SpellStep::List, SpellStep::Left),
@@ -108,6 +109,9 @@ SpellStep changeState(Context& ctx, SpellEditorState& state);
 SpellStep removeSpecials(Context& ctx, SpellEditorState& state);
 SpellStep monsterArmour(Context& ctx, SpellEditorState& state);
 SpellStep partyMagic(Context& ctx, SpellEditorState& state);
+
+// --- miracles.cpp
+SpellStep miracleParameters(Context& ctx, SpellEditorState& state);
 
 // --- move.cpp
 SpellStep moveSpellStep(Context& ctx, SpellEditorState& state);

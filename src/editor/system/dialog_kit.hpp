@@ -41,6 +41,30 @@ int waitForChoiceBox(Context& ctx, std::span<const ui::MenuEntry> boxes);
 /// 160-236 answers yes up to x `noFrom` - 1 and no from `noFrom`.
 ui::YesNoPlace largeYesNo(int noFrom);
 
+/// Waits for a click on one of `boxes` (its click area, edges included);
+/// keys are taken and dropped and clicks elsewhere wait again. Returns the
+/// box's place in `boxes`.
+std::size_t waitForClickOnBox(Context& ctx, std::span<const ui::MenuEntry> boxes);
+
+/// The two side-by-side boxes of a two-way question, (132, 170)-(309, 203)
+/// and (332, 170)-(509, 203), their click areas the boxes, no keys; the
+/// labels at (leftColumn, 10) and (rightColumn, 10) in text colour 6.
+std::vector<ui::MenuEntry> sideBySideBoxes(std::string left, int leftColumn, std::string right, int rightColumn);
+
+/// Prints a question (text colour 7) or a hint or value (text colour 6) at
+/// (column, row).
+void printQuestion(platform::Screen& screen, int column, int row, std::string_view text);
+void printHint(platform::Screen& screen, int column, int row, std::string_view text);
+
+/// Clears the bottom row for a question asked there: the row's strip
+/// filled with graphics colour 0 and 78 blanks from column 1.
+void clearPromptRow(platform::Screen& screen);
+
+/// Shows the Yes and No boxes of a question asked on the bottom row and
+/// waits for its answer: a yes/no key, or a click on the row from x 440 to
+/// 600 (yes left of x 520, the gap between the boxes included). True for yes.
+bool askYesNoOnBottomRow(Context& ctx);
+
 /// A piece of a panel row's value: printed from `column` of the row in
 /// text colour `colour`, or, where `pixel` is set, drawn there as graphic
 /// text in graphics colour `colour`.
@@ -49,6 +73,8 @@ struct ValuePiece {
   std::string text;  ///< CP932
   int colour = 6;
   std::optional<platform::Point> pixel = std::nullopt;
+  /// Set for a piece that reaches into another text row than its own.
+  std::optional<int> row = std::nullopt;
   bool operator==(const ValuePiece&) const = default;
 };
 

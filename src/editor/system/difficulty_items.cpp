@@ -1,10 +1,8 @@
 #include "editor/system/difficulty_items.hpp"
 
-#include "ui/not_built.hpp"
-
 namespace tarno::editor::system {
 
-SystemStep editDifficultyItem(Context& ctx, SystemState& state, int chosen, const std::string& label) {
+SystemStep editDifficultyItem(Context& ctx, SystemState& state, int chosen) {
   switch (chosen) {
     case item::kWandering: return editWandering(ctx, state);
     case item::kFriendly: return editFriendly(ctx, state);
@@ -13,14 +11,26 @@ SystemStep editDifficultyItem(Context& ctx, SystemState& state, int chosen, cons
     case item::kSurpriseSpells:
     case item::kSurpriseItems:
     case item::kSurpriseBreath: return flipSurpriseSwitch(ctx, chosen);
+    case item::kEscape: return SystemStep::EscapeRules;
     case item::kGuard: return editGuard(ctx, state);
+    case item::kMonsterHit: return editMonsterHit(ctx);
     case item::kBreath: return editBreath(ctx, state);
+    case item::kChestTraps: return SystemStep::TrapRules;
+    case item::kSleep: return editSleepRecovery(ctx, state);
     case item::kHazards: return editHazards(ctx, state);
+    case item::kLevelUpAbilities: return editLevelUpAbilities(ctx, state);
+    case item::kAttackGrowth: return editAttackGrowth(ctx, state);
+    case item::kClassChange: return editClassChange(ctx, state);
+    case item::kClassChangeSpells: return editClassChangeSpells(ctx);
+    case item::kAgeing: return editAgeing(ctx, state);
+    case item::kDescentAgeing: return editDescentAgeing(ctx);
+    case item::kRewards: return editRewards(ctx, state);
     case item::kStartingGold: return editStartingGold(ctx);
+    case item::kBonusPoints: return editBonusPoints(ctx, state);
+    case item::kWipeOut: return editWipeOutLoss(ctx, state);
     case item::kLevelOne: return flipLevelOneRule(ctx);
     default: break;
   }
-  ui::showNotBuilt(ctx, label);
   return SystemStep::Difficulty1;
 }
 

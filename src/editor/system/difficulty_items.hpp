@@ -40,8 +40,8 @@ inline constexpr int kWipeOut = 24;            ///< P
 inline constexpr int kLevelOne = 25;           ///< Q
 }  // namespace item
 
-/// Runs the editor of `item` (its list label names an editor not built yet).
-SystemStep editDifficultyItem(Context& ctx, SystemState& state, int item, const std::string& label);
+/// Runs the editor of `item`: the list again, or a sub-menu of rules.
+SystemStep editDifficultyItem(Context& ctx, SystemState& state, int item);
 
 // --- encounter_items.cpp ---
 SystemStep editWandering(Context& ctx, const SystemState& state);
@@ -57,5 +57,38 @@ SystemStep editGuard(Context& ctx, const SystemState& state);
 SystemStep editBreath(Context& ctx, const SystemState& state);
 SystemStep editHazards(Context& ctx, const SystemState& state);
 SystemStep flipLevelOneRule(Context& ctx);
+
+// --- growth_items.cpp ---
+/// Item G; its question is answered by a click, so `ChosenByKey` becomes 0.
+SystemStep editAttackGrowth(Context& ctx, SystemState& state);
+SystemStep editMonsterHit(Context& ctx);
+/// Item F; sets `ChosenByKey` by how its frequency was chosen.
+SystemStep editLevelUpAbilities(Context& ctx, SystemState& state);
+
+// --- trap_rules.cpp ---
+/// The chest-trap rules' menu and, once chosen, a rule's screen; the menu
+/// again after a rule, the list after "0".
+SystemStep trapRules(Context& ctx, SystemState& state);
+/// The page of floor effects (none, or 0.5-4 % per floor) under
+/// `question`, with the current half percents and the recommendation on
+/// the bottom row; a click on a box alone chooses. The half percents 0-8.
+int chooseFloorDrop(Context& ctx, const std::string& question, int current, const std::string& recommendation);
+
+// --- escape_rules.cpp ---
+/// The escape rules' menu and, once chosen, a rule's screen; the menu again
+/// after a rule, the list after "0".
+SystemStep escapeRules(Context& ctx, SystemState& state);
+SystemStep editSleepRecovery(Context& ctx, const SystemState& state);
+
+// --- reward_items.cpp ---
+SystemStep editRewards(Context& ctx, const SystemState& state);
+SystemStep editDescentAgeing(Context& ctx);
+SystemStep editBonusPoints(Context& ctx, const SystemState& state);
+SystemStep editWipeOutLoss(Context& ctx, const SystemState& state);
+
+// --- class_change_items.cpp ---
+SystemStep editClassChange(Context& ctx, const SystemState& state);
+SystemStep editClassChangeSpells(Context& ctx);
+SystemStep editAgeing(Context& ctx, const SystemState& state);
 
 }  // namespace tarno::editor::system

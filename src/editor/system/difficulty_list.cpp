@@ -58,22 +58,10 @@ PanelRow listRow(int r, std::string label, bool boxed) {
 // --- the settings whose stored group reaches past the rotation: there the
 // list reads the group straight on, as the shown value's table does -----------
 
-int escapeShown(const data::Tables& t) {
-  const int stored = cells::from(t, settings::kWeightSurpriseEscapeCell, 2);
-  constexpr int kLastRotated = 100, kOffset = 6;
-  return stored > kLastRotated ? stored - kOffset : settings::escapeChance(t);
-}
-
 int surpriseShown(const data::Tables& t) {
   const int stored = cells::from(t, settings::kDispelSleepSurpriseCell, 2);
   constexpr int kLastRotated = 191;
   return stored > kLastRotated ? stored - kSurpriseOffStored : settings::surpriseChance(t);
-}
-
-int bonusEaseShown(const data::Tables& t) {
-  const int stored = cells::from(t, settings::kBonusPointsCell, 4);
-  constexpr int kLastRotated = 13, kOffset = 4;
-  return stored > kLastRotated ? stored - kOffset : settings::bonusPointEase(t);
 }
 
 // --- the rows' values ---------------------------------------------------------
@@ -118,13 +106,6 @@ std::vector<ValuePiece> escapeValue(const data::Tables& t) {
           at(78, "）"_sj)};
 }
 
-std::string avoidanceChance(const data::Tables& t) {
-  constexpr int kAvoidanceFrom = 10000;
-  if (cells::value(t, settings::kMonsterHitAlignmentCell) < kAvoidanceFrom) return " 0 ％"_sj;
-  const int exponent = std::min(settings::wrongTrapAvoidanceCode(t) - 1, kLargestSingleExponent);
-  return number(std::ldexp(1.0, exponent)) + "％"_sj;
-}
-
 std::vector<ValuePiece> chestTrapValue(const data::Tables& t) {
   const int sparesDigit = cells::digit(t, settings::kTargetsPoisonCell, 4);
   return {value(number(settings::trapIdentifyDifficulty(t))),
@@ -132,7 +113,7 @@ std::vector<ValuePiece> chestTrapValue(const data::Tables& t) {
           at(54, number(settings::trapIdentifyDropHalfPercents(t) / 2.0)),
           at(61, number(settings::trapDisarmDropHalfPercents(t) / 2.0)),
           at(68, number(1 - sparesDigit)),
-          at(73, avoidanceChance(t))};
+          at(73, number(wrongTrapAvoidanceShown(t)) + "％"_sj)};
 }
 
 std::vector<ValuePiece> sleepValue(const data::Tables& t) {
@@ -208,6 +189,25 @@ PanelRow backButton() {
 }
 
 }  // namespace
+
+int escapeShown(const data::Tables& t) {
+  const int stored = cells::from(t, settings::kWeightSurpriseEscapeCell, 2);
+  constexpr int kLastRotated = 100, kOffset = 6;
+  return stored > kLastRotated ? stored - kOffset : settings::escapeChance(t);
+}
+
+int bonusEaseShown(const data::Tables& t) {
+  const int stored = cells::from(t, settings::kBonusPointsCell, 4);
+  constexpr int kLastRotated = 13, kOffset = 4;
+  return stored > kLastRotated ? stored - kOffset : settings::bonusPointEase(t);
+}
+
+double wrongTrapAvoidanceShown(const data::Tables& t) {
+  constexpr int kAvoidanceFrom = 10000;
+  if (cells::value(t, settings::kMonsterHitAlignmentCell) < kAvoidanceFrom) return 0;
+  const int exponent = std::min(settings::wrongTrapAvoidanceCode(t) - 1, kLargestSingleExponent);
+  return std::ldexp(1.0, exponent);
+}
 
 int guardShown(const data::Tables& t) {
   const int stored = cells::from(t, settings::kAbilityChangeAvoidanceGuardCell, 4);

@@ -30,6 +30,14 @@ bool ageingUsed(const data::Tables& t);
 /// The defence effect as the list shows it, 0-5 (a damaged group past the
 /// rotation read straight on).
 int guardShown(const data::Tables& t);
+/// The escape chance as the list shows it, 0-100 % (a damaged group past
+/// the rotation read straight on).
+int escapeShown(const data::Tables& t);
+/// The bonus-point ease as the list shows it, 1-9 (likewise).
+int bonusEaseShown(const data::Tables& t);
+/// The chance, in %, that a failed disarm with the wrong trap named is
+/// still tested for avoidance: 0, or 2 to the power code - 1.
+double wrongTrapAvoidanceShown(const data::Tables& t);
 /// Whether a surprise switch (cell 25, 26 or 27) shows as on: exactly 1.
 bool surpriseSwitchShownOn(const data::Tables& t, int cell);
 

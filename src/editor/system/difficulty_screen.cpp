@@ -67,7 +67,7 @@ SystemStep difficultyScreen(Context& ctx, SystemState& state) {
     if (chosen == kBack) return SystemStep::Menu;
     if (difficultyItemRefused(t, chosen)) continue;
     clearForItem(screen);
-    return editDifficultyItem(ctx, state, chosen, rows[static_cast<std::size_t>(chosen - 1)].entry.label);
+    return editDifficultyItem(ctx, state, chosen);
   }
 }
 

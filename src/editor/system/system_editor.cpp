@@ -8,6 +8,9 @@
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/spell/spell_editor.hpp"
+#include "editor/system/combat_screen.hpp"
+#include "editor/system/composition_screen.hpp"
+#include "editor/system/difficulty_items.hpp"
 #include "editor/system/difficulty_screen.hpp"
 #include "editor/system/system_menu.hpp"
 #include "editor/system/system_state.hpp"
@@ -39,6 +42,8 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Menu: return systemMenu(ctx, state);
     case SystemStep::SpellEditor: return spellEditor(ctx, state);
     case SystemStep::Difficulty1: return difficultyScreen(ctx, state);
+    case SystemStep::TrapRules: return trapRules(ctx, state);
+    case SystemStep::EscapeRules: return escapeRules(ctx, state);
     case SystemStep::Classes:
       classes_races::editClasses(ctx, state);
       return SystemStep::Menu;
@@ -51,8 +56,8 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Alignments:
       classes_races::editAlignments(ctx, state);
       return SystemStep::Menu;
-    case SystemStep::Composition1:
-    case SystemStep::Composition2:
+    case SystemStep::Composition1: return compositionScreen(ctx, state);
+    case SystemStep::Composition2: return combatScreen(ctx, state);
     case SystemStep::Encounters:
     case SystemStep::Sexes:
     case SystemStep::TreasureRanks:

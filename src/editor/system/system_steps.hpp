@@ -11,6 +11,8 @@ enum class SystemStep {
   Menu = sites::kEditorSystemRules.first,  ///< the menu of eighteen screens
   Exit,                                    ///< the end: back to the editor's main menu
   Difficulty1,                             ///< difficulty (1): the list of rules of play
+  TrapRules,                               ///< difficulty (1)'s chest-trap rules
+  EscapeRules,                             ///< difficulty (1)'s escape rules
   SpellEditor,                             ///< the spell editor, holy or magic by the chosen entry
   Composition1,
   Composition2,

@@ -215,3 +215,33 @@ TEST(RuleSettingsExtended, MovedAdventurersKeepItemsSitsAboveTheSeries) {
 
 }  // namespace
 }  // namespace tarno::data::settings
+
+namespace tarno::data::settings {
+namespace {
+
+TEST(RuleSettingsExtended, TheEditorsStoresFromDigit4ClearTheDigitsAbove) {
+  struct Case {
+    const char* what;
+    int cell;
+    double before;
+    void (*store)(Tables&);
+    double after;
+  };
+  const Case cases[] = {
+      {"spares at 1 over 2", kTargetsPoisonCell, 20002, [](Tables& t) { setFailedIdentifySparesTrapFromDigit4(t, true); },
+       10002},
+      {"spares off over 512345", kTargetsPoisonCell, 512345,
+       [](Tables& t) { setFailedIdentifySparesTrapFromDigit4(t, false); }, 2345},
+      {"loss 7 over 1234", kChestTrapSkillCell, 1234, [](Tables& t) { setWipeOutLossFromDigit4(t, 7); }, 71234},
+      {"loss 3 over 981234", kChestTrapSkillCell, 981234, [](Tables& t) { setWipeOutLossFromDigit4(t, 3); }, 31234},
+  };
+  for (const Case& c : cases) {
+    auto t = std::make_unique<Tables>();
+    t->SystemSettings(c.cell) = c.before;
+    c.store(*t);
+    EXPECT_EQ(test::setting(*t, c.cell), c.after) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tarno::data::settings

@@ -282,20 +282,5 @@ TEST(SpellEffects, KindsWithoutParameters) {
   EXPECT_EQ(magic.cell(41, 3), 0);
 }
 
-TEST(SpellEffects, AKindNotBuiltStoresNothing) {
-  SpellRig r{Script().key("1").key("4").key("F").key("0"), 1};
-  r.tables->SpellTable(41, 0) = 1001;
-  r.run();
-  EXPECT_TRUE(startsWith(r.at(22, 21), "どれを変更しますか ?"));
-  EXPECT_EQ(r.cell(41, 2), 0);
-
-  SpellRig shown{Script().key("1").key("4").key("F"), 1};
-  shown.tables->SpellTable(41, 0) = 1001;
-  shown.run();
-  bool named = false;
-  for (int column = 0; column < 80; ++column) named = named || startsWith(shown.at(column, 10), "奇跡を起こす");
-  EXPECT_TRUE(named);
-}
-
 }  // namespace
 }  // namespace tarno::editor::spell

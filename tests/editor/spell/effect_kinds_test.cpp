@@ -54,11 +54,11 @@ TEST(EffectKinds, EveryKindHasOneChain) {
   using C = EffectChain;
   const std::vector<C> holy{C::PartyTarget,   C::PartyTarget,   C::PartyTarget,   C::PartyTarget,   C::PartyTarget,
                             C::MonsterTarget, C::MonsterTarget, C::MonsterTarget, C::MonsterTarget, C::MonsterTarget,
-                            C::MonsterTarget, C::MonsterTarget, C::Identify,      C::Rates,         C::NotBuilt,
+                            C::MonsterTarget, C::MonsterTarget, C::Identify,      C::Rates,         C::Miracle,
                             C::Light,         C::Rates,         C::NoParameters};
   const std::vector<C> magic{C::MagicTarget, C::MagicTarget,  C::MagicTarget,     C::MagicTarget, C::MagicTarget,
                              C::MagicTarget, C::MagicTarget,  C::MagicTarget,     C::MagicTarget, C::PartyMagic,
-                             C::PartyMagic,  C::PartyMagic,   C::PartyMagic,      C::NoParameters, C::NotBuilt,
+                             C::PartyMagic,  C::PartyMagic,   C::PartyMagic,      C::NoParameters, C::Miracle,
                              C::SpecialMovement, C::Position, C::Rates};
   for (int kind = 1; kind <= kEffectKinds; ++kind) {
     EXPECT_EQ(chainOf(School::Holy, kind), holy.at(kind - 1)) << "holy " << kind;

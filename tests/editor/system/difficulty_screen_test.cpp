@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../editor_rig.hpp"
+#include "list_rig.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/settings_cells.hpp"
@@ -18,38 +18,9 @@ namespace tarno::editor::system {
 namespace {
 
 using platform::Script;
-using test::EditorRig;
+using test::ListRun;
 namespace settings = data::settings;
 namespace cells = data::settings::cells;
-
-/// The system editor's menu, then "3": the list, then `then`.
-Script listThen(const Script& then) {
-  Script s = Script().key("3");
-  Script rest = then;
-  while (!rest.empty()) {
-    const platform::ScriptEvent ev = rest.take();
-    if (ev.kind == platform::ScriptEvent::Kind::Key) {
-      s.type(sjis::toUtf8(ev.key));
-    } else if (ev.kind == platform::ScriptEvent::Kind::Click) {
-      s.click(ev.x, ev.y);
-    }
-  }
-  return s;
-}
-
-struct ListRun {
-  explicit ListRun(const Script& then, const std::vector<std::pair<int, int>>& cellsSet = {}) : e(listThen(then)) {
-    for (const auto& [cell, v] : cellsSet) cells::setValue(*e.tables, cell, v);
-    e.run(EditorStep::SystemEditor);
-  }
-  int cell(int c) { return cells::value(*e.tables, c); }
-  bool onList() { return e.at(58, 22) == "どれを変更しますか ?"; }
-  bool hasGraphicText(const std::string& text) {
-    const std::vector<std::string> texts = e.graphicTexts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
-  EditorRig e;
-};
 
 TEST(DifficultyScreen, ShowsTheListWithItsPromptAndButtons) {
   ListRun r(Script{}, {{settings::kWanderingMonstersCell, 10}});
@@ -88,7 +59,7 @@ TEST(DifficultyScreen, ClickEdges) {
       EXPECT_EQ(r.cell(settings::kFleeAvoidanceEscapeCell), 10) << at;
       EXPECT_TRUE(r.hasGraphicText("610 2 1x1 13 無")) << at;
     } else {
-      EXPECT_EQ(r.e.at(0, 10).find("P 全滅時") != std::string::npos, true) << at << ": " << r.e.row(10);
+      EXPECT_EQ(r.e.at(13, 4), "迷宮内でパーティが全滅した場合に") << at;
     }
   }
 }
@@ -251,13 +222,6 @@ TEST(DifficultyScreen, ItemsChosenByAClickUseTheGrid) {
   ListRun hazards(Script().click(100, 240).click(175, 320).click(175, 320), {{settings::kTargetsPoisonCell, 12345}});
   EXPECT_EQ(hazards.cell(settings::kPitCriticalCell), 55);
   EXPECT_EQ(settings::poisonDamage(*hazards.e.tables), 55);
-}
-
-TEST(DifficultyScreen, ItemsStillToComeShowTheirLabelAndComeBack) {
-  ListRun shown(Script().key("g"));
-  EXPECT_NE(shown.e.row(10).find("G レベルアップ時の攻撃回数の増加"), std::string::npos);
-  ListRun back(Script().key("8").key("0"));
-  EXPECT_TRUE(back.onList());
 }
 
 }  // namespace

@@ -37,14 +37,19 @@ TEST(SystemMenu, DrawsTitleQuestionButtonsAndLegend) {
   EXPECT_EQ(e.screen().colour(), 6);
 }
 
+/// Entry 1 opens the composition (1) screen, the others still to come
+/// their stand-ins.
+const std::string kComposition = "composition (1)";
+bool onComposition(EditorRig& e) { return e.at(59, 23) == "どれを変更しますか ?"; }
+
 TEST(SystemMenu, ClicksChooseByTheColumnsBandsAndNotInTheGaps) {
   struct Case {
     int x, y;
     std::string shown;  // the stand-in's name, or "" when the menu stays
   };
   const Case cases[] = {
-      {63, 150, ""},          {64, 150, "シナリオ構成（１）"},
-      {238, 150, "シナリオ構成（１）"}, {239, 150, "種族"},
+      {63, 150, ""},          {64, 150, kComposition},
+      {238, 150, kComposition}, {239, 150, "種族"},
       {430, 150, "種族"},     {431, 150, "宝箱の罠"},
       {604, 150, "宝箱の罠"}, {605, 150, ""},
       {300, 171, "種族"},     {300, 172, ""},
@@ -57,6 +62,8 @@ TEST(SystemMenu, ClicksChooseByTheColumnsBandsAndNotInTheGaps) {
     e.run(EditorStep::SystemEditor);
     if (c.shown.empty()) {
       EXPECT_TRUE(onMenu(e)) << c.x << "," << c.y;
+    } else if (c.shown == kComposition) {
+      EXPECT_TRUE(onComposition(e)) << c.x << "," << c.y;
     } else {
       EXPECT_EQ(e.at(0, 10).find(c.shown) != std::string::npos, true) << c.x << "," << c.y << ": " << e.row(10);
     }
@@ -69,7 +76,7 @@ TEST(SystemMenu, KeysChooseDigitsAndLettersAToIInEitherCase) {
     std::string shown;
   };
   const Case cases[] = {{"o", ""},  {"O", ""},  {"J", ""},  {"j", ""}, {"#", ""},
-                        {"1", "シナリオ構成（１）"}, {"9", "性別"},
+                        {"1", kComposition}, {"9", "性別"},
                         {"a", "敵の呪文能力を無くす(戦闘中)"}, {"A", "敵の呪文能力を無くす(戦闘中)"},
                         {"i", "設定データを見る"}, {"I", "設定データを見る"}};
   for (const Case& c : cases) {
@@ -77,6 +84,8 @@ TEST(SystemMenu, KeysChooseDigitsAndLettersAToIInEitherCase) {
     e.run(EditorStep::SystemEditor);
     if (c.shown.empty()) {
       EXPECT_TRUE(onMenu(e)) << c.key;
+    } else if (c.shown == kComposition) {
+      EXPECT_TRUE(onComposition(e)) << c.key;
     } else {
       EXPECT_NE(e.row(10).find(c.shown), std::string::npos) << c.key << ": " << e.row(10);
     }
@@ -92,7 +101,7 @@ TEST(SystemMenu, ZeroOrTheBackButtonLeavesForTheMainMenu) {
 }
 
 TEST(SystemMenu, AStandInComesBackToTheMenuOnZero) {
-  EditorRig e(Script().key("2").key("1").key("0"));
+  EditorRig e(Script().key("I").key("1").key("0"));
   e.run(EditorStep::SystemEditor);
   EXPECT_TRUE(onMenu(e));
 }
