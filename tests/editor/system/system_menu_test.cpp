@@ -64,6 +64,9 @@ TEST(SystemMenu, ClicksChooseByTheColumnsBandsAndNotInTheGaps) {
       EXPECT_TRUE(onMenu(e)) << c.x << "," << c.y;
     } else if (c.shown == kComposition) {
       EXPECT_TRUE(onComposition(e)) << c.x << "," << c.y;
+    } else if (c.shown == "種族" || c.shown == "性格") {
+      // Entries 7 and 8 open their screens, each with its question on row 6.
+      EXPECT_NE(e.at(27, 6).find(c.shown), std::string::npos) << c.x << "," << c.y << ": " << e.row(6);
     } else {
       EXPECT_EQ(e.at(0, 10).find(c.shown) != std::string::npos, true) << c.x << "," << c.y << ": " << e.row(10);
     }
