@@ -81,6 +81,9 @@ inline constexpr Range kEditorMonster{2301, 2349};
 inline constexpr Range kEditorMonsterSteps{2301, 2329};  ///< editor/monster/monster_editor.hpp
 inline constexpr Range kEditorItem{2351, 2399};
 inline constexpr Range kEditorSpell{2401, 2449};
+inline constexpr Range kEditorChestTraps{2451, 2459};     ///< editor/treasure/chest_traps.hpp
+inline constexpr Range kEditorTreasureRanks{2460, 2469};  ///< editor/treasure/treasure_ranks.hpp
+inline constexpr Range kEditorEncounters{2470, 2479};     ///< editor/treasure/encounters.hpp
 inline constexpr Range kGeneratorCarver{2501, 2529};  ///< generator/floor_carver.hpp
 inline constexpr Range kDataFloorStore{2601, 2619};   ///< data/files/floor_store.cpp
 inline constexpr Range kDataScenarioRead{2621, 2639};  ///< data/files/editor_readers.cpp
@@ -110,6 +113,8 @@ inline constexpr std::array kParts{
     Part{kEditor, kEditorAlignmentsSexes},
     Part{kEditorMonster, kEditorMonsterSteps},
     Part{kEditor, kEditorItem},         Part{kEditor, kEditorSpell},
+    Part{kEditor, kEditorChestTraps},   Part{kEditor, kEditorTreasureRanks},
+    Part{kEditor, kEditorEncounters},
     Part{kGenerator, kGeneratorCarver}, Part{kData, kDataFloorStore},
     Part{kData, kDataScenarioRead},     Part{kData, kDataFloorRead},
 };

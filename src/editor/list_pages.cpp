@@ -45,19 +45,38 @@ std::string trueName(const data::Tables& t, ListKind kind, int n) {
 }  // namespace
 
 void drawListPage(Context& ctx, ListKind kind) {
-  const data::Tables& t = ctx.tables;
+  drawListFrame(ctx);
+  drawListLabels(ctx, kind);
+}
+
+void drawListFrame(Context& ctx, const std::function<bool(int number)>& boxed) {
   platform::Screen& screen = ctx.io.screen();
-  const int page = static_cast<int>(t.ParameterBlock(pb::kListPage));
-  screen.filledBox(0, 0, 649, kPageBottom, 0);
+  const int page = static_cast<int>(ctx.tables.ParameterBlock(pb::kListPage));
+  // A page of single boxes clears one pixel row more, under its last boxes.
+  screen.filledBox(0, 0, 649, boxed ? kPageBottom + 1 : kPageBottom, 0);
   for (int row = 0; row < kRowsPerColumn; ++row) ui::printAt(screen, 0, row, std::string(80, ' '));
   for (int c = 0; c < kColumns; ++c) {
     const int left = kColumnPitch * c + kColumnLeft;
     const int right = kColumnPitch * c + kColumnRight;
+    if (boxed) {
+      for (int r = 0; r < kRowsPerColumn; ++r) {
+        if (!boxed(kCellsPerPage * page + kRowsPerColumn * c + r + 1)) continue;
+        ui::drawButton(screen, left, kRowHeight * r, right, kRowHeight * r + kRowHeight);
+      }
+      continue;
+    }
     ui::drawButton(screen, left, 0, right, kPageBottom);
     for (int r = 0; r < kRowsPerColumn - 1; ++r) screen.box(left, kRowHeight * r + 17, right, kRowHeight * r + 18, 15);
   }
+}
+
+void drawListLabels(Context& ctx, ListKind kind, bool withoutFirstNumber) {
+  const data::Tables& t = ctx.tables;
+  platform::Screen& screen = ctx.io.screen();
+  const int page = static_cast<int>(t.ParameterBlock(pb::kListPage));
   for (int k = 0; k < kCellsPerPage; ++k) {
     const int n = kCellsPerPage * page + k + 1;
+    if (withoutFirstNumber && n == 1) continue;
     screen.graphicText(kColumnPitch * (k / kRowsPerColumn) + numberOffset(n), kRowHeight * (k % kRowsPerColumn),
                        data::singleText(static_cast<float>(n)), 15);
   }
@@ -83,8 +102,9 @@ int nextListPage(int page) { return (page + 1) % kListPages; }
 std::optional<int> waitOnListPages(Context& ctx, ListKind kind, int& page, const ListPageButtons& buttons) {
   platform::Screen& screen = ctx.io.screen();
   const auto showPage = [&] {
+    if (buttons.drawPage) page = buttons.drawPage(page);
     ctx.tables.ParameterBlock(pb::kListPage) = page;
-    drawListPage(ctx, kind);
+    if (!buttons.drawPage) drawListPage(ctx, kind);
   };
   showPage();
   if (buttons.first) ui::drawMenu(screen, std::span(&*buttons.first, 1));

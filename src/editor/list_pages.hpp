@@ -10,6 +10,7 @@
 /// monsters by the true name of their table row (number − 1).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -23,8 +24,17 @@ enum class ListKind { Items, Monsters };
 inline constexpr int kListPages = 3;
 inline constexpr int kCellsPerPage = 120;
 
-/// Draws the page of `pb::kListPage` over whatever the list area held.
+/// Draws the page of `pb::kListPage` over whatever the list area held: its
+/// frame, then its labels.
 void drawListPage(Context& ctx, ListKind kind);
+
+/// The page's frame on a black page: every column's box with the lines
+/// between its cells or, given `boxed`, only the cells whose number it
+/// accepts, each boxed alone (the rest stays black).
+void drawListFrame(Context& ctx, const std::function<bool(int number)>& boxed = {});
+/// The numbers and names of the page's cells; without item 1's number on
+/// page 0 when `withoutFirstNumber`.
+void drawListLabels(Context& ctx, ListKind kind, bool withoutFirstNumber = false);
 
 /// The cell (0-119) under a click: x from 106c + 26 to 106c + 109 and y from
 /// 18r to 18r + 17; nothing between the columns or below the page.
@@ -46,12 +56,17 @@ struct ListPageButtons {
   std::optional<ui::MenuEntry> first;
   ui::MenuEntry nextPage;
   std::optional<int> noteColumn;
+  /// Set for a view of its own in place of the plain page: given the page
+  /// to show, it draws the view (the page with what goes with it) and gives
+  /// the page it shows, which may be the one it stayed on.
+  std::function<int(int page)> drawPage = {};
 };
 
 /// The editors' one wait on the list pages. Draws `page` (kept in
 /// `pb::kListPage`), the buttons and the note once, then reads clicks only,
 /// a key being read and dropped: the first button gives nothing; the page
-/// button turns `page` (0 → 1 → 2 → 0) and draws it; a click on a cell
+/// button turns `page` (0 → 1 → 2 → 0) and draws it (through `drawPage`
+/// where set, in its place whether drawn or not); a click on a cell
 /// gives its number, 120 × page + cell + 1 (for monsters, the table row
 /// + 1); any other click, the band below the list included, waits on. The
 /// caller clears the prompt area and asks its question before.

@@ -1,5 +1,7 @@
 #include "data/fields/rule_settings.hpp"
 
+#include <algorithm>
+
 #include "data/fields/settings_cells.hpp"
 #include "data/fields/stored_forms.hpp"
 
@@ -83,6 +85,7 @@ void setSurpriseBlocksItems(Tables& t, bool on) { setFlag(t, kSurpriseItemsCell,
 
 int dungeonDepth(const Tables& t) { return value(t, kDungeonDepthCell); }
 void setDungeonDepth(Tables& t, int floors) { setValue(t, kDungeonDepthCell, floors); }
+int editableFloors(const Tables& t) { return std::clamp(dungeonDepth(t), 0, kMostFloors); }
 
 int spellsAfterClassChange(const Tables& t) { return value(t, kSpellsAfterClassChangeCell); }
 void setSpellsAfterClassChange(Tables& t, int choice) { setValue(t, kSpellsAfterClassChangeCell, choice); }

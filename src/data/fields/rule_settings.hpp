@@ -141,6 +141,11 @@ void setSurpriseBlocksItems(Tables& t, bool on);
 /// Cell 28: the depth of the dungeon, 1-30 floors.
 int dungeonDepth(const Tables& t);
 void setDungeonDepth(Tables& t, int floors);
+/// The most floors the editors count, whatever the depth cell says.
+inline constexpr int kMostFloors = 30;
+/// The depth as the editors count it: at most 30, and below 1 no floor at
+/// all, so that a hand-edited cell never reaches past the floor tables.
+int editableFloors(const Tables& t);
 
 /// Cell 29, choice: what happens to spells learnt before a class change.
 inline constexpr int kSpellsLost = 0;

@@ -232,6 +232,7 @@ constexpr int kParalysisSetKind = 6;
 constexpr int kPetrifySetKind = 7;
 constexpr int kDisarmParalysisSetKind = 8;
 constexpr int kDisarmParalysisDigit = 5;
+constexpr int kHighestStrengthKind = 13;
 
 int classSetOffset(int kind) {
   if (kind == kParalysisSetKind) return 6;
@@ -247,11 +248,17 @@ int chestTrapStrength(const Tables& t, int kind) {
 }
 void setChestTrapStrength(Tables& t, int kind, int v) {
   const DigitPlace p = strengthPlace(kind);
-  setDigit(t, p.cell, p.digit, rotate(v, 4, 9));
+  // The highest strength digit of cell 88 is the top of the cell: its store
+  // drops whatever a damaged cell holds above it.
+  if (kind == kHighestStrengthKind) {
+    setFrom(t, p.cell, p.digit, rotate(v, 4, 9));
+  } else {
+    setDigit(t, p.cell, p.digit, rotate(v, 4, 9));
+  }
 }
 
 int chestTrapClassSet(const Tables& t, int kind) {
-  if (kind == kDisarmParalysisSetKind) return from(t, kChestTrapKindsCell, kDisarmParalysisDigit) + 1;
+  if (kind == kDisarmParalysisSetKind) return digit(t, kChestTrapKindsCell, kDisarmParalysisDigit) + 1;
   return unrotate(digit(t, kChestTrapKindsCell, kind - 3), classSetOffset(kind), 9, 1);
 }
 void setChestTrapClassSet(Tables& t, int kind, int v) {

@@ -321,13 +321,13 @@ void setWipeOutLossFromDigit4(Tables& t, int v);
 
 /// The strength v (1-9) of chest trap kinds 1, 2, 4 (cell 84 digits 0-2) and
 /// 10-13 (cell 88 digits 1-4), s = (v + 4) MOD 9; a stored 9 reads as 5.
-/// Any other kind is error 9.
+/// Kind 13's store drops the digits above its own. Any other kind is error 9.
 int chestTrapStrength(const Tables& t, int kind);
 void setChestTrapStrength(Tables& t, int kind, int v);
 /// The set of classes (v 1-9) that chest trap kinds 6, 7 and 8 strike: cell
-/// 84 digit 3, s = (v + 6) MOD 9; digit 4, s = (v + 5) MOD 9; from digit 5,
-/// s = v - 1 (1 strikes only the adventurer who tried to disarm). Any other
-/// kind is error 9.
+/// 84 digit 3, s = (v + 6) MOD 9; digit 4, s = (v + 5) MOD 9; digit 5,
+/// s = v - 1 (1 strikes only the adventurer who tried to disarm), whose store
+/// drops the digits above it. Any other kind is error 9.
 int chestTrapClassSet(const Tables& t, int kind);
 void setChestTrapClassSet(Tables& t, int kind, int v);
 

@@ -57,8 +57,6 @@ std::vector<ui::MenuEntry> floorChoiceEntries(int floors) {
 
 }  // namespace
 
-int editableFloors(const data::Tables& t) { return std::clamp(data::settings::dungeonDepth(t), 0, kMostFloors); }
-
 MapStep floorChoice(Context& ctx, MapState& state) {
   platform::Screen& screen = ctx.io.screen();
   screen.clear();

@@ -3,19 +3,15 @@
 #pragma once
 
 #include "core/context.hpp"
+#include "data/fields/rule_settings.hpp"
 #include "editor/frame.hpp"
 #include "editor/map/map_editor.hpp"
 #include "editor/map/map_state.hpp"
 
 namespace tarno::editor::map {
 
-/// The most floors the map editor counts, whatever the scenario's depth
-/// cell says.
-inline constexpr int kMostFloors = 30;
-
-/// The scenario's depth as the map editor counts it: at most 30, and below 1
-/// no floor at all.
-int editableFloors(const data::Tables& t);
+using data::settings::editableFloors;
+using data::settings::kMostFloors;
 
 // --- floor_choice.cpp ---
 /// "地下何階を変更しますか ?": a floor, "$" every floor anew, or "0" back.

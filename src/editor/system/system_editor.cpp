@@ -15,6 +15,9 @@
 #include "editor/system/system_menu.hpp"
 #include "editor/system/system_state.hpp"
 #include "editor/system/system_steps.hpp"
+#include "editor/treasure/chest_traps.hpp"
+#include "editor/treasure/encounters.hpp"
+#include "editor/treasure/treasure_ranks.hpp"
 #include "ui/not_built.hpp"
 
 namespace tarno::editor::system {
@@ -56,12 +59,18 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Alignments:
       classes_races::editAlignments(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::ChestTraps:
+      treasure::editChestTraps(ctx, state);
+      return SystemStep::Menu;
+    case SystemStep::TreasureRanks:
+      treasure::editTreasureRanks(ctx, state);
+      return SystemStep::Menu;
+    case SystemStep::Encounters:
+      treasure::editEncounters(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::Composition1: return compositionScreen(ctx, state);
     case SystemStep::Composition2: return combatScreen(ctx, state);
-    case SystemStep::Encounters:
     case SystemStep::Sexes:
-    case SystemStep::TreasureRanks:
-    case SystemStep::ChestTraps:
     case SystemStep::Shop:
     case SystemStep::Inn:
     case SystemStep::Temple:

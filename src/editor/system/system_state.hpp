@@ -35,6 +35,25 @@ struct SystemState {
   int topScore = 0;
   int normalLimit = 0;
   int rowCount = 0;
+  /// The chest-trap kind being changed, 0-14; set by the trap choice and kept
+  /// until the user goes back to it.
+  int chosenTrapKind = 0;
+  /// The treasure rank being changed, 1-45; set on the rank list and kept
+  /// until the list shows again.
+  int treasureRank = 0;
+  /// The rank's gold entry under way: 1-3 gold 1-3, 4 the multiplier.
+  int goldEntry = 0;
+  /// The rank's item line under way, 1-4.
+  int itemLine = 0;
+  /// The monsters-per-floor table's page, 0 or 1; 0 at every entry.
+  int encounterPage = 0;
+  /// The floor's row of `FloorEncounterTable` being changed.
+  int encounterRow = 0;
+  /// The category (1-3) being changed on the floor's menu.
+  int encounterCategory = 0;
+  /// 1 when the category was chosen by a key (its monster numbers are
+  /// typed), 0 by a click (they are picked on the monster list).
+  int encounterTyped = 0;
 };
 
 }  // namespace tarno::editor::system

@@ -115,6 +115,22 @@ TEST(RuleSettingsExtended, ChestTrapKindsWithoutTheSettingAreRefused) {
   }
 }
 
+// Kind 8's pattern is one digit, whatever a damaged cell holds above it; the
+// stores at the top of cells 84 and 88 leave nothing above their digit.
+TEST(RuleSettingsExtended, TheTopTrapDigitsReadAloneAndStoreWithNothingAbove) {
+  auto t = std::make_unique<Tables>();
+  t->SystemSettings(kChestTrapKindsCell) = 1234567;
+  EXPECT_EQ(chestTrapClassSet(*t, 8), 3);
+  setChestTrapClassSet(*t, 8, 2);
+  EXPECT_EQ(test::setting(*t, kChestTrapKindsCell), 134567);
+  t->SystemSettings(kTargetLevelTrapKindsCell) = 123456;
+  setChestTrapStrength(*t, 13, 6);
+  EXPECT_EQ(test::setting(*t, kTargetLevelTrapKindsCell), 13456);
+  t->SystemSettings(kTargetLevelTrapKindsCell) = 123456;
+  setChestTrapStrength(*t, 10, 6);
+  EXPECT_EQ(test::setting(*t, kTargetLevelTrapKindsCell), 123416);
+}
+
 SettingsGroup flagGroup(const char* name, int cell, int digit, bool (*get)(const Tables&),
                         void (*set)(Tables&, bool)) {
   return {name, cell, digit, digit, 0, 1, [get](const Tables& t) { return get(t) ? 1 : 0; },
@@ -194,7 +210,7 @@ TEST(RuleSettingsExtended, GroupSettersKeepEveryOtherDigit) {
       {"sex factor", 87, 4, 4, 0, 6, [](const Tables& t) { return sexAvoidanceFactor(t, 1, 4); },
        [](Tables& t, int v) { setSexAvoidanceFactor(t, 1, 4, v); }},
       {"target level hit", 88, 0, 0, 0, 8, targetLevelHitRule, setTargetLevelHitRule},
-      {"kind 13 strength", 88, 4, 4, 1, 9, trapStrength13, [](Tables& t, int v) { setChestTrapStrength(t, 13, v); }},
+      {"kind 13 strength", 88, 4, kToTop, 1, 9, trapStrength13, [](Tables& t, int v) { setChestTrapStrength(t, 13, v); }},
       {"monster base hit", 89, 0, 1, -45, 45, monsterBaseHit, setMonsterBaseHit},
       flagGroup("sold out", 89, 2, shopListsSoldOut, setShopListsSoldOut),
       {"series", 89, 3, 3, 0, 9, seriesPosition, setSeriesPosition},

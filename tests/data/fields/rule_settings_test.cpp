@@ -133,5 +133,15 @@ TEST(RuleSettings, GroupSettersKeepEveryOtherDigit) {
   for (const SettingsGroup& g : groups) test::checkRoundTripKeepingDigits(g);
 }
 
+TEST(RuleSettings, TheEditorsCountAtMostThirtyFloorsAndNoneBelowOne) {
+  const double depths[] = {1, 12, 30, 31, 40, 0, -1};
+  const int counted[] = {1, 12, 30, 30, 30, 0, 0};
+  auto t = std::make_unique<Tables>();
+  for (std::size_t i = 0; i < std::size(depths); ++i) {
+    t->SystemSettings(28) = depths[i];
+    EXPECT_EQ(editableFloors(*t), counted[i]) << depths[i];
+  }
+}
+
 }  // namespace
 }  // namespace tarno::data::settings
