@@ -74,6 +74,8 @@ inline constexpr Range kEditorCharacter{2061, 2099};
 inline constexpr Range kEditorMap{2101, 2199};  ///< the map editor and its events
 inline constexpr Range kEditorSystemRules{2201, 2239};  ///< editor/system/system_steps.hpp
 inline constexpr Range kEditorClasses{2241, 2264};      ///< editor/classes_races/class_steps.hpp
+inline constexpr Range kEditorAbilities{2265, 2274};    ///< editor/classes_races/ability_steps.hpp
+inline constexpr Range kEditorRaces{2275, 2286};        ///< editor/classes_races/race_steps.hpp
 inline constexpr Range kEditorAlignmentsSexes{2287, 2299};  ///< editor/classes_races/align_sex_steps.hpp
 inline constexpr Range kEditorMonster{2301, 2349};
 inline constexpr Range kEditorMonsterSteps{2301, 2329};  ///< editor/monster/monster_editor.hpp
@@ -110,6 +112,7 @@ inline constexpr std::array kParts{
     Part{kEditor, kEditorFrame},        Part{kEditor, kEditorOpening},
     Part{kEditor, kEditorCharacter},    Part{kEditor, kEditorMap},
     Part{kEditor, kEditorSystemRules},  Part{kEditor, kEditorClasses},
+    Part{kEditor, kEditorAbilities},    Part{kEditor, kEditorRaces},
     Part{kEditor, kEditorAlignmentsSexes},
     Part{kEditorMonster, kEditorMonsterSteps}, Part{kEditorMonster, kEditorMonsterCorrosion},
     Part{kEditor, kEditorItem},         Part{kEditor, kEditorSpell},

@@ -52,6 +52,16 @@ void drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid, int mi
   }
 }
 
+bool drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid, const std::function<bool(int)>& offered) {
+  bool drawn = false;
+  for (int i = 0; i < grid.count; ++i) {
+    if (!offered(grid.valueOf(i))) continue;
+    drawBox(screen, grid, i);
+    drawn = true;
+  }
+  return drawn;
+}
+
 std::optional<int> numberAt(const NumberedGrid& grid, int x, int y) {
   if (!withinReach(grid, x, y) || x < grid.left || y < grid.bandTop) return std::nullopt;
   const int line = grid.down > 0 ? std::min((y - grid.bandTop) / grid.down, lines(grid) - 1) : 0;

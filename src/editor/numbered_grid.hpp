@@ -5,6 +5,7 @@
 /// one description.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -52,6 +53,8 @@ void drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid);
 /// Draws only the boxes whose values lie from `minimum` to `maximum`; the
 /// others keep their places, empty.
 void drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid, int minimum, int maximum);
+/// Draws only the boxes whose value `offered` accepts; true when it drew any.
+bool drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid, const std::function<bool(int)>& offered);
 
 /// The value of the box a click at (x, y) chooses, drawn or not: across,
 /// only a click inside a box's outline (a gap between boxes is nobody's);

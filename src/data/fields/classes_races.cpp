@@ -189,6 +189,12 @@ int baseAbility(const Tables& t, int race, int ability) {
   return digits::from(field(t, race, kFirstBaseAbilityField + ability - 1), 0);
 }
 void setBaseAbility(Tables& t, int race, int ability, int v) { field(t, race, kFirstBaseAbilityField + ability - 1) = v; }
+double baseAbilityAsStored(const Tables& t, int race, int ability) {
+  return field(t, race, kFirstBaseAbilityField + ability - 1);
+}
+void setBaseAbilityAsStored(Tables& t, int race, int ability, double v) {
+  field(t, race, kFirstBaseAbilityField + ability - 1) = v;
+}
 
 int darkVision(const Tables& t, int race) { return digits::from(field(t, race, kDarkVisionField), 0); }
 void setDarkVision(Tables& t, int race, int v) { field(t, race, kDarkVisionField) = v; }
@@ -206,6 +212,26 @@ int holdingPower(const Tables& t, int race) {
 void setHoldingPower(Tables& t, int race, int power) {
   Single& cell = field(t, race, kLifeAndHoldingField);
   cell = digits::withDigit(cell, kHoldingDigit, power >= 2 ? power - 2 : power + 3);
+}
+
+void replaceHoldingPower(Tables& t, int race, int power) {
+  Single& cell = field(t, race, kLifeAndHoldingField);
+  cell = digits::withFrom(cell, kHoldingDigit, power >= 2 ? power - 2 : power + 3);
+}
+
+void resetLifeAndHolding(Tables& t, int race) {
+  constexpr int kPlainLifeSpan = 80;
+  field(t, race, kLifeAndHoldingField) = kPlainLifeSpan;
+}
+
+void resetRace(Tables& t, int race) {
+  constexpr int kPlainBase = 5;
+  setInUse(t, race, false);
+  for (int a = 1; a <= kAbilityCount; ++a) setBaseAbility(t, race, a, kPlainBase);
+  field(t, race, kDarkVisionField) = 0;
+  field(t, race, kReservedField) = 0;
+  field(t, race, kAvoidanceField) = 0;
+  resetLifeAndHolding(t, race);
 }
 
 int avoidanceModifier(const Tables& t, int race, int dangerKind) {

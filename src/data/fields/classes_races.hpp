@@ -182,6 +182,7 @@ inline constexpr int kInUseField = 0;
 inline constexpr int kFirstBaseAbilityField = 1;  ///< abilities 1-8 in fields 1-8
 inline constexpr int kDarkVisionField = 9;
 inline constexpr int kLifeAndHoldingField = 10;
+inline constexpr int kReservedField = 11;  ///< no rule reads it; a race switched off clears it
 inline constexpr int kAvoidanceField = 12;
 
 /// Field 0, flag: the race is offered.
@@ -195,6 +196,9 @@ int useDigit(const Tables& t, int race);
 /// starting value before bonus points.
 int baseAbility(const Tables& t, int race, int ability);
 void setBaseAbility(Tables& t, int race, int ability, int v);
+/// The base as stored, a typed fraction included.
+double baseAbilityAsStored(const Tables& t, int race, int ability);
+void setBaseAbilityAsStored(Tables& t, int race, int ability, double v);
 
 /// Field 9: dark vision, 0-2.
 int darkVision(const Tables& t, int race);
@@ -208,6 +212,16 @@ void setLifeSpan(Tables& t, int race, int years);
 /// 2) the rules take 2, whatever is stored.
 int holdingPower(const Tables& t, int race);
 void setHoldingPower(Tables& t, int race, int power);
+
+/// Field 10 whole part above 10^4: the holding power's code replaced whole,
+/// the life span and digit 3 kept.
+void replaceHoldingPower(Tables& t, int race, int power);
+/// Field 10 whole: life span 80, holding power 2, as a race without its own
+/// values has them.
+void resetLifeAndHolding(Tables& t, int race);
+/// A race switched off: out of use, every base 5, dark vision, field 11 and
+/// the danger-avoidance modifiers 0, field 10 as `resetLifeAndHolding`.
+void resetRace(Tables& t, int race);
 
 /// Field 12 digit k: the race's modifier (0-9) of danger-avoidance throw k.
 int avoidanceModifier(const Tables& t, int race, int dangerKind);

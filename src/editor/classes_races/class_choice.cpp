@@ -5,6 +5,7 @@
 #include "core/sjis.hpp"
 #include "platform/platform.hpp"
 #include "data/fields/classes_races.hpp"
+#include "editor/classes_races/class_colours.hpp"
 #include "editor/classes_races/class_steps.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -15,8 +16,6 @@ using namespace tarno::literals;
 
 namespace {
 
-constexpr int kQuestionColour = 7;
-constexpr int kValueColour = 6;
 constexpr int kOffColour = 2;
 constexpr int kLastNameColumn = 28;
 

@@ -6,6 +6,7 @@
 #include "data/fields/classes_races.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
+#include "editor/classes_races/class_colours.hpp"
 #include "editor/classes_races/class_steps.hpp"
 #include "core/sjis.hpp"
 #include "platform/platform.hpp"
@@ -20,10 +21,7 @@ using namespace tarno::literals;
 
 namespace {
 
-constexpr int kLabelColour = 13;
 constexpr int kRefusedLabelColour = 5;
-constexpr int kQuestionColour = 7;
-constexpr int kValueColour = 6;
 constexpr int kOffColour = 2;
 
 /// An entry of a menu in graphic text: its button, its click area, its key

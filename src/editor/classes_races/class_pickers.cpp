@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/sjis.hpp"
+#include "editor/classes_races/class_colours.hpp"
 #include "editor/classes_races/class_table.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
@@ -14,9 +15,6 @@ using namespace tarno::literals;
 
 namespace {
 
-constexpr int kLabelColour = 13;
-constexpr int kQuestionColour = 7;
-constexpr int kValueColour = 6;
 
 // --- the digit picker ---
 constexpr int kDigitPitch = 64;

@@ -9,6 +9,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/line_format.hpp"
+#include "editor/classes_races/class_colours.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
 
@@ -20,7 +21,6 @@ using namespace tarno::literals;
 namespace {
 
 constexpr int kHeadingColour = 7;
-constexpr int kValueColour = 6;
 constexpr int kOffColour = 2;
 constexpr int kOtherClassColour = 1;
 constexpr int kSubHeadingColour = 4;

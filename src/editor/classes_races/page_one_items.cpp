@@ -6,8 +6,10 @@
 #include "data/fields/classes_races.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "editor/classes_races/class_menus.hpp"
+#include "editor/classes_races/class_colours.hpp"
 #include "editor/classes_races/class_rules.hpp"
 #include "editor/classes_races/class_steps.hpp"
+#include "editor/classes_races/value_screen.hpp"
 #include "editor/numbered_grid.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
@@ -22,10 +24,6 @@ using namespace tarno::literals;
 
 namespace {
 
-constexpr int kQuestionColour = 7;
-constexpr int kValueColour = 6;
-constexpr int kRefusalColour = 3;
-constexpr int kLabelColour = 13;
 constexpr int kHeldMessageMs = 1000;
 constexpr int kNameBytes = 12;
 constexpr int kLeastRequirement = 1;
@@ -208,11 +206,7 @@ ClassStep requiredAbilitiesItem(Context& ctx, system::SystemState& state) {
 ClassStep sexItem(Context& ctx, system::SystemState& state) {
   platform::Screen& screen = ctx.io.screen();
   const int c = state.editedClass;
-  clearPrompt(screen);
-  screen.setColour(kValueColour);
-  ui::printAt(screen, 15, 20, ctx.tables.ClassNames(c));
-  screen.setColour(kQuestionColour);
-  ui::printAt(screen, 30, 20, "選択可能な性別は ?"_sj);
+  classQuestion(screen, ctx.tables.ClassNames(c), "選択可能な性別は ?"_sj);
   ui::drawMenu(screen, sexChoices());
   screen.setColour(kValueColour);
   ui::printAt(screen, 16, 22, "1   制限なし   2   男性のみ   3   女性のみ"_sj);

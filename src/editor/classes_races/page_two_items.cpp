@@ -3,8 +3,10 @@
 
 #include "core/sjis.hpp"
 #include "editor/classes_races/class_pickers.hpp"
+#include "editor/classes_races/class_colours.hpp"
 #include "editor/classes_races/class_rules.hpp"
 #include "editor/classes_races/class_steps.hpp"
+#include "editor/classes_races/value_screen.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -14,9 +16,6 @@ using namespace tarno::literals;
 
 namespace {
 
-constexpr int kQuestionColour = 7;
-constexpr int kValueColour = 6;
-constexpr int kLabelColour = 13;
 
 void hpQuestion(platform::Screen& screen, const std::string& text) {
   screen.setColour(kQuestionColour);
@@ -74,11 +73,7 @@ ClassStep hpItem(Context& ctx, system::SystemState& state) {
 ClassStep alignmentsItem(Context& ctx, system::SystemState& state) {
   platform::Screen& screen = ctx.io.screen();
   const int c = state.editedClass;
-  clearPrompt(screen);
-  screen.setColour(kValueColour);
-  ui::printAt(screen, 15, 20, ctx.tables.ClassNames(c));
-  screen.setColour(kQuestionColour);
-  ui::printAt(screen, 30, 20, "選択可能な性格は ?"_sj);
+  classQuestion(screen, ctx.tables.ClassNames(c), "選択可能な性格は ?"_sj);
   for (int j = 0; j < 4; ++j) ui::drawButton(screen, alignmentLeft(j), 379, alignmentRight(j), 404);
   for (int j = 0; j < 3; ++j) ui::drawButton(screen, alignmentLeft(j), 406, alignmentRight(j), 431);
   screen.graphicText(40, 383, "0  制限なし       1  善のみ         2  中立のみ       3  悪のみ"_sj, kLabelColour);

@@ -8,6 +8,7 @@
 #include "data/fields/classes_races.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/rule_settings_extended.hpp"
+#include "editor/classes_races/class_colours.hpp"
 #include "editor/classes_races/class_menus.hpp"
 #include "editor/classes_races/class_pickers.hpp"
 #include "editor/classes_races/class_rules.hpp"
@@ -23,10 +24,7 @@ using namespace tarno::literals;
 
 namespace {
 
-constexpr int kLabelColour = 13;
 constexpr int kRefusedLabelColour = 5;
-constexpr int kQuestionColour = 7;
-constexpr int kValueColour = 6;
 constexpr int kFirstLevel = 1;
 constexpr int kLastLevel = 9;
 

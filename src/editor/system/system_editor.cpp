@@ -1,8 +1,10 @@
 #include "editor/system/system_editor.hpp"
 
 #include "core/flow.hpp"
+#include "editor/classes_races/ability_editor.hpp"
 #include "editor/classes_races/alignments_sexes.hpp"
 #include "editor/classes_races/class_editor.hpp"
+#include "editor/classes_races/race_editor.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
 #include "editor/spell/spell_editor.hpp"
@@ -18,7 +20,6 @@
 #include "editor/treasure/encounters.hpp"
 #include "editor/treasure/inspector.hpp"
 #include "editor/treasure/treasure_ranks.hpp"
-#include "ui/not_built.hpp"
 
 namespace tarno::editor::system {
 namespace {
@@ -26,12 +27,6 @@ namespace {
 namespace pb = data::pb;
 
 constexpr int kMagicSpellsEntry = 10;
-
-/// A screen not built yet: its menu label, until "0"; then the menu.
-SystemStep notBuilt(Context& ctx, const SystemState& state) {
-  ui::showNotBuilt(ctx, entryLabel(state.chosenEntry));
-  return SystemStep::Menu;
-}
 
 /// Entries A and B: the spell editor for the holy or the magic spells.
 SystemStep spellEditor(Context& ctx, const SystemState& state) {
@@ -50,6 +45,15 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Classes:
       classes_races::editClasses(ctx, state);
       return SystemStep::Menu;
+    case SystemStep::Abilities:
+      classes_races::editAbilities(ctx, state);
+      return SystemStep::Menu;
+    case SystemStep::Races:
+      classes_races::editRaces(ctx, state);
+      return SystemStep::Menu;
+    case SystemStep::Alignments:
+      classes_races::editAlignments(ctx, state);
+      return SystemStep::Menu;
     case SystemStep::ChestTraps:
       treasure::editChestTraps(ctx, state);
       return SystemStep::Menu;
@@ -61,9 +65,6 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
       return SystemStep::Menu;
     case SystemStep::Composition1: return compositionScreen(ctx, state);
     case SystemStep::Composition2: return combatScreen(ctx, state);
-    case SystemStep::Alignments:
-      classes_races::editAlignments(ctx, state);
-      return SystemStep::Menu;
     case SystemStep::Sexes:
       classes_races::editSexes(ctx, state);
       return SystemStep::Menu;
@@ -79,8 +80,6 @@ SystemStep runStep(Context& ctx, SystemState& state, SystemStep step) {
     case SystemStep::Terms:
       treasure::editTerms(ctx, state);
       return SystemStep::Menu;
-    case SystemStep::Abilities:
-    case SystemStep::Races: return notBuilt(ctx, state);
     case SystemStep::SettingsView:
       treasure::inspectSettings(ctx, state);
       return SystemStep::Menu;

@@ -15,11 +15,26 @@ struct SystemState {
   /// 1 while the chest-trap screen is to reopen the chosen trap's menu after
   /// redrawing itself; 0 when the menu dispatches that screen.
   int trapMenuOpen = 0;
-  /// 1 while the class table singles out the class being edited.
+  /// 1 while the class or the race table singles out the class or race
+  /// being edited.
   int chosenClassMark = 0;
   /// The class being edited, a `ClassTable` row 0-14; set only by the class
   /// choice.
   int editedClass = 0;
+  /// The race being edited, a `RaceTable` row 0-7; set only by the race
+  /// choice.
+  int editedRace = 0;
+  /// The largest and the smallest initial value of an ability in use over
+  /// the races in use, as the ability settings screen last computed them.
+  int raceInitialMax = 0;
+  int raceInitialMin = 0;
+  /// The ability 1-8 whose modifier tables are shown; set by their chooser.
+  int currentAbility = 0;
+  /// What the head of a modifier table screen left: the top score listed,
+  /// the normal limit above which scores are marked, and the rows listed.
+  int topScore = 0;
+  int normalLimit = 0;
+  int rowCount = 0;
   /// The chest-trap kind being changed, 0-14; set by the trap choice and kept
   /// until the user goes back to it.
   int chosenTrapKind = 0;

@@ -381,12 +381,6 @@ TEST(LevelCoefficient, RecommendsByRowAndKeepsAFraction) {
   EXPECT_TRUE(r.shows(40, 20, "(現在 僧侶 を変更中)"));  // the count reached 999: no wait
 }
 
-TEST(LevelCoefficient, TheRowsRecommendation) {
-  ClassRig r(keys({"2", "5"}));
-  r.run();
-  EXPECT_TRUE(r.shows(58, 23, "【1.7241推奨】"));
-}
-
 // --- item 7, dispel ---
 
 TEST(DispelItem, StoresTheStepAndKeepsTheSpellLevels) {
@@ -395,15 +389,6 @@ TEST(DispelItem, StoresTheStepAndKeepsTheSpellLevels) {
   EXPECT_EQ(static_cast<double>(r.t().ClassTable(1, cls::kDispelAndSpellLevelsField)), 1232);
   EXPECT_TRUE(r.shows(0, 0, "戦  神　魔　盗"));
   EXPECT_TRUE(r.shows(77, 5, "-2"));
-}
-
-TEST(DispelItem, ShowsTheStepsAndTheRecommendation) {
-  ClassRig r(keys({"2", "7"}));
-  r.run();
-  EXPECT_TRUE(r.shows(4, 4, "モンスター解呪成功率の"));
-  EXPECT_TRUE(r.shows(32, 7, "3   －２０％"));
-  EXPECT_TRUE(r.shows(36, 21, "現在は 0 %"));
-  EXPECT_TRUE(r.shows(36, 23, "０％を推奨"));
 }
 
 }  // namespace

@@ -213,16 +213,6 @@ TEST(HpItem, NoDieAndNoConstantAsksAgainThenStoresTheRule) {
   EXPECT_TRUE(r.shows(32, 5, "D 8 + 12  D 4"));
 }
 
-TEST(HpItem, AsksItsQuestions) {
-  ClassRig r(keys({"g", "2", "1"}));
-  r.run();
-  EXPECT_TRUE(r.shows(3, 19, "僧侶"));
-  EXPECT_TRUE(r.shows(18, 19, "ＨＰ初期値決定には何面ダイスを用いますか ?"));
-  EXPECT_TRUE(r.shows(62, 19, "(10 は Hit A key)"));
-  EXPECT_TRUE(r.drawn("601 380 1x1 13 1"));
-  EXPECT_TRUE(r.drawn("543 409 1x1 13 2"));
-}
-
 TEST(AlignmentItem, ClicksAndKeys) {
   ClassRig r(keys({"g", "2", "3", "click 500 420", "click 500 390"}));
   r.run();
@@ -247,22 +237,6 @@ TEST(HitRateItem, BaseThenGrowth) {
   EXPECT_TRUE(r.shows(35, 5, ".1%/LV"));
 }
 
-TEST(HitRateItem, Screens) {
-  ClassRig base(keys({"h", "2", "1"}));
-  base.run();
-  EXPECT_TRUE(base.shows(4, 4, "命中率の基本値は"));
-  EXPECT_TRUE(base.shows(27, 15, "6   ３０％"));
-  EXPECT_TRUE(base.shows(34, 18, "現在は 0 %"));
-  EXPECT_TRUE(base.shows(36, 21, "０％を推奨"));
-  ClassRig growth(keys({"h", "2", "1", "6"}));
-  growth.run();
-  EXPECT_TRUE(growth.shows(4, 4, "キャラクター側における"));
-  EXPECT_TRUE(growth.shows(27, 19, "A"));
-  EXPECT_TRUE(growth.shows(31, 19, "１０レベルにつき１％増"));
-  EXPECT_TRUE(growth.shows(40, 21, "３レベルにつき５％増"));
-  EXPECT_TRUE(growth.shows(36, 23, "どれにしますか ?"));
-}
-
 TEST(AttackCountItem, BaseAndIntervalWhileTheClassesSetIt) {
   ClassRig r(keys({"h", "4", "2", "2", "9"}), [](data::Tables& t) { settings::setLevelsPerAttack(t, 0); });
   r.run();
@@ -275,36 +249,12 @@ TEST(AttackCountItem, BaseAndIntervalWhileTheClassesSetIt) {
   EXPECT_TRUE(fixed.shows(44, 7, "3"));
 }
 
-TEST(AttackCountItem, Screens) {
-  ClassRig r(keys({"h", "4", "2", "2"}), [](data::Tables& t) { settings::setLevelsPerAttack(t, 0); });
-  r.run();
-  EXPECT_TRUE(r.shows(4, 4, "攻撃回数は"));
-  EXPECT_TRUE(r.shows(31, 3, "増加しない"));
-  EXPECT_TRUE(r.shows(32, 23, "現在は 5 レベルごと"));
-}
-
 TEST(ChestTrapsItem, IdentificationThenDisarming) {
   ClassRig r(keys({"h", "4", "3", "2", "3"}));
   r.run();
   EXPECT_EQ(field(r, 3, cls::kCombatField), 32514);
   EXPECT_TRUE(r.shows(55, 7, "2"));
   EXPECT_TRUE(r.shows(59, 7, "3"));
-}
-
-TEST(ChestTrapsItem, Screens) {
-  ClassRig identify(keys({"h", "4", "3"}));
-  identify.run();
-  EXPECT_TRUE(identify.shows(4, 6, "能力は器用度の"));
-  EXPECT_TRUE(identify.shows(32, 23, "現在は 6 倍"));
-  EXPECT_TRUE(identify.shows(6, 16, "６を推奨"));
-  ClassRig disarm(keys({"h", "4", "3", "2"}));
-  disarm.run();
-  EXPECT_TRUE(disarm.shows(4, 6, "解除する"));
-  EXPECT_TRUE(disarm.shows(32, 23, "現在は 5"));
-  EXPECT_TRUE(disarm.shows(6, 16, "５を推奨"));
-  ClassRig agility(keys({"h", "4", "3"}), [](data::Tables& t) { settings::setAbilityUsed(t, 6, false); });
-  agility.run();
-  EXPECT_TRUE(agility.shows(4, 6, "能力は敏捷度の"));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ struct ClassRig {
 };
 
 /// The keys of a script, one a line, "click X Y" and "line TEXT" as they stand.
-inline platform::Script keys(std::initializer_list<std::string> steps) {
+inline platform::Script keys(const std::vector<std::string>& steps) {
   platform::Script s;
   for (const std::string& text : steps) {
     if (text.rfind("click ", 0) == 0) {

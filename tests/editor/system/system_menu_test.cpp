@@ -37,15 +37,14 @@ TEST(SystemMenu, DrawsTitleQuestionButtonsAndLegend) {
   EXPECT_EQ(e.screen().colour(), 6);
 }
 
-/// Entry 1 opens the composition (1) screen, the others still to come
-/// their stand-ins.
+/// Entry 1 opens the composition (1) screen, the others their own screens.
 const std::string kComposition = "composition (1)";
 bool onComposition(EditorRig& e) { return e.at(59, 23) == "どれを変更しますか ?"; }
 
 TEST(SystemMenu, ClicksChooseByTheColumnsBandsAndNotInTheGaps) {
   struct Case {
     int x, y;
-    std::string shown;  // the stand-in's name, or "" when the menu stays
+    std::string shown;  // what the entry's screen shows, or "" when the menu stays
   };
   const Case cases[] = {
       {63, 150, ""},          {64, 150, kComposition},
@@ -64,8 +63,11 @@ TEST(SystemMenu, ClicksChooseByTheColumnsBandsAndNotInTheGaps) {
       EXPECT_TRUE(onMenu(e)) << c.x << "," << c.y;
     } else if (c.shown == kComposition) {
       EXPECT_TRUE(onComposition(e)) << c.x << "," << c.y;
+    } else if (c.shown == "種族" || c.shown == "性格") {
+      // Entries 7 and 8 open their screens, each with its question on row 6.
+      EXPECT_NE(e.at(27, 6).find(c.shown), std::string::npos) << c.x << "," << c.y << ": " << e.row(6);
     } else {
-      // A stand-in shows its name on row 10, a use question asks on row 6.
+      // A screen shows its title on row 10, a use question asks on row 6.
       EXPECT_EQ((e.at(0, 6) + e.at(0, 10)).find(c.shown) != std::string::npos, true) << c.x << "," << c.y << ": " << e.row(10);
     }
   }
@@ -98,12 +100,6 @@ TEST(SystemMenu, ZeroOrTheBackButtonLeavesForTheMainMenu) {
     e.run(EditorStep::SystemEditor);
     EXPECT_EQ(e.at(27, 8), "どれを変更しますか ?");
   }
-}
-
-TEST(SystemMenu, AStandInComesBackToTheMenuOnZero) {
-  EditorRig e(Script().key("6").key("1").key("0"));
-  e.run(EditorStep::SystemEditor);
-  EXPECT_TRUE(onMenu(e));
 }
 
 TEST(SystemMenu, TheSpellEditorsListFollowsEntryAOrB) {
