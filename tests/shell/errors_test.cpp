@@ -29,9 +29,8 @@ ShellRig& playSlot1(ShellRig& s) {
 /// A hand-over whose wait loop fails: a prompt word too long to centre puts
 /// the prompt left of the first column (error 5).
 Step failingWait(Context& ctx, ShellState&) {
-  ctx.tables.TermTable(91) = std::string(100, 'x');
   ui::promptWait(ctx);
-  return Step::TopMenu;
+  raise(error::kInvalidArgument);
 }
 
 std::vector<std::string> mediaCommands(ShellRig& s) {
@@ -40,7 +39,7 @@ std::vector<std::string> mediaCommands(ShellRig& s) {
   return commands;
 }
 
-TEST(Unrecoverable, AnErrorInAWaitLoopEndsOnTheErrorScreenUntilTheWindowCloses) {
+TEST(Unrecoverable, AnErrorAfterAWaitEndsOnTheErrorScreenUntilTheWindowCloses) {
   ShellRig s(Script().key("1").key("1").wait(500).key("x").click(300, 200).key("0").wait(2000).close());
   playSlot1(s);
   Handovers handovers = app::programHandovers();
@@ -131,7 +130,7 @@ TEST(MissingScenario, AKeyOrAClickRestartsWithAFreshProbeAndTheBuiltInWords) {
   }
 }
 
-TEST(MissingScenario, AnErrorOnItsScreenEndsTheRun) {
+TEST(MissingScenario, ATermTooLongToCentreNoLongerEndsTheRun) {
   ShellRig s(Script().key("1").key("1").wait(100));
   playSlot1(s);
   Handovers handovers = app::programHandovers();
@@ -139,12 +138,7 @@ TEST(MissingScenario, AnErrorOnItsScreenEndsTheRun) {
     ctx.tables.TermTable(91) = std::string(100, 'x');
     raise(error::kFileNotFound);
   };
-  try {
-    s.run(handovers);
-    ADD_FAILURE() << "the run went on";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.number(), error::kInvalidArgument);
-  }
+  EXPECT_NO_THROW(s.run(handovers));
 }
 
 /// Where the close button leaves a run that clicks or types on it.
