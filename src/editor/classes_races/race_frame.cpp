@@ -9,7 +9,6 @@
 #include "editor/classes_races/ability_rules.hpp"
 #include "editor/classes_races/class_colours.hpp"
 #include "editor/classes_races/race_steps.hpp"
-#include "editor/system/dialog_kit.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
@@ -84,8 +83,10 @@ RaceStep raceQuestion(Context& ctx) {
   // Races cannot go while a maximum is relative to them.
   const bool refused =
       isRelative(settings::normalAbilityMaximum(t)) || isRelative(settings::specialAbilityMaximum(t));
-  constexpr int kNoFrom = 320;
-  std::array<ui::MenuEntry, 2> buttons = ui::yesNoButtons(system::largeYesNo(kNoFrom));
+  // Unlike the alignment and sex questions, "Ｎｏ" answers from x 320.
+  ui::YesNoPlace place = ui::kLargeYesNo;
+  place.split->noFrom = 320;
+  std::array<ui::MenuEntry, 2> buttons = ui::yesNoButtons(place);
   if (refused) {
     ui::printAt(screen, 7, 18, "最大能力値に種族の基本値基準を採用しているときは不使用にできません"_sj);
     buttons[1].enabled = false;

@@ -16,6 +16,7 @@
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
+#include "ui/yes_no.hpp"
 
 namespace tarno::editor::system {
 namespace {

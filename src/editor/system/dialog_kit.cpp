@@ -57,18 +57,6 @@ int waitForChoiceBox(Context& ctx, std::span<const ui::MenuEntry> boxes) {
       });
 }
 
-ui::YesNoPlace largeYesNo(int noFrom) {
-  constexpr int kTop = 160;
-  constexpr int kBottom = 236;
-  ui::YesNoPlace place{.yesLeft = 180, .yesRight = 316, .noLeft = 324, .noRight = 460, .top = kTop, .bottom = kBottom,
-                       .yesLabelX = 200, .noLabelX = 360, .labelY = 180};
-  place.split = ui::YesNoSplit{kTop, kBottom, noFrom};
-  place.yesText = "Ｙｅｓ";
-  place.noText = "Ｎｏ";
-  place.labelMagnification = 2;
-  return place;
-}
-
 std::size_t waitForClickOnBox(Context& ctx, std::span<const ui::MenuEntry> boxes) {
   return ui::waitForMeaning(
       ctx, [](const std::string&) { return std::optional<std::size_t>(); },

@@ -15,7 +15,6 @@
 #include "editor/system/system_state.hpp"
 #include "platform/screen.hpp"
 #include "ui/menu.hpp"
-#include "ui/yes_no.hpp"
 
 namespace tarno::editor::system {
 
@@ -35,11 +34,6 @@ std::vector<ui::MenuEntry> choiceBoxes(int x1, int x2, int top, int distance, in
 /// whose numeric value names one (`ui::keyValue`). Every other key or click
 /// waits again. Returns the chosen box's number, 1 to the count.
 int waitForChoiceBox(Context& ctx, std::span<const ui::MenuEntry> boxes);
-
-/// The 2 × 2 Yes/No buttons of the race, alignment and sex questions: "Ｙｅｓ"
-/// on (180, 160)-(316, 236), "Ｎｏ" on (324, 160)-(460, 236); a click over y
-/// 160-236 answers yes up to x `noFrom` - 1 and no from `noFrom`.
-ui::YesNoPlace largeYesNo(int noFrom);
 
 /// Waits for a click on one of `boxes` (its click area, edges included);
 /// keys are taken and dropped and clicks elsewhere wait again. Returns the
