@@ -92,14 +92,10 @@ void drawGridValue(platform::Screen& screen, int v) { drawNumberedGrid(screen, k
 int gridValueAt(int x, int y) { return numberAt(kPickerGrid, x, y).value_or(-1); }
 
 void drawGridPlace(platform::Screen& screen, int v, std::string_view label, int labelShift) {
-  const platform::Rect place = gridPlace(v);
-  ui::drawButton(screen, place.left, place.top, place.right, place.bottom);
-  screen.graphicText(place.left + labelShift, place.top + kPickerGrid.labelDown, label, kPickerGrid.labelColour);
+  drawBoxLabelled(screen, kPickerGrid, v - kPickerGrid.first, label, labelShift);
 }
 
-int gridLabelShift(int v) {
-  return v < 10 ? kPickerGrid.labelOffset : v == 100 ? kPickerGrid.hundredLabelOffset : kPickerGrid.widerLabelOffset;
-}
+int gridLabelShift(int v) { return labelOffsetOf(kPickerGrid, v); }
 
 void pickNumber(Context& ctx) {
   data::Tables& t = ctx.tables;

@@ -13,17 +13,9 @@ constexpr int kHundred = 100;
 
 int lines(const NumberedGrid& grid) { return (grid.count + grid.perLine - 1) / grid.perLine; }
 
-int labelOffsetOf(const NumberedGrid& grid, int value) {
-  if (value >= 0 && value < kOneDigitLimit) return grid.labelOffset;
-  return value == kHundred ? grid.hundredLabelOffset : grid.widerLabelOffset;
-}
-
 void drawBox(platform::Screen& screen, const NumberedGrid& grid, int i) {
-  const BoxPlace box = boxPlace(grid, i);
-  ui::drawButton(screen, box.left, box.top, box.right, box.bottom);
   const int value = grid.valueOf(i);
-  screen.graphicText(box.left + labelOffsetOf(grid, value), box.top + grid.labelDown, gridLabel(value),
-                     grid.labelColour, grid.labelSize, grid.labelSize);
+  drawBoxLabelled(screen, grid, i, gridLabel(value), labelOffsetOf(grid, value));
 }
 
 bool withinReach(const NumberedGrid& grid, int x, int y) {
@@ -32,6 +24,19 @@ bool withinReach(const NumberedGrid& grid, int x, int y) {
 }
 
 }  // namespace
+
+int labelOffsetOf(const NumberedGrid& grid, int value) {
+  if (value >= 0 && value < kOneDigitLimit) return grid.labelOffset;
+  return value == kHundred ? grid.hundredLabelOffset : grid.widerLabelOffset;
+}
+
+void drawBoxLabelled(platform::Screen& screen, const NumberedGrid& grid, int i, std::string_view label,
+                     int labelOffset) {
+  const BoxPlace box = boxPlace(grid, i);
+  ui::drawButton(screen, box.left, box.top, box.right, box.bottom);
+  screen.graphicText(box.left + labelOffset, box.top + grid.labelDown, label, grid.labelColour, grid.labelSize,
+                     grid.labelSize);
+}
 
 BoxPlace boxPlace(const NumberedGrid& grid, int i) {
   const int left = grid.left + grid.across * (i % grid.perLine);

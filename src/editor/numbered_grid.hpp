@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/geometry.hpp"
 #include "platform/screen.hpp"
@@ -46,6 +47,14 @@ BoxPlace boxPlace(const NumberedGrid& grid, int i);
 
 /// The label of a value as a number prints: a blank, then the digits.
 std::string gridLabel(int value);
+
+/// Where the label of `value` stands across in its box, by its digits.
+int labelOffsetOf(const NumberedGrid& grid, int value);
+
+/// Draws box `i` as a button with `label` in graphic text, `labelOffset`
+/// pixels right of its left edge.
+void drawBoxLabelled(platform::Screen& screen, const NumberedGrid& grid, int i, std::string_view label,
+                     int labelOffset);
 
 /// Draws every box as a button with its label in graphic text.
 void drawNumberedGrid(platform::Screen& screen, const NumberedGrid& grid);
