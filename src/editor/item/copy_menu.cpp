@@ -9,10 +9,10 @@
 #include "editor/item/item_moves.hpp"
 #include "editor/item/sheet.hpp"
 #include "editor/list_pages.hpp"
+#include "editor/row_confirmation.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
-#include "ui/yes_no.hpp"
 
 namespace tarno::editor::item {
 namespace {
@@ -51,13 +51,6 @@ const ListPageButtons& copyTargetButtons() {
   return buttons;
 }
 
-/// The question of a deletion or an insertion: Yes and No under one
-/// caption; a click between the buttons answers No.
-constexpr ui::YesNoPlace kConfirmation{.yesLeft = 256, .yesRight = 312, .noLeft = 328, .noRight = 384,
-                                       .top = 398, .bottom = 431, .yesLabelX = 0, .noLabelX = 0, .labelY = 0,
-                                       .caption = ui::YesNoCaption{272, 406, "Yes      No"},
-                                       .split = ui::YesNoSplit{398, 431, 313}};
-
 void drawMenu(Context& ctx, int item) {
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
@@ -88,9 +81,7 @@ bool confirmed(Context& ctx, int column, const std::string& question) {
   screen.filledBox(16, 396, 602, 431, 0);
   screen.setColour(7);
   ui::printAt(screen, column, 21, question);
-  ui::drawYesNo(screen, kConfirmation);
-  const auto buttons = ui::yesNoButtons(kConfirmation);
-  return ui::waitForYesNo(ctx, buttons).yes;
+  return confirmRowChange(ctx, ui::YesNoKeys::WithDigits);
 }
 
 }  // namespace

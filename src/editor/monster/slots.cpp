@@ -10,10 +10,10 @@
 #include "editor/monster/edit_screen.hpp"
 #include "editor/monster/sheet.hpp"
 #include "editor/monster/slots.hpp"
+#include "editor/row_confirmation.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
-#include "ui/yes_no.hpp"
 
 namespace tarno::editor::monster {
 namespace {
@@ -24,15 +24,11 @@ namespace mon = data::monsters;
 constexpr int kLastRow = data::kMonsterCount - 1;
 
 bool confirmed(Context& ctx, int column, std::string_view question) {
-  static const ui::YesNoPlace kPlace{256, 312, 328, 384, 398, 431, 0, 0, 0,
-                                     ui::YesNoCaption{272, 406, "Yes      No"}, ui::YesNoSplit{398, 431, 313}};
   platform::Screen& screen = ctx.io.screen();
   clearPrompt(ctx);
   screen.setColour(7);
   ui::printAt(screen, column, 21, question);
-  ui::drawYesNo(screen, kPlace);
-  const std::array<ui::MenuEntry, 2> buttons = ui::yesNoButtons(kPlace);
-  return ui::waitForYesNo(ctx, buttons, ui::YesNoKeys::NoDigits).yes;
+  return confirmRowChange(ctx, ui::YesNoKeys::NoDigits);
 }
 
 }  // namespace
