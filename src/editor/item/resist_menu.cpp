@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "core/error.hpp"
@@ -16,6 +17,7 @@
 #include "editor/item/value_pickers.hpp"
 #include "editor/number_picker.hpp"
 #include "platform/platform.hpp"
+#include "ui/menu.hpp"
 #include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -123,6 +125,22 @@ int shownValue(const data::Tables& t, int item, const Element& e, int entry) {
     case kSpellAmount: return items::spellDamageChange(t, item, *e.spell);
     default: return e.specialChance(t, item);
   }
+}
+
+/// The screen's entries "1"-"6" and "0": an entry the element does not
+/// offer is red, without a button, yet hit-tested.
+std::vector<ui::MenuEntry> resistEntries(const Element& e) {
+  static constexpr std::string_view kKeys = "0123456";
+  std::vector<ui::MenuEntry> entries;
+  for (int entry : {kBreathChance, kBreathAmount, kSpellChance, kSpellAmount, kSpecialAttack, kEffects, kBack}) {
+    const int top = entry == kBack ? 386 : 54 * entry + 8;
+    const int row = entry == kBack ? 22 : 3 * entry + 1;
+    const std::string_view key = kKeys.substr(static_cast<std::size_t>(entry), 1);
+    ui::MenuEntry m{180, top, 460, top + 38, {180, top, 460, top + 38, key}, 21, row, labelOf(e, entry)};
+    m.enabled = offers(e, entry);
+    entries.push_back(std::move(m));
+  }
+  return entries;
 }
 
 void drawScreen(Context& ctx, int item, const Element& e, const std::vector<ui::MenuEntry>& entries) {
@@ -254,21 +272,6 @@ ItemStep openEntry(Context& ctx, ItemState& state, const Element& e, int entry) 
 
 }  // namespace
 
-std::vector<ui::MenuEntry> resistEntries(int fieldNumber) {
-  const Element& e = elementOf(fieldNumber);
-  static constexpr std::string_view kKeys = "0123456";
-  std::vector<ui::MenuEntry> entries;
-  for (int entry : {kBreathChance, kBreathAmount, kSpellChance, kSpellAmount, kSpecialAttack, kEffects, kBack}) {
-    const int top = entry == kBack ? 386 : 54 * entry + 8;
-    const int row = entry == kBack ? 22 : 3 * entry + 1;
-    const std::string_view key = kKeys.substr(static_cast<std::size_t>(entry), 1);
-    ui::MenuEntry m{180, top, 460, top + 38, {180, top, 460, top + 38, key}, 21, row, labelOf(e, entry)};
-    m.enabled = offers(e, entry);
-    entries.push_back(std::move(m));
-  }
-  return entries;
-}
-
 ItemStep switchResistance(Context& ctx, ItemState& state) {
   data::Tables& t = ctx.tables;
   const Element& e = elementOf(state.fieldNumber);
@@ -278,7 +281,7 @@ ItemStep switchResistance(Context& ctx, ItemState& state) {
 
 ItemStep resistMenu(Context& ctx, ItemState& state) {
   const Element& e = elementOf(state.fieldNumber);
-  const std::vector<ui::MenuEntry> entries = resistEntries(state.fieldNumber);
+  const std::vector<ui::MenuEntry> entries = resistEntries(e);
   drawScreen(ctx, state.currentItem, e, entries);
   for (;;) {
     const ui::Input input = ui::waitForInput(ctx);

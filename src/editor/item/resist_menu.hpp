@@ -7,11 +7,8 @@
 /// leaves it, for the edit screen.
 #pragma once
 
-#include <vector>
-
 #include "core/context.hpp"
 #include "editor/item/item_editor.hpp"
-#include "ui/menu.hpp"
 
 namespace tarno::editor::item {
 
@@ -21,9 +18,5 @@ ItemStep switchResistance(Context& ctx, ItemState& state);
 
 /// The resistance screen of element field 38-43 drawn anew, and its wait.
 ItemStep resistMenu(Context& ctx, ItemState& state);
-
-/// The screen's entries "1"-"6" and "0" for element field 38-43: an entry
-/// the element does not offer is red, without a button, yet hit-tested.
-std::vector<ui::MenuEntry> resistEntries(int fieldNumber);
 
 }  // namespace tarno::editor::item
