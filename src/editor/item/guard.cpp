@@ -15,6 +15,8 @@
 #include "editor/item/equip_limits.hpp"
 #include "editor/item/names_type_price.hpp"
 #include "editor/item/sheet.hpp"
+#include "editor/item/spell_nullification.hpp"
+#include "editor/item/status_nullification.hpp"
 #include "editor/item/stock_armour_dice.hpp"
 #include "editor/item/use_effects.hpp"
 #include "platform/platform.hpp"
@@ -44,10 +46,10 @@ constexpr std::array<FieldLine, 29> kFields{{
     {34, 34, "H", false, nullptr},  // miracle of the special power
     {35, 35, "I", false, nullptr},  // its break chance
     {36, 36, "J", false, nullptr},  // item after breaking
-    {37, 37, "K", true, nullptr},   // spell nullification
+    {37, 37, "K", true, editSpellNullification},   // spell nullification
     {38, 43, "K", true, nullptr},   // fire, cold, poison, petrification, drain, paralysis
-    {44, 44, "K", true, nullptr},   // critical-hit nullification
-    {45, 45, "K", true, nullptr},   // corrosion
+    {44, 44, "K", true, editCriticalNullification},   // critical-hit nullification
+    {45, 45, "K", true, editCorrosionNullification},   // corrosion
     {46, 46, "L", false, switchRange},  // attack range
     {47, 47, "M", false, editWeight},   // weight
     {48, 48, "N", true, editStock},        // initial shop stock

@@ -15,9 +15,10 @@ enum class ItemStep {
   EditScreen,                       ///< the edit screen drawn anew
   EditWait,                         ///< its wait, the screen as it stands
   Field,                            ///< a field the guard let pass: the sheet first where due, then its editor
+  SpellNull,                        ///< the spell nullification screen, where its own editors come back
   Leave = 0,                        ///< back to the editor's main menu
 };
-static_assert(sites::keepsTo(sites::kEditorItem, ItemStep::Pick, ItemStep::Field),
+static_assert(sites::keepsTo(sites::kEditorItem, ItemStep::Pick, ItemStep::SpellNull),
               "the item editor's steps keep to their site range");
 
 /// The working values of one call of the item editor, shared by the frame

@@ -391,8 +391,8 @@ TEST(ItemGuard, EveryFieldHasOneLineAndItsSheetLabel) {
 TEST(ItemGuard, AFieldWithItsSheetFirstShowsTheStandInAfterTheSheet) {
   // A sheet-first field clears the screen and prints the sheet before its
   // editor; the stand-in then names the row as the sheet prints it.
-  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("K1")));
-  EXPECT_EQ(r.standIn, "K 呪文");
+  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("K2")));
+  EXPECT_EQ(r.standIn, "K 火炎");
 }
 
 }  // namespace
