@@ -14,6 +14,7 @@
 #include "editor/item/combat_bonuses.hpp"
 #include "editor/item/equip_limits.hpp"
 #include "editor/item/names_type_price.hpp"
+#include "editor/item/resist_menu.hpp"
 #include "editor/item/sheet.hpp"
 #include "editor/item/spell_nullification.hpp"
 #include "editor/item/status_nullification.hpp"
@@ -47,7 +48,7 @@ constexpr std::array<FieldLine, 29> kFields{{
     {35, 35, "I", false, nullptr},  // its break chance
     {36, 36, "J", false, nullptr},  // item after breaking
     {37, 37, "K", true, editSpellNullification},   // spell nullification
-    {38, 43, "K", true, nullptr},   // fire, cold, poison, petrification, drain, paralysis
+    {38, 43, "K", true, switchResistance},   // fire, cold, poison, petrification, drain, paralysis
     {44, 44, "K", true, editCriticalNullification},   // critical-hit nullification
     {45, 45, "K", true, editCorrosionNullification},   // corrosion
     {46, 46, "L", false, switchRange},  // attack range

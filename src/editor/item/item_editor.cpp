@@ -4,6 +4,7 @@
 #include "editor/item/edit_screen.hpp"
 #include "editor/item/guard.hpp"
 #include "editor/item/picker.hpp"
+#include "editor/item/resist_menu.hpp"
 #include "editor/item/spell_nullification.hpp"
 
 namespace tarno::editor::item {
@@ -15,6 +16,7 @@ ItemStep runStep(Context& ctx, ItemState& state, ItemStep step) {
     case ItemStep::EditScreen: return drawEditScreen(ctx, state);
     case ItemStep::EditWait: return editWait(ctx, state);
     case ItemStep::Field: return dispatchField(ctx, state);
+    case ItemStep::ResistMenu: return resistMenu(ctx, state);
     case ItemStep::SpellNull: return editSpellNullification(ctx, state);
     case ItemStep::Leave: break;
   }

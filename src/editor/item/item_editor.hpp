@@ -15,6 +15,7 @@ enum class ItemStep {
   EditScreen,                       ///< the edit screen drawn anew
   EditWait,                         ///< its wait, the screen as it stands
   Field,                            ///< a field the guard let pass: the sheet first where due, then its editor
+  ResistMenu,                       ///< the resistance screen of element field 38-43, drawn anew
   SpellNull,                        ///< the spell nullification screen, where its own editors come back
   Leave = 0,                        ///< back to the editor's main menu
 };

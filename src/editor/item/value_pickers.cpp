@@ -46,7 +46,51 @@ std::optional<int> columnAt(int x) {
 
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
+void printGridToggle(platform::Screen& screen, bool allItems) {
+  ui::printAt(screen, 20, 8,
+              allItems ? "一括設定キャンセル"_sj : "全アイテム一括設定　　（すべてのアイテムを同じ数値にします）"_sj);
+}
+
+/// The next click; keys meanwhile are read and dropped, or left queued.
+ui::Click nextClick(Context& ctx, GridKeys keys) {
+  if (keys == GridKeys::Queued) return ui::waitForClick(ctx);
+  return ui::waitForMeaning(
+      ctx, [](const std::string&) { return std::optional<ui::Click>(); },
+      [](ui::Click c) { return std::optional<ui::Click>(c); });
+}
+
 }  // namespace
+
+bool onGridToggle(int x, int y) { return x >= 150 && x <= 314 && y >= 139 && y <= 167; }
+
+std::optional<int> gridChoiceAt(int minimum, int maximum, int x, int y) {
+  const int v = gridValueAt(x, y);
+  if (v < minimum || v > maximum) return std::nullopt;
+  return v;
+}
+
+GridChoice pickWithAllItems(Context& ctx, int minimum, int maximum, std::optional<TypedCell> typedAt) {
+  if (typedAt) return {pickNumberAt(ctx, minimum, maximum, typedAt), false};
+  return clickWithAllItems(ctx, minimum, maximum, GridKeys::Dropped);
+}
+
+GridChoice clickWithAllItems(Context& ctx, int minimum, int maximum, GridKeys keys) {
+  platform::Screen& screen = ctx.io.screen();
+  for (int v = minimum; v <= maximum; ++v) drawGridValue(screen, v);
+  ui::drawButton(screen, 150, 139, 314, 167);
+  bool allItems = false;
+  printGridToggle(screen, allItems);
+  for (;;) {
+    const ui::Click c = nextClick(ctx, keys);
+    if (onGridToggle(c.x, c.y)) {
+      ui::blankText(screen, 20, 8, 60);
+      allItems = !allItems;
+      printGridToggle(screen, allItems);
+      continue;
+    }
+    if (const std::optional<int> v = gridChoiceAt(minimum, maximum, c.x, c.y)) return {*v, allItems};
+  }
+}
 
 std::optional<int> signedValueAt(const SignedGrid& grid, int x, int y) {
   if (x < kLeft || x > kRightmost) return std::nullopt;

@@ -270,7 +270,7 @@ TEST(ItemChoosers, TakeOnlyTheKeysOfEntriesInUse) {
       {"ua", "Yes", 76, 18},
       {"UF", "Yes", 76, 23},
       {"u0", "", 21, 20},
-      {"k2", "K 火炎"},
+      {"k2", "どれを変更しますか ?", 30, 1},
       {"K0", "", 26, 21},
       {"c2", "", 21, 21},
       {"C1", "装備可能でない種族のキャラクターが装備した場合は ?", 4, 21},
@@ -386,13 +386,6 @@ TEST(ItemGuard, EveryFieldHasOneLineAndItsSheetLabel) {
   EXPECT_EQ(fieldOfKey("e"), 31);
   EXPECT_EQ(fieldOfKey("K"), 0);
   EXPECT_EQ(fieldOfKey("9"), 0);
-}
-
-TEST(ItemGuard, AFieldWithItsSheetFirstShowsTheStandInAfterTheSheet) {
-  // A sheet-first field clears the screen and prints the sheet before its
-  // editor; the stand-in then names the row as the sheet prints it.
-  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("K2")));
-  EXPECT_EQ(r.standIn, "K 火炎");
 }
 
 }  // namespace
