@@ -17,6 +17,19 @@ namespace tarno::editor::item {
 /// item's.
 ItemStep editCorrosionNullification(Context& ctx, ItemState& state);
 
+/// Entry 3 of the stone (field 41) and paralysis (43) resistance screens:
+/// the chance 1-100 of nullifying the status's spells and gazes, typed after
+/// a key (the kind unchanged); after a click on its grid, with the kinds of
+/// attack it covers (a kind is stored at once and the screen drawn afresh)
+/// and its own all-items toggle, which also spreads the current kind. Keys
+/// stay queued while it waits for a click. Back to the resistance screen.
+ItemStep editGazeNullification(Context& ctx, ItemState& state);
+
+/// Entry 5 of the poison, stone, drain and paralysis (fields 40-43)
+/// resistance screens: the chance 1-100 of nullifying the status's special
+/// attacks, for this item or every item. Back to the resistance screen.
+ItemStep editSpecialNullification(Context& ctx, ItemState& state);
+
 /// The question of a chance of nullifying a monster's attack: where it
 /// stands and the row of the chance now.
 struct ChanceQuestion {
