@@ -32,19 +32,10 @@ namespace mir = data::miracles;
 constexpr int kEffectsAnswer = -1;
 constexpr int kLastNumberShown = 9;  ///< 1-9 are shown as numbers, the rest by their keys
 
-/// The battle's miracles (every monster gone, the party's armour class, the
-/// monsters' spells cancelled): a power, used outside a battle, never works
-/// them.
-constexpr std::array<int, 3> kBattleMiracles{1, 2, 6};
-
 /// The lines whose words begin with "一人の" (one person's): the power works
 /// on its user, so "本" makes them read "本人の".
 constexpr std::array<int, 10> kOwnLines{8, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 constexpr int kOwnColumn = 4;
-
-bool battleMiracle(int miracle) {
-  return std::find(kBattleMiracles.begin(), kBattleMiracles.end(), miracle) != kBattleMiracles.end();
-}
 
 const ui::MenuEntry& effectsEntry() {
   static const ui::MenuEntry entry =
@@ -130,7 +121,7 @@ std::optional<int> takenMiracle(Context& ctx, ItemState& state) {
 
 MiracleVerdict judgePowerMiracle(const data::Tables& t, int miracle) {
   if (miracle == 0) return MiracleVerdict::Taken;
-  if (battleMiracle(miracle)) return MiracleVerdict::Refused;
+  if (mir::actsOnBattle(miracle)) return MiracleVerdict::Refused;
   if (mir::available(t, miracle)) return MiracleVerdict::Taken;
   const bool group = miracle >= mir::kFirstClassGroup && miracle <= mir::kLastClassGroup;
   return group && !data::settings::spellSchoolsUsed(t) ? MiracleVerdict::RefusedAfresh : MiracleVerdict::Refused;
