@@ -13,6 +13,7 @@
 #include "editor/item/attributes.hpp"
 #include "editor/item/combat_bonuses.hpp"
 #include "editor/item/equip_limits.hpp"
+#include "editor/item/miracle_breaking.hpp"
 #include "editor/item/names_type_price.hpp"
 #include "editor/item/sheet.hpp"
 #include "editor/item/stock_armour_dice.hpp"
@@ -41,9 +42,9 @@ constexpr std::array<FieldLine, 29> kFields{{
     {31, 31, "E", true, editAbilityBonus},  // ability bonus
     {32, 32, "F", true, editUseSpell},         // spell cast on use
     {33, 33, "G", false, editUseBreakChance},  // its break chance
-    {34, 34, "H", false, nullptr},  // miracle of the special power
-    {35, 35, "I", false, nullptr},  // its break chance
-    {36, 36, "J", false, nullptr},  // item after breaking
+    {34, 34, "H", false, editPowerMiracle},      // miracle of the special power
+    {35, 35, "I", false, editPowerBreakChance},  // its break chance
+    {36, 36, "J", false, editFollowOnItem},      // item after breaking
     {37, 37, "K", true, nullptr},   // spell nullification
     {38, 43, "K", true, nullptr},   // fire, cold, poison, petrification, drain, paralysis
     {44, 44, "K", true, nullptr},   // critical-hit nullification
