@@ -196,6 +196,22 @@ TEST(RaceEditor, LifeSpanVisionAndCarrying) {
   for (const Case& c : cases) check(c);
 }
 
+TEST(RaceEditor, TypedLifeSpanKeepsItsFraction) {
+  const auto coded = [](data::Tables& t) { t.RaceTable(0, 10) = 20080; };
+  const Case cases[] = {
+      {"echoed as stored",
+       {"y", "1", "4", "line 33.5"},
+       coded,
+       {{51, 4, "33.5"}},
+       {},
+       [](const data::Tables& t) { EXPECT_EQ(static_cast<double>(t.RaceTable(0, 10)), 20033.5); }},
+      {"the table shows it again", {"y", "1", "4", "line 33.5", "0"}, coded, {{51, 4, "33.5"}, {61, 4, "4"}}},
+      {"six digits of the cell", {"y", "1", "4", "line 33.123456"}, asF, {{51, 4, "33.1235"}}},
+      {"six digits beside the carrying code", {"y", "1", "4", "line 33.123456"}, coded, {{51, 4, "33.1"}}},
+  };
+  for (const Case& c : cases) check(c);
+}
+
 TEST(RaceEditor, SavingThrows) {
   const auto own = [](data::Tables& t) {
     t.SystemSettings(81) = 1000;
