@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/sjis.hpp"
-#include "data/digits.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/line_format.hpp"
 #include "editor/classes_races/class_colours.hpp"
@@ -48,12 +47,12 @@ void drawInkRuns(platform::Screen& screen, int x, int y, std::string_view text, 
   }
 }
 
-/// The two cells share one layout: kinds 1-4 a digit each through the
-/// tables' accessors, kind 5 the whole part above 10^4.
-template <auto kSetDigit>
-void storeInto(data::Tables& t, Single& cell, int row, int kind, int v) {
+/// The two cells share one layout: kinds 1-4 a digit each, kind 5 the
+/// whole part above 10^4.
+template <auto kSetDigit, auto kSetSpellPart>
+void storeInto(data::Tables& t, int row, int kind, int v) {
   if (kind == kSpellKind) {
-    data::digits::setFrom(cell, data::digits::kAbove10000, v);
+    kSetSpellPart(t, row, v);
   } else {
     kSetDigit(t, row, kind - 1, v);
   }
@@ -64,7 +63,7 @@ const SavingThrowTwin kClassTwin{
     .shown = [](const data::Tables& t, int c, int kind) { return cls::avoidanceModifier(t, c, kind - 1); },
     .store =
         [](data::Tables& t, int c, int kind, int v) {
-          storeInto<cls::setAvoidanceModifier>(t, t.ClassTable(c, cls::kAvoidanceField), c, kind, v);
+          storeInto<cls::setAvoidanceModifier, cls::setSpellAvoidanceModifier>(t, c, kind, v);
         },
     .drawTable =
         [](Context& ctx, system::SystemState& s) {
@@ -84,7 +83,7 @@ const SavingThrowTwin kRaceTwin{
     .shown = [](const data::Tables& t, int r, int kind) { return races::avoidanceModifier(t, r, kind - 1); },
     .store =
         [](data::Tables& t, int r, int kind, int v) {
-          storeInto<races::setAvoidanceModifier>(t, t.RaceTable(r, races::kAvoidanceField), r, kind, v);
+          storeInto<races::setAvoidanceModifier, races::setSpellAvoidanceModifier>(t, r, kind, v);
         },
     .drawTable =
         [](Context& ctx, system::SystemState& s) {
