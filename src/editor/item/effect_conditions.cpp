@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/sjis.hpp"
@@ -159,6 +160,13 @@ bool editEffectConditions(Context& ctx, int item) {
     for (int each = 1; each <= data::kItemCount; ++each) items::setWorksWhenCarried(t, each, effect, carried);
     allItems = false;
   }
+}
+
+ui::MenuEntry effectsButton(platform::Rect outline, ui::ClickArea area, std::string label, platform::Point labelAt) {
+  constexpr int kLabelColour = 13;
+  ui::MenuEntry e{outline.left, outline.top, outline.right, outline.bottom, area, 0, 0, std::move(label), kLabelColour};
+  e.graphic = ui::GraphicLabel{.x = labelAt.x, .y = labelAt.y, .magnification = 1, .keyX = 0, .keyY = 0, .keyShown = false};
+  return e;
 }
 
 }  // namespace tarno::editor::item
