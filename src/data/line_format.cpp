@@ -207,6 +207,22 @@ bool isPlainWhole(float v) {
   return std::fabs(v) < kPlainWholeLimit && static_cast<float>(static_cast<std::int32_t>(v)) == v;
 }
 
+/// Below this magnitude a single holds every whole number.
+constexpr float kEveryWholeLimit = 16777216.0F;
+
+/// Whether a file keeps a single with all its digits rather than its number
+/// text: a whole number of seven or eight digits whose last ones the six
+/// digits of the text would round away: a cell that packs settings into its
+/// digit groups (a temple cure's base rate above its fee) must come back
+/// as it was.
+bool keepsAllDigits(float v) {
+  const float magnitude = std::fabs(v);
+  if (magnitude < kPlainWholeLimit || magnitude >= kEveryWholeLimit) return false;
+  const auto whole = static_cast<std::uint32_t>(magnitude);
+  constexpr std::uint32_t kTenMillion = 10'000'000;
+  return static_cast<float>(whole) == magnitude && whole % (whole < kTenMillion ? 10 : 100) != 0;
+}
+
 std::uint32_t magnitudeOf(std::int32_t v) {
   return static_cast<std::uint32_t>(v < 0 ? -static_cast<std::int64_t>(v) : v);
 }
@@ -353,7 +369,7 @@ void LineWriter::text(std::string_view bytes) {
 
 void LineWriter::single(Single v) {
   const float f = v.value();
-  if (!isPlainWhole(f)) {
+  if (!isPlainWhole(f) && !keepsAllDigits(f)) {
     line(singleLine(f));
     return;
   }
@@ -378,7 +394,7 @@ void LineWriter::singles(const Single* first, std::ptrdiff_t stride, int count) 
       continue;
     }
     endLine(p);
-    line(singleLine(f));
+    single(first[i * stride]);
     p = room(static_cast<std::size_t>(count - i - 1) * kLongestWholeLine);
   }
   endLine(p);

@@ -71,7 +71,9 @@ class LineWriter {
   /// every later item of the file.
   void text(std::string_view bytes);
   /// A single-precision item. A double argument is stored into a single
-  /// first (error 6 when out of range).
+  /// first (error 6 when out of range). A whole number below 2^24 that the
+  /// six digits of its number text would change is written with all its
+  /// digits, so that it reads back as itself.
   void single(Single v);
   /// A 32-bit integer item. A double argument is rounded ties to even first
   /// (error 6 when out of range).

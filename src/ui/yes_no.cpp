@@ -10,28 +10,31 @@ namespace tarno::ui {
 
 std::optional<bool> yesNoOfKey(std::string_view key, YesNoKeys keys) {
   const bool digits = keys == YesNoKeys::WithDigits;
-  if (key == "y" || key == "Y" || key == "+" || (digits && key == "5")) return true;
-  if (key == "n" || key == "N" || key == "-" || (digits && key == "0")) return false;
+  const bool signs = keys != YesNoKeys::Letters;
+  if (key == "y" || key == "Y" || (signs && key == "+") || (digits && key == "5")) return true;
+  if (key == "n" || key == "N" || (signs && key == "-") || (digits && key == "0")) return false;
   return std::nullopt;
 }
 
 std::array<MenuEntry, 2> yesNoButtons(const YesNoPlace& p) {
-  const auto button = [&p](int left, int right, std::string_view key, std::string label, int labelX) {
+  const auto button = [&p](int left, int right, YesNoRows rows, std::string_view key, std::string label, int labelX) {
     return MenuEntry{.left = left,
-                     .top = p.top,
+                     .top = rows.top,
                      .right = right,
-                     .bottom = p.bottom,
-                     .area = {left, p.top, right, p.bottom, key},
+                     .bottom = rows.bottom,
+                     .area = {left, rows.top, right, rows.bottom, key},
                      .label = std::move(label),
                      .colour = 13,
                      .graphic = GraphicLabel{.x = labelX, .y = p.labelY, .magnification = p.labelMagnification,
                                              .keyX = 0, .keyY = 0, .keyShown = false}};
   };
   const auto label = [&p](const char* text) { return p.caption ? std::string() : sjis::fromUtf8(text); };
-  std::array<MenuEntry, 2> buttons{button(p.yesLeft, p.yesRight, "y", label(p.yesText), p.yesLabelX),
-                                   button(p.noLeft, p.noRight, "n", label(p.noText), p.noLabelX)};
+  const YesNoRows yesRows{p.top, p.bottom};
+  std::array<MenuEntry, 2> buttons{
+      button(p.yesLeft, p.yesRight, yesRows, "y", label(p.yesText), p.yesLabelX),
+      button(p.noLeft, p.noRight, p.noRows.value_or(yesRows), "n", label(p.noText), p.noLabelX)};
   if (const std::optional<YesNoSplit>& s = p.split) {
-    buttons[0].area = {p.yesLeft, s->top, s->noFrom - 1, s->bottom, "y"};
+    buttons[0].area = {s->yesFrom.value_or(p.yesLeft), s->top, s->noFrom - 1, s->bottom, "y"};
     buttons[1].area = {s->noFrom, s->top, p.noRight, s->bottom, "n"};
   }
   return buttons;

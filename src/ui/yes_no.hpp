@@ -16,17 +16,26 @@ namespace tarno::ui {
 enum class YesNoKeys {
   WithDigits,  ///< the letters, the signs and the digits "5" and "0"
   NoDigits,    ///< the letters and the signs alone: "5" and "0" wait
+  Letters,     ///< "Y"/"y" and "N"/"n" alone
 };
 
 /// The answer a key gives: "y", "Y", "+" and "5" yes (true); "n", "N", "-"
-/// and "0" no (false); any other key none. `NoDigits` refuses "5" and "0".
+/// and "0" no (false); any other key none. `NoDigits` refuses "5" and "0",
+/// `Letters` the signs too.
 std::optional<bool> yesNoOfKey(std::string_view key, YesNoKeys keys = YesNoKeys::WithDigits);
 
 /// Click areas of a question that takes clicks beyond its boxes: from pixel
-/// row `top` to `bottom`, yes from the yes button's left edge up to
-/// `noFrom` − 1 and no from `noFrom` to the no button's right edge.
+/// row `top` to `bottom`, yes from the yes button's left edge (or from
+/// `yesFrom`) up to `noFrom` − 1 and no from `noFrom` to the no button's
+/// right edge.
 struct YesNoSplit {
   int top, bottom, noFrom;
+  std::optional<int> yesFrom = std::nullopt;
+};
+
+/// The pixel rows of a button that stands apart from its partner's.
+struct YesNoRows {
+  int top, bottom;
 };
 
 /// One caption for both answers (UTF-8 in the source): graphic text in
@@ -55,6 +64,8 @@ struct YesNoPlace {
   const char* yesText = "ＹＥＳ";
   const char* noText = "ＮＯ";
   int labelMagnification = 1;
+  /// Set where the no button is taller or lower than the yes button.
+  std::optional<YesNoRows> noRows = std::nullopt;
 };
 
 /// The large "Ｙｅｓ" and "Ｎｏ" boxes of the system editor's use questions

@@ -73,14 +73,19 @@ const LineCase kLineCases[] = {
     {-999999, false, "-999999 ", -999999},
     {-0.0, false, " 0 ", 0},
     {1000000, false, " 1E+06 ", 1000000},
-    {1234567, false, " 1.23457E+06 ", 1234570},
+    // A whole number that six digits would change keeps all its digits.
+    {1234567, false, " 1234567 ", 1234567},
+    {-1348391, false, "-1348391 ", -1348391},
+    {16777215, false, " 16777215 ", 16777215},
+    {12345600, false, " 1.23456E+07 ", 12345600},
+    {16777216, false, " 1.67772E+07 ", 16777200},
     {0.0000015, false, " 1.5E-06 ", 0.0000015},
     {0.000001, false, " .000001 ", 0.000001},
     {-0.000012, false, "-.000012 ", -0.000012},
     {-0.0000123, false, "-1.23E-05 ", -0.0000123},
     // A tie in the seventh digit goes up, even when the sixth is even.
     {123456.5, false, " 123457 ", 123457},
-    {1234565, false, " 1.23457E+06 ", 1234570},
+    {1234565.5, false, " 1.23457E+06 ", 1234570},
     // A carry through nines adds a digit and raises the exponent.
     {999999.5, false, " 1E+06 ", 1000000},
     {9.999999, false, " 10 ", 10},
@@ -235,6 +240,9 @@ TEST_F(LineFormatTest, ARunHoldingNoNumberIsNotWritten) {
 
 TEST(NumberTextTest, JoinedAndComputedForms) {
   EXPECT_EQ(singleText(12), " 12");
+  // The screen shows six digits even where a file keeps them all.
+  EXPECT_EQ(singleLine(1234567), " 1.23457E+06 ");
+  EXPECT_EQ(singleLine(1234565), " 1.23457E+06 ");
   EXPECT_EQ(singleText(-30), "-30");
   EXPECT_EQ(singleText(-0.0F), " 0");
   EXPECT_EQ(singleDigits(-1.25F), "1.25");

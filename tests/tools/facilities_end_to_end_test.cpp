@@ -53,13 +53,21 @@ TEST_F(FacilitiesEndToEnd, TheFixturesFacilities) {
 
 TEST_F(FacilitiesEndToEnd, ChangesStandAfterTheSaveAndTheReopening) {
   write();
+  // The temple's rates of poison and the soul are stored in the part of
+  // their cells above the fee, where they take seven digits with the fee.
   const Report r = headless(kOpenSystemEditor + "key E\nkey 7\nkey 3\nkey y\nkey F\nkey 8\nline 4.9\nkey 0\n" +
-                            "key H\nkey 1\nline 酒場\nkey 0\n" + kSaveAndReopen + "key H\n");
+                            "key G\nkey 6\nline 0\nkey A\nline 160\nkey 0\nkey H\nkey 1\nline 酒場\nkey 0\n" +
+                            kSaveAndReopen + "key H\n");
   EXPECT_TRUE(standsAt(r, 42, 1, "酒場"));
   const Report shop = headless(kOpenSystemEditor + "key E\n");
   EXPECT_TRUE(standsAt(shop, 33, 2, "現在  70 %"));
   const Report inn = headless(kOpenSystemEditor + "key F\n");
   EXPECT_TRUE(standsAt(inn, 63, 14, "   4"));
+  const Report temple = headless(kOpenSystemEditor + "key G\n");
+  EXPECT_TRUE(standsAt(temple, 47, 5, "   0"));
+  EXPECT_TRUE(standsAt(temple, 67, 5, "  0"));
+  EXPECT_TRUE(standsAt(temple, 47, 13, " 300"));
+  EXPECT_TRUE(standsAt(temple, 67, 13, "160"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/script.hpp"
@@ -36,6 +37,12 @@ TEST(YesNoKeys, TheLettersAndSignsAloneRefuseTheDigits) {
   for (const char* key : {"y", "Y", "+"}) EXPECT_EQ(yesNoOfKey(key, YesNoKeys::NoDigits), true) << key;
   for (const char* key : {"n", "N", "-"}) EXPECT_EQ(yesNoOfKey(key, YesNoKeys::NoDigits), false) << key;
   for (const char* key : {"5", "0", "1"}) EXPECT_EQ(yesNoOfKey(key, YesNoKeys::NoDigits), std::nullopt) << key;
+}
+
+TEST(YesNoKeys, TheLettersAloneRefuseTheSignsAndDigits) {
+  for (const char* key : {"y", "Y"}) EXPECT_EQ(yesNoOfKey(key, YesNoKeys::Letters), true) << key;
+  for (const char* key : {"n", "N"}) EXPECT_EQ(yesNoOfKey(key, YesNoKeys::Letters), false) << key;
+  for (const char* key : {"+", "-", "5", "0"}) EXPECT_EQ(yesNoOfKey(key, YesNoKeys::Letters), std::nullopt) << key;
 }
 
 /// The answer to a question drawn at kPlace after `script`; nothing when
@@ -101,6 +108,24 @@ TEST(YesNoQuestion, SplitAreasAnswerAcrossTheGap) {
     }
     EXPECT_EQ(yes, c.yes) << c.x << "," << c.y;
   }
+}
+
+TEST(YesNoQuestion, ANoButtonOfItsOwnRowsAndAYesAreaReachingLeft) {
+  constexpr YesNoPlace kUneven{.yesLeft = 190, .yesRight = 306, .noLeft = 324, .noRight = 460, .top = 350,
+                               .bottom = 406, .yesLabelX = 200, .noLabelX = 360, .labelY = 360,
+                               .split = YesNoSplit{340, 431, 321, 180}, .noRows = YesNoRows{340, 416}};
+  const auto buttons = yesNoButtons(kUneven);
+  EXPECT_EQ(std::vector<int>({buttons[0].left, buttons[0].top, buttons[0].right, buttons[0].bottom}),
+            std::vector<int>({190, 350, 306, 406}));
+  EXPECT_EQ(std::vector<int>({buttons[1].left, buttons[1].top, buttons[1].right, buttons[1].bottom}),
+            std::vector<int>({324, 340, 460, 416}));
+  struct Case {
+    int x, y;
+    std::string_view key;
+  };
+  const std::vector<Case> cases{{180, 340, "y"}, {179, 340, ""}, {320, 431, "y"}, {321, 431, "n"}, {460, 340, "n"},
+                                {461, 340, ""},  {300, 339, ""}};
+  for (const Case& c : cases) EXPECT_EQ(keyAt(buttons, c.x, c.y), c.key) << c.x << "," << c.y;
 }
 
 TEST(YesNoQuestion, OneCaptionForBothAnswers) {

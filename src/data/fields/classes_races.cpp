@@ -132,6 +132,9 @@ int avoidanceModifier(const Tables& t, int cls, int dangerKind) {
 void setAvoidanceModifier(Tables& t, int cls, int dangerKind, int v) {
   setDigitOf(t, cls, kAvoidanceField, dangerKind, v);
 }
+void setSpellAvoidanceModifier(Tables& t, int cls, int v) {
+  digits::setFrom(field(t, cls, kAvoidanceField), digits::kAbove10000, v);
+}
 
 int dispelModifierSteps(const Tables& t, int cls) { return digitOf(t, cls, kDispelAndSpellLevelsField, 0); }
 void setDispelModifierSteps(Tables& t, int cls, int steps) {
@@ -240,6 +243,9 @@ int avoidanceModifier(const Tables& t, int race, int dangerKind) {
 void setAvoidanceModifier(Tables& t, int race, int dangerKind, int v) {
   Single& cell = field(t, race, kAvoidanceField);
   cell = digits::withDigit(cell, dangerKind, v);
+}
+void setSpellAvoidanceModifier(Tables& t, int race, int v) {
+  digits::setFrom(field(t, race, kAvoidanceField), digits::kAbove10000, v);
 }
 
 }  // namespace races

@@ -145,6 +145,9 @@ void setTrapDisarmSkill(Tables& t, int cls, int skill);
 /// Field 20 digit k: the class's modifier (0-9) of danger-avoidance throw k.
 int avoidanceModifier(const Tables& t, int cls, int dangerKind);
 void setAvoidanceModifier(Tables& t, int cls, int dangerKind, int v);
+/// The spell throw's modifier as the editor stores it: the whole part of
+/// field 20 from 10^4 up, replaced by `v`.
+void setSpellAvoidanceModifier(Tables& t, int cls, int v);
 
 /// Field 21 digit 0: the monster-dispel modifier, 0-8, meaning 0 % to -80 %
 /// in steps of 10 %.
@@ -226,6 +229,9 @@ void resetRace(Tables& t, int race);
 /// Field 12 digit k: the race's modifier (0-9) of danger-avoidance throw k.
 int avoidanceModifier(const Tables& t, int race, int dangerKind);
 void setAvoidanceModifier(Tables& t, int race, int dangerKind, int v);
+/// The spell throw's modifier as the editor stores it: the whole part of
+/// field 12 from 10^4 up, replaced by `v`.
+void setSpellAvoidanceModifier(Tables& t, int race, int v);
 
 }  // namespace races
 

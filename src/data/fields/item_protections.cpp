@@ -54,6 +54,8 @@ bool criticalHitProtection(const Tables& t, int item) { return forms::flag(t.Ite
 void setCriticalHitProtection(Tables& t, int item, bool on) { forms::setFlag(t.ItemTable(item, 22), on); }
 bool corrosionProtection(const Tables& t, int item) { return forms::flag(t.ItemTable(item, 19)); }
 void setCorrosionProtection(Tables& t, int item, bool on) { forms::setFlag(t.ItemTable(item, 19), on); }
+void flipCriticalHitProtection(Tables& t, int item) { forms::flipFlag(t.ItemTable(item, 22)); }
+void flipCorrosionProtection(Tables& t, int item) { forms::flipFlag(t.ItemTable(item, 19)); }
 
 int coldProtectionDigit(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 7), kTensDigit); }
 int poisonProtectionDigit(const Tables& t, int item) { return digits::digit(t.ItemTable(item, 7), kHundredsDigit); }

@@ -36,6 +36,11 @@ void setCriticalHitProtection(Tables& t, int item, bool on);
 bool corrosionProtection(const Tables& t, int item);
 void setCorrosionProtection(Tables& t, int item, bool on);
 
+// --- switching as the item sheet shows a switch: on (any part above 10000,
+// a damaged 2 included) becomes off, off becomes on ----------------------------
+void flipCriticalHitProtection(Tables& t, int item);
+void flipCorrosionProtection(Tables& t, int item);
+
 // --- the digits of five switches as stored, for the item sheet, which tests
 // the digit itself: cold, poison and spells in general (field 7 tens,
 // hundreds, thousands), drain and petrification (fields 7 and 8 ten-thousands)

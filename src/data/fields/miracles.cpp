@@ -1,5 +1,6 @@
 #include "data/fields/miracles.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "data/fields/classes_races.hpp"
@@ -16,6 +17,8 @@ struct ClassGroup {
 };
 constexpr std::array<ClassGroup, 3> kClassGroups{{{0, 3}, {4, 9}, {10, 13}}};
 
+constexpr std::array<int, 3> kBattleMiracles{1, 2, 6};
+
 bool groupInUse(const Tables& t, int miracle) {
   const ClassGroup g = kClassGroups.at(static_cast<std::size_t>(miracle - kFirstClassGroup));
   for (int k = g.first; k <= g.last; ++k)
@@ -24,6 +27,10 @@ bool groupInUse(const Tables& t, int miracle) {
 }
 
 }  // namespace
+
+bool actsOnBattle(int miracle) {
+  return std::find(kBattleMiracles.begin(), kBattleMiracles.end(), miracle) != kBattleMiracles.end();
+}
 
 bool available(const Tables& t, int miracle) {
   if (miracle < kFirstAbility || miracle > kLastClassGroup) return true;

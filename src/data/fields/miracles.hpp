@@ -20,6 +20,11 @@ inline constexpr int kLastClassGroup = 36;
 inline constexpr int kCasterDies = 37;
 inline constexpr int kCasterLost = 38;
 
+/// Whether miracle 1-38 acts on a battle: 1 (every monster gone), 2 (the
+/// party's armour class lowered) and 6 (the monsters' spells cancelled).
+/// An item's power, used outside a battle, never works them.
+bool actsOnBattle(int miracle);
+
 /// Whether miracle 1-38 may happen: 1-10, 37 and 38 always; no class change
 /// while the spells are split into branches; 11-18 while the ability is
 /// switched on; 19-33 while the class is in use; 34-36 while a class of the

@@ -16,7 +16,6 @@ int cureCell(int cure) { return kFirstCureCell + cure; }
 
 }  // namespace
 
-int fileKey(const Tables& t) { return value(t, kFileKeyCell); }
 void setFileKey(Tables& t, int key) { setValue(t, kFileKeyCell, key); }
 
 int wanderingMonsters(const Tables& t) { return value(t, kWanderingMonstersCell); }

@@ -53,8 +53,8 @@ inline constexpr int kExperienceGrowthCell = 58;
 inline constexpr int kNegotiationInitiativeCell = 59;
 inline constexpr int kMonsterPicturesCell = 60;
 
-/// Cell 0: the system file's key, stored unscrambled; not a rule.
-int fileKey(const Tables& t);
+/// Cell 0: the system file's key, stored unscrambled; not a rule. Its
+/// readers take the cell as it stands, a Single.
 void setFileKey(Tables& t, int key);
 
 /// Cell 1, the whole value: 1-100 the frequency of random encounters, or one

@@ -26,9 +26,10 @@ ClassStep runStep(Context& ctx, system::SystemState& state, ClassStep step) {
     case ClassStep::HitRate: return hitRateItem(ctx, state);
     case ClassStep::AttackCount: return attackCountItem(ctx, state);
     case ClassStep::ChestTraps: return chestTrapsItem(ctx, state);
-    case ClassStep::Left: return ClassStep::Left;
-    default: return itemNotBuilt(ctx, step);
+    case ClassStep::SavingThrows: return classSavingThrowsItem(ctx, state);
+    case ClassStep::Left: break;
   }
+  return ClassStep::Left;
 }
 
 }  // namespace

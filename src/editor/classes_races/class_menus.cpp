@@ -10,7 +10,6 @@
 #include "editor/classes_races/class_steps.hpp"
 #include "core/sjis.hpp"
 #include "platform/platform.hpp"
-#include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -202,26 +201,6 @@ ClassStep menuThree(Context& ctx, system::SystemState& state) {
     case '4': return ClassStep::SavingThrows;
     default: return ClassStep::Choice;
   }
-}
-
-ClassStep itemNotBuilt(Context& ctx, ClassStep item) {
-  struct Label {
-    ClassStep item;
-    const char* name;
-    ClassStep menu;
-  };
-  static const Label kLabels[] = {
-      {ClassStep::SavingThrows, "危機回避判定", ClassStep::Menu3},
-  };
-  for (const Label& l : kLabels) {
-    if (l.item != item) continue;
-    ui::showNotBuilt(ctx, sjis::fromUtf8(l.name));
-    // The page's menu redraws its table but not the class head.
-    ctx.io.screen().clear();
-    drawClassHead(ctx);
-    return l.menu;
-  }
-  return ClassStep::Choice;
 }
 
 }  // namespace tarno::editor::classes_races

@@ -46,8 +46,6 @@ ClassStep classChoice(Context& ctx, system::SystemState& state);
 ClassStep menuOne(Context& ctx, system::SystemState& state);
 ClassStep menuTwo(Context& ctx, system::SystemState& state);
 ClassStep menuThree(Context& ctx, system::SystemState& state);
-/// An item whose screen is not built yet: its label, then its menu again.
-ClassStep itemNotBuilt(Context& ctx, ClassStep item);
 
 // --- page_one_items.cpp ---
 ClassStep useItem(Context& ctx, system::SystemState& state);
@@ -72,5 +70,8 @@ ClassStep alignmentsItem(Context& ctx, system::SystemState& state);
 ClassStep hitRateItem(Context& ctx, system::SystemState& state);
 ClassStep attackCountItem(Context& ctx, system::SystemState& state);
 ClassStep chestTrapsItem(Context& ctx, system::SystemState& state);
+
+// --- saving_throws.cpp ---
+ClassStep classSavingThrowsItem(Context& ctx, system::SystemState& state);
 
 }  // namespace tarno::editor::classes_races

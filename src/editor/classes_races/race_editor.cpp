@@ -1,9 +1,7 @@
 #include "editor/classes_races/race_editor.hpp"
 
 #include "core/flow.hpp"
-#include "core/sjis.hpp"
 #include "editor/classes_races/race_steps.hpp"
-#include "ui/not_built.hpp"
 
 namespace tarno::editor::classes_races {
 namespace {
@@ -19,10 +17,7 @@ RaceStep runStep(Context& ctx, system::SystemState& state, RaceStep step) {
     case RaceStep::LifeSpan: return raceLifeSpan(ctx, state);
     case RaceStep::DarkVision: return raceDarkVision(ctx, state);
     case RaceStep::CarryingPower: return raceCarryingPower(ctx, state);
-    case RaceStep::SavingThrows:
-      ui::showNotBuilt(ctx, sjis::fromUtf8("危機回避判定"));
-      drawRaceTable(ctx, state);
-      return RaceStep::Menu;
+    case RaceStep::SavingThrows: return raceSavingThrowsItem(ctx, state);
     case RaceStep::Left: break;
   }
   return RaceStep::Left;

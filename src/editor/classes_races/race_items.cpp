@@ -5,6 +5,7 @@
 #include "data/fields/classes_races.hpp"
 #include "data/line_format.hpp"
 #include "editor/classes_races/class_colours.hpp"
+#include "editor/classes_races/race_rules.hpp"
 #include "editor/classes_races/race_steps.hpp"
 #include "editor/numbered_grid.hpp"
 #include "platform/platform.hpp"
@@ -98,8 +99,8 @@ RaceStep raceLifeSpan(Context& ctx, const system::SystemState& state) {
       }
     }
   }
-  races::setLifeSpan(ctx.tables, state.editedRace, static_cast<int>(years));
-  echo(ctx, 51, state.editedRace, races::lifeSpan(ctx.tables, state.editedRace), 3);
+  writeLifeSpan(ctx.tables, state.editedRace, years);
+  echo(ctx, 51, state.editedRace, lifeSpanAsStored(ctx.tables, state.editedRace), 3);
   screen.filledBox(18, 396, 624, 431, 0);
   return RaceStep::Menu;
 }

@@ -55,4 +55,7 @@ RaceStep raceCarryingPower(Context& ctx, const system::SystemState& state);
 std::optional<int> visionAt(int x, int y);
 std::optional<int> carryingAt(int x, int y);
 
+// --- saving_throws.cpp ---
+RaceStep raceSavingThrowsItem(Context& ctx, system::SystemState& state);
+
 }  // namespace tarno::editor::classes_races

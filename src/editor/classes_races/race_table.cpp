@@ -6,6 +6,7 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/line_format.hpp"
 #include "editor/classes_races/class_colours.hpp"
+#include "editor/classes_races/race_rules.hpp"
 #include "editor/classes_races/race_steps.hpp"
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
@@ -67,7 +68,7 @@ void drawRaceTable(Context& ctx, const system::SystemState& state) {
     for (int a = 1; a <= data::kAbilityCount; ++a) {
       printValue(screen, 15 + 4 * a, row, races::baseAbilityAsStored(t, r, a), 2, off || !settings::abilityUsed(t, a));
     }
-    printValue(screen, 51, row, races::lifeSpan(t, r), 3, off || noAge);
+    printValue(screen, 51, row, lifeSpanAsStored(t, r), 3, off || noAge);
     printValue(screen, 57, row, races::darkVision(t, r), 1, off);
     printValue(screen, 61, row, races::holdingPower(t, r), 1, off);
     for (int k = 0; k < kAvoidanceKinds; ++k) {

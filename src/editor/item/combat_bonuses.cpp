@@ -1,7 +1,6 @@
 #include "editor/item/combat_bonuses.hpp"
 
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "editor/item/value_pickers.hpp"
 #include "editor/number_picker.hpp"
 #include "platform/platform.hpp"
+#include "ui/entry_choice.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -63,17 +63,10 @@ int chooseAbility(Context& ctx, ItemState& state) {
   screen.setColour(7);
   ui::printAt(screen, 11, 21, "装備すると変化する能力値は何ですか ?"_sj);
   for (;;) {
-    const ui::Input input = ui::waitForInput(ctx);
-    std::optional<std::size_t> place;
-    if (input.clicked) {
-      const ui::Click c = ui::lastClick(ctx);
-      place = ui::entryAt(buttons, c.x, c.y);
-    } else {
-      place = ui::entryOfKey(buttons, input.key);
-    }
-    if (!place || !buttons[*place].enabled) continue;
-    state.byKey = !input.clicked;
-    return static_cast<int>(*place) + 1;
+    const ui::EntryChoice choice = ui::waitForEntryChoice(ctx, buttons);
+    if (!buttons[choice.place].enabled) continue;
+    state.byKey = choice.byKey;
+    return static_cast<int>(choice.place) + 1;
   }
 }
 

@@ -1,14 +1,15 @@
 #include "editor/item/copy_menu.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/sjis.hpp"
 #include "data/tables.hpp"
 #include "editor/item/edit_screen.hpp"
 #include "editor/item/item_moves.hpp"
+#include "editor/item/picker.hpp"
 #include "editor/item/sheet.hpp"
-#include "editor/list_pages.hpp"
 #include "editor/row_confirmation.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
@@ -42,15 +43,6 @@ const std::array<ui::MenuEntry, 4>& menuEntries() {
   return entries;
 }
 
-const ListPageButtons& copyTargetButtons() {
-  static const ListPageButtons buttons{
-      ui::MenuEntry{1, 384, 85, 425, {0, 384, 85, 425, "0"}, 2, 22, "取り消し"_sj},
-      ui::MenuEntry{440, 384, 580, 425, {440, 384, 580, 425, "N"}, 56, 22, "次のページを見る"_sj},
-      15,
-  };
-  return buttons;
-}
-
 void drawMenu(Context& ctx, int item) {
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
@@ -65,13 +57,7 @@ void drawMenu(Context& ctx, int item) {
 /// The target picked on the list pages (clicks only), or nothing for a
 /// cancel; the copy follows at once.
 void copyToPicked(Context& ctx, ItemState& state) {
-  platform::Screen& screen = ctx.io.screen();
-  screen.filledBox(0, 360, 639, 431, 0);
-  ui::blankRows(screen, 20, 23);
-  screen.setColour(7);
-  ui::printAt(screen, 13, 22, "何番のアイテムのところにコピーしますか ?"_sj);
-  const std::optional<int> target =
-      waitOnListPages(ctx, ListKind::Items, state.selectionPage, copyTargetButtons());
+  const std::optional<int> target = pickListedItem(ctx, state, "何番のアイテムのところにコピーしますか ?"_sj);
   if (target) copyItem(ctx.tables, state.currentItem, *target);
 }
 

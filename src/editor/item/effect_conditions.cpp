@@ -2,13 +2,16 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/sjis.hpp"
 #include "data/fields/items.hpp"
 #include "data/tables.hpp"
 #include "platform/platform.hpp"
+#include "ui/entry_choice.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
@@ -99,21 +102,11 @@ void drawFirstScreen(Context& ctx, int item, bool allItems, const std::vector<ui
   }
 }
 
-/// The entry an input chooses; every input sets `byKey`.
-template <class Entries>
-std::size_t waitForChoice(Context& ctx, const Entries& entries, bool& byKey) {
-  for (;;) {
-    const ui::Input input = ui::waitForInput(ctx);
-    byKey = !input.clicked;
-    std::optional<std::size_t> place;
-    if (input.clicked) {
-      const ui::Click c = ui::lastClick(ctx);
-      place = ui::entryAt(entries, c.x, c.y);
-    } else {
-      place = ui::entryOfKey(entries, input.key);
-    }
-    if (place) return *place;
-  }
+/// The entry an input chooses; `byKey` says whether a key chose it.
+std::size_t waitForChoice(Context& ctx, std::span<const ui::MenuEntry> entries, bool& byKey) {
+  const ui::EntryChoice choice = ui::waitForEntryChoice(ctx, entries);
+  byKey = choice.byKey;
+  return choice.place;
 }
 
 /// The second screen of the all-items mode: whether the switch is to say
@@ -167,6 +160,13 @@ bool editEffectConditions(Context& ctx, int item) {
     for (int each = 1; each <= data::kItemCount; ++each) items::setWorksWhenCarried(t, each, effect, carried);
     allItems = false;
   }
+}
+
+ui::MenuEntry effectsButton(platform::Rect outline, ui::ClickArea area, std::string label, platform::Point labelAt) {
+  constexpr int kLabelColour = 13;
+  ui::MenuEntry e{outline.left, outline.top, outline.right, outline.bottom, area, 0, 0, std::move(label), kLabelColour};
+  e.graphic = ui::GraphicLabel{.x = labelAt.x, .y = labelAt.y, .magnification = 1, .keyX = 0, .keyY = 0, .keyShown = false};
+  return e;
 }
 
 }  // namespace tarno::editor::item

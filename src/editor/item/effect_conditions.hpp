@@ -4,7 +4,11 @@
 /// current item; its all-items mode sets one of them alike in every item.
 #pragma once
 
+#include <string>
+
 #include "core/context.hpp"
+#include "platform/geometry.hpp"
+#include "ui/menu.hpp"
 
 namespace tarno::editor::item {
 
@@ -13,5 +17,10 @@ namespace tarno::editor::item {
 /// click, for the caller's next way of input. The screen still shows the
 /// switches; the caller draws its own again.
 bool editEffectConditions(Context& ctx, int item);
+
+/// The button with which a field editor's screen opens the effect
+/// conditions: its outline, the click area with its key, and its label
+/// (CP932) in graphic text of colour 13 from the pixel `labelAt`.
+ui::MenuEntry effectsButton(platform::Rect outline, ui::ClickArea area, std::string label, platform::Point labelAt);
 
 }  // namespace tarno::editor::item

@@ -3,9 +3,7 @@
 #include <array>
 #include <cctype>
 #include <string>
-#include <vector>
 
-#include "core/sjis.hpp"
 #include "data/fields/classes_races.hpp"
 #include "data/fields/items.hpp"
 #include "data/fields/rule_settings.hpp"
@@ -13,13 +11,15 @@
 #include "editor/item/attributes.hpp"
 #include "editor/item/combat_bonuses.hpp"
 #include "editor/item/equip_limits.hpp"
+#include "editor/item/miracle_breaking.hpp"
 #include "editor/item/names_type_price.hpp"
 #include "editor/item/resist_menu.hpp"
 #include "editor/item/sheet.hpp"
+#include "editor/item/spell_nullification.hpp"
+#include "editor/item/status_nullification.hpp"
 #include "editor/item/stock_armour_dice.hpp"
 #include "editor/item/use_effects.hpp"
 #include "platform/platform.hpp"
-#include "ui/not_built.hpp"
 
 namespace tarno::editor::item {
 namespace {
@@ -42,13 +42,13 @@ constexpr std::array<FieldLine, 29> kFields{{
     {31, 31, "E", true, editAbilityBonus},  // ability bonus
     {32, 32, "F", true, editUseSpell},         // spell cast on use
     {33, 33, "G", false, editUseBreakChance},  // its break chance
-    {34, 34, "H", false, nullptr},  // miracle of the special power
-    {35, 35, "I", false, nullptr},  // its break chance
-    {36, 36, "J", false, nullptr},  // item after breaking
-    {37, 37, "K", true, nullptr},   // spell nullification
+    {34, 34, "H", false, editPowerMiracle},      // miracle of the special power
+    {35, 35, "I", false, editPowerBreakChance},  // its break chance
+    {36, 36, "J", false, editFollowOnItem},      // item after breaking
+    {37, 37, "K", true, editSpellNullification},   // spell nullification
     {38, 43, "K", true, switchResistance},   // fire, cold, poison, petrification, drain, paralysis
-    {44, 44, "K", true, nullptr},   // critical-hit nullification
-    {45, 45, "K", true, nullptr},   // corrosion
+    {44, 44, "K", true, editCriticalNullification},   // critical-hit nullification
+    {45, 45, "K", true, editCorrosionNullification},   // corrosion
     {46, 46, "L", false, switchRange},  // attack range
     {47, 47, "M", false, editWeight},   // weight
     {48, 48, "N", true, editStock},        // initial shop stock
@@ -74,37 +74,6 @@ constexpr int kWeightField = 47;
 constexpr int kUnidentifiedNameField = 2;
 constexpr int kFirstMiddleField = 22;
 constexpr int kFirstRightField = 46;
-
-/// The label as the sheet prints it, without the blanks (of either width)
-/// that pad it.
-std::string trimmedLabel(const std::string& label) {
-  std::vector<std::size_t> starts;
-  for (std::size_t pos = 0; pos < label.size(); pos += sjis::charLength(label, pos)) starts.push_back(pos);
-  std::size_t end = label.size();
-  while (!starts.empty()) {
-    const std::string_view last = std::string_view(label).substr(starts.back(), end - starts.back());
-    if (last != " " && last != "\x81\x40") break;
-    end = starts.back();
-    starts.pop_back();
-  }
-  return label.substr(0, end);
-}
-
-/// The field's row label on the sheet of the current item.
-std::string sheetLabel(const data::Tables& t, int item, int fieldNumber) {
-  const SheetPlace place = sheetPlaceOf(fieldNumber);
-  const std::vector<SheetText> texts = place.column == 0   ? leftColumn(t, item)
-                                       : place.column < 60 ? middleColumn(t, item)
-                                                           : rightColumn(t, item);
-  for (const SheetText& s : texts) {
-    if (s.column == place.column && s.row == place.row) return trimmedLabel(s.text);
-  }
-  // The race rows head the middle column and are printed with the left one.
-  for (const SheetText& s : leftColumn(t, item)) {
-    if (s.column == place.column && s.row == place.row) return trimmedLabel(s.text);
-  }
-  return {};
-}
 
 bool noCorrosion(int kind) { return kind == items::kAccessory || kind == items::kBelonging || kind == items::kBoots; }
 
@@ -161,9 +130,7 @@ ItemStep dispatchField(Context& ctx, ItemState& state) {
     ctx.io.screen().clear();
     drawSheet(ctx, state.currentItem);
   }
-  if (line->editor != nullptr) return line->editor(ctx, state);
-  ui::showNotBuilt(ctx, sheetLabel(ctx.tables, state.currentItem, state.fieldNumber));
-  return ItemStep::EditScreen;
+  return line->editor(ctx, state);
 }
 
 }  // namespace tarno::editor::item

@@ -20,7 +20,7 @@ struct FieldLine {
   int first, last;
   std::string_view key;  ///< the edit screen's key; a family's is its chooser's
   bool sheetFirst;       ///< the screen cleared and the sheet printed before the editor
-  FieldEditor editor;    ///< nullptr until the field's editor is built
+  FieldEditor editor;
 };
 
 /// The line of field 1-69; nothing outside them.
@@ -42,8 +42,7 @@ SheetPlace sheetPlaceOf(int fieldNumber);
 ItemStep guardField(const data::Tables& t, const ItemState& state);
 
 /// The sheet printed afresh where the field's line asks for it, then the
-/// field's editor; a field whose editor is still to come shows its sheet
-/// label and comes back on "0".
+/// field's editor.
 ItemStep dispatchField(Context& ctx, ItemState& state);
 
 }  // namespace tarno::editor::item

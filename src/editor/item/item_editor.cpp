@@ -5,6 +5,7 @@
 #include "editor/item/guard.hpp"
 #include "editor/item/picker.hpp"
 #include "editor/item/resist_menu.hpp"
+#include "editor/item/spell_nullification.hpp"
 
 namespace tarno::editor::item {
 namespace {
@@ -16,6 +17,7 @@ ItemStep runStep(Context& ctx, ItemState& state, ItemStep step) {
     case ItemStep::EditWait: return editWait(ctx, state);
     case ItemStep::Field: return dispatchField(ctx, state);
     case ItemStep::ResistMenu: return resistMenu(ctx, state);
+    case ItemStep::SpellNull: return editSpellNullification(ctx, state);
     case ItemStep::Leave: break;
   }
   return ItemStep::Leave;

@@ -16,9 +16,10 @@ enum class ItemStep {
   EditWait,                         ///< its wait, the screen as it stands
   Field,                            ///< a field the guard let pass: the sheet first where due, then its editor
   ResistMenu,                       ///< the resistance screen of element field 38-43, drawn anew
+  SpellNull,                        ///< the spell nullification screen, where its own editors come back
   Leave = 0,                        ///< back to the editor's main menu
 };
-static_assert(sites::keepsTo(sites::kEditorItem, ItemStep::Pick, ItemStep::ResistMenu),
+static_assert(sites::keepsTo(sites::kEditorItem, ItemStep::Pick, ItemStep::SpellNull),
               "the item editor's steps keep to their site range");
 
 /// The working values of one call of the item editor, shared by the frame

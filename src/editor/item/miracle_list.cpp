@@ -1,6 +1,5 @@
 #include "editor/item/miracle_list.hpp"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -26,10 +25,6 @@ constexpr int kOfferedColour = 6, kRefusedColour = 2;
 constexpr std::array<std::string_view, mir::kCount> kKeys{
     "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
     "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "^", "@", "\\"};
-
-/// The miracles that act on a battle: every monster vanishes, the party's
-/// armour class is lowered, the monsters' spells are cancelled.
-constexpr std::array<int, 3> kBattleMiracles{1, 2, 6};
 
 constexpr std::array<const char*, 4> kSkillSuffixes{" (スキル１つ)", " (スキル２つ)", " (スキル３つ)", " (スキル４つ)"};
 constexpr std::array<const char*, 3> kGroupWords{"スキル１つのクラスになる", "スキル２つのクラスになる", "スキル３つのクラスになる"};
@@ -60,8 +55,7 @@ std::string wordsOf(const data::Tables& t, int miracle) {
 }
 
 int colourOf(const data::Tables& t, int miracle, bool battleMiraclesOffered) {
-  const bool battle = std::find(kBattleMiracles.begin(), kBattleMiracles.end(), miracle) != kBattleMiracles.end();
-  if (battle && !battleMiraclesOffered) return kRefusedColour;
+  if (mir::actsOnBattle(miracle) && !battleMiraclesOffered) return kRefusedColour;
   return mir::available(t, miracle) ? kOfferedColour : kRefusedColour;
 }
 

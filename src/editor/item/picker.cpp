@@ -1,6 +1,7 @@
 #include "editor/item/picker.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "core/sjis.hpp"
 #include "data/parameter_block.hpp"
@@ -19,12 +20,20 @@ namespace pb = data::pb;
 
 constexpr int kLastItem = data::kItemCount;
 
+/// The list pages' buttons: `first` (the way back or out) and the page
+/// button, with the note on row 23 from `noteColumn`.
+ListPageButtons pageButtons(ui::MenuEntry first, int noteColumn) {
+  return {std::move(first), ui::MenuEntry{440, 384, 580, 425, {440, 384, 580, 425, "N"}, 56, 22, "次のページを見る"_sj},
+          noteColumn};
+}
+
 const ListPageButtons& pickerButtons() {
-  static const ListPageButtons buttons{
-      ui::MenuEntry{8, 384, 120, 425, {8, 384, 120, 425, "0"}, 6, 22, "戻る"_sj},
-      ui::MenuEntry{440, 384, 580, 425, {440, 384, 580, 425, "N"}, 56, 22, "次のページを見る"_sj},
-      19,
-  };
+  static const ListPageButtons buttons = pageButtons({8, 384, 120, 425, {8, 384, 120, 425, "0"}, 6, 22, "戻る"_sj}, 19);
+  return buttons;
+}
+
+const ListPageButtons& cancelButtons() {
+  static const ListPageButtons buttons = pageButtons({1, 384, 85, 425, {0, 384, 85, 425, "0"}, 2, 22, "取り消し"_sj}, 15);
   return buttons;
 }
 
@@ -63,6 +72,14 @@ bool pickItem(Context& ctx, ItemState& state) {
   if (!item) return false;
   state.currentItem = *item;
   return true;
+}
+
+std::optional<int> pickListedItem(Context& ctx, ItemState& state, std::string_view question) {
+  platform::Screen& screen = ctx.io.screen();
+  clearPrompt(ctx);
+  screen.setColour(7);
+  ui::printAt(screen, 13, 22, question);
+  return waitOnListPages(ctx, ListKind::Items, state.selectionPage, cancelButtons());
 }
 
 }  // namespace tarno::editor::item

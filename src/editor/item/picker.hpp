@@ -3,6 +3,9 @@
 /// its number (after a key).
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "core/context.hpp"
 #include "editor/item/item_editor.hpp"
 
@@ -13,5 +16,11 @@ namespace tarno::editor::item {
 /// way back). The page shown is `state.selectionPage`, which
 /// "次のページを見る" turns.
 bool pickItem(Context& ctx, ItemState& state);
+
+/// An item 1-360 clicked on the list pages under `question` (CP932, white,
+/// at column 13 of row 22), any of them, item 1 and empty ones too; nothing
+/// for "取り消し". Keys are read and dropped. The first page shown is
+/// `state.selectionPage`, which keeps the page last shown.
+std::optional<int> pickListedItem(Context& ctx, ItemState& state, std::string_view question);
 
 }  // namespace tarno::editor::item

@@ -14,11 +14,11 @@
 #include "data/line_format.hpp"
 #include "data/tables.hpp"
 #include "editor/item/effect_conditions.hpp"
+#include "editor/item/status_nullification.hpp"
 #include "editor/item/value_pickers.hpp"
 #include "editor/number_picker.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
-#include "ui/not_built.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
 
@@ -254,19 +254,13 @@ ItemStep editSpellAmount(Context& ctx, const ItemState& state, const Element& e)
   return ItemStep::ResistMenu;
 }
 
-/// An entry whose editor is still to come: its name, back on "0".
-ItemStep standIn(Context& ctx, const Element& e, int entry) {
-  ui::showNotBuilt(ctx, labelOf(e, entry).substr(4));
-  return ItemStep::ResistMenu;
-}
-
 ItemStep openEntry(Context& ctx, ItemState& state, const Element& e, int entry) {
   switch (entry) {
     case kBreathChance: return editBreathChance(ctx, state, e);
     case kBreathAmount: return editBreathAmount(ctx, state);
-    case kSpellChance: return e.spell ? editSpellChance(ctx, state, e) : standIn(ctx, e, entry);
+    case kSpellChance: return e.spell ? editSpellChance(ctx, state, e) : editGazeNullification(ctx, state);
     case kSpellAmount: return editSpellAmount(ctx, state, e);
-    default: return standIn(ctx, e, entry);
+    default: return editSpecialNullification(ctx, state);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "data/fields/spells.hpp"
 #include "data/line_format.hpp"
 #include "data/tables.hpp"
+#include "editor/item/break_chance.hpp"
 #include "editor/item/edit_screen.hpp"
 #include "editor/item/effect_conditions.hpp"
 #include "editor/item/value_pickers.hpp"
@@ -29,15 +30,11 @@ constexpr int kHpReach = 30;
 constexpr int kOfferedSpells = 80;  ///< spells from 81 on are never offered
 constexpr int kEffectsAnswer = 81;
 constexpr int kSpellsPerBlock = 20;
-constexpr int kHighestBreakChance = 100;
 constexpr std::size_t kListedNameBytes = 16;
 
 const ui::MenuEntry& hpEffectsButton() {
-  static const ui::MenuEntry entry = [] {
-    ui::MenuEntry e{232, 307, 438, 330, {232, 307, 438, 330, "V"}, 0, 0, "装備状況による効果の有無"_sj, 13};
-    e.graphic = ui::GraphicLabel{.x = 240, .y = 310, .magnification = 1, .keyX = 0, .keyY = 0, .keyShown = false};
-    return e;
-  }();
+  static const ui::MenuEntry entry =
+      effectsButton({232, 307, 438, 330}, {232, 307, 438, 330, "V"}, "装備状況による効果の有無"_sj, {240, 310});
   return entry;
 }
 
@@ -84,11 +81,8 @@ int typedSpell(Context& ctx) {
 /// The clicked spell (0 for "なし"), or 81 for the effect conditions.
 int clickedSpell(Context& ctx) {
   platform::Screen& screen = ctx.io.screen();
-  static const ui::MenuEntry effects = [] {
-    ui::MenuEntry e{432, 407, 638, 430, {432, 407, 639, 431, "V"}, 0, 0, "装備状況による効果の有無"_sj, 13};
-    e.graphic = ui::GraphicLabel{.x = 440, .y = 410, .magnification = 1, .keyX = 0, .keyY = 0, .keyShown = false};
-    return e;
-  }();
+  static const ui::MenuEntry effects =
+      effectsButton({432, 407, 638, 430}, {432, 407, 639, 431, "V"}, "装備状況による効果の有無"_sj, {440, 410});
   static const ui::MenuEntry none{432, 370, 496, 404, {432, 370, 496, 404, "0"}, 56, 21, ""};
   ui::drawMenu(screen, std::span(&effects, 1));
   ui::drawMenu(screen, std::span(&none, 1));
@@ -160,28 +154,9 @@ ItemStep editUseSpell(Context& ctx, ItemState& state) {
 }
 
 ItemStep editUseBreakChance(Context& ctx, ItemState& state) {
-  data::Tables& t = ctx.tables;
-  platform::Screen& screen = ctx.io.screen();
-  const int item = state.currentItem;
-  if (state.byKey) {
-    for (;;) {
-      clearPrompt(ctx);
-      ui::printAt(screen, 19, 23, "Input 0 - 100");
-      const double v = std::floor(askNumber(ctx, 11, 21, "使用時に壊れる確率はいくつですか ?  "_sj));
-      if (v >= 0 && v <= kHighestBreakChance) {
-        items::setUseBreakChance(t, item, static_cast<int>(v));
-        return ItemStep::EditScreen;
-      }
-    }
-  }
-  screen.clear();
-  screen.setColour(7);
-  ui::printAt(screen, 15, 7, "使用時に壊れる確率はいくつですか ?"_sj);
-  screen.setColour(6);
-  ui::printAt(screen, 17, 8, "（キーボード入力はできません）"_sj);
-  ui::printAt(screen, 19, 9, "現在は "_sj + data::printedNumber(items::useBreakChance(t, item)));
-  items::setUseBreakChance(t, item, pickNumberAt(ctx, 0, kHighestBreakChance, std::nullopt));
-  return ItemStep::EditScreen;
+  static const BreakChanceField field{"使用時に壊れる確率はいくつですか ?"_sj, 15, 17, items::useBreakChance,
+                                      items::setUseBreakChance};
+  return editBreakChance(ctx, state, field);
 }
 
 }  // namespace tarno::editor::item

@@ -17,29 +17,20 @@ namespace {
 using namespace tarno::literals;
 namespace settings = data::settings;
 namespace cells = data::settings::cells;
+using data::printedNumber;
 
-constexpr int kValueColumn = 40;
-constexpr int kValueColour = 6;
 constexpr int kNoteColour = 3;
 constexpr int kGraphicColour = 13;
 /// The stored party weight that stands for a fully random order.
 constexpr int kPartyPureChance = 16;
 constexpr int kMonsterPureChance = 9;
 
-std::string number(double v) { return data::printedNumber(v); }
-
-ValuePiece at(int column, std::string text, int colour = kValueColour) { return {column, std::move(text), colour}; }
-ValuePiece value(std::string text, int colour = kValueColour) { return at(kValueColumn, std::move(text), colour); }
 std::vector<ValuePiece> valueOrNothing(std::string text) {
   if (text.empty()) return {};
-  return {value(std::move(text))};
+  return {listValue(std::move(text))};
 }
 
-PanelRow ruleRow(int r, std::string label, bool boxed) {
-  ui::MenuEntry entry = listRowEntry(r, std::move(label), 306, 342);
-  entry.enabled = boxed;
-  return {std::move(entry), {}};
-}
+PanelRow ruleRow(int r, std::string label, bool boxed) { return listRuleRow(r, std::move(label), 306, 342, boxed); }
 
 PanelRow backButton() {
   ui::MenuEntry entry{380, 414, 464, 431, {380, 381, 639, 431, "0"}, 0, 0, "0 戻る"_sj};
@@ -52,7 +43,7 @@ PanelRow backButton() {
 // --- the rules' values ----------------------------------------------------------
 
 std::vector<ValuePiece> initiativeValue(const data::Tables& t) {
-  return {value("(CHA) "), at(46, partyInitiativeText(t)), at(60, "(MON) "), at(66, monsterInitiativeText(t))};
+  return {listValue("(CHA) "), valueAt(46, partyInitiativeText(t)), valueAt(60, "(MON) "), valueAt(66, monsterInitiativeText(t))};
 }
 
 std::string armourClassText(const data::Tables& t) {
@@ -94,7 +85,7 @@ std::string levelDamageText(int pair) {
   if (pair == 0) return "レベルに関係しない"_sj;
   if (pair == 1) return "レベルの平方根につき１増"_sj;
   for (const Band& b : kBands) {
-    if (pair >= b.first && pair <= b.last) return number(pair - b.first + 1) + sjis::fromUtf8(b.words);
+    if (pair >= b.first && pair <= b.last) return printedNumber(pair - b.first + 1) + sjis::fromUtf8(b.words);
   }
   return "";
 }
@@ -112,9 +103,9 @@ std::vector<ValuePiece> monsterLevelHitValue(const data::Tables& t) {
       "１につき５％増", "１につき３％増",       "１につき１％増",     "３につき１％増",     "５につき１％増",
       "１０につき１％増", "の平方根につき１０％増", "の平方根につき５％増", "の平方根につき３％増", "の平方根につき１％増"};
   const int d = settings::monsterLevelHitRule(t);
-  std::vector<ValuePiece> pieces{value("モンスターレベル上昇"_sj)};
+  std::vector<ValuePiece> pieces{listValue("モンスターレベル上昇"_sj)};
   if (d >= 0 && d < static_cast<int>(kWords.size())) {
-    pieces.push_back(at(56, sjis::fromUtf8(kWords[static_cast<std::size_t>(d)])));
+    pieces.push_back(valueAt(56, sjis::fromUtf8(kWords[static_cast<std::size_t>(d)])));
   }
   return pieces;
 }
@@ -142,7 +133,7 @@ std::string dispelExperienceText(int digit) {
 std::string groupReorderingText(int v) {
   if (v == 0) return "順序変更は行わない"_sj;
   if (v == 9) return "すべてのモンスターが行う"_sj;
-  return "知性度"_sj + number(10 - v) + "以上のモンスターのみ"_sj;
+  return "知性度"_sj + printedNumber(10 - v) + "以上のモンスターのみ"_sj;
 }
 
 }  // namespace
@@ -152,12 +143,12 @@ std::string partyInitiativeText(const data::Tables& t) {
   if (stored == kPartyPureChance) return "完全ランダム"_sj;
   // A damaged code past the rotation reads straight on, as the stored table does.
   constexpr int kOffset = 10;
-  return number(stored >= 0 && stored < kPartyPureChance ? settings::initiativeChanceWeight(t) : stored - kOffset);
+  return printedNumber(stored >= 0 && stored < kPartyPureChance ? settings::initiativeChanceWeight(t) : stored - kOffset);
 }
 
 std::string monsterInitiativeText(const data::Tables& t) {
   const int v = settings::monsterInitiativeChance(t);
-  return v == kMonsterPureChance ? "完全ランダム"_sj : number(v);
+  return v == kMonsterPureChance ? "完全ランダム"_sj : printedNumber(v);
 }
 
 std::string monsterTargetText(int digit) {
@@ -211,48 +202,48 @@ std::vector<PanelRow> combatRows(const data::Tables& t) {
     rows.push_back(std::move(row));
   };
   const auto switchedOff = [&](int n, std::string_view note, std::vector<ValuePiece> pieces) {
-    return combatRuleSwitchedOff(t, n) ? std::vector{value(sjis::fromUtf8(note), kNoteColour)} : std::move(pieces);
+    return combatRuleSwitchedOff(t, n) ? std::vector{listValue(sjis::fromUtf8(note), kNoteColour)} : std::move(pieces);
   };
   const bool range = settings::weaponRangeSetting(t) == 1;
 
   add("1 攻撃順位決定時の乱数の重み"_sj, initiativeValue(t));
-  add("2 モンスターの攻撃対象選択"_sj, {value(monsterTargetText(settings::monsterTargeting(t)))});
-  add("3 ＡＣ"_sj, {value(armourClassText(t))});
-  add("4 状態異常の影響"_sj, {value(conditionsText(settings::conditionAttackRule(t)))});
-  add("5 武器の射程"_sj, {value(weaponRangeText(t))});
+  add("2 モンスターの攻撃対象選択"_sj, {listValue(monsterTargetText(settings::monsterTargeting(t)))});
+  add("3 ＡＣ"_sj, {listValue(armourClassText(t))});
+  add("4 状態異常の影響"_sj, {listValue(conditionsText(settings::conditionAttackRule(t)))});
+  add("5 武器の射程"_sj, {listValue(weaponRangeText(t))});
   add(range ? "6 近距離武器で攻撃 "_sj : "6 直接攻撃         "_sj,
-      {value("前から "_sj + number(settings::directAttackers(t)) + "人目までのキャラクターが可能"_sj)});
+      {listValue("前から "_sj + printedNumber(settings::directAttackers(t)) + "人目までのキャラクターが可能"_sj)});
   add("7 近距離武器で攻撃"_sj,
       switchedOff(rule::kShortReach, "射程なしの時は設定不可",
-                  {value("前から "_sj + number(settings::shortRangeReach(t)) + "グループまでのモンスターに可能"_sj)}));
-  add("8 攻撃回数"_sj, {value("最大"_sj + number(settings::maxAttacks(t)) + "回まで"_sj)});
+                  {listValue("前から "_sj + printedNumber(settings::shortRangeReach(t)) + "グループまでのモンスターに可能"_sj)}));
+  add("8 攻撃回数"_sj, {listValue("最大"_sj + printedNumber(settings::maxAttacks(t)) + "回まで"_sj)});
   add("9 アイテムの攻撃回数の効果１"_sj,
-      {value(settings::itemAttacksAdd(t) ? "アイテムの攻撃回数が追加される"_sj : "アイテムの攻撃回数となる"_sj)});
+      {listValue(settings::itemAttacksAdd(t) ? "アイテムの攻撃回数が追加される"_sj : "アイテムの攻撃回数となる"_sj)});
   add("A アイテムの攻撃回数の効果２"_sj,
-      {value(settings::attacksFromEveryItem(t) ? "全てのアイテムが対象となる"_sj : "武器のみが対象となる"_sj)});
-  add("B 命中率の最大値・最小値"_sj, {value(number(settings::highestHitRate(t)) + "％"_sj),
-                                      at(56, number(settings::lowestHitRate(t)) + "％"_sj)});
-  add("C 直接攻撃の命中率に対するレベルの影響"_sj, {value(partyLevelHitText(settings::partyLevelHitRule(t)))});
+      {listValue(settings::attacksFromEveryItem(t) ? "全てのアイテムが対象となる"_sj : "武器のみが対象となる"_sj)});
+  add("B 命中率の最大値・最小値"_sj, {listValue(printedNumber(settings::highestHitRate(t)) + "％"_sj),
+                                      valueAt(56, printedNumber(settings::lowestHitRate(t)) + "％"_sj)});
+  add("C 直接攻撃の命中率に対するレベルの影響"_sj, {listValue(partyLevelHitText(settings::partyLevelHitRule(t)))});
   add("D 直接攻撃の命中率に対するＡＣの影響"_sj,
       switchedOff(rule::kArmourHitStep, "「ＡＣはダメージに影響」の時は設定不可",
-                  {value(armourStepWording(settings::armourHitRateStep(t)))}));
+                  {listValue(armourStepWording(settings::armourHitRateStep(t)))}));
   add("E 装備アイテムの命中率への影響"_sj, valueOrNothing(itemHitWording(settings::itemHitAbilities(t))));
   add("F 与えるダメージに対するレベルの影響"_sj, valueOrNothing(levelDamageText(settings::levelDamageRule(t))));
   add("G 与えるダメージに対する能力値の影響"_sj, valueOrNothing(damageAbilitiesText(settings::damageAbilities(t))));
   add("H 直接攻撃の命中率に対するレベルの影響"_sj, monsterLevelHitValue(t));
   add("I 盗賊技能キャラクターの後衛攻撃"_sj, valueOrNothing(rearAttackText(settings::rearAttackers(t))));
   add("J 盗賊 TYPE の モンスター"_sj,
-      {value("パーティーのアイテムを盗"_sj +
+      {listValue("パーティーのアイテムを盗"_sj +
              (cells::value(t, settings::kThievesStealCell) == 1 ? "む    "_sj : "まない"_sj))});
-  add("K アンデッド系モンスターの解呪"_sj, {value(undeadDispelText(settings::undeadDispellers(t)))});
+  add("K アンデッド系モンスターの解呪"_sj, {listValue(undeadDispelText(settings::undeadDispellers(t)))});
   add("L モンスターを解呪した場合"_sj,
       switchedOff(rule::kDispelExperience, "解呪なしの時は設定不可",
-                  {value(dispelExperienceText(cells::digit(t, settings::kDispelSleepSurpriseCell, 0)))}));
-  add("M 逃走方向"_sj, {value(cells::digit(t, settings::kFleeAvoidanceEscapeCell, 0) == 0 ? "直前にいた座標に戻る"_sj
+                  {listValue(dispelExperienceText(cells::digit(t, settings::kDispelSleepSurpriseCell, 0)))}));
+  add("M 逃走方向"_sj, {listValue(cells::digit(t, settings::kFleeAvoidanceEscapeCell, 0) == 0 ? "直前にいた座標に戻る"_sj
                                                                                           : "ランダムに移動する"_sj)});
-  add("N モンスターグループの並び順変更"_sj, {value(groupReorderingText(settings::groupReordering(t)))});
+  add("N モンスターグループの並び順変更"_sj, {listValue(groupReorderingText(settings::groupReordering(t)))});
   add("P モンスターのグラフィック"_sj,
-      {value(cells::value(t, settings::kMonsterPicturesCell) == 1 ? "使用"_sj : "なし"_sj)});
+      {listValue(cells::value(t, settings::kMonsterPicturesCell) == 1 ? "使用"_sj : "なし"_sj)});
 
   rows.push_back(backButton());
   return rows;

@@ -35,6 +35,15 @@ ui::MenuEntry listRowEntry(int r, std::string label, int boxRight, int bandRight
   return entry;
 }
 
+PanelRow listRuleRow(int r, std::string label, int boxRight, int bandRight, bool boxed) {
+  ui::MenuEntry entry = listRowEntry(r, std::move(label), boxRight, bandRight);
+  entry.enabled = boxed;
+  return {std::move(entry), {}};
+}
+
+ValuePiece valueAt(int column, std::string text, int colour) { return {column, std::move(text), colour}; }
+ValuePiece listValue(std::string text, int colour) { return valueAt(kListValueColumn, std::move(text), colour); }
+
 SystemStep runListScreen(Context& ctx, SystemState& state, const ListScreen& list) {
   data::Tables& t = ctx.tables;
   platform::Screen& screen = ctx.io.screen();

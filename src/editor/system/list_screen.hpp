@@ -26,6 +26,17 @@ inline constexpr int kListKeyedRows = 24;
 /// at column 0.
 ui::MenuEntry listRowEntry(int r, std::string label, int boxRight, int bandRight);
 
+/// The same row as a list's rule row: its box and button only where `boxed`.
+PanelRow listRuleRow(int r, std::string label, int boxRight, int bandRight, bool boxed);
+
+/// Where a rule's value starts on a list, and the colour it is shown in.
+inline constexpr int kListValueColumn = 40;
+inline constexpr int kListValueColour = 6;
+
+/// A piece of a rule's value at `column`, or at the value column.
+ValuePiece valueAt(int column, std::string text, int colour = kListValueColour);
+ValuePiece listValue(std::string text, int colour = kListValueColour);
+
 struct ListScreen {
   /// The rows: entry k is item k + 1, the last one the way back.
   std::vector<PanelRow> rows;

@@ -28,18 +28,6 @@ std::optional<int> percentStepOfKey(std::string_view key) {
   return std::nullopt;
 }
 
-std::optional<bool> stockAnswerOfKey(std::string_view key) {
-  if (key == "Y" || key == "y") return true;
-  if (key == "N" || key == "n") return false;
-  return std::nullopt;
-}
-
-std::optional<bool> stockAnswerAt(int x, int y) {
-  constexpr int kTop = 340, kYesFrom = 180, kNoFrom = 321, kNoTo = 460;
-  if (y < kTop || x < kYesFrom || x > kNoTo) return std::nullopt;
-  return x < kNoFrom;
-}
-
 std::optional<int> innChoiceAt(int x, int y, bool lobbyOffered) {
   if (x >= 464 && x <= 528 && y >= 372 && y <= 402) return kInnBack;
   if (lobbyOffered && x >= 232 && x <= 408 && y >= 300 && y <= 329) return kInnLobbyTime;

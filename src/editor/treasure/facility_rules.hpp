@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/yes_no.hpp"
+
 namespace tarno::editor::treasure {
 
 /// A percentage grid of eleven buttons whose top edge is `top`: the upper
@@ -15,10 +17,15 @@ std::optional<int> percentStepAt(int top, int x, int y);
 /// The step of a key: "0"-"9" their digit, "A" or "a" 10.
 std::optional<int> percentStepOfKey(std::string_view key);
 
-/// The shop's out-of-stock question: "Y"/"y" yes, "N"/"n" no; a click from
-/// y 340 down answers yes for x 180-320 and no for x 321-460.
-std::optional<bool> stockAnswerOfKey(std::string_view key);
-std::optional<bool> stockAnswerAt(int x, int y);
+/// The shop's out-of-stock question, answered by the letters alone
+/// (`ui::YesNoKeys::Letters`): "Ｙｅｓ" on (190, 350)-(306, 406) and "Ｎｏ" on
+/// the taller (324, 340)-(460, 416), labels 2 × 2; a click from y 340 down
+/// answers yes for x 180-320 and no for x 321-460.
+inline constexpr ui::YesNoPlace kStockYesNo{.yesLeft = 190, .yesRight = 306, .noLeft = 324, .noRight = 460,
+                                            .top = 350, .bottom = 406, .yesLabelX = 200, .noLabelX = 360,
+                                            .labelY = 360, .split = ui::YesNoSplit{340, 431, 321, 180},
+                                            .yesText = "Ｙｅｓ", .noText = "Ｎｏ", .labelMagnification = 2,
+                                            .noRows = ui::YesNoRows{340, 416}};
 
 /// The inn's choices: 0 back, 1-8 the items (1-3 the HP of rooms 2-4, 4-8
 /// the prices of rooms 0-4), 9 the lobby's time (only while it is offered).

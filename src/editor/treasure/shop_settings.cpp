@@ -15,6 +15,7 @@
 #include "platform/platform.hpp"
 #include "ui/screen_parts.hpp"
 #include "ui/waits.hpp"
+#include "ui/yes_no.hpp"
 
 namespace tarno::editor::treasure {
 namespace {
@@ -71,13 +72,8 @@ bool askListsSoldOut(Context& ctx) {
   ui::printAt(screen, 33, 16, settings::shopListsSoldOut(ctx.tables) ? "現在は表示する"_sj : "現在は表示しない"_sj);
   screen.setColour(7);
   ui::printAt(screen, 19, 15, "在庫の無いアイテムも存在だけは表示しますか ?"_sj);
-  ui::drawButton(screen, 190, 350, 306, 406);
-  ui::drawButton(screen, 324, 340, 460, 416);
-  screen.graphicText(200, 360, "Ｙｅｓ"_sj, 13, 2, 2);
-  screen.graphicText(360, 360, "Ｎｏ"_sj, 13, 2, 2);
-  return ui::waitForMeaning(
-      ctx, [](const std::string& key) { return stockAnswerOfKey(key); },
-      [](ui::Click c) { return stockAnswerAt(c.x, c.y); });
+  ui::drawYesNo(screen, kStockYesNo);
+  return ui::waitForYesNo(ctx, ui::yesNoButtons(kStockYesNo), ui::YesNoKeys::Letters).yes;
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/fields/rule_settings.hpp"
 #include "data/files/checks.hpp"
 #include "data/files/editor_readers.hpp"
 #include "data/files/layout.hpp"
@@ -84,6 +86,31 @@ TEST_F(ScenarioRoundTrip, TheEditorReadsBackEveryTableItSaved) {
   ASSERT_EQ(load(*got), ScenarioCheck::Ready);
   expectSameScenario(*want, *got);
   EXPECT_EQ(got->UserFileFormatRead, 2);
+}
+
+TEST_F(ScenarioRoundTrip, TemplesRatesAboveTheirFeesReadBackWhole) {
+  // A cure's cell holds its base rate above its fee: seven digits, which
+  // six significant ones would round, taking the fee and the rate with them.
+  struct Cure {
+    int cure;
+    std::int64_t cell;
+  };
+  constexpr Cure kCures[] = {{settings::kCurePoison, 1300000},  {settings::kCureParalysis, 1609999},
+                             {settings::kCureStone, 1300001},   {settings::kCureDeath, 1000000},
+                             {settings::kCureSoul, 1304995}};
+  for (int save = 0; save < 4; ++save) {  // each save draws a key of its own
+    auto t = fresh();
+    fillScenario(*t, 7);
+    for (const Cure& c : kCures) t->SystemSettings(settings::kFirstCureCell + c.cure) = static_cast<double>(c.cell);
+    writeScenario(*files, *t, random, kSlot);
+    auto got = fresh();
+    ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+    for (const Cure& c : kCures) {
+      const double read = got->SystemSettings(settings::kFirstCureCell + c.cure);
+      const auto cell = static_cast<std::int64_t>(read);
+      EXPECT_EQ(cell, c.cell) << c.cure;
+    }
+  }
 }
 
 TEST_F(ScenarioRoundTrip, FilesHaveTheirLineCountsAndThePlainKeys) {

@@ -196,6 +196,60 @@ TEST(RaceEditor, LifeSpanVisionAndCarrying) {
   for (const Case& c : cases) check(c);
 }
 
+TEST(RaceEditor, TypedLifeSpanKeepsItsFraction) {
+  const auto coded = [](data::Tables& t) { t.RaceTable(0, 10) = 20080; };
+  const Case cases[] = {
+      {"echoed as stored",
+       {"y", "1", "4", "line 33.5"},
+       coded,
+       {{51, 4, "33.5"}},
+       {},
+       [](const data::Tables& t) { EXPECT_EQ(static_cast<double>(t.RaceTable(0, 10)), 20033.5); }},
+      {"the table shows it again", {"y", "1", "4", "line 33.5", "0"}, coded, {{51, 4, "33.5"}, {61, 4, "4"}}},
+      {"six digits of the cell", {"y", "1", "4", "line 33.123456"}, asF, {{51, 4, "33.1235"}}},
+      {"six digits beside the carrying code", {"y", "1", "4", "line 33.123456"}, coded, {{51, 4, "33.1"}}},
+  };
+  for (const Case& c : cases) check(c);
+}
+
+TEST(RaceEditor, SavingThrows) {
+  const auto own = [](data::Tables& t) {
+    t.SystemSettings(81) = 1000;
+    t.RaceTable(0, races::kAvoidanceField) = 31234;
+  };
+  const auto field12 = [](double expected) {
+    return [expected](const data::Tables& t) {
+      EXPECT_EQ(static_cast<double>(t.RaceTable(0, races::kAvoidanceField)), expected);
+    };
+  };
+  const Case cases[] = {
+      {"the kind menu",
+       {"y", "1", "7"},
+       own,
+       {{5, 20, "人間"}, {17, 20, "どの危機回避判定修正値を変更しますか ?"}},
+       {"40 383 1x1 13 異常", "352 383 1x1 13 烈風", "456 383 1x1 13 呪文"}},
+      {"the value screen", {"y", "1", "7", "3"}, own, {{4, 6, "危機回避判定の"}, {4, 8, "修正値は？"}, {32, 23, "現在は 2"}}},
+      {"stored, then the kind menu over the table",
+       {"y", "1", "7", "3", "5"},
+       own,
+       {{72, 4, "5"}, {17, 20, "どの危機回避判定修正値を変更しますか ?"}},
+       {},
+       field12(31534)},
+      {"several kinds, then back to the race's menu",
+       {"y", "1", "7", "3", "5", "5", "click 300 311", "0"},
+       own,
+       {{29, 21, "どれを変更しますか ?"}, {72, 4, "5"}},
+       {},
+       field12(71534)},
+      {"keys beyond the kinds are ignored", {"y", "1", "7", "6", "O", "click 530 390"}, own, {{17, 20, "どの危機回避"}}, {}, field12(31234)},
+      {"refused while the built-in values are used",
+       {"y", "1", "7"},
+       [](data::Tables& t) { t.RaceTable(0, races::kAvoidanceField) = 31234; },
+       {{29, 21, "どれを変更しますか ?"}}},
+  };
+  for (const Case& c : cases) check(c);
+}
+
 TEST(RaceClicks, ChoiceMenuAndButtons) {
   struct Row {
     int x, y;

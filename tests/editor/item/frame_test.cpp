@@ -1,6 +1,5 @@
 // The item editor's frame driven as an author drives it: the picker, the
-// edit screen's clicks and keys, the choosers, the guard and the stand-ins
-// of the field editors still to come.
+// edit screen's clicks and keys, the choosers and the guard.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +45,6 @@ bool startsWith(const std::string& s, const std::string& text) { return s.rfind(
 struct Outcome {
   bool returned;
   std::string header;  ///< row 0 from column 0
-  std::string standIn; ///< row 10, trimmed
   std::string question;
   std::string namePrompt;  ///< row 21 from column 11
   std::string pricePrompt;  ///< row 21 from column 19
@@ -55,15 +53,17 @@ struct Outcome {
   std::string diceQuestion;  ///< the typed one (row 21 from column 11) or the grid's (row 5 from column 15)
   std::string rarityQuestion;  ///< row 21 from column 13
   std::string gridQuestion;  ///< row 2 from column 11
+  std::string miracleQuestion;  ///< row 22 from column 11
+  std::string followOnQuestion;  ///< row 22 from column 13
 };
 
 Outcome runItemEditor(const Script& script, const Change& setup = {}) {
   ItemRig e(script);
   if (setup) setup(*e.tables);
   const bool returned = e.edit();
-  Outcome r{returned, e.at(0, 0), e.at(0, 10), e.at(19, 22), e.at(11, 21), e.at(19, 21), e.at(24, 0), e.at(31, 21),
-            e.at(15, 5).rfind("攻撃", 0) == 0 ? e.at(15, 5) : e.at(11, 21), e.at(13, 21), e.at(11, 2)};
-  r.standIn.erase(0, r.standIn.find_first_not_of(' '));
+  Outcome r{returned, e.at(0, 0), e.at(19, 22), e.at(11, 21), e.at(19, 21), e.at(24, 0), e.at(31, 21),
+            e.at(15, 5).rfind("攻撃", 0) == 0 ? e.at(15, 5) : e.at(11, 21), e.at(13, 21), e.at(11, 2),
+            e.at(11, 22), e.at(13, 22)};
   return r;
 }
 
@@ -119,7 +119,7 @@ TEST(ItemEditScreen, ShowsTheSheetUnderItsNavigation) {
 TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
   struct Case {
     int item, x, y;
-    const char* expect;  ///< "left", "ignored", a header, a stand-in, "picker", "effects", "copy" or "dice"
+    const char* expect;  ///< "left", "ignored", a header, "picker", "effects", "copy", "dice" or "miracle"
   };
   const std::vector<Case> cases{
       {2, 0, 17, "left"},
@@ -152,7 +152,7 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       {2, 607, 161, "ignored"},
       {2, 608, 160, "ignored"},
       {2, 608, 161, "effects"},
-      {2, 300, 221, "H 奇跡"},
+      {2, 300, 221, "miracle"},
       {2, 300, 36, "ignored"},  // race 3 is not in use: the guard waits on
       {1, 60, 54, "name"},
       {1, 60, 100, "ignored"},
@@ -188,10 +188,12 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
       EXPECT_TRUE(startsWith(r.rarityQuestion, "入手難易度はどのくらいですか ?")) << what;
     } else if (expect == "hp") {
       EXPECT_TRUE(startsWith(r.gridQuestion, "ＨＰは１歩ごとにいくつ変化しますか ?")) << what;
-    } else if (expect.rfind("Item", 0) == 0) {
-      EXPECT_EQ(r.header.substr(0, 12), expect) << what;
+    } else if (expect == "miracle") {
+      EXPECT_TRUE(startsWith(r.miracleQuestion, "特殊能力を使うとどの奇跡が行えますか ?")) << what;
+    } else if (expect == "follow-on") {
+      EXPECT_TRUE(startsWith(r.followOnQuestion, "破壊後にはどのアイテムになりますか ?")) << what;
     } else {
-      EXPECT_EQ(r.standIn, expect) << what;
+      EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     }
   }
 }
@@ -200,17 +202,18 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
   struct Case {
     int item;
     const char* keys;
-    const char* expect;  ///< a header, a stand-in, "ignored", "name", "effects", "copy", "dice" or "rarity"
+    const char* expect;  ///< a header, "ignored", "name", "effects", "copy", "dice", "rarity",
+                         ///< "miracle" or "follow-on"
   };
   const std::vector<Case> cases{
-      {2, "h", "H 奇跡"},     {1, "7", "ignored"},
+      {2, "h", "miracle"},    {1, "7", "ignored"},
       {2, "d", "dice"},       {2, "V", "effects"},
       {1, "v", "ignored"},          {2, "4", "copy"},
       {1, "4", "ignored"},          {1, "6", "name"},
       {1, "2", "Item  No 360"},     {2, "1", "Item  No   3"},
       {1, "21", "Item  No   1"},    {2, "x", "ignored"},
       {2, "l", "ignored"},          {2, "m", "ignored"},
-      {2, "b", "ignored"},          {2, "j", "J 破壊後"},
+      {2, "b", "ignored"},          {2, "j", "follow-on"},
       {2, "t", "rarity"},
   };
   for (const Case& c : cases) {
@@ -232,19 +235,15 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
       EXPECT_TRUE(startsWith(r.rarityQuestion, "入手難易度はどのくらいですか ?")) << what;
     } else if (expect == "hp") {
       EXPECT_TRUE(startsWith(r.gridQuestion, "ＨＰは１歩ごとにいくつ変化しますか ?")) << what;
-    } else if (expect.rfind("Item", 0) == 0) {
-      EXPECT_EQ(r.header.substr(0, 12), expect) << what;
+    } else if (expect == "miracle") {
+      EXPECT_TRUE(startsWith(r.miracleQuestion, "特殊能力を使うとどの奇跡が行えますか ?")) << what;
+    } else if (expect == "follow-on") {
+      EXPECT_TRUE(startsWith(r.followOnQuestion, "破壊後にはどのアイテムになりますか ?")) << what;
     } else {
-      EXPECT_EQ(r.standIn, expect) << what;
+      EXPECT_EQ(r.header.substr(0, 12), expect) << what;
     }
   }
   EXPECT_TRUE(runItemEditor(then(pickOnFirstPage(2), Script().key("0"))).returned);
-}
-
-TEST(ItemEditScreen, TheStandInComesBackToTheEditScreenOn0) {
-  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("h0")));
-  EXPECT_EQ(r.header.substr(0, 12), "Item  No   2");
-  EXPECT_EQ(r.standIn.find("奇跡"), std::string::npos);
 }
 
 TEST(ItemEditScreen, TheTypedPickerTakesAWholeItemInRange) {
@@ -258,7 +257,7 @@ TEST(ItemEditScreen, TheTypedPickerTakesAWholeItemInRange) {
 TEST(ItemChoosers, TakeOnlyTheKeysOfEntriesInUse) {
   struct Case {
     const char* keys;
-    const char* expect;  ///< a stand-in; at (column, row) when given; empty: the question still waiting there
+    const char* expect;  ///< at (column, row); empty: the question still waiting there
     int column = 0, row = 0;
   };
   const std::vector<Case> cases{
@@ -278,12 +277,8 @@ TEST(ItemChoosers, TakeOnlyTheKeysOfEntriesInUse) {
   for (const Case& c : cases) {
     ItemRig e(then(pickOnFirstPage(2), Script().type(c.keys)));
     EXPECT_FALSE(e.edit());
-    if (*c.expect != '\0' && c.row != 0) {
+    if (*c.expect != '\0') {
       EXPECT_TRUE(startsWith(e.at(c.column, c.row), c.expect)) << c.keys;
-    } else if (*c.expect != '\0') {
-      std::string shown = e.at(0, 10);
-      shown.erase(0, shown.find_first_not_of(' '));
-      EXPECT_EQ(shown, c.expect) << c.keys;
     } else {
       EXPECT_TRUE(startsWith(e.at(c.column, c.row), "どれを変更しますか ?")) << c.keys;
     }
@@ -386,13 +381,6 @@ TEST(ItemGuard, EveryFieldHasOneLineAndItsSheetLabel) {
   EXPECT_EQ(fieldOfKey("e"), 31);
   EXPECT_EQ(fieldOfKey("K"), 0);
   EXPECT_EQ(fieldOfKey("9"), 0);
-}
-
-TEST(ItemGuard, AFieldWithItsSheetFirstShowsTheStandInAfterTheSheet) {
-  // A sheet-first field clears the screen and prints the sheet before its
-  // editor; the stand-in then names the row as the sheet prints it.
-  const Outcome r = runItemEditor(then(pickOnFirstPage(2), Script().type("K1")));
-  EXPECT_EQ(r.standIn, "K 呪文");
 }
 
 }  // namespace

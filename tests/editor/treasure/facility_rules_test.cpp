@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "ui/menu.hpp"
+#include "ui/yes_no.hpp"
 
 namespace tarno::editor::treasure {
 namespace {
@@ -40,17 +45,20 @@ TEST(FacilityRules, PercentGridKeys) {
 TEST(FacilityRules, StockAnswers) {
   struct Click {
     int x, y;
+    std::string_view key;
+  };
+  const Click clicks[] = {{180, 431, "y"}, {320, 340, "y"}, {321, 340, "n"}, {460, 416, "n"},
+                          {179, 400, ""},  {461, 400, ""},  {250, 339, ""}};
+  const std::array<ui::MenuEntry, 2> buttons = ui::yesNoButtons(kStockYesNo);
+  for (const Click& c : clicks) EXPECT_EQ(ui::keyAt(buttons, c.x, c.y), c.key) << c.x << "," << c.y;
+  struct Key {
+    const char* key;
     std::optional<bool> yes;
   };
-  const Click clicks[] = {{180, 431, true},        {320, 340, true},         {321, 340, false},
-                          {460, 416, false},       {179, 400, std::nullopt}, {461, 400, std::nullopt},
-                          {250, 339, std::nullopt}};
-  for (const Click& c : clicks) EXPECT_EQ(stockAnswerAt(c.x, c.y), c.yes) << c.x << "," << c.y;
-  EXPECT_EQ(stockAnswerOfKey("y"), true);
-  EXPECT_EQ(stockAnswerOfKey("Y"), true);
-  EXPECT_EQ(stockAnswerOfKey("n"), false);
-  EXPECT_EQ(stockAnswerOfKey("N"), false);
-  for (const char* key : {"0", "1", "5", "+", "-", "\r"}) EXPECT_EQ(stockAnswerOfKey(key), std::nullopt) << key;
+  const Key keys[] = {{"y", true},          {"Y", true},          {"n", false},         {"N", false},
+                      {"0", std::nullopt},  {"1", std::nullopt},  {"5", std::nullopt},  {"+", std::nullopt},
+                      {"-", std::nullopt},  {"\r", std::nullopt}};
+  for (const Key& k : keys) EXPECT_EQ(ui::yesNoOfKey(k.key, ui::YesNoKeys::Letters), k.yes) << k.key;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/fields/rule_settings_extended.hpp"
 #include "data/fields/settings_cells.hpp"
 #include "platform/headless/script.hpp"
+#include "platform/screen.hpp"
 
 namespace tarno::editor::treasure {
 namespace {
@@ -36,6 +37,13 @@ struct ShopRun {
   bool hasGraphicText(const std::string& text) {
     const std::vector<std::string> texts = e.graphicTexts();
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  bool hasButton(int x1, int y1, int x2, int y2) {
+    const std::vector<platform::DrawOp>& log = e.screen().drawLog();
+    return std::any_of(log.begin(), log.end(), [&](const platform::DrawOp& op) {
+      return op.kind == platform::DrawOp::Kind::Box && op.colour == 15 && op.x1 == x1 && op.y1 == y1 && op.x2 == x2 &&
+             op.y2 == y2;
+    });
   }
   EditorRig e;
 };
@@ -76,6 +84,8 @@ TEST(ShopSettings, EachQuestionShowsTheAnswersBefore) {
   EXPECT_EQ(third.e.at(10, 12), "");
   EXPECT_TRUE(third.hasGraphicText("200 360 2x2 13 Ｙｅｓ"));
   EXPECT_TRUE(third.hasGraphicText("360 360 2x2 13 Ｎｏ"));
+  EXPECT_TRUE(third.hasButton(190, 350, 306, 406));
+  EXPECT_TRUE(third.hasButton(324, 340, 460, 416));
 }
 
 TEST(ShopSettings, TheOutOfStockAnswerKeepsTheOtherDigits) {
