@@ -4,6 +4,11 @@
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
+#include "data/builtin_words.hpp"
+#include "data/files/editor_readers.hpp"
+#include "platform/files.hpp"
 #include "support/tools_in_process.hpp"
 
 namespace tarno::test {
@@ -38,6 +43,18 @@ Report EditorScenario::paused(int milliseconds) const {
   const std::string mark = "--- pause " + std::to_string(milliseconds) + "\n";
   const std::size_t start = log.find(mark);
   return start == std::string::npos ? Report{} : reportOf(log.substr(start + mark.size()));
+}
+
+std::unique_ptr<data::Tables> EditorScenario::readBack() const {
+  namespace files = data::files;
+  auto t = std::make_unique<data::Tables>();
+  data::setBuiltinWords(*t);
+  const files::StartupTerms startupTerms = t->TermTable;
+  platform::FileSystem folder(dir.path(), dir.path() / "drives");
+  const files::EditorScenario read = files::readEditorScenario(folder, *t, "1", 2, startupTerms);
+  EXPECT_EQ(read.outcome, files::ScenarioRead::Read);
+  EXPECT_EQ(files::acceptEditorScenario(*t, read.checks, read.pin), files::ScenarioCheck::Ready);
+  return t;
 }
 
 }  // namespace tarno::test

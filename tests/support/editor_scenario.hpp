@@ -3,7 +3,10 @@
 /// outside.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "data/tables.hpp"
 
 #include "support/temp_folder.hpp"
 #include "support/tool_report.hpp"
@@ -26,6 +29,10 @@ struct EditorScenario {
   /// The screen at the start of the last run's first pause of
   /// `milliseconds`; empty where there was none.
   Report paused(int milliseconds) const;
+
+  /// Slot 1 of the folder as the editor opens it (format 2, no PIN): read
+  /// and unscrambled; a failure is reported to the running test.
+  std::unique_ptr<data::Tables> readBack() const;
 
   TempFolder dir;
 };

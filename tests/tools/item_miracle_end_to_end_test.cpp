@@ -7,17 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "data/builtin_words.hpp"
 #include "data/fields/items.hpp"
-#include "data/files/editor_readers.hpp"
-#include "platform/files.hpp"
 #include "support/editor_scenario.hpp"
 #include "support/tool_report.hpp"
 
 namespace tarno {
 namespace {
 
-namespace files = data::files;
 namespace items = data::items;
 using test::hasGraphicText;
 using test::Report;
@@ -32,17 +28,7 @@ class ItemMiracleEndToEnd : public ::testing::Test {
   void write(const std::string& settings) { ASSERT_EQ(scenario.write(test::kSmallScenario + " " + settings), 0); }
   Report headless(const std::string& script) { return scenario.headless(kItemTwo + script); }
 
-  /// The scenario as the editor reads it back from the folder.
-  std::unique_ptr<data::Tables> readBack() {
-    auto t = std::make_unique<data::Tables>();
-    data::setBuiltinWords(*t);
-    const files::StartupTerms startupTerms = t->TermTable;
-    platform::FileSystem fs(scenario.dir.path(), scenario.dir.path() / "drives");
-    const files::EditorScenario read = files::readEditorScenario(fs, *t, "1", 2, startupTerms);
-    EXPECT_EQ(read.outcome, files::ScenarioRead::Read);
-    EXPECT_EQ(files::acceptEditorScenario(*t, read.checks, read.pin), files::ScenarioCheck::Ready);
-    return t;
-  }
+  std::unique_ptr<data::Tables> readBack() const { return scenario.readBack(); }
 
   test::EditorScenario scenario;
 };
