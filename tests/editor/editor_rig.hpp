@@ -85,4 +85,17 @@ struct EditorRig {
   editor::EditorServices services{editor::generateStandIn, generator::generateEveryMapFloor};
 };
 
+/// `first`, then the events of `rest`, as one script.
+inline platform::Script joined(platform::Script first, platform::Script rest) {
+  while (!rest.empty()) {
+    const platform::ScriptEvent ev = rest.take();
+    if (ev.kind == platform::ScriptEvent::Kind::Click) {
+      first.click(ev.x, ev.y);
+    } else {
+      first.type(sjis::toUtf8(ev.key));
+    }
+  }
+  return first;
+}
+
 }  // namespace tarno::test

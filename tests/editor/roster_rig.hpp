@@ -46,17 +46,4 @@ struct RosterRig : EditorRig {
   }
 };
 
-/// `first`, then the events of `rest`.
-inline platform::Script joined(platform::Script first, platform::Script rest) {
-  while (!rest.empty()) {
-    const platform::ScriptEvent ev = rest.take();
-    if (ev.kind == platform::ScriptEvent::Kind::Click) {
-      first.click(ev.x, ev.y);
-    } else {
-      first.type(sjis::toUtf8(ev.key));
-    }
-  }
-  return first;
-}
-
 }  // namespace tarno::test

@@ -16,23 +16,12 @@ namespace {
 using platform::Script;
 using test::ItemRig;
 
-/// `first`, then the events of `rest`.
-Script then(Script first, Script rest) {
-  while (!rest.empty()) {
-    const platform::ScriptEvent ev = rest.take();
-    if (ev.kind == platform::ScriptEvent::Kind::Click) {
-      first.click(ev.x, ev.y);
-    } else {
-      first.type(sjis::toUtf8(ev.key));
-    }
-  }
-  return first;
-}
+using test::joined;
 
 /// Items 2-4 named "甲", "乙" and "丙"; the script starts on item 2's edit
 /// screen with the menu open.
 struct CopyRig : ItemRig {
-  explicit CopyRig(Script rest) : ItemRig(then(Script().click(60, 27).key("4"), std::move(rest))) {
+  explicit CopyRig(Script rest) : ItemRig(joined(Script().click(60, 27).key("4"), std::move(rest))) {
     const char* names[] = {"甲", "乙", "丙"};
     for (int n = 2; n <= 4; ++n) tables->ItemNames(n, 0) = sjis::fromUtf8(names[n - 2]);
   }
@@ -133,7 +122,7 @@ TEST(ItemCopyMenu, DeletesAfterYes) {
       {Script().click(300, 397), ""},
   };
   for (const Case& c : cases) {
-    CopyRig e(then(Script().key("2"), c.answer));
+    CopyRig e(joined(Script().key("2"), c.answer));
     EXPECT_FALSE(e.edit());
     const std::string expected = *c.name2 == '\0' ? "甲" : c.name2;
     EXPECT_EQ(e.trueName(2), expected);

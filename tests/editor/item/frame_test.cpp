@@ -21,18 +21,7 @@ using Change = std::function<void(data::Tables&)>;
 /// The picker's click on item n (1-20) of page 0.
 Script pickOnFirstPage(int n) { return Script().click(60, 18 * (n - 1) + 9); }
 
-/// `first`, then the events of `rest`.
-Script then(Script first, Script rest) {
-  while (!rest.empty()) {
-    const platform::ScriptEvent ev = rest.take();
-    if (ev.kind == platform::ScriptEvent::Kind::Click) {
-      first.click(ev.x, ev.y);
-    } else {
-      first.type(sjis::toUtf8(ev.key));
-    }
-  }
-  return first;
-}
+using test::joined;
 
 /// Expects `text` (UTF-8) from (column, row).
 void expectAt(ItemRig& e, int column, int row, const std::string& text) {
@@ -116,6 +105,34 @@ TEST(ItemEditScreen, ShowsTheSheetUnderItsNavigation) {
   expectAt(e, 31, 0, "C 人間        装備可");
 }
 
+/// Checks that the screen `r` ended on is the one `expect` names: a field
+/// editor's question, or else the edit screen's header.
+void expectScreen(const Outcome& r, const std::string& expect, const std::string& what) {
+  if (expect == "picker") {
+    EXPECT_TRUE(startsWith(r.question, "何番のアイテムを選択しますか ?")) << what;
+  } else if (expect == "name") {
+    EXPECT_TRUE(startsWith(r.namePrompt, "新しい名称は ?")) << what;
+  } else if (expect == "price") {
+    EXPECT_TRUE(startsWith(r.pricePrompt, "販売価格はいくらですか ?")) << what;
+  } else if (expect == "effects") {
+    EXPECT_TRUE(startsWith(r.effectsTitle, "どれを変更しますか ?")) << what;
+  } else if (expect == "copy") {
+    EXPECT_TRUE(startsWith(r.copyQuestion, "どれにしますか ?")) << what;
+  } else if (expect == "dice") {
+    EXPECT_TRUE(startsWith(r.diceQuestion, "攻撃によるダメージ判定には何面ダイスを用いますか ?")) << what;
+  } else if (expect == "rarity") {
+    EXPECT_TRUE(startsWith(r.rarityQuestion, "入手難易度はどのくらいですか ?")) << what;
+  } else if (expect == "hp") {
+    EXPECT_TRUE(startsWith(r.gridQuestion, "ＨＰは１歩ごとにいくつ変化しますか ?")) << what;
+  } else if (expect == "miracle") {
+    EXPECT_TRUE(startsWith(r.miracleQuestion, "特殊能力を使うとどの奇跡が行えますか ?")) << what;
+  } else if (expect == "follow-on") {
+    EXPECT_TRUE(startsWith(r.followOnQuestion, "破壊後にはどのアイテムになりますか ?")) << what;
+  } else {
+    EXPECT_EQ(r.header.substr(0, 12), expect) << what;
+  }
+}
+
 TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
   struct Case {
     int item, x, y;
@@ -172,28 +189,8 @@ TEST(ItemEditScreen, ClicksAreTestedOnTheirEdges) {
     } else if (expect == "ignored") {
       EXPECT_FALSE(r.returned) << what;
       EXPECT_TRUE(startsWith(r.header, itemHeader)) << what;
-    } else if (expect == "picker") {
-      EXPECT_TRUE(startsWith(r.question, "何番のアイテムを選択しますか ?")) << what;
-    } else if (expect == "name") {
-      EXPECT_TRUE(startsWith(r.namePrompt, "新しい名称は ?")) << what;
-    } else if (expect == "price") {
-      EXPECT_TRUE(startsWith(r.pricePrompt, "販売価格はいくらですか ?")) << what;
-    } else if (expect == "effects") {
-      EXPECT_TRUE(startsWith(r.effectsTitle, "どれを変更しますか ?")) << what;
-    } else if (expect == "copy") {
-      EXPECT_TRUE(startsWith(r.copyQuestion, "どれにしますか ?")) << what;
-    } else if (expect == "dice") {
-      EXPECT_TRUE(startsWith(r.diceQuestion, "攻撃によるダメージ判定には何面ダイスを用いますか ?")) << what;
-    } else if (expect == "rarity") {
-      EXPECT_TRUE(startsWith(r.rarityQuestion, "入手難易度はどのくらいですか ?")) << what;
-    } else if (expect == "hp") {
-      EXPECT_TRUE(startsWith(r.gridQuestion, "ＨＰは１歩ごとにいくつ変化しますか ?")) << what;
-    } else if (expect == "miracle") {
-      EXPECT_TRUE(startsWith(r.miracleQuestion, "特殊能力を使うとどの奇跡が行えますか ?")) << what;
-    } else if (expect == "follow-on") {
-      EXPECT_TRUE(startsWith(r.followOnQuestion, "破壊後にはどのアイテムになりますか ?")) << what;
     } else {
-      EXPECT_EQ(r.header.substr(0, 12), expect) << what;
+      expectScreen(r, expect, what);
     }
   }
 }
@@ -217,37 +214,21 @@ TEST(ItemEditScreen, KeysLeadWhereTheirButtonsDo) {
       {2, "t", "rarity"},
   };
   for (const Case& c : cases) {
-    const Outcome r = runItemEditor(then(pickOnFirstPage(c.item), Script().type(c.keys)));
+    const Outcome r = runItemEditor(joined(pickOnFirstPage(c.item), Script().type(c.keys)));
     const std::string expect = c.expect;
     const std::string what = std::to_string(c.item) + " " + c.keys;
     EXPECT_FALSE(r.returned) << what;
     if (expect == "ignored") {
       EXPECT_EQ(r.header.substr(0, 8), "Item  No") << what;
-    } else if (expect == "name") {
-      EXPECT_TRUE(startsWith(r.namePrompt, "新しい名称は ?")) << what;
-    } else if (expect == "effects") {
-      EXPECT_TRUE(startsWith(r.effectsTitle, "どれを変更しますか ?")) << what;
-    } else if (expect == "copy") {
-      EXPECT_TRUE(startsWith(r.copyQuestion, "どれにしますか ?")) << what;
-    } else if (expect == "dice") {
-      EXPECT_TRUE(startsWith(r.diceQuestion, "攻撃によるダメージ判定には何面ダイスを用いますか ?")) << what;
-    } else if (expect == "rarity") {
-      EXPECT_TRUE(startsWith(r.rarityQuestion, "入手難易度はどのくらいですか ?")) << what;
-    } else if (expect == "hp") {
-      EXPECT_TRUE(startsWith(r.gridQuestion, "ＨＰは１歩ごとにいくつ変化しますか ?")) << what;
-    } else if (expect == "miracle") {
-      EXPECT_TRUE(startsWith(r.miracleQuestion, "特殊能力を使うとどの奇跡が行えますか ?")) << what;
-    } else if (expect == "follow-on") {
-      EXPECT_TRUE(startsWith(r.followOnQuestion, "破壊後にはどのアイテムになりますか ?")) << what;
     } else {
-      EXPECT_EQ(r.header.substr(0, 12), expect) << what;
+      expectScreen(r, expect, what);
     }
   }
-  EXPECT_TRUE(runItemEditor(then(pickOnFirstPage(2), Script().key("0"))).returned);
+  EXPECT_TRUE(runItemEditor(joined(pickOnFirstPage(2), Script().key("0"))).returned);
 }
 
 TEST(ItemEditScreen, TheTypedPickerTakesAWholeItemInRange) {
-  ItemRig e(then(pickOnFirstPage(2), Script().key("3").line("0").line("361").line("abc").line("12.9")));
+  ItemRig e(joined(pickOnFirstPage(2), Script().key("3").line("0").line("361").line("abc").line("12.9")));
   EXPECT_FALSE(e.edit());
   expectAt(e, 0, 0, "Item  No  12");
 }
@@ -275,7 +256,7 @@ TEST(ItemChoosers, TakeOnlyTheKeysOfEntriesInUse) {
       {"C1", "装備可能でない種族のキャラクターが装備した場合は ?", 4, 21},
   };
   for (const Case& c : cases) {
-    ItemRig e(then(pickOnFirstPage(2), Script().type(c.keys)));
+    ItemRig e(joined(pickOnFirstPage(2), Script().type(c.keys)));
     EXPECT_FALSE(e.edit());
     if (*c.expect != '\0') {
       EXPECT_TRUE(startsWith(e.at(c.column, c.row), c.expect)) << c.keys;
@@ -286,7 +267,7 @@ TEST(ItemChoosers, TakeOnlyTheKeysOfEntriesInUse) {
 }
 
 TEST(ItemChoosers, ListTheirEntriesInTheirColours) {
-  ItemRig e(then(pickOnFirstPage(2), Script().key("9")));
+  ItemRig e(joined(pickOnFirstPage(2), Script().key("9")));
   e.edit();
   expectAt(e, 21, 20, "どれを変更しますか ?");
   expectAt(e, 0, 21, "1 戦士");
@@ -294,7 +275,7 @@ TEST(ItemChoosers, ListTheirEntriesInTheirColours) {
   EXPECT_EQ(e.screen().cell(0, 21).colour, 6);
   EXPECT_EQ(e.screen().cell(64, 21).colour, 2);
 
-  ItemRig race(then(pickOnFirstPage(2), Script().key("C")));
+  ItemRig race(joined(pickOnFirstPage(2), Script().key("C")));
   race.edit();
   expectAt(race, 6, 22, "1 人間");
   EXPECT_EQ(race.screen().cell(22, 22).colour, 2);
@@ -313,7 +294,7 @@ TEST(ItemChoosers, AChooserWithNothingInUseIsNotOpened) {
       {"C", [](data::Tables& t) { t.SystemSettings(2) = 1; }},
   };
   for (const Case& c : cases) {
-    ItemRig e(then(pickOnFirstPage(2), Script().type(c.key)));
+    ItemRig e(joined(pickOnFirstPage(2), Script().type(c.key)));
     c.setup(*e.tables);
     EXPECT_FALSE(e.edit());
     EXPECT_FALSE(startsWith(e.at(21, 20), "どれ")) << c.key;

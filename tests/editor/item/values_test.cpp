@@ -22,22 +22,11 @@ using test::ItemRig;
 using Change = std::function<void(data::Tables&)>;
 namespace items = data::items;
 
-/// `first`, then the events of `rest`.
-Script then(Script first, Script rest) {
-  while (!rest.empty()) {
-    const platform::ScriptEvent ev = rest.take();
-    if (ev.kind == platform::ScriptEvent::Kind::Click) {
-      first.click(ev.x, ev.y);
-    } else {
-      first.type(sjis::toUtf8(ev.key));
-    }
-  }
-  return first;
-}
+using test::joined;
 
 /// The item editor on item 2 running `rest`, after `setup`.
 struct ValueRig : ItemRig {
-  explicit ValueRig(Script rest, const Change& setup = {}) : ItemRig(then(Script().click(60, 27), std::move(rest))) {
+  explicit ValueRig(Script rest, const Change& setup = {}) : ItemRig(joined(Script().click(60, 27), std::move(rest))) {
     if (setup) setup(*tables);
     edit();
   }
@@ -212,7 +201,7 @@ TEST(ItemRarity, IsChosenOnItsButtonsOrByItsDigit) {
       {Script().click(300, 394).key("x").key("3"), 13101},
   };
   for (const Case& c : cases) {
-    ValueRig e(then(Script().key("T"), c.input), [](data::Tables& t) { t.ItemTable(2, 8) = 10101; });
+    ValueRig e(joined(Script().key("T"), c.input), [](data::Tables& t) { t.ItemTable(2, 8) = 10101; });
     EXPECT_EQ(e.cell(8), c.field8);
   }
   ValueRig zero(Script().type("T0"), [](data::Tables& t) { t.ItemTable(2, 8) = 15101; });
@@ -268,7 +257,7 @@ TEST(ItemAbilityBonus, TakesAnAbilityInUseThenItsAmountTheWayItWasChosen) {
       {Script().click(545, 431).click(184, 414).click(30, 210), 5, 0},
   };
   for (const Case& c : cases) {
-    ValueRig e(then(Script().key("E"), c.input), [](data::Tables& t) {
+    ValueRig e(joined(Script().key("E"), c.input), [](data::Tables& t) {
       t.SystemSettings(6) = 0;
       t.ItemTable(2, 6) = 5057;
     });
@@ -326,7 +315,7 @@ TEST(ItemCriticalHit, SwitchesAndAsksTheFrequencyWhenSwitchedOn) {
       {"a damaged switch of 2", 25050, 0, 0, Script(), 5050, 0, 0},
   };
   for (const Case& c : cases) {
-    ValueRig e(then(Script().key("Q"), c.input), [&](data::Tables& t) {
+    ValueRig e(joined(Script().key("Q"), c.input), [&](data::Tables& t) {
       t.ItemTable(2, 6) = c.field6;
       t.ItemTable(2, 17) = c.field17;
       t.ItemTable(2, 18) = c.field18;
@@ -341,7 +330,7 @@ TEST(ItemCriticalHit, SwitchesAndAsksTheFrequencyWhenSwitchedOn) {
   EXPECT_TRUE(off.startsAt(75, 5, " No"));
 
   for (const Script& toEffects : {Script().key("5"), Script().click(620, 420)}) {
-    ValueRig e(then(Script().key("Q"), then(toEffects, Script().key("0"))));
+    ValueRig e(joined(Script().key("Q"), joined(toEffects, Script().key("0"))));
     EXPECT_EQ(e.at(66, 21), "現在は 2");
     EXPECT_EQ(e.at(0, 0), "");  // the sheet is not drawn again
     EXPECT_EQ(e.cell(6), 15050);

@@ -16,29 +16,20 @@ namespace {
 using platform::Script;
 using test::MonsterRig;
 
-struct Edited {
-  Edited(int f, double cell, const Script& script, double setting85 = 0) : rig(script) {
-    rig.t().MonsterTable(0, f) = cell;
-    rig.t().SystemSettings(85) = setting85;
-    rig.edit();
-  }
-  double at(int f) { return rig.t().MonsterTable(0, f); }
-  MonsterRig rig;
+struct Edited : test::EditedMonster {
+  Edited(int f, double cell, const Script& script, double setting85 = 0)
+      : EditedMonster(f, cell, script, [=](data::Tables& t) { t.SystemSettings(85) = setting85; }) {}
 };
 
-Script keyed(const char* key, std::initializer_list<const char*> lines = {}) {
-  Script s = test::pickedFirst().key(key);
-  for (const char* l : lines) s.line(l);
-  return s;
-}
+using test::keyedAfterPick;
 
 TEST(MonsterWaking, ShownAndStoredInItsRotation) {
   for (const auto& [answer, stored] : std::vector<std::pair<const char*, double>>{
            {"9", 15345}, {"0", 16345}, {"4", 10345}, {"", 16345}}) {
-    Edited e(20, 12345, keyed("=", {answer}));
+    Edited e(20, 12345, keyedAfterPick("=", {answer}));
     EXPECT_EQ(e.at(20), stored) << answer;
   }
-  Edited shown(20, 12345, keyed("="));
+  Edited shown(20, 12345, keyedAfterPick("="));
   EXPECT_EQ(shown.rig.shown(25, 9, "現在は  6"), "現在は  6");
   EXPECT_EQ(shown.rig.shown(29, 6, "Input 0 - 9"), "Input 0 - 9");
 }
@@ -57,21 +48,21 @@ TEST(MonsterFlightAndHelp, OnSwitchesOffAtOnceOffAsksTheChance) {
       {"+", 13, 1100, {"7.9"}, 31100},
   };
   for (const Case& c : cases) {
-    Script s = keyed(c.key);
+    Script s = keyedAfterPick(c.key);
     for (const char* l : c.lines) s.line(l);
     Edited e(c.f, c.before, s);
     EXPECT_EQ(e.at(c.f), c.after) << c.key << " " << c.before;
   }
-  Edited shown(12, 0, keyed("-", {"5"}));
+  Edited shown(12, 0, keyedAfterPick("-", {"5"}));
   EXPECT_EQ(shown.rig.shown(56, 11, "Yes （頻度  5 ）"), "Yes （頻度  5 ）");
 }
 
 TEST(MonsterFriendliness, TheFlagFlipsAndTheChanceIsAskedOnlyPerMonster) {
-  Edited off(14, 523, keyed("*"), 490);
+  Edited off(14, 523, keyedAfterPick("*"), 490);
   EXPECT_EQ(off.at(14), 10523);
   EXPECT_EQ(off.rig.shown(0, 0, "Monster No   1"), "Monster No   1");
 
-  Edited asked(14, 10523, keyed("*"), 490);
+  Edited asked(14, 10523, keyedAfterPick("*"), 490);
   EXPECT_EQ(asked.at(14), 523);
   EXPECT_EQ(asked.rig.shown(15, 5, "モンスターの友好化度はどれにしますか ?"), "モンスターの友好化度はどれにしますか ?");
   EXPECT_EQ(asked.rig.shown(49, 10, "10 を推奨"), "10 を推奨");
@@ -80,7 +71,7 @@ TEST(MonsterFriendliness, TheFlagFlipsAndTheChanceIsAskedOnlyPerMonster) {
   Edited chosen(31, 3507, test::pickedFirst().key("*").key("*").click(570, 394), 490);
   EXPECT_EQ(chosen.at(31), 3550);
 
-  MonsterRig notice(keyed("*"));
+  MonsterRig notice(keyedAfterPick("*"));
   notice.t().MonsterTable(0, 14) = 10523;
   notice.t().MonsterTable(0, 31) = 3507;
   notice.edit();
@@ -110,11 +101,11 @@ TEST(MonsterGaze, TheStripSplitsAtItsOwnPlacesAndKeysMapToCodes) {
   EXPECT_EQ(gazeOfKey("3"), 2);
   EXPECT_EQ(gazeOfKey("4"), std::nullopt);
 
-  Edited cleared(4, 10523, keyed("O").key("0"));
+  Edited cleared(4, 10523, keyedAfterPick("O").key("0"));
   EXPECT_EQ(cleared.at(4), 523);
   Edited clicked(4, 523, test::pickedFirst().key("O").click(401, 420));
   EXPECT_EQ(clicked.rig.shown(16, 22, "麻痺"), "麻痺");
-  Edited asked(4, 523, keyed("O"));
+  Edited asked(4, 523, keyedAfterPick("O"));
   EXPECT_TRUE(asked.rig.hasGraphicText("208 404 1x1 13 0   なし    1   眠り    2   麻痺    3   石化"));
 }
 

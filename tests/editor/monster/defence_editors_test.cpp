@@ -16,24 +16,11 @@ namespace tarno::editor::monster {
 namespace {
 
 using platform::Script;
-using test::MonsterRig;
 namespace mon = data::monsters;
 
-/// Monster 1 with `cell` of field `f`, edited by `script` after the pick.
-struct Edited {
-  Edited(int f, double cell, const Script& script) : rig(script) {
-    rig.t().MonsterTable(0, f) = cell;
-    rig.edit();
-  }
-  double at(int f) { return rig.t().MonsterTable(0, f); }
-  MonsterRig rig;
-};
+using Edited = test::EditedMonster;
 
-Script keyed(const char* key, std::initializer_list<const char*> lines = {}) {
-  Script s = test::pickedFirst().key(key);
-  for (const char* l : lines) s.line(l);
-  return s;
-}
+using test::keyedAfterPick;
 
 TEST(MonsterArmourClass, TypedFromMinus60To20Or99) {
   struct Case {
@@ -50,7 +37,7 @@ TEST(MonsterArmourClass, TypedFromMinus60To20Or99) {
     Edited e(3, 14505, s);
     EXPECT_EQ(e.at(3), c.stored) << c.lines.front();
   }
-  Edited shown(3, 14505, keyed("T", {"99"}));
+  Edited shown(3, 14505, keyedAfterPick("T", {"99"}));
   EXPECT_EQ(shown.rig.shown(56, 3, "攻撃不能"), "攻撃不能");
 }
 
@@ -98,38 +85,38 @@ TEST(MonsterRegeneration, TypedZeroOnlyAsItsOwnText) {
     Edited e(11, 12345, s);
     EXPECT_EQ(e.at(11), c.stored) << c.lines.front();
   }
-  Edited evasion(16, 12945, keyed("V", {"100"}));
+  Edited evasion(16, 12945, keyedAfterPick("V", {"100"}));
   EXPECT_EQ(evasion.at(16), 10045);
   Edited clicked(16, 12945, test::pickedFirst().click(380, 99));
   EXPECT_EQ(clicked.rig.shown(11, 9, "現在は  129"), "現在は  129");
 }
 
 TEST(MonsterResistances, FireAndColdCutsAndTheOthersIncrease) {
-  Edited fire(22, 12345, keyed("X", {"30", "10"}));
+  Edited fire(22, 12345, keyedAfterPick("X", {"30", "10"}));
   EXPECT_EQ(fire.at(22), 19080);
   EXPECT_EQ(fire.at(9) >= 10000, true);
 
-  Edited off(22, 12345, keyed("X", {"0", "10"}));
+  Edited off(22, 12345, keyedAfterPick("X", {"0", "10"}));
   EXPECT_EQ(off.at(22), 19045);
   EXPECT_EQ(off.at(9), 0);
 
-  Edited asked(9, 0, keyed("X"));
+  Edited asked(9, 0, keyedAfterPick("X"));
   EXPECT_EQ(asked.rig.shown(15, 5, "火炎攻撃のダメージをどれだけ軽減させますか ?"), "火炎攻撃のダメージをどれだけ軽減させますか ?");
   EXPECT_EQ(asked.rig.shown(27, 9, "現在は耐性なし"), "現在は耐性なし");
   EXPECT_EQ(asked.rig.shown(29, 6, "Input 0 - 100"), "Input 0 - 100");
 
-  Edited cold(23, 0, keyed("Y", {"37.9", "37.9"}));
+  Edited cold(23, 0, keyedAfterPick("Y", {"37.9", "37.9"}));
   EXPECT_EQ(cold.at(23), 1787);
   EXPECT_EQ(cold.at(10), 10000);
 }
 
 TEST(MonsterResistances, LightningAndSleepAreSwitchesThatFlipFromTwo) {
-  Edited on(20, 1234, keyed("W", {"40"}));
+  Edited on(20, 1234, keyedAfterPick("W", {"40"}));
   EXPECT_EQ(on.at(20), 11234);
   EXPECT_EQ(on.at(21), 90);
-  Edited turnedOff(20, 21234, keyed("W"));
+  Edited turnedOff(20, 21234, keyedAfterPick("W"));
   EXPECT_EQ(turnedOff.at(20), 1234);
-  Edited refused(20, 1234, keyed("W", {"0"}));
+  Edited refused(20, 1234, keyedAfterPick("W", {"0"}));
   EXPECT_EQ(refused.at(21), 0);
   EXPECT_EQ(refused.rig.shown(29, 6, "Input 1 - 100"), "Input 1 - 100");
 
@@ -142,12 +129,12 @@ TEST(MonsterResistances, LightningAndSleepAreSwitchesThatFlipFromTwo) {
 }
 
 TEST(MonsterBreath, TheKindAtOnceThenThePowerTypedOrClicked) {
-  Edited typed(9, 10591, keyed("N").key("2").line("501").line("2.5"));
+  Edited typed(9, 10591, keyedAfterPick("N").key("2").line("501").line("2.5"));
   EXPECT_EQ(typed.at(9), 12591);
   EXPECT_EQ(typed.at(31), 200);
   EXPECT_EQ(typed.rig.shown(16, 21, "COLD"), "COLD");
 
-  Edited none(9, 12591, keyed("N").key("0"));
+  Edited none(9, 12591, keyedAfterPick("N").key("0"));
   EXPECT_EQ(none.at(9), 10591);
 
   struct Case {
@@ -159,7 +146,7 @@ TEST(MonsterBreath, TheKindAtOnceThenThePowerTypedOrClicked) {
       {{"0.5"}, std::nullopt}, {{"-1"}, std::nullopt}, {{"０"}, std::nullopt}, {{""}, std::nullopt},
   };
   for (const Case& c : cases) {
-    Script s = keyed("N").key("1");
+    Script s = keyedAfterPick("N").key("1");
     for (const char* l : c.lines) s.line(l);
     Edited e(31, 2575, s);
     EXPECT_EQ(e.at(31), c.stored.value_or(2575)) << c.lines.front();

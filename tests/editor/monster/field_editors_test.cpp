@@ -18,15 +18,7 @@ using platform::Script;
 using test::MonsterRig;
 namespace mon = data::monsters;
 
-/// Monster 1 with `cell` of field `f`, edited by `script` after the pick.
-struct Edited {
-  Edited(int f, double cell, const Script& script) : rig(script) {
-    rig.t().MonsterTable(0, f) = cell;
-    rig.edit();
-  }
-  double at(int f) { return rig.t().MonsterTable(0, f); }
-  MonsterRig rig;
-};
+using Edited = test::EditedMonster;
 
 Script picked(std::initializer_list<const char*> keys) {
   Script s = test::pickedFirst();

@@ -2,6 +2,8 @@
 // monsters as the main menu's "3" starts it.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -50,5 +52,26 @@ struct MonsterRig : EditorRig {
 
 /// The script that picks monster 1 on the selection page, then goes on.
 inline platform::Script pickedFirst() { return platform::Script().click(60, 9); }
+
+/// Monster 1 with `cell` in field `f` (and whatever `before` sets besides),
+/// edited by `script` after the pick.
+struct EditedMonster {
+  EditedMonster(int f, double cell, const platform::Script& script,
+                const std::function<void(data::Tables&)>& before = {})
+      : rig(script) {
+    rig.t().MonsterTable(0, f) = cell;
+    if (before) before(rig.t());
+    rig.edit();
+  }
+  double at(int f) { return rig.t().MonsterTable(0, f); }
+  MonsterRig rig;
+};
+
+/// Monster 1 picked, then `key` and the typed `lines`.
+inline platform::Script keyedAfterPick(const char* key, std::initializer_list<const char*> lines = {}) {
+  platform::Script s = pickedFirst().key(key);
+  for (const char* l : lines) s.line(l);
+  return s;
+}
 
 }  // namespace tarno::test

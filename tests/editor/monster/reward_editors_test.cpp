@@ -17,20 +17,9 @@ namespace {
 using platform::Script;
 using test::MonsterRig;
 
-struct Edited {
-  Edited(int f, double cell, const Script& script) : rig(script) {
-    rig.t().MonsterTable(0, f) = cell;
-    rig.edit();
-  }
-  double at(int f) { return rig.t().MonsterTable(0, f); }
-  MonsterRig rig;
-};
+using Edited = test::EditedMonster;
 
-Script keyed(const char* key, std::initializer_list<const char*> lines = {}) {
-  Script s = test::pickedFirst().key(key);
-  for (const char* l : lines) s.line(l);
-  return s;
-}
+using test::keyedAfterPick;
 
 TEST(MonsterExperience, TheNearestWholeNumberAHalfToTheEvenOne) {
   struct Case {
@@ -43,21 +32,21 @@ TEST(MonsterExperience, TheNearestWholeNumberAHalfToTheEvenOne) {
   };
   for (const Case& c : cases) EXPECT_EQ(experienceAnswer({c.text, ui::typedValue(c.text)}), c.experience) << c.text;
 
-  Edited e(0, 0, keyed("@", {"60001", "12.5"}));
+  Edited e(0, 0, keyedAfterPick("@", {"60001", "12.5"}));
   EXPECT_EQ(e.at(0), -29988);
   EXPECT_EQ(e.rig.shown(57, 16, "12"), "12");
-  Edited asked(0, 0, keyed("@"));
+  Edited asked(0, 0, keyedAfterPick("@"));
   EXPECT_EQ(asked.rig.shown(19, 23, "Input  0 - 60000"), "Input  0 - 60000");
 }
 
 TEST(MonsterTreasure, RanksOneTo30KeepTheirCells) {
-  Edited wandering(14, 10305, keyed("\\", {"30"}));
+  Edited wandering(14, 10305, keyedAfterPick("\\", {"30"}));
   EXPECT_EQ(wandering.at(14), 12905);
   EXPECT_EQ(wandering.rig.shown(57, 17, "30"), "30");
-  Edited asked(14, 10305, keyed("\\"));
+  Edited asked(14, 10305, keyedAfterPick("\\"));
   EXPECT_EQ(asked.rig.shown(11, 9, "現在は  4"), "現在は  4");
   EXPECT_EQ(asked.rig.shown(29, 8, "Input 1 - 30"), "Input 1 - 30");
-  Edited room(15, 11500, keyed("&", {"1"}));
+  Edited room(15, 11500, keyedAfterPick("&", {"1"}));
   EXPECT_EQ(room.at(15), 10000);
 }
 
@@ -72,7 +61,7 @@ TEST(MonsterSwitches, EscapeAndSizeFlipFromWhatTheSheetShows) {
       {"$", 3, 8000, 18000},  {"$", 3, 28000, 8000},
   };
   for (const Case& c : cases) {
-    MonsterRig e(keyed(c.key));
+    MonsterRig e(keyedAfterPick(c.key));
     e.t().SystemSettings(40) = 1;
     e.t().MonsterTable(0, c.f) = c.before;
     e.edit();
@@ -81,20 +70,20 @@ TEST(MonsterSwitches, EscapeAndSizeFlipFromWhatTheSheetShows) {
 }
 
 TEST(MonsterAgility, DiceOnTheDigitRowThenTheConstantAsTheDiceWereGiven) {
-  Edited typed(12, 10745, keyed("#").key("6").key("2").line("00").line("30"));
+  Edited typed(12, 10745, keyedAfterPick("#").key("6").key("2").line("00").line("30"));
   EXPECT_EQ(typed.at(12), 16245);
   EXPECT_EQ(typed.at(13) / 100, 30);
   EXPECT_EQ(typed.rig.shown(57, 20, "6 面ダイス 2 個 ＋ 30"), "6 面ダイス 2 個 ＋ 30");
 
   for (const char* refused : {"31", "", "0.5"}) {
-    Edited e(13, 1500, keyed("#").key("6").key("2").line(refused));
+    Edited e(13, 1500, keyedAfterPick("#").key("6").key("2").line(refused));
     EXPECT_EQ(e.at(13), 1500) << refused;
     EXPECT_EQ(e.rig.shown(11, 21, "基本定数はいくつにしますか ?"), "基本定数はいくつにしますか ?");
   }
-  Edited zero(13, 1500, keyed("#").key("6").key("2").line("0"));
+  Edited zero(13, 1500, keyedAfterPick("#").key("6").key("2").line("0"));
   EXPECT_EQ(zero.at(13), 0);
 
-  Edited clicked(13, 1500, keyed("#").key("6").click(232, 420));
+  Edited clicked(13, 1500, keyedAfterPick("#").key("6").click(232, 420));
   EXPECT_EQ(clicked.at(12), 6200);
   EXPECT_EQ(clicked.rig.shown(11, 7, "基本定数はいくつにしますか ?"), "基本定数はいくつにしますか ?");
   EXPECT_TRUE(clicked.rig.hasGraphicText("484 241 1x1 13  30"));
@@ -109,23 +98,23 @@ TEST(MonsterAgility, DiceOnTheDigitRowThenTheConstantAsTheDiceWereGiven) {
     Edited e(12, 7745, test::pickedFirst().key("#").click(c.x, c.y));
     EXPECT_EQ(e.at(12), c.faces ? 745 + 1000 * *c.faces : 7745) << c.x << "," << c.y;
   }
-  Edited shown(12, 0, keyed("#"));
+  Edited shown(12, 0, keyedAfterPick("#"));
   EXPECT_TRUE(shown.rig.hasGraphicText("144 414 2x1 13  0"));
   EXPECT_EQ(shown.rig.shown(0, 0, "Monster No   1"), "Monster No   1");
 }
 
 TEST(MonsterIntelligence, TheScaleAndItsStoredDigits) {
-  EXPECT_EQ(Edited(20, 13203, keyed("%", {"1"})).at(20), 13503);
-  EXPECT_EQ(Edited(20, 13203, keyed("%", {"9"})).at(20), 13403);
-  EXPECT_EQ(Edited(20, 13203, keyed("%", {"5"})).at(20), 13003);
-  Edited offScale(20, 900, keyed("%"));
+  EXPECT_EQ(Edited(20, 13203, keyedAfterPick("%", {"1"})).at(20), 13503);
+  EXPECT_EQ(Edited(20, 13203, keyedAfterPick("%", {"9"})).at(20), 13403);
+  EXPECT_EQ(Edited(20, 13203, keyedAfterPick("%", {"5"})).at(20), 13003);
+  Edited offScale(20, 900, keyedAfterPick("%"));
   EXPECT_EQ(offScale.rig.shown(25, 9, "現在は  5"), "現在は  5");
   EXPECT_EQ(offScale.rig.shown(29, 6, "Input 1 - 9"), "Input 1 - 9");
 }
 
 TEST(MonsterPictures, TypedNumbersWithinTheirRanges) {
   const auto edited = [](const char* key, double cell, std::initializer_list<const char*> lines) {
-    auto e = std::make_unique<MonsterRig>(keyed(key, lines));
+    auto e = std::make_unique<MonsterRig>(keyedAfterPick(key, lines));
     e->t().SystemSettings(60) = 1;
     e->t().MonsterTable(0, 19) = cell;
     e->edit();
@@ -163,11 +152,11 @@ TEST(MonsterPattern, RowsColumnsAndKeys) {
                                       {"t", std::nullopt}, {"0", std::nullopt}, {"Up", std::nullopt}}) {
     EXPECT_EQ(patternOfKey(k.key), k.pattern) << k.key;
   }
-  EXPECT_EQ(Edited(20, 11203, keyed("Q").key("S")).at(20), 11227);
+  EXPECT_EQ(Edited(20, 11203, keyedAfterPick("Q").key("S")).at(20), 11227);
 }
 
 TEST(MonsterPattern, TheScreenListsEveryPatternsWeights) {
-  MonsterRig e(keyed("Q"));
+  MonsterRig e(keyedAfterPick("Q"));
   const int weights[][3] = {{2, 2, 2}, {4, 2, 0}};
   for (int w = 0; w < 3; ++w) {
     e.t().AttackPatternTable(0, w) = weights[0][w];

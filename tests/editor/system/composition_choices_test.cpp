@@ -20,14 +20,7 @@ using platform::Script;
 using test::CompositionRun;
 namespace settings = data::settings;
 
-/// `first`, then `rest`, as one script.
-Script then(Script first, Script rest) {
-  while (!rest.empty()) {
-    const platform::ScriptEvent ev = rest.take();
-    ev.kind == platform::ScriptEvent::Kind::Key ? first.type(sjis::toUtf8(ev.key)) : first.click(ev.x, ev.y);
-  }
-  return first;
-}
+using test::joined;
 
 TEST(BonusPointRange, MostThenFewest) {
   CompositionRun r(Script().key("c").line("25").line("5"), {{settings::kBonusPointsCell, 52080}});
@@ -84,7 +77,7 @@ TEST(LevelUpAbilityRule, TwoQuestionsOnTheBottomRow) {
       {"(500, 396), 3, then 2", Script().click(500, 396).key("3").key("2"), 152},
   };
   for (const Case& c : cases) {
-    CompositionRun r(then(Script().key("f"), c.answers),
+    CompositionRun r(joined(Script().key("f"), c.answers),
                      {{settings::kLevelUpAbilitiesCell, 152}, {settings::kLevelUpAttacksCell, 507}});
     EXPECT_EQ(r.cell(settings::kLevelUpAbilitiesCell), c.after) << c.what;
   }
@@ -106,7 +99,7 @@ TEST(UnidentifiedNames, EachHalfFlipsAsTheRowShowsIt) {
       {"(500, 412) then 2", Script().click(500, 412).key("2"), settings::kItemTrueNamesCell, 2, 0},
   };
   for (const Case& c : cases) {
-    CompositionRun r(then(Script().key("g"), c.answer), {{c.cell, c.before}});
+    CompositionRun r(joined(Script().key("g"), c.answer), {{c.cell, c.before}});
     EXPECT_EQ(r.cell(c.cell), c.after) << c.what;
   }
 }
@@ -129,7 +122,7 @@ TEST(ItemIdentifiers, ChoicesAndTheListOfSpellClasses) {
       {"between, left, then 1", Script().click(300, 190).click(150, 150).click(480, 171), 50, 20050},
   };
   for (const Case& c : cases) {
-    CompositionRun r(then(Script().key("h"), c.answer), {{settings::kBreathDamageIdentifyCell, c.before}}, sage);
+    CompositionRun r(joined(Script().key("h"), c.answer), {{settings::kBreathDamageIdentifyCell, c.before}}, sage);
     EXPECT_EQ(r.cell(settings::kBreathDamageIdentifyCell), c.after) << c.what;
   }
   CompositionRun shown(Script().key("h"), {{settings::kBreathDamageIdentifyCell, 27040}}, sage);
