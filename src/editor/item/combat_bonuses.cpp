@@ -76,11 +76,8 @@ const std::vector<ui::MenuEntry>& frequencyButtons() {
   static const std::vector<ui::MenuEntry> entries = [] {
     std::vector<ui::MenuEntry> e;
     for (int n = 1; n <= kFrequencies; ++n) e.push_back(digitButton(n));
-    ui::MenuEntry effects{362, 395, 602, 431, {362, 395, 639, 431, kEffectsKey}, 0, 0,
-                          "5   装備状況による効果の有無"_sj, 13};
-    effects.graphic = ui::GraphicLabel{.x = 348, .y = 406, .magnification = 1, .keyX = 0, .keyY = 0,
-                                       .keyShown = false};
-    e.push_back(std::move(effects));
+    e.push_back(effectsButton({362, 395, 602, 431}, {362, 395, 639, 431, kEffectsKey},
+                              "5   装備状況による効果の有無"_sj, {348, 406}));
     return e;
   }();
   return entries;

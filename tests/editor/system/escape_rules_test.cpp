@@ -18,14 +18,7 @@ using test::ListRun;
 namespace settings = data::settings;
 
 /// "8", then `then`.
-Script escapeThen(Script then) {
-  Script s = Script().key("8");
-  while (!then.empty()) {
-    const platform::ScriptEvent ev = then.take();
-    ev.kind == platform::ScriptEvent::Kind::Key ? s.type(sjis::toUtf8(ev.key)) : s.click(ev.x, ev.y);
-  }
-  return s;
-}
+Script escapeThen(Script then) { return test::joined(Script().key("8"), std::move(then)); }
 
 bool onEscapeMenu(ListRun& r) { return r.e.at(29, 3) == "どれにしますか ?"; }
 

@@ -19,14 +19,7 @@ namespace settings = data::settings;
 constexpr int kDexterityCell = 9;
 
 /// "c", then `then`.
-Script trapsThen(Script then) {
-  Script s = Script().key("c");
-  while (!then.empty()) {
-    const platform::ScriptEvent ev = then.take();
-    ev.kind == platform::ScriptEvent::Kind::Key ? s.type(sjis::toUtf8(ev.key)) : s.click(ev.x, ev.y);
-  }
-  return s;
-}
+Script trapsThen(Script then) { return test::joined(Script().key("c"), std::move(then)); }
 
 bool onTrapMenu(ListRun& r) { return r.e.at(29, 1) == "どれにしますか ?"; }
 
