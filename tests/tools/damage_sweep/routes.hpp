@@ -1,6 +1,5 @@
-/// The routes of the damaged-value sweep: program runs from the top menu
-/// through the editors' screens and the play paths, each written once and
-/// run on every damaged scenario.
+/// The routes of the damaged-value sweep: walks through the editors' screens
+/// and the play paths, each written once and run on every damaged scenario.
 #pragma once
 
 #include <string>
@@ -16,8 +15,12 @@ struct Step {
   std::string shows;
 };
 
-/// One program run, from the top menu of a folder holding the sweep's
-/// scenario in slot 1.
+/// A walk from a home screen: an editor's route starts on the scenario
+/// editor's main menu (slot 1 opened in the editor), a play route on the
+/// town's menu (slot 1 played). The sweep runs the routes of a kind one
+/// after the other in one program run; a route that ends back on its home
+/// screen lets the next one go on in the same run, one that ends elsewhere
+/// (a damaged value may lead anywhere) makes the next start a run of its own.
 struct Route {
   const char* name;
   std::vector<Step> steps;
