@@ -2,6 +2,7 @@
 /// and the play paths, each written once and run on every damaged scenario.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,19 @@ struct CellBlock {
   Span rows;
   Span columns{-1, -1};  ///< none for a table of one subscript
 };
+
+/// The scenario's settings `cells` (of `SystemSettings`), one block each.
+inline std::vector<CellBlock> settingsCells(std::initializer_list<int> cells) {
+  std::vector<CellBlock> blocks;
+  for (const int cell : cells) blocks.push_back({"SystemSettings", {cell, cell}});
+  return blocks;
+}
+
+/// `a` and `b` in one list.
+inline std::vector<CellBlock> joined(std::vector<CellBlock> a, const std::vector<CellBlock>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 /// A walk from a home screen: an editor's route starts on the scenario
 /// editor's main menu (slot 1 opened in the editor), a play route on the
