@@ -1,0 +1,269 @@
+// The routes through the system editor's screens. Every dialog is left the
+// way that works whatever the damaged cell holds: typed numbers inside every
+// range the dialog can ask for, and, where a dialog may be refused, clicks
+// that the list behind it ignores, so that a refusal does not send the rest
+// of the route astray.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/damage_sweep/routes.hpp"
+
+namespace tarno::test::sweep {
+namespace {
+
+std::string key(std::string_view k) { return "key " + std::string(k) + "\nwait 300\n"; }
+std::string line(std::string_view text) { return "line " + std::string(text) + "\nwait 300\n"; }
+std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 300\n"; }
+
+/// From the editor's main menu into the system editor's menu.
+const std::string kSystemMenu = key("1");
+
+/// Composition (1): every item's dialog, each answered with the value the
+/// scenario holds where the dialog allows it. The spell capacity comes last:
+/// with adventurers on the roster it cannot be switched back.
+Route compositionOne() {
+  return {"composition (1)",
+          {
+              {kSystemMenu + key("1"), "1 シナリオ名"},
+              {key("1"), "シナリオ名は何にしますか ?"},
+              {line(""), "1 シナリオ名                           見本のシナリオ"},
+              {key("2"), "迷宮は地下何階までですか ?"},
+              {line("2"), "2 地下迷宮"},
+              {key("3"), "シナリオ終了の条件となるアイテムはどれですか ?"},
+              {line("120"), "3 終了アイテム"},
+              {key("4"), "パーティーに参加できるのは何人までですか ?"},
+              {line("8"), "4 パーティー人数"},
+              // Class change off, so that the spell schools answer (refused
+              // while adventurers exist), then on again.
+              {key("5"), "なし  (呪文に系統を設定できます)"},
+              {key("6"), "6 呪文の系統                           呪文が系統に分かれていない"},
+              {key("5"), "5 クラス変更                           あり"},
+              {key("8") + key("8"), "8 キャラクターの年齢                   あり"},
+              // Weight on the equipped items, so that the limit opens; the
+              // rule that lowers agility shows the step's own screen.
+              {key("A"), "アイテムの重量制はどれにしますか ?"},
+              {key("2"), "A アイテムの重量                       装備アイテムのみが対象"},
+              {key("B"), "装備可能なアイテムの重量は体力度の何倍までですか ?"},
+              {line("5"), "重量制限を超える場合は ?"},
+              {key("2"), "制限値の何％超過するごとに敏捷度低下が増しますか ?"},
+              {line("10"), "B 装備可能な重量の限度                 体力度の 5倍"},
+              {key("A"), "アイテムの重量制はどれにしますか ?"},
+              {key("1"), "A アイテムの重量                       なし"},
+              // The lowest maximum is inside every range the races and the
+              // ability maximum can give.
+              {key("C"), "ボーナスポイントの最大値は ?"},
+              {line("10"), "ボーナスポイントの最小値は ?"},
+              {line("0"), "C ボーナスポイントの最大値・最小値       10  0"},
+              {key("D"), "レベルアップに必要な経験値の増加停止は何レベルですか ?"},
+              {line("16"), "D レベルアップに必要な経験値の増加"},
+              {key("E") + key("E"), "E レベルアップ時のＨＰの増加           レベルごとに１つのサイの目分だけ増加"},
+              {key("F"), "レベルアップ時に変化する能力値は ?"},
+              {click(350, 410), "変化する能力値はキャラクターのクラスに影響されますか ?"},
+              {click(530, 410), "F レベルアップ時に変化する能力値       ランダム(クラスに無関係)"},
+              {key("G"), "どちらを変更しますか ?"},
+              {key("1"), "G 名称の不確定名                       モンスター　不使用"},
+              {key("G") + key("1"), "G 名称の不確定名                       モンスター　使用"},
+              {key("H"), "不確定アイテムの鑑別はどうしますか ?"},
+              {key("2"), "H 不確定アイテムの鑑別"},
+              // Own saving-throw values open the level's and the luck's
+              // weights; then the defaults again.
+              {key("I"), "I 危機回避判定値は                     自分で設定する"},
+              {key("J"), "キャラクターレベルの"},
+              {click(400, 244), "J 危機回避判定におけるレベルの影響度    ５"},
+              {key("K"), "幸運度の効果は"},
+              {click(400, 208), "K 危機回避判定における幸運度の影響度    ４"},
+              {key("I"), "I 危機回避判定値は                     既定値を使う"},
+              {key("L"), "戦闘盗賊の両技能を持ったクラスは何レベルごとにＡＣが低下しますか ?"},
+              {line("0"), "クリティカルヒット発生の程度は ?"},
+              {line("2"), "L 戦闘盗賊の両技能を持つクラス          レベルアップでＡＣ不変   クリティカル 2"},
+              {key("M"), "宝箱の罠判別において"},
+              {key("0"), "宝箱の罠解除において"},
+              {key("9"), "M 罠判別・解除におけるレベルの影響度     0         9"},
+              // A place in a series opens the code and the carry-over; then
+              // no series again.
+              {key("N"), "連作シナリオにしますか ?"},
+              {key("1"), "識別コードはいくつにしますか ?"},
+              {line("1"), "キャラクターが保有するアイテムを新シナリオに持ち込めますか ？"},
+              {key("n"), "N 連作シナリオ設定"},
+              {key("N") + key("0"), "N 連作シナリオ設定                     無し"},
+              {key("P"), "迷宮内移動時のＭＡＰ簡易表示はどうしますか ?"},
+              {key("1"), "P 迷宮内移動時のＭＡＰ簡易表示         無し"},
+              // Fewer item slots than the scenario holds are refused while
+              // adventurers exist, and no count leaves the question then.
+              {key("9"), "アイテムはいくつまで持てますか ?"},
+              {click(450, 405), "9 アイテム所持数                        8"},
+              {key("7"), "7 呪文の使用可能量                     ポイント制"},
+              {key("7"), "7 呪文の使用可能量                     ポイント制"},
+          }};
+}
+
+/// Composition (2): every rule's page. A damaged armour-class rule or
+/// dispel rule may refuse a rule or show the target-level page twice, so
+/// those pages are answered by clicks right of the list, which it ignores.
+/// The hit-rate bounds and the front rank, whose ranges follow other cells,
+/// come last.
+Route compositionTwo() {
+  return {"composition (2)",
+          {
+              {kSystemMenu + key("2"), "1 攻撃順位決定時の乱数の重み"},
+              {key("1"), "戦闘時の順位決定における乱数の重みはどの程度にしますか ?"},
+              {click(247, 214), "モンスター側"},
+              {click(355, 214), "(MON) 完全ランダム"},
+              {key("2"), "モンスターの攻撃対象選択方法はどれにしますか ?"},
+              {key("3"), "2 モンスターの攻撃対象選択              常にランダム"},
+              // Armour class on the damage asks the target level's effect;
+              // the second toggle puts it back on the hit rate.
+              {key("3"), "命中率に対する攻撃対象のレベルの影響はどれにしますか ?"},
+              {click(400, 80), "3 ＡＣ                                  ダメージに影響"},
+              {key("3") + click(400, 80), "3 ＡＣ                                  命中率に影響"},
+              {key("4"), "状態異常の影響はどれにしますか ?"},
+              {key("1"), "4 状態異常の影響                        命中率 不変   ダメージ 増"},
+              // Weapon range on opens the reach of short weapons.
+              {key("5"), "5 武器の射程                            あり"},
+              {key("7"), "射程近距離の武器で攻撃可能なモンスターは何グループまでですか ?"},
+              {key("2"), "7 近距離武器で攻撃                      前から  2 グループ"},
+              {key("5"), "5 武器の射程                            なし"},
+              {key("8"), "攻撃回数はレベルアップによって最大何回まで増加しますか ?"},
+              {line("10"), "8 攻撃回数                              最大 10 回まで"},
+              {key("9"), "現在は大きいほうになる"},
+              {key("1"), "9 アイテムの攻撃回数の効果１            アイテムの攻撃回数となる"},
+              {key("A"), "現在は武器のみ"},
+              {key("1"), "A アイテムの攻撃回数の効果２            武器のみが対象となる"},
+              // Level rules of the class's own first, then the common ones.
+              {key("C"), "攻撃を行うキャラクターのクラスに"},
+              {click(400, 185), "キャラクターのレベル"},
+              {key("1"), "C 直接攻撃の命中率に対するレベルの影響  どのクラスも"},
+              {key("C") + click(200, 185), "C 直接攻撃の命中率に対するレベルの影響  クラスによって異なる"},
+              {key("D"), "攻撃対象のＡＣが"},
+              {click(400, 64), "D 直接攻撃の命中率に対するＡＣの影響    １ＡＣ低下につき５％減"},
+              {key("E"), "装備アイテムに設定した能力値は命中率に影響しますか？"},
+              {key("1"), "E 装備アイテムの命中率への影響          体力度のみ"},
+              {key("F"), "与えるダメージは"},
+              {key("3"), "何レベルごとにしますか ?"},
+              {line("1"), "F 与えるダメージに対するレベルの影響     1 レベルにつき１増"},
+              {key("F") + key("1"), "F 与えるダメージに対するレベルの影響    レベルに関係しない"},
+              {key("G"), "能力値は与えるダメージに影響しますか？"},
+              {key("1"), "G 与えるダメージに対する能力値の影響    体力度のみ"},
+              {key("H"), "モンスター側における"},
+              {key("1"), "H 直接攻撃の命中率に対するレベルの影響  モンスターレベル１につき５％増"},
+              {key("I"), "後衛の直接攻撃はどうしますか ?"},
+              {key("1"), "I 盗賊技能キャラクターの後衛攻撃        不可"},
+              {key("J"), "J 盗賊 TYPE の モンスター               パーティーのアイテムを盗む"},
+              {key("J"), "J 盗賊 TYPE の モンスター               パーティーのアイテムを盗まない"},
+              {key("K"), "アンデッドモンスターの解呪はどうしますか ?"},
+              {key("1"), "K アンデッド系モンスターの解呪          神聖呪文使用可能クラスのみ可"},
+              {key("L"), "L モンスターを解呪した場合              経験値を得られる"},
+              {key("L"), "L モンスターを解呪した場合              経験値を得られない"},
+              {key("M") + key("M"), "M 逃走方向                              直前にいた座標に戻る"},
+              {key("N"), "戦闘時の順序変更は"},
+              {key("0"), "N モンスターグループの並び順変更        順序変更は行わない"},
+              {key("P") + key("P"), "P モンスターのグラフィック              なし"},
+              {key("B"), "直接攻撃の命中率の最大値は ?"},
+              {line("95"), "直接攻撃の命中率の最小値は ?"},
+              {line("5"), "B 命中率の最大値・最小値                 95 ％           5 ％"},
+              {key("6"), "直接攻撃が可能なキャラクターは前から何人目までですか ?"},
+              {key("4"), "6 直接攻撃                              前から  4 人目"},
+          }};
+}
+
+/// Difficulty (1): every item, the escape rules and the chest-trap rules
+/// with each of their screens. No damaged value refuses an item here: the
+/// class change and the ageing are refused only by a stored 1.
+Route difficultyOne() {
+  return {"difficulty (1)",
+          {
+              {kSystemMenu + key("3"), "1 ワンダリングモンスターの出現頻度"},
+              // No wandering monsters asks which monsters still appear;
+              // then the frequency the scenario had.
+              {key("1"), "ワンダリングモンスターの出現頻度は ?"},
+              {line("0"), "ワンダリングモンスターのみ出現しない"},
+              {key("1"), "1 ワンダリングモンスターの出現頻度       0"},
+              {key("1") + line("10"), "1 ワンダリングモンスターの出現頻度       10"},
+              {key("2"), "友好的モンスターの発生率は ?"},
+              {key("1"), "友好的モンスターの発生率の基本値は ?"},
+              {line("50"), "2 友好的モンスターの発生率の基本値       50  ％"},
+              {key("3"), "モンスターとの交渉の成功率は ?"},
+              {line("100"), "3 モンスターとの交渉成功率               100  ％"},
+              {key("4"), "奇襲の発生率の基本値は ?"},
+              {line("10"), "奇襲を行う側の割合はどれにしますか ?"},
+              {key("5"), "4 奇襲の発生率の基本値                   10  ％   (パーティ 50 : 50 モンスター)"},
+              {key("5") + key("5"), "5 戦闘の際に奇襲になった場合            いずれの側も呪文が使える"},
+              {key("6") + key("6"), "6 戦闘の際に奇襲になった場合            パーティーはアイテムが使える"},
+              {key("7") + key("7"), "7 戦闘の際に奇襲になった場合            モンスターはブレスが使える"},
+              {key("8"), "1   逃走成功率の基本値"},
+              {key("1"), "戦闘時の逃走成功率の基本値はいくらにしますか ?"},
+              {line("95"), "1   逃走成功率の基本値　　　　　　　              現在は 95"},
+              {key("2"), "戦闘時の逃走成功率にキャラクターのレベルが影響しますか ?"},
+              {click(300, 188), "2   逃走成功率に対するキャラクターレベルの影響　  現在は影響しない"},
+              {key("3"), "戦闘時の逃走成功率にパーティの人数が影響しますか ?"},
+              {click(300, 188), "3   逃走成功率に対するパーティの人数の影響　　    現在は影響しない"},
+              {key("4"), "戦闘時の逃走成功率にパーティのいる階層が影響しますか ?"},
+              {click(300, 80), "4   逃走成功率に対するパーティのいる階層の影響　  現在は影響しない"},
+              {key("0"), "8 逃走成功率"},
+              {key("9"), "戦闘時に防御に徹したときの命中率低下の程度は？"},
+              {line("2"), "9 戦闘時の防御の効果                     2"},
+              {key("A"), "モンスターの直接攻撃命中率の基本値はいくつにしますか ?"},
+              {click(427, 286), "A モンスターの直接攻撃命中率基本値       0"},
+              {key("B"), "ブレスの威力はモンスターのＨＰの何％にしますか ?"},
+              {line("50"), "B モンスターのブレスの威力              モンスターのＨＰの  50  ％"},
+              {key("C"), "1    罠の判別の難易度"},
+              {key("1"), "罠の判別の難易度は ?"},
+              {line("50"), "1    罠の判別の難易度"},
+              {key("2"), "罠の解除の難易度は ?"},
+              {line("50"), "2    罠の解除の難易度"},
+              {key("3"), "罠の判別成功率にパーティのいる階層が影響しますか ?"},
+              {click(300, 80), "3    罠の判別成功率への階層の影響　　　　現在は影響しない"},
+              {key("4"), "罠の解除成功率にパーティのいる階層が影響しますか ?"},
+              {click(300, 80), "4    罠の解除成功率への階層の影響　　　　現在は影響しない"},
+              {key("5"), "罠の判別に失敗した際に罠が作動する ？"},
+              {click(300, 260), "5    罠の作動可能性（罠の判別失敗時）　　現在は器用度で判定"},
+              {key("6"), "罠の解除に失敗した際に罠の作動の回避判定を行う確率は ？"},
+              {key("0"), "6    罠の作動確率（罠の解除失敗時）　    現在は 0 ％"},
+              {key("0"), "C 罠の判別・解除の難易度"},
+              {key("D"), "戦闘時の眠りからの回復の程度はいくらにしますか ?"},
+              {line("4"), "D 眠り回復率基本値                       40 ％"},
+              {key("E"), "落とし穴に落ちたときのダメージはＨＰの何％にしますか ?"},
+              {line("10"), "毒のダメージはＨＰの何％にしますか ?"},
+              {line("10"), "E 落とし穴・毒のダメージ                本来のＨＰの  10  ％       10  ％"},
+              {key("F"), "能力値の増減処理は"},
+              {key("1"), "レベルアップに伴う能力値増加の程度はいくらにしますか ?"},
+              {line("8"), "F レベルアップ時の能力値増減頻度・程度   1 レベルアップごとに判定      8"},
+              {key("G"), "戦闘技能を持つキャラクターの直接攻撃時の攻撃回数は"},
+              {click(420, 185), "戦闘技能を持つクラスの攻撃回数は何レベルごとに増加しますか ?"},
+              {click(211, 214), "G レベルアップ時の攻撃回数の増加         5 レベルごとに増加"},
+              {key("H"), "クラス変更後の経験値は元の値の何％になりますか ?"},
+              {line("0"), "クラス変更後の能力値は種族本来の値に戻りますか ?"},
+              {click(420, 185), "H クラス変更後の経験値・能力値          変更前の 0 ％    種族本来の値に戻らない"},
+              // Spells kept asks whether their casts drop; then lost again.
+              {key("I"), "クラスを変更した後にも以前覚えた呪文は使えますか ?"},
+              {key("y"), "クラスを変更後には呪文の使用回数は減りますか ?"},
+              {key("n"), "I クラス変更後の呪文"},
+              {key("I") + key("n"), "I クラス変更後の呪文                    以前覚えた呪文は使えない"},
+              {key("J"), "神殿での蘇生時に年齢はいくつ増加しますか ?"},
+              {line("0"), "呪文での蘇生時に年齢はいくつ増加しますか ?"},
+              {line("0"), "クラス変更時に年齢はいくつ増加しますか ?"},
+              {line("1"), "J 蘇生時・クラス変更時の年齢増加        神殿 0 年     呪文 0 年     変更 1 年"},
+              {key("K"), "迷宮に降りる際に年齢は何日増加しますか ?"},
+              {line("2"), "K 街から迷宮に降りる際の年齢増加         2  日"},
+              {key("L"), "シナリオクリア時に得られる経験値はいくらにしますか ?"},
+              {line("10"), "シナリオクリア時に得られる金はいくらにしますか ?"},
+              {line("10"), "L シナリオクリア時に得られる経験値・金   100000          100000"},
+              {key("M"), "最低額はいくらにしますか ?"},
+              {line("120"), "範囲はどのくらいにしますか ?"},
+              {line("60"), "M キャラクター作成時の所持金             120  ～  180"},
+              {key("N"), "ボーナスポイントの得やすさを"},
+              {line("5"), "N ボーナスポイントの得やすさ             5"},
+              {key("P"), "喪失する可能性はどの程度ですか ?"},
+              {line("0"), "P 全滅時のキャラクタ－・アイテム喪失度   0"},
+              {key("Q"), "610 2 1x1 13 無"},
+              {key("Q"), "610 2 1x1 13 有"},
+          }};
+}
+
+}  // namespace
+
+std::vector<Route> systemEditorRoutes() { return {compositionOne(), compositionTwo(), difficultyOne()}; }
+
+}  // namespace tarno::test::sweep
