@@ -262,8 +262,86 @@ Route difficultyOne() {
           }};
 }
 
+/// The class editor's three pages on class 2 (holy spells) and the magic
+/// spells of class 3, under the scenario's rules as they are. Items that a
+/// rule may switch off are answered by clicks, which the item menus ignore
+/// above their buttons; the level-up base comes last, since a damaged
+/// coefficient refuses every base.
+Route classes() {
+  return {"classes",
+          {
+              {kSystemMenu + key("5"), "どのクラスを変更しますか ?"},
+              {key("2"), "(現在 僧侶 を変更中)"},
+              {key("2"), "新しい名称は ?"},
+              {line(""), "(現在 僧侶 を変更中)"},
+              {key("3"), "どの能力値を変更しますか ?"},
+              {key("1"), "体力度を必要としますか"},
+              {line("1"), "どの能力値を変更しますか ?"},
+              {click(168, 390), "体力度を必要としますか"},
+              {click(15, 404), "どの能力値を変更しますか ?"},
+              {key("0"), "(現在 僧侶 を変更中)"},
+              // An empty line leaves the experience and the coefficient as
+              // they are, after their table of levels.
+              {key("4"), "２レベルになるのに必要な経験値は"},
+              {line(""), "(現在 僧侶 を変更中)"},
+              {key("5"), "レベル上限"},
+              {line(""), "(現在 僧侶 を変更中)"},
+              {key("7"), "修正値はいくつにしますか？"},
+              {click(400, 64), "(現在 僧侶 を変更中)"},
+              // Refused while an adventurer has the class; otherwise off
+              // and on again.
+              {key("1") + key("1"), "(現在 僧侶 を変更中)"},
+              {key("0") + key("G"), "H  クラス(3)へ"},
+              {key("2"), "(現在 僧侶 を変更中)"},
+              {key("1"), "ＨＰ初期値決定には何面ダイスを用いますか ?"},
+              {key("1"), "基本定数はいくつにしますか ?"},
+              {key("0"), "ＨＰ増加値決定には何面ダイスを用いますか ?"},
+              {key("1"), "(現在 僧侶 を変更中)"},
+              {key("2"), "神聖呪文を覚え始めるキャラクターレベル"},
+              {key("1"), "神聖呪文を覚え始めるキャラクターレベルは ?"},
+              {key("1"), "神聖呪文を覚え始めるキャラクターレベル"},
+              {key("2"), "何レベルごとに次の段階の呪文を覚えていきますか ?"},
+              {key("1"), "神聖呪文を覚え始めるキャラクターレベル"},
+              // The highest level offers the levels up to the scenario's
+              // highest spell level, level 1 always.
+              {key("3"), "使用可能な神聖呪文の最高レベルは ?"},
+              {click(96, 408), "神聖呪文を覚え始めるキャラクターレベル"},
+              {key("0"), "(現在 僧侶 を変更中)"},
+              {key("3"), "選択可能な性格は ?"},
+              {key("0"), "(現在 僧侶 を変更中)"},
+              {key("0") + key("3"), "(現在 魔法使い を変更中)"},
+              {key("2"), "魔法呪文を覚え始めるキャラクターレベル"},
+              {key("5"), "魔法呪文を覚え始めるキャラクターレベルは ?"},
+              {key("1"), "魔法呪文を覚え始めるキャラクターレベル"},
+              {key("6"), "何レベルごとに次の段階の呪文を覚えていきますか ?"},
+              {key("1"), "魔法呪文を覚え始めるキャラクターレベル"},
+              {key("7"), "使用可能な魔法呪文の最高レベルは ?"},
+              {click(96, 408), "魔法呪文を覚え始めるキャラクターレベル"},
+              {key("0") + key("0"), "H  クラス(3)へ"},
+              {key("H"), "H  クラス(2)へ"},
+              {key("2"), "(現在 僧侶 を変更中)"},
+              {key("1"), "いくつにしますか？"},
+              {click(400, 64), "キャラクターのレベル"},
+              {click(400, 172), "(現在 僧侶 を変更中)"},
+              // A damaged attack growth may ask the interval as well; the
+              // click that answers it is one the item menu ignores.
+              {key("2"), "攻撃回数の基本値は"},
+              {click(400, 100) + click(400, 64), "(現在 僧侶 を変更中)"},
+              {key("3"), "宝箱の罠を判別する"},
+              {key("0"), "解除する"},
+              {key("0"), "(現在 僧侶 を変更中)"},
+              {key("0") + key("G") + key("2"), "(現在 僧侶 を変更中)"},
+              {key("4"), "２レベルになるのに必要な経験値は"},
+              {line("1000"), "Click Left Button"},
+              {key("SPACE"), "(現在 僧侶 を変更中)"},
+              {key("5"), "レベル上限"},
+              {line("2"), "Click Left Button"},
+              {key("SPACE"), "(現在 僧侶 を変更中)"},
+          }};
+}
+
 }  // namespace
 
-std::vector<Route> systemEditorRoutes() { return {compositionOne(), compositionTwo(), difficultyOne()}; }
+std::vector<Route> systemEditorRoutes() { return {compositionOne(), compositionTwo(), difficultyOne(), classes()}; }
 
 }  // namespace tarno::test::sweep
