@@ -340,8 +340,112 @@ Route classes() {
           }};
 }
 
+/// Own saving-throw values (composition (1) "I") and an attack growth per
+/// class (difficulty (1) "G") open the items that the scenario's rules
+/// switch off: the classes' and the races' saving throws and the class's
+/// attack interval. Then the alignments, the sexes with their modifiers,
+/// the sex item of a class, race 1 with every item, and the abilities with
+/// every modifier table. The maxima, whose grids refuse a value that
+/// damaged races or maxima rule out, come last.
+Route racesAndAbilities() {
+  return {"races and abilities",
+          {
+              {kSystemMenu + key("1") + key("I"), "I 危機回避判定値は                     自分で設定する"},
+              {key("0") + key("3") + key("G") + click(200, 185), "G レベルアップ時の攻撃回数の増加        クラス（３）の項目で設定する"},
+              {key("0") + key("8"), "善悪の性格を使用しますか ?"},
+              {key("y"), "1  性格が異なるキャラクターの同一パーティー内の混在      不可"},
+              {key("1"), "1  性格が異なるキャラクターの同一パーティー内の混在      可"},
+              {key("1"), "1  性格が異なるキャラクターの同一パーティー内の混在      不可"},
+              {key("2"), "友好的モンスターへの攻撃で善の性格が悪になる程度は ?"},
+              {line("2"), "2  友好モンスター攻撃による善から悪への性格の変化度      2"},
+              {key("3"), "友好的モンスターとの交渉で悪の性格が善になる程度は ?"},
+              {line("2"), "3  モンスターとの交渉による悪から善への性格の変化度      2"},
+              {key("0") + key("9"), "性別を使用しますか  ?"},
+              {key("y"), "どちらを変更しますか  ?"},
+              // Modifiers are chosen by clicks, which the page ignores
+              // where an ability is switched off.
+              {key("1"), "どの能力値修正を変更しますか ?"},
+              {click(300, 80), "体力度修正はいくつにしますか ?"},
+              {click(268, 414), "どの能力値修正を変更しますか ?"},
+              {key("0") + key("2"), "どの危機回避判定値修正を変更しますか ?"},
+              {click(300, 80), "危機回避判定値修正はいくつにしますか ?"},
+              {click(40, 414), "どの危機回避判定値修正を変更しますか ?"},
+              {key("0") + key("0") + key("5") + key("2"), "(現在 僧侶 を変更中)"},
+              {key("6"), "選択可能な性別は ?"},
+              {key("1"), "(現在 僧侶 を変更中)"},
+              {key("0") + key("H") + key("2"), "(現在 僧侶 を変更中)"},
+              {key("2"), "攻撃回数の基本値は"},
+              {key("1"), "増加しますか？"},
+              {key("5"), "(現在 僧侶 を変更中)"},
+              {key("4"), "どの危機回避判定修正値を変更しますか ?"},
+              {key("1"), "修正値は？"},
+              {key("0") + key("2") + key("0") + key("3") + key("0") + key("4") + key("0"),
+               "どの危機回避判定修正値を変更しますか ?"},
+              {key("5"), "修正値は？"},
+              {key("3"), "どの危機回避判定修正値を変更しますか ?"},
+              {key("0") + key("0") + key("0") + key("7"), "種族を使用しますか ?"},
+              {key("y"), "どの種族を変更しますか ?"},
+              {key("1"), "人間           どれを変更しますか ?"},
+              {key("2"), "新しい名称は ?"},
+              {line(""), "人間           どれを変更しますか ?"},
+              {key("4"), "寿命はいくつにしますか ?"},
+              {line("80"), "人間           どれを変更しますか ?"},
+              {key("5"), "暗視能力はいくつにしますか ?"},
+              {key("1"), "人間           どれを変更しますか ?"},
+              {key("6"), "保持能力はいくつにしますか ?"},
+              {key("2"), "人間           どれを変更しますか ?"},
+              {key("7"), "どの危機回避判定修正値を変更しますか ?"},
+              {key("1"), "修正値は？"},
+              {key("0") + key("2") + key("0") + key("3") + key("0") + key("4") + key("0") + key("5") + key("0"),
+               "どの危機回避判定修正値を変更しますか ?"},
+              {key("0") + key("0") + key("0") + key("6"), "種族の初期値の最大値・最小値"},
+              // Ability 1 off and on again: its partner stays in use.
+              {key("1"), "どの能力を変更しますか ?"},
+              {key("1"), "最大値(通常)"},
+              {key("1") + key("1"), "体力度      1     1"},
+              {key("4"), "どの能力値の各種補正を変更しますか ?"},
+              // Each ability's table: score 10 of its first column, which no
+              // rule closes, takes the value it holds; then back.
+              {key("1") + click(150, 231), "体力度 10 のキャラクターの"},
+              {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
+              {key("2") + click(150, 231), "健康度 10 のキャラクターの"},
+              {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
+              {key("3") + click(150, 231), "知識度 10 のキャラクターの"},
+              {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
+              {key("4") + click(150, 231), "信仰度 10 のキャラクターの"},
+              {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
+              {key("5") + click(150, 231), "敏捷度 10 のキャラクターの"},
+              {click(24, 236) + click(624, 380), "どの能力値の各種補正を変更しますか ?"},
+              {key("6") + click(150, 231), "器用度 10 のキャラクターの"},
+              {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
+              {key("7") + click(150, 231), "幸運度 10 のキャラクターの"},
+              {click(24, 236) + click(629, 380), "どの能力値の各種補正を変更しますか ?"},
+              {key("8") + click(150, 231), "魅力度 10 のキャラクターの"},
+              {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
+              {key("0") + key("2"), "レベルアップに伴う能力値上昇の限度は ?"},
+              {click(490, 314), "最大値(通常)　 20"},
+              {key("3"), "アイテムによる付加を加えた能力値上昇の限度は ?"},
+              {click(490, 314), "最大値(特殊)   20"},
+              // The races' own values as the base: no race has one above 1.
+              {key("2") + click(200, 386), "先に種族の初期能力値を設定してください"},
+              {key("SPACE"), "最大値(通常)　 20"},
+              // A race's ability base is asked up to the normal maximum;
+              // switching the race off resets it, and on again.
+              {key("0") + key("7") + key("y") + key("1") + key("3"), "どの能力値を変更しますか ?"},
+              {key("1"), "種族固有の体力度はいくつにしますか ?"},
+              {line("1"), "どの能力値を変更しますか ?"},
+              {key("0") + key("1"), "どの種族を変更しますか ?"},
+              {key("1") + key("1"), "人間           どれを変更しますか ?"},
+              // Races off, then on again.
+              {key("0") + key("0") + key("7") + click(400, 200), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
+              {key("7") + key("y"), "どの種族を変更しますか ?"},
+          }};
+}
+
 }  // namespace
 
-std::vector<Route> systemEditorRoutes() { return {compositionOne(), compositionTwo(), difficultyOne(), classes()}; }
+std::vector<Route> systemEditorRoutes() {
+  return {compositionOne(), compositionTwo(), difficultyOne(), classes(), racesAndAbilities()};
+}
 
 }  // namespace tarno::test::sweep
