@@ -442,10 +442,122 @@ Route racesAndAbilities() {
           }};
 }
 
+/// Chest traps, treasure ranks, the shop, the inn, the temple, the terms,
+/// the settings inspector and the monsters per floor. Trap kind 2 is
+/// adopted, so that its items open (the scenario adopts none), and kinds 7
+/// and 9 show the class patterns; the traps' and the ranks' answers are
+/// clicks their menus ignore. Rank 16 is opened by a click and by its
+/// number. Each view of the inspector is followed by keys enough for its
+/// longest run of pages; its menu ignores the rest. The floors come last:
+/// a damaged depth refuses floor 1, and the keys meant for it then leave
+/// the screen.
+Route treasureFacilitiesAndFloors() {
+  return {"treasure, facilities and floors",
+          {
+              {kSystemMenu + key("D"), "どの罠を変更しますか ?"},
+              {key("2"), "(現在  の罠を変更)"},
+              {key("1"), "2  名称　　  　 3  レベル"},
+              {key("2"), "新しい名称は ?"},
+              {line("罠"), "(現在 罠 の罠を変更)"},
+              {key("3"), "罠のレベルはいくつにしますか ?"},
+              {click(168, 415), "(現在 罠 の罠を変更)"},
+              {key("4"), "罠の効果はどの程度にしますか ?"},
+              {click(324, 415), "(現在 罠 の罠を変更)"},
+              {key("0") + key("7") + key("1") + key("4"), "罠の効果はどれにしますか ?"},
+              {click(327, 200), "(現在  の罠を変更)"},
+              {key("1") + key("0") + key("9") + key("1") + key("4"), "罠の解除を試みた者"},
+              {click(231, 200), "(現在  の罠を変更)"},
+              {key("1") + key("0") + key("0") + click(330, 350), "どのランクの宝物を変更しますか ?"},
+              {click(108, 207), "宝物ランク　 16"},
+              {click(500, 380), "（キーボード入力はできません）"},
+              {click(500, 60) + key("C"), "Input 0 - 45    0 で戻る"},
+              {line("16"), "宝物ランク　 16"},
+              // A gold line with a chance asks its dice; a chance of 0 then
+              // switches it off again.
+              {key("H"), "の出現確率はいくらですか ?"},
+              {line("50"), "の出現数決定には何面ダイスを用いますか ?"},
+              {line("1"), "ダイスを何個用いますか ?"},
+              {line("1"), "の定数はいくつにしますか ?"},
+              {line("0") + key("H") + line("0"), "H Ｇｏｌｄ １ 出現確率    0 %"},
+              {key("I") + line("0") + key("J") + line("0"), "J Ｇｏｌｄ ３ 出現確率    0 %"},
+              {key("K"), "全体の倍数決定には何面ダイスを用いますか ?"},
+              {line("0") + line("0"), "の基本定数はいくつにしますか ?"},
+              {line("0"), "K Ｇｏｌｄ 倍数           0 面ダイス"},
+              {key("L"), "アイテムの出現確率はいくらですか ?"},
+              {line("0") + key("M") + line("0") + key("N") + line("0") + key("O") + line("0"),
+               "O アイテム ４ 出現確率    0 %"},
+              {key("P"), "出現する最低限のアイテムはどれですか ?"},
+              {click(60, 27), "出現アイテムの範囲はどこまですか ?"},
+              {click(60, 27), "P １ 最低アイテムＮｏ.    2"},
+              {key("2") + key("2") + key("G") + key("G"), "G  罠無し             Yes"},
+              {key("0") + line("0") + key("E"), "商品の買い取り価格は売値の何％にしますか ?"},
+              {key("4"), "商品の鑑別料金は売値の何％にしますか ?"},
+              {key("3"), "在庫の無いアイテムも存在だけは表示しますか ?"},
+              {key("n") + key("F"), "ロビーでの時間経過"},
+              {key("1"), "二人部屋でのＨＰの回復はいくつにしますか ?"},
+              {line("2") + key("2") + line("3") + key("3") + line("5"), "特別室         3    5"},
+              {key("4"), "宿泊料はいくらにしますか ?"},
+              {line("0") + key("5") + line("10") + key("6") + line("30") + key("7") + line("50") + key("8") +
+                   line("100"),
+               "特別室         3    5                           8   100"},
+              {key("9"), "ロビーで休んだ時の時間経過はどうしますか ?"},
+              {key("2"), "ロビーでの時間経過     １日"},
+              {key("0") + key("G"), "アイテムの解呪料金"},
+              {key("1"), "状態の回復の費用はいくらにしますか ?"},
+              {line("0") + key("2") + line("50") + key("3") + line("100") + key("4") + line("200") + key("5") +
+                   line("300"),
+               "霊魂からの復活      5    300"},
+              {key("6"), "回復成功率の基本値はいくらにしますか ?"},
+              {line("130") + key("7") + line("130") + key("8") + line("130") + key("9") + line("90") + key("A") +
+                   line("90"),
+               "霊魂からの復活      5    300           A     90"},
+              {key("B"), "呪文による回復の場合の成功率低下はいくらにしますか ?"},
+              {line("15"), "呪文使用時の回復成功率低下             B     15"},
+              {key("C"), "アイテムの解呪料金はアイテム価格の何％にしますか ?"},
+              {key("A"), "アイテムの解呪料金  C   アイテム価格の  100  ％"},
+              {key("0") + key("H"), "ページ　１"},
+              {key("1"), "どのように変更しますか ?"},
+              {line(""), "ページ　１"},
+              {key("L"), "ページ　２"},
+              {key("M"), "ページ　３"},
+              {key("N"), "ページ　４"},
+              {key("P"), "ページ　５"},
+              {key("0") + key("I"), "どのデータを見ますか  ?"},
+              {key("1"), "FIGHTER　能力値全て１８"},
+              {key("SPACE"), "キャラクター側の命中率に影響する要素"},
+              {key("SPACE") + key("SPACE"), "どのデータを見ますか  ?"},
+              {key("2"), "戦闘時に防御に徹したときは 10 ％命中率低下"},
+              {key("SPACE"), "モンスター側の命中率に影響する要素"},
+              {key("SPACE") + key("SPACE"), "どのデータを見ますか  ?"},
+              {key("3"), "LEVEL    戦士     僧侶     魔法使い 盗賊"},
+              {key("SPACE") + key("SPACE") + key("SPACE"), "どのデータを見ますか  ?"},
+              {key("4"), "罠判別成功率    （キャラクターレベル１０　　地下１階）"},
+              {key("SPACE"), "罠解除成功率    （キャラクターレベル１０　　地下１階）"},
+              {key("SPACE") + key("SPACE"), "どのデータを見ますか  ?"},
+              {key("0") + key("4"), "地下何階を変更しますか ?"},
+              {key("1"), " 地下 1 階"},
+              {key("1"), "グループ数"},
+              {key("1"), "出現するモンスターは最大何グループですか ?"},
+              {key("4") + key("2") + key("4") + key("3") + key("4"), "グループ数"},
+              {key("0") + key("2"), "出現範囲"},
+              {key("1"), "Input 1 - 360"},
+              {line("1") + line("1"), "出現範囲"},
+              {key("2") + line("1") + line("1") + key("3") + line("1") + line("1"), "出現範囲"},
+              // The monster list for a range chosen by a click.
+              {click(160, 400), "（キーボード入力はできません）"},
+              {click(60, 9) + click(60, 9), "出現範囲"},
+              {key("0") + key("3"), "通常モンスターの攻撃パターンは何番にしますか ?"},
+              {key("3"), "固定モンスターの攻撃パターンは何番にしますか ?"},
+              {key("3"), " 地下 1 階"},
+              {key("0") + key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
+          }};
+}
+
 }  // namespace
 
 std::vector<Route> systemEditorRoutes() {
-  return {compositionOne(), compositionTwo(), difficultyOne(), classes(), racesAndAbilities()};
+  return {compositionOne(), compositionTwo(), difficultyOne(), classes(), racesAndAbilities(),
+          treasureFacilitiesAndFloors()};
 }
 
 }  // namespace tarno::test::sweep
