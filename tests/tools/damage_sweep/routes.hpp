@@ -1,6 +1,5 @@
-/// The routes of the damaged-value sweep: program runs from the top menu
-/// through the editors' screens and the play paths, each written once and
-/// run on every damaged scenario.
+/// The routes of the damaged-value sweep: walks through the editors' screens
+/// and the play paths, each written once and run on every damaged scenario.
 #pragma once
 
 #include <string>
@@ -16,11 +15,36 @@ struct Step {
   std::string shows;
 };
 
-/// One program run, from the top menu of a folder holding the sweep's
-/// scenario in slot 1.
+/// The subscripts from `first` to `last`.
+struct Span {
+  int first;
+  int last;
+};
+
+/// Cells of one table as the fixture tool names it: rows `rows`, and for a
+/// table of two subscripts the columns `columns` of each of them.
+struct CellBlock {
+  const char* table;
+  Span rows;
+  Span columns{-1, -1};  ///< none for a table of one subscript
+};
+
+/// A walk from a home screen: an editor's route starts on the scenario
+/// editor's main menu (slot 1 opened in the editor), a play route on the
+/// town's menu (slot 1 played). The sweep runs the routes of a kind one
+/// after the other in one program run; a route that ends back on its home
+/// screen lets the next one go on in the same run, one that ends elsewhere
+/// (a damaged value may lead anywhere) makes the next start a run of its own.
+///
+/// A route names the swept cells its screens read. A damaged value in any
+/// other swept cell leaves every screen of the route as the undamaged
+/// scenario shows it (a test checks that, all of them damaged at once, and
+/// names the cells that change a screen), so the sweep damages only these
+/// for the route. None named: every swept cell.
 struct Route {
   const char* name;
   std::vector<Step> steps;
+  std::vector<CellBlock> reads{};
 };
 
 /// The system editor's screens: rules, classes, races and abilities,
