@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/damage_sweep/routes.hpp"
+#include "routes.hpp"
 
 namespace tarno::test::sweep {
 namespace {
@@ -19,10 +19,13 @@ std::string click(int x, int y) { return "click " + std::to_string(x) + " " + st
 
 /// From the editor's main menu into the system editor's menu.
 const std::string kSystemMenu = key("1");
+/// From the system editor's menu back to the editor's main menu, where the
+/// next route of the program run starts.
+const Step kHome{key("0"), "暗証番号の変更"};
 
 /// Composition (1): every item's dialog, each answered with the value the
-/// scenario holds where the dialog allows it. The spell capacity comes last:
-/// with adventurers on the roster it cannot be switched back.
+/// scenario holds where the dialog allows it. The spell capacity has a route
+/// of its own (below).
 Route compositionOne() {
   return {"composition (1)",
           {
@@ -90,12 +93,13 @@ Route compositionOne() {
               {key("N") + key("0"), "N 連作シナリオ設定                     無し"},
               {key("P"), "迷宮内移動時のＭＡＰ簡易表示はどうしますか ?"},
               {key("1"), "P 迷宮内移動時のＭＡＰ簡易表示         無し"},
-              // Fewer item slots than the scenario holds are refused while
-              // adventurers exist, and no count leaves the question then.
+              // While adventurers exist, fewer item slots than the scenario
+              // holds are refused, so a damaged count above ten keeps the
+              // question open whatever is answered.
               {key("9"), "アイテムはいくつまで持てますか ?"},
               {click(450, 405), "9 アイテム所持数                        8"},
-              {key("7"), "7 呪文の使用可能量                     ポイント制"},
-              {key("7"), "7 呪文の使用可能量                     ポイント制"},
+              {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
+              kHome,
           }};
 }
 
@@ -165,6 +169,8 @@ Route compositionTwo() {
               {line("5"), "B 命中率の最大値・最小値                 95 ％           5 ％"},
               {key("6"), "直接攻撃が可能なキャラクターは前から何人目までですか ?"},
               {key("4"), "6 直接攻撃                              前から  4 人目"},
+              {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
+              kHome,
           }};
 }
 
@@ -259,44 +265,51 @@ Route difficultyOne() {
               {line("0"), "P 全滅時のキャラクタ－・アイテム喪失度   0"},
               {key("Q"), "610 2 1x1 13 無"},
               {key("Q"), "610 2 1x1 13 有"},
+              {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
+              kHome,
           }};
 }
 
-/// The class editor's three pages on class 2 (holy spells) and the magic
-/// spells of class 3, under the scenario's rules as they are. Items that a
-/// rule may switch off are answered by clicks, which the item menus ignore
-/// above their buttons; the level-up base comes last, since a damaged
-/// coefficient refuses every base.
+/// The class editor's three pages on class 1, and the items that a class
+/// without spells lacks on class 2 (holy spells, the dispel modifier) and
+/// class 3 (magic spells), under the scenario's rules as they are. Items that
+/// a rule may switch off are answered by clicks, which the item menus ignore
+/// above their buttons; the level-up base and coefficient come last, since a
+/// damaged base or coefficient refuses every answer.
 Route classes() {
   return {"classes",
           {
               {kSystemMenu + key("5"), "どのクラスを変更しますか ?"},
-              {key("2"), "(現在 僧侶 を変更中)"},
+              {key("1"), "(現在 戦士 を変更中)"},
               {key("2"), "新しい名称は ?"},
-              {line(""), "(現在 僧侶 を変更中)"},
+              {line(""), "(現在 戦士 を変更中)"},
               {key("3"), "どの能力値を変更しますか ?"},
               {key("1"), "体力度を必要としますか"},
               {line("1"), "どの能力値を変更しますか ?"},
               {click(168, 390), "体力度を必要としますか"},
               {click(15, 404), "どの能力値を変更しますか ?"},
-              {key("0"), "(現在 僧侶 を変更中)"},
+              {key("0"), "(現在 戦士 を変更中)"},
               // An empty line leaves the experience and the coefficient as
               // they are, after their table of levels.
               {key("4"), "２レベルになるのに必要な経験値は"},
-              {line(""), "(現在 僧侶 を変更中)"},
+              {line(""), "(現在 戦士 を変更中)"},
               {key("5"), "レベル上限"},
-              {line(""), "(現在 僧侶 を変更中)"},
-              {key("7"), "修正値はいくつにしますか？"},
-              {click(400, 64), "(現在 僧侶 を変更中)"},
+              {line(""), "(現在 戦士 を変更中)"},
               // Refused while an adventurer has the class; otherwise off
               // and on again.
-              {key("1") + key("1"), "(現在 僧侶 を変更中)"},
+              {key("1") + key("1"), "(現在 戦士 を変更中)"},
+              {key("0") + key("2"), "(現在 僧侶 を変更中)"},
+              {key("7"), "修正値はいくつにしますか？"},
+              {click(400, 64), "(現在 僧侶 を変更中)"},
               {key("0") + key("G"), "H  クラス(3)へ"},
-              {key("2"), "(現在 僧侶 を変更中)"},
+              {key("1"), "(現在 戦士 を変更中)"},
               {key("1"), "ＨＰ初期値決定には何面ダイスを用いますか ?"},
               {key("1"), "基本定数はいくつにしますか ?"},
               {key("0"), "ＨＰ増加値決定には何面ダイスを用いますか ?"},
-              {key("1"), "(現在 僧侶 を変更中)"},
+              {key("1"), "(現在 戦士 を変更中)"},
+              {key("3"), "選択可能な性格は ?"},
+              {key("0"), "(現在 戦士 を変更中)"},
+              {key("0") + key("2"), "(現在 僧侶 を変更中)"},
               {key("2"), "神聖呪文を覚え始めるキャラクターレベル"},
               {key("1"), "神聖呪文を覚え始めるキャラクターレベルは ?"},
               {key("1"), "神聖呪文を覚え始めるキャラクターレベル"},
@@ -306,10 +319,7 @@ Route classes() {
               // highest spell level, level 1 always.
               {key("3"), "使用可能な神聖呪文の最高レベルは ?"},
               {click(96, 408), "神聖呪文を覚え始めるキャラクターレベル"},
-              {key("0"), "(現在 僧侶 を変更中)"},
-              {key("3"), "選択可能な性格は ?"},
-              {key("0"), "(現在 僧侶 を変更中)"},
-              {key("0") + key("3"), "(現在 魔法使い を変更中)"},
+              {key("0") + key("0") + key("3"), "(現在 魔法使い を変更中)"},
               {key("2"), "魔法呪文を覚え始めるキャラクターレベル"},
               {key("5"), "魔法呪文を覚え始めるキャラクターレベルは ?"},
               {key("1"), "魔法呪文を覚え始めるキャラクターレベル"},
@@ -317,26 +327,27 @@ Route classes() {
               {key("1"), "魔法呪文を覚え始めるキャラクターレベル"},
               {key("7"), "使用可能な魔法呪文の最高レベルは ?"},
               {click(96, 408), "魔法呪文を覚え始めるキャラクターレベル"},
-              {key("0") + key("0"), "H  クラス(3)へ"},
-              {key("H"), "H  クラス(2)へ"},
-              {key("2"), "(現在 僧侶 を変更中)"},
+              {key("0") + key("0") + key("H"), "H  クラス(2)へ"},
+              {key("1"), "(現在 戦士 を変更中)"},
               {key("1"), "いくつにしますか？"},
               {click(400, 64), "キャラクターのレベル"},
-              {click(400, 172), "(現在 僧侶 を変更中)"},
+              {click(400, 172), "(現在 戦士 を変更中)"},
               // A damaged attack growth may ask the interval as well; the
               // click that answers it is one the item menu ignores.
               {key("2"), "攻撃回数の基本値は"},
-              {click(400, 100) + click(400, 64), "(現在 僧侶 を変更中)"},
+              {click(400, 100) + click(400, 64), "(現在 戦士 を変更中)"},
               {key("3"), "宝箱の罠を判別する"},
-              {key("0"), "解除する"},
-              {key("0"), "(現在 僧侶 を変更中)"},
-              {key("0") + key("G") + key("2"), "(現在 僧侶 を変更中)"},
+              {key("1"), "解除する"},
+              {key("0"), "(現在 戦士 を変更中)"},
+              {key("0") + key("G") + key("1"), "(現在 戦士 を変更中)"},
               {key("4"), "２レベルになるのに必要な経験値は"},
               {line("1000"), "Click Left Button"},
-              {key("SPACE"), "(現在 僧侶 を変更中)"},
+              {key("SPACE"), "(現在 戦士 を変更中)"},
               {key("5"), "レベル上限"},
               {line("2"), "Click Left Button"},
-              {key("SPACE"), "(現在 僧侶 を変更中)"},
+              {key("SPACE"), "(現在 戦士 を変更中)"},
+              {key("0") + key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
+              kHome,
           }};
 }
 
@@ -344,9 +355,10 @@ Route classes() {
 /// class (difficulty (1) "G") open the items that the scenario's rules
 /// switch off: the classes' and the races' saving throws and the class's
 /// attack interval. Then the alignments, the sexes with their modifiers,
-/// the sex item of a class, race 1 with every item, and the abilities with
-/// every modifier table. The maxima, whose grids refuse a value that
-/// damaged races or maxima rule out, come last.
+/// the sex item of class 1, race 1 with every item, and the abilities with
+/// every modifier table, each at the scores whose cells are swept. The
+/// maxima and the race's ability bases, whose values a damaged maximum or
+/// race can refuse for good, come last; then the rules as they were.
 Route racesAndAbilities() {
   return {"races and abilities",
           {
@@ -370,19 +382,17 @@ Route racesAndAbilities() {
               {key("0") + key("2"), "どの危機回避判定値修正を変更しますか ?"},
               {click(300, 80), "危機回避判定値修正はいくつにしますか ?"},
               {click(40, 414), "どの危機回避判定値修正を変更しますか ?"},
-              {key("0") + key("0") + key("5") + key("2"), "(現在 僧侶 を変更中)"},
+              {key("0") + key("0") + key("5") + key("1"), "(現在 戦士 を変更中)"},
               {key("6"), "選択可能な性別は ?"},
-              {key("1"), "(現在 僧侶 を変更中)"},
-              {key("0") + key("H") + key("2"), "(現在 僧侶 を変更中)"},
+              {key("1"), "(現在 戦士 を変更中)"},
+              {key("0") + key("H") + key("1"), "(現在 戦士 を変更中)"},
               {key("2"), "攻撃回数の基本値は"},
               {key("1"), "増加しますか？"},
-              {key("5"), "(現在 僧侶 を変更中)"},
+              {key("5"), "(現在 戦士 を変更中)"},
               {key("4"), "どの危機回避判定修正値を変更しますか ?"},
               {key("1"), "修正値は？"},
-              {key("0") + key("2") + key("0") + key("3") + key("0") + key("4") + key("0"),
+              {key("3") + key("2") + key("0") + key("3") + key("0") + key("4") + key("0") + key("5") + key("0"),
                "どの危機回避判定修正値を変更しますか ?"},
-              {key("5"), "修正値は？"},
-              {key("3"), "どの危機回避判定修正値を変更しますか ?"},
               {key("0") + key("0") + key("0") + key("7"), "種族を使用しますか ?"},
               {key("y"), "どの種族を変更しますか ?"},
               {key("1"), "人間           どれを変更しますか ?"},
@@ -406,21 +416,21 @@ Route racesAndAbilities() {
               {key("4"), "どの能力値の各種補正を変更しますか ?"},
               // Each ability's table: score 10 of its first column, which no
               // rule closes, takes the value it holds; then back.
-              {key("1") + click(150, 231), "体力度 10 のキャラクターの"},
+              {key("1") + click(150, 411), "体力度 1 のキャラクターの"},
               {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
-              {key("2") + click(150, 231), "健康度 10 のキャラクターの"},
+              {key("2") + click(150, 411), "健康度 1 のキャラクターの"},
               {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
-              {key("3") + click(150, 231), "知識度 10 のキャラクターの"},
+              {key("3") + click(150, 411), "知識度 1 のキャラクターの"},
               {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
-              {key("4") + click(150, 231), "信仰度 10 のキャラクターの"},
+              {key("4") + click(150, 411), "信仰度 1 のキャラクターの"},
               {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
-              {key("5") + click(150, 231), "敏捷度 10 のキャラクターの"},
+              {key("5") + click(150, 411), "敏捷度 1 のキャラクターの"},
               {click(24, 236) + click(624, 380), "どの能力値の各種補正を変更しますか ?"},
-              {key("6") + click(150, 231), "器用度 10 のキャラクターの"},
+              {key("6") + click(150, 411), "器用度 1 のキャラクターの"},
               {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
-              {key("7") + click(150, 231), "幸運度 10 のキャラクターの"},
+              {key("7") + click(150, 371), "幸運度 3 のキャラクターの"},
               {click(24, 236) + click(629, 380), "どの能力値の各種補正を変更しますか ?"},
-              {key("8") + click(150, 231), "魅力度 10 のキャラクターの"},
+              {key("8") + click(150, 411), "魅力度 1 のキャラクターの"},
               {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
               {key("0") + key("2"), "レベルアップに伴う能力値上昇の限度は ?"},
               {click(490, 314), "最大値(通常)　 20"},
@@ -439,6 +449,13 @@ Route racesAndAbilities() {
               // Races off, then on again.
               {key("0") + key("0") + key("7") + click(400, 200), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               {key("7") + key("y"), "どの種族を変更しますか ?"},
+              // The rules as the scenario had them, for the routes after.
+              {key("0") + key("9") + key("n"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
+              {key("1") + key("I"), "I 危機回避判定値は                     既定値を使う"},
+              {key("0") + key("3") + key("G") + click(420, 185) + click(211, 214),
+               "G レベルアップ時の攻撃回数の増加         5 レベルごとに増加"},
+              {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
+              kHome,
           }};
 }
 
@@ -455,23 +472,23 @@ Route treasureFacilitiesAndFloors() {
   return {"treasure, facilities and floors",
           {
               {kSystemMenu + key("D"), "どの罠を変更しますか ?"},
-              {key("2"), "(現在  の罠を変更)"},
+              {key("1"), "(現在  の罠を変更)"},
               {key("1"), "2  名称　　  　 3  レベル"},
               {key("2"), "新しい名称は ?"},
               {line("罠"), "(現在 罠 の罠を変更)"},
               {key("3"), "罠のレベルはいくつにしますか ?"},
               {click(168, 415), "(現在 罠 の罠を変更)"},
+              {key("0") + key("2") + key("1"), "2  名称　　  　 3  レベル"},
               {key("4"), "罠の効果はどの程度にしますか ?"},
-              {click(324, 415), "(現在 罠 の罠を変更)"},
-              {key("0") + key("7") + key("1") + key("4"), "罠の効果はどれにしますか ?"},
+              {click(324, 415), "(現在  の罠を変更)"},
+              {key("1") + key("0") + key("7") + key("1") + key("4"), "罠の効果はどれにしますか ?"},
               {click(327, 200), "(現在  の罠を変更)"},
               {key("1") + key("0") + key("9") + key("1") + key("4"), "罠の解除を試みた者"},
               {click(231, 200), "(現在  の罠を変更)"},
+              // Rank 1 (gold alone) by a click, rank 16 (a chest) by its
+              // number.
               {key("1") + key("0") + key("0") + click(330, 350), "どのランクの宝物を変更しますか ?"},
-              {click(108, 207), "宝物ランク　 16"},
-              {click(500, 380), "（キーボード入力はできません）"},
-              {click(500, 60) + key("C"), "Input 0 - 45    0 で戻る"},
-              {line("16"), "宝物ランク　 16"},
+              {click(108, 135), "宝物ランク　 1"},
               // A gold line with a chance asks its dice; a chance of 0 then
               // switches it off again.
               {key("H"), "の出現確率はいくらですか ?"},
@@ -483,13 +500,16 @@ Route treasureFacilitiesAndFloors() {
               {key("K"), "全体の倍数決定には何面ダイスを用いますか ?"},
               {line("0") + line("0"), "の基本定数はいくつにしますか ?"},
               {line("0"), "K Ｇｏｌｄ 倍数           0 面ダイス"},
+              {click(500, 380), "（キーボード入力はできません）"},
+              {click(500, 60) + key("C"), "Input 0 - 45    0 で戻る"},
+              {line("16"), "宝物ランク　 16"},
               {key("L"), "アイテムの出現確率はいくらですか ?"},
               {line("0") + key("M") + line("0") + key("N") + line("0") + key("O") + line("0"),
                "O アイテム ４ 出現確率    0 %"},
               {key("P"), "出現する最低限のアイテムはどれですか ?"},
               {click(60, 27), "出現アイテムの範囲はどこまですか ?"},
               {click(60, 27), "P １ 最低アイテムＮｏ.    2"},
-              {key("2") + key("2") + key("G") + key("G"), "G  罠無し             Yes"},
+              {key("1") + key("1") + key("G") + key("G"), "G  罠無し             Yes"},
               {key("0") + line("0") + key("E"), "商品の買い取り価格は売値の何％にしますか ?"},
               {key("4"), "商品の鑑別料金は売値の何％にしますか ?"},
               {key("3"), "在庫の無いアイテムも存在だけは表示しますか ?"},
@@ -550,14 +570,33 @@ Route treasureFacilitiesAndFloors() {
               {key("3"), "固定モンスターの攻撃パターンは何番にしますか ?"},
               {key("3"), " 地下 1 階"},
               {key("0") + key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
+              // Trap kind 1 not adopted again, as the scenario had it.
+              {key("D") + key("1") + key("1") + key("0") + key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
+              kHome,
+          }};
+}
+
+/// Composition (1) item 7: the spell capacity switched to points, which
+/// turns the roster's spell counts into points. Adventurers on the roster
+/// refuse the way back, so this route changes the scenario for good and
+/// comes after every other.
+Route spellCapacity() {
+  return {"spell capacity",
+          {
+              {kSystemMenu + key("1") + key("7"), "7 呪文の使用可能量                     ポイント制"},
+              {key("7"), "7 呪文の使用可能量                     ポイント制"},
+              {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
+              kHome,
           }};
 }
 
 }  // namespace
 
 std::vector<Route> systemEditorRoutes() {
-  return {compositionOne(), compositionTwo(), difficultyOne(), classes(), racesAndAbilities(),
-          treasureFacilitiesAndFloors()};
+  return {compositionOne(),    compositionTwo(),
+          difficultyOne(),     classes(),
+          racesAndAbilities(), treasureFacilitiesAndFloors(),
+          spellCapacity()};
 }
 
 }  // namespace tarno::test::sweep
