@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
              kComposition + "key j\nwait 300\n", {{8, 23, "現在は"}, {27, 3, "0   レベルに無関係"}}},
         Case{"a luck weight below zero on its screen", kOwnThrows + "--set SystemSettings,82=-100",
              kComposition + "key k\nwait 300\n", {{8, 23, "現在は"}}},
+        Case{"a trap identification weight below zero on its screen", "--set SystemSettings,83=-1",
+             kComposition + "key m\nwait 300\n", {{8, 19, "現在は"}}, {}, {{16, 19, "０"}}},
         Case{"a frequency below zero on difficulty (1) item F", "--set SystemSettings,82=-5",
              kDifficulty + "key f\nwait 300\n", {{32, 21, "現在は"}, {32, 19, "能力値は変わらない"}}},
         Case{"a hit rate growth below zero on class page 3", "--set ClassTable,0,19=-1",

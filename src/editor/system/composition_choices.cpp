@@ -148,7 +148,7 @@ int chooseTrapWeight(Context& ctx, SystemState& state, const char* firstLine, co
   ui::printAt(screen, 4, 10, "しますか？"_sj);
   printHint(screen, 10, 15, sjis::fromUtf8(recommendation));
   ui::printAt(screen, 8, 19, "現在は"_sj);
-  ui::printAt(screen, 16, 19, boxes[static_cast<std::size_t>(std::clamp(current, 0, kBoxes - 1))].label);
+  if (current >= 0 && current < kBoxes) ui::printAt(screen, 16, 19, boxes[static_cast<std::size_t>(current)].label);
   ui::printAt(screen, 20, 23, "数値が大きいほど効果大　　　０だとレベルに無関係"_sj);
   return chooseOfTen(ctx, state, boxes);
 }
