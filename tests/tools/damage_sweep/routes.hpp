@@ -45,9 +45,10 @@ inline std::vector<CellBlock> joined(std::vector<CellBlock> a, const std::vector
 
 /// A walk from a home screen: an editor's route starts on the scenario
 /// editor's main menu (slot 1 opened in the editor), a play route on the
-/// town's menu (slot 1 played). The sweep runs the routes of a kind one
-/// after the other in one program run; a route that ends back on its home
-/// screen lets the next one go on in the same run, one that ends elsewhere
+/// town's menu (slot 1 played). Each editor's route runs in a program run of
+/// its own, since it may mend the damaged cell on its way. The play routes
+/// run one after the other in one program run: one that ends back on the
+/// town's menu lets the next go on in the same run, one that ends elsewhere
 /// (a damaged value may lead anywhere) makes the next start a run of its own.
 ///
 /// A route names the swept cells its screens read. A damaged value in any
