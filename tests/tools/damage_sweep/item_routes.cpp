@@ -180,12 +180,13 @@ void menu(std::vector<Step>& s) {
 
 /// What the item editor reads of the swept cells: item 2's row and initial
 /// stock, the first class and race (their rows on the sheet), and the
-/// settings that offer rows or fields.
+/// settings that offer rows or fields (races, sexes, range, unidentified
+/// names, weight) or word the spells (their branches).
 const std::vector<CellBlock> kItemCells = joined({{"ItemTable", {2, 2}, {0, 36}},
                                                   {"ShopStockInitial", {2, 2}},
                                                   {"ClassTable", {0, 0}, {0, 22}},
                                                   {"RaceTable", {0, 0}, {0, 12}}},
-                                                 settingsCells({}));
+                                                 settingsCells({2, 34, 40, 54, 55, 72}));
 
 /// A route to item 2's sheet, then `walk`, then back to the editor's menu.
 Route onTheSheet(const char* name, void (*walk)(std::vector<Step>&)) {

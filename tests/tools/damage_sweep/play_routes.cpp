@@ -60,7 +60,7 @@ Route battle() {
   // Into the dungeon, out of the camp, not up the stairs, one step north.
   Route route{"battle",
               {{"key 7\nkey 0\nkey 0\nkey n\nkey 8\nwait 3000\n", "アレン は どうしますか ?"}},
-              joined(kParty, joined(settingsCells({1, 3, 13, 14, 28, 30, 31, 37, 38, 59, 74, 75, 89}),
+              joined(kParty, joined(settingsCells({1, 3, 13, 14, 28, 30, 31, 37, 38, 59, 66, 74, 75, 79, 85, 89}),
                                     {{"MonsterTable", {0, 0}, {0, 36}},
                                      {"ItemTable", {0, 0}, {26, 26}},
                                      {"FloorEncounterTable", {0, 0}, {0, 6}}}))};

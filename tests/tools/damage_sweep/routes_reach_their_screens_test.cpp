@@ -43,9 +43,9 @@ TEST_P(RoutesReachTheirScreens, OnTheUndamagedScenario) {
       << route.name << ": the run ended with " << end.end << " in step " << end.segmentsEnded << "\n" << end.screen;
   check(steps.size() - 1, end.screen);
   EXPECT_EQ(verdict(end, swept.play), "") << route.name << "\n" << end.screen;
-  // Back home, the sweep's next route goes on in the same program run.
-  const bool lastOfItsKind = GetParam() + 1 == routes.size() || routes[GetParam() + 1].play != swept.play;
-  if (!lastOfItsKind) {
+  // A play route back in the town lets the sweep's next one go on in the
+  // same program run.
+  if (swept.play && GetParam() + 1 < routes.size()) {
     EXPECT_NE(end.screen.find(homeOf(swept.play).shows), std::string::npos)
         << route.name << " does not end on its home screen\n" << end.screen;
   }

@@ -73,6 +73,17 @@ void sweepRoutes(const fs::path& scenario, const fs::path& run, std::size_t firs
     for (std::size_t r = first; r < routes.size(); ++r) {
       if (routes[r].play == play && taken(routes[r].route)) chain.push_back(r);
     }
+    // An editor's route may mend the damaged cell on its way, so that a
+    // route after it in the same run would never meet the damage: each runs
+    // on its own. Play changes the game in progress only, not the tables
+    // the sweep damages, so its routes go on in one run.
+    if (!play) {
+      for (const std::size_t r : chain) {
+        copyFolder(scenario, run);
+        runChain(run, {r}, say);
+      }
+      continue;
+    }
     while (!chain.empty()) {
       copyFolder(scenario, run);
       const std::size_t done = runChain(run, chain, say);

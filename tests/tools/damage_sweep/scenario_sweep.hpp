@@ -1,6 +1,6 @@
-/// The routes of the sweep on one damaged scenario, run as few times as the
-/// routes allow: the routes of a kind in one program run for as long as each
-/// ends back on its home screen.
+/// The routes of the sweep on one damaged scenario: each editor's route in a
+/// program run of its own, the play routes in one run for as long as each
+/// ends back on the town's menu.
 #pragma once
 
 #include <filesystem>

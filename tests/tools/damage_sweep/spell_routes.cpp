@@ -154,8 +154,10 @@ void byClick(std::vector<Step>& s) {
 }
 
 /// What the spell editor reads of the swept cells: the first spell of each
-/// school.
-const std::vector<CellBlock> kSpellCells{{"SpellTable", {1, 1}, {0, 5}}, {"SpellTable", {41, 41}, {0, 5}}};
+/// school, the schools' highest levels, whether monsters' names are known
+/// (a kind is refused then) and whether spells have branches.
+const std::vector<CellBlock> kSpellCells = joined({{"SpellTable", {1, 1}, {0, 5}}, {"SpellTable", {41, 41}, {0, 5}}},
+                                                  settingsCells({44, 45, 53, 72}));
 
 Route route(const char* name, const char* school, void (*walk)(std::vector<Step>&)) {
   Route r{name, toTheSpell(school), kSpellCells};

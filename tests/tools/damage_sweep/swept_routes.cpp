@@ -5,7 +5,9 @@ namespace tarno::test::sweep {
 const std::vector<SweptRoute>& sweptRoutes() {
   static const std::vector<SweptRoute> routes = [] {
     std::vector<SweptRoute> all;
-    for (std::vector<Route> editor : {systemEditorRoutes(), sheetEditorRoutes()}) {
+    // The system editor's last route switches the spells to points, which
+    // the spell editor's routes do not expect: the sheets come first.
+    for (std::vector<Route> editor : {sheetEditorRoutes(), systemEditorRoutes()}) {
       for (Route& route : editor) all.push_back({std::move(route), false});
     }
     for (Route& route : playRoutes()) all.push_back({std::move(route), true});

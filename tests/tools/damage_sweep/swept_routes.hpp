@@ -18,7 +18,8 @@ struct SweptRoute {
   bool play;  ///< a play route; else an editor's
 };
 
-/// The editors' routes, then the play routes.
+/// The editors' routes (the sheets', then the system editor's), then the
+/// play routes.
 const std::vector<SweptRoute>& sweptRoutes();
 
 /// The way from the top menu to the home screen of a kind of route, and a
