@@ -182,15 +182,13 @@ void menu(std::vector<Step>& s) {
 /// stock, the first class and race (their rows on the sheet), and the
 /// settings that offer rows or fields (races, sexes, range, unidentified
 /// names, weight) or word the spells (their branches).
-const std::vector<CellBlock> kItemCells = joined({{"ItemTable", {2, 2}, {0, 36}},
-                                                  {"ShopStockInitial", {2, 2}},
-                                                  {"ClassTable", {0, 0}, {0, 22}},
-                                                  {"RaceTable", {0, 0}, {0, 12}}},
+const std::vector<CellBlock> kItemCells = joined({{"ItemTable", {2, 2}, {0, 36}}, {"ShopStockInitial", {2, 2}}},
                                                  settingsCells({2, 34, 40, 54, 55, 72}));
 
-/// A route to item 2's sheet, then `walk`, then back to the editor's menu.
-Route onTheSheet(const char* name, void (*walk)(std::vector<Step>&)) {
-  Route route{name, toTheSheet(), kItemCells};
+/// A route to item 2's sheet, then `walk`, then back to the editor's menu;
+/// it reads `more` besides what every item route reads.
+Route onTheSheet(const char* name, void (*walk)(std::vector<Step>&), const std::vector<CellBlock>& more = {}) {
+  Route route{name, toTheSheet(), joined(kItemCells, more)};
   walk(route.steps);
   route.steps.push_back({key("0"), kEditorMenu});
   return route;
@@ -199,7 +197,9 @@ Route onTheSheet(const char* name, void (*walk)(std::vector<Step>&)) {
 }  // namespace
 
 std::vector<Route> itemRoutes() {
-  return {onTheSheet("item sheet left column by key", leftColumn),
+  // The class and race choosers show which are in use.
+  return {onTheSheet("item sheet left column by key", leftColumn,
+                     {{"ClassTable", {0, 0}, {0, 0}}, {"RaceTable", {0, 0}, {0, 0}}}),
           onTheSheet("item sheet middle column by key", middleColumn),
           onTheSheet("item resistances by key", resistances),
           onTheSheet("item sheet right column by key", rightColumn),

@@ -12,17 +12,13 @@ namespace {
 
 const char* const kTown = "どこへ行きますか ?";
 
-/// The first class and race, which the party's members are of: every play
-/// route reads them.
-const std::vector<CellBlock> kParty{{"ClassTable", {0, 0}, {0, 22}}, {"RaceTable", {0, 0}, {0, 12}}};
-
 /// `key` (one script line), then a pause for the screen to settle.
 std::string pressed(const std::string& key) { return "key " + key + "\nwait 500\n"; }
 
 Route castle() {
   Route route{"castle",
               {{pressed("5"), "探索を命じた品はまだ見つからんのか"}, {"click 300 300\nwait 500\n", "誰が入りますか ?"}},
-              joined(kParty, settingsCells({3, 28, 89}))};
+              joined(settingsCells({3, 28, 89}), {{"ClassTable", {0, 0}, {12, 12}}, {"RaceTable", {0, 0}, {10, 10}}})};
   // Each member's judgement, declining a further one.
   for (const char* member : {"1", "2", "3"}) {
     route.steps.push_back({pressed(member), "次のレベルになるには"});
@@ -52,18 +48,21 @@ Route guild() {
            {"key 1\nkey 1\nkey 1\nkey 1\nkey 1\nwait 500\n" + pressed("0"), "どのクラスにしますか ?"},
            {pressed("1"), "冒険者ギルド"},
            {pressed("0"), kTown}},
-          joined(kParty, settingsCells({2, 3, 13, 14, 28, 30, 31, 32, 34, 36, 38, 40, 44, 45, 55, 58, 63, 66, 71, 72, 80,
-                                        89}))};
+          // The classes' and races' tables, and the rules the settings page shows.
+          joined({{"ClassTable", {0, 0}, {0, 12}}, {"RaceTable", {0, 0}, {1, 10}}},
+                 settingsCells({2, 3, 13, 14, 28, 30, 31, 32, 34, 36, 38, 40, 44, 45, 55, 58, 63, 66, 71, 72, 80, 89}))};
 }
 
 Route battle() {
   // Into the dungeon, out of the camp, not up the stairs, one step north.
   Route route{"battle",
               {{"key 7\nkey 0\nkey 0\nkey n\nkey 8\nwait 3000\n", "アレン は どうしますか ?"}},
-              joined(kParty, joined(settingsCells({1, 3, 13, 14, 28, 30, 31, 37, 38, 59, 66, 74, 75, 79, 85, 89}),
-                                    {{"MonsterTable", {0, 0}, {0, 36}},
-                                     {"ItemTable", {0, 0}, {26, 26}},
-                                     {"FloorEncounterTable", {0, 0}, {0, 6}}}))};
+              joined(settingsCells({1, 3, 13, 14, 28, 30, 31, 37, 38, 59, 66, 74, 75, 79, 85, 89}),
+                     {{"ClassTable", {0, 0}, {0, 0}},
+                      {"ClassTable", {0, 0}, {18, 18}},
+                      {"MonsterTable", {0, 0}, {0, 36}},
+                      {"ItemTable", {0, 0}, {26, 26}},
+                      {"FloorEncounterTable", {0, 0}, {0, 6}}})};
   // Rounds in which every member fights, each confirmed.
   for (int round = 0; round < 3; ++round) {
     route.steps.push_back({pressed("1") + pressed("1") + pressed("1"), "よろしいですか"});
@@ -75,8 +74,8 @@ Route battle() {
 Route camp() {
   Route route{"camp's character screens",
               {{pressed("7"), "に入っていきます"}, {pressed("0"), "行動を再開する"}},
-              joined(kParty, joined(settingsCells({2, 3, 14, 28, 30, 34, 44, 45, 54, 55, 67, 70, 71, 72, 89}),
-                                    {{"ShopStockInitial", {0, 0}}}))};
+              joined(settingsCells({2, 3, 14, 28, 30, 34, 44, 45, 54, 55, 67, 70, 71, 72, 89}),
+                     {{"ClassTable", {0, 0}, {12, 12}}, {"ShopStockInitial", {0, 0}}})};
   // Each member's screen, and the spells it would cast.
   for (const char* member : {"1", "2", "3"}) {
     route.steps.push_back({pressed("1") + pressed(member), "呪文を唱える"});

@@ -38,13 +38,15 @@ std::size_t runChain(const fs::path& run, const std::vector<std::size_t>& chain,
   std::size_t taken = chain.size();
   say("route " + std::to_string(chain.front()));
   const RunEnd end = runSegments(run, segments, [&](std::size_t segment, const std::string& screen) {
-    // Segment 0 leads home; segment s is the route at place s - 1.
-    if (segment > 0) {
-      if (const std::string wrong = verdict({"script", screen, 0}, play); !wrong.empty()) fail(at, wrong);
+    // Segment 0 leads home; segment s is the route at place s - 1. Away
+    // from home, the route ended where it may not, or the next cannot start.
+    const bool atHome = screen.find(home.shows) != std::string::npos;
+    if (segment > 0 || !atHome) {
+      const bool unopened = segment == 0 && !play;
+      const std::string wrong = unopened ? "the editor's main menu did not open" : verdict({"script", screen, 0}, play);
+      if (!wrong.empty()) fail(at, wrong);
     }
-    if (screen.find(home.shows) == std::string::npos) {
-      // A play route may end on the error screen; the editor must open.
-      if (segment == 0 && !play) fail(at, "the editor's main menu did not open");
+    if (!atHome) {
       stopped = true;
       taken = segment == 0 ? chain.size() : at + 1;
       return false;
