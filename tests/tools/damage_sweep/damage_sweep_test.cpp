@@ -76,9 +76,12 @@ TEST_P(DamageSweep, EveryRouteEndsOnAScreen) {
   TempFolder scenario;
   TempFolder run;
   for (Place from; from.cell < shard.cells.size();) {
-    const ChildEnd child =
-        inChild([&](const auto& say) { sweepShard(shard, from, scenario.path(), run.path(), say); });
+    const ChildEnd child = inChild([&](const auto& say) {
+      sweepShard(shard, from, scenario.path(), run.path(), say);
+      say("done");
+    });
     Place at = from;
+    bool done = false;
     for (const std::string& line : child.said) {
       std::istringstream words(line);
       std::string word;
@@ -86,12 +89,18 @@ TEST_P(DamageSweep, EveryRouteEndsOnAScreen) {
       std::string rest;
       words >> word >> number;
       std::getline(words >> std::ws, rest);
+      if (word == "done") done = true;
       if (word == "cell") at = {number, 0};
       if (word == "route") at.route = number;
       if (word == "fixture") ADD_FAILURE() << damage(number) << ": the fixture refused it: " << rest;
       if (word == "fail") ADD_FAILURE() << damage(at.cell) << ", route \"" << routes[number].route.name << "\": " << rest;
     }
     if (child.exited && child.status == 0) break;
+    if (done) {
+      // Every route ran; the leak check at the child's end failed.
+      ADD_FAILURE() << "after the shard's last route: " << howItEnded(child);
+      break;
+    }
     // The child died in the route it was at (its sanitizer report is above);
     // the next child takes up after it.
     ADD_FAILURE() << damage(at.cell) << ", route \"" << routes[at.route].route.name << "\": " << howItEnded(child);

@@ -24,12 +24,6 @@ void field(std::vector<Step>& steps, const std::string& open, const char* questi
   asked(steps, open, question, answer, kSheet);
 }
 
-/// A switch flipped by `open` and flipped back.
-void flipped(std::vector<Step>& steps, const std::string& open) {
-  steps.push_back({open, kSheet});
-  steps.push_back({open, kSheet});
-}
-
 void leftColumn(std::vector<Step>& s) {
   field(s, key("5"), "新しい名称は ?", typed("A"));
   field(s, key("6"), "新しい名称は ?", typed("B"));
@@ -115,7 +109,7 @@ void rightColumn(std::vector<Step>& s) {
   s.push_back({key("2"), kSheet});
   s.push_back({key("Q"), kSheet});
   field(s, key("R"), "ＨＰは１歩ごとにいくつ変化しますか ?", typed("0"));
-  flipped(s, key("S"));
+  flippedBack(s, key("S"), kSheet, kSheet);
   field(s, key("T"), "入手難易度はどのくらいですか ?", key("0"));
   s.push_back({key("U"), "どれを変更しますか ?"});
   s.push_back({key("1"), kSheet});

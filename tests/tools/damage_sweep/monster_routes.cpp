@@ -24,8 +24,7 @@ void field(std::vector<Step>& steps, const std::string& open, const char* questi
 
 /// A switch flipped by `open` and flipped back, the sheet showing `shown` between.
 void flipped(std::vector<Step>& steps, const std::string& open, const char* shown) {
-  steps.push_back({open, shown});
-  steps.push_back({open, kSheet});
+  flippedBack(steps, open, shown, kSheet);
 }
 
 /// The left column's fields by key.

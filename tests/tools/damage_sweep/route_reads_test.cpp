@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-#include "support/case_names.hpp"
 #include "support/temp_folder.hpp"
 #include "support/tools_in_process.hpp"
 #include "damaged_cells.hpp"
@@ -83,12 +82,6 @@ TEST_P(RouteReadsNoOtherCell, OnTheSweptValues) {
     EXPECT_EQ(named, "") << swept().route.name << ": damaged with " << value << ", these cells change a screen";
   }
 }
-
-struct NamedByRoute {
-  std::string operator()(const testing::TestParamInfo<std::size_t>& info) const {
-    return caseName(sweptRoutes()[info.param].route.name);
-  }
-};
 
 INSTANTIATE_TEST_SUITE_P(Sweep, RouteReadsNoOtherCell, testing::Range<std::size_t>(0, sweptRoutes().size()),
                          NamedByRoute{});

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_names.hpp"
 #include "support/temp_folder.hpp"
 #include "support/tools_in_process.hpp"
 #include "route_run.hpp"
@@ -50,12 +49,6 @@ TEST_P(RoutesReachTheirScreens, OnTheUndamagedScenario) {
         << route.name << " does not end on its home screen\n" << end.screen;
   }
 }
-
-struct NamedByRoute {
-  std::string operator()(const testing::TestParamInfo<std::size_t>& info) const {
-    return caseName(sweptRoutes()[info.param].route.name);
-  }
-};
 
 INSTANTIATE_TEST_SUITE_P(Sweep, RoutesReachTheirScreens, testing::Range<std::size_t>(0, sweptRoutes().size()),
                          NamedByRoute{});

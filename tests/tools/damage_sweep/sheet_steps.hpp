@@ -35,6 +35,13 @@ inline void asked(std::vector<Step>& steps, const std::string& open, const char*
   steps.push_back({answer, back});
 }
 
+/// A switch flipped by `open`, after which `between` shows, and flipped back
+/// by `open` again, after which `back` shows.
+inline void flippedBack(std::vector<Step>& steps, const std::string& open, const char* between, const char* back) {
+  steps.push_back({open, between});
+  steps.push_back({open, back});
+}
+
 std::vector<Route> monsterRoutes();
 std::vector<Route> itemRoutes();
 std::vector<Route> spellRoutes();

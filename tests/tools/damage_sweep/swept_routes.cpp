@@ -1,5 +1,7 @@
 #include "swept_routes.hpp"
 
+#include "support/case_names.hpp"
+
 namespace tarno::test::sweep {
 
 const std::vector<SweptRoute>& sweptRoutes() {
@@ -14,6 +16,10 @@ const std::vector<SweptRoute>& sweptRoutes() {
     return all;
   }();
   return routes;
+}
+
+std::string NamedByRoute::operator()(const testing::TestParamInfo<std::size_t>& info) const {
+  return caseName(sweptRoutes()[info.param].route.name);
 }
 
 const Step& homeOf(bool play) {

@@ -2,7 +2,10 @@
 /// from, and the scenario the sweep damages.
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "routes.hpp"
 
@@ -21,6 +24,12 @@ struct SweptRoute {
 /// The editors' routes (the sheets', then the system editor's), then the
 /// play routes.
 const std::vector<SweptRoute>& sweptRoutes();
+
+/// Names the test case of a route parameterised by its place among the
+/// sweep's routes.
+struct NamedByRoute {
+  std::string operator()(const testing::TestParamInfo<std::size_t>& info) const;
+};
 
 /// The way from the top menu to the home screen of a kind of route, and a
 /// text that shows it: the editor's main menu, or the town's menu.
