@@ -2,7 +2,8 @@
 // way that works whatever the damaged cell holds: typed numbers inside every
 // range the dialog can ask for, and, where a dialog may be refused, clicks
 // that the list behind it ignores, so that a refusal does not send the rest
-// of the route astray.
+// of the route astray. A route puts back the rules it switches on, since the
+// next route of the program run starts from what it leaves.
 
 #include <string>
 #include <string_view>
@@ -414,8 +415,9 @@ Route racesAndAbilities() {
               {key("1"), "最大値(通常)"},
               {key("1") + key("1"), "体力度      1     1"},
               {key("4"), "どの能力値の各種補正を変更しますか ?"},
-              // Each ability's table: score 10 of its first column, which no
-              // rule closes, takes the value it holds; then back.
+              // Each ability's table: its first column, which no rule
+              // closes, at score 1 (luck at score 3, the cell swept of its
+              // table) takes the value it holds; then back.
               {key("1") + click(150, 411), "体力度 1 のキャラクターの"},
               {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
               {key("2") + click(150, 411), "健康度 1 のキャラクターの"},
@@ -460,14 +462,15 @@ Route racesAndAbilities() {
 }
 
 /// Chest traps, treasure ranks, the shop, the inn, the temple, the terms,
-/// the settings inspector and the monsters per floor. Trap kind 2 is
-/// adopted, so that its items open (the scenario adopts none), and kinds 7
-/// and 9 show the class patterns; the traps' and the ranks' answers are
-/// clicks their menus ignore. Rank 16 is opened by a click and by its
-/// number. Each view of the inspector is followed by keys enough for its
-/// longest run of pages; its menu ignores the rest. The floors come last:
-/// a damaged depth refuses floor 1, and the keys meant for it then leave
-/// the screen.
+/// the settings inspector and the monsters per floor. The scenario adopts
+/// no trap kind, so each kind is adopted while its items are shown: kind 1
+/// with its name and level, kind 2 with its strength, kinds 7 and 9 with
+/// their class patterns; the traps' answers are clicks their menus ignore.
+/// Rank 1 (gold alone) is opened by a click, rank 16 (a chest, with kind 1
+/// still adopted) by its number. Each view of the inspector is followed by
+/// keys enough for its longest run of pages; its menu ignores the rest. The
+/// floors come last: a damaged depth refuses floor 1, and the keys meant
+/// for it then leave the screen.
 Route treasureFacilitiesAndFloors() {
   return {"treasure, facilities and floors",
           {
