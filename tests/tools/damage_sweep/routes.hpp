@@ -2,6 +2,7 @@
 /// and the play paths, each written once and run on every damaged scenario.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,25 @@ struct CellBlock {
   Span columns{-1, -1};  ///< none for a table of one subscript
 };
 
+/// The scenario's settings `cells` (of `SystemSettings`), one block each.
+inline std::vector<CellBlock> settingsCells(std::initializer_list<int> cells) {
+  std::vector<CellBlock> blocks;
+  for (const int cell : cells) blocks.push_back({"SystemSettings", {cell, cell}});
+  return blocks;
+}
+
+/// `a` and `b` in one list.
+inline std::vector<CellBlock> joined(std::vector<CellBlock> a, const std::vector<CellBlock>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 /// A walk from a home screen: an editor's route starts on the scenario
 /// editor's main menu (slot 1 opened in the editor), a play route on the
-/// town's menu (slot 1 played). The sweep runs the routes of a kind one
-/// after the other in one program run; a route that ends back on its home
-/// screen lets the next one go on in the same run, one that ends elsewhere
+/// town's menu (slot 1 played). Each editor's route runs in a program run of
+/// its own, since it may mend the damaged cell on its way. The play routes
+/// run one after the other in one program run: one that ends back on the
+/// town's menu lets the next go on in the same run, one that ends elsewhere
 /// (a damaged value may lead anywhere) makes the next start a run of its own.
 ///
 /// A route names the swept cells its screens read. A damaged value in any

@@ -1,0 +1,139 @@
+#include "route_run.hpp"
+
+#include <exception>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "app/handovers.hpp"
+#include "platform/headless/headless_device.hpp"
+#include "platform/headless/screen_report.hpp"
+#include "platform/program_end.hpp"
+#include "platform/platform.hpp"
+#include "shell/program.hpp"
+
+namespace tarno::test::sweep {
+
+namespace {
+
+/// The headless device fed every segment, which tells when each one ends:
+/// when the program, idle, takes the first event after a segment, it has
+/// taken every event of the segment and waited as long as the segment asked,
+/// exactly where a run of the segments so far would have run out.
+class SegmentedDevice : public platform::HeadlessDevice {
+ public:
+  SegmentedDevice(const std::vector<std::string>& segments, std::function<bool(std::size_t)> segmentEnded)
+      : HeadlessDevice(platform::Script::parse(joined(segments))), segmentEnded_(std::move(segmentEnded)) {
+    std::size_t left = script().size();
+    for (const std::string& segment : segments) {
+      left -= platform::Script::parse(segment).size();
+      eventsLeftAfter_.push_back(left);
+    }
+  }
+
+  void poll(std::vector<platform::InputEvent>& events, bool idle) override {
+    const std::size_t before = script().size();
+    const std::size_t eventsBefore = events.size();
+    HeadlessDevice::poll(events, idle);
+    if (script().size() == before) return;
+    while (ended_ < eventsLeftAfter_.size() && eventsLeftAfter_[ended_] == before) {
+      if (segmentEnded_(ended_++)) continue;
+      // The run ends before the program sees the event just taken.
+      events.resize(eventsBefore);
+      while (!script().empty()) script().take();
+      throw platform::ProgramEnd{platform::ProgramEnd::Why::ScriptExhausted};
+    }
+  }
+
+  std::size_t segmentsEnded() const { return ended_; }
+
+ private:
+  static std::string joined(const std::vector<std::string>& segments) {
+    std::string keys;
+    for (const std::string& segment : segments) keys += segment;
+    return keys;
+  }
+
+  std::function<bool(std::size_t)> segmentEnded_;
+  std::vector<std::size_t> eventsLeftAfter_;
+  std::size_t ended_ = 0;
+};
+
+std::string endWord(const shell::RunResult& result) {
+  using End = shell::RunResult::End;
+  switch (result.end) {
+    case End::Exit: return "exit";
+    case End::Closed: return "close";
+    case End::ScriptExhausted: return "script";
+    case End::Stalled: return "stalled";
+    case End::Error: return "error " + std::to_string(result.error);
+  }
+  return "exit";
+}
+
+/// The screen's text rows, the first 24 lines of its report.
+std::vector<std::string> rowsOf(const std::string& screen) {
+  std::vector<std::string> rows;
+  std::istringstream in(screen);
+  for (std::string line; rows.size() < 24 && std::getline(in, line);) rows.push_back(line);
+  return rows;
+}
+
+/// The error number on the program's error screen, or none when the screen
+/// is not that one.
+std::optional<int> errorOnScreen(const std::string& screen) {
+  constexpr std::size_t kMessageRow = 10;
+  constexpr std::size_t kNumberRow = 15;
+  const std::vector<std::string> rows = rowsOf(screen);
+  if (rows.size() <= kNumberRow || rows[kMessageRow].find("回復不可能なエラーが発生しました") == std::string::npos) {
+    return std::nullopt;
+  }
+  std::istringstream number(rows[kNumberRow]);
+  int error = 0;
+  if (!(number >> error)) return std::nullopt;
+  return error;
+}
+
+}  // namespace
+
+RunEnd runSegments(const std::filesystem::path& dir, const std::vector<std::string>& segments,
+                   const SegmentEnded& segmentEnded) {
+  platform::Platform* running = nullptr;
+  SegmentedDevice device(segments, [&](std::size_t segment) {
+    return segmentEnded(segment, platform::screenReport(running->screen()));
+  });
+  platform::FileSystem files(dir, dir / "drives");
+  platform::Platform io(device, files, platform::Font::standard());
+  running = &io;
+  RunEnd end;
+  try {
+    const shell::RunResult result = shell::runProgram(io, {.seed = 1, .scriptedDraws = {}}, app::programHandovers());
+    end.end = endWord(result);
+  } catch (const std::exception& e) {
+    end.end = std::string("threw ") + e.what();
+  }
+  end.screen = platform::screenReport(io.screen());
+  end.segmentsEnded = device.segmentsEnded();
+  return end;
+}
+
+std::string keysOf(const Route& route) {
+  std::string keys;
+  for (const Step& step : route.steps) keys += step.keys;
+  return keys;
+}
+
+std::string verdict(const RunEnd& end, bool play) {
+  if (end.end == "script") {
+    if (!play) {
+      if (errorOnScreen(end.screen)) return "ended on the error screen";
+      return "";
+    }
+    const std::optional<int> error = errorOnScreen(end.screen);
+    if (!error || *error == 9 || *error == 5) return "";
+    return "ended on the error screen with error " + std::to_string(*error);
+  }
+  return "ended with " + end.end;
+}
+
+}  // namespace tarno::test::sweep

@@ -1,0 +1,45 @@
+/// Scripts run by the program on the headless backend in the test's own
+/// process, cut into segments (a route's steps, or whole routes) whose ends
+/// can be looked at, and how a run is judged.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "routes.hpp"
+
+namespace tarno::test::sweep {
+
+/// How a run ended: "script" (the keys ran out where the program waited for
+/// more), "exit", "close", "stalled", "error N", or "threw …" for an
+/// exception that left the program; the screen then, as the headless tool
+/// prints it (UTF-8); and how many segments had ended before.
+struct RunEnd {
+  std::string end;
+  std::string screen;
+  std::size_t segmentsEnded = 0;
+};
+
+/// Sees the screen when segment `segment` has ended: its keys all taken, the
+/// program waiting for the next one, the screen a run of the segments so far
+/// would end on. True goes on with the next segment; false ends the run
+/// there, as if the keys had run out.
+using SegmentEnded = std::function<bool(std::size_t segment, const std::string& screen)>;
+
+/// Runs `segments` (script lines, joined) on the scenario in slot 1 of `dir`.
+/// The last segment's end is the run's end; `segmentEnded` sees the others.
+RunEnd runSegments(const std::filesystem::path& dir, const std::vector<std::string>& segments,
+                   const SegmentEnded& segmentEnded);
+
+/// A route's keys, its steps joined.
+std::string keysOf(const Route& route);
+
+/// Whether a run may end as `end` on a damaged scenario: an editor's route on
+/// a screen of its own, waiting for more keys; a play route so too, or on
+/// the program's own error screen for an error 9 or 5 (a damaged value that
+/// leads outside a table). Empty when it may, else what is wrong.
+std::string verdict(const RunEnd& end, bool play);
+
+}  // namespace tarno::test::sweep

@@ -1,0 +1,29 @@
+/// Every route of the sweep with its kind, the home screen each kind starts
+/// from, and the scenario the sweep damages.
+#pragma once
+
+#include <vector>
+
+#include "routes.hpp"
+
+namespace tarno::test::sweep {
+
+/// The fixture tool's options for the sweep's scenario: three adventurers,
+/// all in the party, two floors, and monster 1 on the square north of the
+/// entry for the battle.
+inline constexpr const char* kScenario = "--slot 1 --adventurers 3 --party 3 --floors 2 --event 1,1,2,0,10,0";
+
+struct SweptRoute {
+  Route route;
+  bool play;  ///< a play route; else an editor's
+};
+
+/// The editors' routes (the sheets', then the system editor's), then the
+/// play routes.
+const std::vector<SweptRoute>& sweptRoutes();
+
+/// The way from the top menu to the home screen of a kind of route, and a
+/// text that shows it: the editor's main menu, or the town's menu.
+const Step& homeOf(bool play);
+
+}  // namespace tarno::test::sweep
