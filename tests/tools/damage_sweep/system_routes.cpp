@@ -2,7 +2,8 @@
 // way that works whatever the damaged cell holds: typed numbers inside every
 // range the dialog can ask for, and, where a dialog may be refused, clicks
 // that the list behind it ignores, so that a refusal does not send the rest
-// of the route astray.
+// of the route astray. A route puts back the rules it switches on, since the
+// next route of the program run starts from what it leaves.
 
 #include <string>
 #include <string_view>
@@ -19,9 +20,27 @@ std::string click(int x, int y) { return "click " + std::to_string(x) + " " + st
 
 /// From the editor's main menu into the system editor's menu.
 const std::string kSystemMenu = key("1");
-/// From the system editor's menu back to the editor's main menu, where the
-/// next route of the program run starts.
+/// From the system editor's menu back to the editor's main menu.
 const Step kHome{key("0"), "暗証番号の変更"};
+
+/// The swept cells the routes' screens read: the settings, which nearly
+/// every screen of the system editor shows in part, and the first row of the
+/// tables a route opens.
+const CellBlock kSettings{"SystemSettings", {1, 99}};
+const CellBlock kClass1{"ClassTable", {0, 0}, {0, 22}};
+const CellBlock kRace1{"RaceTable", {0, 0}, {0, 12}};
+const CellBlock kTrapKind1{"ChestTrapTable", {0, 0}, {0, 1}};
+const CellBlock kRank1{"TreasureRankTable", {0, 0}, {0, 15}};
+const CellBlock kFloor1{"FloorEncounterTable", {0, 0}, {0, 6}};
+/// Score 1 of the modifier tables of abilities 1 and 4, score 3 of luck's;
+/// the settings inspector reads the first and the last.
+const CellBlock kModifiers1{"MonsterTable", {0, 0}, {29, 30}};
+const CellBlock kStrengthModifier1{"MonsterTable", {0, 0}, {30, 30}};
+const CellBlock kLuckModifier3{"ItemTable", {2, 2}, {30, 30}};
+/// The map shown while walking, a row of composition (1).
+const CellBlock kWalkingMap{"ShopStockInitial", {0, 0}};
+/// A digit of the descent ageing, a row of difficulty (1).
+const CellBlock kDescentAgeing{"TreasureRankTable", {0, 0}, {8, 8}};
 
 /// Composition (1): every item's dialog, each answered with the value the
 /// scenario holds where the dialog allows it. The spell capacity has a route
@@ -100,7 +119,8 @@ Route compositionOne() {
               {click(450, 405), "9 アイテム所持数                        8"},
               {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
-          }};
+          },
+          {kSettings, kClass1, kRace1, kWalkingMap}};
 }
 
 /// Composition (2): every rule's page. A damaged armour-class rule or
@@ -171,7 +191,8 @@ Route compositionTwo() {
               {key("4"), "6 直接攻撃                              前から  4 人目"},
               {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
-          }};
+          },
+          {kSettings, kClass1}};
 }
 
 /// Difficulty (1): every item, the escape rules and the chest-trap rules
@@ -267,7 +288,8 @@ Route difficultyOne() {
               {key("Q"), "610 2 1x1 13 有"},
               {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
-          }};
+          },
+          {kSettings, kDescentAgeing}};
 }
 
 /// The class editor's three pages on class 1, and the items that a class
@@ -348,7 +370,8 @@ Route classes() {
               {key("SPACE"), "(現在 戦士 を変更中)"},
               {key("0") + key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
-          }};
+          },
+          {kSettings, kClass1}};
 }
 
 /// Own saving-throw values (composition (1) "I") and an attack growth per
@@ -414,8 +437,9 @@ Route racesAndAbilities() {
               {key("1"), "最大値(通常)"},
               {key("1") + key("1"), "体力度      1     1"},
               {key("4"), "どの能力値の各種補正を変更しますか ?"},
-              // Each ability's table: score 10 of its first column, which no
-              // rule closes, takes the value it holds; then back.
+              // Each ability's table: its first column, which no rule
+              // closes, at score 1 (luck at score 3, the cell swept of its
+              // table) takes the value it holds; then back.
               {key("1") + click(150, 411), "体力度 1 のキャラクターの"},
               {click(24, 236) + click(585, 390), "どの能力値の各種補正を変更しますか ?"},
               {key("2") + click(150, 411), "健康度 1 のキャラクターの"},
@@ -456,18 +480,20 @@ Route racesAndAbilities() {
                "G レベルアップ時の攻撃回数の増加         5 レベルごとに増加"},
               {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
-          }};
+          },
+          {kSettings, kClass1, kRace1, kModifiers1, kLuckModifier3, kWalkingMap, kDescentAgeing}};
 }
 
 /// Chest traps, treasure ranks, the shop, the inn, the temple, the terms,
-/// the settings inspector and the monsters per floor. Trap kind 2 is
-/// adopted, so that its items open (the scenario adopts none), and kinds 7
-/// and 9 show the class patterns; the traps' and the ranks' answers are
-/// clicks their menus ignore. Rank 16 is opened by a click and by its
-/// number. Each view of the inspector is followed by keys enough for its
-/// longest run of pages; its menu ignores the rest. The floors come last:
-/// a damaged depth refuses floor 1, and the keys meant for it then leave
-/// the screen.
+/// the settings inspector and the monsters per floor. The scenario adopts
+/// no trap kind, so each kind is adopted while its items are shown: kind 1
+/// with its name and level, kind 2 with its strength, kinds 7 and 9 with
+/// their class patterns; the traps' answers are clicks their menus ignore.
+/// Rank 1 (gold alone) is opened by a click, rank 16 (a chest, with kind 1
+/// still adopted) by its number. Each view of the inspector is followed by
+/// keys enough for its longest run of pages; its menu ignores the rest. The
+/// floors come last: a damaged depth refuses floor 1, and the keys meant
+/// for it then leave the screen.
 Route treasureFacilitiesAndFloors() {
   return {"treasure, facilities and floors",
           {
@@ -573,7 +599,8 @@ Route treasureFacilitiesAndFloors() {
               // Trap kind 1 not adopted again, as the scenario had it.
               {key("D") + key("1") + key("1") + key("0") + key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
-          }};
+          },
+          {kSettings, kClass1, kRace1, kTrapKind1, kRank1, kFloor1, kStrengthModifier1, kLuckModifier3}};
 }
 
 /// Composition (1) item 7: the spell capacity switched to points, which
@@ -587,7 +614,8 @@ Route spellCapacity() {
               {key("7"), "7 呪文の使用可能量                     ポイント制"},
               {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
-          }};
+          },
+          {kSettings, kWalkingMap}};
 }
 
 }  // namespace
