@@ -172,12 +172,13 @@ void menu(std::vector<Step>& s) {
   s.push_back({key("0"), kSheet});
 }
 
-/// What the item editor reads of the swept cells: item 2's row and initial
-/// stock, the first class and race (their rows on the sheet), and the
-/// settings that offer rows or fields (races, sexes, range, unidentified
-/// names, weight) or word the spells (their branches).
-const std::vector<CellBlock> kItemCells = joined({{"ItemTable", {2, 2}, {0, 36}}, {"ShopStockInitial", {2, 2}}},
-                                                 settingsCells({2, 34, 40, 54, 55, 72}));
+/// What every item route reads of the swept cells: the columns of item 2's
+/// sheet that change a screen, and its initial stock.
+const std::vector<CellBlock> kItemCells{{"ItemTable", {2, 2}, {0, 8}},
+                                        {"ItemTable", {2, 2}, {11, 16}},
+                                        {"ItemTable", {2, 2}, {19, 22}},
+                                        {"ItemTable", {2, 2}, {26, 26}},
+                                        {"ShopStockInitial", {2, 2}}};
 
 /// A route to item 2's sheet, then `walk`, then back to the editor's menu;
 /// it reads `more` besides what every item route reads.
@@ -191,13 +192,18 @@ Route onTheSheet(const char* name, void (*walk)(std::vector<Step>&), const std::
 }  // namespace
 
 std::vector<Route> itemRoutes() {
-  // The class and race choosers show which are in use.
+  // Besides the sheet: the class and race choosers show which are in use,
+  // the settings offer rows (races, sexes, unidentified names, range,
+  // weight) or word the spells (their branches), and the resistances read
+  // their own columns.
   return {onTheSheet("item sheet left column by key", leftColumn,
-                     {{"ClassTable", {0, 0}, {0, 0}}, {"RaceTable", {0, 0}, {0, 0}}}),
-          onTheSheet("item sheet middle column by key", middleColumn),
-          onTheSheet("item resistances by key", resistances),
-          onTheSheet("item sheet right column by key", rightColumn),
-          onTheSheet("item sheet by click", byClick),
+                     joined({{"ClassTable", {0, 0}, {0, 0}}, {"RaceTable", {0, 0}, {0, 0}}}, settingsCells({2, 34, 54}))),
+          onTheSheet("item sheet middle column by key", middleColumn, settingsCells({72})),
+          onTheSheet("item resistances by key", resistances,
+                     {{"ItemTable", {2, 2}, {17, 18}}, {"ItemTable", {2, 2}, {23, 25}}}),
+          onTheSheet("item sheet right column by key", rightColumn,
+                     joined({{"ItemTable", {2, 2}, {17, 18}}}, settingsCells({40, 55}))),
+          onTheSheet("item sheet by click", byClick, {{"ItemTable", {2, 2}, {17, 17}}, {"ItemTable", {2, 2}, {23, 25}}}),
           onTheSheet("item sheet menu", menu)};
 }
 

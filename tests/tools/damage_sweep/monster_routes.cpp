@@ -155,16 +155,18 @@ void menu(std::vector<Step>& s) {
   s.push_back({key("0"), kSheet});
 }
 
-/// What the monster editor reads of the swept cells: monster 1's row, its
-/// encounter frequency, kept in the item table, and the settings that offer
-/// fields (sizes, unidentified names, pictures), bound the spell levels or
-/// word the breath.
-const std::vector<CellBlock> kMonsterCells = joined({{"MonsterTable", {0, 0}, {0, 36}}, {"ItemTable", {0, 0}, {26, 26}}},
-                                                   settingsCells({40, 44, 45, 53, 60, 67}));
+/// What every monster route reads of the swept cells: the sheet of monster
+/// 1, with its encounter frequency from the item table (the columns above
+/// 25 change no screen), and the settings that offer the size and the
+/// pictures.
+const std::vector<CellBlock> kMonsterCells = joined(
+    {{"MonsterTable", {0, 0}, {0, 16}}, {"MonsterTable", {0, 0}, {18, 25}}, {"ItemTable", {0, 0}, {26, 26}}},
+    settingsCells({40, 60}));
 
-/// A route to monster 1's sheet, then `walk`, then back to the editor's menu.
-Route onTheSheet(const char* name, void (*walk)(std::vector<Step>&)) {
-  Route route{name, toTheSheet(), kMonsterCells};
+/// A route to monster 1's sheet, then `walk`, then back to the editor's menu;
+/// it reads `more` besides what every monster route reads.
+Route onTheSheet(const char* name, void (*walk)(std::vector<Step>&), const std::vector<CellBlock>& more = {}) {
+  Route route{name, toTheSheet(), joined(kMonsterCells, more)};
   walk(route.steps);
   route.steps.push_back({key("0"), kEditorMenu});
   return route;
@@ -173,7 +175,11 @@ Route onTheSheet(const char* name, void (*walk)(std::vector<Step>&)) {
 }  // namespace
 
 std::vector<Route> monsterRoutes() {
-  return {onTheSheet("monster sheet left column by key", leftColumnByKey),
+  // The left column's fields also read the sixth attack's dice (column 17,
+  // which keeps the companion too), the spell levels' bounds, the
+  // unidentified name's rule and the breath's word.
+  return {onTheSheet("monster sheet left column by key", leftColumnByKey,
+                     joined({{"MonsterTable", {0, 0}, {17, 17}}}, settingsCells({44, 45, 53, 67}))),
           onTheSheet("monster sheet right column by key", rightColumnByKey),
           onTheSheet("monster sheet by click", byClick), onTheSheet("monster sheet menu", menu)};
 }

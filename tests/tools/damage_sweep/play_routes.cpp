@@ -60,9 +60,11 @@ Route battle() {
               joined(settingsCells({1, 3, 13, 14, 28, 30, 31, 37, 38, 59, 66, 74, 75, 79, 85, 89}),
                      {{"ClassTable", {0, 0}, {0, 0}},
                       {"ClassTable", {0, 0}, {18, 18}},
-                      {"MonsterTable", {0, 0}, {0, 36}},
-                      {"ItemTable", {0, 0}, {26, 26}},
-                      {"FloorEncounterTable", {0, 0}, {0, 6}}})};
+                      {"MonsterTable", {0, 0}, {1, 14}},
+                      {"MonsterTable", {0, 0}, {17, 18}},
+                      {"MonsterTable", {0, 0}, {20, 20}},
+                      {"MonsterTable", {0, 0}, {24, 24}},
+                      {"FloorEncounterTable", {0, 0}, {0, 0}}})};
   // Rounds in which every member fights, each confirmed.
   for (int round = 0; round < 3; ++round) {
     route.steps.push_back({pressed("1") + pressed("1") + pressed("1"), "よろしいですか"});

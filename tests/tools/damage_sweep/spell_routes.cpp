@@ -4,6 +4,7 @@
 // commands, and the screens a click opens in place of a typed answer.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -153,14 +154,17 @@ void byClick(std::vector<Step>& s) {
   s.push_back({largeOne, kMenu});
 }
 
-/// What the spell editor reads of the swept cells: the first spell of each
-/// school, the schools' highest levels, whether monsters' names are known
-/// (a kind is refused then) and whether spells have branches.
-const std::vector<CellBlock> kSpellCells = joined({{"SpellTable", {1, 1}, {0, 5}}, {"SpellTable", {41, 41}, {0, 5}}},
-                                                  settingsCells({44, 45, 53, 72}));
+/// What a school's routes read of the swept cells: its first spell, its
+/// highest level, and whether spells have branches.
+std::vector<CellBlock> schoolCells(const char* school) {
+  const bool holy = std::string_view(school) == "A";
+  const int spell = holy ? 1 : 41;
+  return joined({{"SpellTable", {spell, spell}, {0, 5}}}, settingsCells({holy ? 44 : 45, 72}));
+}
 
-Route route(const char* name, const char* school, void (*walk)(std::vector<Step>&)) {
-  Route r{name, toTheSpell(school), kSpellCells};
+Route route(const char* name, const char* school, void (*walk)(std::vector<Step>&),
+            const std::vector<CellBlock>& more = {}) {
+  Route r{name, toTheSpell(school), joined(schoolCells(school), more)};
   walk(r.steps);
   back(r.steps);
   return r;
@@ -170,7 +174,9 @@ Route route(const char* name, const char* school, void (*walk)(std::vector<Step>
 
 std::vector<Route> spellRoutes() {
   return {route("holy spell commands", "A", [](std::vector<Step>& s) { commands(s, "1"); }),
-          route("holy effect kinds", "A", [](std::vector<Step>& s) { effectKinds(s, holyKinds()); }),
+          // Identifying monsters is refused while their names are known.
+          route("holy effect kinds", "A", [](std::vector<Step>& s) { effectKinds(s, holyKinds()); },
+                settingsCells({53})),
           route("magic spell commands", "B", [](std::vector<Step>& s) { commands(s, "41"); }),
           route("magic effect kinds", "B", [](std::vector<Step>& s) { effectKinds(s, magicKinds()); }),
           route("holy spell by click", "A", byClick)};
