@@ -129,13 +129,13 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     if (!pauseLog) throw UsageError("cannot write " + *options.pauses);
     logPauses(io, pauseLog);
   }
-  const std::optional<shell::RunResult> run = shell::runProgram(io, options.run, handovers);
+  const std::optional<shell::RunResult> ended = shell::runProgram(io, options.run, handovers);
   io.setPauseObserver(nullptr);
-  if (!run) {
+  if (!ended) {
     err << "tarno-headless: " << options.dir.string() << " is in use by another program\n";
     return kFolderInUseExit;
   }
-  const shell::RunResult& result = *run;
+  const shell::RunResult& result = *ended;
 
   out << platform::screenReport(io.screen());
   if (options.scripted) {
