@@ -3,7 +3,9 @@
 // pressed (of a choice such as "1"-"9", or of "0" or "N", the first), Enter
 // is the Enter key, `text` is typed and (x 60, y 26) is a click on that
 // point; the steps the README gives in words are named below with their
-// keys. A walkthrough whose keys drift from the program fails here.
+// keys. A walkthrough whose keys drift from the program fails here. The
+// tool hands a key over only when the program waits for one, and its
+// pauses take no real time, so the steps need no waits of their own.
 
 #include <gtest/gtest.h>
 
