@@ -2,7 +2,9 @@
 /// MOD 10, pair n is INT(v / 10^n) MOD 100, the part from n is INT(v / 10^n).
 /// The writers replace one group and keep every other digit of the value,
 /// including its sign and any part above the group; the `set...` forms do the
-/// same to a number cell in place.
+/// same to a number cell in place. Any whole n is taken, as the arithmetic
+/// takes it: a position above the value's digits reads 0, and one whose 10^n
+/// passes the single range is error 6.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/error.hpp"
+
 namespace tarno::data::digits {
 namespace {
 
@@ -12,6 +14,22 @@ TEST(Digits, ReadGroups) {
   EXPECT_EQ(pair(v, 2), 45);
   EXPECT_EQ(from(v, 4), 123);
   EXPECT_EQ(below(v, 3), 567);
+}
+
+// A damaged setting can name any position (a highest spell level of 11 reads
+// digit 10): it is worked out as the arithmetic works it out.
+TEST(Digits, APositionPastTheTableOfPowersIsWorkedOut) {
+  const double v = 2147483647;
+  EXPECT_EQ(digit(v, 9), 2);
+  EXPECT_EQ(digit(v, 10), 0);
+  EXPECT_EQ(from(v, 38), 0);
+  EXPECT_EQ(withDigit(v, 10, 3), v + 3e10);
+  try {
+    digit(v, 39);  // 10^39 is past the single range
+    FAIL() << "10^39 was taken";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), error::kOverflow);
+  }
 }
 
 TEST(Digits, WritersKeepEveryOtherDigit) {

@@ -75,9 +75,11 @@ const ValueScreen& hitRateGrowth() {
           }(),
       .now =
           [](const data::Tables& t, int c) {
+            const int growth = cls::hitRateGrowth(t, c);
+            const bool named = growth >= 0 && growth < static_cast<int>(kGrowthTexts.size());
             return std::vector<PlacedText>{
                 {32, 21, "現在は"_sj, kValueColour},
-                {40, 21, sjis::fromUtf8(kGrowthTexts.at(static_cast<std::size_t>(cls::hitRateGrowth(t, c)))),
+                {40, 21, named ? sjis::fromUtf8(kGrowthTexts[static_cast<std::size_t>(growth)]) : std::string(),
                  kValueColour}};
           },
       .byKey = [](const std::string& key) -> std::optional<int> {

@@ -75,8 +75,8 @@ ItemStep editAlignmentLimit(Context& ctx, ItemState& state) {
   static constexpr std::array<const char*, 7> kStates{"制限なし", "善以外", "中立以外", "悪以外",
                                                       "善と中立以外", "悪と中立以外", "善と悪以外"};
   const int code = items::alignmentRule(t, item);
-  if (code < static_cast<int>(kStates.size())) {
-    std::string shown = sjis::fromUtf8(kStates[code]);
+  if (code >= 0 && code < static_cast<int>(kStates.size())) {
+    std::string shown = sjis::fromUtf8(kStates[static_cast<std::size_t>(code)]);
     if (code != 0) shown += consequenceWord(items::penaltyCurses(items::penaltyBits(t, item), items::kAlignmentPenalty));
     printState(ctx, shown);
   }

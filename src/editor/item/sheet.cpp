@@ -42,7 +42,7 @@ std::string penaltyWord(bool curses) { return curses ? "装備で呪"_sj : "装�
 std::string alignmentText(const data::Tables& t, int item) {
   static const std::array<const char*, 7> kTexts{"制限なし", "善以外", "中立以外", "悪以外", "善中以外", "悪中以外", "善悪以外"};
   const int limit = items::alignmentRule(t, item);
-  if (limit >= static_cast<int>(kTexts.size())) return {};
+  if (limit < 0 || limit >= static_cast<int>(kTexts.size())) return {};
   if (limit == 0) return sjis::fromUtf8(kTexts[0]);
   // The alignment bit runs the other way from the sex and race bits.
   return sjis::fromUtf8(kTexts[limit]) + penaltyWord((items::penaltyBits(t, item) & items::kAlignmentPenalty) == 0);
@@ -94,9 +94,29 @@ void putLimits(SheetWriter& w, const data::Tables& t, int item) {
 
 }  // namespace
 
+bool SheetWriter::makeRoom(int width) {
+  if (column_ + width <= platform::kColumns) return true;
+  if (row_ == platform::kRows - 1) {
+    column_ = platform::kColumns;
+    return false;
+  }
+  column_ = 0;
+  ++row_;
+  return true;
+}
+
 void SheetWriter::put(std::string_view text) {
+  // A value wider than its place (a damaged one) pushes what follows it past
+  // the row's end; the text goes where the grid's cursor stands.
+  const int first = text.empty() ? 1 : static_cast<int>(sjis::charLength(text, 0));
+  if (!makeRoom(first)) return;
   texts.push_back({column_, row_, std::string(text), colour_});
-  column_ += static_cast<int>(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t length = sjis::charLength(text, pos);
+    if (!makeRoom(static_cast<int>(length))) return;
+    column_ += static_cast<int>(length);
+    pos += length;
+  }
 }
 
 void SheetWriter::carryDigit(const data::Tables& t, int item, int effect) {

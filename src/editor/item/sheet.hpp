@@ -34,7 +34,9 @@ struct SheetGraphic {
 };
 
 /// Collects a column's texts as printing them in turn would place them:
-/// each text follows the one before on its row, byte by byte.
+/// each text follows the one before on its row, byte by byte, and as on the
+/// grid a text that finds the row full goes on at the start of the next one
+/// (past the last row it is dropped).
 class SheetWriter {
  public:
   void at(int column, int row) {
@@ -51,6 +53,10 @@ class SheetWriter {
   std::vector<SheetText> texts;
 
  private:
+  /// Moves the cursor to where the grid puts a character `width` columns
+  /// wide; false when the grid drops it.
+  bool makeRoom(int width);
+
   int column_ = 0, row_ = 0, colour_ = 6;
 };
 

@@ -13,6 +13,7 @@
 #include "editor/item/break_chance.hpp"
 #include "editor/item/edit_screen.hpp"
 #include "editor/item/effect_conditions.hpp"
+#include "editor/item/sheet.hpp"
 #include "editor/item/value_pickers.hpp"
 #include "editor/number_picker.hpp"
 #include "platform/platform.hpp"
@@ -61,7 +62,7 @@ void drawSpellList(Context& ctx, bool byKey, int current) {
     }
   }
   screen.setColour(6);
-  ui::printAt(screen, 13, 23, "現在は "_sj + (current == 0 ? "なし"_sj : t.SpellNames(current)));
+  ui::printAt(screen, 13, 23, "現在は "_sj + (current == 0 ? "なし"_sj : entryOf(t.SpellNames, current)));
 }
 
 /// The typed answer: a spell in use or 0, or 81 for the effect conditions.

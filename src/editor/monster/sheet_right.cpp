@@ -4,6 +4,7 @@
 // help, friendliness, whether the party can run, experience, the treasure
 // ranks, intelligence and agility.
 
+#include <iterator>
 #include <string>
 
 #include "core/sjis.hpp"
@@ -59,8 +60,9 @@ std::string waking(int s) {
 std::string intelligenceWord(const data::Tables& t, int monster) {
   static const char* const kWords[] = {"最も低度", "かなり低度", "低度",     "やや低度", "普通",
                                        "やや高度", "高度",       "かなり高度", "最も高度"};
-  if (mon::intelligenceOffScale(t, monster)) return {};
-  return sjis::fromUtf8(kWords[mon::intelligence(t, monster) - 1]);
+  const int word = mon::intelligence(t, monster) - 1;
+  if (mon::intelligenceOffScale(t, monster) || word < 0 || word >= static_cast<int>(std::size(kWords))) return {};
+  return sjis::fromUtf8(kWords[word]);
 }
 
 void addFriendliness(const data::Tables& t, int monster, std::vector<SheetItem>& items) {
@@ -83,7 +85,7 @@ void addFriendliness(const data::Tables& t, int monster, std::vector<SheetItem>&
 
 std::string patternText(const data::Tables& t, int monster) {
   const int p = mon::actionPattern(t, monster);
-  if (p >= static_cast<int>(t.AttackPatternTable.extent(0))) return {};
+  if (p < 0 || p >= static_cast<int>(t.AttackPatternTable.extent(0))) return {};
   const auto weight = [&](int column) { return fixed(static_cast<int>(t.AttackPatternTable(p, column)), 1); };
   return weight(mon::pattern::kAttackWeight) + " : " + weight(mon::pattern::kSpellWeight) + " : " +
          weight(mon::pattern::kBreathWeight);

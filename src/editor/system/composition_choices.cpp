@@ -110,6 +110,7 @@ TenBoxes digitsPage(const std::string& zero, const std::string& nine, int lastDi
 constexpr std::array<int, kBoxes> kLevelWeightDigits{5, 4, 3, 2, 1, 0, 9, 8, 7, 6};
 constexpr std::array<int, kBoxes> kLuckWeightDigits{4, 3, 2, 1, 0, 9, 8, 7, 6, 5};
 
+/// The box of a stored digit; kBoxes for a damaged digit that no box stores.
 int boxOfDigit(const std::array<int, kBoxes>& digits, int stored) {
   return static_cast<int>(std::find(digits.begin(), digits.end(), stored) - digits.begin());
 }
@@ -128,7 +129,7 @@ void editThrowWeight(Context& ctx, SystemState& state, const std::vector<std::st
   printHint(screen, 10, recommendedRow, recommendation);
   ui::printAt(screen, 8, 23, "現在は"_sj);
   const int current = boxOfDigit(digits, cells::digit(t, settings::kAbilityChangeAvoidanceGuardCell, digit));
-  ui::printAt(screen, 15, 23, page.texts[static_cast<std::size_t>(current)]);
+  if (current < kBoxes) ui::printAt(screen, 15, 23, page.texts[static_cast<std::size_t>(current)]);
   ui::printAt(screen, 3, 17, "数値が大きいほど効果大"_sj);
   const int box = chooseOfTen(ctx, state, boxes);
   cells::setDigit(t, settings::kAbilityChangeAvoidanceGuardCell, digit, digits[static_cast<std::size_t>(box)]);
@@ -147,7 +148,7 @@ int chooseTrapWeight(Context& ctx, SystemState& state, const char* firstLine, co
   ui::printAt(screen, 4, 10, "しますか？"_sj);
   printHint(screen, 10, 15, sjis::fromUtf8(recommendation));
   ui::printAt(screen, 8, 19, "現在は"_sj);
-  ui::printAt(screen, 16, 19, boxes[static_cast<std::size_t>(std::clamp(current, 0, kBoxes - 1))].label);
+  if (current >= 0 && current < kBoxes) ui::printAt(screen, 16, 19, boxes[static_cast<std::size_t>(current)].label);
   ui::printAt(screen, 20, 23, "数値が大きいほど効果大　　　０だとレベルに無関係"_sj);
   return chooseOfTen(ctx, state, boxes);
 }

@@ -106,6 +106,7 @@ std::vector<ValuePiece> levelWeightValue(const data::Tables& t, int colour) {
   if (!ownThrows(t)) return {at(kValueColumn, utf8("「既定値を使う」の時は設定不可"), kMagenta)};
   static constexpr std::array<const char*, 10> kTexts{"５", "４", "３", "２", "１", "レベルに無関係", "９", "８", "７", "６"};
   const int digit = cells::digit(t, settings::kAbilityChangeAvoidanceGuardCell, 1);
+  if (digit < 0 || digit >= static_cast<int>(kTexts.size())) return {};
   return {at(kNumberColumn, utf8(kTexts[static_cast<std::size_t>(digit)]), colour)};
 }
 
@@ -116,6 +117,7 @@ std::vector<ValuePiece> luckWeightValue(const data::Tables& t, int colour) {
   const int digit = cells::digit(t, settings::kAbilityChangeAvoidanceGuardCell, 2);
   if (digit == kNone) return {at(kValueColumn, luckUsed(t) ? utf8("幸運度に無関係") : utf8("魅力度に無関係"), colour)};
   if (digit == kPerAbility) return {at(kValueColumn, utf8("能力値の項目で設定する"), colour)};
+  if (digit < 0 || digit >= static_cast<int>(kDigits.size())) return {};
   return {at(kNumberColumn, utf8(kDigits[static_cast<std::size_t>(digit)]), colour)};
 }
 

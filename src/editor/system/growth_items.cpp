@@ -143,7 +143,7 @@ SystemStep editLevelUpAbilities(Context& ctx, SystemState& state) {
   ui::printAt(screen, 4, 10, "実行しますか？"_sj);
   printHint(screen, 32, 21, "現在は"_sj);
   const int current = settings::abilityChangeInterval(t);
-  if (current < kFrequencyBoxes) ui::printAt(screen, 40, 21, boxes[static_cast<std::size_t>(current)].label);
+  if (current >= 0 && current < kFrequencyBoxes) ui::printAt(screen, 40, 21, boxes[static_cast<std::size_t>(current)].label);
 
   const std::size_t chosen = ui::waitForMeaning(
       ctx,

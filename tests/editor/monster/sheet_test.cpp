@@ -227,6 +227,8 @@ TEST(MonsterSheet, ValuesNoTableHoldsPrintNothing) {
       {"type 15", cell(1, 15101), 0, 5, "7 Ｔｙｐｅ  　  " + sp(24)},
       {"companion 360", cell(17, 36000), 56, 10, sp(17) + " 0 %"},
       {"pattern 28", cell(20, 28), 40, 0, "Q 攻撃パターン   " + sp(9)},
+      {"a pattern below zero", cell(20, -1), 40, 0, "Q 攻撃パターン   " + sp(9)},
+      {"an intelligence digit of -5", cell(20, -500), 56, 19, sp(8)},
   });
 }
 

@@ -64,6 +64,10 @@ TEST(CompositionPanel, EachRowByItsSettings) {
        39, 19, "能力値の項目で設定する"},
       {"luck none", {{settings::kFleeAvoidanceEscapeCell, 1000}, {settings::kAbilityChangeAvoidanceGuardCell, 400}, {10, 1}},
        39, 19, "幸運度に無関係"},
+      {"a level weight digit below zero",
+       {{settings::kFleeAvoidanceEscapeCell, 1000}, {settings::kAbilityChangeAvoidanceGuardCell, -10}}, 39, 18, ""},
+      {"a luck weight digit below zero",
+       {{settings::kFleeAvoidanceEscapeCell, 1000}, {settings::kAbilityChangeAvoidanceGuardCell, -100}}, 39, 19, ""},
   };
   for (const Case& c : cases) {
     CompositionRun r(Script{}, c.cellsSet);
