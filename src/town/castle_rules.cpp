@@ -130,7 +130,8 @@ void storeHitPoints(data::Tables& t, int row, const HitPoints& hp) {
 AbilityStep abilityStepAt(const data::Tables& t, int newLevel) {
   const int every = rules::abilityChangeInterval(t);
   if (every == rules::kAbilitiesNeverChange) return AbilityStep::None;
-  if (every != 0 && (newLevel - 1) % (every + 1) != 0) return AbilityStep::None;
+  // The rules' MOD: a damaged interval of -1 divides by zero, error 11.
+  if (every != 0 && num::mod(newLevel - 1, every + 1) != 0) return AbilityStep::None;
   return rules::levelUpAbilityRule(t) < rules::kAbilitiesChosen ? AbilityStep::Drift : AbilityStep::BonusPoints;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/error.hpp"
 #include "data/fields/ability_modifiers.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/classes_races.hpp"
@@ -173,6 +174,19 @@ TEST(CastleAbilities, TheGateOpensEveryFewLevels) {
     rules::setAbilityChangeInterval(r.t, c.interval);
     rules::setLevelUpAbilityRule(r.t, c.rule);
     EXPECT_EQ(abilityStepAt(r.t, c.level), c.step) << c.interval << " " << c.level;
+  }
+}
+
+// A damaged interval of -1 makes the gate's MOD divide by zero: error 11,
+// which the program's error screen shows.
+TEST(CastleAbilities, ADamagedIntervalOfMinusOneIsError11) {
+  Castle r;
+  r.t.SystemSettings(rules::kAbilityChangeAvoidanceGuardCell) = -1;
+  try {
+    abilityStepAt(r.t, 2);
+    FAIL() << "the gate opened";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), error::kDivisionByZero);
   }
 }
 
