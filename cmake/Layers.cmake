@@ -47,15 +47,16 @@ function(tarno_library_of module out)
 endfunction()
 
 # The sources of each module: the module of src/A/B/c.cpp is A; the SDL backend and the platform's files
-# have libraries of their own.
+# (with the locks a save and a program take in their folders) have libraries of their own.
 file(GLOB_RECURSE tarno_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
 list(REMOVE_ITEM tarno_sources ${PROJECT_SOURCE_DIR}/src/app/tarno.cpp)
-set(tarno_platform_files_sources ${PROJECT_SOURCE_DIR}/src/platform/files.cpp)
+set(tarno_platform_files_names platform/files.cpp platform/file_lock.cpp)
 foreach(source ${tarno_sources})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${source})
   if(rel MATCHES "^platform/sdl/")
     list(APPEND tarno_platform_sdl_sources ${source})
-  elseif(rel STREQUAL "platform/files.cpp")
+  elseif(rel IN_LIST tarno_platform_files_names)
+    list(APPEND tarno_platform_files_sources ${source})
   elseif(rel MATCHES "^([^/]+)/")
     set(module ${CMAKE_MATCH_1})
     if(NOT DEFINED tarno_level_${module})

@@ -18,7 +18,11 @@ int main(int argc, char** argv) {
     tarno::platform::SdlDevice device(title);
     tarno::platform::FileSystem files(folder, folder / "drives");
     tarno::platform::Platform platform(device, files, tarno::platform::Font::standard());
-    tarno::shell::runProgram(platform, {}, tarno::app::programHandovers());
+    if (!tarno::shell::runProgram(platform, {}, tarno::app::programHandovers())) {
+      std::cerr << "tarno: " << folder.string() << " is in use by another program\n";
+      device.showMessage("このフォルダは他のプログラムが使用中です");
+      return 1;
+    }
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "tarno: " << e.what() << '\n';

@@ -32,7 +32,7 @@ struct NumberedGrid {
   int bandTop = top;             ///< where the first line's band of clicks begins
   /// Where a click may choose at all. Without it nothing above the first
   /// line chooses and the last line takes everything below.
-  std::optional<platform::Rect> reach;
+  std::optional<platform::Rect> reach = std::nullopt;
   bool edgesChoose = true;       ///< false: only a click strictly inside a box across
 
   /// The value of box `i` (0 first).

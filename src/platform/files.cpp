@@ -19,6 +19,7 @@
 
 #include "core/error.hpp"
 #include "core/sjis.hpp"
+#include "platform/file_lock.hpp"
 
 namespace tarno::platform {
 
@@ -761,24 +762,10 @@ void FileSystem::lockFolderForSave(const fs::path& folder) {
   }
   const fs::path path = ownerLockPath(folder, std::to_string(ownProcessId()));
   // A recovery that found the file unlocked may remove it between its
-  // opening and its locking here: the lock is taken again on a new file.
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    // Without the file the save goes on unguarded: its folder will refuse
-    // the save's own files as well.
-    if (fd < 0) return;
-    struct stat locked {};
-    struct stat named {};
-    int status = 0;
-    while ((status = ::flock(fd, LOCK_SH)) != 0 && errno == EINTR) {
-    }
-    if (status == 0 && ::fstat(fd, &locked) == 0 && ::stat(path.c_str(), &named) == 0 &&
-        locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
-      ownerLocks_.push_back({folder, path, fd});
-      return;
-    }
-    ::close(fd);
-  }
+  // opening and its locking here. Without the file the save goes on
+  // unguarded: its folder will refuse the save's own files as well.
+  const NamedFileLock lock = lockNamedFile(path, LOCK_SH);
+  if (lock.fd >= 0) ownerLocks_.push_back({folder, path, lock.fd});
 }
 
 void FileSystem::endSave(bool stopped) {

@@ -6,6 +6,7 @@
 #include "core/error.hpp"
 #include "core/random.hpp"
 #include "data/tables.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/program_end.hpp"
 #include "shell/driver.hpp"
 
@@ -33,7 +34,13 @@ struct ClickHandlerReset {
 
 }  // namespace
 
-RunResult runProgram(platform::Platform& platform, const RunOptions& options, const Handovers& handovers) {
+std::optional<RunResult> runProgram(platform::Platform& platform, const RunOptions& options,
+                                    const Handovers& handovers) {
+  // Two programs on one folder would each write the pair of files it loaded
+  // over the other's: the second one does not start, and touches nothing.
+  const platform::FolderLock folderLock(platform.files().programFolder());
+  if (folderLock.takenElsewhere()) return std::nullopt;
+
   // The picture and the sound object of the run are the platform's own.
   Random random(options.seed.value_or(static_cast<std::uint32_t>(platform.localSeconds())));
   random.script(options.scriptedDraws, Random::PastScript::GoOnSeeded);

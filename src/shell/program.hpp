@@ -27,8 +27,11 @@ struct RunResult {
   std::size_t scriptedDrawsUsed = 0;  ///< how many of RunOptions::scriptedDraws were drawn
 };
 
-/// Runs the program. Closing the window and the end of a test script end it
-/// here, wherever the program was.
-RunResult runProgram(platform::Platform& platform, const RunOptions& options, const Handovers& handovers);
+/// Runs the program, holding its folder (`platform::FolderLock`) until it
+/// returns. Closing the window and the end of a test script end it here,
+/// wherever the program was. Nothing when another program holds the folder:
+/// this one did not start, and touched no file.
+std::optional<RunResult> runProgram(platform::Platform& platform, const RunOptions& options,
+                                    const Handovers& handovers);
 
 }  // namespace tarno::shell

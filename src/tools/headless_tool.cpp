@@ -27,6 +27,8 @@ constexpr const char* kUsage =
     "                      [--random FILE] [--fail-write N:E] [--pauses FILE]\n";
 /// Pauses shorter than this are the program's pacing, not a screen to look at.
 constexpr int kLoggedPauseMs = 100;
+/// Exit status of a run that did not start: another program holds the folder.
+constexpr int kFolderInUseExit = 3;
 
 struct FailWrite {
   int nth = 0;
@@ -127,8 +129,13 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     if (!pauseLog) throw UsageError("cannot write " + *options.pauses);
     logPauses(io, pauseLog);
   }
-  const shell::RunResult result = shell::runProgram(io, options.run, handovers);
+  const std::optional<shell::RunResult> ended = shell::runProgram(io, options.run, handovers);
   io.setPauseObserver(nullptr);
+  if (!ended) {
+    err << "tarno-headless: " << options.dir.string() << " is in use by another program\n";
+    return kFolderInUseExit;
+  }
+  const shell::RunResult& result = *ended;
 
   out << platform::screenReport(io.screen());
   if (options.scripted) {

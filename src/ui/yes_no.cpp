@@ -35,7 +35,7 @@ std::array<MenuEntry, 2> yesNoButtons(const YesNoPlace& p) {
       button(p.noLeft, p.noRight, p.noRows.value_or(yesRows), "n", label(p.noText), p.noLabelX)};
   if (const std::optional<YesNoSplit>& s = p.split) {
     buttons[0].area = {s->yesFrom.value_or(p.yesLeft), s->top, s->noFrom - 1, s->bottom, "y"};
-    buttons[1].area = {s->noFrom, s->top, p.noRight, s->bottom, "n"};
+    buttons[1].area = {s->noFrom, s->top, s->noTo.value_or(p.noRight), s->bottom, "n"};
   }
   return buttons;
 }

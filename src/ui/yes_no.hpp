@@ -27,10 +27,11 @@ std::optional<bool> yesNoOfKey(std::string_view key, YesNoKeys keys = YesNoKeys:
 /// Click areas of a question that takes clicks beyond its boxes: from pixel
 /// row `top` to `bottom`, yes from the yes button's left edge (or from
 /// `yesFrom`) up to `noFrom` − 1 and no from `noFrom` to the no button's
-/// right edge.
+/// right edge (or to `noTo`, the surface's right edge where the areas reach it).
 struct YesNoSplit {
   int top, bottom, noFrom;
   std::optional<int> yesFrom = std::nullopt;
+  std::optional<int> noTo = std::nullopt;
 };
 
 /// The pixel rows of a button that stands apart from its partner's.

@@ -156,8 +156,8 @@ void spellColumns(platform::Screen& screen, const data::Tables& t, int c, cls::S
 void pageTwoRow(platform::Screen& screen, const data::Tables& t, int c) {
   const int row = classTextRow(c);
   textAt(screen, 32, row,
-         "D" + ui::rightAligned(cls::hpStartDie(t, c), 2) + " + " + ui::rightAligned(cls::hpBaseConstant(t, c), 2) +
-             "  D" + ui::rightAligned(cls::hpIncreaseDie(t, c), 2),
+         std::string("D") + ui::rightAligned(cls::hpStartDie(t, c), 2) + " + " +
+             ui::rightAligned(cls::hpBaseConstant(t, c), 2) + "  D" + ui::rightAligned(cls::hpIncreaseDie(t, c), 2),
          rowColourOf(t, c));
   spellColumns(screen, t, c, cls::Spells::Holy);
   spellColumns(screen, t, c, cls::Spells::Magic);

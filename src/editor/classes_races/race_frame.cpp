@@ -119,7 +119,7 @@ RaceStep raceChoice(Context& ctx, system::SystemState& state) {
       continue;
     }
     screen.setColour(races::inUse(t, i) ? kValueColour : kOffColour);
-    ui::printAt(screen, 0, 2 * i + 4, " " + std::to_string(i + 1) + "   " + t.RaceNames(i));
+    ui::printAt(screen, 0, 2 * i + 4, ui::rightAligned(i + 1, 2) + "   " + t.RaceNames(i));
   }
   screen.setColour(kQuestionColour);
   ui::printAt(screen, 29, 21, "どの種族を変更しますか ?  "_sj);

@@ -51,7 +51,7 @@ void putAttributes(SheetWriter& w, const data::Tables& t, int item) {
   w.at(kColumn, 5);
   w.put("Q クリティカル "_sj);
   if (items::givesCriticalHits(t, item)) {
-    w.put(" " + std::to_string(items::criticalFrequency(t, item)) + " ");
+    w.put(number(items::criticalFrequency(t, item)));
     w.carryDigit(t, item, items::kCriticalHits);
   } else {
     w.put(" No");

@@ -27,7 +27,7 @@ void drawNegative(platform::Screen& screen, int v) {
   const int x = kPitch * (v % kPerRow) + kLeft;
   const int band = v / kPerRow;
   ui::drawButton(screen, x, 166 - kPitch * band, x + kBoxWidth, 190 - kPitch * band);
-  screen.graphicText(x + (v < 10 ? 8 : 4), 169 - kPitch * band, "-" + std::to_string(v), 13);
+  screen.graphicText(x + (v < 10 ? 8 : 4), 169 - kPitch * band, std::to_string(-v), 13);
 }
 
 void printToggle(platform::Screen& screen, bool allItems) {

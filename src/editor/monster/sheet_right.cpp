@@ -49,7 +49,7 @@ std::string dice(int faces, int count, int constant, const std::string& plus) {
 }
 
 std::string cut(bool inForce, int percent, const char* off) { return inForce ? fixed(percent, 3) + "%" : off; }
-std::string raise(int percent) { return "(" + fixed(percent, 2) + "%)"; }
+std::string raise(int percent) { return std::string("(") + fixed(percent, 2) + "%)"; }
 
 std::string waking(int s) {
   if (s == 0) return "回復しない"_sj;

@@ -92,7 +92,7 @@ void resistanceCut(Context& ctx, const SpellEditorState& state) {
   const SuccessLevelDialog choice{.panelBlanks = {51, 0, 17, 28},
                                   .panelFill = {360, 0, 639, 431},
                                   .labels = percentLabels(),
-                                  .prompt = {46, 20, "呪文の成功率はどの程度ですか ?"_sj},
+                                  .prompt = TextAt{46, 20, "呪文の成功率はどの程度ですか ?"_sj},
                                   .note = TextAt{48, 22, "（９０～１００％を推奨）"_sj}};
   spells::setParameter(t, state.current, 3, askSuccessLevel(ctx, choice));
 }

@@ -50,7 +50,7 @@ void drawLegend(Context& ctx, spell::School school) {
   for (int kind = 1; kind <= kEffectKinds; ++kind) {
     const bool dim = identifyDimmed && kind == kIdentifyKind;
     screen.setColour(dim ? 2 : 7);
-    ui::printAt(screen, kNumberColumn, kind, (kind < 10 ? " " : "") + std::to_string(kind));
+    ui::printAt(screen, kNumberColumn, kind, ui::rightAligned(kind, 2));
     screen.setColour(dim ? 2 : 6);
     ui::printAt(screen, kNameColumn, kind, effectKindName(school, kind));
   }

@@ -58,7 +58,7 @@ int waitForScaleBox(Context& ctx, int right, int boxes) {
 void drawPartyScale(platform::Screen& screen) {
   for (int w = 0; w < kPartyBoxes; ++w) {
     ui::drawButton(screen, 36 * w + 16, kScaleTop, 36 * w + 46, kScaleBottom);
-    screen.graphicText(w < 10 ? 36 * w + 20 : 36 * w + 16, 205, " " + std::to_string(w), 13);
+    screen.graphicText(w < 10 ? 36 * w + 20 : 36 * w + 16, 205, std::string(" ") + std::to_string(w), 13);
   }
 }
 

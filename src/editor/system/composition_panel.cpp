@@ -73,7 +73,7 @@ std::vector<ValuePiece> weightLimitValue(const data::Tables& t, int colour) {
     return pieces;
   }
   pieces.push_back(at(54, utf8("制限を越えると敏捷度が低下"), colour));
-  ValuePiece step = at(62, "(" + number(5 * overweightStepShown(t)) + utf8("％超過ごと)"), colour);
+  ValuePiece step = at(62, std::string("(") + number(5 * overweightStepShown(t)) + utf8("％超過ごと)"), colour);
   step.row = 11;
   pieces.push_back(std::move(step));
   return pieces;

@@ -18,6 +18,7 @@
 #include "editor/number_picker.hpp"
 #include "editor/system/composition_items.hpp"
 #include "editor/system/dialog_kit.hpp"
+#include "platform/geometry.hpp"
 #include "platform/platform.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
@@ -50,7 +51,8 @@ void refuse(Context& ctx, int column, const std::string& message, int millisecon
 constexpr ui::YesNoPlace kSchoolsYesNo{
     .yesLeft = 542, .yesRight = 586, .noLeft = 594, .noRight = 638, .top = 397, .bottom = 429,
     .yesLabelX = 0, .noLabelX = 0, .labelY = 0, .caption = ui::YesNoCaption{552, 405, "Yes    No"},
-    .split = ui::YesNoSplit{397, 431, 590}};
+    .split = ui::YesNoSplit{.top = 397, .bottom = platform::kSurfaceHeight - 1, .noFrom = 590,
+                            .noTo = platform::kSurfaceWidth - 1}};
 
 /// A per-level maximum turned into points: each level's count times the
 /// level, up to `highestLevel`.

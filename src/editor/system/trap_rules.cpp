@@ -130,8 +130,7 @@ void editWrongTrapAvoidance(Context& ctx) {
   screen.graphicText(296, 152, "0     0    ％"_sj, kLabelColour);
   for (int j = 1; j < kChoices; ++j) {
     const int y = 152 + 30 * j;
-    constexpr int kLastNarrowChance = 4;
-    const std::string chance = (j <= kLastNarrowChance ? " " : "") + text(1 << (j - 1));
+    const std::string chance = ui::rightAligned(1 << (j - 1), 3);
     screen.graphicText(288, y, text(j), kLabelColour);
     screen.graphicText(328, y, chance, kLabelColour);
     screen.graphicText(384, y, "％"_sj, kLabelColour);

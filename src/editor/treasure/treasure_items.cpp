@@ -93,8 +93,8 @@ int rangeView(Context& ctx, int lowest, int shownHighest, int page) {
   if (rangeViewTurns(lowest)) drawNextPage(screen);
   screen.setColour(kValueColour);
   ui::printAt(screen, 17, 23,
-              "(" + data::printedNumber(lowest) + "-" + data::printedNumber(highestAllowed(lowest)) + ")      現在  "_sj +
-                  data::printedNumber(shownHighest));
+              std::string("(") + data::printedNumber(lowest) + "-" + data::printedNumber(highestAllowed(lowest)) +
+                  ")      現在  "_sj + data::printedNumber(shownHighest));
   screen.setColour(kQuestionColour);
   ui::printAt(screen, 11, 21, "出現アイテムの範囲はどこまですか ?  "_sj);
   pickNote(screen);

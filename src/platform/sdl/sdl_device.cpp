@@ -297,6 +297,11 @@ SdlDevice::~SdlDevice() = default;
 
 void SdlDevice::setTitle(std::string_view utf8) { SDL_SetWindowTitle(state_->window.get(), std::string(utf8).c_str()); }
 
+void SdlDevice::showMessage(std::string_view utf8) {
+  SDL_Window* window = state_->window.get();
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), std::string(utf8).c_str(), window);
+}
+
 void SdlDevice::present(const Screen& screen, TextRows changed) {
   if (!changed.empty()) state_->showRows(screen.composed(), changed);
 }

@@ -36,6 +36,12 @@ class SdlDevice : public Device {
   void beginTextInput(int column, int row) override;
   void endTextInput() override;
 
+  /// Shows `utf8` in a box over the window, titled as the window is, for a
+  /// program that ends before it shows anything (its line on standard error
+  /// says the same); returns when the user closes it, or at once where SDL
+  /// can show no box.
+  void showMessage(std::string_view utf8);
+
   /// The presented picture as read back from the window's pixels, at
   /// surface size (for the backend's own tests).
   Image readBack();

@@ -1,0 +1,303 @@
+// Two programs on one folder: the first holds it for as long as it runs; a
+// second one started meanwhile, the headless tool or the window, does not
+// start and touches no file, and the first goes on as if it were alone.
+// The first program runs in a child process of the test and waits, holding
+// the folder, where its script runs out, until the test gives it the rest
+// or kills it; the second is a built program.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/handovers.hpp"
+#include "platform/file_lock.hpp"
+#include "platform/font.hpp"
+#include "platform/headless/headless_device.hpp"
+#include "platform/platform.hpp"
+#include "platform/program_end.hpp"
+#include "shell/program.hpp"
+#include "support/case_names.hpp"
+#include "support/played_scenario.hpp"
+#include "support/tool_report.hpp"
+#include "support/tool_run.hpp"
+#include "support/tools_in_process.hpp"
+
+namespace tarno {
+namespace {
+
+namespace fs = std::filesystem;
+using End = shell::RunResult::End;
+
+/// The first program's device: its script, and where the headless tool would
+/// end for want of input, a word to the test on `ready` and the rest of the
+/// script from `rest`, read to its end. Until then the program waits there,
+/// as for a player who has not pressed the next key.
+class HeldDevice : public platform::HeadlessDevice {
+ public:
+  HeldDevice(const std::string& start, int ready, int rest)
+      : HeadlessDevice(platform::Script::parse(start)), ready_(ready), rest_(rest) {}
+
+  void poll(std::vector<platform::InputEvent>& events, bool idle) override {
+    try {
+      HeadlessDevice::poll(events, idle);
+    } catch (const platform::ProgramEnd& end) {
+      if (end.why != platform::ProgramEnd::Why::ScriptExhausted || held_) throw;
+      held_ = true;
+      script() = platform::Script::parse(awaitRest());
+      HeadlessDevice::poll(events, idle);
+    }
+  }
+
+ private:
+  std::string awaitRest() const {
+    if (::write(ready_, "w", 1) != 1) return "";
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(rest_, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    return text;
+  }
+
+  int ready_;
+  int rest_;
+  bool held_ = false;
+};
+
+/// Exit statuses of the child beside the ends of a run.
+constexpr int kDidNotStart = 100;
+constexpr int kThrew = 101;
+
+/// The first program, in a child process: it runs `start` in `dir` and then
+/// waits there, holding the folder, until `finish` or `kill`.
+class HeldProgram {
+ public:
+  HeldProgram(const fs::path& dir, const std::string& start) {
+    int ready[2];
+    int rest[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(rest, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    pid_ = ::fork();
+    if (pid_ < 0) throw std::runtime_error("no child process");
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      ::close(rest[1]);
+      run(dir, start, ready[1], rest[0]);
+    }
+    ::close(ready[1]);
+    ::close(rest[0]);
+    rest_ = rest[1];
+    char word = 0;
+    // No word comes when the child ended before its wait.
+    waiting_ = ::read(ready[0], &word, 1) == 1;
+    ::close(ready[0]);
+  }
+  ~HeldProgram() {
+    if (pid_ > 0) kill();
+    if (rest_ >= 0) ::close(rest_);
+  }
+  HeldProgram(const HeldProgram&) = delete;
+  HeldProgram& operator=(const HeldProgram&) = delete;
+
+  /// Whether the program came to its wait, holding the folder.
+  bool waiting() const { return waiting_; }
+
+  /// Gives the program the rest of its script; how its run ended, as the
+  /// child's exit status (-1 when it did not exit).
+  int finish(const std::string& rest) {
+    for (std::size_t done = 0; done < rest.size();) {
+      const ssize_t written = ::write(rest_, rest.data() + done, rest.size() - done);
+      if (written <= 0) break;
+      done += static_cast<std::size_t>(written);
+    }
+    ::close(rest_);
+    rest_ = -1;
+    return ended();
+  }
+
+  /// Kills the program as the system would; whether SIGKILL ended it.
+  bool kill() {
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+
+ private:
+  [[noreturn]] static void run(const fs::path& dir, const std::string& start, int ready, int rest) {
+    int status = kThrew;
+    try {
+      HeldDevice device(start, ready, rest);
+      platform::FileSystem files(dir, dir / "drives");
+      platform::Platform io(device, files, platform::Font::standard());
+      const std::optional<shell::RunResult> result = shell::runProgram(io, {}, app::programHandovers());
+      status = result ? static_cast<int>(result->end) : kDidNotStart;
+    } catch (...) {
+    }
+    // The test's folders and report are its own, not the child's to end.
+    ::_exit(status);
+  }
+
+  int ended() {
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  pid_t pid_ = -1;
+  int rest_ = -1;
+  bool waiting_ = false;
+};
+
+/// Every file of a folder with its size, a digest of its bytes and when it
+/// was last written.
+std::map<std::string, std::string> filesOf(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    files[entry.path().filename().string()] =
+        std::to_string(bytes.size()) + " bytes, digest " + std::to_string(std::hash<std::string>{}(bytes)) +
+        ", written " + std::to_string(entry.last_write_time().time_since_epoch().count());
+  }
+  return files;
+}
+
+/// Modify slot 1, the system editor and back to the editor's menu; then
+/// "7": save and end the editing.
+constexpr const char* kIntoTheEditor = "key 3\nkey 1\nkey 1\nkey 0\n";
+constexpr const char* kEditorSaves = "key 7\nwait 500\n";
+
+class TwoProgramsOnOneFolder : public testing::Test {
+ protected:
+  TwoProgramsOnOneFolder() {
+    const test::ToolRun run = test::fixtureInto(dir(), "--slot 1 --adventurers 3 --party 3 --floors 2");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+  }
+
+  /// The command line of the headless tool as a program of its own, fed
+  /// `script`, its standard error and output together.
+  std::string headlessCommand(const std::string& script) const {
+    const fs::path file = scratch.path() / "script.txt";
+    std::ofstream(file) << script;
+    return std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir().string() + "' --script '" +
+           file.string() + "' 2>&1";
+  }
+  test::ToolRun headless(const std::string& script) const { return test::runCommand(headlessCommand(script)); }
+
+  /// The line, and the status, of the headless tool on a folder another program holds.
+  std::string headlessRefusal() const { return "tarno-headless: " + dir().string() + " is in use by another program\n"; }
+  static constexpr int kHeadlessRefused = 3;
+
+  /// Slot 1 played to the town in this process.
+  test::Report toTheTown() const {
+    return test::reportOf(test::headlessInProcess("--dir '" + dir().string() + "'", test::kToTheTown).out);
+  }
+
+  const fs::path& dir() const { return folder.path(); }
+
+  test::TempFolder folder;
+  test::TempFolder scratch;  ///< the scripts, outside the program's folder
+};
+
+TEST_F(TwoProgramsOnOneFolder, ASecondProgramWhileTheFirstWaitsAtTheTopMenuDoesNotStart) {
+  HeldProgram first(dir(), "");
+  ASSERT_TRUE(first.waiting());
+  struct Second {
+    std::string name;
+    std::string command;
+    int status;
+    std::string line;
+  };
+  // The window on SDL's dummy driver, with no display for a message box to
+  // stand on: it ends at once with its line.
+  const std::vector<Second> seconds{
+      {"the headless tool", headlessCommand(std::string(test::kToTheTown) + "key 9\n"), kHeadlessRefused,
+       headlessRefusal()},
+      {"the window",
+       "cd '" + dir().string() +
+           "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL 120 '" +
+           TARNO_TOOLS_DIR + "/tarno' 2>&1",
+       1, "tarno: " + fs::canonical(dir()).string() + " is in use by another program\n"},
+  };
+  for (const Second& second : seconds) {
+    SCOPED_TRACE(second.name);
+    const std::map<std::string, std::string> before = filesOf(dir());
+    const test::ToolRun run = test::runCommand(second.command);
+    EXPECT_EQ(run.exitCode, second.status);
+    EXPECT_EQ(run.out, second.line);
+    EXPECT_EQ(filesOf(dir()), before);
+  }
+
+  // The first one plays on, to the town, and saves there.
+  const std::string userFile = filesOf(dir()).at("1-C2.DAT");
+  EXPECT_EQ(first.finish(std::string(test::kToTheTown) + "key 9\n"), static_cast<int>(End::Exit));
+  EXPECT_NE(filesOf(dir()).at("1-C2.DAT"), userFile);
+}
+
+/// The issue's two programs, one playing and one editing: the second is
+/// refused, and the pair of files is the first one's.
+struct TwoPrograms {
+  std::string what;
+  std::string firstStart;
+  std::string second;
+  std::string firstRest;
+  int firstEnds;
+  std::string savedFile;  ///< a file the first program writes with its save
+
+  friend void PrintTo(const TwoPrograms& c, std::ostream* out) { *out << c.what; }
+};
+
+class TheIssuesTwoPrograms : public TwoProgramsOnOneFolder, public testing::WithParamInterface<TwoPrograms> {};
+
+TEST_P(TheIssuesTwoPrograms, TheSecondIsRefusedAndTheSlotOpensWithTheFirstsPair) {
+  const TwoPrograms& c = GetParam();
+  HeldProgram first(dir(), c.firstStart);
+  ASSERT_TRUE(first.waiting());
+  const std::map<std::string, std::string> before = filesOf(dir());
+  const test::ToolRun second = headless(c.second);
+  EXPECT_EQ(second.exitCode, kHeadlessRefused);
+  EXPECT_EQ(second.out, headlessRefusal());
+  EXPECT_EQ(filesOf(dir()), before);
+
+  EXPECT_EQ(first.finish(c.firstRest), c.firstEnds);
+  EXPECT_NE(filesOf(dir()).at(c.savedFile), before.at(c.savedFile));
+  const test::Report town = toTheTown();
+  EXPECT_TRUE(test::textAt(town, 31, 2, "どこへ行きますか ?"));
+  EXPECT_EQ(town.end, "script");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, TheIssuesTwoPrograms,
+    testing::Values(
+        TwoPrograms{"the player first", test::kToTheTown, std::string(kIntoTheEditor) + kEditorSaves, "key 9\n",
+                    static_cast<int>(End::Exit), "1-C2.DAT"},
+        TwoPrograms{"the editor first", kIntoTheEditor, std::string(test::kToTheTown) + "key 9\n", kEditorSaves,
+                    static_cast<int>(End::ScriptExhausted), "1-S2.DAT"}),
+    test::NamedByWhat());
+
+TEST_F(TwoProgramsOnOneFolder, AFirstProgramKilledLeavesTheFolderFree) {
+  HeldProgram first(dir(), "");
+  ASSERT_TRUE(first.waiting());
+  ASSERT_TRUE(first.kill());
+  EXPECT_TRUE(fs::exists(dir() / platform::FolderLock::kFolderLockName)) << "a killed program cleans up nothing";
+
+  const test::ToolRun next = headless(std::string(test::kToTheTown) + "key 9\n");
+  EXPECT_EQ(next.exitCode, 0) << next.out;
+  EXPECT_EQ(test::reportOf(next.out).end, "exit");
+  EXPECT_FALSE(fs::exists(dir() / platform::FolderLock::kFolderLockName));
+}
+
+}  // namespace
+}  // namespace tarno
