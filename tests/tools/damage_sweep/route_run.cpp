@@ -107,8 +107,9 @@ RunEnd runSegments(const std::filesystem::path& dir, const std::vector<std::stri
   running = &io;
   RunEnd end;
   try {
-    const shell::RunResult result = shell::runProgram(io, {.seed = 1, .scriptedDraws = {}}, app::programHandovers());
-    end.end = endWord(result);
+    const std::optional<shell::RunResult> result =
+        shell::runProgram(io, {.seed = 1, .scriptedDraws = {}}, app::programHandovers());
+    end.end = result ? endWord(*result) : "a refusal: the folder is held by another program";
   } catch (const std::exception& e) {
     end.end = std::string("threw ") + e.what();
   }

@@ -23,23 +23,21 @@ const std::string kSystemMenu = key("1");
 /// From the system editor's menu back to the editor's main menu.
 const Step kHome{key("0"), "暗証番号の変更"};
 
-/// The swept cells the routes' screens read: the settings, which nearly
-/// every screen of the system editor shows in part, and the first row of the
-/// tables a route opens.
-const CellBlock kSettings{"SystemSettings", {1, 99}};
-const CellBlock kClass1{"ClassTable", {0, 0}, {0, 22}};
-const CellBlock kRace1{"RaceTable", {0, 0}, {0, 12}};
+/// The swept cells a route's screens read. The settings are named one by
+/// one: nearly every screen of the system editor shows a part of them, but a
+/// route read with all of them would cost eight runs of it per setting. The
+/// other tables' rows are those the routes open: class 1, race 1, trap kind
+/// 1, rank 1, floor 1; the modifier tables at score 1 of abilities 1 and 4
+/// and score 3 of luck; the map shown while walking (a row of composition
+/// (1)); a digit of the descent ageing (a row of difficulty (1)).
+CellBlock classColumns(Span columns) { return {"ClassTable", {0, 0}, columns}; }
+CellBlock raceColumns(Span columns) { return {"RaceTable", {0, 0}, columns}; }
 const CellBlock kTrapKind1{"ChestTrapTable", {0, 0}, {0, 1}};
-const CellBlock kRank1{"TreasureRankTable", {0, 0}, {0, 15}};
 const CellBlock kFloor1{"FloorEncounterTable", {0, 0}, {0, 6}};
-/// Score 1 of the modifier tables of abilities 1 and 4, score 3 of luck's;
-/// the settings inspector reads the first and the last.
 const CellBlock kModifiers1{"MonsterTable", {0, 0}, {29, 30}};
 const CellBlock kStrengthModifier1{"MonsterTable", {0, 0}, {30, 30}};
 const CellBlock kLuckModifier3{"ItemTable", {2, 2}, {30, 30}};
-/// The map shown while walking, a row of composition (1).
 const CellBlock kWalkingMap{"ShopStockInitial", {0, 0}};
-/// A digit of the descent ageing, a row of difficulty (1).
 const CellBlock kDescentAgeing{"TreasureRankTable", {0, 0}, {8, 8}};
 
 /// Composition (1): every item's dialog, each answered with the value the
@@ -120,7 +118,9 @@ Route compositionOne() {
               {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
           },
-          {kSettings, kClass1, kRace1, kWalkingMap}};
+          joined(settingsCells({10, 13, 28, 30, 33, 36, 37, 39, 53, 54, 55, 56, 57, 58, 67, 69, 70, 71, 72, 73,
+                                80, 81, 82, 83, 89, 90}),
+                 {classColumns({0, 0}), raceColumns({1, 8}), kWalkingMap})};
 }
 
 /// Composition (2): every rule's page. A damaged armour-class rule or
@@ -192,7 +192,8 @@ Route compositionTwo() {
               {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
           },
-          {kSettings, kClass1}};
+          joined(settingsCells({30, 31, 38, 40, 59, 61, 63, 66, 67, 70, 74, 75, 77, 78, 79, 81, 82, 85, 88, 90}),
+                 {classColumns({0, 0})})};
 }
 
 /// Difficulty (1): every item, the escape rules and the chest-trap rules
@@ -289,7 +290,9 @@ Route difficultyOne() {
               {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
           },
-          {kSettings, kDescentAgeing}};
+          joined(settingsCells({1, 9, 12, 29, 36, 56, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 71, 73, 74, 78,
+                                80, 81, 82, 83, 85, 89}),
+                 {kDescentAgeing})};
 }
 
 /// The class editor's three pages on class 1, and the items that a class
@@ -371,7 +374,7 @@ Route classes() {
               {key("0") + key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
           },
-          {kSettings, kClass1}};
+          joined(settingsCells({34, 44, 45, 58, 63, 72, 75, 81}), {classColumns({0, 19}), classColumns({21, 21})})};
 }
 
 /// Own saving-throw values (composition (1) "I") and an attack growth per
@@ -481,7 +484,11 @@ Route racesAndAbilities() {
               {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
           },
-          {kSettings, kClass1, kRace1, kModifiers1, kLuckModifier3, kWalkingMap, kDescentAgeing}};
+          joined(settingsCells({1,  2,  10, 13, 14, 28, 29, 30, 32, 34, 36, 37, 39, 47, 48, 49, 50, 53, 54, 55,
+                                56, 57, 58, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 71, 73, 74, 75, 78, 80, 81,
+                                82, 83, 85, 86, 87, 89}),
+                 {classColumns({0, 8}), classColumns({11, 12}), classColumns({18, 20}), raceColumns({1, 10}),
+                  raceColumns({12, 12}), kModifiers1, kLuckModifier3, kWalkingMap, kDescentAgeing})};
 }
 
 /// Chest traps, treasure ranks, the shop, the inn, the temple, the terms,
@@ -600,7 +607,11 @@ Route treasureFacilitiesAndFloors() {
               {key("D") + key("1") + key("1") + key("0") + key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
           },
-          {kSettings, kClass1, kRace1, kTrapKind1, kRank1, kFloor1, kStrengthModifier1, kLuckModifier3}};
+          joined(settingsCells({13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 28, 38, 41, 42, 43, 46, 51, 52,
+                                57, 58, 61, 63, 71, 75, 78, 79, 82, 83, 84, 88, 89}),
+                 {classColumns({0, 0}), classColumns({12, 12}), classColumns({18, 19}), kStrengthModifier1,
+                  kLuckModifier3, kTrapKind1, {"TreasureRankTable", {0, 0}, {0, 7}},
+                  {"TreasureRankTable", {0, 0}, {15, 15}}, kFloor1})};
 }
 
 /// Composition (1) item 7: the spell capacity switched to points, which
@@ -615,7 +626,7 @@ Route spellCapacity() {
               {key("0"), "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ"},
               kHome,
           },
-          {kSettings, kWalkingMap}};
+          joined(settingsCells({10, 28, 30, 36, 37, 53, 54, 55, 57, 58, 67, 71, 73, 80, 81, 83, 89}), {kWalkingMap})};
 }
 
 }  // namespace
