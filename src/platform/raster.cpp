@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -21,10 +22,14 @@ void fillClamped(Image& target, Wide x1, Wide y1, Wide x2, Wide y2, Rgb colour) 
   y1 = std::max<Wide>(y1, 0);
   x2 = std::min<Wide>(x2, target.width() - 1);
   y2 = std::min<Wide>(y2, target.height() - 1);
-  if (x1 > x2) return;
-  for (Wide y = y1; y <= y2; ++y) {
-    const auto row = target.pixels().begin() + static_cast<std::ptrdiff_t>(y * target.width());
-    std::fill(row + static_cast<std::ptrdiff_t>(x1), row + static_cast<std::ptrdiff_t>(x2 + 1), colour);
+  if (x1 > x2 || y1 > y2) return;
+  // The first row pixel by pixel, the others copied from it: the sanitizer
+  // build leaves a pixel loop unoptimised, and the menus' buttons fill many.
+  Rgb* const first = target.pixels().data() + y1 * target.width() + x1;
+  const std::size_t width = static_cast<std::size_t>(x2 - x1 + 1);
+  std::fill_n(first, width, colour);
+  for (Wide y = y1 + 1; y <= y2; ++y) {
+    std::memcpy(first + (y - y1) * target.width(), first, width * sizeof(Rgb));
   }
 }
 

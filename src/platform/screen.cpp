@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "core/error.hpp"
@@ -171,7 +172,11 @@ void Screen::drawImage(const PixelSource& source, int left, int top, int width, 
 void Screen::clear() {
   cells_.fill(Cell{});
   glyphs_.fill(nullptr);
-  std::fill(graphics_.pixels().begin(), graphics_.pixels().end(), Rgb{0});
+  // Black is zero bytes. Written as bytes, a clear costs the same in every
+  // build; a loop over the pixels is left unoptimised in the sanitizer
+  // build, where it was the larger part of drawing a screen.
+  std::vector<Rgb>& pixels = graphics_.pixels();
+  std::memset(pixels.data(), 0, pixels.size() * sizeof(Rgb));
   cursorColumn_ = 0;
   cursorRow_ = 0;
   log_.clear();
