@@ -183,10 +183,7 @@ const std::vector<CellBlock> kItemCells{{"ItemTable", {2, 2}, {0, 8}},
 /// A route to item 2's sheet, then `walk`, then back to the editor's menu;
 /// it reads `more` besides what every item route reads.
 Route onTheSheet(const char* name, void (*walk)(std::vector<Step>&), const std::vector<CellBlock>& more = {}) {
-  Route route{name, toTheSheet(), joined(kItemCells, more)};
-  walk(route.steps);
-  route.steps.push_back({key("0"), kEditorMenu});
-  return route;
+  return onASheet(name, toTheSheet(), walk, joined(kItemCells, more));
 }
 
 }  // namespace

@@ -166,10 +166,7 @@ const std::vector<CellBlock> kMonsterCells = joined(
 /// A route to monster 1's sheet, then `walk`, then back to the editor's menu;
 /// it reads `more` besides what every monster route reads.
 Route onTheSheet(const char* name, void (*walk)(std::vector<Step>&), const std::vector<CellBlock>& more = {}) {
-  Route route{name, toTheSheet(), joined(kMonsterCells, more)};
-  walk(route.steps);
-  route.steps.push_back({key("0"), kEditorMenu});
-  return route;
+  return onASheet(name, toTheSheet(), walk, joined(kMonsterCells, more));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "routes.hpp"
@@ -40,6 +41,16 @@ inline void asked(std::vector<Step>& steps, const std::string& open, const char*
 inline void flippedBack(std::vector<Step>& steps, const std::string& open, const char* between, const char* back) {
   steps.push_back({open, between});
   steps.push_back({open, back});
+}
+
+/// A route from the editor's main menu: `to` a sheet, then `walk`, then back
+/// to the editor's menu; it reads `cells`.
+inline Route onASheet(const char* name, std::vector<Step> to, void (*walk)(std::vector<Step>&),
+                      std::vector<CellBlock> cells) {
+  Route route{name, std::move(to), std::move(cells)};
+  walk(route.steps);
+  route.steps.push_back({key("0"), kEditorMenu});
+  return route;
 }
 
 std::vector<Route> monsterRoutes();
