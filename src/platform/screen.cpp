@@ -72,18 +72,22 @@ void Screen::print(std::string_view original, bool lineEnd) {
   record(std::move(op), std::exchange(printed_, TextRows{}));
 }
 
-void Screen::putCharacter(std::string_view character) {
-  const int width = static_cast<int>(character.size());
+bool placeCharacter(int& column, int& row, int width) {
   // The wrap is taken only when the next character arrives, and a full-width
   // character that would straddle the edge moves whole to the next row.
-  if (cursorColumn_ + width > kColumns) {
-    if (cursorRow_ == kRows - 1) {
-      cursorColumn_ = kColumns;
-      return;
-    }
-    cursorColumn_ = 0;
-    ++cursorRow_;
+  if (column + width <= kColumns) return true;
+  if (row == kRows - 1) {
+    column = kColumns;
+    return false;
   }
+  column = 0;
+  ++row;
+  return true;
+}
+
+void Screen::putCharacter(std::string_view character) {
+  const int width = static_cast<int>(character.size());
+  if (!placeCharacter(cursorColumn_, cursorRow_, width)) return;
   printed_ = printed_.empty() ? TextRows{cursorRow_, cursorRow_}
                               : TextRows{std::min(printed_.first, cursorRow_), std::max(printed_.last, cursorRow_)};
   for (int half = 0; half < width; ++half) release(cursorColumn_ + half, cursorRow_);

@@ -40,6 +40,12 @@ struct Cell {
   bool trail = false;
 };
 
+/// Where the text grid puts a character `width` columns wide (1 or 2) with
+/// the cursor at (`column`, `row`): on the cursor, or at the start of the
+/// next row when it would pass the row's end. False past the last row: the
+/// grid drops the character, and the cursor stays past the last column.
+bool placeCharacter(int& column, int& row, int width);
+
 class Screen {
  public:
   explicit Screen(const Font& font);

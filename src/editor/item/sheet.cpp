@@ -11,6 +11,7 @@
 #include "data/fields/rule_settings.hpp"
 #include "data/fields/terms.hpp"
 #include "platform/platform.hpp"
+#include "platform/screen.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::editor::item {
@@ -94,26 +95,15 @@ void putLimits(SheetWriter& w, const data::Tables& t, int item) {
 
 }  // namespace
 
-bool SheetWriter::makeRoom(int width) {
-  if (column_ + width <= platform::kColumns) return true;
-  if (row_ == platform::kRows - 1) {
-    column_ = platform::kColumns;
-    return false;
-  }
-  column_ = 0;
-  ++row_;
-  return true;
-}
-
 void SheetWriter::put(std::string_view text) {
   // A value wider than its place (a damaged one) pushes what follows it past
   // the row's end; the text goes where the grid's cursor stands.
   const int first = text.empty() ? 1 : static_cast<int>(sjis::charLength(text, 0));
-  if (!makeRoom(first)) return;
+  if (!platform::placeCharacter(column_, row_, first)) return;
   texts.push_back({column_, row_, std::string(text), colour_});
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t length = sjis::charLength(text, pos);
-    if (!makeRoom(static_cast<int>(length))) return;
+    if (!platform::placeCharacter(column_, row_, static_cast<int>(length))) return;
     column_ += static_cast<int>(length);
     pos += length;
   }

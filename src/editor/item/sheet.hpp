@@ -53,10 +53,6 @@ class SheetWriter {
   std::vector<SheetText> texts;
 
  private:
-  /// Moves the cursor to where the grid puts a character `width` columns
-  /// wide; false when the grid drops it.
-  bool makeRoom(int width);
-
   int column_ = 0, row_ = 0, colour_ = 6;
 };
 

@@ -33,8 +33,8 @@ class RouteReadsNoOtherCell : public testing::TestWithParam<std::size_t> {
   std::optional<Screens> screensWith(const std::string& damage) {
     TempFolder dir;
     if (fixtureInProcess("--dir '" + dir.path().string() + "' " + kScenario + damage).exitCode != 0) return {};
-    std::vector<std::string> segments{homeOf(swept().play).keys};
-    for (const Step& step : swept().route.steps) segments.push_back(step.keys);
+    std::vector<std::string> segments;
+    for (const Step& step : stepsFromTheTop(swept())) segments.push_back(step.keys);
     Screens screens;
     const RunEnd end = runSegments(dir.path(), segments, [&](std::size_t, const std::string& screen) {
       screens.steps.push_back(screen);

@@ -23,8 +23,7 @@ TEST_P(RoutesReachTheirScreens, OnTheUndamagedScenario) {
   const ToolRun fixture = fixtureInProcess("--dir '" + dir.path().string() + "' " + kScenario);
   ASSERT_EQ(fixture.exitCode, 0) << fixture.out;
   // Home, then each step as a segment of its own.
-  std::vector<Step> steps{homeOf(swept.play)};
-  steps.insert(steps.end(), route.steps.begin(), route.steps.end());
+  const std::vector<Step> steps = stepsFromTheTop(swept);
   std::vector<std::string> segments;
   for (const Step& step : steps) {
     EXPECT_TRUE(step.keys.ends_with('\n')) << route.name << ": \"" << step.keys << "\" does not end its last line";

@@ -29,4 +29,10 @@ const Step& homeOf(bool play) {
   return play ? kTown : kEditor;
 }
 
+std::vector<Step> stepsFromTheTop(const SweptRoute& swept) {
+  std::vector<Step> steps{homeOf(swept.play)};
+  steps.insert(steps.end(), swept.route.steps.begin(), swept.route.steps.end());
+  return steps;
+}
+
 }  // namespace tarno::test::sweep

@@ -35,4 +35,8 @@ struct NamedByRoute {
 /// text that shows it: the editor's main menu, or the town's menu.
 const Step& homeOf(bool play);
 
+/// The way to the route's home screen, then each of its steps: a run of
+/// them goes from the top menu through every screen of the route.
+std::vector<Step> stepsFromTheTop(const SweptRoute& swept);
+
 }  // namespace tarno::test::sweep
