@@ -70,4 +70,8 @@ double divide(double a, double b) {
   return a / b;
 }
 
+std::int32_t longDifference(std::int32_t a, std::int32_t b) {
+  return checkedInt32(static_cast<double>(a) - static_cast<double>(b));
+}
+
 }  // namespace tarno::num

@@ -42,4 +42,8 @@ std::int32_t mod(double a, double b);
 /// a / b, error 11 when b is 0.
 double divide(double a, double b);
 
+/// a - b of two 32-bit whole numbers, which must itself be one: error 6 when
+/// it is not, as the sum or difference of two 32-bit cells is.
+std::int32_t longDifference(std::int32_t a, std::int32_t b);
+
 }  // namespace tarno::num

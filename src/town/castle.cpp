@@ -186,7 +186,7 @@ TownStep shortfall(Visit& v) {
   screen.setColour(6);
   ui::printAt(screen, 37, 6, t.ClassNames(adv::classRow(t, j.row)));
   ui::printAt(screen, 37, 7, "LEVEL  " + plainNumber(adv::level(t, j.row)));
-  const long long missing = static_cast<long long>(j.requirement) - j.experience;
+  const std::int32_t missing = num::longDifference(j.requirement, j.experience);
   ui::printAt(screen, 19, 9,
               "次の"_sj + t.TermTable(terms::kLevel) + "になるには "_sj + t.TermTable(terms::kExperience) + "が "_sj +
                   plainNumber(missing) + " 不足です"_sj);

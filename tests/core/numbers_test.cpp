@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "core/error.hpp"
@@ -130,6 +131,26 @@ TEST(Numbers, ModErrors) {
       {7, kNaN, error::kInvalidArgument},
   };
   for (const Case& c : cases) EXPECT_EQ(errorOf([&] { num::mod(c.a, c.b); }), c.number) << c.a << " MOD " << c.b;
+}
+
+TEST(Numbers, LongDifferenceIsErrorSixBeyondALong) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    std::int32_t a, b;
+    std::optional<std::int32_t> difference;  ///< none: error 6
+  };
+  const std::vector<Case> cases{
+      {1000, 400, 600},   {-1, kMax, kMin},      {kMax, 0, kMax},       {0, kMin + 1, kMax},
+      {1000, kMin, {}},   {kMax, -1, {}},        {-2, kMax, {}},        {0, kMin, {}},
+  };
+  for (const Case& c : cases) {
+    if (c.difference) {
+      EXPECT_EQ(num::longDifference(c.a, c.b), *c.difference) << c.a << " - " << c.b;
+    } else {
+      EXPECT_EQ(errorOf([&] { num::longDifference(c.a, c.b); }), error::kOverflow) << c.a << " - " << c.b;
+    }
+  }
 }
 
 TEST(Numbers, Divide) {

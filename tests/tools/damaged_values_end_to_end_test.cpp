@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/case_names.hpp"
 #include "support/headless_fixture.hpp"
@@ -30,6 +31,25 @@ const std::string kClassPageThree = kEditor + "key 1\nwait 300\nkey 5\nwait 300\
 const std::string kCharacterScreen = "key 1\nkey 1\nkey 0\nkey 7\nkey 0\nkey 1\nkey 2\nwait 500\n";
 
 const std::string kOwnThrows = "--set SystemSettings,81=1000 ";
+
+/// Play slot 1 to the town's menu.
+const std::string kTown = "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
+/// The training grounds' view of the first adventurer.
+const std::string kTrainingSheet = kTown + "key 6\nwait 400\nkey 2\nwait 400\nkey 1\nwait 400\n";
+/// The castle's level check of the first member.
+const std::string kCastleJudgement = kTown + "key 5\nwait 500\nclick 300 300\nwait 500\nkey 1\nwait 500\n";
+/// The inn's rooms for the first member.
+const std::string kInnRooms = kTown + "key 3\nwait 500\nkey 1\nwait 500\n";
+
+/// The first adventurer's experience, or its gold, at the lowest a 32-bit
+/// counter holds or at the highest a user file gives back.
+const std::string kLowestExperience = "--set CharacterCounters,0,0=-2147483648";
+const std::string kHighestExperience = "--set CharacterCounters,0,0=2147423647";
+const std::string kLowestGold = "--set CharacterCounters,0,1=-2147483648";
+const std::string kHighestGold = "--set CharacterCounters,0,1=2147423647";
+
+/// The program's error screen for an overflow: what no 32-bit number holds.
+const std::vector<test::PlacedText> kOverflowScreen{{26, 10, "回復不可能なエラーが発生しました"}, {31, 15, "6 "}};
 
 class DamagedValues : public testing::TestWithParam<Case> {
  protected:
@@ -84,7 +104,19 @@ INSTANTIATE_TEST_SUITE_P(
         // digits would pass the row's end, where the program stops on its
         // error screen as for any such error in play.
         Case{"a highest spell level past the row on the error screen", "--set SystemSettings,44=99", kCharacterScreen,
-             {{26, 10, "回復不可能なエラーが発生しました"}}}),
+             {{26, 10, "回復不可能なエラーが発生しました"}}},
+        // What the next level still needs is a difference of two 32-bit
+        // numbers, an overflow when no such number holds it.
+        Case{"the lowest experience on the sheet", kLowestExperience, kTrainingSheet, kOverflowScreen},
+        Case{"the highest experience on the sheet", kHighestExperience, kTrainingSheet,
+             {{1, 5, "経験値 2147423647 (Level Up 可)"}}},
+        Case{"the lowest experience at the castle", kLowestExperience, kCastleJudgement, kOverflowScreen},
+        Case{"the highest experience at the castle", kHighestExperience, kCastleJudgement,
+             {{19, 3, "アレン は  2  レベルになった"}}},
+        Case{"the lowest gold at the inn refused a room", kLowestGold, kInnRooms + "key 2\nwait 500\n",
+             {{23, 2, "アレン はどこで休みますか ?"}, {48, 4, "所持金   -2147483648"}}},
+        Case{"the highest gold at the inn rests in the lobby", kHighestGold, kInnRooms + "key 1\nwait 3000\n",
+             {{28, 5, "誰が入りますか ?"}}}),
     test::NamedByWhat{});
 
 }  // namespace
