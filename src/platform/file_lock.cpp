@@ -13,6 +13,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// The file at `path` opened to be locked, made when it is missing. A lock
+/// needs no right to write: a file that another user left, which this one
+/// may only read, is opened for reading and locked all the same.
+int openToLock(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd >= 0 || errno != EACCES) return fd;
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
 /// Whether the open file `fd` is the one that `path` names now.
 bool bearsTheName(int fd, const fs::path& path) {
   struct stat opened {};
@@ -28,7 +37,7 @@ NamedFileLock lockNamedFile(const fs::path& path, int operation) {
   // locked after it is no one's lock, and the lock is taken again on a new
   // file.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = openToLock(path);
     if (fd < 0) return {};
     int status = 0;
     while ((status = ::flock(fd, operation)) != 0 && errno == EINTR) {

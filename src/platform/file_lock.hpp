@@ -18,11 +18,12 @@ struct NamedFileLock {
   bool busy = false;  ///< -1 because another holder has the lock and it was not waited for
 };
 
-/// Opens the file at `path`, making it when it is missing, and takes the
-/// `flock` lock `operation` (LOCK_SH or LOCK_EX, LOCK_NB not to wait) on it.
-/// The lock held is on the file that bears the name once it is taken: a
-/// holder that removed the file meanwhile left nothing to lock, and a new
-/// file is locked instead. -1 without `busy` when no file can be opened there.
+/// Opens the file at `path`, making it when it is missing (for reading only
+/// when it may not be written), and takes the `flock` lock `operation`
+/// (LOCK_SH or LOCK_EX, LOCK_NB not to wait) on it. The lock held is on the
+/// file that bears the name once it is taken: a holder that removed the file
+/// meanwhile left nothing to lock, and a new file is locked instead. -1
+/// without `busy` when no file can be made or opened there.
 NamedFileLock lockNamedFile(const std::filesystem::path& path, int operation);
 
 /// A program's hold on its folder for as long as the program runs: an
@@ -34,8 +35,9 @@ class FolderLock {
  public:
   static constexpr const char* kFolderLockName = ".tarno-lock";
 
-  /// Takes the hold. Where the file cannot be made (a folder the program may
-  /// not write, where its saves fail as well) the program goes on unguarded.
+  /// Takes the hold. Where the file can neither be made nor opened (a folder
+  /// the program may not write, where its saves fail as well) the program
+  /// goes on unguarded.
   explicit FolderLock(const std::filesystem::path& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
