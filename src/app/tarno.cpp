@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/handovers.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/files.hpp"
 #include "platform/font.hpp"
 #include "platform/platform.hpp"
@@ -15,14 +16,19 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path folder = std::filesystem::current_path();
     const std::string title = std::filesystem::path(argc > 0 ? argv[0] : "tarno").filename().string();
+    // Held before the window and the sound open, so that a program refused
+    // the folder shows its message alone, not over a black window in front
+    // of the one that holds it.
+    const tarno::platform::FolderLock hold(folder);
+    if (hold.takenElsewhere()) {
+      std::cerr << "tarno: " << folder.string() << " is in use by another program\n";
+      tarno::platform::showMessageBox(title, "このフォルダは他のプログラムが使用中です");
+      return 1;
+    }
     tarno::platform::SdlDevice device(title);
     tarno::platform::FileSystem files(folder, folder / "drives");
     tarno::platform::Platform platform(device, files, tarno::platform::Font::standard());
-    if (!tarno::shell::runProgram(platform, {}, tarno::app::programHandovers())) {
-      std::cerr << "tarno: " << folder.string() << " is in use by another program\n";
-      device.showMessage("このフォルダは他のプログラムが使用中です");
-      return 1;
-    }
+    tarno::shell::runProgram(hold, platform, {}, tarno::app::programHandovers());
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "tarno: " << e.what() << '\n';

@@ -1,12 +1,12 @@
 #include "shell/program.hpp"
 
 #include <memory>
+#include <stdexcept>
 
 #include "core/context.hpp"
 #include "core/error.hpp"
 #include "core/random.hpp"
 #include "data/tables.hpp"
-#include "platform/file_lock.hpp"
 #include "platform/program_end.hpp"
 #include "shell/driver.hpp"
 
@@ -34,12 +34,9 @@ struct ClickHandlerReset {
 
 }  // namespace
 
-std::optional<RunResult> runProgram(platform::Platform& platform, const RunOptions& options,
-                                    const Handovers& handovers) {
-  // Two programs on one folder would each write the pair of files it loaded
-  // over the other's: the second one does not start, and touches nothing.
-  const platform::FolderLock folderLock(platform.files().programFolder());
-  if (folderLock.takenElsewhere()) return std::nullopt;
+RunResult runProgram(const platform::FolderLock& folder, platform::Platform& platform, const RunOptions& options,
+                     const Handovers& handovers) {
+  if (folder.takenElsewhere()) throw std::logic_error("runProgram: the folder is held by another program");
 
   // The picture and the sound object of the run are the platform's own.
   Random random(options.seed.value_or(static_cast<std::uint32_t>(platform.localSeconds())));

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/file_lock.hpp"
 #include "platform/platform.hpp"
 #include "shell/handovers.hpp"
 
@@ -27,11 +28,13 @@ struct RunResult {
   std::size_t scriptedDrawsUsed = 0;  ///< how many of RunOptions::scriptedDraws were drawn
 };
 
-/// Runs the program, holding its folder (`platform::FolderLock`) until it
-/// returns. Closing the window and the end of a test script end it here,
-/// wherever the program was. Nothing when another program holds the folder:
-/// this one did not start, and touched no file.
-std::optional<RunResult> runProgram(platform::Platform& platform, const RunOptions& options,
-                                    const Handovers& handovers);
+/// Runs the program on the folder of `platform`, which `folder` holds for
+/// the caller: two programs on one folder would each write the pair of files
+/// it loaded over the other's, so a program whose hold is taken elsewhere
+/// must not start, and its caller tells so before it opens a window or a
+/// sound device. Closing the window and the end of a test script end the run
+/// here, wherever the program was.
+RunResult runProgram(const platform::FolderLock& folder, platform::Platform& platform, const RunOptions& options,
+                     const Handovers& handovers);
 
 }  // namespace tarno::shell

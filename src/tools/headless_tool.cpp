@@ -11,6 +11,7 @@
 
 #include "core/error.hpp"
 #include "core/sjis.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/headless/screen_report.hpp"
 #include "platform/platform.hpp"
@@ -119,6 +120,11 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     text << in.rdbuf();
     scriptText = text.str();
   }
+  const platform::FolderLock hold(options.dir);
+  if (hold.takenElsewhere()) {
+    err << "tarno-headless: " << options.dir.string() << " is in use by another program\n";
+    return kFolderInUseExit;
+  }
   platform::HeadlessDevice device(platform::Script::parse(scriptText));
   platform::FileSystem files(options.dir, options.dir / "drives");
   if (options.failWrite) files.failNthOutput(options.failWrite->nth, options.failWrite->error);
@@ -129,13 +135,8 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     if (!pauseLog) throw UsageError("cannot write " + *options.pauses);
     logPauses(io, pauseLog);
   }
-  const std::optional<shell::RunResult> ended = shell::runProgram(io, options.run, handovers);
+  const shell::RunResult result = shell::runProgram(hold, io, options.run, handovers);
   io.setPauseObserver(nullptr);
-  if (!ended) {
-    err << "tarno-headless: " << options.dir.string() << " is in use by another program\n";
-    return kFolderInUseExit;
-  }
-  const shell::RunResult& result = *ended;
 
   out << platform::screenReport(io.screen());
   if (options.scripted) {

@@ -16,7 +16,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -137,11 +136,12 @@ class HeldProgram {
   [[noreturn]] static void run(const fs::path& dir, const std::string& start, int ready, int rest) {
     int status = kThrew;
     try {
+      const platform::FolderLock hold(dir);
+      if (hold.takenElsewhere()) ::_exit(kDidNotStart);
       HeldDevice device(start, ready, rest);
       platform::FileSystem files(dir, dir / "drives");
       platform::Platform io(device, files, platform::Font::standard());
-      const std::optional<shell::RunResult> result = shell::runProgram(io, {}, app::programHandovers());
-      status = result ? static_cast<int>(result->end) : kDidNotStart;
+      status = static_cast<int>(shell::runProgram(hold, io, {}, app::programHandovers()).end);
     } catch (...) {
     }
     // The test's folders and report are its own, not the child's to end.
@@ -220,16 +220,20 @@ TEST_F(TwoProgramsOnOneFolder, ASecondProgramWhileTheFirstWaitsAtTheTopMenuDoesN
     int status;
     std::string line;
   };
-  // The window on SDL's dummy driver, with no display for a message box to
-  // stand on: it ends at once with its line.
+  // The window with no display for a message box to stand on: it ends at
+  // once with its line. It looks at the folder before it opens a window or a
+  // sound device, so drivers that cannot open add nothing to its line.
+  const auto window = [&](const std::string& drivers) {
+    return "cd '" + dir().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " + drivers + " timeout -s KILL 120 '" +
+           TARNO_TOOLS_DIR + "/tarno' 2>&1";
+  };
+  const std::string windowRefusal = "tarno: " + fs::canonical(dir()).string() + " is in use by another program\n";
   const std::vector<Second> seconds{
       {"the headless tool", headlessCommand(std::string(test::kToTheTown) + "key 9\n"), kHeadlessRefused,
        headlessRefusal()},
-      {"the window",
-       "cd '" + dir().string() +
-           "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL 120 '" +
-           TARNO_TOOLS_DIR + "/tarno' 2>&1",
-       1, "tarno: " + fs::canonical(dir()).string() + " is in use by another program\n"},
+      {"the window", window("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"), 1, windowRefusal},
+      {"the window with no video or sound device", window("SDL_VIDEODRIVER=none SDL_AUDIODRIVER=none"), 1,
+       windowRefusal},
   };
   for (const Second& second : seconds) {
     SCOPED_TRACE(second.name);

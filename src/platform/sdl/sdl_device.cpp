@@ -276,6 +276,10 @@ struct SdlDevice::State {
   }
 };
 
+void showMessageBox(const std::string& title, std::string_view utf8) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), std::string(utf8).c_str(), nullptr);
+}
+
 SdlDevice::SdlDevice(const std::string& title, int scale) {
   if (scale < 1) throw std::invalid_argument("the window scale must be at least 1");
   state_ = std::make_unique<State>(title, scale);
@@ -296,11 +300,6 @@ int SdlDevice::scaleToFit(int usableWidth, int usableHeight) {
 SdlDevice::~SdlDevice() = default;
 
 void SdlDevice::setTitle(std::string_view utf8) { SDL_SetWindowTitle(state_->window.get(), std::string(utf8).c_str()); }
-
-void SdlDevice::showMessage(std::string_view utf8) {
-  SDL_Window* window = state_->window.get();
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), std::string(utf8).c_str(), window);
-}
 
 void SdlDevice::present(const Screen& screen, TextRows changed) {
   if (!changed.empty()) state_->showRows(screen.composed(), changed);

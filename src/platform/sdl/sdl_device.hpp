@@ -11,6 +11,12 @@
 
 namespace tarno::platform {
 
+/// Shows `utf8` in a box of its own titled `title`, with no window behind
+/// it, for a program that ends before it opens its window (its line on
+/// standard error says the same); returns when the user closes it, or at
+/// once where SDL can show no box.
+void showMessageBox(const std::string& title, std::string_view utf8);
+
 class SdlDevice : public Device {
  public:
   /// Opens the window titled `title` (UTF-8) at `scale` times the surface
@@ -35,12 +41,6 @@ class SdlDevice : public Device {
   MediaPlayer& mediaPlayer() override;
   void beginTextInput(int column, int row) override;
   void endTextInput() override;
-
-  /// Shows `utf8` in a box over the window, titled as the window is, for a
-  /// program that ends before it shows anything (its line on standard error
-  /// says the same); returns when the user closes it, or at once where SDL
-  /// can show no box.
-  void showMessage(std::string_view utf8);
 
   /// The presented picture as read back from the window's pixels, at
   /// surface size (for the backend's own tests).

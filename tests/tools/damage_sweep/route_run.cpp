@@ -107,9 +107,10 @@ RunEnd runSegments(const std::filesystem::path& dir, const std::vector<std::stri
   running = &io;
   RunEnd end;
   try {
-    const std::optional<shell::RunResult> result =
-        shell::runProgram(io, {.seed = 1, .scriptedDraws = {}}, app::programHandovers());
-    end.end = result ? endWord(*result) : "a refusal: the folder is held by another program";
+    const platform::FolderLock hold(dir);
+    end.end = hold.takenElsewhere()
+                  ? "a refusal: the folder is held by another program"
+                  : endWord(shell::runProgram(hold, io, {.seed = 1, .scriptedDraws = {}}, app::programHandovers()));
   } catch (const std::exception& e) {
     end.end = std::string("threw ") + e.what();
   }
