@@ -139,8 +139,11 @@ TEST(ExperienceColumn, FollowsTheGameRuleForEveryClassAndEveryLastGrowingLevel) 
     for (int cls = 0; cls < 15; ++cls) {
       const ExperienceColumn column = experienceColumn(f.t, cls);
       const long double factor = static_cast<float>(f.t.ClassLevelCoefficients(cls));
-      const std::int32_t firstStep = column.neededFor(std::max(3, lastGrowing + 2)) -
-                                     column.neededFor(std::max(2, lastGrowing + 1));
+      // The first step after the growth stops; none in the column when it
+      // stops at level 20 or later.
+      const int afterGrowth = std::max(3, lastGrowing + 2);
+      const std::int32_t firstStep =
+          afterGrowth <= kLastListedLevel ? column.neededFor(afterGrowth) - column.neededFor(afterGrowth - 1) : 0;
       for (int level = 2; level <= 20; ++level) {
         const std::int32_t need = column.neededFor(level);
         EXPECT_EQ(need, experienceForLevel(f.t, cls, level)) << cls << " " << level << " " << lastGrowing;
