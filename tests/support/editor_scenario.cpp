@@ -45,16 +45,18 @@ Report EditorScenario::paused(int milliseconds) const {
   return start == std::string::npos ? Report{} : reportOf(log.substr(start + mark.size()));
 }
 
-std::unique_ptr<data::Tables> EditorScenario::readBack() const {
+std::unique_ptr<data::Tables> readBackSlot1(const fs::path& dir) {
   namespace files = data::files;
   auto t = std::make_unique<data::Tables>();
   data::setBuiltinWords(*t);
   const files::StartupTerms startupTerms = t->TermTable;
-  platform::FileSystem folder(dir.path(), dir.path() / "drives");
+  platform::FileSystem folder(dir, dir / "drives");
   const files::EditorScenario read = files::readEditorScenario(folder, *t, "1", 2, startupTerms);
   EXPECT_EQ(read.outcome, files::ScenarioRead::Read);
   EXPECT_EQ(files::acceptEditorScenario(*t, read.checks, read.pin), files::ScenarioCheck::Ready);
   return t;
 }
+
+std::unique_ptr<data::Tables> EditorScenario::readBack() const { return readBackSlot1(dir.path()); }
 
 }  // namespace tarno::test

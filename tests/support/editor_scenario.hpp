@@ -3,6 +3,7 @@
 /// outside.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,10 @@ namespace tarno::test {
 /// of them in the party, two floors.
 inline const std::string kSmallScenario = "--adventurers 2 --party 1 --floors 2";
 
+/// Slot 1 of `dir` as the editor opens it (format 2, no PIN): read and
+/// unscrambled; a failure is reported to the running test.
+std::unique_ptr<data::Tables> readBackSlot1(const std::filesystem::path& dir);
+
 struct EditorScenario {
   /// Writes slot 1 of the folder with the fixture tool and `arguments`;
   /// the tool's exit code.
@@ -30,8 +35,7 @@ struct EditorScenario {
   /// `milliseconds`; empty where there was none.
   Report paused(int milliseconds) const;
 
-  /// Slot 1 of the folder as the editor opens it (format 2, no PIN): read
-  /// and unscrambled; a failure is reported to the running test.
+  /// Slot 1 of the folder as the editor opens it (`readBackSlot1`).
   std::unique_ptr<data::Tables> readBack() const;
 
   TempFolder dir;
