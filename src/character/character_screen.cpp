@@ -35,7 +35,6 @@ namespace pb = data::pb;
 namespace pe = data::party::element;
 
 constexpr int kPartyInDungeonFrom = 100;  // PartyState 9 from here up: a floor
-constexpr int kPollMs = 10;
 constexpr int kPromptCycle = 80;
 constexpr int kFirstPromptAt = 39;
 constexpr int kSecondPromptAt = 79;

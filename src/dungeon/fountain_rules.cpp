@@ -27,7 +27,7 @@ constexpr int kDaysPerYear = 365;
 
 int direction(Context& ctx, int mode) {
   if (mode == kEither) return 1 - 2 * num::intFloor(ctx.random.next() * 2);
-  return 3 - 2 * mode;
+  return mode == kLower ? -1 : 1;
 }
 
 void changeAbility(Context& ctx, int row, const Fountain& f) {

@@ -87,6 +87,16 @@ data::Text textCell(const std::string& utf8, std::string_view spec) {
   return *cp932;
 }
 
+/// The cell `value` sets in a table of `T`s: a text or a number.
+template <class T>
+T tableCell(const std::string& value, std::string_view spec, Values values) {
+  if constexpr (std::is_same_v<T, data::Text>) {
+    return textCell(value, spec);
+  } else {
+    return numberCell<T>(value, spec, values);
+  }
+}
+
 /// A table the files carry: how to set one of its cells.
 struct TableEntry {
   std::string_view name;
@@ -108,12 +118,7 @@ TableEntry entry(std::string_view name, CheckedArray<T, Extents...> Tables::*tab
                                            "--set " + std::string(spec) + ": subscript " + std::to_string(d + 1)));
             }
             const std::size_t flat = flatIndex(Array::kExtents, subscripts);
-            T cell;
-            if constexpr (std::is_same_v<T, data::Text>) {
-              cell = textCell(value, spec);
-            } else {
-              cell = numberCell<T>(value, spec, values);
-            }
+            const T cell = tableCell<T>(value, spec, values);
             return CellAssignment{std::string(spec), [table, flat, cell](Tables& t) { *((t.*table).begin() + flat) = cell; }};
           }};
 }

@@ -171,7 +171,8 @@ TEST(ScreenGraphicText, BlankChangesNothingAndMagnificationIsChecked) {
   screen.graphicText(10, 10, "   ", 15, 3, 3);
   EXPECT_EQ(screen.graphicsPlane(), before);
   for (const auto& [h, v] : std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {65, 1}})
-    EXPECT_EQ(errorOf([&] { screen.graphicText(0, 0, "A", 15, h, v); }), error::kInvalidArgument) << h << "x" << v;
+    EXPECT_EQ(errorOf([&, h = h, v = v] { screen.graphicText(0, 0, "A", 15, h, v); }), error::kInvalidArgument)
+        << h << "x" << v;
 }
 
 TEST(ScreenImage, StretchesNearestNeighbourAndClips) {

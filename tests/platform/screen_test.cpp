@@ -114,7 +114,8 @@ TEST(ScreenText, EachCellKeepsTheColourItWasPrintedIn) {
 TEST(ScreenText, OutOfRangeArgumentsAreError5) {
   Screen screen(Font::standard());
   for (const auto& [column, row] : std::vector<std::pair<int, int>>{{-1, 0}, {80, 0}, {0, -1}, {0, 24}})
-    EXPECT_EQ(errorOf([&] { screen.locate(column, row); }), error::kInvalidArgument) << column << "," << row;
+    EXPECT_EQ(errorOf([&, column = column, row = row] { screen.locate(column, row); }), error::kInvalidArgument)
+        << column << "," << row;
   for (const int colour : {-1, 8})
     EXPECT_EQ(errorOf([&] { screen.setColour(colour); }), error::kInvalidArgument) << colour;
   EXPECT_EQ(screen.colour(), 7);

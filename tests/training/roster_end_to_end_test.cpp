@@ -19,8 +19,6 @@ using test::textAt;
 
 /// The guild's roster list, then アレン's sheet and menu.
 constexpr const char* kAllensMenu = "key 6\nkey 2\nkey 1\n";
-/// Back from the menu and the list to the guild, then to the town.
-constexpr const char* kToTown = "key 0\nkey 0\nkey 0\n";
 
 class RosterEndToEnd : public testing::Test {
  protected:

@@ -37,8 +37,7 @@ std::optional<TypedCell> typedChanceCell(const ItemState& state) {
 }
 
 
-constexpr int kStoneField = 41;
-constexpr int kParalysisField = 43;
+constexpr int kStoneField = 41;  // the other gaze field, 43, is paralysis's
 
 /// A status whose spells and gazes an item may nullify: its word, its
 /// chance and the kinds of attack that chance covers.

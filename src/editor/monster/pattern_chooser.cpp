@@ -58,7 +58,7 @@ void drawChooser(Context& ctx, int monster) {
                      "直接  呪文  特殊   　    直接  呪文  特殊   　    直接  呪文  特殊"_sj, 13);
   for (int k = 1; k <= kRows; ++k) {
     ui::printAt(screen, 5, 2 * k + 3, patternLine(t, k));
-    ui::printAt(screen, 30, 2 * k + 3, patternLine(t, k + kLeftOnly));
+    ui::printAt(screen, 30, 2 * k + 3, patternLine(t, k + kMiddleFirst - 1));
     ui::printAt(screen, 55, 2 * k + 3, patternLine(t, k + kRightFirst - 1));
   }
   // Pattern 10's line is fixed text, with the remark where its row has no other buttons.
@@ -76,7 +76,7 @@ std::optional<int> patternAt(int x, int y) {
     if (y <= 36 * k + 51 || y >= 36 * k + 72) continue;
     if (x < kBoundary) return k;
     if (y > kLastRowTop) return std::nullopt;
-    return x >= kRightFrom ? k + kRightFirst - 1 : k + kLeftOnly;
+    return x >= kRightFrom ? k + kRightFirst - 1 : k + kMiddleFirst - 1;
   }
   return std::nullopt;
 }

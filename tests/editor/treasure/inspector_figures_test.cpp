@@ -287,7 +287,7 @@ TEST(TrapRate, IdentifyingAndDisarmingByTrapLevel) {
 
 TEST(TrapRate, TheLimitLinesNeedOneLimitForEveryRace) {
   for (const auto& [limit, shown] : {std::pair{40, true}, std::pair{41, false}, std::pair{0, true}}) {
-    const auto t = tablesWith([limit](data::Tables& t) { set::setNormalAbilityMaximum(t, limit); });
+    const auto t = tablesWith([limit = limit](data::Tables& t) { set::setNormalAbilityMaximum(t, limit); });
     EXPECT_EQ(limitLinesShown(*t), shown) << limit;
   }
 }

@@ -265,7 +265,7 @@ TEST(MonsterHitsView, TheTargetsLevelAndTheGuardEffect) {
   // The stored code t stands for t + 2 below 4, else t − 4.
   for (const auto& [code, shown] : {std::pair{0, " 10 "}, std::pair{1, " 15 "}, std::pair{3, " 25 "},
                                     std::pair{4, " 0 "}, std::pair{5, " 5 "}}) {
-    Inspector g(inspector().key("2"), [code](data::Tables& t) {
+    Inspector g(inspector().key("2"), [code = code](data::Tables& t) {
       cells::setValue(t, set::kAbilityChangeAvoidanceGuardCell, 10000 * code);
     });
     EXPECT_EQ(g.at(5, 0), std::string("戦闘時に攻撃を行う場合 （戦闘時に防御に徹したときは") + shown + "％命中率低下）")
