@@ -1,5 +1,7 @@
 #include "data/slots.hpp"
 
+#include <vector>
+
 #include "core/error.hpp"
 #include "data/files/layout.hpp"
 #include "data/tables.hpp"
@@ -69,12 +71,20 @@ std::string titlePictureName(std::string_view slot) { return std::string(slot).a
 
 void probeSlotFormats(platform::FileSystem& files, Tables& tables) {
   files.recoverInterruptedSaves();
+  if (files.isOpen()) raise(error::kFileAlreadyOpen);
+  // Most slots hold no scenario: every slot's two names are looked for in
+  // one reading of the folder, and only the files there are opened.
+  std::vector<std::string> names;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    const std::string character = slotCharacter(slot);
+    for (const int format : {2, 1}) names.push_back(systemFileName(slotCharacter(slot), format));
+  }
+  const std::vector<bool> there = files.existAmong(names);
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const auto format2 = static_cast<std::size_t>(2 * slot);
     int format = 0;
-    if (opens(files, systemFileName(character, 2))) {
+    if (there[format2] && opens(files, names[format2])) {
       format = 2;
-    } else if (opens(files, systemFileName(character, 1))) {
+    } else if (there[format2 + 1] && opens(files, names[format2 + 1])) {
       format = 1;
     }
     tables.SlotFormats(slot) = format;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/error.hpp"
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/ability_modifiers.hpp"
@@ -55,6 +56,8 @@ PerLevel learnableLevels(const data::Tables& t, int row, School school, bool apt
   const int first = firstSpellOf(school);
   for (int s = first; s < first + kSpellsPerSchool; ++s) {
     const int level = sp::level(t, s);
+    // A damaged spell level outside the tally is the tally's subscript error.
+    if (level < 0 || level > kLevels) raise(error::kSubscript);
     (adv::knowsSpell(t, row, s) ? known : unknown)[level] = 1;
   }
   for (int j = 1; j <= top; ++j) flags[j] = known[j] != 0 && unknown[j] != 0 ? 1 : 0;

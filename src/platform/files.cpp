@@ -603,6 +603,22 @@ bool FileSystem::exists(std::string_view name) const {
   return name.size() <= kLongestName && find(name).has_value();
 }
 
+std::vector<bool> FileSystem::existAmong(std::span<const std::string> names) const {
+  std::vector<std::string> wanted;
+  for (const std::string& name : names) wanted.push_back(name.size() <= kLongestName ? sjis::toUtf8(name) : "");
+  std::vector<bool> found(names.size(), false);
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(programFolder_, ec)) {
+    const std::string entryName = entry.path().filename().string();
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+      if (found[i] || wanted[i].empty() || !sameIgnoringCase(entryName, wanted[i])) continue;
+      std::error_code kindError;
+      found[i] = entry.is_regular_file(kindError) && !kindError;
+    }
+  }
+  return found;
+}
+
 void FileSystem::remove(std::string_view name) {
   std::error_code ec;
   if (!fs::remove(existing(name), ec) || ec) raise(error::kPathAccess);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,10 @@ class FileSystem {
   /// Whether a file of that name exists. Never raises: false for a missing
   /// drive or folder, or a name over 260 bytes.
   bool exists(std::string_view name) const;
+  /// Whether each of `names`, plain names of files in the program's folder,
+  /// is a regular file there, whatever its case: as `exists` tells it, from
+  /// one reading of the folder for all of them. Never raises.
+  std::vector<bool> existAmong(std::span<const std::string> names) const;
   /// Deletes a file. Error 63 when there is none, 72 for an unmapped drive.
   void remove(std::string_view name);
 

@@ -9,6 +9,8 @@ namespace tarno::platform {
 
 namespace {
 
+constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
+
 // One line of a unifont hex file: "XXXX:" then 32 hex digits (8 × 16) or
 // 64 (16 × 16), one row after another from the top.
 bool parseLine(std::string_view line, char32_t& codePoint, Glyph& glyph) {
@@ -17,6 +19,7 @@ bool parseLine(std::string_view line, char32_t& codePoint, Glyph& glyph) {
   std::uint32_t code = 0;
   const auto key = line.substr(0, colon);
   if (std::from_chars(key.data(), key.data() + key.size(), code, 16).ptr != key.data() + key.size()) return false;
+  if (code > kLastCodePoint) return false;
 
   const auto bits = line.substr(colon + 1);
   if (bits.size() != 32 && bits.size() != 64) return false;
@@ -48,7 +51,15 @@ Font Font::load(const std::string& path) {
     // A damaged font is an installation fault; say so instead of drawing gaps.
     if (!parseLine(line, codePoint, glyph))
       throw std::runtime_error(path + ":" + std::to_string(number) + ": not a glyph line");
-    font.glyphs_[codePoint] = glyph;
+    if (codePoint >= font.places_.size()) font.places_.resize(codePoint + 1, 0);
+    std::uint32_t& place = font.places_[codePoint];
+    // A code point the file gives twice keeps its last glyph.
+    if (place == 0) {
+      font.glyphs_.push_back(glyph);
+      place = static_cast<std::uint32_t>(font.glyphs_.size());
+    } else {
+      font.glyphs_[place - 1] = glyph;
+    }
   }
   return font;
 }
@@ -59,8 +70,8 @@ const Font& Font::standard() {
 }
 
 const Glyph* Font::glyph(char32_t codePoint) const {
-  const auto found = glyphs_.find(codePoint);
-  return found == glyphs_.end() ? nullptr : &found->second;
+  if (codePoint >= places_.size() || places_[codePoint] == 0) return nullptr;
+  return &glyphs_[places_[codePoint] - 1];
 }
 
 }  // namespace tarno::platform

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace tarno::platform {
 
@@ -25,7 +25,12 @@ class Font {
   const Glyph* glyph(char32_t codePoint) const;
 
  private:
-  std::unordered_map<char32_t, Glyph> glyphs_;
+  /// The glyphs in one block, and for each code point up to the highest the
+  /// file has, its glyph's place in the block plus one (0: none): a lookup is
+  /// a subscript, and the tens of thousands of glyphs are one allocation
+  /// rather than one each.
+  std::vector<Glyph> glyphs_;
+  std::vector<std::uint32_t> places_;
 };
 
 }  // namespace tarno::platform

@@ -55,6 +55,13 @@ void plot(Image& target, int x, int y, Rgb colour) {
 }
 
 void line(Image& target, Point from, Point to, Rgb colour) {
+  // A level or upright line, the edges of every box, is the run of pixels
+  // between its ends: the walk below gives the same pixels, one share at a
+  // time.
+  if (from.x == to.x || from.y == to.y) {
+    fillRect(target, from, to, colour);
+    return;
+  }
   // Walk the longer axis one pixel at a time; the other coordinate is the
   // rounded exact value (Bresenham's choice). A tie rounds y up, and x toward
   // the line's upper end, so that a line and its left-right mirror image
@@ -121,9 +128,20 @@ void glyph(Image& target, const Glyph& glyph, int x, int y, int cells, Rgb colou
   const int inkWidth = std::min(glyph.width, boxWidth);
   const int offset = (boxWidth - inkWidth) / 2;
   for (int row = 0; row < int(glyph.rows.size()); ++row) {
+    const unsigned bits = glyph.rows[row];
     const Wide top = y + Wide(row + 1) * vmag;
+    if (hmag == 1 && vmag == 1) {
+      // Text at its own size, the most drawn: each pixel set in place.
+      if (top < 0 || top >= target.height()) continue;
+      Rgb* const pixels = target.pixels().data() + top * target.width();
+      for (int column = 0; column < inkWidth; ++column) {
+        const Wide left = x + Wide(offset + column);
+        if ((bits & (0x8000u >> column)) != 0 && left >= 0 && left < target.width()) pixels[left] = colour;
+      }
+      continue;
+    }
     for (int column = 0; column < inkWidth; ++column) {
-      if ((glyph.rows[row] & (0x8000u >> column)) == 0) continue;
+      if ((bits & (0x8000u >> column)) == 0) continue;
       const Wide left = x + Wide(offset + column) * hmag;
       fillClamped(target, left, top, left + hmag - 1, top + vmag - 1, colour);
     }

@@ -55,20 +55,21 @@ void Screen::setColour(int colour) {
 }
 
 void Screen::print(std::string_view original, bool lineEnd) {
-  const std::string text = withControlBytesBlank(original);
+  std::string text = withControlBytesBlank(original);
   printed_ = TextRows{};
   DrawOp op{.kind = DrawOp::Kind::Print, .x1 = cursorColumn_, .y1 = cursorRow_, .colour = colour_};
-  op.text = text;
   op.lineEnd = lineEnd;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t length = sjis::charLength(text, pos);
-    putCharacter(text.substr(pos, length));
+  const std::string_view characters = text;
+  for (std::size_t pos = 0; pos < characters.size();) {
+    const std::size_t length = sjis::charLength(characters, pos);
+    putCharacter(characters.substr(pos, length));
     pos += length;
   }
   if (lineEnd) {
     cursorColumn_ = 0;
     cursorRow_ = std::min(cursorRow_ + 1, kRows - 1);
   }
+  op.text = std::move(text);
   record(std::move(op), std::exchange(printed_, TextRows{}));
 }
 
@@ -93,10 +94,18 @@ void Screen::putCharacter(std::string_view character) {
   for (int half = 0; half < width; ++half) release(cursorColumn_ + half, cursorRow_);
   const int at = index(cursorColumn_, cursorRow_);
   const bool loneLead = width == 1 && sjis::isLeadByte(static_cast<unsigned char>(character[0]));
-  cells_[at] = Cell{.text = loneLead ? " " : std::string(character), .colour = colour_};
+  // The cell is rewritten in place: a print is most of drawing a screen.
+  rowsWritten_[static_cast<std::size_t>(cursorRow_)] = true;
+  Cell& cell = cells_[at];
+  cell.text.assign(loneLead ? std::string_view(" ") : character);
+  cell.colour = colour_;
+  cell.trail = false;
   glyphs_[at] = glyphOf(font_, character);
   if (width == 2) {
-    cells_[at + 1] = Cell{.text = "", .colour = colour_, .trail = true};
+    Cell& trail = cells_[at + 1];
+    trail.text.clear();
+    trail.colour = colour_;
+    trail.trail = true;
     glyphs_[at + 1] = nullptr;
   }
   cursorColumn_ += width;
@@ -112,6 +121,7 @@ void Screen::release(int column, int row) {
 
 void Screen::blank(int column, int row) {
   const int at = index(column, row);
+  rowsWritten_[static_cast<std::size_t>(row)] = true;
   cells_[at].text.assign(1, ' ');
   cells_[at].trail = false;
   glyphs_[at] = nullptr;
@@ -174,8 +184,14 @@ void Screen::drawImage(const PixelSource& source, int left, int top, int width, 
 }
 
 void Screen::clear() {
-  cells_.fill(Cell{});
-  glyphs_.fill(nullptr);
+  for (int row = 0; row < kRows; ++row) {
+    bool& written = rowsWritten_[static_cast<std::size_t>(row)];
+    if (!written) continue;
+    const auto first = static_cast<std::ptrdiff_t>(row * kColumns);
+    std::fill_n(cells_.begin() + first, kColumns, Cell{});
+    std::fill_n(glyphs_.begin() + first, kColumns, nullptr);
+    written = false;
+  }
   // Black is zero bytes. Written as bytes, a clear costs the same in every
   // build; a loop over the pixels is left unoptimised in the sanitizer
   // build, where it was the larger part of drawing a screen.

@@ -118,6 +118,9 @@ class Screen {
   const Font& font_;
   std::array<Cell, kColumns * kRows> cells_;
   std::array<const Glyph*, kColumns * kRows> glyphs_{};  ///< each cell's glyph, looked up when printed
+  /// The rows whose cells were written since the last clear: the others
+  /// hold blank cells still, and a clear passes them by.
+  std::array<bool, kRows> rowsWritten_{};
   Image graphics_;
   /// The generation at which each text row last changed.
   std::array<unsigned long, kRows> rowGenerations_{};

@@ -209,6 +209,23 @@ TEST(SpellLearning, EachCaseLearnsAndCountsAsItSays) {
   }
 }
 
+TEST(SpellLearning, WithoutTheAptitudeADamagedSpellLevelIsErrorNine) {
+  for (const int level : {-1, -55555}) {
+    auto tables = std::make_unique<data::Tables>();
+    data::Tables& t = *tables;
+    setUp(t);
+    t.ClassTable(kClass, 0) = kNoAptitude;
+    t.SpellTable(2, sp::field::kLevelAndCost) = level;
+    Random random = Random::scripted({});
+    try {
+      learnSpells(t, random, kRow, 5, kLearn);
+      ADD_FAILURE() << "level " << level << " raised nothing";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), error::kSubscript) << "level " << level;
+    }
+  }
+}
+
 TEST(SpellLearning, BranchesDecideWhoLearnsWhat) {
   struct BranchCase {
     const char* what;

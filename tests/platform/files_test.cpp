@@ -113,6 +113,16 @@ TEST_F(FilesTest, FindsNamesTheWayTheProgramWritesThem) {
   }
 }
 
+TEST_F(FilesTest, LooksForManyNamesInOneReadingOfTheFolder) {
+  put("prog/1-S2.DAT", "x");
+  put("prog/a.dat", "x");
+  fs::create_directories(root() / "prog" / "DIR");
+  const std::vector<std::string> names{"1-s2.dat", "A.DAT", "dir", "2-S2.DAT", "", std::string(261, 'X')};
+  const std::vector<bool> there = files().existAmong(names);
+  EXPECT_EQ(there, (std::vector<bool>{true, true, false, false, false, false}));
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(there[i], files().exists(names[i])) << names[i];
+}
+
 TEST_F(FilesTest, ExistsIsFalseForNamesOverTheLimit) {
   put("prog/X.DAT", "x");
   const std::string longName = std::string(255, '\\') + "X.DAT";  // 260 bytes

@@ -44,7 +44,8 @@ TEST_F(FontFile, ReadsHalfAndFullWidthGlyphs) {
 
 TEST_F(FontFile, DamagedFileOrMissingFileThrows) {
   for (const std::string line : {"0041", ":00000000000000000000000000000000", "0041:0000",
-                                 "zz41:00000000000000000000000000000000", "0041:0000000018242442427E4242424200g0"}) {
+                                 "zz41:00000000000000000000000000000000", "0041:0000000018242442427E4242424200g0",
+                                 "110000:00000000000000000000000000000000"}) {
     EXPECT_THROW(Font::load(write(line + "\n")), std::runtime_error) << line;
   }
   EXPECT_THROW(Font::load("/nonexistent/font.hex"), std::runtime_error);

@@ -23,7 +23,8 @@ void writeAll(int fd, const std::string& text) {
   }
 }
 
-[[noreturn]] void runChild(int fd, const std::function<void(const std::function<void(const std::string&)>&)>& work) {
+[[noreturn]] void runChild(int fd, const std::function<void(const std::function<void(const std::string&)>&)>& work,
+                          LeakCheck leaks) {
   int code = 0;
   try {
     work([fd](const std::string& line) { writeAll(fd, line + "\n"); });
@@ -32,7 +33,9 @@ void writeAll(int fd, const std::string& text) {
   }
 #ifdef TARNO_SWEEP_LEAK_CHECK
   // Leaving by _exit skips the leak check at the process's end: do it here.
-  if (code == 0 && __lsan_do_recoverable_leak_check() != 0) code = kChildLeaked;
+  if (code == 0 && leaks == LeakCheck::Done && __lsan_do_recoverable_leak_check() != 0) code = kChildLeaked;
+#else
+  (void)leaks;
 #endif
   ::close(fd);
   ::_exit(code);
@@ -40,7 +43,8 @@ void writeAll(int fd, const std::string& text) {
 
 }  // namespace
 
-ChildEnd inChild(const std::function<void(const std::function<void(const std::string&)>& say)>& work) {
+ChildEnd inChild(const std::function<void(const std::function<void(const std::string&)>& say)>& work,
+                 LeakCheck leaks) {
   int fds[2];
   if (::pipe(fds) != 0) throw std::runtime_error("inChild: no pipe");
   // What the parent buffered must not be written twice.
@@ -49,7 +53,7 @@ ChildEnd inChild(const std::function<void(const std::function<void(const std::st
   if (child < 0) throw std::runtime_error("inChild: no fork");
   if (child == 0) {
     ::close(fds[0]);
-    runChild(fds[1], work);
+    runChild(fds[1], work, leaks);
   }
   ::close(fds[1]);
   std::string text;

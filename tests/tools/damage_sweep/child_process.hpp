@@ -21,10 +21,15 @@ struct ChildEnd {
   int status = 0;
 };
 
+/// Whether a child that returns checks for leaks before it exits.
+enum class LeakCheck { Done, Skipped };
+
 /// Runs `work` in a child process. Each line `work` hands to `say` reaches
 /// the parent at once, so what a child killed halfway said stays said. The
-/// child exits with 0 when `work` returns and, under the leak sanitizer,
-/// leaked nothing.
-ChildEnd inChild(const std::function<void(const std::function<void(const std::string&)>& say)>& work);
+/// child exits with 0 when `work` returns and, under the leak sanitizer
+/// unless `leaks` skips it, leaked nothing. The check costs the child far
+/// more than in the parent: it copies every page it marks.
+ChildEnd inChild(const std::function<void(const std::function<void(const std::string&)>& say)>& work,
+                 LeakCheck leaks = LeakCheck::Done);
 
 }  // namespace tarno::test::sweep

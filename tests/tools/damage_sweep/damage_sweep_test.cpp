@@ -1,9 +1,10 @@
 // Damaged values, one cell at a time: every route of the editors and of play
 // run on a scenario whose one cell holds a value no screen stores. An
-// editor's route must end where its keys run out, on a screen of the editor;
-// a play route so too, or on the program's own error screen for an error 9
-// or 5. No run may raise an exception, end the program, or meet a
-// sanitizer.
+// editor's route must reach each step's screen, or be led astray by the
+// damage to another screen of the editor, never out of it, and end where its
+// keys run out; a play route so too, on any screen or on the program's own
+// error screen for an error 9, 5 or 11. No run may raise an exception, end
+// the program, or meet a sanitizer.
 //
 // A test case's scenarios run in a child process, so that a fault that ends
 // a process names its cell, value and route, and the routes after it still
@@ -27,9 +28,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Cells per test case: few enough that the cases spread over the cores,
-/// enough that the leak check each child ends with is not run too often.
-constexpr int kCellsPerShard = 13;
+/// Runs of a route per test case: few enough that the cases spread over the
+/// cores, enough that the test program's start and the leak check each
+/// child ends with are not paid too often.
+constexpr int kRunsPerShard = 120;
+
+std::vector<Shard> sweepShards() {
+  std::vector<Route> routes;
+  for (const SweptRoute& swept : sweptRoutes()) routes.push_back(swept.route);
+  return shards(routes, kRunsPerShard);
+}
 
 /// Where a shard's sweep is: a cell of the shard and a route.
 struct Place {
@@ -112,7 +120,7 @@ struct NamedByShard {
   std::string operator()(const testing::TestParamInfo<Shard>& info) const { return info.param.name; }
 };
 
-INSTANTIATE_TEST_SUITE_P(Cells, DamageSweep, testing::ValuesIn(shards(kCellsPerShard)), NamedByShard{});
+INSTANTIATE_TEST_SUITE_P(Cells, DamageSweep, testing::ValuesIn(sweepShards()), NamedByShard{});
 
 }  // namespace
 }  // namespace tarno::test::sweep

@@ -3,44 +3,86 @@
 #include <algorithm>
 #include <string_view>
 
+#include "data/fields/ability_modifiers.hpp"
+
 namespace tarno::test::sweep {
 
 namespace {
 
-/// "2_5" for ItemTable (2, 5): the subscripts in a test case's name.
-std::string subscriptsOf(const Cell& cell) {
-  std::string subscripts = std::to_string(cell.row);
-  if (cell.column >= 0) subscripts += "_" + std::to_string(cell.column);
-  return subscripts;
+/// "ItemTable_2_5" for ItemTable (2, 5): a cell in a test case's name.
+std::string nameOf(const Cell& cell) {
+  std::string name = std::string(cell.table) + "_" + std::to_string(cell.row);
+  if (cell.column >= 0) name += "_" + std::to_string(cell.column);
+  return name;
 }
 
 bool within(int i, Span span) { return i >= span.first && i <= span.last; }
+
+bool holds(const CellBlock& block, const Cell& cell) {
+  return std::string_view(block.table) == cell.table && within(cell.row, block.rows) &&
+         (block.columns.first < 0 || within(cell.column, block.columns));
+}
 
 std::string valueName(int value) { return value < 0 ? "Minus" + std::to_string(-value) : std::to_string(value); }
 
 }  // namespace
 
 const std::vector<CellBlock>& sweptCells() {
-  // Monster 1, item 2 and the first spell of each school are the ones the
-  // routes open; the first class, race, chest trap, treasure rank and floor
-  // stand first on their screens. Cell 0 of the settings is the file's key,
-  // which the writer computes.
-  static const std::vector<CellBlock> blocks{
-      {"SystemSettings", {1, 99}},
-      {"ClassTable", {0, 0}, {0, 22}},
-      {"RaceTable", {0, 0}, {0, 12}},
-      {"MonsterTable", {0, 0}, {0, 36}},
-      {"ItemTable", {2, 2}, {0, 36}},
-      {"ItemTable", {0, 0}, {26, 26}},  // monster 1's encounter frequency
-      {"ShopStockInitial", {0, 0}},      // the map shown while walking
-      {"ShopStockInitial", {2, 2}},
-      {"SpellTable", {1, 1}, {0, 5}},
-      {"SpellTable", {41, 41}, {0, 5}},
-      {"ChestTrapTable", {0, 0}, {0, 1}},
-      {"TreasureRankTable", {0, 0}, {0, 15}},
-      {"FloorEncounterTable", {0, 0}, {0, 6}},
-  };
+  // The rows the routes open: classes 1-3 (the members' classes, and the
+  // spell items of classes 2 and 3), race 1, monsters 1 and 2 (the sheet and
+  // the one after it), items 2 and 3 likewise, with the monsters' encounter
+  // frequencies the item table keeps, the first spell of each school, the
+  // trap kinds the treasure route adopts (1, 2, 7 and 9), ranks 1 and 16,
+  // floor 1, and the modifier tables at the scores opened. Cell 0 of the
+  // settings is the file's key, which the writer computes.
+  static const std::vector<CellBlock> blocks = [] {
+    std::vector<CellBlock> all{
+        {"SystemSettings", {1, 99}},
+        {"ClassTable", {0, 2}, {0, 22}},
+        {"RaceTable", {0, 0}, {0, 12}},
+        {"MonsterTable", {0, 1}, {0, 36}},
+        {"ItemTable", {2, 3}, {0, 36}},
+        {"ItemTable", {0, 1}, {26, 26}},  // monsters 1 and 2's encounter frequency
+        {"ShopStockInitial", {0, 0}},      // the map shown while walking
+        {"ShopStockInitial", {2, 3}},
+        {"SpellTable", {1, 1}, {0, 5}},
+        {"SpellTable", {41, 41}, {0, 5}},
+        {"ChestTrapTable", {0, 1}, {0, 1}},
+        {"ChestTrapTable", {6, 6}, {0, 1}},
+        {"ChestTrapTable", {8, 8}, {0, 1}},
+        {"TreasureRankTable", {0, 0}, {0, 15}},
+        {"TreasureRankTable", {15, 15}, {0, 15}},
+        {"FloorEncounterTable", {0, 0}, {0, 6}},
+    };
+    // Those modifier cells that the monster and item rows above leave out.
+    for (const CellBlock& modifier : openedModifierCells()) {
+      const Cell cell{modifier.table, modifier.rows.first, modifier.columns.first};
+      if (std::none_of(all.begin(), all.end(), [&](const CellBlock& b) { return holds(b, cell); })) all.push_back(modifier);
+    }
+    return all;
+  }();
   return blocks;
+}
+
+std::vector<CellBlock> openedModifierCells() {
+  namespace modifiers = data::modifiers;
+  constexpr int kLuck = 7;
+  std::vector<CellBlock> cells;
+  for (const modifiers::Table& table : modifiers::kAllTables) {
+    const int row = modifiers::row(table, table.ability == kLuck ? 3 : 1);
+    switch (table.column) {
+      case modifiers::Column::Monster29:
+        cells.push_back({"MonsterTable", {row, row}, {modifiers::kMonsterColumn29, modifiers::kMonsterColumn29}});
+        break;
+      case modifiers::Column::Monster30:
+        cells.push_back({"MonsterTable", {row, row}, {modifiers::kMonsterColumn30, modifiers::kMonsterColumn30}});
+        break;
+      case modifiers::Column::Item30:
+        cells.push_back({"ItemTable", {row, row}, {modifiers::kItemColumn30, modifiers::kItemColumn30}});
+        break;
+    }
+  }
+  return cells;
 }
 
 std::string Cell::name() const {
@@ -73,10 +115,7 @@ std::vector<Cell> allSweptCells() {
 
 bool reads(const Route& route, const Cell& cell) {
   if (route.reads.empty()) return true;
-  return std::any_of(route.reads.begin(), route.reads.end(), [&](const CellBlock& block) {
-    return std::string_view(block.table) == cell.table && within(cell.row, block.rows) &&
-           (block.columns.first < 0 || within(cell.column, block.columns));
-  });
+  return std::any_of(route.reads.begin(), route.reads.end(), [&](const CellBlock& block) { return holds(block, cell); });
 }
 
 std::string damageOptions(const std::vector<Cell>& cells, int value) {
@@ -85,18 +124,26 @@ std::string damageOptions(const std::vector<Cell>& cells, int value) {
   return options;
 }
 
-std::vector<Shard> shards(int cellsPerShard) {
-  std::vector<Shard> all;
-  for (const CellBlock& block : sweptCells()) {
-    const std::vector<Cell> cells = cellsOf(block);
-    for (std::size_t first = 0; first < cells.size(); first += static_cast<std::size_t>(cellsPerShard)) {
-      const std::size_t end = std::min(cells.size(), first + static_cast<std::size_t>(cellsPerShard));
-      const std::vector<Cell> part(cells.begin() + static_cast<std::ptrdiff_t>(first),
-                                   cells.begin() + static_cast<std::ptrdiff_t>(end));
-      std::string name = std::string(block.table) + "_" + subscriptsOf(part.front());
-      if (part.size() > 1) name += "_to_" + subscriptsOf(part.back());
-      for (const int value : kDamagedValues) all.push_back({part, value, name + "_" + valueName(value)});
+std::vector<Shard> shards(const std::vector<Route>& routes, int runsPerShard) {
+  std::vector<std::vector<Cell>> parts(1);
+  int runs = 0;
+  for (const Cell& cell : allSweptCells()) {
+    const auto readers =
+        static_cast<int>(std::count_if(routes.begin(), routes.end(), [&](const Route& r) { return reads(r, cell); }));
+    if (readers == 0) continue;
+    if (runs > 0 && runs + readers > runsPerShard) {
+      parts.emplace_back();
+      runs = 0;
     }
+    parts.back().push_back(cell);
+    runs += readers;
+  }
+  std::vector<Shard> all;
+  for (const std::vector<Cell>& part : parts) {
+    if (part.empty()) continue;
+    std::string name = nameOf(part.front());
+    if (part.size() > 1) name += "_to_" + nameOf(part.back());
+    for (const int value : kDamagedValues) all.push_back({part, value, name + "_" + valueName(value)});
   }
   return all;
 }

@@ -172,13 +172,19 @@ void menu(std::vector<Step>& s) {
   s.push_back({key("0"), kSheet});
 }
 
-/// What every item route reads of the swept cells: the columns of item 2's
-/// sheet that change a screen, and its initial stock.
-const std::vector<CellBlock> kItemCells{{"ItemTable", {2, 2}, {0, 8}},
-                                        {"ItemTable", {2, 2}, {11, 16}},
-                                        {"ItemTable", {2, 2}, {19, 22}},
-                                        {"ItemTable", {2, 2}, {26, 26}},
-                                        {"ShopStockInitial", {2, 2}}};
+/// The columns of item `row`'s sheet that change a screen, and its initial
+/// stock.
+std::vector<CellBlock> itemSheetCells(int row) {
+  return {{"ItemTable", {row, row}, {0, 8}},
+          {"ItemTable", {row, row}, {11, 16}},
+          {"ItemTable", {row, row}, {19, 22}},
+          {"ItemTable", {row, row}, {26, 26}},
+          {"ShopStockInitial", {row, row}}};
+}
+
+/// What every item route reads of the swept cells: item 2's sheet, and a
+/// cell of the monster table that the sheet shows.
+const std::vector<CellBlock> kItemCells = joined(itemSheetCells(2), {{"MonsterTable", {1, 1}, {21, 21}}});
 
 /// A route to item 2's sheet, then `walk`, then back to the editor's menu;
 /// it reads `more` besides what every item route reads.
@@ -197,11 +203,12 @@ std::vector<Route> itemRoutes() {
                      joined({{"ClassTable", {0, 0}, {0, 0}}, {"RaceTable", {0, 0}, {0, 0}}}, settingsCells({2, 34, 54}))),
           onTheSheet("item sheet middle column by key", middleColumn, settingsCells({72})),
           onTheSheet("item resistances by key", resistances,
-                     {{"ItemTable", {2, 2}, {17, 18}}, {"ItemTable", {2, 2}, {23, 25}}}),
+                     {{"ItemTable", {2, 2}, {17, 18}}, {"ItemTable", {2, 2}, {23, 25}}, {"MonsterTable", {1, 1}, {25, 25}}}),
           onTheSheet("item sheet right column by key", rightColumn,
                      joined({{"ItemTable", {2, 2}, {17, 18}}}, settingsCells({40, 55}))),
           onTheSheet("item sheet by click", byClick, {{"ItemTable", {2, 2}, {17, 17}}, {"ItemTable", {2, 2}, {23, 25}}}),
-          onTheSheet("item sheet menu", menu)};
+          // The menu's first key opens item 3's sheet.
+          onTheSheet("item sheet menu", menu, itemSheetCells(3))};
 }
 
 }  // namespace tarno::test::sweep

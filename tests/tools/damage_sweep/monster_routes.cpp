@@ -97,8 +97,16 @@ void rightColumnByKey(std::vector<Step>& s) {
   field(s, key("%"), "モンスターの知性度はどれにしますか ?", typed("5"));
   s.push_back({key("#"), "モンスターの敏捷度決定には何面ダイスを用いますか ?"});
   field(s, key("1") + key("1"), "基本定数はいくつにしますか ?", typed("0"));
-  // The size and the pictures are refused while the rules do not use them.
-  for (const char* refused : {"$", "!", "?"}) s.push_back({key(refused), kSheet});
+  // The size is a switch, refused while the rules do not use it. The
+  // pictures ask their numbers, refused while the rules show none: the
+  // answer 0 leaves a sheet that refused them, so that the sheet is then
+  // chosen anew by the key that chooses it from the sheet and from the
+  // editor's menu alike.
+  s.push_back({key("$"), kSheet});
+  for (const char* picture : {"!", "?"}) {
+    s.push_back({key(picture) + typed("0"), kEditorMenu});
+    s.push_back({key("3") + click(60, 9), kSheet});
+  }
 }
 
 /// The fields whose click opens a grid with the stored value, or another
@@ -155,13 +163,15 @@ void menu(std::vector<Step>& s) {
   s.push_back({key("0"), kSheet});
 }
 
-/// What every monster route reads of the swept cells: the sheet of monster
-/// 1, with its encounter frequency from the item table (the columns above
-/// 25 change no screen), and the settings that offer the size and the
-/// pictures.
-const std::vector<CellBlock> kMonsterCells = joined(
-    {{"MonsterTable", {0, 0}, {0, 16}}, {"MonsterTable", {0, 0}, {18, 25}}, {"ItemTable", {0, 0}, {26, 26}}},
-    settingsCells({40, 60}));
+/// The sheet of monster `row`, with its encounter frequency from the item
+/// table (the columns above 25 change no screen).
+std::vector<CellBlock> monsterSheetCells(int row) {
+  return {{"MonsterTable", {row, row}, {0, 16}}, {"MonsterTable", {row, row}, {18, 25}}, {"ItemTable", {row, row}, {26, 26}}};
+}
+
+/// What every monster route reads of the swept cells: monster 1's sheet, and
+/// the settings that offer the size and the pictures.
+const std::vector<CellBlock> kMonsterCells = joined(monsterSheetCells(0), settingsCells({40, 60}));
 
 /// A route to monster 1's sheet, then `walk`, then back to the editor's menu;
 /// it reads `more` besides what every monster route reads.
@@ -178,7 +188,8 @@ std::vector<Route> monsterRoutes() {
   return {onTheSheet("monster sheet left column by key", leftColumnByKey,
                      joined({{"MonsterTable", {0, 0}, {17, 17}}}, settingsCells({44, 45, 53, 67}))),
           onTheSheet("monster sheet right column by key", rightColumnByKey),
-          onTheSheet("monster sheet by click", byClick), onTheSheet("monster sheet menu", menu)};
+          // The menu's first key opens monster 2's sheet.
+          onTheSheet("monster sheet by click", byClick), onTheSheet("monster sheet menu", menu, monsterSheetCells(1))};
 }
 
 }  // namespace tarno::test::sweep

@@ -3,7 +3,9 @@
 // the route shows what it shows on the undamaged scenario. The sweep relies
 // on that to damage only the named cells for the route. Where a screen
 // differs, halving finds the cells that change a screen on their own, and
-// names them.
+// names them. Each run is a child process, as the sweep's are: a read that
+// ends the process (a sanitizer's report) counts as a changed screen, so
+// that the halving names its cell too.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 
 #include "support/temp_folder.hpp"
 #include "support/tools_in_process.hpp"
+#include "child_process.hpp"
 #include "damaged_cells.hpp"
 #include "route_run.hpp"
 #include "swept_routes.hpp"
@@ -29,20 +32,42 @@ struct Screens {
 class RouteReadsNoOtherCell : public testing::TestWithParam<std::size_t> {
  protected:
   /// The route's screens on the scenario written with `damage` (fixture
-  /// options); nothing when the fixture refuses it.
+  /// options), or how the child that ran it ended when it did not return;
+  /// nothing when the fixture refuses the damage.
   std::optional<Screens> screensWith(const std::string& damage) {
     TempFolder dir;
-    if (fixtureInProcess("--dir '" + dir.path().string() + "' " + kScenario + damage).exitCode != 0) return {};
     std::vector<std::string> segments;
     for (const Step& step : stepsFromTheTop(swept())) segments.push_back(step.keys);
+    const ChildEnd child = inChild(
+        [&](const auto& say) {
+          if (fixtureInProcess("--dir '" + dir.path().string() + "' " + kScenario + damage).exitCode != 0) {
+            say("refused");
+            return;
+          }
+          const RunEnd end = runSegments(dir.path(), segments, [&](std::size_t, const std::string& screen) {
+            say("step " + oneLine(screen));
+            return true;
+          });
+          say("end " + oneLine(end.end + "\n" + end.screen));
+        },
+        LeakCheck::Skipped);
     Screens screens;
-    const RunEnd end = runSegments(dir.path(), segments, [&](std::size_t, const std::string& screen) {
-      screens.steps.push_back(screen);
-      return true;
-    });
-    screens.end = end.end + "\n" + end.screen;
+    for (const std::string& line : child.said) {
+      if (line == "refused") return {};
+      if (line.starts_with("step ")) screens.steps.push_back(line.substr(5));
+      if (line.starts_with("end ")) screens.end = line.substr(4);
+    }
+    if (!child.exited || child.status != 0) screens.end = "the child ended with " + std::to_string(child.status);
     return screens;
   }
+
+  /// `text` as one line of what a child says.
+  static std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', kLineBreak);
+    return text;
+  }
+
+  static constexpr char kLineBreak = '\x1f';
 
   /// Whether damaging `cells` with `value` changes a screen of the route.
   bool changes(const std::vector<Cell>& cells, int value) {
@@ -79,7 +104,8 @@ TEST_P(RouteReadsNoOtherCell, OnTheSweptValues) {
   for (const int value : kDamagedValues) {
     std::string named;
     for (const Cell& cell : changing(others, value)) named += " " + cell.name();
-    EXPECT_EQ(named, "") << swept().route.name << ": damaged with " << value << ", these cells change a screen";
+    EXPECT_EQ(named, "") << swept().route.name << ": damaged with " << value
+                         << ", these cells change a screen or end the program's process";
   }
 }
 

@@ -1,8 +1,11 @@
 #include "route_run.hpp"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "app/handovers.hpp"
@@ -71,6 +74,9 @@ std::string endWord(const shell::RunResult& result) {
   return "exit";
 }
 
+/// What the program's top menu shows, and no screen of the editor.
+constexpr std::string_view kTopMenu = "既成シナリオを修正する";
+
 /// The screen's text rows, the first 24 lines of its report.
 std::vector<std::string> rowsOf(const std::string& screen) {
   std::vector<std::string> rows;
@@ -125,17 +131,25 @@ std::string keysOf(const Route& route) {
   return keys;
 }
 
+StepEnd stepEnd(const std::string& screen, const Step& step) {
+  if (screen.find(step.shows) != std::string::npos) return StepEnd::OnItsScreen;
+  if (errorOnScreen(screen) || screen.find(kTopMenu) != std::string::npos) return StepEnd::OutOfTheEditor;
+  return StepEnd::Astray;
+}
+
+std::string stepVerdict(StepEnd end, std::size_t step, const Step& shown) {
+  if (end != StepEnd::OutOfTheEditor) return "";
+  return "left the editor in step " + std::to_string(step) + ", which shows \"" + shown.shows + "\"";
+}
+
 std::string verdict(const RunEnd& end, bool play) {
-  if (end.end == "script") {
-    if (!play) {
-      if (errorOnScreen(end.screen)) return "ended on the error screen";
-      return "";
-    }
-    const std::optional<int> error = errorOnScreen(end.screen);
-    if (!error || *error == 9 || *error == 5) return "";
-    return "ended on the error screen with error " + std::to_string(*error);
-  }
-  return "ended with " + end.end;
+  if (end.end != "script") return "ended with " + end.end;
+  const std::optional<int> error = errorOnScreen(end.screen);
+  if (!error) return "";
+  constexpr std::array kDamagedValueErrors{5, 9, 11};
+  const bool allowed = std::find(kDamagedValueErrors.begin(), kDamagedValueErrors.end(), *error) != kDamagedValueErrors.end();
+  if (play && allowed) return "";
+  return "ended on the error screen with error " + std::to_string(*error);
 }
 
 }  // namespace tarno::test::sweep

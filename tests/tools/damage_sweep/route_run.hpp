@@ -36,10 +36,23 @@ RunEnd runSegments(const std::filesystem::path& dir, const std::vector<std::stri
 /// A route's keys, its steps joined.
 std::string keysOf(const Route& route);
 
-/// Whether a run may end as `end` on a damaged scenario: an editor's route on
-/// a screen of its own, waiting for more keys; a play route so too, or on
-/// the program's own error screen for an error 9 or 5 (a damaged value that
-/// leads outside a table). Empty when it may, else what is wrong.
+/// Where an editor's route stands at the end of one of its steps: on the
+/// screen the step shows; astray on another screen of the editor (a damaged
+/// value may refuse a key or change what a screen asks, and the route's
+/// keys then land elsewhere); or out of the editor, on the program's top
+/// menu or its error screen.
+enum class StepEnd { OnItsScreen, Astray, OutOfTheEditor };
+StepEnd stepEnd(const std::string& screen, const Step& step);
+
+/// What is wrong with an editor's route whose step number `step` (from 1),
+/// which shows `shown`, ended as `end`: empty when nothing.
+std::string stepVerdict(StepEnd end, std::size_t step, const Step& shown);
+
+/// Whether a run may end as `end` on a damaged scenario: waiting for more
+/// keys; a play route on any screen, or on the program's own error screen
+/// for an error 9 or 5 (a damaged value that leads outside a table) or 11
+/// (one that divides by zero); an editor's route on no error screen. Empty
+/// when it may, else what is wrong.
 std::string verdict(const RunEnd& end, bool play);
 
 }  // namespace tarno::test::sweep

@@ -19,14 +19,13 @@ void copyFolder(const fs::path& from, const fs::path& to) {
   }
 }
 
-/// One program run: home, then the routes `chain` (numbers of routes of one
-/// kind) for as long as each ends at home. How many of them it took: the
+/// One program run: the town, then the play routes `chain` (their numbers)
+/// for as long as each ends back there. How many of them it took: the
 /// next run begins after them.
-std::size_t runChain(const fs::path& run, const std::vector<std::size_t>& chain,
+std::size_t runPlayChain(const fs::path& run, const std::vector<std::size_t>& chain,
                      const std::function<void(const std::string&)>& say) {
   const std::vector<SweptRoute>& routes = sweptRoutes();
-  const bool play = routes[chain.front()].play;
-  const Step& home = homeOf(play);
+  const Step& home = homeOf(true);
   std::vector<std::string> segments{home.keys};
   for (const std::size_t r : chain) segments.push_back(keysOf(routes[r].route));
 
@@ -42,8 +41,7 @@ std::size_t runChain(const fs::path& run, const std::vector<std::size_t>& chain,
     // from home, the route ended where it may not, or the next cannot start.
     const bool atHome = screen.find(home.shows) != std::string::npos;
     if (segment > 0 || !atHome) {
-      const bool unopened = segment == 0 && !play;
-      const std::string wrong = unopened ? "the editor's main menu did not open" : verdict({"script", screen, 0}, play);
+      const std::string wrong = verdict({"script", screen, 0}, true);
       if (!wrong.empty()) fail(at, wrong);
     }
     if (!atHome) {
@@ -55,14 +53,52 @@ std::size_t runChain(const fs::path& run, const std::vector<std::size_t>& chain,
     return true;
   });
   if (stopped) return taken;
-  const std::string wrong = verdict(end, play);
+  const std::string wrong = verdict(end, true);
   if (end.segmentsEnded == 0) {
-    // The run ended before its home screen: no route of the kind can run.
+    // The run ended before the town's menu: no play route can run.
     if (!wrong.empty()) fail(at, "before the home screen: " + wrong);
     return chain.size();
   }
   if (!wrong.empty()) fail(at, wrong);
   return at + 1;
+}
+
+/// One program run of editor's route `r`: home, then its steps, each judged
+/// at its end until the route goes astray; the keys left still run.
+void runEditorRoute(const fs::path& run, std::size_t r, const std::function<void(const std::string&)>& say) {
+  const Route& route = sweptRoutes()[r].route;
+  const Step& home = homeOf(false);
+  std::vector<std::string> segments{home.keys};
+  for (const Step& step : route.steps) segments.push_back(step.keys);
+  say("route " + std::to_string(r));
+  const auto fail = [&](const std::string& what) { say("fail " + std::to_string(r) + " " + what); };
+  bool failed = false;
+  bool astray = false;
+  const auto judgeStep = [&](std::size_t step, const std::string& screen) {
+    if (astray) return;
+    const Step& shown = route.steps[step - 1];
+    const StepEnd end = stepEnd(screen, shown);
+    astray = end == StepEnd::Astray;
+    const std::string wrong = stepVerdict(end, step, shown);
+    if (!wrong.empty()) {
+      fail(wrong);
+      failed = true;
+    }
+  };
+  const RunEnd end = runSegments(run, segments, [&](std::size_t segment, const std::string& screen) {
+    if (segment == 0 && screen.find(home.shows) == std::string::npos) {
+      fail("the editor's main menu did not open");
+      failed = true;
+    }
+    if (segment > 0) judgeStep(segment, screen);
+    return !failed;
+  });
+  if (failed) return;
+  if (const std::string wrong = verdict(end, false); !wrong.empty()) {
+    fail(wrong);
+  } else if (end.segmentsEnded == route.steps.size()) {
+    judgeStep(route.steps.size(), end.screen);
+  }
 }
 
 }  // namespace
@@ -82,13 +118,13 @@ void sweepRoutes(const fs::path& scenario, const fs::path& run, std::size_t firs
     if (!play) {
       for (const std::size_t r : chain) {
         copyFolder(scenario, run);
-        runChain(run, {r}, say);
+        runEditorRoute(run, r, say);
       }
       continue;
     }
     while (!chain.empty()) {
       copyFolder(scenario, run);
-      const std::size_t done = runChain(run, chain, say);
+      const std::size_t done = runPlayChain(run, chain, say);
       chain.erase(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(done));
     }
   }

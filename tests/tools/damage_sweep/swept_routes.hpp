@@ -12,9 +12,11 @@
 namespace tarno::test::sweep {
 
 /// The fixture tool's options for the sweep's scenario: three adventurers,
-/// all in the party, two floors, and monster 1 on the square north of the
-/// entry for the battle.
-inline constexpr const char* kScenario = "--slot 1 --adventurers 3 --party 3 --floors 2 --event 1,1,2,0,10,0";
+/// all in the party, the first with the experience of level 2 for the
+/// castle, two floors, and monster 1 on the square north of the entry for
+/// the battle.
+inline constexpr const char* kScenario =
+    "--slot 1 --adventurers 3 --party 3 --floors 2 --event 1,1,2,0,10,0 --set CharacterCounters,0,0=1000";
 
 struct SweptRoute {
   Route route;

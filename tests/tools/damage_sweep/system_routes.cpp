@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "damaged_cells.hpp"
 #include "routes.hpp"
 
 namespace tarno::test::sweep {
@@ -26,15 +27,16 @@ const Step kHome{key("0"), "暗証番号の変更"};
 /// The swept cells a route's screens read. The settings are named one by
 /// one: nearly every screen of the system editor shows a part of them, but a
 /// route read with all of them would cost eight runs of it per setting. The
-/// other tables' rows are those the routes open: class 1, race 1, trap kind
-/// 1, rank 1, floor 1; the modifier tables at score 1 of abilities 1 and 4
-/// and score 3 of luck; the map shown while walking (a row of composition
-/// (1)); a digit of the descent ageing (a row of difficulty (1)).
-CellBlock classColumns(Span columns) { return {"ClassTable", {0, 0}, columns}; }
+/// other tables' rows are those the routes open: classes 1-3 (the members'
+/// classes, which the lists of classes show), race 1, trap kind 1, rank 1,
+/// floor 1; the modifier tables of strength at score 1 and of luck at score
+/// 3, which the settings inspector's rates read; the map shown while walking
+/// (a row of composition (1)); a digit of the descent ageing (a row of
+/// difficulty (1)).
+CellBlock classColumns(Span columns) { return {"ClassTable", {0, 2}, columns}; }
 CellBlock raceColumns(Span columns) { return {"RaceTable", {0, 0}, columns}; }
 const CellBlock kTrapKind1{"ChestTrapTable", {0, 0}, {0, 1}};
 const CellBlock kFloor1{"FloorEncounterTable", {0, 0}, {0, 6}};
-const CellBlock kModifiers1{"MonsterTable", {0, 0}, {29, 30}};
 const CellBlock kStrengthModifier1{"MonsterTable", {0, 0}, {30, 30}};
 const CellBlock kLuckModifier3{"ItemTable", {2, 2}, {30, 30}};
 const CellBlock kWalkingMap{"ShopStockInitial", {0, 0}};
@@ -203,6 +205,10 @@ Route difficultyOne() {
   return {"difficulty (1)",
           {
               {kSystemMenu + key("3"), "1 ワンダリングモンスターの出現頻度"},
+              // Item F first: an item before it may write the cell it shows.
+              {key("F"), "能力値の増減処理は"},
+              {key("1"), "レベルアップに伴う能力値増加の程度はいくらにしますか ?"},
+              {line("8"), "F レベルアップ時の能力値増減頻度・程度   1 レベルアップごとに判定      8"},
               // No wandering monsters asks which monsters still appear;
               // then the frequency the scenario had.
               {key("1"), "ワンダリングモンスターの出現頻度は ?"},
@@ -255,9 +261,6 @@ Route difficultyOne() {
               {key("E"), "落とし穴に落ちたときのダメージはＨＰの何％にしますか ?"},
               {line("10"), "毒のダメージはＨＰの何％にしますか ?"},
               {line("10"), "E 落とし穴・毒のダメージ                本来のＨＰの  10  ％       10  ％"},
-              {key("F"), "能力値の増減処理は"},
-              {key("1"), "レベルアップに伴う能力値増加の程度はいくらにしますか ?"},
-              {line("8"), "F レベルアップ時の能力値増減頻度・程度   1 レベルアップごとに判定      8"},
               {key("G"), "戦闘技能を持つキャラクターの直接攻撃時の攻撃回数は"},
               {click(420, 185), "戦闘技能を持つクラスの攻撃回数は何レベルごとに増加しますか ?"},
               {click(211, 214), "G レベルアップ時の攻撃回数の増加         5 レベルごとに増加"},
@@ -487,8 +490,9 @@ Route racesAndAbilities() {
           joined(settingsCells({1,  2,  10, 13, 14, 28, 29, 30, 32, 34, 36, 37, 39, 47, 48, 49, 50, 53, 54, 55,
                                 56, 57, 58, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 71, 73, 74, 75, 78, 80, 81,
                                 82, 83, 85, 86, 87, 89}),
-                 {classColumns({0, 8}), classColumns({11, 12}), classColumns({18, 20}), raceColumns({1, 10}),
-                  raceColumns({12, 12}), kModifiers1, kLuckModifier3, kWalkingMap, kDescentAgeing})};
+                 joined({classColumns({0, 8}), classColumns({11, 12}), classColumns({18, 21}), raceColumns({1, 10}),
+                         raceColumns({12, 12}), kWalkingMap, kDescentAgeing},
+                        openedModifierCells()))};
 }
 
 /// Chest traps, treasure ranks, the shop, the inn, the temple, the terms,
@@ -611,7 +615,13 @@ Route treasureFacilitiesAndFloors() {
                                 57, 58, 61, 63, 71, 75, 78, 79, 82, 83, 84, 88, 89}),
                  {classColumns({0, 0}), classColumns({12, 12}), classColumns({18, 19}), kStrengthModifier1,
                   kLuckModifier3, kTrapKind1, {"TreasureRankTable", {0, 0}, {0, 7}},
-                  {"TreasureRankTable", {0, 0}, {15, 15}}, kFloor1})};
+                  {"TreasureRankTable", {0, 0}, {15, 15}}, kFloor1,
+                  // The trap kinds adopted, rank 16 opened by its number, and
+                  // the modifiers at the scores the inspector's rates read.
+                  {"ChestTrapTable", {1, 1}, {0, 1}}, {"ChestTrapTable", {6, 6}, {0, 1}},
+                  {"ChestTrapTable", {8, 8}, {0, 1}}, {"TreasureRankTable", {15, 15}, {0, 8}},
+                  {"TreasureRankTable", {15, 15}, {12, 14}}, {"MonsterTable", {1, 1}, {30, 30}},
+                  {"MonsterTable", {120, 120}, {29, 29}}, {"ItemTable", {3, 3}, {30, 30}}})};
 }
 
 /// Composition (1) item 7: the spell capacity switched to points, which
