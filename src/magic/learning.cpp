@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/error.hpp"
+#include "core/checked_array.hpp"
 #include "core/numbers.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/ability_modifiers.hpp"
@@ -31,8 +31,9 @@ constexpr int kMessageColumn = 23;
 constexpr int kMessageRowRandomRule = 17;
 constexpr int kMessageRow = 19;
 
-/// Per level 1-9 (index 0 unused).
-using PerLevel = std::array<int, kLevels + 1>;
+/// Per level 1-9 (index 0 unused). A damaged spell level outside it is the
+/// tally's subscript error, 9.
+using PerLevel = CheckedArray<int, kLevels + 1>;
 
 int floorDivide(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
 
@@ -50,17 +51,15 @@ bool hasAptitude(const data::Tables& t, int cls, School school) {
 PerLevel learnableLevels(const data::Tables& t, int row, School school, bool aptitude, int highest) {
   PerLevel flags{};
   const int top = std::min(highest, kLevels);
-  for (int j = 1; j <= top; ++j) flags[j] = aptitude ? 1 : 0;
+  for (int j = 1; j <= top; ++j) flags(j) = aptitude ? 1 : 0;
   if (aptitude) return flags;
   PerLevel known{}, unknown{};
   const int first = firstSpellOf(school);
   for (int s = first; s < first + kSpellsPerSchool; ++s) {
     const int level = sp::level(t, s);
-    // A damaged spell level outside the tally is the tally's subscript error.
-    if (level < 0 || level > kLevels) raise(error::kSubscript);
-    (adv::knowsSpell(t, row, s) ? known : unknown)[level] = 1;
+    (adv::knowsSpell(t, row, s) ? known : unknown)(level) = 1;
   }
-  for (int j = 1; j <= top; ++j) flags[j] = known[j] != 0 && unknown[j] != 0 ? 1 : 0;
+  for (int j = 1; j <= top; ++j) flags(j) = known(j) != 0 && unknown(j) != 0 ? 1 : 0;
   return flags;
 }
 
@@ -93,7 +92,7 @@ void raisePoints(data::Tables& t, int row, School school, const PerLevel& counts
   }
   for (int j = 1; j <= kLevels; ++j) {
     const int stored = adv::spellLevelPoints(t, row, pools.maximum, j);
-    const int raised = std::max(counts[j], stored);
+    const int raised = std::max(counts(j), stored);
     const int left = adv::spellLevelPoints(t, row, pools.left, j) + raised - stored;
     adv::setSpellLevelPoints(t, row, pools.left, j, std::clamp(left, 0, kMostPerLevel));
     adv::setSpellLevelPoints(t, row, pools.maximum, j, raised);
@@ -124,7 +123,7 @@ void learnSchool(data::Tables& t, Random& random, int row, int level, LearnMode 
       if (spellLevel > reached || sp::learningRate(t, s) < 1 || sp::useDigit(t, s) == 0) continue;
       const int casters = sp::casters(t, s);
       if (casters == sp::kForcedFightMonstersOnly || casters == sp::kOtherMonstersOnly || casters == sp::kMonstersOnly) continue;
-      if (spellLevel < 1 || spellLevel > kLevels || flags[spellLevel] == 0) continue;
+      if (spellLevel < 1 || spellLevel > kLevels || flags(spellLevel) == 0) continue;
       if (!pointSystem && classLimit != 0 && classLimit < spellLevel) continue;
       if (!branchAllows(t, row, school, s)) continue;
       const bool drawn = !(double(random.next()) * 100 > sp::learningRate(t, s) + bonus);
@@ -137,20 +136,20 @@ void learnSchool(data::Tables& t, Random& random, int row, int level, LearnMode 
   const SchoolPools pools = poolsOf(school);
   PerLevel counts{};
   for (int j = 1; j <= kLevels; ++j) {
-    if (flags[j] == 0) continue;
+    if (flags(j) == 0) continue;
     int c = std::min(kMostPerLevel, floorDivide(2 * (level - start - step * (j - 1)) + 1, step) + 2);
     if (j > reached || c < 0) c = 0;
     if (mode == LearnMode::Learn && !pointSystem) c = std::max(c, adv::spellLevelPoints(t, row, pools.maximum, j));
-    counts[j] = c;
+    counts(j) = c;
   }
   int total = 0;
   if (pointSystem) {
-    for (int j = 1; j <= kLevels; ++j) total += j * counts[j];
+    for (int j = 1; j <= kLevels; ++j) total += j * counts(j);
   } else if (!aptitude) {
     counts = {};
     for (int s = first; s < first + kSpellsPerSchool; ++s) {
       const int j = sp::level(t, s);
-      if (j >= 1 && j <= std::min(highest, kLevels) && adv::knowsSpell(t, row, s)) counts[j] = std::min(kMostPerLevel, counts[j] + 1);
+      if (j >= 1 && j <= std::min(highest, kLevels) && adv::knowsSpell(t, row, s)) counts(j) = std::min(kMostPerLevel, counts(j) + 1);
     }
   }
   raisePoints(t, row, school, counts, total);

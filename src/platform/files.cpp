@@ -75,6 +75,15 @@ ParsedName parseName(std::string_view name) {
   return parsed;
 }
 
+/// Whether the folder entry `entry`, named `entryName`, is `part` whatever
+/// its case, and a folder or a regular file as asked.
+bool isEntryFor(const fs::directory_entry& entry, std::string_view entryName, std::string_view part, bool wantFolder) {
+  if (!sameIgnoringCase(entryName, part)) return false;
+  std::error_code ec;
+  const bool kindMatches = wantFolder ? entry.is_directory(ec) : entry.is_regular_file(ec);
+  return !ec && kindMatches;
+}
+
 /// The entry of `folder` named `part` whatever its case: the exact name when it
 /// is there, else the first in byte order. Only folders or only regular files
 /// are considered, as asked.
@@ -88,9 +97,7 @@ std::optional<fs::path> matchEntry(const fs::path& folder, const std::string& pa
   std::optional<std::string> best;
   for (const fs::directory_entry& entry : entries) {
     std::string entryName = entry.path().filename().string();
-    if (!sameIgnoringCase(entryName, part)) continue;
-    const bool kindMatches = wantFolder ? entry.is_directory(ec) : entry.is_regular_file(ec);
-    if (ec || !kindMatches) continue;
+    if (!isEntryFor(entry, entryName, part, wantFolder)) continue;
     if (entryName == part) return folder / entryName;
     if (!best || entryName < *best) best = std::move(entryName);
   }
@@ -611,9 +618,7 @@ std::vector<bool> FileSystem::existAmong(std::span<const std::string> names) con
   for (const fs::directory_entry& entry : fs::directory_iterator(programFolder_, ec)) {
     const std::string entryName = entry.path().filename().string();
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-      if (found[i] || wanted[i].empty() || !sameIgnoringCase(entryName, wanted[i])) continue;
-      std::error_code kindError;
-      found[i] = entry.is_regular_file(kindError) && !kindError;
+      if (!found[i] && !wanted[i].empty()) found[i] = isEntryFor(entry, entryName, wanted[i], false);
     }
   }
   return found;

@@ -10,6 +10,7 @@
 
 #include "support/case_names.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/played_scenario.hpp"
 #include "support/screen_case.hpp"
 #include "support/tools_in_process.hpp"
 
@@ -32,14 +33,12 @@ const std::string kCharacterScreen = "key 1\nkey 1\nkey 0\nkey 7\nkey 0\nkey 1\n
 
 const std::string kOwnThrows = "--set SystemSettings,81=1000 ";
 
-/// Play slot 1 to the town's menu.
-const std::string kTown = "key 1\nkey 1\nwait 3000\nkey 1\nwait 500\n";
 /// The training grounds' view of the first adventurer.
-const std::string kTrainingSheet = kTown + "key 6\nwait 400\nkey 2\nwait 400\nkey 1\nwait 400\n";
+const std::string kTrainingSheet = std::string(test::kToTheTown) + "key 6\nwait 400\nkey 2\nwait 400\nkey 1\nwait 400\n";
 /// The castle's level check of the first member.
-const std::string kCastleJudgement = kTown + "key 5\nwait 500\nclick 300 300\nwait 500\nkey 1\nwait 500\n";
+const std::string kCastleJudgement = std::string(test::kToTheTown) + "key 5\nwait 500\nclick 300 300\nwait 500\nkey 1\nwait 500\n";
 /// The inn's rooms for the first member.
-const std::string kInnRooms = kTown + "key 3\nwait 500\nkey 1\nwait 500\n";
+const std::string kInnRooms = std::string(test::kToTheTown) + "key 3\nwait 500\nkey 1\nwait 500\n";
 
 /// The first adventurer's experience, or its gold, at the lowest a 32-bit
 /// counter holds or at the highest a user file gives back.

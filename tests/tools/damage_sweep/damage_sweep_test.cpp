@@ -50,11 +50,10 @@ struct Place {
 /// refuses the damaged cell.
 void sweepShard(const Shard& shard, Place from, const fs::path& scenario, const fs::path& run,
                 const std::function<void(const std::string&)>& say) {
-  const std::vector<SweptRoute>& routes = sweptRoutes();
+  // A shard holds only cells that some route reads.
   for (std::size_t c = from.cell; c < shard.cells.size(); ++c) {
     const Cell& cell = shard.cells[c];
     const auto readsCell = [&](const Route& route) { return reads(route, cell); };
-    if (std::none_of(routes.begin(), routes.end(), [&](const SweptRoute& r) { return readsCell(r.route); })) continue;
     say("cell " + std::to_string(c));
     for (const fs::directory_entry& entry : fs::directory_iterator(scenario)) fs::remove_all(entry.path());
     const ToolRun fixture = fixtureInProcess("--dir '" + scenario.string() + "' " + kScenario +

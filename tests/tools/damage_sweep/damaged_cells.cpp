@@ -11,8 +11,8 @@ namespace {
 
 /// "ItemTable_2_5" for ItemTable (2, 5): a cell in a test case's name.
 std::string nameOf(const Cell& cell) {
-  std::string name = std::string(cell.table) + "_" + std::to_string(cell.row);
-  if (cell.column >= 0) name += "_" + std::to_string(cell.column);
+  std::string name = cell.name();
+  std::replace(name.begin(), name.end(), ',', '_');
   return name;
 }
 
@@ -70,17 +70,11 @@ std::vector<CellBlock> openedModifierCells() {
   std::vector<CellBlock> cells;
   for (const modifiers::Table& table : modifiers::kAllTables) {
     const int row = modifiers::row(table, table.ability == kLuck ? 3 : 1);
-    switch (table.column) {
-      case modifiers::Column::Monster29:
-        cells.push_back({"MonsterTable", {row, row}, {modifiers::kMonsterColumn29, modifiers::kMonsterColumn29}});
-        break;
-      case modifiers::Column::Monster30:
-        cells.push_back({"MonsterTable", {row, row}, {modifiers::kMonsterColumn30, modifiers::kMonsterColumn30}});
-        break;
-      case modifiers::Column::Item30:
-        cells.push_back({"ItemTable", {row, row}, {modifiers::kItemColumn30, modifiers::kItemColumn30}});
-        break;
-    }
+    const bool inItems = table.column == modifiers::Column::Item30;
+    const int column = inItems                                            ? modifiers::kItemColumn30
+                       : table.column == modifiers::Column::Monster29 ? modifiers::kMonsterColumn29
+                                                                      : modifiers::kMonsterColumn30;
+    cells.push_back({inItems ? "ItemTable" : "MonsterTable", {row, row}, {column, column}});
   }
   return cells;
 }
