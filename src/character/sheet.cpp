@@ -188,7 +188,8 @@ void experienceGoldKills(Sheet& s, std::int32_t needed) {
   const std::int32_t experience = t.CharacterCounters(s.row, adv::counter::kExperience).value();
   std::string line = terms::term(t, terms::kExperience) + plainLong(experience);
   if (adv::level(t, s.row) + 1 <= kLastLevel) {
-    line += needed > experience ? "(" + plainLong(num::longDifference(needed, experience)) + ")" : "(Level Up 可)"_sj;
+    line += needed > experience ? std::string(1, '(').append(plainLong(num::longDifference(needed, experience))).append(")")
+                                : "(Level Up 可)"_sj;
   }
   s.at(1, 5, line);
   s.at(36, 5, terms::term(t, terms::kGoldCarried) + plainLong(t.CharacterCounters(s.row, adv::counter::kGold).value()));
