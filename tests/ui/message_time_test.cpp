@@ -102,6 +102,58 @@ TEST(MessageTime, TheNextDialogShowsTheSettingChosen) {
   }
 }
 
+/// A click on box `n` of the battle's scale (100 for "無限").
+Script clickOnBattleBox(int n) {
+  if (n == 100) return Script().click(590, 274);
+  return Script().click(36 * (n % 17) + 31, 159 + 21 * (n / 17) + 10);
+}
+
+TEST(MessageTime, ThePlayingGuidesBattleQuestion) {
+  constexpr const char* kGuide = "docs/playing.md, \"The battle\": ";
+  /// One thing the guide says, in its words: the time before the question
+  /// (100 to a box), what "(現在 …)" shows, a choice, and the time after it.
+  struct Fact {
+    const char* guide;
+    double before;
+    Script choice;
+    std::string shown;
+    double after;
+  };
+  std::vector<Fact> facts;
+  const char* kWholeBoxKept = "a click on the box shown keeps a time that is a whole box";
+  facts.push_back({"\"0\" for a scenario set up by hand, which starts at 0", 0, Script().key("0"), "(現在  0 )", 0});
+  facts.push_back({kWholeBoxKept, 0, clickOnBattleBox(0), "(現在  0 )", 0});
+  facts.push_back({"\"6\" for 36", 3600, Script().key("6"), "(現在  36 )", 3600});
+  facts.push_back({kWholeBoxKept, 3600, clickOnBattleBox(36), "(現在  36 )", 3600});
+  facts.push_back({kWholeBoxKept, 1500, clickOnBattleBox(15), "(現在  15 )", 1500});
+  facts.push_back({"\"9\" for \"無限\"", 10000, Script().key("9"), "(現在 無限)", 10000});
+  facts.push_back({kWholeBoxKept, 10000, clickOnBattleBox(100), "(現在 無限)", 10000});
+  facts.push_back({"a generated scenario's time (777 in its user file, 7.77 boxes) shows as \"(現在  7 )\", and a click "
+                   "on box 7 makes it 7",
+                   777, clickOnBattleBox(7), "(現在  7 )", 700});
+  facts.push_back({"the key \"7\" 49", 777, Script().key("7"), "(現在  7 )", 4900});
+  for (Fact& fact : facts) {
+    // The question as it waits, and then answered.
+    DialogRig asked(Script(), fact.before);
+    EXPECT_FALSE(asked.run(true));
+    EXPECT_EQ(asked.row(6).substr(std::min(asked.row(6).find('('), asked.row(6).size())), fact.shown)
+        << kGuide << fact.guide;
+    DialogRig answered(std::move(fact.choice), fact.before);
+    EXPECT_TRUE(answered.run(true)) << kGuide << fact.guide;
+    EXPECT_EQ(answered.time(), fact.after) << kGuide << fact.guide;
+  }
+
+  // "A time between two boxes is kept by nothing."
+  std::vector<Script> everyChoice;
+  for (int key = 0; key <= 9; ++key) everyChoice.push_back(Script().key(std::to_string(key)));
+  for (int box = 0; box <= 100; ++box) everyChoice.push_back(clickOnBattleBox(box));
+  for (Script& choice : everyChoice) {
+    DialogRig r(std::move(choice), 777);
+    EXPECT_TRUE(r.run(true));
+    EXPECT_NE(r.time(), 777) << kGuide << "A time between two boxes is kept by nothing";
+  }
+}
+
 TEST(MessageTime, DrawsTheScaleTheHintAndTheKeys) {
   DialogRig r{Script{}};
   r.run();
