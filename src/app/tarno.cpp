@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
     // the folder shows its message alone, not over a black window in front
     // of the one that holds it.
     const tarno::platform::FolderLock hold(folder);
-    if (hold.takenElsewhere()) {
-      std::cerr << "tarno: " << folder.string() << " is in use by another program\n";
-      tarno::platform::showMessageBox(title, "このフォルダは他のプログラムが使用中です");
+    if (!hold.account().empty()) std::cerr << "tarno: " << hold.account() << '\n';
+    if (hold.refused()) {
+      tarno::platform::showMessageBox(title, hold.accountInJapanese());
       return 1;
     }
     tarno::platform::SdlDevice device(title);

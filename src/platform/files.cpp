@@ -119,14 +119,15 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-}  // namespace
-
-WholeFile readWholeFile(const fs::path& path, std::string& bytes, std::size_t largest) {
+/// `readWholeFile`, opening the file with `flags` besides: a FIFO is never
+/// waited for, and counts as unreadable as every other file that is not a
+/// regular one.
+WholeFile readRegularFile(const fs::path& path, std::string& bytes, std::size_t largest, int flags) {
   bytes.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
   if (fd < 0) return WholeFile::Unreadable;
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return WholeFile::Unreadable;
   }
@@ -165,12 +166,18 @@ WholeFile readWholeFile(const fs::path& path, std::string& bytes, std::size_t la
   return result;
 }
 
+}  // namespace
+
+WholeFile readWholeFile(const fs::path& path, std::string& bytes, std::size_t largest) {
+  return readRegularFile(path, bytes, largest, 0);
+}
+
 namespace {
 
-/// The whole file at `path`; false when it cannot be read or holds more
-/// than `largest` bytes.
+/// The whole file at `path`, a link there not followed; false when it cannot
+/// be read or holds more than `largest` bytes.
 bool readWhole(const fs::path& path, std::string& bytes, std::size_t largest = kUnbounded) {
-  return readWholeFile(path, bytes, largest) == WholeFile::Read;
+  return readRegularFile(path, bytes, largest, O_NOFOLLOW) == WholeFile::Read;
 }
 
 /// The names in a folder, taken before any of them changes; none when it
@@ -255,6 +262,22 @@ fs::path freshHiddenName(const fs::path& file, std::string_view kind) {
     struct stat st {};
     if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
   }
+}
+
+/// The journal of a paired save at `path`, open to be written anew, and
+/// readable by the recovery of another user's program; -1 when none can be
+/// made there. A link or anything else but a regular file standing at its
+/// name is neither followed nor waited on.
+int createJournal(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  shareWithFolderUsers(fd, path.parent_path());
+  return fd;
 }
 
 /// What the host says of a path: whether it is there, whether it is a
@@ -470,14 +493,16 @@ class OwnerChecks {
   bool gone(const fs::path& folder, std::string_view pid) {
     const auto [at, added] = checked_.try_emplace({folder, std::string(pid)}, kNoLockFile);
     if (!added) return at->second != kLive;
-    const int fd = ::open(ownerLockPath(folder, pid).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(ownerLockPath(folder, pid).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
       // No lock file: its owner ended its saves or never got that far. One
       // that cannot be opened is taken for a live owner's.
       if (errno != ENOENT) at->second = kLive;
       return at->second != kLive;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Nor is anything but a regular file ever taken for a gone owner's.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       ::close(fd);
       at->second = kLive;
       return false;
@@ -844,7 +869,7 @@ void FileSystem::replaceHeld() {
   };
   // The journal is written before any old file is touched, so that a save
   // killed later can be rolled back from it.
-  const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = createJournal(journal);
   bool journalled = fd >= 0 && writeAll(fd, journalText(pair, folder)) && ::fsync(fd) == 0;
   if (fd >= 0) journalled = ::close(fd) == 0 && journalled;
   if (!journalled) undo();

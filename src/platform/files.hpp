@@ -27,7 +27,8 @@ inline constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
 enum class WholeFile { Read, TooLarge, Unreadable };
 /// Reads the file at `path` whole into `bytes`. A file of more than
 /// `largest` bytes is refused without reading past that bound (nothing of
-/// it kept), as is one that cannot be read.
+/// it kept), as is one that cannot be read or is not a regular file (a FIFO
+/// is never waited for).
 WholeFile readWholeFile(const std::filesystem::path& path, std::string& bytes, std::size_t largest);
 
 /// Thrown by the stopping hook: the save ends where it stands, as if the

@@ -36,7 +36,7 @@ struct ClickHandlerReset {
 
 RunResult runProgram(const platform::FolderLock& folder, platform::Platform& platform, const RunOptions& options,
                      const Handovers& handovers) {
-  if (folder.takenElsewhere()) throw std::logic_error("runProgram: the folder is held by another program");
+  if (folder.refused()) throw std::logic_error("runProgram: the folder is not held");
 
   // The picture and the sound object of the run are the platform's own.
   Random random(options.seed.value_or(static_cast<std::uint32_t>(platform.localSeconds())));

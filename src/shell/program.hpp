@@ -30,10 +30,10 @@ struct RunResult {
 
 /// Runs the program on the folder of `platform`, which `folder` holds for
 /// the caller: two programs on one folder would each write the pair of files
-/// it loaded over the other's, so a program whose hold is taken elsewhere
-/// must not start, and its caller tells so before it opens a window or a
-/// sound device. Closing the window and the end of a test script end the run
-/// here, wherever the program was.
+/// it loaded over the other's, so a program refused the hold must not start,
+/// and its caller tells so before it opens a window or a sound device.
+/// Closing the window and the end of a test script end the run here,
+/// wherever the program was.
 RunResult runProgram(const platform::FolderLock& folder, platform::Platform& platform, const RunOptions& options,
                      const Handovers& handovers);
 

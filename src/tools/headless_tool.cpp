@@ -28,8 +28,8 @@ constexpr const char* kUsage =
     "                      [--random FILE] [--fail-write N:E] [--pauses FILE]\n";
 /// Pauses shorter than this are the program's pacing, not a screen to look at.
 constexpr int kLoggedPauseMs = 100;
-/// Exit status of a run that did not start: another program holds the folder.
-constexpr int kFolderInUseExit = 3;
+/// Exit status of a run that did not start: another program holds the folder, or it cannot be held.
+constexpr int kFolderRefusedExit = 3;
 
 struct FailWrite {
   int nth = 0;
@@ -121,10 +121,8 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     scriptText = text.str();
   }
   const platform::FolderLock hold(options.dir);
-  if (hold.takenElsewhere()) {
-    err << "tarno-headless: " << options.dir.string() << " is in use by another program\n";
-    return kFolderInUseExit;
-  }
+  if (!hold.account().empty()) err << "tarno-headless: " << hold.account() << '\n';
+  if (hold.refused()) return kFolderRefusedExit;
   platform::HeadlessDevice device(platform::Script::parse(scriptText));
   platform::FileSystem files(options.dir, options.dir / "drives");
   if (options.failWrite) files.failNthOutput(options.failWrite->nth, options.failWrite->error);

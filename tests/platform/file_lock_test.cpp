@@ -1,5 +1,6 @@
 // A program's hold on its folder, as the holds of two programs meet in one
-// test process (holds are kept by their open files, not by the process).
+// test process (holds are kept by their open files, not by the process), and
+// as a program of another user meets whatever stands at the lock's name.
 
 #include "platform/file_lock.hpp"
 
@@ -7,12 +8,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <string>
 
-#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/another_user.hpp"
 #include "support/case_names.hpp"
 #include "support/temp_folder.hpp"
 
@@ -24,74 +28,169 @@ namespace fs = std::filesystem;
 TEST(FolderLock, ASecondHoldIsRefusedAtOnceUntilTheFirstLetsGo) {
   test::TempFolder folder;
   std::optional<FolderLock> first(std::in_place, folder.path());
-  EXPECT_FALSE(first->takenElsewhere());
+  EXPECT_FALSE(first->refused());
+  EXPECT_EQ(first->account(), "");
   for (int attempt = 0; attempt < 2; ++attempt) {
     // A refused hold lets nothing of the first one go as it ends.
-    EXPECT_TRUE(FolderLock(folder.path()).takenElsewhere()) << attempt;
+    const FolderLock second(folder.path());
+    EXPECT_TRUE(second.refused()) << attempt;
+    EXPECT_EQ(second.account(), folder.path().string() + " is in use by another program");
+    EXPECT_EQ(second.accountInJapanese(), "このフォルダは他のプログラムが使用中です");
   }
   first.reset();
   EXPECT_TRUE(fs::is_empty(folder.path())) << "the holder removes its file";
   const FolderLock next(folder.path());
-  EXPECT_FALSE(next.takenElsewhere());
+  EXPECT_FALSE(next.refused());
 }
 
-/// A lock file that an earlier program left in the folder.
-struct LeftFile {
+/// Two holds on `folder` taken one after the other in a child process, as
+/// the second user where the tests may act as one (a file's mode binds a
+/// player as it never binds root); what each found, a line each: "held" or
+/// its account. The child is stopped after a while, so that a hold that
+/// waits shows as one.
+std::string twoHoldsInAChild(const fs::path& folder, bool asAnotherUser) {
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    ::alarm(20);
+    if (asAnotherUser && !test::becomeAnotherUser()) ::_exit(1);
+    const FolderLock first(folder);
+    const FolderLock second(folder);
+    std::string found;
+    for (const FolderLock* hold : {&first, &second}) {
+      found.append(hold->account().empty() ? "held" : hold->account()).append(hold->refused() ? ", refused\n" : "\n");
+    }
+    const bool written = ::write(out[1], found.data(), found.size()) == static_cast<ssize_t>(found.size());
+    ::_exit(written ? 0 : 1);
+  }
+  ::close(out[1]);
+  std::string found;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+    found.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return found + "the child was stopped by signal " + std::to_string(WTERMSIG(status));
+  if (WEXITSTATUS(status) != 0) return found + "the child could not take its holds";
+  return found;
+}
+
+/// What stands at the lock's name as the other user's program starts, made
+/// by the test's user in `folder`, with `outside` a folder of its own; what
+/// the program's two holds find, with "{folder}" and "{lock}" for the
+/// folder's and the lock's paths.
+struct Standing {
   const char* what;
-  fs::perms mode;
+  std::function<void(const fs::path& folder, const fs::path& outside)> make;
+  std::string found;
+  bool needsAnotherUser;  ///< the same user would find something else
+
+  friend void PrintTo(const Standing& c, std::ostream* out) { *out << c.what; }
 };
 
-void PrintTo(const LeftFile& c, std::ostream* out) { *out << c.what; }
+void makeFile(const fs::path& path, fs::perms mode) {
+  std::ofstream(path).close();
+  fs::permissions(path, mode);
+}
 
+const fs::path kLock = FolderLock::kFolderLockName;
 constexpr fs::perms kReadable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 constexpr fs::perms kWritable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+constexpr const char* kInUse = "held\n{folder} is in use by another program, refused\n";
 
-class ALeftLockFile : public testing::TestWithParam<LeftFile> {
- protected:
-  /// Two holds on `folder` taken in a child process that is not root, so
-  /// that the file's mode binds as it does for a player (root may write any
-  /// file): 1 when the first took the folder, plus 2 when the second was
-  /// refused.
-  static int holdsOfAnotherUser(const fs::path& folder) {
-    constexpr uid_t kNobody = 65534;
-    const pid_t child = ::fork();
-    if (child == 0) {
-      if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-        ::_exit(kNotDropped);
-      }
-      const FolderLock first(folder);
-      const FolderLock second(folder);
-      ::_exit((first.takenElsewhere() ? 0 : 1) | (second.takenElsewhere() ? 2 : 0));
+/// Both holds refused, with `account`.
+std::string bothRefused(const std::string& account) { return account + ", refused\n" + account + ", refused\n"; }
+
+/// Both holds refused for what stands at the lock's name, described as `what`.
+std::string bothRefusedFor(const std::string& what) {
+  return bothRefused("{lock} " + what + ": remove it when no program runs in the folder");
+}
+
+/// `text` with the folder's and the lock's paths in place of "{folder}" and "{lock}".
+std::string inFolder(std::string text, const fs::path& folder) {
+  for (const auto& [mark, path] :
+       {std::pair{std::string("{folder}"), folder}, std::pair{std::string("{lock}"), folder / kLock}}) {
+    for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += path.string().size()) {
+      text.replace(at, mark.size(), path.string());
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  return text;
+}
 
-  static constexpr int kNotDropped = 100;
-};
+class WhatStandsAtTheLock : public testing::TestWithParam<Standing> {};
 
-TEST_P(ALeftLockFile, IsTakenOverAndGuardsTheFolder) {
+TEST_P(WhatStandsAtTheLock, NeverLetsTwoProgramsHoldTheFolderNorWaitsNorReachesOutOfIt) {
+  const Standing& c = GetParam();
+  if (c.needsAnotherUser && !test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   test::TempFolder folder;
+  test::TempFolder outside;
   fs::permissions(folder.path(), fs::perms::all);
-  const fs::path file = folder.path() / FolderLock::kFolderLockName;
-  std::ofstream(file).close();
-  fs::permissions(file, GetParam().mode);
-  EXPECT_EQ(holdsOfAnotherUser(folder.path()), 3) << "1: the first hold took the folder; 2: the second was refused";
+  c.make(folder.path(), outside.path());
+  EXPECT_EQ(twoHoldsInAChild(folder.path(), test::whyNoAnotherUser().empty()), inFolder(c.found, folder.path()));
+  EXPECT_TRUE(fs::is_empty(outside.path())) << "nothing is made outside the folder";
+  fs::permissions(folder.path(), fs::perms::all);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, ALeftLockFile,
-    testing::Values(LeftFile{"a killed holder's", kReadable | kWritable},
-                    // Another user's program left it, and this user may only read it.
-                    LeftFile{"another user's", kReadable}),
+    Files, WhatStandsAtTheLock,
+    testing::Values(
+        Standing{"nothing", [](const fs::path&, const fs::path&) {}, kInUse, false},
+        Standing{"a killed holder's file",
+                 [](const fs::path& f, const fs::path&) { makeFile(f / kLock, kReadable | kWritable); }, kInUse,
+                 false},
+        // Another user's program left it, and this user may only read it.
+        Standing{"another user's file this one may only read",
+                 [](const fs::path& f, const fs::path&) { makeFile(f / kLock, kReadable); }, kInUse, true},
+        Standing{"another user's file this one may not open",
+                 [](const fs::path& f, const fs::path&) {
+                   makeFile(f / kLock, fs::perms::owner_read | fs::perms::owner_write);
+                 },
+                 bothRefusedFor("is a file this user may not open (Permission denied)"), true},
+        Standing{"a directory", [](const fs::path& f, const fs::path&) { fs::create_directory(f / kLock); },
+                 bothRefusedFor("is a directory, not a lock file"), false},
+        Standing{"a FIFO this user may only read",
+                 [](const fs::path& f, const fs::path&) { ::mkfifo((f / kLock).c_str(), 0444); },
+                 bothRefusedFor("is a FIFO, not a lock file"), false},
+        Standing{"a link to a missing file outside the folder",
+                 [](const fs::path& f, const fs::path& outside) { fs::create_symlink(outside / "lock", f / kLock); },
+                 bothRefusedFor("is a symbolic link, not a lock file"), false},
+        // Its saves fail as well, and say so.
+        Standing{"nothing, in a folder this user may not write",
+                 [](const fs::path& f, const fs::path&) {
+                   fs::permissions(f, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+                 },
+                 "{folder} cannot be written (Permission denied): nothing keeps a second program out of it\n"
+                 "{folder} cannot be written (Permission denied): nothing keeps a second program out of it\n",
+                 true}),
     test::NamedByWhat());
 
-TEST(FolderLock, WhereItsFileCannotBeMadeTheFolderGoesUnguarded) {
+TEST(FolderLock, AFileMadeUnderTheStrictestMaskCanBeLockedByEveryoneWhoMayWriteTheFolder) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder folder;
+  fs::permissions(folder.path(), fs::perms::all);
+  const mode_t mask = ::umask(077);
+  std::optional<FolderLock> first(std::in_place, folder.path());
+  ::umask(mask);
+  EXPECT_EQ(fs::status(folder.path() / kLock).permissions(), kReadable | kWritable);
+  EXPECT_EQ(twoHoldsInAChild(folder.path(), true),
+            inFolder(bothRefused("{folder} is in use by another program"), folder.path()));
+  first.reset();
+  EXPECT_EQ(twoHoldsInAChild(folder.path(), true), inFolder(kInUse, folder.path()));
+}
+
+TEST(FolderLock, AFolderThatIsNotThereGoesUnguardedAndSaysSo) {
   test::TempFolder folder;
   const FolderLock hold(folder.path() / "missing");
-  EXPECT_FALSE(hold.takenElsewhere());
-  EXPECT_FALSE(FolderLock(folder.path() / "missing").takenElsewhere());
+  EXPECT_FALSE(hold.refused());
+  EXPECT_EQ(hold.account(),
+            (folder.path() / "missing").string() +
+                " cannot be written (No such file or directory): nothing keeps a second program out of it");
+  EXPECT_EQ(hold.accountInJapanese(), "");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -454,6 +456,76 @@ TEST_F(FilesTest, ARecoveryLeavesTheFilesOfASaveInProgress) {
   files().replaceHeld();
   EXPECT_EQ(contents("prog/A.DAT"), "NEW\r\n");
   EXPECT_EQ(listing("prog"), std::set<std::string>{"A.DAT"});
+}
+
+/// How `action`, run in a child process, ended: the number it returned, or
+/// the signal that stopped it. The child is stopped after ten seconds, so
+/// that a wait that would never end fails the test instead of holding it.
+std::string endOfAChild(const std::function<int()>& action) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(10);
+    ::_exit(action());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return "stopped by signal " + std::to_string(WTERMSIG(status));
+  return std::to_string(WEXITSTATUS(status));
+}
+
+/// What stands at the name of a paired save's journal, a leftover of an
+/// earlier program with the same id: the save fails as any save that cannot
+/// write its journal does, keeps the old file and reaches nothing outside
+/// the folder.
+TEST_F(FilesTest, APairedSaveNeitherFollowsNorWaitsOnWhatStandsAtItsJournalsName) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& journal, const fs::path& outside)> make;
+  };
+  const std::vector<Case> cases{
+      {"a link out of the folder",
+       [](const fs::path& journal, const fs::path& outside) { fs::create_symlink(outside / "journal", journal); }},
+      {"a FIFO", [](const fs::path& journal, const fs::path&) { ::mkfifo(journal.c_str(), 0644); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("prog/A.DAT", "OLD\r\n");
+    fs::create_directories(root() / "outside");
+    EXPECT_EQ(endOfAChild([&] {
+                // The journal is named by the saving process's id.
+                c.make(root() / "prog" / (".paired-save-" + std::to_string(::getpid())), root() / "outside");
+                files().holdReplacements();
+                save("A.DAT", "NEW");
+                return errorOf([&] { files().replaceHeld(); });
+              }),
+              std::to_string(error::kWriteFailed));
+    EXPECT_EQ(contents("prog/A.DAT"), "OLD\r\n");
+    EXPECT_TRUE(fs::is_empty(root() / "outside"));
+  }
+}
+
+/// A recovery meets FIFOs, a link out of the folder and a directory where a
+/// save's journal or its owner's lock would stand: it waits on none, follows
+/// no link, takes none of them for a gone owner's, and leaves them all.
+TEST_F(FilesTest, ARecoveryNeitherWaitsOnAFifoNorFollowsALinkOutOfTheFolder) {
+  put("prog/A.DAT", "OLD\r\n");
+  fs::create_directories(root() / "outside");
+  // Following the link would wait on this FIFO.
+  ::mkfifo((root() / "outside/journal").c_str(), 0644);
+  ::mkfifo((root() / "prog/.paired-save-999991").c_str(), 0644);
+  fs::create_symlink(root() / "outside/journal", root() / "prog/.paired-save-999992");
+  ::mkfifo((root() / "prog/.save-owner-999993").c_str(), 0644);
+  put("prog/.A.DAT.tmp-999993-0", "NEW\r\n");
+  fs::create_directory(root() / "prog/.save-owner-999994");
+  put("prog/.A.DAT.tmp-999994-0", "NEW\r\n");
+  const std::set<std::string> before = listing("prog");
+  EXPECT_EQ(endOfAChild([&] {
+              FileSystem(root() / "prog", root() / "drives").recoverInterruptedSaves();
+              return 0;
+            }),
+            "0");
+  EXPECT_EQ(listing("prog"), before);
+  EXPECT_EQ(contents("prog/A.DAT"), "OLD\r\n");
 }
 
 }  // namespace

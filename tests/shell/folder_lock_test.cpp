@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
 #include "shell/program.hpp"
+#include "support/another_user.hpp"
 #include "support/case_names.hpp"
 #include "support/played_scenario.hpp"
 #include "support/tool_report.hpp"
@@ -137,7 +140,7 @@ class HeldProgram {
     int status = kThrew;
     try {
       const platform::FolderLock hold(dir);
-      if (hold.takenElsewhere()) ::_exit(kDidNotStart);
+      if (hold.refused()) ::_exit(kDidNotStart);
       HeldDevice device(start, ready, rest);
       platform::FileSystem files(dir, dir / "drives");
       platform::Platform io(device, files, platform::Font::standard());
@@ -160,11 +163,12 @@ class HeldProgram {
   bool waiting_ = false;
 };
 
-/// Every file of a folder with its size, a digest of its bytes and when it
-/// was last written.
+/// Every regular file of a folder with its size, a digest of its bytes and
+/// when it was last written.
 std::map<std::string, std::string> filesOf(const fs::path& dir) {
   std::map<std::string, std::string> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    if (entry.is_symlink() || !entry.is_regular_file()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     files[entry.path().filename().string()] =
@@ -187,18 +191,34 @@ class TwoProgramsOnOneFolder : public testing::Test {
   }
 
   /// The command line of the headless tool as a program of its own, fed
-  /// `script`, its standard error and output together.
-  std::string headlessCommand(const std::string& script) const {
+  /// `script`, run by `user` ("" for this one), its standard error and
+  /// output together.
+  std::string headlessCommand(const std::string& script, const std::string& user = "") const {
     const fs::path file = scratch.path() / "script.txt";
     std::ofstream(file) << script;
-    return std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir().string() + "' --script '" +
-           file.string() + "' 2>&1";
+    return user + TARNO_TOOLS_DIR + "/tarno-headless --dir '" + dir().string() + "' --script '" + file.string() +
+           "' 2>&1";
   }
   test::ToolRun headless(const std::string& script) const { return test::runCommand(headlessCommand(script)); }
 
   /// The line, and the status, of the headless tool on a folder another program holds.
-  std::string headlessRefusal() const { return "tarno-headless: " + dir().string() + " is in use by another program\n"; }
+  std::string headlessRefusal() const { return "tarno-headless: " + inUse(dir()) + '\n'; }
   static constexpr int kHeadlessRefused = 3;
+
+  /// The window started in the folder with no display for a message box to
+  /// stand on, by `user` ("" for this one): it ends at once with its line.
+  /// It looks at the folder before it opens a window or a sound device, so
+  /// drivers that cannot open add nothing to its line.
+  std::string windowCommand(const std::string& drivers, const std::string& user = "") const {
+    return "cd '" + dir().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " + drivers + " " + user +
+           "timeout -s KILL 120 '" + TARNO_TOOLS_DIR + "/tarno' 2>&1";
+  }
+  /// The window's line and status on a folder another program holds; it
+  /// names its working directory.
+  std::string windowRefusal() const { return "tarno: " + inUse(fs::canonical(dir())) + '\n'; }
+  static constexpr int kWindowRefused = 1;
+
+  static std::string inUse(const fs::path& folder) { return folder.string() + " is in use by another program"; }
 
   /// Slot 1 played to the town in this process.
   test::Report toTheTown() const {
@@ -220,20 +240,12 @@ TEST_F(TwoProgramsOnOneFolder, ASecondProgramWhileTheFirstWaitsAtTheTopMenuDoesN
     int status;
     std::string line;
   };
-  // The window with no display for a message box to stand on: it ends at
-  // once with its line. It looks at the folder before it opens a window or a
-  // sound device, so drivers that cannot open add nothing to its line.
-  const auto window = [&](const std::string& drivers) {
-    return "cd '" + dir().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " + drivers + " timeout -s KILL 120 '" +
-           TARNO_TOOLS_DIR + "/tarno' 2>&1";
-  };
-  const std::string windowRefusal = "tarno: " + fs::canonical(dir()).string() + " is in use by another program\n";
   const std::vector<Second> seconds{
       {"the headless tool", headlessCommand(std::string(test::kToTheTown) + "key 9\n"), kHeadlessRefused,
        headlessRefusal()},
-      {"the window", window("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"), 1, windowRefusal},
-      {"the window with no video or sound device", window("SDL_VIDEODRIVER=none SDL_AUDIODRIVER=none"), 1,
-       windowRefusal},
+      {"the window", windowCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"), kWindowRefused, windowRefusal()},
+      {"the window with no video or sound device", windowCommand("SDL_VIDEODRIVER=none SDL_AUDIODRIVER=none"),
+       kWindowRefused, windowRefusal()},
   };
   for (const Second& second : seconds) {
     SCOPED_TRACE(second.name);
@@ -302,6 +314,87 @@ TEST_F(TwoProgramsOnOneFolder, AFirstProgramKilledLeavesTheFolderFree) {
   EXPECT_EQ(test::reportOf(next.out).end, "exit");
   EXPECT_FALSE(fs::exists(dir() / platform::FolderLock::kFolderLockName));
 }
+
+/// What stands at the folder's lock as a second program starts, and who runs
+/// it: the headless editor saving the scenario and the window are refused,
+/// saying what stands there, and no file of the folder, nor any outside it,
+/// changes.
+struct AtTheLock {
+  std::string what;
+  bool firstHolds;  ///< a first program holds the folder, started under the mask 077
+  std::function<void(const fs::path& lock, const fs::path& outside)> make;
+  bool byAnotherUser;
+  const char* lockIs;  ///< what the refusal says stands at the lock, or nullptr for a folder in use
+
+  friend void PrintTo(const AtTheLock& c, std::ostream* out) { *out << c.what; }
+};
+
+class WhatStandsAtTheLock : public TwoProgramsOnOneFolder, public testing::WithParamInterface<AtTheLock> {
+ protected:
+  /// The refusal's words for the folder `folder`.
+  std::string refusal(const fs::path& folder) const {
+    const char* lockIs = GetParam().lockIs;
+    if (lockIs == nullptr) return inUse(folder);
+    return (folder / platform::FolderLock::kFolderLockName).string() + " " + lockIs +
+           ": remove it when no program runs in the folder";
+  }
+};
+
+TEST_P(WhatStandsAtTheLock, TheSecondProgramIsRefusedAndChangesNoFile) {
+  const AtTheLock& c = GetParam();
+  std::string user;
+  if (c.byAnotherUser) {
+    if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+    user = test::byAnotherUser();
+    // A shared folder: the other user may write it and every file in it.
+    fs::permissions(dir(), fs::perms::all);
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir())) {
+      fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    }
+  }
+  std::optional<HeldProgram> first;
+  if (c.firstHolds) {
+    const mode_t mask = ::umask(077);
+    first.emplace(dir(), "");
+    ::umask(mask);
+    ASSERT_TRUE(first->waiting());
+  }
+  test::TempFolder outside;
+  c.make(dir() / platform::FolderLock::kFolderLockName, outside.path());
+  const std::map<std::string, std::string> before = filesOf(dir());
+
+  const test::ToolRun editor = test::runCommand(headlessCommand(std::string(kIntoTheEditor) + kEditorSaves, user));
+  EXPECT_EQ(editor.exitCode, kHeadlessRefused);
+  EXPECT_EQ(editor.out, "tarno-headless: " + refusal(dir()) + '\n');
+  const test::ToolRun window = test::runCommand(windowCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", user));
+  EXPECT_EQ(window.exitCode, kWindowRefused);
+  EXPECT_EQ(window.out, "tarno: " + refusal(fs::canonical(dir())) + '\n');
+
+  EXPECT_EQ(filesOf(dir()), before);
+  EXPECT_TRUE(fs::is_empty(outside.path())) << "nothing is made outside the folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WhatStandsAtTheLock,
+    testing::Values(
+        AtTheLock{"a first program's lock and another user's second program", true,
+                  [](const fs::path&, const fs::path&) {}, true, nullptr},
+        AtTheLock{"another user's lock file of mode 0600", false,
+                  [](const fs::path& lock, const fs::path&) {
+                    std::ofstream(lock).close();
+                    fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
+                  },
+                  true, "is a file this user may not open (Permission denied)"},
+        AtTheLock{"a directory", false, [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); },
+                  false, "is a directory, not a lock file"},
+        AtTheLock{"a FIFO the second user may only read", false,
+                  [](const fs::path& lock, const fs::path&) { ::mkfifo(lock.c_str(), 0444); }, true,
+                  "is a FIFO, not a lock file"},
+        AtTheLock{"a link to a missing file outside the folder", false,
+                  [](const fs::path& lock, const fs::path& outside) { fs::create_symlink(outside / "lock", lock); },
+                  false, "is a symbolic link, not a lock file"}),
+    test::NamedByWhat());
 
 }  // namespace
 }  // namespace tarno

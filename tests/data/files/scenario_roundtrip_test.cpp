@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,6 +17,7 @@
 #include "data/line_format.hpp"
 #include "data/slots.hpp"
 #include "scenario_fixture.hpp"
+#include "support/another_user.hpp"
 
 namespace tarno::data::files::test {
 namespace {
@@ -306,9 +309,11 @@ TEST_F(ScenarioRoundTrip, ASaveSucceedsWhereTheFileSystemHasNoHardLinks) {
 }
 
 /// Where a killed save is read back: in its own folder, from the folder
-/// moved elsewhere, with the slot's files links into another folder, or with
-/// the killed save's process id now another running program's.
-enum class ReadBack { InPlace, Moved, Linked, IdReused };
+/// moved elsewhere, with the slot's files links into another folder, with
+/// the killed save's process id now another running program's, or first by
+/// another user's program in a shared folder, the save made under the
+/// strictest mask.
+enum class ReadBack { InPlace, Moved, Linked, IdReused, ByAnotherUser };
 
 /// A save killed after any of its steps, with and without hard links: the
 /// next read of the folder leaves the whole old pair (until the new pair
@@ -353,25 +358,58 @@ class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithPara
       fs::rename(path(name), path(renamed));
     }
   }
+
+  /// Lets the second user reach the program's folder and write it.
+  void shareTheFolder() {
+    fs::permissions(besideProgram(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(path(""), fs::perms::all);
+  }
+
+  /// The recovery of a program of the second user, in a child process; its
+  /// exit status.
+  int recoverAsAnotherUser() const {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (!::tarno::test::becomeAnotherUser()) ::_exit(1);
+      platform::FileSystem(path(""), besideProgram("drives")).recoverInterruptedSaves();
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
 };
 
 TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
   const StoppedSave& c = GetParam();
+  const bool byAnotherUser = c.readBack == ReadBack::ByAnotherUser;
+  if (byAnotherUser) {
+    if (!::tarno::test::whyNoAnotherUser().empty()) GTEST_SKIP() << ::tarno::test::whyNoAnotherUser();
+    shareTheFolder();
+  }
   if (c.readBack == ReadBack::Linked) linkSlotFiles();
   auto first = saved();
   auto t = fresh();
   fillScenario(*t, 23);
   files->refuseLinks(!c.links);
   files->stopSaveAfterStep(c.step);
+  const mode_t mask = byAnotherUser ? ::umask(077) : 0;
   EXPECT_THROW(writeScenario(*files, *t, random, kSlot), platform::SaveStopped);
+  if (byAnotherUser) ::umask(mask);
   files->stopSaveAfterStep(0);
   if (c.readBack == ReadBack::Moved) moveProgramFolder();
   if (c.readBack == ReadBack::IdReused) markWithARunningProgramsId();
+  const std::set<std::string> slotFiles{"3-C2.DAT", "3-S2.DAT"};
+  if (byAnotherUser) {
+    // Its recovery alone puts the folder right: the journal and the owner's
+    // lock are readable by every user, whatever the saving user's mask.
+    EXPECT_EQ(recoverAsAnotherUser(), 0);
+    EXPECT_EQ(names(path("")), slotFiles);
+  }
 
   auto probed = fresh();
   probeSlotFormats(*files, *probed);
   EXPECT_EQ(probed->SlotFormats(*slotOfCharacter(kSlot)), 2);
-  const std::set<std::string> slotFiles{"3-C2.DAT", "3-S2.DAT"};
   EXPECT_EQ(names(path("")), slotFiles);
   if (c.readBack == ReadBack::Linked) {
     EXPECT_TRUE(fs::is_symlink(path("3-S2.DAT")) && fs::is_symlink(path("3-C2.DAT")));
@@ -411,7 +449,8 @@ TEST_F(ScenarioRoundTrip, AKeptOldFileStaysUntilItsPairStandsWhole) {
 // removed.
 std::vector<StoppedSave> everyStoppedSave() {
   std::vector<StoppedSave> cases;
-  for (const ReadBack readBack : {ReadBack::InPlace, ReadBack::Moved, ReadBack::Linked, ReadBack::IdReused}) {
+  for (const ReadBack readBack :
+       {ReadBack::InPlace, ReadBack::Moved, ReadBack::Linked, ReadBack::IdReused, ReadBack::ByAnotherUser}) {
     for (const bool links : {true, false}) {
       for (int step = 1; step <= kJournalRemoved; ++step) cases.push_back({step, links, readBack});
     }
@@ -420,7 +459,7 @@ std::vector<StoppedSave> everyStoppedSave() {
 }
 
 std::string nameOf(ReadBack readBack) {
-  static constexpr std::array<const char*, 4> kNames{"InPlace", "Moved", "Linked", "IdReused"};
+  static constexpr std::array<const char*, 5> kNames{"InPlace", "Moved", "Linked", "IdReused", "ByAnotherUser"};
   return kNames[static_cast<std::size_t>(readBack)];
 }
 

@@ -114,8 +114,8 @@ RunEnd runSegments(const std::filesystem::path& dir, const std::vector<std::stri
   RunEnd end;
   try {
     const platform::FolderLock hold(dir);
-    end.end = hold.takenElsewhere()
-                  ? "a refusal: the folder is held by another program"
+    end.end = hold.refused()
+                  ? "a refusal: " + hold.account()
                   : endWord(shell::runProgram(hold, io, {.seed = 1, .scriptedDraws = {}}, app::programHandovers()));
   } catch (const std::exception& e) {
     end.end = std::string("threw ") + e.what();
