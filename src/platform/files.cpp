@@ -264,19 +264,26 @@ fs::path freshHiddenName(const fs::path& file, std::string_view kind) {
   }
 }
 
-/// The journal of a paired save at `path`, open to be written anew, and
-/// readable by the recovery of another user's program; -1 when none can be
-/// made there. A link or anything else but a regular file standing at its
-/// name is neither followed nor waited on.
-int createJournal(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+/// The hidden file of a save at `path` opened with `flags` (and `mode` when
+/// made), a link at its name never followed and a FIFO never waited on; -1
+/// unless it is a regular file, with `errno` ENOENT only when nothing stands
+/// there.
+int openHiddenFile(const fs::path& path, int flags, mode_t mode = 0) {
+  const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
   if (fd < 0) return -1;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  shareWithFolderUsers(fd, path.parent_path());
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+  ::close(fd);
+  errno = EEXIST;
+  return -1;
+}
+
+/// The journal of a paired save at `path`, open to be written anew, and
+/// readable by the recovery of another user's program; -1 when none can be
+/// made there.
+int createJournal(const fs::path& path) {
+  const int fd = openHiddenFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd >= 0) shareWithFolderUsers(fd, path.parent_path());
   return fd;
 }
 
@@ -493,16 +500,15 @@ class OwnerChecks {
   bool gone(const fs::path& folder, std::string_view pid) {
     const auto [at, added] = checked_.try_emplace({folder, std::string(pid)}, kNoLockFile);
     if (!added) return at->second != kLive;
-    const int fd = ::open(ownerLockPath(folder, pid).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openHiddenFile(ownerLockPath(folder, pid), O_RDONLY);
     if (fd < 0) {
       // No lock file: its owner ended its saves or never got that far. One
-      // that cannot be opened is taken for a live owner's.
+      // that cannot be opened, or is not a regular file, is taken for a live
+      // owner's.
       if (errno != ENOENT) at->second = kLive;
       return at->second != kLive;
     }
-    // Nor is anything but a regular file ever taken for a gone owner's.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       ::close(fd);
       at->second = kLive;
       return false;

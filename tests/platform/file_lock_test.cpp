@@ -13,11 +13,11 @@
 #include <string>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/another_user.hpp"
 #include "support/case_names.hpp"
+#include "support/child_process.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::platform {
@@ -46,37 +46,18 @@ TEST(FolderLock, ASecondHoldIsRefusedAtOnceUntilTheFirstLetsGo) {
 /// Two holds on `folder` taken one after the other in a child process, as
 /// the second user where the tests may act as one (a file's mode binds a
 /// player as it never binds root); what each found, a line each: "held" or
-/// its account. The child is stopped after a while, so that a hold that
-/// waits shows as one.
+/// its account.
 std::string twoHoldsInAChild(const fs::path& folder, bool asAnotherUser) {
-  int out[2];
-  if (::pipe(out) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(out[0]);
-    ::alarm(20);
-    if (asAnotherUser && !test::becomeAnotherUser()) ::_exit(1);
+  return test::inAChild([&]() -> std::string {
+    if (asAnotherUser && !test::becomeAnotherUser()) return "not another user";
     const FolderLock first(folder);
     const FolderLock second(folder);
     std::string found;
     for (const FolderLock* hold : {&first, &second}) {
       found.append(hold->account().empty() ? "held" : hold->account()).append(hold->refused() ? ", refused\n" : "\n");
     }
-    const bool written = ::write(out[1], found.data(), found.size()) == static_cast<ssize_t>(found.size());
-    ::_exit(written ? 0 : 1);
-  }
-  ::close(out[1]);
-  std::string found;
-  char buffer[512];
-  for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
-    found.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFSIGNALED(status)) return found + "the child was stopped by signal " + std::to_string(WTERMSIG(status));
-  if (WEXITSTATUS(status) != 0) return found + "the child could not take its holds";
-  return found;
+    return found;
+  });
 }
 
 /// What stands at the lock's name as the other user's program starts, made

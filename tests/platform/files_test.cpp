@@ -5,7 +5,6 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "core/error.hpp"
+#include "support/child_process.hpp"
 
 namespace tarno::platform {
 namespace {
@@ -458,21 +458,6 @@ TEST_F(FilesTest, ARecoveryLeavesTheFilesOfASaveInProgress) {
   EXPECT_EQ(listing("prog"), std::set<std::string>{"A.DAT"});
 }
 
-/// How `action`, run in a child process, ended: the number it returned, or
-/// the signal that stopped it. The child is stopped after ten seconds, so
-/// that a wait that would never end fails the test instead of holding it.
-std::string endOfAChild(const std::function<int()>& action) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::alarm(10);
-    ::_exit(action());
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFSIGNALED(status)) return "stopped by signal " + std::to_string(WTERMSIG(status));
-  return std::to_string(WEXITSTATUS(status));
-}
-
 /// What stands at the name of a paired save's journal, a leftover of an
 /// earlier program with the same id: the save fails as any save that cannot
 /// write its journal does, keeps the old file and reaches nothing outside
@@ -491,12 +476,12 @@ TEST_F(FilesTest, APairedSaveNeitherFollowsNorWaitsOnWhatStandsAtItsJournalsName
     SCOPED_TRACE(c.what);
     put("prog/A.DAT", "OLD\r\n");
     fs::create_directories(root() / "outside");
-    EXPECT_EQ(endOfAChild([&] {
+    EXPECT_EQ(test::inAChild([&] {
                 // The journal is named by the saving process's id.
                 c.make(root() / "prog" / (".paired-save-" + std::to_string(::getpid())), root() / "outside");
                 files().holdReplacements();
                 save("A.DAT", "NEW");
-                return errorOf([&] { files().replaceHeld(); });
+                return std::to_string(errorOf([&] { files().replaceHeld(); }));
               }),
               std::to_string(error::kWriteFailed));
     EXPECT_EQ(contents("prog/A.DAT"), "OLD\r\n");
@@ -519,11 +504,11 @@ TEST_F(FilesTest, ARecoveryNeitherWaitsOnAFifoNorFollowsALinkOutOfTheFolder) {
   fs::create_directory(root() / "prog/.save-owner-999994");
   put("prog/.A.DAT.tmp-999994-0", "NEW\r\n");
   const std::set<std::string> before = listing("prog");
-  EXPECT_EQ(endOfAChild([&] {
+  EXPECT_EQ(test::inAChild([&] {
               FileSystem(root() / "prog", root() / "drives").recoverInterruptedSaves();
-              return 0;
+              return "recovered";
             }),
-            "0");
+            "recovered");
   EXPECT_EQ(listing("prog"), before);
   EXPECT_EQ(contents("prog/A.DAT"), "OLD\r\n");
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -18,6 +17,7 @@
 #include "data/slots.hpp"
 #include "scenario_fixture.hpp"
 #include "support/another_user.hpp"
+#include "support/child_process.hpp"
 
 namespace tarno::data::files::test {
 namespace {
@@ -365,18 +365,14 @@ class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithPara
     fs::permissions(path(""), fs::perms::all);
   }
 
-  /// The recovery of a program of the second user, in a child process; its
-  /// exit status.
-  int recoverAsAnotherUser() const {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      if (!::tarno::test::becomeAnotherUser()) ::_exit(1);
+  /// The recovery of a program of the second user, in a child process:
+  /// "recovered" when it ran.
+  std::string recoveredByAnotherUser() const {
+    return ::tarno::test::inAChild([&]() -> std::string {
+      if (!::tarno::test::becomeAnotherUser()) return "not another user";
       platform::FileSystem(path(""), besideProgram("drives")).recoverInterruptedSaves();
-      ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      return "recovered";
+    });
   }
 };
 
@@ -403,7 +399,7 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
   if (byAnotherUser) {
     // Its recovery alone puts the folder right: the journal and the owner's
     // lock are readable by every user, whatever the saving user's mask.
-    EXPECT_EQ(recoverAsAnotherUser(), 0);
+    EXPECT_EQ(recoveredByAnotherUser(), "recovered");
     EXPECT_EQ(names(path("")), slotFiles);
   }
 
