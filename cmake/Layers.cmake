@@ -47,10 +47,12 @@ function(tarno_library_of module out)
 endfunction()
 
 # The sources of each module: the module of src/A/B/c.cpp is A; the SDL backend and the platform's files
-# (with the locks a save and a program take in their folders) have libraries of their own.
+# (with the locks a save and a program take in their folders, the journals of saves and their recovery)
+# have libraries of their own.
 file(GLOB_RECURSE tarno_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
 list(REMOVE_ITEM tarno_sources ${PROJECT_SOURCE_DIR}/src/app/tarno.cpp)
-set(tarno_platform_files_names platform/files.cpp platform/file_lock.cpp)
+set(tarno_platform_files_names platform/files.cpp platform/file_lock.cpp platform/hidden_files.cpp
+    platform/host_entry.cpp platform/save_journal.cpp platform/save_recovery.cpp)
 foreach(source ${tarno_sources})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${source})
   if(rel MATCHES "^platform/sdl/")

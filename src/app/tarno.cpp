@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     // of the one that holds it.
     const tarno::platform::FolderLock hold(folder);
     if (!hold.account().empty()) std::cerr << "tarno: " << hold.account() << '\n';
+    for (const std::string& note : hold.notes()) std::cerr << "tarno: " << note << '\n';
     if (hold.refused()) {
       tarno::platform::showMessageBox(title, hold.accountInJapanese());
       return 1;

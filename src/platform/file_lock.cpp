@@ -9,18 +9,17 @@
 #include <array>
 #include <cerrno>
 #include <optional>
+#include <string>
 #include <system_error>
+
+#include "platform/hidden_files.hpp"
+#include "platform/host_entry.hpp"
 
 namespace tarno::platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-/// Whatever stands at a lock's name is opened without following a link out
-/// of the folder, without waiting for a FIFO's other end and without taking
-/// a terminal over.
-constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 /// A holder that lets go removes the file; a name that comes and goes this
 /// often is in use.
@@ -43,33 +42,50 @@ NamedFileLock unopened(const fs::path& path, int error) {
 }
 
 /// The file at `path` opened to be locked: made anew where nothing stands
-/// there, else what stands there, opened for writing or only for reading.
-/// Nothing when a file stood there as it was made and went before it was
-/// opened.
+/// there, else the regular file that stands there, opened for writing or
+/// only for reading. Nothing when what stood there changed meanwhile.
 std::optional<NamedFileLock> openToLock(const fs::path& path) {
-  const int made = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0600);
-  if (made >= 0) {
-    shareWithFolderUsers(made, path.parent_path());
-    return NamedFileLock{made, LockOutcome::Held};
-  }
-  const int madeError = errno;
-  // Without O_CREAT, which a sticky folder refuses on another user's file.
-  int fd = ::open(path.c_str(), O_RDWR | kOpenFlags);
-  if (fd < 0 && errno != ENOENT) fd = ::open(path.c_str(), O_RDONLY | kOpenFlags);
-  if (fd < 0) {
-    if (errno != ENOENT) return unopened(path, errno);
-    if (madeError == EEXIST) return std::nullopt;
-    return NamedFileLock{-1, LockOutcome::Unmade, madeError};
-  }
+  int fd = openRegularFile(path, O_RDWR);
+  if (fd < 0 && errno != ENOENT && errno != EEXIST && errno != EAGAIN) fd = openRegularFile(path, O_RDONLY);
+  if (fd >= 0) return NamedFileLock{fd, LockOutcome::Held};
+  if (errno == EAGAIN) return std::nullopt;
+  if (errno != ENOENT) return unopened(path, errno);
+  const int made = makeSharedFile(path, Shared::Lock);
+  if (made >= 0) return NamedFileLock{made, LockOutcome::Held};
+  if (errno == EEXIST) return std::nullopt;
+  return NamedFileLock{-1, LockOutcome::Unmade, errno};
+}
+
+/// Lets every user who may use `folder` open `fd`, a file this program
+/// makes there, whatever the process's mask of modes: read by everyone,
+/// written as `shared` says, and of the folder's group where this user
+/// belongs to it (else the group's other members may only read it, which a
+/// lock needs).
+void shareWithFolderUsers(int fd, const fs::path& folder, Shared shared) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return NamedFileLock{-1, LockOutcome::Unopenable, error};
-  }
-  if (S_ISREG(st.st_mode)) return NamedFileLock{fd, LockOutcome::Held};
+  const bool known = ::stat(folder.c_str(), &st) == 0;
+  if (known) (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+  const mode_t folderWriters = known ? st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH) : S_IWUSR;
+  const mode_t writers = shared == Shared::Lock ? folderWriters : S_IWUSR;
+  // A host that keeps no modes (a FAT drive) lets everyone open it anyway.
+  (void)::fchmod(fd, S_IRUSR | S_IRGRP | S_IROTH | writers);
+}
+
+/// O_TMPFILE is refused so by a file system or kernel without it.
+bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+/// Gives the open file `fd`, unnamed, the name `path`; false with errno
+/// ENOENT where the host has no /proc to name it through.
+bool nameUnnamedFile(int fd, const fs::path& path) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+/// Closes `fd` and fails with the error at hand.
+int failWith(int fd, int error) {
   ::close(fd);
-  return NamedFileLock{-1, kindOf(st.st_mode)};
+  errno = error;
+  return -1;
 }
 
 /// Whether the open file `fd` is the one that `path` names now.
@@ -96,6 +112,11 @@ constexpr std::array kObstacles{
     Obstacle{LockOutcome::Fifo, "is a FIFO, not a lock file", "FIFO"},
     Obstacle{LockOutcome::OtherKind, "is a socket or a device, not a lock file", "ソケットかデバイス"},
 };
+
+/// Who may put right what a save of `writer` left: that user or root.
+std::string whoMayPutRight(uid_t writer) {
+  return writer == 0 ? "root" : userName(writer) + " or root";
+}
 
 const Obstacle* obstacleOf(LockOutcome outcome) {
   const auto* found = std::find_if(kObstacles.begin(), kObstacles.end(),
@@ -126,16 +147,54 @@ NamedFileLock lockNamedFile(const fs::path& path, int operation) {
   return {-1, LockOutcome::Busy};
 }
 
-void shareWithFolderUsers(int fd, const fs::path& folder) {
-  struct stat st {};
-  const bool known = ::stat(folder.empty() ? "." : folder.c_str(), &st) == 0;
-  const mode_t writers = known ? st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH) : S_IWUSR;
-  // A host that keeps no modes (a FAT drive) lets everyone open it anyway.
-  (void)::fchmod(fd, S_IRUSR | S_IRGRP | S_IROTH | writers);
+int makeSharedFile(const fs::path& path, Shared shared, const std::function<bool(int)>& fill) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const auto ready = [&](int fd) {
+    shareWithFolderUsers(fd, folder, shared);
+    return !fill || fill(fd);
+  };
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    if (!ready(fd)) return failWith(fd, errno);
+    if (nameUnnamedFile(fd, path)) return fd;
+    if (errno != ENOENT) return failWith(fd, errno);
+    ::close(fd);
+  } else if (!unnamedFilesUnsupported(errno)) {
+    return -1;
+  }
+  // Made under a hidden name of its own and linked to its name: one a killed
+  // program leaves is a save's leftover by its name, which the next
+  // recovery removes.
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const fs::path temporary = folder / (hiddenStem(path, kTemporaryMark) + std::to_string(attempt));
+    fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return -1;
+    const bool filled = ready(fd);
+    const bool named = filled && ::link(temporary.c_str(), path.c_str()) == 0;
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    if (named) return fd;
+    if (!filled || (error != EPERM && error != EOPNOTSUPP)) return failWith(fd, error);
+    // A file system without hard links (FAT) keeps no modes either: the
+    // file is made at its name.
+    ::close(fd);
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 || ready(fd)) return fd;
+    const int fillError = errno;
+    ::unlink(path.c_str());
+    return failWith(fd, fillError);
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 FolderLock::FolderLock(const fs::path& folder)
-    : folder_(folder), lock_(lockNamedFile(folder / kFolderLockName, LOCK_EX | LOCK_NB)) {}
+    : folder_(folder), lock_(lockNamedFile(folder / kFolderLockName, LOCK_EX | LOCK_NB)) {
+  if (lock_.outcome == LockOutcome::Held || lock_.outcome == LockOutcome::Unmade) {
+    leftJournals_ = recoverInterruptedSaves(folder_);
+  }
+}
 
 FolderLock::~FolderLock() {
   if (lock_.fd < 0) return;
@@ -147,11 +206,33 @@ FolderLock::~FolderLock() {
 }
 
 bool FolderLock::refused() const {
-  return lock_.outcome != LockOutcome::Held && lock_.outcome != LockOutcome::Unmade;
+  return (lock_.outcome != LockOutcome::Held && lock_.outcome != LockOutcome::Unmade) || tornByAnother() != nullptr;
+}
+
+const LeftJournal* FolderLock::tornByAnother() const {
+  const auto found = std::find_if(leftJournals_.begin(), leftJournals_.end(),
+                                  [](const LeftJournal& j) { return j.why == LeftJournal::Why::AnotherUsers; });
+  return found == leftJournals_.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> FolderLock::notes() const {
+  std::vector<std::string> lines;
+  for (const LeftJournal& j : leftJournals_) {
+    if (j.why != LeftJournal::Why::NotOurs) continue;
+    lines.push_back(j.journal.string().append(
+        " is not a journal this program writes: it was left as it stands and may be removed"));
+  }
+  return lines;
 }
 
 std::string FolderLock::account() const {
   const std::string lockFile = (folder_ / kFolderLockName).string();
+  // Found only where the lock was taken or none could be.
+  if (const LeftJournal* torn = tornByAnother(); torn != nullptr) {
+    return torn->journal.string() + " is a save by " + userName(torn->writer) +
+           " that did not finish, which this user cannot put right: only " + whoMayPutRight(torn->writer) +
+           " can, by starting the program in the folder";
+  }
   switch (lock_.outcome) {
     case LockOutcome::Held:
       return "";
@@ -174,6 +255,12 @@ std::string FolderLock::account() const {
 }
 
 std::string FolderLock::accountInJapanese() const {
+  if (const LeftJournal* torn = tornByAnother(); torn != nullptr) {
+    return "このフォルダには " + userName(torn->writer) + " の保存が途中で止まったまま残っています。\n" +
+           "このユーザーでは元に戻せません。\n" +
+           (torn->writer == 0 ? std::string("root") : userName(torn->writer) + " か root") +
+           " がこのフォルダでプログラムを起動すると元に戻ります。";
+  }
   switch (lock_.outcome) {
     case LockOutcome::Held:
     case LockOutcome::Unmade:

@@ -1,7 +1,6 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <map>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -20,6 +18,10 @@
 #include "core/error.hpp"
 #include "core/sjis.hpp"
 #include "platform/file_lock.hpp"
+#include "platform/hidden_files.hpp"
+#include "platform/host_entry.hpp"
+#include "platform/save_journal.hpp"
+#include "platform/save_recovery.hpp"
 
 namespace tarno::platform {
 
@@ -119,22 +121,13 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-/// `readWholeFile`, opening the file with `flags` besides: a FIFO is never
-/// waited for, and counts as unreadable as every other file that is not a
-/// regular one.
-WholeFile readRegularFile(const fs::path& path, std::string& bytes, std::size_t largest, int flags) {
+}  // namespace
+
+WholeFile readWholeFile(int fd, std::string& bytes, std::size_t largest) {
   bytes.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
-  if (fd < 0) return WholeFile::Unreadable;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return WholeFile::Unreadable;
-  }
-  if (static_cast<std::uintmax_t>(st.st_size) > largest) {
-    ::close(fd);
-    return WholeFile::TooLarge;
-  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return WholeFile::Unreadable;
+  if (static_cast<std::uintmax_t>(st.st_size) > largest) return WholeFile::TooLarge;
   // One byte more than the file holds, so that the read that finds its end
   // needs no larger buffer; a file that grows meanwhile is read on only up
   // to one byte past the bound.
@@ -157,7 +150,6 @@ WholeFile readRegularFile(const fs::path& path, std::string& bytes, std::size_t 
     }
     filled += static_cast<std::size_t>(got);
   }
-  ::close(fd);
   if (result == WholeFile::Read) {
     bytes.resize(filled);
   } else {
@@ -166,53 +158,18 @@ WholeFile readRegularFile(const fs::path& path, std::string& bytes, std::size_t 
   return result;
 }
 
-}  // namespace
-
 WholeFile readWholeFile(const fs::path& path, std::string& bytes, std::size_t largest) {
-  return readRegularFile(path, bytes, largest, 0);
+  bytes.clear();
+  // A FIFO is never waited for: it counts as unreadable, as every other
+  // file that is not a regular one.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return WholeFile::Unreadable;
+  const WholeFile read = readWholeFile(fd, bytes, largest);
+  ::close(fd);
+  return read;
 }
 
 namespace {
-
-/// The whole file at `path`, a link there not followed; false when it cannot
-/// be read or holds more than `largest` bytes.
-bool readWhole(const fs::path& path, std::string& bytes, std::size_t largest = kUnbounded) {
-  return readRegularFile(path, bytes, largest, O_NOFOLLOW) == WholeFile::Read;
-}
-
-/// The names in a folder, taken before any of them changes; none when it
-/// cannot be read.
-std::vector<fs::path> namesIn(const fs::path& folder) {
-  std::vector<fs::path> names;
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) names.push_back(entry.path());
-  return names;
-}
-
-/// This process's id, asked of the host once (and again in a forked child).
-pid_t ownProcessId() {
-  static pid_t id = [] {
-    ::pthread_atfork(nullptr, nullptr, [] { id = ::getpid(); });
-    return ::getpid();
-  }();
-  return id;
-}
-
-/// The marks in the hidden names of a save's files: a new file being
-/// written, an old file kept until the new one stands, and the journal of a
-/// paired replacement.
-constexpr std::string_view kKeptMark = ".old-";
-constexpr std::string_view kTemporaryMark = ".tmp-";
-constexpr std::string_view kJournalStem = ".paired-save-";
-/// Far more than a journal of two files names.
-constexpr std::size_t kLongestJournal = 64 * 1024;
-
-/// The start of a hidden name beside `file` for this process: ".NAME" +
-/// `kind` + the process id + "-". Built by appending to one string, as
-/// GCC 12 takes `"." + name` for an overlapping copy (-Wrestrict).
-std::string hiddenStem(const fs::path& file, std::string_view kind) {
-  return std::string(1, '.').append(file.filename().string()).append(kind).append(std::to_string(ownProcessId())).append("-");
-}
 
 /// The mode bits a file created with `mode` gets from the process's mask,
 /// which the program never changes: read once from the host, as no call
@@ -220,7 +177,7 @@ std::string hiddenStem(const fs::path& file, std::string_view kind) {
 std::optional<mode_t> creationMask() {
   static const std::optional<mode_t> mask = []() -> std::optional<mode_t> {
     std::string status;
-    if (!readWhole("/proc/self/status", status)) return std::nullopt;
+    if (readWholeFile("/proc/self/status", status, kUnbounded) != WholeFile::Read) return std::nullopt;
     constexpr std::string_view kField = "\nUmask:";
     const std::size_t at = status.find(kField);
     if (at == std::string::npos) return std::nullopt;
@@ -264,99 +221,6 @@ fs::path freshHiddenName(const fs::path& file, std::string_view kind) {
   }
 }
 
-/// The hidden file of a save at `path` opened with `flags` (and `mode` when
-/// made), a link at its name never followed and a FIFO never waited on; -1
-/// unless it is a regular file, with `errno` ENOENT only when nothing stands
-/// there.
-int openHiddenFile(const fs::path& path, int flags, mode_t mode = 0) {
-  const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
-  ::close(fd);
-  errno = EEXIST;
-  return -1;
-}
-
-/// The journal of a paired save at `path`, open to be written anew, and
-/// readable by the recovery of another user's program; -1 when none can be
-/// made there.
-int createJournal(const fs::path& path) {
-  const int fd = openHiddenFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd >= 0) shareWithFolderUsers(fd, path.parent_path());
-  return fd;
-}
-
-/// What the host says of a path: whether it is there, whether it is a
-/// folder or a regular file, its permission bits, its owner, and whether it
-/// is marked immutable (which no permission bit shows).
-struct HostEntry {
-  bool present = false;
-  bool folder = false;
-  bool regular = false;
-  mode_t mode = 0;
-  uid_t owner = 0;
-  bool immutable = false;
-};
-
-/// What the host says of `path`, and of a link itself with `flags`
-/// AT_SYMLINK_NOFOLLOW; nothing where it cannot tell. A host without the
-/// call that tells the immutable mark (an old kernel, or a sandbox that
-/// forbids it) is asked the usual way, and nothing counts as marked there.
-std::optional<HostEntry> describe(const fs::path& path, int flags, bool& link) {
-  struct statx sx {};
-  if (::statx(AT_FDCWD, path.c_str(), flags, STATX_TYPE | STATX_MODE | STATX_UID, &sx) != 0) {
-    struct stat st {};
-    if ((errno != ENOSYS && errno != EPERM) || ::fstatat(AT_FDCWD, path.c_str(), &st, flags) != 0) return std::nullopt;
-    link = S_ISLNK(st.st_mode);
-    return HostEntry{true, S_ISDIR(st.st_mode), S_ISREG(st.st_mode), static_cast<mode_t>(st.st_mode & 07777),
-                     st.st_uid, false};
-  }
-  link = S_ISLNK(sx.stx_mode);
-  return HostEntry{true,
-                   S_ISDIR(sx.stx_mode),
-                   S_ISREG(sx.stx_mode),
-                   static_cast<mode_t>(sx.stx_mode & 07777),
-                   sx.stx_uid,
-                   (sx.stx_attributes & sx.stx_attributes_mask & STATX_ATTR_IMMUTABLE) != 0};
-}
-
-HostEntry entryAt(const fs::path& path) {
-  bool link = false;
-  return describe(path, 0, link).value_or(HostEntry{});
-}
-
-/// The file a save replaces and what the host says of it.
-struct SaveTarget {
-  fs::path path;
-  HostEntry entry;
-};
-
-/// The file a save of `path` replaces: a symbolic link is followed (through
-/// a chain of links, even to a file not there yet), so that the link stays
-/// and its target gets the new contents.
-SaveTarget followLinks(fs::path path) {
-  constexpr int kMostLinks = 40;
-  for (int hop = 0; hop < kMostLinks; ++hop) {
-    bool link = false;
-    const std::optional<HostEntry> entry = describe(path, AT_SYMLINK_NOFOLLOW, link);
-    if (!entry) return {std::move(path), {}};
-    if (!link) return {std::move(path), *entry};
-    std::error_code ec;
-    const fs::path next = fs::read_symlink(path, ec);
-    if (ec) break;
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  HostEntry entry = entryAt(path);
-  return {std::move(path), entry};
-}
-
-/// The user the host checks this process's writes as.
-uid_t effectiveUser() {
-  static const uid_t user = ::geteuid();
-  return user;
-}
-
 /// Whether the host lets nobody write `path`, which is `entry`: marked
 /// read-only (no write permission for anyone, which holds even for a user
 /// the host lets write everywhere), marked immutable, or refused to this
@@ -374,201 +238,6 @@ bool refusesWriting(const fs::path& path, const HostEntry& entry) {
 /// its folder (a disk mounted read-only among them) rather than a failing
 /// disk.
 bool creationRefused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
-
-/// Makes a completed rename survive a crash; a failure here loses nothing the
-/// program can still act on, so it is not reported.
-void syncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-
-/// Ends a journal written whole; a journal without it was cut short before
-/// any old file was touched.
-constexpr std::string_view kJournalEnd = "end";
-
-/// One file of a paired replacement: the name the save was given (a link
-/// stays as it is), the file it replaces (where that link leads), and the
-/// hidden new and kept files beside that file.
-struct PairedFile {
-  bool existed = false;
-  fs::path named;
-  fs::path target;
-  fs::path temporary;
-  fs::path kept;
-};
-
-/// The journal names each file relative to the folder the journal stands
-/// in, and its hidden files by their names beside it, so that a folder
-/// moved or mounted elsewhere after a crash is still rolled back.
-std::string journalText(const std::vector<PairedFile>& files, const fs::path& journalFolder) {
-  std::string text;
-  for (const PairedFile& f : files) {
-    const fs::path relative = f.named.lexically_relative(journalFolder);
-    for (const std::string& field : {std::string(f.existed ? "1" : "0"), (relative.empty() ? f.named : relative).string(),
-                                     f.temporary.filename().string(), f.kept.filename().string()}) {
-      text += field;
-      text += '\0';
-    }
-  }
-  text += kJournalEnd;
-  text += '\0';
-  return text;
-}
-
-bool present(const fs::path& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
-/// Puts every old file of a paired replacement back and removes the new
-/// ones, whatever step it reached. A kept old file goes only once every old
-/// file stands in its place again; false (and nothing removed) when one
-/// could not be put back.
-bool rollBack(const std::vector<PairedFile>& files) {
-  for (const PairedFile& f : files) {
-    if (!f.existed) continue;
-    if (present(f.kept) ? ::rename(f.kept.c_str(), f.target.c_str()) != 0 : !present(f.target)) return false;
-  }
-  for (const PairedFile& f : files) {
-    if (f.existed) {
-      // A kept hard link renamed onto its own file changes nothing, so the
-      // second name is removed here.
-      ::unlink(f.kept.c_str());
-    } else if (!present(f.temporary)) {
-      ::unlink(f.target.c_str());  // the new file had been put in place
-    }
-    ::unlink(f.temporary.c_str());
-  }
-  return true;
-}
-
-bool allDigits(std::string_view text) {
-  return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-/// The process id in a hidden save file's name ("." NAME MARK PID "-" N), if
-/// it is one.
-std::optional<std::string_view> hiddenSavePid(std::string_view name) {
-  if (name.empty() || name.front() != '.') return std::nullopt;
-  for (const std::string_view mark : {kKeptMark, kTemporaryMark}) {
-    const std::size_t at = name.rfind(mark);
-    if (at == std::string_view::npos || at == 0) continue;
-    const std::string_view rest = name.substr(at + mark.size());
-    const std::size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1))) {
-      continue;
-    }
-    return rest.substr(0, dash);
-  }
-  return std::nullopt;
-}
-
-/// The process id after `stem` in a name, if the rest of it is one.
-std::optional<std::string_view> idAfter(std::string_view name, std::string_view stem) {
-  if (!name.starts_with(stem) || !allDigits(name.substr(stem.size()))) return std::nullopt;
-  return name.substr(stem.size());
-}
-
-/// The file of a folder that a saving process holds a shared lock on while
-/// its hidden files stand there, named by the id that marks them. The host
-/// drops the lock when the process ends however it ends, so a lock that can
-/// be taken whole tells that the files' owner is gone, even where its id
-/// now belongs to another program.
-constexpr std::string_view kOwnerStem = ".save-owner-";
-
-fs::path ownerLockPath(const fs::path& folder, std::string_view pid) {
-  return folder / std::string(kOwnerStem).append(pid);
-}
-
-/// The owners of hidden files a recovery met, by folder and id: whether each
-/// is gone, and the lock of each gone owner, held until the recovery ends so
-/// that no new save marked with the same id starts meanwhile.
-class OwnerChecks {
- public:
-  OwnerChecks() = default;
-  OwnerChecks(const OwnerChecks&) = delete;
-  OwnerChecks& operator=(const OwnerChecks&) = delete;
-  ~OwnerChecks() {
-    for (const auto& [key, fd] : checked_) {
-      if (fd >= 0) ::close(fd);
-    }
-  }
-
-  bool gone(const fs::path& folder, std::string_view pid) {
-    const auto [at, added] = checked_.try_emplace({folder, std::string(pid)}, kNoLockFile);
-    if (!added) return at->second != kLive;
-    const int fd = openHiddenFile(ownerLockPath(folder, pid), O_RDONLY);
-    if (fd < 0) {
-      // No lock file: its owner ended its saves or never got that far. One
-      // that cannot be opened, or is not a regular file, is taken for a live
-      // owner's.
-      if (errno != ENOENT) at->second = kLive;
-      return at->second != kLive;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      ::close(fd);
-      at->second = kLive;
-      return false;
-    }
-    at->second = fd;
-    return true;
-  }
-
-  /// Removes the lock files of the gone owners whose files all went.
-  void removeLockFiles(const std::set<std::string>& stillNeeded) {
-    for (auto& [key, fd] : checked_) {
-      if (fd < 0 || stillNeeded.contains(key.second)) continue;
-      ::unlink(ownerLockPath(key.first, key.second).c_str());
-      ::close(fd);
-      fd = kNoLockFile;
-    }
-  }
-
- private:
-  static constexpr int kNoLockFile = -1;
-  static constexpr int kLive = -2;
-  std::map<std::pair<fs::path, std::string>, int> checked_;
-};
-
-/// Whether `name` is a hidden file that a save of `target` makes with `mark`.
-bool hiddenNameOf(const fs::path& target, const std::string& name, std::string_view mark) {
-  const std::string stem = std::string(1, '.').append(target.filename().string()).append(mark);
-  return name.starts_with(stem) && hiddenSavePid(name).has_value();
-}
-
-/// The files a journal standing in `folder` lists, each name resolved
-/// against that folder and through its links, as the save resolved it;
-/// `whole` tells whether the journal was written to its end. Nothing, and
-/// not `sound`, for a journal that names a hidden file that is not its
-/// target's: a damaged journal is left as it stands, and so is all it could
-/// name.
-std::vector<PairedFile> readJournal(const std::string& text, const fs::path& folder, bool& whole, bool& sound) {
-  std::vector<std::string> fields;
-  for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
-    fields.push_back(text.substr(start, end - start));
-  }
-  whole = !fields.empty() && fields.back() == kJournalEnd;
-  sound = true;
-  std::vector<PairedFile> files;
-  for (std::size_t i = 0; i + 4 <= fields.size(); i += 4) {
-    PairedFile f{fields[i] == "1", folder / fields[i + 1], {}, {}, {}};
-    f.target = followLinks(f.named).path;
-    // A journal of an older save names its hidden files by their full paths.
-    const std::string temporary = fs::path(fields[i + 2]).filename().string();
-    const std::string kept = fs::path(fields[i + 3]).filename().string();
-    if (!hiddenNameOf(f.target, temporary, kTemporaryMark) || !hiddenNameOf(f.target, kept, kKeptMark)) {
-      sound = false;
-      return {};
-    }
-    f.temporary = f.target.parent_path() / temporary;
-    f.kept = f.target.parent_path() / kept;
-    files.push_back(std::move(f));
-  }
-  return files;
-}
 
 }  // namespace
 
@@ -620,7 +289,7 @@ FileSystem::HostName FileSystem::hostPath(std::string_view name, bool forWriting
   const std::optional<HostEntry> entry = describe(exact, AT_SYMLINK_NOFOLLOW, link);
   if (entry && entry->regular) {
     result.path = std::move(exact);
-    result.regularFile = RegularFile{entry->mode, entry->owner, entry->immutable};
+    result.regularFile = *entry;
     return result;
   }
   result.path = matchEntry(folder, fileName, false);
@@ -687,24 +356,23 @@ void FileSystem::openOutput(std::string_view name) {
   const HostName host = hostPath(name, true);
   if (!host.driveMapped) raise(error::kDriveNotReady);
   if (!host.path) raise(error::kAccessDenied);
-  auto [target, old] =
-      host.regularFile
-          ? SaveTarget{*host.path,
-                       {true, false, true, static_cast<mode_t>(host.regularFile->mode),
-                        static_cast<uid_t>(host.regularFile->owner), host.regularFile->immutable}}
-          : followLinks(*host.path);
-  // A folder in the way, a folder that refuses writing and a file the player
-  // marked read-only are all refused alike: the old file must stay. (A disk
-  // mounted read-only refuses the new file's creation, with the same error.)
-  const fs::path folderPath = target.parent_path();
+  const SaveTarget target =
+      host.regularFile ? SaveTarget{*host.path, *host.regularFile} : followLinks(*host.path, effectiveUser());
+  // Another user's link, and anything but a regular file at the name or at
+  // the link's end (a device, a FIFO, a folder), a folder that refuses
+  // writing and a file the player marked read-only are all refused alike:
+  // what stands there must stay. (A disk mounted read-only refuses the new
+  // file's creation, with the same error.)
+  const fs::path folderPath = target.path.parent_path();
   const HostEntry folder = entryAt(folderPath);
-  if (old.folder || !folder.folder || refusesWriting(folderPath, folder) || refusesWriting(target, old)) {
+  if (!replaceable(target) || !folder.folder || refusesWriting(folderPath, folder) ||
+      refusesWriting(target.path, target.entry)) {
     raise(error::kAccessDenied);
   }
   auto file = std::make_unique<Open>();
-  file->target = std::move(target);
+  file->target = target.path;
   file->named = *host.path;
-  if (old.present) file->keptMode = old.mode;
+  if (target.entry.present) file->keptMode = target.entry.mode;
   file->failAtClose = hooked;
   open_ = std::move(file);
 }
@@ -874,11 +542,12 @@ void FileSystem::replaceHeld() {
     raise(error::kWriteFailed);
   };
   // The journal is written before any old file is touched, so that a save
-  // killed later can be rolled back from it.
-  const int fd = createJournal(journal);
-  bool journalled = fd >= 0 && writeAll(fd, journalText(pair, folder)) && ::fsync(fd) == 0;
-  if (fd >= 0) journalled = ::close(fd) == 0 && journalled;
-  if (!journalled) undo();
+  // killed later can be rolled back from it; it takes its name whole.
+  const int fd = makeSharedFile(journal, Shared::Record, [&](int journalFd) {
+    return writeAll(journalFd, journalText(pair, folder)) && ::fsync(journalFd) == 0;
+  });
+  if (fd < 0) undo();
+  ::close(fd);
   syncFolder(folder);
   saveStepDone();
   for (const PairedFile& f : pair) {
@@ -903,65 +572,7 @@ void FileSystem::replaceHeld() {
   for (const PairedFile& f : pair) ::unlink(f.kept.c_str());
 }
 
-std::vector<fs::path> FileSystem::foldersOfSaves() const {
-  std::vector<fs::path> folders{programFolder_};
-  std::error_code ec;
-  const fs::path here = fs::weakly_canonical(programFolder_, ec);
-  std::set<fs::path> seen{here};
-  // A slot's file may be a link into another folder, where its saves leave
-  // their hidden files.
-  for (const fs::directory_entry& entry : fs::directory_iterator(programFolder_, ec)) {
-    std::error_code linkError;
-    if (!entry.is_symlink(linkError)) continue;
-    const fs::path folder = followLinks(entry.path()).path.parent_path();
-    if (fs::is_directory(folder, linkError) && seen.insert(fs::weakly_canonical(folder, linkError)).second) {
-      folders.push_back(folder);
-    }
-  }
-  return folders;
-}
-
-void FileSystem::recoverInterruptedSaves() {
-  OwnerChecks owners;
-  // The ids whose hidden files a journal still needs.
-  std::set<std::string> unfinished;
-  for (const fs::path& journal : namesIn(programFolder_)) {
-    const std::string name = journal.filename().string();
-    const std::optional<std::string_view> pid = idAfter(name, kJournalStem);
-    if (!pid) continue;
-    if (!owners.gone(programFolder_, *pid)) {
-      unfinished.emplace(*pid);
-      continue;
-    }
-    std::string text;
-    bool whole = false;
-    bool sound = false;
-    if (!readWhole(journal, text, kLongestJournal)) {
-      unfinished.emplace(*pid);
-      continue;
-    }
-    // A journal cut short was written before any old file was touched.
-    const std::vector<PairedFile> pair = readJournal(text, programFolder_, whole, sound);
-    if (!sound || (whole && !rollBack(pair))) {
-      unfinished.emplace(*pid);
-      continue;
-    }
-    syncFolder(programFolder_);
-    ::unlink(journal.c_str());
-  }
-  for (const fs::path& folder : foldersOfSaves()) {
-    for (const fs::path& file : namesIn(folder)) {
-      const std::string name = file.filename().string();
-      std::optional<std::string_view> pid = hiddenSavePid(name);
-      const bool leftover = pid.has_value();
-      if (!pid) pid = idAfter(name, kOwnerStem);
-      if (!pid || unfinished.contains(std::string(*pid))) continue;
-      if (owners.gone(folder, *pid) && leftover) ::unlink(file.c_str());
-    }
-    owners.removeLockFiles(unfinished);
-    syncFolder(folder);
-  }
-}
+void FileSystem::recoverInterruptedSaves() { (void)platform::recoverInterruptedSaves(programFolder_); }
 
 void FileSystem::discardHeld() {
   holding_ = false;

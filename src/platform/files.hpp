@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host_entry.hpp"
+
 namespace tarno::platform {
 
 /// No bound on a file's size.
@@ -30,6 +32,8 @@ enum class WholeFile { Read, TooLarge, Unreadable };
 /// it kept), as is one that cannot be read or is not a regular file (a FIFO
 /// is never waited for).
 WholeFile readWholeFile(const std::filesystem::path& path, std::string& bytes, std::size_t largest);
+/// The same for the open file `fd`, read from where it stands.
+WholeFile readWholeFile(int fd, std::string& bytes, std::size_t largest);
 
 /// Thrown by the stopping hook: the save ends where it stands, as if the
 /// program had been killed there.
@@ -124,14 +128,9 @@ class FileSystem {
   void replaceHeld();
   void discardHeld();
 
-  /// Mends what interrupted saves left in the program's folder (and in the
-  /// folders its links lead to): a paired replacement that did not finish
-  /// is rolled back to the whole old pair, its journal's names taken from
-  /// the folder the journal stands in now, and the hidden temporary and
-  /// kept files of saves whose program is gone are removed. A save's program
-  /// is gone when its lock can be taken, whatever runs under its old id. A
-  /// kept old file stays, with its journal, until its pair stands whole.
-  /// Never raises.
+  /// Mends what interrupted saves left in the program's folder, as
+  /// `platform::recoverInterruptedSaves` (save_recovery.hpp) tells. Never
+  /// raises.
   void recoverInterruptedSaves();
 
   /// Test hook: make the Nth write (flushing a file's bytes) or the Nth rename
@@ -153,12 +152,6 @@ class FileSystem {
 
  private:
   struct Open;
-  /// What the host says of a regular file: what a save needs of it.
-  struct RegularFile {
-    unsigned mode = 0;  ///< permission bits
-    unsigned owner = 0;
-    bool immutable = false;
-  };
   /// Where a name lives on the host. `driveMapped` is false for an unmapped
   /// drive; `path` is empty when a folder on the way (or, for reading, the
   /// file) is missing.
@@ -168,7 +161,7 @@ class FileSystem {
     /// What the host said of `path` when it was found as a regular file
     /// under its exact name, not through a link: what opening it for output
     /// would otherwise ask the host again.
-    std::optional<RegularFile> regularFile;
+    std::optional<HostEntry> regularFile;
   };
 
   HostName hostPath(std::string_view name, bool forWriting) const;
@@ -204,8 +197,6 @@ class FileSystem {
     FileSystem& files;
     ~SaveEnd() { files.endSave(false); }
   };
-  /// The program's folder and every folder one of its links leads to.
-  std::vector<std::filesystem::path> foldersOfSaves() const;
 
   std::filesystem::path programFolder_;
   std::filesystem::path drivesRoot_;

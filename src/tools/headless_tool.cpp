@@ -122,15 +122,17 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
   }
   const platform::FolderLock hold(options.dir);
   if (!hold.account().empty()) err << "tarno-headless: " << hold.account() << '\n';
+  for (const std::string& note : hold.notes()) err << "tarno-headless: " << note << '\n';
   if (hold.refused()) return kFolderRefusedExit;
   platform::HeadlessDevice device(platform::Script::parse(scriptText));
   platform::FileSystem files(options.dir, options.dir / "drives");
   if (options.failWrite) files.failNthOutput(options.failWrite->nth, options.failWrite->error);
   platform::Platform io(device, files, platform::Font::standard());
+  // A log that cannot be written fails the run at its end, as the picture and
+  // the media log do: the run and its screen are still worth seeing.
   std::ofstream pauseLog;
   if (options.pauses) {
     pauseLog.open(*options.pauses, std::ios::binary);
-    if (!pauseLog) throw UsageError("cannot write " + *options.pauses);
     logPauses(io, pauseLog);
   }
   const shell::RunResult result = shell::runProgram(hold, io, options.run, handovers);

@@ -273,7 +273,8 @@ TEST(TheEditingGuidesNewScenario, GeneratedStartsWithTheMessageTime777) {
   const std::unique_ptr<Tables> t = made(kGenerated);
   EXPECT_EQ(t->ShopStock(items::kSavedMessageTimeElement), 777)
       << kGuide
-      << "A scenario starts with what its user file holds: ... 777 (a pause of 0.38 s, shown as 7) when generated";
+      << "A scenario starts with what its user file holds: ... 777 (7.77 boxes, a pause of 0.3885 s, shown as 7) "
+         "when generated";
 }
 
 }  // namespace

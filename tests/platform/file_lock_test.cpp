@@ -9,10 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "support/another_user.hpp"
@@ -147,7 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "{folder} cannot be written (Permission denied): nothing keeps a second program out of it\n"
                  "{folder} cannot be written (Permission denied): nothing keeps a second program out of it\n",
-                 true}),
+                 true},
+        // A lock needs no right to write: the file that stands there holds.
+        Standing{"a killed holder's file, in a folder this user may not write",
+                 [](const fs::path& f, const fs::path&) {
+                   makeFile(f / kLock, kReadable);
+                   fs::permissions(f, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+                 },
+                 kInUse, true}),
     test::NamedByWhat());
 
 TEST(FolderLock, AFileMadeUnderTheStrictestMaskCanBeLockedByEveryoneWhoMayWriteTheFolder) {
@@ -172,6 +185,89 @@ TEST(FolderLock, AFolderThatIsNotThereGoesUnguardedAndSaysSo) {
             (folder.path() / "missing").string() +
                 " cannot be written (No such file or directory): nothing keeps a second program out of it");
   EXPECT_EQ(hold.accountInJapanese(), "");
+}
+
+/// A program killed while it makes one of the folder's shared files: before
+/// the file takes its name, or just after.
+struct KilledWhileMaking {
+  std::string what;
+  std::string name;
+  Shared shared;
+  bool named;
+};
+
+class KilledWhileMakingAFile : public testing::TestWithParam<KilledWhileMaking> {};
+
+/// Made under the strictest mask, the file never stands at its name with a
+/// mode another user may not open, so another user's program starts there.
+TEST_P(KilledWhileMakingAFile, LeavesNothingAnotherUserMayNotOpen) {
+  const KilledWhileMaking& c = GetParam();
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder folder;
+  fs::permissions(folder.path(), fs::perms::all);
+  const fs::path path = folder.path() / c.name;
+  EXPECT_EQ(test::inAChild([&]() -> std::string {
+              ::umask(077);
+              const int fd = makeSharedFile(path, c.shared, [&](int) {
+                if (!c.named) ::raise(SIGKILL);  // killed before the name
+                return true;
+              });
+              return fd >= 0 ? "named" : "not made";
+            }),
+            c.named ? "named" : "the child was stopped by signal 9");
+  if (c.named) {
+    EXPECT_EQ(fs::status(path).permissions(), kReadable | (c.shared == Shared::Lock ? kWritable : fs::perms::owner_write));
+  } else {
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+  }
+  EXPECT_EQ(test::inAChild([&]() -> std::string {
+              if (!test::becomeAnotherUser()) return "not another user";
+              const FolderLock hold(folder.path());
+              return hold.refused() ? hold.account() : "started";
+            }),
+            "started");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KilledWhileMakingAFile,
+    testing::Values(
+        KilledWhileMaking{"the folder's lock before its name", FolderLock::kFolderLockName, Shared::Lock, false},
+        KilledWhileMaking{"the folder's lock after its name", FolderLock::kFolderLockName, Shared::Lock, true},
+        KilledWhileMaking{"a save's journal before its name", ".paired-save-999981", Shared::Record, false},
+        KilledWhileMaking{"a save's journal after its name", ".paired-save-999982", Shared::Record, true},
+        KilledWhileMaking{"a save's owner lock before its name", ".save-owner-999983", Shared::Lock, false},
+        KilledWhileMaking{"a save's owner lock after its name", ".save-owner-999984", Shared::Lock, true}),
+    test::NamedByWhat());
+
+/// What stands at the lock's name and is not a regular file is refused
+/// without being opened: opening a device can act on it, and a FIFO waits.
+TEST(FolderLock, OpensNothingAtTheLockThatIsNotARegularFile) {
+  struct Case {
+    const char* what;
+    std::function<bool(const fs::path&)> make;
+  };
+  const std::vector<Case> cases{
+      {"a FIFO", [](const fs::path& lock) { return ::mkfifo(lock.c_str(), 0666) == 0; }},
+      // The numbers of the null device, made in a scratch folder.
+      {"a device", [](const fs::path& lock) { return ::mknod(lock.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder folder;
+    const fs::path lock = folder.path() / kLock;
+    if (!c.make(lock)) {
+      std::cout << "skipped " << c.what << ": this user may not make one\n";
+      continue;
+    }
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, lock.c_str(), IN_OPEN), 0);
+    const FolderLock hold(folder.path());
+    EXPECT_TRUE(hold.refused());
+    alignas(inotify_event) char events[4096];
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << "something opened it";
+    ::close(watch);
+  }
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "core/error.hpp"
+#include "support/another_user.hpp"
 #include "support/child_process.hpp"
 
 namespace tarno::platform {
@@ -413,6 +416,72 @@ TEST_F(FilesTest, ASaveThroughALinkReplacesItsTarget) {
   EXPECT_TRUE(fs::is_symlink(root() / "prog/LATER.DAT"));
   EXPECT_EQ(contents("elsewhere/LATER.DAT"), "FIRST\r\n");
   EXPECT_EQ(listing("prog"), (std::set<std::string>{"CHAIN.DAT", "LATER.DAT", "SAVE.DAT"}));
+}
+
+/// What stands at a scenario file's name, or at the end of a link there,
+/// that a save may not replace: another user's link, or anything but a
+/// regular file. The save fails as in a folder it may not write, and leaves
+/// what stands there as it is.
+TEST_F(FilesTest, ASaveReplacesNothingButARegularFileAtTheEndOfLinksItTrusts) {
+  struct Case {
+    const char* what;
+    bool byAnotherUser;
+    /// Makes what stands at prog/1-S2.DAT; false where this user may not.
+    std::function<bool(const fs::path& name, const fs::path& elsewhere)> make;
+    /// What stands at the end of it afterwards.
+    fs::file_type left;
+  };
+  const auto linkTo = [](const fs::path& name, const fs::path& target) {
+    fs::create_symlink(target, name);
+    return true;
+  };
+  const std::vector<Case> cases{
+      {"another user's link to a file outside", true,
+       [&](const fs::path& name, const fs::path& elsewhere) {
+         std::ofstream(elsewhere / "only-root.txt") << "OLD\r\n";
+         return linkTo(name, elsewhere / "only-root.txt") &&
+                ::lchown(name.c_str(), test::anotherUserId(), test::anotherUserId()) == 0;
+       },
+       fs::file_type::regular},
+      // The numbers of the null device, made in a scratch folder.
+      {"this user's link to a device", false,
+       [&](const fs::path& name, const fs::path& elsewhere) {
+         return ::mknod((elsewhere / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 &&
+                linkTo(name, elsewhere / "null");
+       },
+       fs::file_type::character},
+      {"this user's link to a FIFO", false,
+       [&](const fs::path& name, const fs::path& elsewhere) {
+         return ::mkfifo((elsewhere / "fifo").c_str(), 0666) == 0 && linkTo(name, elsewhere / "fifo");
+       },
+       fs::file_type::fifo},
+      {"a FIFO", false, [](const fs::path& name, const fs::path&) { return ::mkfifo(name.c_str(), 0666) == 0; },
+       fs::file_type::fifo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.byAnotherUser && !test::whyNoAnotherUser().empty()) {
+      std::cout << "skipped " << c.what << ": " << test::whyNoAnotherUser() << '\n';
+      continue;
+    }
+    fs::remove_all(root() / "prog");
+    fs::remove_all(root() / "elsewhere");
+    fs::create_directories(root() / "prog");
+    fs::create_directories(root() / "elsewhere");
+    const fs::path name = root() / "prog/1-S2.DAT";
+    if (!c.make(name, root() / "elsewhere")) {
+      std::cout << "skipped " << c.what << ": this user may not make it\n";
+      continue;
+    }
+    const std::set<std::string> elsewhere = listing("elsewhere");
+    EXPECT_EQ(errorOf([&] { save("1-S2.DAT", "NEW"); }), error::kAccessDenied);
+    EXPECT_EQ(fs::status(name).type(), c.left);
+    if (c.left == fs::file_type::regular) {
+      EXPECT_EQ(contents("prog/1-S2.DAT"), "OLD\r\n");
+    }
+    EXPECT_EQ(listing("prog"), std::set<std::string>{"1-S2.DAT"});
+    EXPECT_EQ(listing("elsewhere"), elsewhere);
+  }
 }
 
 /// A save keeps the permissions of the file it replaces, whether it names

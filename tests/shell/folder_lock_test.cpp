@@ -24,6 +24,7 @@
 
 #include "app/handovers.hpp"
 #include "platform/file_lock.hpp"
+#include "platform/files.hpp"
 #include "platform/font.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/platform.hpp"
@@ -313,6 +314,52 @@ TEST_F(TwoProgramsOnOneFolder, AFirstProgramKilledLeavesTheFolderFree) {
   EXPECT_EQ(next.exitCode, 0) << next.out;
   EXPECT_EQ(test::reportOf(next.out).end, "exit");
   EXPECT_FALSE(fs::exists(dir() / platform::FolderLock::kFolderLockName));
+}
+
+/// Another user's save in a sticky folder (mode 1777, like /tmp), made
+/// under the strictest mask and stopped between its two renames: this
+/// user's program may not rename that user's files back, so neither the
+/// headless tool nor the window runs on the torn pair, and each says whose
+/// save it was; the owner's next program rolls it back and plays.
+TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightRefusesTheProgramUntilItsOwnerRuns) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  fs::permissions(dir(), fs::perms::all | fs::perms::sticky_bit);
+  const std::map<std::string, std::string> before = filesOf(dir());
+  {
+    const mode_t mask = ::umask(077);
+    platform::FileSystem files(dir(), dir() / "drives");
+    files.holdReplacements();
+    for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
+      files.openOutput(name);
+      files.write("a newer scenario");
+      files.close();
+    }
+    // The journal, each old file kept, the first new file in place.
+    files.stopSaveAfterStep(4);
+    EXPECT_THROW(files.replaceHeld(), platform::SaveStopped);
+    ::umask(mask);
+  }
+  const std::map<std::string, std::string> torn = filesOf(dir());
+  const std::string journal = std::string("/.paired-save-") + std::to_string(::getpid());
+  const std::string refusal =
+      " is a save by root that did not finish, which this user cannot put right: only root can, by starting the "
+      "program in the folder\n";
+
+  const test::ToolRun editor = test::runCommand(headlessCommand(kIntoTheEditor, test::byAnotherUser()));
+  EXPECT_EQ(editor.exitCode, kHeadlessRefused);
+  EXPECT_EQ(editor.out, "tarno-headless: " + dir().string() + journal + refusal);
+  const test::ToolRun window =
+      test::runCommand(windowCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", test::byAnotherUser()));
+  EXPECT_EQ(window.exitCode, kWindowRefused);
+  EXPECT_EQ(window.out, "tarno: " + fs::canonical(dir()).string() + journal + refusal);
+  EXPECT_EQ(filesOf(dir()), torn);
+
+  const test::ToolRun owners = headless(std::string(test::kToTheTown) + "key 9\n");
+  EXPECT_EQ(owners.exitCode, 0) << owners.out;
+  EXPECT_EQ(test::reportOf(owners.out).end, "exit");
+  const std::map<std::string, std::string> after = filesOf(dir());
+  EXPECT_EQ(after.at("1-S2.DAT"), before.at("1-S2.DAT"));
+  EXPECT_EQ(after.size(), before.size()) << "nothing of the stopped save is left";
 }
 
 /// What stands at the folder's lock as a second program starts, and who runs

@@ -17,6 +17,8 @@ std::string whyNoAnotherUser() {
   return "the tests run as uid " + std::to_string(::geteuid()) + ", not as root, and cannot act as another user";
 }
 
+unsigned anotherUserId() { return kNobody; }
+
 bool becomeAnotherUser() {
   return ::setgroups(0, nullptr) == 0 && ::setgid(kNogroup) == 0 && ::setuid(kNobody) == 0;
 }

@@ -10,6 +10,9 @@ namespace tarno::test {
 /// can (the tests run as root).
 std::string whyNoAnotherUser();
 
+/// The second user's id, for a file made as if by them.
+unsigned anotherUserId();
+
 /// Makes the calling process, a forked child, the second user; false when it
 /// cannot.
 bool becomeAnotherUser();

@@ -24,11 +24,13 @@ struct ToolRun {
   std::string out;
 };
 
-ToolRun runTool(const std::filesystem::path& dir, const std::string& script, const std::string& extra = "") {
+/// `streams` says what is read back: by default both, standard error first.
+ToolRun runTool(const std::filesystem::path& dir, const std::string& script, const std::string& extra = "",
+                const std::string& streams = "2>&1") {
   const std::filesystem::path scriptFile = dir / "script.txt";
   std::ofstream(scriptFile) << script;
   const std::string command = std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + dir.string() + "' " +
-                              extra + " < '" + scriptFile.string() + "' 2>&1";
+                              extra + " < '" + scriptFile.string() + "' " + streams;
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string out;
   std::array<char, 4096> buffer;
@@ -98,6 +100,16 @@ TEST(TarnoHeadless, WritesThePictureAskedFor) {
   const ToolRun run = runTool(folder.path(), "key 1\n", "--png '" + png.string() + "' --seed 7");
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_GT(std::filesystem::file_size(png), 0u);
+}
+
+TEST(TarnoHeadless, AFileThatCannotBeWrittenEndsTheRunWithOneLine) {
+  test::TempFolder folder;
+  const std::string missing = (folder.path() / "missing" / "out").string();
+  for (const std::string option : {"--png", "--media-log", "--pauses"}) {
+    const ToolRun run = runTool(folder.path(), "key 1\n", option + " '" + missing + "'", "2>&1 >/dev/null");
+    EXPECT_EQ(run.exitCode, 1) << option;
+    EXPECT_EQ(run.out, "tarno-headless: cannot write " + missing + "\n") << option;
+  }
 }
 
 // --- the test options --------------------------------------------------------------
