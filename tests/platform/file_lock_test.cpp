@@ -194,6 +194,8 @@ struct KilledWhileMaking {
   std::string name;
   Shared shared;
   bool named;
+
+  friend void PrintTo(const KilledWhileMaking& c, std::ostream* out) { *out << c.what; }
 };
 
 class KilledWhileMakingAFile : public testing::TestWithParam<KilledWhileMaking> {};

@@ -43,12 +43,16 @@ std::string contents(const fs::path& path) {
 
 /// A journal the second user wrote in a shared folder, naming `v.txt` in a
 /// way that `name` gives: from the folder and from `victims`, a folder
-/// outside it that only this user may write. `actedOn` where a save of the
-/// program could have written it.
+/// outside it that only this user may write, or, `writersVictim`, one where
+/// `v.txt` is the second user's own. `actedOn` where a save of the program
+/// could have written it.
 struct Journal {
   std::string what;
   std::function<std::string(const fs::path& folder, const fs::path& victims)> name;
   bool actedOn;
+  bool writersVictim = false;
+
+  friend void PrintTo(const Journal& c, std::ostream* out) { *out << c.what; }
 };
 
 class AnotherUsersJournal : public testing::TestWithParam<Journal> {};
@@ -64,6 +68,10 @@ TEST_P(AnotherUsersJournal, IsActedOnOnlyAsItsWriterCouldAct) {
   fs::create_directories(victims);
   fs::permissions(folder, fs::perms::all);
   std::ofstream(victims / "v.txt") << "only this user's";
+  if (c.writersVictim) {
+    fs::permissions(victims, fs::perms::all);
+    ASSERT_EQ(::chown((victims / "v.txt").c_str(), writer, writer), 0);
+  }
   const fs::path journal = folder / ".paired-save-99999";
   std::ofstream(journal, std::ios::binary) << journalOfAMadeFile(c.name(folder, victims));
   ASSERT_EQ(::chown(journal.c_str(), writer, writer), 0);
@@ -95,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const fs::path&, const fs::path& victims) { return (victims / "v.txt").string(); }, false},
         Journal{"a name that climbs out of the folder",
                 [](const fs::path&, const fs::path&) { return std::string("../victims/v.txt"); }, false},
+        // Outside the folder even a file its writer could remove is left.
+        Journal{"a full path to the writer's own file outside the folder",
+                [](const fs::path&, const fs::path& victims) { return (victims / "v.txt").string(); }, false,
+                true},
+        Journal{"a name that climbs out of the folder to the writer's own file",
+                [](const fs::path&, const fs::path&) { return std::string("../victims/v.txt"); }, false, true},
         // Its writer's own link is followed, but the file it leads to is not
         // one the writer's save made.
         Journal{"its writer's link out of the folder",
