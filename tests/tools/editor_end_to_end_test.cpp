@@ -2,12 +2,19 @@
 // in an empty folder, judged by its final screen and the files it leaves.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "support/another_user.hpp"
 #include "support/headless_fixture.hpp"
 #include "support/tools_in_process.hpp"
 
@@ -57,6 +64,79 @@ TEST(EditorEndToEnd, TheSaveRewritesTheSystemAndUserFilesAndTheEndMenuEndsThePro
   EXPECT_NE(bytesOf(folder.path() / "A-S2.DAT"), bytesOf(made.path() / "A-S2.DAT"));
   EXPECT_NE(bytesOf(folder.path() / "A-C2.DAT"), bytesOf(made.path() / "A-C2.DAT"));
   EXPECT_EQ(bytesOf(folder.path() / "A-2F2.DAT"), bytesOf(made.path() / "A-2F2.DAT"));
+}
+
+/// Modify slot A, its system settings and back; "7": save and end the editing.
+constexpr const char* kModifyAndSaveA = "key 3\nkey A\nkey 1\nkey 0\nkey 7\nwait 500\n";
+
+/// A link at the system file's name as a scenario is created or saved: the
+/// author's own link to a file kept elsewhere is written through, and
+/// anything the save may not replace (another user's link, a device at the
+/// link's end) shows the disk message a read-only folder gets and stays as
+/// it is.
+TEST(EditorEndToEnd, ALinkAtTheSystemFilesNameIsWrittenThroughOnlyToARegularFileOfTheAuthors) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    /// Makes the link at `link` and what it leads to in `elsewhere`; false
+    /// where this user may not.
+    std::function<bool(const fs::path& link, const fs::path& elsewhere)> make;
+    const char* script;
+    bool writtenThrough;
+  };
+  const std::vector<Case> cases{
+      {"the author's own link, as the scenario is created",
+       [](const fs::path& link, const fs::path& elsewhere) {
+         fs::create_symlink(elsewhere / "A-S2.DAT", link);
+         return true;
+       },
+       kCreateA, true},
+      // The numbers of the null device, made in a scratch folder.
+      {"the author's own link to a device, as the scenario is created",
+       [](const fs::path& link, const fs::path& elsewhere) {
+         if (::mknod((elsewhere / "A-S2.DAT").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) return false;
+         fs::create_symlink(elsewhere / "A-S2.DAT", link);
+         return true;
+       },
+       kCreateA, false},
+      // A scenario whose system file another user has put a link to.
+      {"another user's link, as the scenario is saved",
+       [](const fs::path& link, const fs::path& elsewhere) {
+         if (!test::whyNoAnotherUser().empty()) return false;
+         headless(elsewhere, kCreateA);
+         for (const fs::directory_entry& entry : fs::directory_iterator(elsewhere)) {
+           const std::string name = entry.path().filename().string();
+           if (name.starts_with("A-") && name != "A-S2.DAT") fs::copy_file(entry.path(), link.parent_path() / name);
+         }
+         fs::create_symlink(elsewhere / "A-S2.DAT", link);
+         return ::lchown(link.c_str(), test::anotherUserId(), test::anotherUserId()) == 0;
+       },
+       kModifyAndSaveA, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder folder;
+    test::TempFolder elsewhere;
+    if (!c.make(folder.path() / "A-S2.DAT", elsewhere.path())) {
+      std::cout << "skipped " << c.what << ": this user may not make it\n";
+      continue;
+    }
+    const fs::path target = elsewhere.path() / "A-S2.DAT";
+    const fs::file_type kind = fs::symlink_status(target).type();
+    const std::string bytes = kind == fs::file_type::regular ? bytesOf(target) : "";
+    const test::ToolRun run = headless(folder.path(), c.script);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "A-S2.DAT"));
+    if (c.writtenThrough) {
+      EXPECT_NE(run.out.find("                           どれを変更しますか ?\n"), std::string::npos) << run.out;
+      EXPECT_EQ(lines(target), 31067);
+      continue;
+    }
+    EXPECT_NE(run.out.find("ＤＩＳＫが書き込"), std::string::npos) << run.out;
+    EXPECT_EQ(fs::symlink_status(target).type(), kind);
+    if (kind == fs::file_type::regular) {
+      EXPECT_EQ(bytesOf(target), bytes);
+    }
+  }
 }
 
 }  // namespace
