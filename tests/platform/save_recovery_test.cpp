@@ -132,5 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
                 true}),
     test::NamedByWhat());
 
+/// Another user's link into a folder outside leads the recovery nowhere: the
+/// hidden-looking files there stay.
+TEST(AnotherUsersLink, LeadsTheRecoveryOutOfTheFolderNowhere) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder folder;
+  test::TempFolder victims;
+  std::ofstream(victims.path() / "v.txt") << "kept";
+  std::ofstream(victims.path() / ".v.txt.tmp-99996-0") << "looks like a leftover";
+  fs::create_symlink(victims.path() / "v.txt", folder.path() / "v.txt");
+  ASSERT_EQ(::lchown((folder.path() / "v.txt").c_str(), test::anotherUserId(), test::anotherUserId()), 0);
+  EXPECT_TRUE(recoverInterruptedSaves(folder.path()).empty());
+  EXPECT_EQ(contents(victims.path() / ".v.txt.tmp-99996-0"), "looks like a leftover");
+}
+
 }  // namespace
 }  // namespace tarno::platform
