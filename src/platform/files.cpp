@@ -534,10 +534,13 @@ void FileSystem::replaceHeld() {
   const auto syncFolders = [&] {
     for (const fs::path& f : folders) syncFolder(f);
   };
+  // What stands at the journal's name when this save could not make it there
+  // is not this save's to remove.
+  bool journalled = false;
   const auto undo = [&] {
     // A roll-back that could not put an old file back leaves the journal
     // for the next recovery.
-    if (rollBack(pair)) ::unlink(journal.c_str());
+    if (rollBack(pair) && journalled) ::unlink(journal.c_str());
     syncFolders();
     raise(error::kWriteFailed);
   };
@@ -547,6 +550,7 @@ void FileSystem::replaceHeld() {
     return writeAll(journalFd, journalText(pair, folder)) && ::fsync(journalFd) == 0;
   });
   if (fd < 0) undo();
+  journalled = true;
   ::close(fd);
   syncFolder(folder);
   saveStepDone();

@@ -529,8 +529,8 @@ TEST_F(FilesTest, ARecoveryLeavesTheFilesOfASaveInProgress) {
 
 /// What stands at the name of a paired save's journal, a leftover of an
 /// earlier program with the same id: the save fails as any save that cannot
-/// write its journal does, keeps the old file and reaches nothing outside
-/// the folder.
+/// write its journal does, keeps the old file, leaves what stood there (a
+/// journal it may still need) and reaches nothing outside the folder.
 TEST_F(FilesTest, APairedSaveNeitherFollowsNorWaitsOnWhatStandsAtItsJournalsName) {
   struct Case {
     const char* what;
@@ -547,12 +547,16 @@ TEST_F(FilesTest, APairedSaveNeitherFollowsNorWaitsOnWhatStandsAtItsJournalsName
     fs::create_directories(root() / "outside");
     EXPECT_EQ(test::inAChild([&] {
                 // The journal is named by the saving process's id.
-                c.make(root() / "prog" / (".paired-save-" + std::to_string(::getpid())), root() / "outside");
+                const fs::path journal = root() / "prog" / (".paired-save-" + std::to_string(::getpid()));
+                c.make(journal, root() / "outside");
                 files().holdReplacements();
                 save("A.DAT", "NEW");
-                return std::to_string(errorOf([&] { files().replaceHeld(); }));
+                const int error = errorOf([&] { files().replaceHeld(); });
+                return std::to_string(error) + (fs::symlink_status(journal).type() == fs::file_type::not_found
+                                                    ? ", what stood at the journal's name removed"
+                                                    : ", what stood at the journal's name left");
               }),
-              std::to_string(error::kWriteFailed));
+              std::to_string(error::kWriteFailed) + ", what stood at the journal's name left");
     EXPECT_EQ(contents("prog/A.DAT"), "OLD\r\n");
     EXPECT_TRUE(fs::is_empty(root() / "outside"));
   }
