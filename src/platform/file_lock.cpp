@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/hidden_files.hpp"
@@ -113,9 +114,10 @@ constexpr std::array kObstacles{
     Obstacle{LockOutcome::OtherKind, "is a socket or a device, not a lock file", "ソケットかデバイス"},
 };
 
-/// Who may put right what a save of `writer` left: that user or root.
-std::string whoMayPutRight(uid_t writer) {
-  return writer == 0 ? "root" : userName(writer) + " or root";
+/// Who may put right what a save of `writer` left: that user or root, joined
+/// by `or` in the message's language.
+std::string whoMayPutRight(uid_t writer, std::string_view orWord) {
+  return writer == 0 ? "root" : userName(writer).append(orWord).append("root");
 }
 
 const Obstacle* obstacleOf(LockOutcome outcome) {
@@ -230,7 +232,7 @@ std::string FolderLock::account() const {
   // Found only where the lock was taken or none could be.
   if (const LeftJournal* torn = tornByAnother(); torn != nullptr) {
     return torn->journal.string() + " is a save by " + userName(torn->writer) +
-           " that did not finish, which this user cannot put right: only " + whoMayPutRight(torn->writer) +
+           " that did not finish, which this user cannot put right: only " + whoMayPutRight(torn->writer, " or ") +
            " can, by starting the program in the folder";
   }
   switch (lock_.outcome) {
@@ -258,7 +260,7 @@ std::string FolderLock::accountInJapanese() const {
   if (const LeftJournal* torn = tornByAnother(); torn != nullptr) {
     return "このフォルダには " + userName(torn->writer) + " の保存が途中で止まったまま残っています。\n" +
            "このユーザーでは元に戻せません。\n" +
-           (torn->writer == 0 ? std::string("root") : userName(torn->writer) + " か root") +
+           whoMayPutRight(torn->writer, " か ") +
            " がこのフォルダでプログラムを起動すると元に戻ります。";
   }
   switch (lock_.outcome) {

@@ -42,6 +42,18 @@ HostEntry entryAt(const fs::path& path) {
   return describe(path, 0, link).value_or(HostEntry{});
 }
 
+bool present(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+void syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 uid_t effectiveUser() {
   static const uid_t user = ::geteuid();
   return user;

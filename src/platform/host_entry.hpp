@@ -33,6 +33,13 @@ std::optional<HostEntry> describe(const std::filesystem::path& path, int flags, 
 /// cannot tell.
 HostEntry entryAt(const std::filesystem::path& path);
 
+/// Whether anything stands at `path`, a link not followed.
+bool present(const std::filesystem::path& path);
+
+/// Makes a completed rename in `folder` survive a crash; a failure here
+/// loses nothing the program can still act on, so it is not reported.
+void syncFolder(const std::filesystem::path& folder);
+
 /// The user the host checks this process's file changes as.
 uid_t effectiveUser();
 

@@ -120,18 +120,6 @@ JournalReading readJournal(const std::string& text, const fs::path& folder, uid_
   return reading;
 }
 
-void syncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-bool present(const fs::path& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
 bool rollBack(const std::vector<PairedFile>& files) {
   for (const PairedFile& f : files) {
     if (!f.existed) continue;

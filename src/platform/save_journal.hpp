@@ -56,11 +56,4 @@ JournalReading readJournal(const std::string& text, const std::filesystem::path&
 /// could not be put back.
 bool rollBack(const std::vector<PairedFile>& files);
 
-/// Makes a completed rename in `folder` survive a crash; a failure here
-/// loses nothing the program can still act on, so it is not reported.
-void syncFolder(const std::filesystem::path& folder);
-
-/// Whether anything stands at `path`, a link not followed.
-bool present(const std::filesystem::path& path);
-
 }  // namespace tarno::platform

@@ -17,7 +17,6 @@
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "support/another_user.hpp"
@@ -250,8 +249,7 @@ TEST(FolderLock, OpensNothingAtTheLockThatIsNotARegularFile) {
   };
   const std::vector<Case> cases{
       {"a FIFO", [](const fs::path& lock) { return ::mkfifo(lock.c_str(), 0666) == 0; }},
-      // The numbers of the null device, made in a scratch folder.
-      {"a device", [](const fs::path& lock) { return ::mknod(lock.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; }},
+      {"a device", [](const fs::path& lock) { return test::makeNullDevice(lock); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

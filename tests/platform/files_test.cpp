@@ -5,7 +5,6 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -19,6 +18,7 @@
 #include "core/error.hpp"
 #include "support/another_user.hpp"
 #include "support/child_process.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tarno::platform {
 namespace {
@@ -443,10 +443,9 @@ TEST_F(FilesTest, ASaveReplacesNothingButARegularFileAtTheEndOfLinksItTrusts) {
                 ::lchown(name.c_str(), test::anotherUserId(), test::anotherUserId()) == 0;
        },
        fs::file_type::regular},
-      // The numbers of the null device, made in a scratch folder.
       {"this user's link to a device", false,
        [&](const fs::path& name, const fs::path& elsewhere) {
-         return ::mknod((elsewhere / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 &&
+         return test::makeNullDevice(elsewhere / "null") &&
                 linkTo(name, elsewhere / "null");
        },
        fs::file_type::character},

@@ -17,4 +17,8 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+/// Makes a device node with the null device's numbers at `path`, in a scratch
+/// folder (never the real /dev); false where this user may not.
+bool makeNullDevice(const std::filesystem::path& path);
+
 }  // namespace tarno::test

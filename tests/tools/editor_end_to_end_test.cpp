@@ -2,8 +2,6 @@
 // in an empty folder, judged by its final screen and the files it leaves.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +14,7 @@
 
 #include "support/another_user.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/temp_folder.hpp"
 #include "support/tools_in_process.hpp"
 
 namespace tarno {
@@ -91,10 +90,9 @@ TEST(EditorEndToEnd, ALinkAtTheSystemFilesNameIsWrittenThroughOnlyToARegularFile
          return true;
        },
        kCreateA, true},
-      // The numbers of the null device, made in a scratch folder.
       {"the author's own link to a device, as the scenario is created",
        [](const fs::path& link, const fs::path& elsewhere) {
-         if (::mknod((elsewhere / "A-S2.DAT").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) return false;
+         if (!test::makeNullDevice(elsewhere / "A-S2.DAT")) return false;
          fs::create_symlink(elsewhere / "A-S2.DAT", link);
          return true;
        },
