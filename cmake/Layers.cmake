@@ -52,7 +52,9 @@ endfunction()
 file(GLOB_RECURSE tarno_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
 list(REMOVE_ITEM tarno_sources ${PROJECT_SOURCE_DIR}/src/app/tarno.cpp)
 set(tarno_platform_files_names platform/files.cpp platform/file_lock.cpp platform/hidden_files.cpp
-    platform/host_entry.cpp platform/save_journal.cpp platform/save_recovery.cpp)
+    platform/host_entry.cpp platform/save_journal.cpp platform/save_recovery.cpp
+    platform/held_folder.cpp platform/link_walk.cpp platform/shared_file.cpp platform/folder_lock.cpp
+    platform/program_names.cpp platform/file_saves.cpp)
 foreach(source ${tarno_sources})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${source})
   if(rel MATCHES "^platform/sdl/")

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "app/handovers.hpp"
-#include "platform/file_lock.hpp"
+#include "platform/folder_lock.hpp"
 #include "platform/files.hpp"
 #include "platform/font.hpp"
 #include "platform/platform.hpp"

@@ -7,6 +7,11 @@
 /// nothing and is "not ready"). Writing replaces a file only when the write
 /// completed: the bytes go to a temporary name that is renamed over the old
 /// file on close, so a failed or interrupted save leaves the old file whole.
+///
+/// A read follows any link. A save, which changes a file and names, goes
+/// from the program's folder part by part through the links this user
+/// trusts (link_walk.hpp), and acts only through the folders it held open
+/// as it looked.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +23,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/held_folder.hpp"
 #include "platform/host_entry.hpp"
+#include "platform/link_walk.hpp"
 
 namespace tarno::platform {
 
@@ -34,6 +41,15 @@ enum class WholeFile { Read, TooLarge, Unreadable };
 WholeFile readWholeFile(const std::filesystem::path& path, std::string& bytes, std::size_t largest);
 /// The same for the open file `fd`, read from where it stands.
 WholeFile readWholeFile(int fd, std::string& bytes, std::size_t largest);
+
+/// Writes all of `bytes` to the open file `fd`; false where a write failed.
+bool writeAll(int fd, std::string_view bytes);
+
+/// Writes `bytes` into the file at `path`, in place: made where nothing
+/// stands there and cut to them where a file does, never replaced by a
+/// rename (it may be a device, such as /dev/stdout). False where it could
+/// not be opened, a write failed or the closing did, as on a full disk.
+bool writeInPlace(const std::filesystem::path& path, std::string_view bytes);
 
 /// Thrown by the stopping hook: the save ends where it stands, as if the
 /// program had been killed there.
@@ -70,8 +86,13 @@ class FileSystem {
   /// its format holds: none of the file is read then.
   void openInput(std::string_view name, std::size_t largest = kUnbounded);
   /// Opens a file for writing (it replaces the old one on close). Error 72
-  /// for an unmapped drive, 73 when it cannot be created, 55 when a file is
-  /// already open.
+  /// for an unmapped drive, 55 when a file is already open, and 73 when it
+  /// cannot be created or the host would refuse the replacement: a folder
+  /// or a file that refuses writing, another user's link on the way, what is
+  /// not a regular file at the name or at the link's end, or another user's
+  /// file in a sticky folder that is not this user's either. The new file
+  /// keeps the replaced one's permissions, its group where this user
+  /// belongs to it, and, saved by root, its owner.
   void openOutput(std::string_view name);
   bool isOpen() const;
   bool isInput() const;
@@ -152,43 +173,53 @@ class FileSystem {
 
  private:
   struct Open;
-  /// Where a name lives on the host. `driveMapped` is false for an unmapped
-  /// drive; `path` is empty when a folder on the way (or, for reading, the
-  /// file) is missing.
+  /// Where a name lives on the host, for reading. `driveMapped` is false for
+  /// an unmapped drive; `path` is empty when the file or a folder on the way
+  /// is missing.
   struct HostName {
     bool driveMapped = true;
     std::optional<std::filesystem::path> path;
-    /// What the host said of `path` when it was found as a regular file
-    /// under its exact name, not through a link: what opening it for output
-    /// would otherwise ask the host again.
-    std::optional<HostEntry> regularFile;
   };
+  HostName hostPath(std::string_view name) const;
 
-  HostName hostPath(std::string_view name, bool forWriting) const;
+  /// Where a save of a name goes: the folder its last part stands in and
+  /// that part, matched whatever its case, and where the name leads. No
+  /// folder where one on the way is missing or may not be followed to.
+  struct SaveName {
+    std::optional<HeldFolder> folder;
+    std::string name;
+    NameEnd end;
+  };
+  /// Error 72 for an unmapped drive.
+  SaveName saveName(std::string_view name) const;
+
   /// Replaces the output's target with its bytes and then `tail`.
   void replaceTarget(const Open& output, std::string_view tail);
   /// Writes the output whole, its bytes and then `tail`, under a fresh
   /// temporary name beside its target and returns that name; error 67 when
   /// it cannot.
-  std::filesystem::path writeTemporary(const Open& output, std::string_view tail);
+  std::string writeTemporary(const Open& output, std::string_view tail);
   /// Counts a step of a paired replacement for the stopping hook.
   void saveStepDone();
 
+  /// A new file written whole and held back: in `folder` under the hidden
+  /// name `temporary`, to replace `target`, named `named` in `namedFolder`.
   struct Held {
-    std::filesystem::path temporary;
-    std::filesystem::path target;
-    std::filesystem::path named;
+    HeldFolder folder;
+    std::string temporary;
+    std::string target;
+    HeldFolder namedFolder;
+    std::string named;
   };
 
   /// A folder where this process's save has hidden files, and the lock it
   /// holds there while they stand (see `recoverInterruptedSaves`).
   struct OwnerLock {
-    std::filesystem::path folder;
-    std::filesystem::path path;
+    HeldFolder folder;
     int fd = -1;
   };
   /// Takes this process's lock in `folder` before a save makes files there.
-  void lockFolderForSave(const std::filesystem::path& folder);
+  void lockFolderForSave(const HeldFolder& folder);
   /// Lets the locks go when a save ends; their files go too, unless the save
   /// `stopped` as if killed (the host lets the locks go then, and nothing else).
   void endSave(bool stopped);

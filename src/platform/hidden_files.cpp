@@ -9,8 +9,6 @@
 
 namespace tarno::platform {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 bool allDigits(std::string_view text) {
@@ -27,10 +25,10 @@ pid_t ownProcessId() {
   return id;
 }
 
-std::string hiddenStem(const fs::path& file, std::string_view kind) {
+std::string hiddenStem(const std::string& name, std::string_view kind) {
   // Built by appending to one string, as GCC 12 takes `"." + name` for an
   // overlapping copy (-Wrestrict).
-  return std::string(1, '.').append(file.filename().string()).append(kind).append(std::to_string(ownProcessId())).append("-");
+  return std::string(1, '.').append(name).append(kind).append(std::to_string(ownProcessId())).append("-");
 }
 
 std::optional<std::string_view> hiddenSavePid(std::string_view name) {
@@ -53,30 +51,32 @@ std::optional<std::string_view> idAfter(std::string_view name, std::string_view 
   return name.substr(stem.size());
 }
 
-bool hiddenNameOf(const fs::path& target, const std::string& name, std::string_view mark) {
-  const std::string stem = std::string(1, '.').append(target.filename().string()).append(mark);
-  return name.starts_with(stem) && hiddenSavePid(name).has_value();
+bool hiddenNameOf(const std::string& target, const std::string& name, std::string_view mark, std::string_view id) {
+  const std::string stem = std::string(1, '.').append(target).append(mark).append(id).append("-");
+  return name.starts_with(stem) && hiddenSavePid(name) == id;
 }
 
-fs::path ownerLockPath(const fs::path& folder, std::string_view pid) {
-  return folder / std::string(kOwnerStem).append(pid);
-}
+std::string ownerLockName(std::string_view pid) { return std::string(kOwnerStem).append(pid); }
 
-int openRegularFile(const fs::path& path, int flags) {
-  struct stat seen {};
-  if (::lstat(path.c_str(), &seen) != 0) return -1;
-  if (!S_ISREG(seen.st_mode)) {
+int openRegularFile(const HeldFolder& folder, const std::string& name, int flags) {
+  const std::optional<HostEntry> seen = folder.look(name);
+  if (!seen) return -1;
+  if (!seen->present) {
+    errno = ENOENT;
+    return -1;
+  }
+  if (!seen->regular) {
     errno = EEXIST;
     return -1;
   }
-  const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = folder.openAt(name, flags | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ELOOP) errno = EEXIST;  // a link took the name meanwhile
     return -1;
   }
   struct stat opened {};
-  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == seen.st_dev &&
-      opened.st_ino == seen.st_ino) {
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == seen->device &&
+      opened.st_ino == seen->inode) {
     return fd;
   }
   ::close(fd);

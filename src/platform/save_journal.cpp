@@ -1,15 +1,11 @@
 #include "platform/save_journal.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
+#include <filesystem>
 #include <optional>
-#include <system_error>
-#include <vector>
 
 #include "platform/hidden_files.hpp"
-#include "platform/host_entry.hpp"
+#include "platform/link_walk.hpp"
 
 namespace tarno::platform {
 
@@ -20,70 +16,106 @@ namespace {
 /// Ends a journal written whole.
 constexpr std::string_view kJournalEnd = "end";
 
-/// The file a journal's field names in the journal's `folder`: a plain name,
-/// or an older journal's full path of a file directly in that folder.
-std::optional<fs::path> nameInFolder(const std::string& field, const fs::path& folder) {
-  const auto plain = [](const std::string& name) { return !name.empty() && name != "." && name != ".."; };
+/// Whether `name` names one entry of a folder, not the folder or the one above.
+bool plainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+/// The name in the journal's `folder` that a journal's field gives: a plain
+/// name, or an older journal's full path of a file directly in that folder.
+std::optional<std::string> nameInFolder(const std::string& field, const HeldFolder& folder) {
   if (field.find('/') == std::string::npos) {
-    if (!plain(field)) return std::nullopt;
-    return folder / field;
+    return plainName(field) ? std::optional(field) : std::nullopt;
   }
   const fs::path full(field);
   const std::string name = full.filename().string();
-  std::error_code ec;
-  if (!full.is_absolute() || !plain(name) || !fs::equivalent(full.parent_path(), folder, ec)) return std::nullopt;
-  return folder / name;
+  if (!full.is_absolute() || !plainName(name)) return std::nullopt;
+  const std::optional<HeldFolder> parent = HeldFolder::open(full.parent_path());
+  if (!parent || !parent->sameAs(folder)) return std::nullopt;
+  return name;
 }
 
-/// Whether `writer` could remove or replace `entry` (nothing, if absent) in
-/// `folder` with a program of their own: they may write and search the
-/// folder, and in a sticky folder the entry or the folder is theirs. Root
-/// may do anything, and the running user's changes the host judges itself.
-bool writerMayChange(const fs::path& folder, const std::optional<HostEntry>& entry, uid_t writer) {
-  if (writer == 0 || writer == effectiveUser()) return true;
-  const HostEntry f = entryAt(folder);
-  if (!f.folder) return false;
-  const mode_t theirs = f.owner == writer ? f.mode >> 6 : memberOf(writer, f.group) ? f.mode >> 3 : f.mode;
-  constexpr mode_t kWriteAndSearch = S_IWOTH | S_IXOTH;
-  if ((theirs & kWriteAndSearch) != kWriteAndSearch) return false;
-  return (f.mode & S_ISVTX) == 0 || f.owner == writer || !entry || entry->owner == writer;
+/// The verdicts in the order in which one file's outweighs another's.
+constexpr Verdict kWeakestFirst[] = {Verdict::Sound, Verdict::WritersOwn, Verdict::Unseen, Verdict::NotOurs};
+
+Verdict heavier(Verdict a, Verdict b) {
+  const auto rank = [](Verdict v) { return std::find(std::begin(kWeakestFirst), std::end(kWeakestFirst), v); };
+  return rank(a) < rank(b) ? b : a;
 }
 
-/// What stands at `path` itself, a link not followed; nothing when nothing
-/// does.
-std::optional<HostEntry> standing(const fs::path& path) {
-  bool link = false;
-  return describe(path, AT_SYMLINK_NOFOLLOW, link);
+/// What a journal says of one file, with the folder the name leads to.
+struct Listed {
+  Verdict verdict = Verdict::NotOurs;
+  std::optional<PairedFile> file;
+};
+
+/// A file where this user may not look.
+Listed unseen() {
+  Listed one;
+  one.verdict = Verdict::Unseen;
+  return one;
 }
 
-/// Whether rolling `f` back changes only what `writer`'s save could have
-/// left: its new file (hidden, or in place where no old file stood) made by
-/// the writer, and an old file kept under a hidden name going back, each
-/// where the writer may change the folder. `old` is what stands at the
-/// target.
-bool writersOwnRollBack(const PairedFile& f, const HostEntry& old, uid_t writer) {
-  const fs::path folder = f.target.parent_path();
-  const std::optional<HostEntry> target = old.present ? std::optional(old) : std::nullopt;
-  const std::optional<HostEntry> temporary = standing(f.temporary);
-  const std::optional<HostEntry> kept = standing(f.kept);
-  const auto writersNewFile = [&](const std::optional<HostEntry>& file) {
-    return file->regular && file->owner == writer && writerMayChange(folder, file, writer);
-  };
-  if (temporary && !writersNewFile(temporary)) return false;
-  if (kept && (!kept->regular || !writerMayChange(folder, kept, writer) || !writerMayChange(folder, target, writer))) {
-    return false;
+/// Whether `entry` is a new file that the save of `writer` could have put
+/// there: its own, or, for root, who keeps the owner of what it replaces,
+/// the replaced file's owner's. On a file system that keeps no owners,
+/// every regular file.
+bool madeBySave(const HostEntry& entry, uid_t writer, std::optional<uid_t> replacedOwner, bool ownersKept) {
+  return entry.present && entry.regular &&
+         (!ownersKept || entry.owner == writer || (writer == 0 && replacedOwner && entry.owner == *replacedOwner));
+}
+
+/// Whether what stands at `f`'s names is what `writer`'s save, or its
+/// roll-back part-done, leaves: what rolling it back then changes is only
+/// what that save made. `target` is what stands at the file's name.
+bool leftBySave(const PairedFile& f, const HostEntry& target, const HostEntry& temporary, const HostEntry& kept,
+                uid_t writer, bool ownersKept) {
+  if ((temporary.present && !temporary.regular) || (kept.present && !kept.regular)) return false;
+  if (!f.existed) {
+    // A new file keeps nothing; once the hidden new file is gone, what
+    // stands at the name is the new file in place.
+    return !kept.present && (temporary.present || !target.present || madeBySave(target, writer, {}, ownersKept));
   }
-  return f.existed || !target || temporary || writersNewFile(target);
+  // A kept old file goes back where nothing stands, over the save's own new
+  // file, or where it is the very file that stands there.
+  if (kept.present) {
+    return !target.present || sameFile(kept, target) || madeBySave(target, writer, kept.owner, ownersKept);
+  }
+  return target.present;
+}
+
+/// One file of a journal: its fields `existed`, `named`, `temporary` and
+/// `kept` as written in `folder`, whose name carries `id`, by `writer`.
+Listed listed(const std::string* fields, const HeldFolder& folder, std::string_view id, uid_t writer,
+              bool ownersKept) {
+  const std::optional<std::string> named = nameInFolder(fields[1], folder);
+  if (!named) return {};
+  NameEnd end = followLinks(folder, *named, writer);
+  if (end.reach == Reach::Unseen) return unseen();
+  if (!replaceable(end)) return {};
+  // A journal of an older save names its hidden files by their full paths.
+  const std::string temporary = fs::path(fields[2]).filename().string();
+  const std::string kept = fs::path(fields[3]).filename().string();
+  if (!hiddenNameOf(end.name, temporary, kTemporaryMark, id) || !hiddenNameOf(end.name, kept, kKeptMark, id)) {
+    return {};
+  }
+  PairedFile f{fields[0] == "1", *named, std::move(*end.folder), end.name, temporary, kept};
+  const std::optional<HostEntry> temporaryEntry = f.folder.look(temporary);
+  const std::optional<HostEntry> keptEntry = f.folder.look(kept);
+  if (!temporaryEntry || !keptEntry) return unseen();
+  if (!leftBySave(f, end.entry, *temporaryEntry, *keptEntry, writer, ownersKept)) return {};
+  const bool writersOwnFolder = f.folder.sameAs(folder) || f.folder.self().owner == writer;
+  const Verdict verdict =
+      !ownersKept || writer == effectiveUser() || writersOwnFolder ? Verdict::Sound : Verdict::WritersOwn;
+  return {verdict, std::move(f)};
 }
 
 }  // namespace
 
-std::string journalText(const std::vector<PairedFile>& files, const fs::path& journalFolder) {
+std::string journalText(const std::vector<PairedFile>& files) {
   std::string text;
   for (const PairedFile& f : files) {
-    const fs::path relative = f.named.lexically_relative(journalFolder);
-    for (const std::string& field : {std::string(f.existed ? "1" : "0"), (relative.empty() ? f.named : relative).string(),
-                                     f.temporary.filename().string(), f.kept.filename().string()}) {
+    for (const std::string& field : {std::string(f.existed ? "1" : "0"), f.named, f.temporary, f.kept}) {
       text += field;
       text += '\0';
     }
@@ -93,47 +125,48 @@ std::string journalText(const std::vector<PairedFile>& files, const fs::path& jo
   return text;
 }
 
-JournalReading readJournal(const std::string& text, const fs::path& folder, uid_t writer) {
+JournalReading readJournal(const std::string& text, const HeldFolder& folder, std::string_view id, uid_t writer) {
   std::vector<std::string> fields;
   for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
     fields.push_back(text.substr(start, end - start));
   }
+  const bool ownersKept = folder.keepsOwners();
   JournalReading reading;
+  reading.verdict = Verdict::Sound;
   for (std::size_t i = 0; i + 4 <= fields.size(); i += 4) {
-    const std::optional<fs::path> named = nameInFolder(fields[i + 1], folder);
-    if (!named) return {};
-    const SaveTarget target = followLinks(*named, writer);
-    if (!replaceable(target)) return {};
-    // A journal of an older save names its hidden files by their full paths.
-    const std::string temporary = fs::path(fields[i + 2]).filename().string();
-    const std::string kept = fs::path(fields[i + 3]).filename().string();
-    if (!hiddenNameOf(target.path, temporary, kTemporaryMark) || !hiddenNameOf(target.path, kept, kKeptMark)) {
-      return {};
-    }
-    const fs::path beside = target.path.parent_path();
-    PairedFile f{fields[i] == "1", *named, target.path, beside / temporary, beside / kept};
-    if (!writersOwnRollBack(f, target.entry, writer)) return {};
-    reading.files.push_back(std::move(f));
+    Listed one = listed(&fields[i], folder, id, writer, ownersKept);
+    reading.verdict = heavier(reading.verdict, one.verdict);
+    if (reading.verdict == Verdict::NotOurs) return {};
+    if (one.file) reading.files.push_back(std::move(*one.file));
   }
   reading.whole = !fields.empty() && fields.back() == kJournalEnd;
-  reading.sound = true;
   return reading;
 }
 
 bool rollBack(const std::vector<PairedFile>& files) {
   for (const PairedFile& f : files) {
     if (!f.existed) continue;
-    if (present(f.kept) ? ::rename(f.kept.c_str(), f.target.c_str()) != 0 : !present(f.target)) return false;
+    const std::optional<HostEntry> kept = f.folder.look(f.kept);
+    const std::optional<HostEntry> target = f.folder.look(f.target);
+    if (!kept || !target) return false;
+    if (!kept->present) {
+      if (!target->present) return false;
+      continue;
+    }
+    // A kept hard link of the file that stands there only loses its name
+    // below.
+    if (!sameFile(*kept, *target) && !f.folder.rename(f.kept, f.folder, f.target)) return false;
   }
   for (const PairedFile& f : files) {
     if (f.existed) {
-      // A kept hard link renamed onto its own file changes nothing, so the
-      // second name is removed here.
-      ::unlink(f.kept.c_str());
-    } else if (!present(f.temporary)) {
-      ::unlink(f.target.c_str());  // the new file had been put in place
+      if (!f.folder.remove(f.kept)) return false;
+    } else {
+      const std::optional<HostEntry> temporary = f.folder.look(f.temporary);
+      if (!temporary) return false;
+      // The new file had been put in place.
+      if (!temporary->present && !f.folder.remove(f.target)) return false;
     }
-    ::unlink(f.temporary.c_str());
+    if (!f.folder.remove(f.temporary)) return false;
   }
   return true;
 }

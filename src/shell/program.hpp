@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/file_lock.hpp"
+#include "platform/folder_lock.hpp"
 #include "platform/platform.hpp"
 #include "shell/handovers.hpp"
 

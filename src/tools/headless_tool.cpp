@@ -11,7 +11,7 @@
 
 #include "core/error.hpp"
 #include "core/sjis.hpp"
-#include "platform/file_lock.hpp"
+#include "platform/folder_lock.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/headless/screen_report.hpp"
 #include "platform/platform.hpp"
@@ -151,11 +151,11 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     return 1;
   }
   if (options.mediaLog) {
-    std::ofstream log(*options.mediaLog, std::ios::binary);
+    std::string log;
     for (const platform::MediaLogEntry& entry : io.media().log()) {
-      log << sjis::toUtf8(entry.command) << '\t' << entry.outcome << '\n';
+      log.append(sjis::toUtf8(entry.command)).append(1, '\t').append(entry.outcome).append(1, '\n');
     }
-    if (!log) {
+    if (!platform::writeInPlace(*options.mediaLog, log)) {
       err << "tarno-headless: cannot write " << *options.mediaLog << '\n';
       return 1;
     }

@@ -2,7 +2,8 @@
 // test process (holds are kept by their open files, not by the process), and
 // as a program of another user meets whatever stands at the lock's name.
 
-#include "platform/file_lock.hpp"
+#include "platform/folder_lock.hpp"
+#include "platform/shared_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +210,7 @@ TEST_P(KilledWhileMakingAFile, LeavesNothingAnotherUserMayNotOpen) {
   const fs::path path = folder.path() / c.name;
   EXPECT_EQ(test::inAChild([&]() -> std::string {
               ::umask(077);
-              const int fd = makeSharedFile(path, c.shared, [&](int) {
+              const int fd = makeSharedFile(*HeldFolder::open(folder.path()), c.name, c.shared, [&](int) {
                 if (!c.named) ::raise(SIGKILL);  // killed before the name
                 return true;
               });

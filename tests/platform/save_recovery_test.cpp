@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_lock.hpp"
+#include "platform/folder_lock.hpp"
 #include "support/another_user.hpp"
 #include "support/case_names.hpp"
 #include "support/temp_folder.hpp"
@@ -142,7 +142,7 @@ TEST(AnotherUsersLink, LeadsTheRecoveryOutOfTheFolderNowhere) {
   std::ofstream(victims.path() / ".v.txt.tmp-99996-0") << "looks like a leftover";
   fs::create_symlink(victims.path() / "v.txt", folder.path() / "v.txt");
   ASSERT_EQ(::lchown((folder.path() / "v.txt").c_str(), test::anotherUserId(), test::anotherUserId()), 0);
-  EXPECT_TRUE(recoverInterruptedSaves(folder.path()).empty());
+  EXPECT_TRUE(recoverInterruptedSaves(*HeldFolder::open(folder.path())).empty());
   EXPECT_EQ(contents(victims.path() / ".v.txt.tmp-99996-0"), "looks like a leftover");
 }
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "app/handovers.hpp"
-#include "platform/file_lock.hpp"
+#include "platform/folder_lock.hpp"
 #include "platform/files.hpp"
 #include "platform/font.hpp"
 #include "platform/headless/headless_device.hpp"

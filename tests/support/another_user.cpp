@@ -5,28 +5,33 @@
 
 namespace tarno::test {
 
-namespace {
+TestUser secondUser() { return {65534, 65534, {}}; }
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNogroup = 65534;
-
-}  // namespace
+TestUser thirdUser() { return {1, 1, {}}; }
 
 std::string whyNoAnotherUser() {
   if (::geteuid() == 0) return "";
   return "the tests run as uid " + std::to_string(::geteuid()) + ", not as root, and cannot act as another user";
 }
 
-unsigned anotherUserId() { return kNobody; }
+unsigned anotherUserId() { return secondUser().uid; }
 
-bool becomeAnotherUser() {
-  return ::setgroups(0, nullptr) == 0 && ::setgid(kNogroup) == 0 && ::setuid(kNobody) == 0;
+bool become(const TestUser& user) {
+  return ::setgroups(user.groups.size(), user.groups.data()) == 0 && ::setgid(user.group) == 0 &&
+         ::setuid(user.uid) == 0;
 }
 
-std::string byAnotherUser() {
+bool becomeAnotherUser() { return become(secondUser()); }
+
+std::string commandAs(const TestUser& user) {
   // setpriv (util-linux, in every Debian) changes the user without a login,
   // so the program keeps this environment.
-  return "setpriv --reuid=" + std::to_string(kNobody) + " --regid=" + std::to_string(kNogroup) + " --clear-groups ";
+  std::string groups;
+  for (const gid_t group : user.groups) groups.append(groups.empty() ? "" : ",").append(std::to_string(group));
+  return "setpriv --reuid=" + std::to_string(user.uid) + " --regid=" + std::to_string(user.group) +
+         (groups.empty() ? std::string(" --clear-groups ") : " --groups=" + groups + " ");
 }
+
+std::string byAnotherUser() { return commandAs(secondUser()); }
 
 }  // namespace tarno::test

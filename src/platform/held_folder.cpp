@@ -1,0 +1,178 @@
+#include "platform/held_folder.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+namespace tarno::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// exFAT's mark, which older kernel headers lack.
+constexpr long kExfatMagic = 0x2011BAB0;
+
+/// Whether `name` is one name in a folder, never a path that would be
+/// looked up part by part; `errno` is EINVAL where it is not.
+bool oneName(const std::string& name) {
+  if (!name.empty() && name.find('/') == std::string::npos) return true;
+  errno = EINVAL;
+  return false;
+}
+
+/// What the host says of `name` in `fd` with `flags`; nothing where it cannot
+/// tell. A host without the call that tells the immutable mark (an old kernel,
+/// or a sandbox that forbids it) is asked the usual way.
+std::optional<HostEntry> statAt(int fd, const char* name, int flags) {
+  struct statx sx {};
+  if (::statx(fd, name, flags, STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_INO | STATX_NLINK, &sx) == 0) {
+    return entryOf(sx);
+  }
+  struct stat st {};
+  if ((errno != ENOSYS && errno != EPERM) || ::fstatat(fd, name, &st, flags) != 0) return std::nullopt;
+  return entryOf(st);
+}
+
+}  // namespace
+
+HeldFolder::HeldFolder(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
+
+std::optional<HeldFolder> HeldFolder::open(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  return HeldFolder(fd, path);
+}
+
+HeldFolder::HeldFolder(const HeldFolder& other)
+    : fd_(other.fd_ < 0 ? -1 : ::fcntl(other.fd_, F_DUPFD_CLOEXEC, 0)), path_(other.path_) {}
+
+HeldFolder& HeldFolder::operator=(const HeldFolder& other) {
+  if (this != &other) *this = HeldFolder(other);
+  return *this;
+}
+
+HeldFolder::HeldFolder(HeldFolder&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
+  std::swap(fd_, other.fd_);
+  std::swap(path_, other.path_);
+  return *this;
+}
+
+HeldFolder::~HeldFolder() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+HostEntry HeldFolder::self() const { return statAt(fd_, "", AT_EMPTY_PATH).value_or(HostEntry{}); }
+
+bool HeldFolder::sameAs(const HeldFolder& other) const { return sameFile(self(), other.self()); }
+
+bool HeldFolder::keepsOwners() const {
+  struct statfs about {};
+  if (::fstatfs(fd_, &about) != 0) return true;
+  return about.f_type != MSDOS_SUPER_MAGIC && about.f_type != kExfatMagic;
+}
+
+std::optional<HostEntry> HeldFolder::look(const std::string& name) const {
+  if (!oneName(name)) return std::nullopt;
+  std::optional<HostEntry> entry = statAt(fd_, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT);
+  if (!entry && errno == ENOENT) return HostEntry{};
+  return entry;
+}
+
+std::optional<HeldFolder> HeldFolder::folderAt(const std::string& name) const {
+  if (!oneName(name)) return std::nullopt;
+  const int fd = ::openat(fd_, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  return HeldFolder(fd, name == ".." ? path_.parent_path() : path_ / name);
+}
+
+std::optional<HeldFolder::Link> HeldFolder::linkAt(const std::string& name) const {
+  if (!oneName(name)) return std::nullopt;
+  const int fd = ::openat(fd_, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<Link> link;
+  if (::fstat(fd, &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::string text(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    for (;;) {
+      const ssize_t got = ::readlinkat(fd, "", text.data(), text.size());
+      if (got < 0) break;
+      if (static_cast<std::size_t>(got) < text.size()) {
+        text.resize(static_cast<std::size_t>(got));
+        link = Link{st.st_uid, std::move(text)};
+        break;
+      }
+      text.resize(text.size() * 2);
+    }
+  } else {
+    errno = EINVAL;
+  }
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return link;
+}
+
+std::vector<std::string> HeldFolder::names() const {
+  std::vector<std::string> names;
+  const int fd = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return names;
+  DIR* dir = ::fdopendir(fd);
+  if (dir == nullptr) {
+    ::close(fd);
+    return names;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+bool HeldFolder::writable(const std::string& name) const {
+  return (name == "." || oneName(name)) && ::faccessat(fd_, name.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+int HeldFolder::openAt(const std::string& name, int flags, mode_t mode) const {
+  if (!oneName(name)) return -1;
+  return ::openat(fd_, name.c_str(), flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+}
+
+bool HeldFolder::rename(const std::string& from, const HeldFolder& to, const std::string& toName) const {
+  return oneName(from) && oneName(toName) && ::renameat(fd_, from.c_str(), to.fd_, toName.c_str()) == 0;
+}
+
+bool HeldFolder::renameNoReplace(const std::string& from, const std::string& toName) const {
+  if (!oneName(from) || !oneName(toName)) return false;
+  if (::renameat2(fd_, from.c_str(), fd_, toName.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == ENOSYS) errno = EINVAL;
+  return false;
+}
+
+bool HeldFolder::link(const std::string& from, const std::string& toName) const {
+  return oneName(from) && oneName(toName) && ::linkat(fd_, from.c_str(), fd_, toName.c_str(), 0) == 0;
+}
+
+bool HeldFolder::remove(const std::string& name) const {
+  return oneName(name) && (::unlinkat(fd_, name.c_str(), 0) == 0 || errno == ENOENT);
+}
+
+void HeldFolder::sync() const {
+  const int fd = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace tarno::platform

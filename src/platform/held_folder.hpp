@@ -1,0 +1,89 @@
+/// A folder held open, through which every look at a name in it and every
+/// change to one goes: what was looked at is what is acted on, whatever
+/// another user renames, removes or swaps on the folder's path meanwhile.
+///
+/// Only the last name is looked up again at each call. Between a look and an
+/// act another user may still change what stands at that name, as Linux has
+/// no removal or rename that checks the file it acts on; but that needs the
+/// right to write this very folder, with which they could change the name
+/// themselves, so it gains them nothing. No call follows a link at the name.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host_entry.hpp"
+
+namespace tarno::platform {
+
+class HeldFolder {
+ public:
+  /// The folder at `path`, reached as the path says, links and all: the
+  /// folder a program is started in is taken as given. Nothing where no
+  /// folder can be held there, with `errno` telling why.
+  static std::optional<HeldFolder> open(const std::filesystem::path& path);
+
+  HeldFolder(const HeldFolder& other);
+  HeldFolder& operator=(const HeldFolder& other);
+  HeldFolder(HeldFolder&& other) noexcept;
+  HeldFolder& operator=(HeldFolder&& other) noexcept;
+  ~HeldFolder();
+
+  /// The path it was reached by, for messages and nothing else.
+  const std::filesystem::path& path() const { return path_; }
+  /// Its descriptor, for the calls that take one and a name in it.
+  int fd() const { return fd_; }
+
+  /// What the folder itself is.
+  HostEntry self() const;
+  /// Whether `other` holds the same folder.
+  bool sameAs(const HeldFolder& other) const;
+  /// Whether its file system keeps owners and modes: FAT keeps neither.
+  bool keepsOwners() const;
+
+  /// What stands at `name`: not present where nothing does, nothing where
+  /// the host does not tell this user (a folder they may not search).
+  std::optional<HostEntry> look(const std::string& name) const;
+  /// The folder that stands at `name` itself, never one a link leads to;
+  /// ".." is the folder above. Nothing otherwise, with `errno` telling why.
+  std::optional<HeldFolder> folderAt(const std::string& name) const;
+  /// The symbolic link at `name`: who made it and what it says, read from
+  /// the link that was opened. Nothing where no link stands there.
+  struct Link {
+    uid_t owner = 0;
+    std::string text;
+  };
+  std::optional<Link> linkAt(const std::string& name) const;
+  /// The names in the folder; none when it cannot be read.
+  std::vector<std::string> names() const;
+  /// Whether the host lets this user write `name` ("." for the folder).
+  bool writable(const std::string& name) const;
+
+  /// Opens `name` with `flags`, never through a link, never as the
+  /// process's terminal; -1 with `errno` otherwise.
+  int openAt(const std::string& name, int flags, mode_t mode = 0) const;
+  /// Renames `from` to `toName` in `to`, replacing what stands there.
+  bool rename(const std::string& from, const HeldFolder& to, const std::string& toName) const;
+  /// The same where nothing stands at `toName`; false with `errno` EEXIST
+  /// where something does, and EINVAL where the host cannot tell.
+  bool renameNoReplace(const std::string& from, const std::string& toName) const;
+  /// Gives the file at `from` (a link itself) the second name `toName`.
+  bool link(const std::string& from, const std::string& toName) const;
+  /// Removes the name `name`; what nothing stands at counts as removed.
+  bool remove(const std::string& name) const;
+  /// Makes completed renames and removals in it survive a crash; a failure
+  /// here loses nothing the program can still act on, so it is not reported.
+  void sync() const;
+
+ private:
+  HeldFolder(int fd, std::filesystem::path path);
+
+  int fd_ = -1;
+  std::filesystem::path path_;
+};
+
+}  // namespace tarno::platform

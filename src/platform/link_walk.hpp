@@ -1,0 +1,86 @@
+/// Where a name leads through the links a user may trust: their own and
+/// root's. A folder that several users share may hold another user's link,
+/// at the name or at any folder on the way, which must carry neither this
+/// user's saves nor the roll-back of another user's save anywhere.
+///
+/// A walk starts in a folder held open and goes part by part, each folder
+/// held in turn and each link judged by the link that was opened, so that
+/// nothing is looked up again by a path another user may change. The links
+/// are counted across all parts as the kernel counts them: the 40th is
+/// followed, a 41st refused.
+///
+/// Reads may follow any link: a read changes nothing. The walk is for what
+/// changes a file or a name.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/held_folder.hpp"
+#include "platform/host_entry.hpp"
+
+namespace tarno::platform {
+
+/// How far a walk came.
+enum class Reach {
+  Reached,  ///< to the end
+  Refused,  ///< to a link the user may not trust, links that go round, or
+            ///< a folder on the way that is not one
+  Unseen,   ///< to a folder the host does not let this user look into
+  Missing,  ///< to a folder on the way that is not there
+};
+
+/// Where a name leads, and what stands there.
+struct NameEnd {
+  Reach reach = Reach::Refused;
+  /// The folder the last name stands in, once reached.
+  std::optional<HeldFolder> folder;
+  std::string name;
+  /// What stands at the name itself (absent where nothing does yet).
+  HostEntry entry;
+};
+
+/// One walk on behalf of a user, its links counted across every part.
+class LinkWalk {
+ public:
+  explicit LinkWalk(uid_t user) : user_(user) {}
+
+  /// The folder at `part` in `folder`: a folder itself, or one a trusted
+  /// link leads to; `reach()` says why there is none.
+  std::optional<HeldFolder> into(const HeldFolder& folder, const std::string& part);
+  /// The folder `path` names from `from`, part by part.
+  std::optional<HeldFolder> through(const HeldFolder& from, const std::string& path);
+  /// Where `name` in `folder` leads: through a chain of trusted links, each
+  /// part of every link's path walked by the same rule, even to a file not
+  /// there yet.
+  NameEnd toEnd(HeldFolder folder, std::string name);
+
+  /// Why the last step came no further.
+  Reach reach() const { return reach_; }
+
+ private:
+  /// What the link at `name` in `folder` says, where it may be followed.
+  std::optional<std::string> follow(const HeldFolder& folder, const std::string& name);
+  /// Where `text`, a link's path read in `folder`, starts from.
+  std::optional<HeldFolder> startOf(const HeldFolder& folder, const std::string& text);
+  std::nullopt_t stop(Reach why) {
+    reach_ = why;
+    return std::nullopt;
+  }
+
+  uid_t user_;
+  int links_ = 0;
+  Reach reach_ = Reach::Reached;
+};
+
+/// Where `name` in `from` leads on behalf of `user`: one walk's end.
+NameEnd followLinks(const HeldFolder& from, const std::string& name, uid_t user);
+
+/// Whether a save may replace what `end` found: a regular file, or nothing
+/// yet, reached through links the user trusts.
+bool replaceable(const NameEnd& end);
+
+}  // namespace tarno::platform

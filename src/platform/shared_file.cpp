@@ -1,0 +1,134 @@
+#include "platform/shared_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/hidden_files.hpp"
+
+namespace tarno::platform {
+
+namespace {
+
+/// More hidden names than programs ever start at once in one folder.
+constexpr int kAttempts = 100;
+
+/// Lets every user who may use `folder` open `fd`, a file this program
+/// makes there, whatever the process's mask of modes: read by everyone,
+/// written as `shared` says, and of the folder's group where this user
+/// belongs to it (else the group's other members may only read it, which a
+/// lock needs). A host that keeps no modes (a FAT drive) lets everyone open
+/// it anyway.
+void shareWithFolderUsers(int fd, const HostEntry& folder, Shared shared) {
+  if (folder.present) (void)::fchown(fd, static_cast<uid_t>(-1), folder.group);
+  const mode_t folderWriters = folder.present ? folder.mode & (S_IWUSR | S_IWGRP | S_IWOTH) : S_IWUSR;
+  const mode_t writers = shared == Shared::Lock ? folderWriters : S_IWUSR;
+  (void)::fchmod(fd, S_IRUSR | S_IRGRP | S_IROTH | writers);
+}
+
+/// O_TMPFILE is refused so by a file system or kernel without it.
+bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+/// Gives the open file `fd`, unnamed, the name `name` in `folder`; false
+/// with `errno` ENOENT where the host has no /proc to name it through.
+bool nameUnnamedFile(int fd, const HeldFolder& folder, const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), folder.fd(), name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+/// Closes `fd` and fails with `error`.
+int failWith(int fd, int error) {
+  ::close(fd);
+  errno = error;
+  return -1;
+}
+
+/// How naming a file made under a hidden name ended.
+enum class Naming { Named, Vanished, NoLinks, Failed };
+
+/// Gives the hidden file `hidden` in `folder` the name `name`, where
+/// nothing stands there.
+Naming nameHiddenFile(const HeldFolder& folder, const std::string& hidden, const std::string& name) {
+  if (folder.renameNoReplace(hidden, name)) return Naming::Named;
+  int error = errno;
+  if (error == EINVAL) {
+    // A host that cannot rename without replacing: a second name, and then
+    // the hidden one goes. A program killed between leaves the file with its
+    // own hidden name beside it, which a recovery knows as that save's.
+    if (folder.link(hidden, name)) {
+      folder.remove(hidden);
+      return Naming::Named;
+    }
+    error = errno;
+    if (error == EPERM || error == EOPNOTSUPP) return Naming::NoLinks;
+  }
+  errno = error;
+  return error == ENOENT ? Naming::Vanished : Naming::Failed;
+}
+
+}  // namespace
+
+int makeSharedFile(const HeldFolder& folder, const std::string& name, Shared shared,
+                   const std::function<bool(int)>& fill, const MakingHooks& hooks) {
+  const HostEntry about = folder.self();
+  std::function<void()> beforeNaming = hooks.beforeNaming;
+  const auto ready = [&](int fd) {
+    shareWithFolderUsers(fd, about, shared);
+    if (fill && !fill(fd)) return false;
+    if (beforeNaming) std::exchange(beforeNaming, nullptr)();
+    return true;
+  };
+  if (!hooks.hiddenNameFirst) {
+    const int fd = ::openat(folder.fd(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      if (!ready(fd)) return failWith(fd, errno);
+      if (nameUnnamedFile(fd, folder, name)) return fd;
+      if (errno != ENOENT) return failWith(fd, errno);
+      ::close(fd);
+    } else if (!unnamedFilesUnsupported(errno)) {
+      return -1;
+    }
+  }
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string hidden = hiddenStem(name, kTemporaryMark) + std::to_string(attempt);
+    int fd = folder.openAt(hidden, O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return -1;
+    if (!ready(fd)) {
+      const int error = errno;
+      folder.remove(hidden);
+      return failWith(fd, error);
+    }
+    switch (nameHiddenFile(folder, hidden, name)) {
+      case Naming::Named:
+        return fd;
+      case Naming::Vanished:
+        // Another program's recovery took it for a gone save's leftover.
+        ::close(fd);
+        continue;
+      case Naming::Failed: {
+        const int error = errno;
+        folder.remove(hidden);
+        return failWith(fd, error);
+      }
+      case Naming::NoLinks:
+        break;
+    }
+    // A file system without hard links (FAT) keeps no modes either: the
+    // file is made at its name.
+    folder.remove(hidden);
+    ::close(fd);
+    fd = folder.openAt(name, O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (fd < 0 || ready(fd)) return fd;
+    const int error = errno;
+    folder.remove(name);
+    return failWith(fd, error);
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace tarno::platform
