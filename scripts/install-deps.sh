@@ -11,7 +11,7 @@ packages=(
   # run-time resources: the Japanese glyph set and a General MIDI soundfont
   unifont fluid-soundfont-gm
   # tests and benchmarks
-  googletest libgtest-dev libbenchmark-dev
+  googletest libgtest-dev libbenchmark-dev libacl1-dev
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,9 +92,10 @@ constexpr const char* kInUse = "held\n{folder} is in use by another program, ref
 /// Both holds refused, with `account`.
 std::string bothRefused(const std::string& account) { return account + ", refused\n" + account + ", refused\n"; }
 
-/// Both holds refused for what stands at the lock's name, described as `what`.
-std::string bothRefusedFor(const std::string& what) {
-  return bothRefused("{lock} " + what + ": remove it when no program runs in the folder");
+/// Both holds refused for what stands at the lock's name, described as
+/// `what`, which `remover` may remove.
+std::string bothRefusedFor(const std::string& what, const std::string& remover = "remove it") {
+  return bothRefused("{lock} " + what + ": " + remover + " when no program runs in the folder");
 }
 
 /// `text` with the folder's and the lock's paths in place of "{folder}" and "{lock}".
@@ -141,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
         Standing{"a FIFO this user may only read",
                  [](const fs::path& f, const fs::path&) { ::mkfifo((f / kLock).c_str(), 0444); },
                  bothRefusedFor("is a FIFO, not a lock file"), false},
+        // Only its owner or root may remove it there.
+        Standing{"another user's directory in a sticky folder",
+                 [](const fs::path& f, const fs::path&) {
+                   fs::create_directory(f / kLock);
+                   fs::permissions(f, fs::perms::all | fs::perms::sticky_bit);
+                 },
+                 bothRefusedFor("is a directory, not a lock file", "ask root to remove it"), true},
         Standing{"a link to a missing file outside the folder",
                  [](const fs::path& f, const fs::path& outside) { fs::create_symlink(outside / "lock", f / kLock); },
                  bothRefusedFor("is a symbolic link, not a lock file"), false},
@@ -194,6 +203,9 @@ struct KilledWhileMaking {
   std::string name;
   Shared shared;
   bool named;
+  /// Made as a host without unnamed files makes it: under a hidden name
+  /// first, which a killed program leaves for the next recovery.
+  bool hiddenNameFirst = false;
 
   friend void PrintTo(const KilledWhileMaking& c, std::ostream* out) { *out << c.what; }
 };
@@ -210,17 +222,21 @@ TEST_P(KilledWhileMakingAFile, LeavesNothingAnotherUserMayNotOpen) {
   const fs::path path = folder.path() / c.name;
   EXPECT_EQ(test::inAChild([&]() -> std::string {
               ::umask(077);
+              MakingHooks hooks;
+              hooks.hiddenNameFirst = c.hiddenNameFirst;
               const int fd = makeSharedFile(*HeldFolder::open(folder.path()), c.name, c.shared, [&](int) {
                 if (!c.named) ::raise(SIGKILL);  // killed before the name
                 return true;
-              });
+              }, hooks);
               return fd >= 0 ? "named" : "not made";
             }),
             c.named ? "named" : "the child was stopped by signal 9");
   if (c.named) {
     EXPECT_EQ(fs::status(path).permissions(), kReadable | (c.shared == Shared::Lock ? kWritable : fs::perms::owner_write));
+    EXPECT_EQ(fs::hard_link_count(path), 1u) << "it has one name";
   } else {
-    EXPECT_TRUE(fs::is_empty(folder.path()));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(fs::is_empty(folder.path()), !c.hiddenNameFirst);
   }
   EXPECT_EQ(test::inAChild([&]() -> std::string {
               if (!test::becomeAnotherUser()) return "not another user";
@@ -228,6 +244,9 @@ TEST_P(KilledWhileMakingAFile, LeavesNothingAnotherUserMayNotOpen) {
               return hold.refused() ? hold.account() : "started";
             }),
             "started");
+  if (!c.named) {
+    EXPECT_TRUE(fs::is_empty(folder.path())) << "the other user's recovery removed what was left";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,8 +257,35 @@ INSTANTIATE_TEST_SUITE_P(
         KilledWhileMaking{"a save's journal before its name", ".paired-save-999981", Shared::Record, false},
         KilledWhileMaking{"a save's journal after its name", ".paired-save-999982", Shared::Record, true},
         KilledWhileMaking{"a save's owner lock before its name", ".save-owner-999983", Shared::Lock, false},
-        KilledWhileMaking{"a save's owner lock after its name", ".save-owner-999984", Shared::Lock, true}),
+        KilledWhileMaking{"a save's owner lock after its name", ".save-owner-999984", Shared::Lock, true},
+        KilledWhileMaking{"the folder's lock before its name, by a hidden name", FolderLock::kFolderLockName,
+                          Shared::Lock, false, true},
+        KilledWhileMaking{"the folder's lock after its name, by a hidden name", FolderLock::kFolderLockName,
+                          Shared::Lock, true, true},
+        KilledWhileMaking{"a save's journal before its name, by a hidden name", ".paired-save-999985",
+                          Shared::Record, false, true},
+        KilledWhileMaking{"a save's journal after its name, by a hidden name", ".paired-save-999986", Shared::Record,
+                          true, true}),
     test::NamedByWhat());
+
+/// Where the host has no unnamed files, the folder's lock is made under a
+/// hidden name first. Another program that takes the lock meanwhile runs its
+/// recovery, which removes that name as a gone save's leftover: the file is
+/// made again, and the folder is found held, never run unguarded beside the
+/// other program.
+TEST(FolderLock, ALockFileTakenForALeftoverBeforeItsNameIsMadeAgain) {
+  test::TempFolder folder;
+  std::optional<FolderLock> other;
+  MakingHooks hooks;
+  hooks.hiddenNameFirst = true;
+  hooks.beforeNaming = [&] { other.emplace(folder.path()); };
+  const NamedFileLock lock =
+      lockNamedFile(*HeldFolder::open(folder.path()), FolderLock::kFolderLockName, LOCK_EX | LOCK_NB, hooks);
+  EXPECT_EQ(lock.outcome, LockOutcome::Busy);
+  ASSERT_TRUE(other.has_value());
+  EXPECT_FALSE(other->refused()) << other->account();
+  EXPECT_EQ(fs::directory_iterator(folder.path())->path().filename(), kLock) << "nothing else is left";
+}
 
 /// What stands at the lock's name and is not a regular file is refused
 /// without being opened: opening a device can act on it, and a FIFO waits.
