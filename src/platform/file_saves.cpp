@@ -51,8 +51,9 @@ std::string freshHiddenName(const HeldFolder& folder, const std::string& file, s
   const std::string stem = hiddenStem(file, kind);
   for (;;) {
     std::string name = stem + std::to_string(serial++);
+    // A name the host will not tell of fails as the save uses it.
     const std::optional<HostEntry> entry = folder.look(name);
-    if (entry && !entry->present) return name;
+    if (!entry || !entry->present) return name;
   }
 }
 
@@ -246,7 +247,12 @@ void FileSystem::replaceHeld() {
   std::vector<PairedFile> pair;
   for (const Held& h : held) {
     const std::optional<HostEntry> standing = h.folder.look(h.target);
-    pair.push_back({standing && standing->present, h.named, h.folder, h.target, h.temporary,
+    if (!standing) {
+      // What the new file would replace cannot be told, so nothing is touched.
+      for (const Held& each : held) each.folder.remove(each.temporary);
+      raise(error::kWriteFailed);
+    }
+    pair.push_back({standing->present, h.named, h.folder, h.target, h.temporary,
                     freshHiddenName(h.folder, h.target, kKeptMark)});
   }
   // The journal stands where the recovery looks, beside the name the save

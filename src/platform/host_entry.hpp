@@ -27,7 +27,7 @@ struct HostEntry {
   nlink_t names = 0;
 };
 
-/// What `statx` said, where `mask` tells which attributes it could tell.
+/// What `statx` said of an entry.
 HostEntry entryOf(const struct statx& sx);
 /// The same from `stat`, on a host without `statx`: nothing counts as
 /// marked immutable there.
