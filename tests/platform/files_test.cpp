@@ -7,12 +7,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
-#include <iostream>
 #include <functional>
+#include <iostream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/error.hpp"
@@ -24,6 +31,20 @@ namespace tarno::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Who owns a file, its group and its permissions, as "uid:gid mode".
+std::string ownership(uid_t owner, gid_t group, mode_t mode) {
+  std::ostringstream text;
+  text << owner << ':' << group << " 0" << std::oct << (mode & 07777);
+  return text.str();
+}
+std::string ownership(const struct stat& st) { return ownership(st.st_uid, st.st_gid, st.st_mode); }
+
+/// Makes a symbolic link at `at` that says `text`, as `owner` would.
+void linkAs(uid_t owner, const std::string& text, const fs::path& at) {
+  fs::create_symlink(text, at);
+  ASSERT_EQ(::lchown(at.c_str(), owner, owner), 0) << std::strerror(errno);
+}
 
 /// A scratch tree: root/prog is the program's folder, root/drives the drives
 /// root. Paths given to the helpers are relative to root.
@@ -54,6 +75,25 @@ class FilesTest : public ::testing::Test {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(root_ / relative)) names.insert(entry.path().filename().string());
     return names;
+  }
+  /// Everything in the scratch tree, hidden files and all, each entry by its
+  /// path relative to the root with its owner, its mode and its bytes or a
+  /// link's text: what a refused save must leave exactly as it was.
+  std::map<std::string, std::string> tree() const {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+      struct stat st {};
+      if (::lstat(entry.path().c_str(), &st) != 0) continue;
+      std::string what = ownership(st);
+      if (S_ISLNK(st.st_mode)) what += " -> " + fs::read_symlink(entry.path()).string();
+      if (S_ISREG(st.st_mode)) what += " " + contents(entry.path().lexically_relative(root_).string());
+      entries[entry.path().lexically_relative(root_).string()] = what;
+    }
+    return entries;
+  }
+  /// Lets other users reach the program's folder, as in a folder they share.
+  void shareTheScratchTree() {
+    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   }
   void save(const std::string& name, const std::string& line) {
     files().openOutput(name);
@@ -506,6 +546,305 @@ TEST_F(FilesTest, ASavedFileKeepsItsPermissions) {
     save(fs::path(c.name).filename().string(), "NEW");
     EXPECT_EQ(contents(c.name), "NEW\r\n");
     EXPECT_EQ(fs::status(root() / c.name).permissions(), c.mode);
+  }
+}
+
+/// A save follows a link at a folder on the way, whether on the way of the
+/// name or of a link's own path, only where it is this user's or root's.
+/// Another user who may write a folder that root's link goes through can
+/// put a link of their own there after root's link was made; the save must
+/// not follow it into a folder only root may write. Refused, it changes
+/// nothing anywhere.
+TEST_F(FilesTest, ASaveFollowsNoOtherUsersLinkAtAFolderOnTheWay) {
+  if (const std::string why = test::whyNoAnotherUser(); !why.empty()) GTEST_SKIP() << why;
+  struct Case {
+    const char* what;
+    /// The links made before the club's folder changes: where, relative to
+    /// the root, and what each says.
+    std::vector<std::pair<std::string, std::string>> links;
+    std::string name;
+    /// Where the file stands below the club's folder "keep" and below the
+    /// root-only folder.
+    std::string below;
+    /// Who puts the link to the root-only folder in place of "keep".
+    uid_t linker;
+    /// The file the save writes, relative to the root; empty where it is
+    /// refused.
+    std::string written;
+  };
+  const uid_t other = test::secondUser().uid;
+  const std::vector<Case> cases{
+      {"at the last folder of root's link's path",
+       {{"prog/1-S2.DAT", (root() / "CLUB/keep/1-S2.DAT").string()}},
+       "1-S2.DAT",
+       "1-S2.DAT",
+       other,
+       ""},
+      {"at a folder in the middle of root's link's path",
+       {{"prog/1-S2.DAT", "../CLUB/keep/inner/1-S2.DAT"}},
+       "1-S2.DAT",
+       "inner/1-S2.DAT",
+       other,
+       ""},
+      {"at a folder on the way of the name",
+       {{"prog/SHARE", "../CLUB"}},
+       "SHARE\\keep\\1-S2.DAT",
+       "1-S2.DAT",
+       other,
+       ""},
+      {"root's own links, at the name and at a folder",
+       {{"prog/1-S2.DAT", "LINK.DAT"}, {"prog/LINK.DAT", "../CLUB/keep/inner/1-S2.DAT"}},
+       "1-S2.DAT",
+       "inner/1-S2.DAT",
+       0,
+       "private/inner/1-S2.DAT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* folder : {"prog", "CLUB", "private"}) fs::remove_all(root() / folder);
+    fs::create_directories(root() / "prog");
+    put("CLUB/keep/" + c.below, "SHARED\r\n");
+    put("private/" + c.below, "PRIVATE\r\n");
+    fs::permissions(root() / "CLUB", fs::perms::all);
+    fs::permissions(root() / "private", fs::perms::owner_all);
+    for (const auto& [at, text] : c.links) fs::create_symlink(text, root() / at);
+    // What a user who may write the club's folder can do afterwards.
+    fs::rename(root() / "CLUB/keep", root() / "CLUB/keep.moved");
+    linkAs(c.linker, (root() / "private").string(), root() / "CLUB/keep");
+    std::map<std::string, std::string> before = tree();
+    EXPECT_EQ(errorOf([&] { save(c.name, "NEW"); }), c.written.empty() ? error::kAccessDenied : 0);
+    EXPECT_FALSE(files().isOpen());
+    std::map<std::string, std::string> after = tree();
+    if (!c.written.empty()) {
+      EXPECT_EQ(contents(c.written), "NEW\r\n");
+      before.erase(c.written);
+      after.erase(c.written);
+    }
+    EXPECT_EQ(after, before);
+  }
+}
+
+/// A save acts through the folders it held open as it looked. A folder on
+/// the way that another user swaps for a link, or renames and puts a link
+/// in its place, after the save was opened leads the new file nowhere else:
+/// it goes into the folder that was looked at, under the name that folder
+/// has now, and the folder the link leads to stays as it was.
+TEST_F(FilesTest, AFolderSwappedForALinkDuringASaveLeadsItNowhereElse) {
+  if (const std::string why = test::whyNoAnotherUser(); !why.empty()) GTEST_SKIP() << why;
+  enum class Swap { Exchanged, RenamedAside };
+  struct Case {
+    const char* what;
+    Swap swap;
+    bool paired;
+    /// Whether the folder is swapped after the close, before a paired
+    /// save's replacement, rather than before the close.
+    bool afterClose;
+  };
+  const std::vector<Case> cases{
+      {"exchanged with a link before the close", Swap::Exchanged, false, false},
+      {"renamed aside for a link before the close", Swap::RenamedAside, false, false},
+      {"exchanged with a link before a paired save's close", Swap::Exchanged, true, false},
+      {"exchanged with a link before a paired save's replacement", Swap::Exchanged, true, true},
+  };
+  const uid_t other = test::secondUser().uid;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* folder : {"prog", "CLUB", "private"}) fs::remove_all(root() / folder);
+    fs::create_directories(root() / "prog");
+    put("CLUB/keep/1-S2.DAT", "SHARED\r\n");
+    put("private/1-S2.DAT", "PRIVATE\r\n");
+    fs::permissions(root() / "CLUB", fs::perms::all);
+    fs::permissions(root() / "private", fs::perms::owner_all);
+    fs::create_symlink("../CLUB/keep/1-S2.DAT", root() / "prog/1-S2.DAT");
+    const fs::path keep = root() / "CLUB/keep";
+    const std::string movedTo = c.swap == Swap::Exchanged ? "swap" : "keep.moved";
+    const auto swapTheFolder = [&] {
+      if (c.swap == Swap::RenamedAside) {
+        fs::rename(keep, root() / "CLUB" / movedTo);
+        linkAs(other, (root() / "private").string(), keep);
+        return;
+      }
+      const fs::path swap = root() / "CLUB" / movedTo;
+      linkAs(other, (root() / "private").string(), swap);
+      ASSERT_EQ(::renameat2(AT_FDCWD, keep.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE), 0)
+          << std::strerror(errno);
+    };
+    EXPECT_EQ(errorOf([&] {
+                if (c.paired) files().holdReplacements();
+                files().openOutput("1-S2.DAT");
+                files().writeLine("NEW");
+                if (!c.afterClose) swapTheFolder();
+                files().close();
+                if (c.afterClose) swapTheFolder();
+                if (c.paired) files().replaceHeld();
+              }),
+              0);
+    EXPECT_TRUE(fs::is_symlink(keep));
+    EXPECT_EQ(contents("CLUB/" + movedTo + "/1-S2.DAT"), "NEW\r\n");
+    EXPECT_EQ(listing("CLUB/" + movedTo), std::set<std::string>{"1-S2.DAT"});
+    EXPECT_EQ(contents("private/1-S2.DAT"), "PRIVATE\r\n");
+    EXPECT_EQ(listing("private"), std::set<std::string>{"1-S2.DAT"});
+    EXPECT_EQ(listing("prog"), std::set<std::string>{"1-S2.DAT"});
+    EXPECT_EQ(listing("CLUB"), (std::set<std::string>{"keep", movedTo}));
+  }
+}
+
+/// A save counts the links it follows across the name and the folders on
+/// the way, as the host counts them when it opens a path: the 40th is
+/// followed, a 41st is refused and changes nothing.
+TEST_F(FilesTest, ASaveFollowsFortyLinksAndNoMore) {
+  struct Case {
+    const char* what;
+    int atTheName;
+    int atFolders;
+    bool written;
+  };
+  const std::vector<Case> cases{
+      {"40 at the name", 40, 0, true},
+      {"41 at the name", 41, 0, false},
+      {"40 at the name and at folders", 20, 20, true},
+      {"41 at the name and at folders", 20, 21, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* folder : {"prog", "chain"}) fs::remove_all(root() / folder);
+    fs::create_directories(root() / "prog");
+    put("chain/real/REAL.DAT", "OLD\r\n");
+    // chain/D1 -> D2 -> ... -> real, and prog/1-S2.DAT -> chain/F2 -> F3
+    // -> ... -> D1/REAL.DAT.
+    const fs::path chain = root() / "chain";
+    for (int i = 1; i <= c.atFolders; ++i) {
+      fs::create_symlink(i < c.atFolders ? "D" + std::to_string(i + 1) : "real", chain / ("D" + std::to_string(i)));
+    }
+    const std::string end = std::string(c.atFolders > 0 ? "D1" : "real") + "/REAL.DAT";
+    for (int i = 2; i <= c.atTheName; ++i) {
+      fs::create_symlink(i < c.atTheName ? "F" + std::to_string(i + 1) : end, chain / ("F" + std::to_string(i)));
+    }
+    fs::create_symlink(c.atTheName > 1 ? "../chain/F2" : "../chain/" + end, root() / "prog/1-S2.DAT");
+    ASSERT_EQ(::access((root() / "prog/1-S2.DAT").c_str(), F_OK) == 0, c.written) << "the host counts otherwise";
+    std::map<std::string, std::string> before = tree();
+    EXPECT_EQ(errorOf([&] { save("1-S2.DAT", "NEW"); }), c.written ? 0 : error::kAccessDenied);
+    EXPECT_EQ(contents("chain/real/REAL.DAT"), c.written ? "NEW\r\n" : "OLD\r\n");
+    std::map<std::string, std::string> after = tree();
+    before.erase("chain/real/REAL.DAT");
+    after.erase("chain/real/REAL.DAT");
+    EXPECT_EQ(after, before);
+  }
+}
+
+/// The new file a save puts in place of the old one keeps what the old one
+/// had as far as the host lets the saving user give it: the group of a
+/// folder its members share, where the saver is one of them, and, when root
+/// saves another user's scenario, its owner, so that it stays theirs.
+TEST_F(FilesTest, ASavedFileKeepsItsGroupAndRootsSaveItsOwner) {
+  if (const std::string why = test::whyNoAnotherUser(); !why.empty()) GTEST_SKIP() << why;
+  // A group of the test's own, which no user has but through the test.
+  constexpr gid_t kGroup = 4240;
+  const test::TestUser member{test::secondUser().uid, test::secondUser().group, {kGroup}};
+  const test::TestUser superuser{0, 0, {}};
+  struct Case {
+    const char* what;
+    test::TestUser saver;
+    uid_t owner;
+    mode_t mode;
+    uid_t ownerAfter;
+  };
+  const std::vector<Case> cases{
+      {"a member's save of their own file", member, member.uid, 0660, member.uid},
+      {"a member's save of another member's file", member, test::thirdUser().uid, 0660, member.uid},
+      {"root's save of another user's file", superuser, member.uid, 0640, member.uid},
+  };
+  shareTheScratchTree();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root() / "prog");
+    put("prog/GROUP/1-S2.DAT", "OLD\r\n");
+    const fs::path folder = root() / "prog/GROUP";
+    ASSERT_EQ(::chown(folder.c_str(), 0, kGroup), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+    ASSERT_EQ(::chown((folder / "1-S2.DAT").c_str(), c.owner, kGroup), 0);
+    ASSERT_EQ(::chmod((folder / "1-S2.DAT").c_str(), c.mode), 0);
+    EXPECT_EQ(test::inAChild([&] {
+                if (c.saver.uid != 0 && !test::become(c.saver)) return std::string("not the saver");
+                if (const int error = errorOf([&] { save("GROUP\\1-S2.DAT", "NEW"); })) {
+                  return "error " + std::to_string(error);
+                }
+                struct stat st {};
+                ::lstat((folder / "1-S2.DAT").c_str(), &st);
+                return ownership(st);
+              }),
+              ownership(c.ownerAfter, kGroup, c.mode));
+    EXPECT_EQ(contents("prog/GROUP/1-S2.DAT"), "NEW\r\n");
+    EXPECT_EQ(listing("prog/GROUP"), std::set<std::string>{"1-S2.DAT"});
+  }
+}
+
+/// In a folder every user may write and only a file's owner may rename in
+/// (sticky, as /tmp), the host keeps one user's save from replacing another
+/// user's file, unless the folder is the saver's. The save is refused as it
+/// is opened, before it makes anything there; a paired save refused at its
+/// second file leaves nothing of its first once it is closed.
+TEST_F(FilesTest, AStickyFolderRefusesASaveOverAnotherUsersFileBeforeAnythingIsMade) {
+  if (const std::string why = test::whyNoAnotherUser(); !why.empty()) GTEST_SKIP() << why;
+  const test::TestUser saver = test::secondUser();
+  struct Case {
+    const char* what;
+    uid_t folderOwner;
+    /// The owner of the file saved, B.DAT; none where it is not there yet.
+    std::optional<uid_t> owner;
+    /// Whether the saver's own A.DAT is saved and held first, as the first
+    /// file of a paired save.
+    bool afterAHeldFile;
+    bool refused;
+  };
+  const std::vector<Case> cases{
+      {"root's file", 0, 0, false, true},
+      {"another user's file", 0, test::thirdUser().uid, false, true},
+      {"root's file as a paired save's second", 0, 0, true, true},
+      {"the saver's own file", 0, saver.uid, false, false},
+      {"root's file in the saver's own folder", saver.uid, 0, false, false},
+      {"a new file", 0, std::nullopt, false, false},
+  };
+  shareTheScratchTree();
+  const fs::path folder = root() / "prog";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    put("prog/A.DAT", "OLD A\r\n");
+    ASSERT_EQ(::chown((folder / "A.DAT").c_str(), saver.uid, saver.group), 0);
+    if (c.owner) {
+      put("prog/B.DAT", "OLD B\r\n");
+      ASSERT_EQ(::chown((folder / "B.DAT").c_str(), *c.owner, *c.owner), 0);
+      ASSERT_EQ(::chmod((folder / "B.DAT").c_str(), 0666), 0);
+    }
+    ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    std::map<std::string, std::string> before = tree();
+    EXPECT_EQ(test::inAChild([&] {
+                if (!test::become(saver)) return std::string("not the saver");
+                if (c.afterAHeldFile) {
+                  files().holdReplacements();
+                  if (errorOf([&] { save("A.DAT", "NEW A"); }) != 0) return std::string("the first file refused");
+                }
+                if (const int error = errorOf([&] { files().openOutput("B.DAT"); })) {
+                  files().closeAll();
+                  return "error " + std::to_string(error) + " at the opening";
+                }
+                const int error = errorOf([&] {
+                  files().writeLine("NEW B");
+                  files().close();
+                  if (c.afterAHeldFile) files().replaceHeld();
+                });
+                return error == 0 ? std::string("saved") : "error " + std::to_string(error) + " at the close";
+              }),
+              c.refused ? "error " + std::to_string(error::kAccessDenied) + " at the opening" : "saved");
+    std::map<std::string, std::string> after = tree();
+    if (!c.refused) {
+      EXPECT_EQ(contents("prog/B.DAT"), "NEW B\r\n");
+      before.erase("prog/B.DAT");
+      after.erase("prog/B.DAT");
+    }
+    EXPECT_EQ(after, before);
   }
 }
 
