@@ -164,17 +164,37 @@ class HeldProgram {
   bool waiting_ = false;
 };
 
-/// Every regular file of a folder with its size, a digest of its bytes and
-/// when it was last written.
+/// What an entry that is neither a regular file nor a link is.
+std::string kindOf(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory: return "a directory";
+    case fs::file_type::fifo: return "a FIFO";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::character:
+    case fs::file_type::block: return "a device";
+    default: return "of another kind";
+  }
+}
+
+/// Every entry of a folder: a regular file with its size, a digest of its
+/// bytes and when it was last written, anything else by its kind (never
+/// opened: a FIFO would hold the test).
 std::map<std::string, std::string> filesOf(const fs::path& dir) {
   std::map<std::string, std::string> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
-    if (entry.is_symlink() || !entry.is_regular_file()) continue;
+    const std::string name = entry.path().filename().string();
+    if (entry.is_symlink()) {
+      files[name] = "a link to " + fs::read_symlink(entry.path()).string();
+      continue;
+    }
+    if (!entry.is_regular_file()) {
+      files[name] = kindOf(entry.status().type());
+      continue;
+    }
     std::ifstream in(entry.path(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    files[entry.path().filename().string()] =
-        std::to_string(bytes.size()) + " bytes, digest " + std::to_string(std::hash<std::string>{}(bytes)) +
-        ", written " + std::to_string(entry.last_write_time().time_since_epoch().count());
+    files[name] = std::to_string(bytes.size()) + " bytes, digest " + std::to_string(std::hash<std::string>{}(bytes)) +
+                  ", written " + std::to_string(entry.last_write_time().time_since_epoch().count());
   }
   return files;
 }
@@ -361,6 +381,53 @@ TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightRefusesTheProgr
   EXPECT_EQ(after.at("1-S2.DAT"), before.at("1-S2.DAT"));
   EXPECT_EQ(after.size(), before.size()) << "nothing of the stopped save is left";
 }
+
+/// Root's scenario in a sticky folder (mode 1777, like /tmp), its files
+/// writable by everyone, saved by another user: the save would replace
+/// root's files, which the folder keeps from that user whatever their
+/// mode, so it is refused as a folder that cannot be written before
+/// anything is made. No hidden file of the save, no lock of its owner and
+/// no journal is left, and every file stays as it was.
+struct StickySave {
+  std::string what;
+  std::string script;
+  std::vector<test::PlacedText> screen;
+
+  friend void PrintTo(const StickySave& c, std::ostream* out) { *out << c.what; }
+};
+
+class AnotherUsersSaveInAStickyFolder : public TwoProgramsOnOneFolder,
+                                        public testing::WithParamInterface<StickySave> {};
+
+TEST_P(AnotherUsersSaveInAStickyFolder, IsRefusedBeforeAnythingIsMade) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const StickySave& c = GetParam();
+  fs::permissions(dir(), fs::perms::all | fs::perms::sticky_bit);
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir())) {
+    fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                      fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  }
+  const std::map<std::string, std::string> before = filesOf(dir());
+
+  const test::ToolRun run = test::runCommand(headlessCommand(c.script, test::byAnotherUser()));
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  const test::Report report = test::reportOf(run.out);
+  EXPECT_EQ(report.end, "script") << "the screen waits for a key";
+  for (const test::PlacedText& text : c.screen) EXPECT_TRUE(test::textAt(report, text)) << run.out;
+  EXPECT_EQ(filesOf(dir()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, AnotherUsersSaveInAStickyFolder,
+    testing::Values(
+        // The message runs on from the end of row 15 into row 16.
+        StickySave{"the editor's save and end",
+                   std::string(kIntoTheEditor) + kEditorSaves,
+                   {{24, 15, "Hit Any Key"}, {63, 15, "ＤＩＳＫが書き込"}, {0, 16, "み禁止です"}}},
+        StickySave{"the town's save and end",
+                   std::string(test::kToTheTown) + "key 9\n",
+                   {{26, 10, "回復不可能なエラーが発生しました"}, {31, 15, "73  1010"}}}),
+    test::NamedByWhat());
 
 /// What stands at the folder's lock as a second program starts, and who runs
 /// it: the headless editor saving the scenario and the window are refused,

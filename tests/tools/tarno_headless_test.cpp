@@ -10,6 +10,7 @@
 #include <vector>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <sys/wait.h>
 
@@ -102,16 +103,6 @@ TEST(TarnoHeadless, WritesThePictureAskedFor) {
   EXPECT_GT(std::filesystem::file_size(png), 0u);
 }
 
-TEST(TarnoHeadless, AFileThatCannotBeWrittenEndsTheRunWithOneLine) {
-  test::TempFolder folder;
-  const std::string missing = (folder.path() / "missing" / "out").string();
-  for (const std::string option : {"--png", "--media-log", "--pauses"}) {
-    const ToolRun run = runTool(folder.path(), "key 1\n", option + " '" + missing + "'", "2>&1 >/dev/null");
-    EXPECT_EQ(run.exitCode, 1) << option;
-    EXPECT_EQ(run.out, "tarno-headless: cannot write " + missing + "\n") << option;
-  }
-}
-
 // --- the test options --------------------------------------------------------------
 
 /// Start, slot 1, past the floor list to the town, then "9": save and end.
@@ -134,6 +125,29 @@ class TarnoHeadlessOnAScenario : public testing::Test {
 
   test::TempFolder folder;
 };
+
+/// A file that cannot be made, and one that takes no byte (a full disk):
+/// the run to the town and its save has something for each of the three to
+/// write, so that a write fails there, not only an opening.
+TEST_F(TarnoHeadlessOnAScenario, AFileThatCannotBeWrittenEndsTheRunWithOneLine) {
+  const std::string missing = (dir() / "missing" / "out").string();
+  std::vector<std::string> files{missing};
+  // The full device, only where it is one: opened as root, a missing one
+  // would be made as a plain file in /dev.
+  if (std::filesystem::is_character_file("/dev/full")) {
+    files.push_back("/dev/full");
+  } else {
+    std::cout << "skipped /dev/full: no such device here\n";
+  }
+  for (const std::string& file : files) {
+    for (const std::string option : {"--png", "--media-log", "--pauses"}) {
+      SCOPED_TRACE(option + " " + file);
+      const ToolRun run = runTool(dir(), kSaveAndEnd, option + " '" + file + "'", "2>&1 >/dev/null");
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.out, "tarno-headless: cannot write " + file + "\n");
+    }
+  }
+}
 
 TEST_F(TarnoHeadlessOnAScenario, ScriptedDrawsComeFirstAndTheirUseIsReported) {
   // The save draws one key.
