@@ -20,6 +20,7 @@
 
 #include "platform/files.hpp"
 #include "platform/folder_lock.hpp"
+#include "platform/host_entry.hpp"
 #include "platform/save_recovery.hpp"
 #include "platform/shared_folder.hpp"
 #include "support/another_user.hpp"
@@ -215,6 +216,46 @@ TEST(Files, ATornPairWhoseSaveLockIsHeldHoldsTheFolder) {
   EXPECT_EQ(shared::startIn(folder.path()), "runs");
   EXPECT_EQ(contents(folder.path() / "A.DAT"), "A.DAT old");
   EXPECT_EQ(listing(folder.path()), (std::set<std::string>{"A.DAT", "B.DAT"}));
+}
+
+/// A journal with a second name: the save's own hidden name, which a host
+/// that cannot rename without replacing gives it for a moment as it is
+/// made, leaves it the save's, and the pair is rolled back; any other name,
+/// which another user could have given it, makes it no journal of this
+/// program's, and the torn pair is left for its writer to put right.
+TEST(Files, AJournalWithASecondNameIsTheSavesOnlyWhereThatNameIsItsOwn) {
+  struct Case {
+    const char* what;
+    std::string secondName;  ///< "{id}" for the save's id
+    bool rolledBack;
+  };
+  const std::vector<Case> cases{
+      {"its save's own hidden name", "..paired-save-{id}.tmp-{id}-0", true},
+      {"another name", "journal-copy", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder folder;
+    ASSERT_EQ(savePair(folder.path(), "old"), "saved");
+    ASSERT_EQ(savePair(folder.path(), "new", 4), "stopped");
+    const std::string id = std::to_string(::getpid());
+    const fs::path journal = folder.path() / (".paired-save-" + id);
+    std::string second = c.secondName;
+    for (std::size_t at; (at = second.find("{id}")) != std::string::npos;) second.replace(at, 4, id);
+    fs::create_hard_link(journal, folder.path() / second);
+
+    const std::string started = shared::startIn(folder.path());
+    if (c.rolledBack) {
+      EXPECT_EQ(started, "runs");
+      EXPECT_EQ(contents(folder.path() / "A.DAT"), "A.DAT old");
+      EXPECT_EQ(listing(folder.path()), (std::set<std::string>{"A.DAT", "B.DAT"}));
+    } else {
+      const std::string ask = ::geteuid() == 0 ? "root" : userName(::geteuid()) + " or root";
+      EXPECT_EQ(started, journal.string() + " is not a journal this program writes: it was left as it stands; hidden "
+                                            "files of its save stand beside it, so ask " + ask + " before removing it\nruns");
+      EXPECT_EQ(contents(folder.path() / "A.DAT"), "A.DAT new") << "left torn";
+    }
+  }
 }
 
 }  // namespace
