@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/hidden_files.hpp"
+#include "platform/host_entry.hpp"
 
 namespace tarno::platform {
 
@@ -37,10 +38,6 @@ NamedFileLock unopened(const HeldFolder& folder, const std::string& name, int er
   return {-1, kind == LockOutcome::Held ? LockOutcome::Unopenable : kind, kind == LockOutcome::Held ? error : 0,
           st.st_uid};
 }
-
-/// Whether a failed creation of a file was the folder refusing it (a disk
-/// mounted read-only among them) rather than a failing disk.
-bool creationRefused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 /// The file at `name` opened to be locked: made anew where nothing stands
 /// there, else the regular file that stands there, opened for writing or

@@ -79,19 +79,6 @@ bool refusesWriting(const HeldFolder& folder, const std::string& name, const Hos
   return !folder.writable(name);
 }
 
-/// Whether `file`, in the sticky folder `folder`, is another user's that
-/// this user may neither rename nor replace: neither it nor the folder is
-/// theirs.
-bool stickyKeeps(const HostEntry& folder, const HostEntry& file) {
-  const uid_t user = effectiveUser();
-  return (folder.mode & S_ISVTX) != 0 && file.present && user != 0 && file.owner != user && folder.owner != user;
-}
-
-/// Whether a failed creation of a file was the host refusing to write in
-/// its folder (a disk mounted read-only among them) rather than a failing
-/// disk.
-bool creationRefused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
-
 }  // namespace
 
 FileSystem::SaveName FileSystem::saveName(std::string_view name) const {
@@ -150,7 +137,7 @@ void FileSystem::openOutput(std::string_view name) {
   const HostEntry about = folder.self();
   const HostEntry& target = at.end.entry;
   if (!about.folder || refusesWriting(folder, ".", about) || refusesWriting(folder, at.end.name, target) ||
-      stickyKeeps(about, target)) {
+      (target.present && stickyKeeps(about, target.owner, effectiveUser()))) {
     raise(error::kAccessDenied);
   }
   auto file = std::make_unique<Open>();

@@ -141,8 +141,8 @@ std::vector<bool> FileSystem::existAmong(std::span<const std::string> names) con
     const std::string entryName = entry.path().filename().string();
     for (std::size_t i = 0; i < wanted.size(); ++i) {
       if (found[i] || wanted[i].empty() || !sameIgnoringCase(entryName, wanted[i])) continue;
-      std::error_code ec;
-      found[i] = entry.is_regular_file(ec);
+      std::error_code kindError;
+      found[i] = entry.is_regular_file(kindError);
     }
   }
   return found;

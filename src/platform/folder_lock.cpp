@@ -1,7 +1,6 @@
 #include "platform/folder_lock.hpp"
 
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,9 +80,7 @@ const LeftJournal* FolderLock::left(LeftJournal::Why why) const {
 }
 
 bool FolderLock::mayRemoveTheLock() const {
-  const HostEntry folder = held_ ? held_->self() : HostEntry{};
-  const uid_t user = effectiveUser();
-  return (folder.mode & S_ISVTX) == 0 || user == 0 || folder.owner == user || lock_.owner == user;
+  return !held_ || !stickyKeeps(held_->self(), lock_.owner, effectiveUser());
 }
 
 std::vector<std::string> FolderLock::notes() const {

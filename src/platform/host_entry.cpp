@@ -4,6 +4,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace tarno::platform {
@@ -45,6 +46,12 @@ std::string userName(uid_t user) {
   }
   return found->pw_name;
 }
+
+bool stickyKeeps(const HostEntry& folder, uid_t entryOwner, uid_t user) {
+  return (folder.mode & S_ISVTX) != 0 && user != 0 && entryOwner != user && folder.owner != user;
+}
+
+bool creationRefused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 bool trustsLink(uid_t linkOwner, uid_t user) { return linkOwner == user || linkOwner == 0; }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/error.hpp"
+#include "platform/shared_folder.hpp"
 #include "support/another_user.hpp"
 #include "support/child_process.hpp"
 #include "support/temp_folder.hpp"
@@ -39,12 +40,6 @@ std::string ownership(uid_t owner, gid_t group, mode_t mode) {
   return text.str();
 }
 std::string ownership(const struct stat& st) { return ownership(st.st_uid, st.st_gid, st.st_mode); }
-
-/// Makes a symbolic link at `at` that says `text`, as `owner` would.
-void linkAs(uid_t owner, const std::string& text, const fs::path& at) {
-  fs::create_symlink(text, at);
-  ASSERT_EQ(::lchown(at.c_str(), owner, owner), 0) << std::strerror(errno);
-}
 
 /// A scratch tree: root/prog is the program's folder, root/drives the drives
 /// root. Paths given to the helpers are relative to root.
@@ -610,7 +605,7 @@ TEST_F(FilesTest, ASaveFollowsNoOtherUsersLinkAtAFolderOnTheWay) {
     for (const auto& [at, text] : c.links) fs::create_symlink(text, root() / at);
     // What a user who may write the club's folder can do afterwards.
     fs::rename(root() / "CLUB/keep", root() / "CLUB/keep.moved");
-    linkAs(c.linker, (root() / "private").string(), root() / "CLUB/keep");
+    shared::link(root() / "private", root() / "CLUB/keep", shared::user(c.linker));
     std::map<std::string, std::string> before = tree();
     EXPECT_EQ(errorOf([&] { save(c.name, "NEW"); }), c.written.empty() ? error::kAccessDenied : 0);
     EXPECT_FALSE(files().isOpen());
@@ -661,11 +656,11 @@ TEST_F(FilesTest, AFolderSwappedForALinkDuringASaveLeadsItNowhereElse) {
     const auto swapTheFolder = [&] {
       if (c.swap == Swap::RenamedAside) {
         fs::rename(keep, root() / "CLUB" / movedTo);
-        linkAs(other, (root() / "private").string(), keep);
+        shared::link(root() / "private", keep, shared::user(other));
         return;
       }
       const fs::path swap = root() / "CLUB" / movedTo;
-      linkAs(other, (root() / "private").string(), swap);
+      shared::link(root() / "private", swap, shared::user(other));
       ASSERT_EQ(::renameat2(AT_FDCWD, keep.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE), 0)
           << std::strerror(errno);
     };

@@ -3,6 +3,7 @@
 // by one of the users.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,7 +36,7 @@ inline void put(const fs::path& path, const std::string& bytes, const test::Test
 /// Makes `path` a symbolic link to `target`, made by `owner`.
 inline void link(const fs::path& target, const fs::path& path, const test::TestUser& owner) {
   fs::create_symlink(target, path);
-  ::lchown(path.c_str(), owner.uid, owner.group);
+  EXPECT_EQ(::lchown(path.c_str(), owner.uid, owner.group), 0) << path;
 }
 
 /// Makes `path` a folder of `owner` with mode `mode`.
