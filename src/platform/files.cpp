@@ -37,13 +37,6 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool writeInPlace(const fs::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const bool written = writeAll(fd, bytes);
-  return ::close(fd) == 0 && written;
-}
-
 WholeFile readWholeFile(int fd, std::string& bytes, std::size_t largest) {
   bytes.clear();
   struct stat st {};

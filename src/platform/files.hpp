@@ -45,12 +45,6 @@ WholeFile readWholeFile(int fd, std::string& bytes, std::size_t largest);
 /// Writes all of `bytes` to the open file `fd`; false where a write failed.
 bool writeAll(int fd, std::string_view bytes);
 
-/// Writes `bytes` into the file at `path`, in place: made where nothing
-/// stands there and cut to them where a file does, never replaced by a
-/// rename (it may be a device, such as /dev/stdout). False where it could
-/// not be opened, a write failed or the closing did, as on a full disk.
-bool writeInPlace(const std::filesystem::path& path, std::string_view bytes);
-
 /// Thrown by the stopping hook: the save ends where it stands, as if the
 /// program had been killed there.
 struct SaveStopped {};

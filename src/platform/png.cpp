@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.hpp"
+#include "platform/output_file.hpp"
 
 namespace tarno::platform {
 
@@ -25,14 +25,14 @@ bool writePng(const std::string& path, const Image& image) {
     bytes.push_back(static_cast<std::uint8_t>(pixel >> 8));
     bytes.push_back(static_cast<std::uint8_t>(pixel));
   }
-  // Encoded in memory and written in place, every write and the closing
-  // checked: the encoder's own file writing tells no full disk.
+  // Encoded in memory and written as an output file, every write and the
+  // closing checked: the encoder's own file writing tells no full disk.
   std::string png;
   const auto append = [](void* into, void* data, int size) {
     static_cast<std::string*>(into)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
   };
   return stbi_write_png_to_func(append, &png, image.width(), image.height(), 3, bytes.data(), image.width() * 3) != 0 &&
-         writeInPlace(path, png);
+         writeOutputFile(path, png);
 }
 
 }  // namespace tarno::platform

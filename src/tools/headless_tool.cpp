@@ -14,6 +14,7 @@
 #include "platform/folder_lock.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/headless/screen_report.hpp"
+#include "platform/output_file.hpp"
 #include "platform/platform.hpp"
 #include "shell/program.hpp"
 #include "tools/options.hpp"
@@ -101,12 +102,19 @@ const char* endWord(shell::RunResult::End end) {
   return "exit";
 }
 
+/// Sends what `out` and `err` hold on before an output file is written: the
+/// file may be standard output's or error's own, written past them.
+void flushStreams(std::ostream& out, std::ostream& err) {
+  out.flush();
+  err.flush();
+}
+
 /// Appends the screen at the start of every long plain pause to `log`.
-void logPauses(platform::Platform& io, std::ofstream& log) {
-  io.setPauseObserver([&io, &log](int ms) {
+void logPauses(platform::Platform& io, platform::OutputFile& log, std::ostream& out, std::ostream& err) {
+  io.setPauseObserver([&io, &log, &out, &err](int ms) {
     if (ms < kLoggedPauseMs) return;
-    log << "--- pause " << ms << '\n' << platform::screenReport(io.screen());
-    log.flush();
+    flushStreams(out, err);
+    log.write("--- pause " + std::to_string(ms) + '\n' + platform::screenReport(io.screen()));
   });
 }
 
@@ -130,10 +138,10 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
   platform::Platform io(device, files, platform::Font::standard());
   // A log that cannot be written fails the run at its end, as the picture and
   // the media log do: the run and its screen are still worth seeing.
-  std::ofstream pauseLog;
+  std::optional<platform::OutputFile> pauseLog;
   if (options.pauses) {
-    pauseLog.open(*options.pauses, std::ios::binary);
-    logPauses(io, pauseLog);
+    pauseLog.emplace(*options.pauses);
+    logPauses(io, *pauseLog, out, err);
   }
   const shell::RunResult result = shell::runProgram(hold, io, options.run, handovers);
   io.setPauseObserver(nullptr);
@@ -146,6 +154,7 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
   out << "--- end: " << endWord(result.end);
   if (result.end == shell::RunResult::End::Error) out << ' ' << result.error;
   out << '\n';
+  flushStreams(out, err);
   if (options.png && !platform::writePng(*options.png, io.screen().composed())) {
     err << "tarno-headless: cannot write " << *options.png << '\n';
     return 1;
@@ -155,12 +164,12 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     for (const platform::MediaLogEntry& entry : io.media().log()) {
       log.append(sjis::toUtf8(entry.command)).append(1, '\t').append(entry.outcome).append(1, '\n');
     }
-    if (!platform::writeInPlace(*options.mediaLog, log)) {
+    if (!platform::writeOutputFile(*options.mediaLog, log)) {
       err << "tarno-headless: cannot write " << *options.mediaLog << '\n';
       return 1;
     }
   }
-  if (options.pauses && !pauseLog) {
+  if (pauseLog && !pauseLog->close()) {
     err << "tarno-headless: cannot write " << *options.pauses << '\n';
     return 1;
   }

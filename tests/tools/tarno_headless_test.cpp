@@ -149,6 +149,80 @@ TEST_F(TarnoHeadlessOnAScenario, AFileThatCannotBeWrittenEndsTheRunWithOneLine) 
   }
 }
 
+/// The files written to standard output's or error's own file, with that
+/// sent to a file: each file's bytes stand whole where they were written,
+/// beside the report, as a run writing them apart shows them. The pause
+/// entries come during the run, before the report; the picture and the
+/// media log after it.
+TEST_F(TarnoHeadlessOnAScenario, AFileThatIsStandardOutputKeepsEveryByte) {
+  // Each run in a copy of the scenario of its own, as the save changes it.
+  const auto runIn = [&](const std::string& name, const std::string& extra, const std::string& streams) {
+    const std::filesystem::path run = dir() / name;
+    std::filesystem::create_directory(run);
+    EXPECT_EQ(test::fixtureInto(run, "--slot 1 --adventurers 6 --party 4").exitCode, 0);
+    return runTool(run, kSaveAndEnd, "--seed 7 " + extra, streams).exitCode;
+  };
+  const std::filesystem::path apart = dir() / "apart";
+  ASSERT_EQ(runIn("apart", "--png '" + (apart / "png").string() + "' --media-log '" + (apart / "media").string() +
+                               "' --pauses '" + (apart / "pauses").string() + "'",
+                  "> '" + (apart / "out").string() + "'"),
+            0);
+  const auto bytesAt = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string report = bytesAt(apart / "out");
+  ASSERT_TRUE(report.ends_with("--- end: exit\n")) << report;
+
+  struct Case {
+    const char* name;
+    const char* option;
+    const char* file;  ///< OUT for the run's own standard output file
+    const char* streams;
+    const char* written;  ///< the file written apart
+    bool beforeReport;
+  };
+  const Case cases[] = {
+      {"media", "--media-log", "/dev/stdout", "> OUT", "media", false},
+      {"picture", "--png", "/dev/stdout", "> OUT", "png", false},
+      {"pauses", "--pauses", "/dev/stdout", "> OUT", "pauses", true},
+      {"own-name", "--media-log", "OUT", "> OUT", "media", false},
+      {"error", "--png", "/dev/stderr", "> OUT 2>&1", "png", false},
+      {"error-pauses", "--pauses", "/dev/stderr", "> OUT 2>&1", "pauses", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string out = "'" + (dir() / c.name / "out").string() + "'";
+    const auto named = [&](std::string text) {
+      for (std::size_t at; (at = text.find("OUT")) != std::string::npos;) text.replace(at, 3, out);
+      return text;
+    };
+    EXPECT_EQ(runIn(c.name, std::string(c.option) + " " + named(c.file), named(c.streams)), 0);
+    const std::string file = bytesAt(apart / c.written);
+    ASSERT_FALSE(file.empty());
+    const std::string got = bytesAt(dir() / c.name / "out");
+    const std::string wanted = c.beforeReport ? file + report : report + file;
+    // Told by sizes and the first difference: a picture's bytes printed whole say nothing.
+    const auto differ = std::mismatch(got.begin(), got.end(), wanted.begin(), wanted.end()).first - got.begin();
+    EXPECT_TRUE(got == wanted) << got.size() << " bytes of " << wanted.size() << ", the first difference at byte "
+                               << differ;
+  }
+}
+
+/// Standard output on a full disk: a file written through it fails as the
+/// file itself would.
+TEST_F(TarnoHeadlessOnAScenario, AFileThatIsAFullStandardOutputEndsTheRunWithOneLine) {
+  if (!std::filesystem::is_character_file("/dev/full")) {
+    GTEST_SKIP() << "no full device here";
+  }
+  for (const std::string option : {"--png", "--media-log", "--pauses"}) {
+    SCOPED_TRACE(option);
+    const ToolRun run = runTool(dir(), kSaveAndEnd, option + " /dev/stdout", "2>&1 >/dev/full");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "tarno-headless: cannot write /dev/stdout\n");
+  }
+}
+
 TEST_F(TarnoHeadlessOnAScenario, ScriptedDrawsComeFirstAndTheirUseIsReported) {
   // The save draws one key.
   const ToolRun run = runInProcess(dir(), kSaveAndEnd, "--random " + file("draws.txt", "0.5 # the key\n0.25\n\n0.125\n"));
