@@ -47,19 +47,16 @@ function(tarno_library_of module out)
 endfunction()
 
 # The sources of each module: the module of src/A/B/c.cpp is A; the SDL backend and the platform's files
-# (with the locks a save and a program take in their folders, the journals of saves and their recovery)
-# have libraries of their own.
+# (with the shared folder's code in platform/folder/: the folder held and locked, saves, their journals
+# and their recovery) have libraries of their own.
 file(GLOB_RECURSE tarno_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
 list(REMOVE_ITEM tarno_sources ${PROJECT_SOURCE_DIR}/src/app/tarno.cpp)
-set(tarno_platform_files_names platform/files.cpp platform/file_lock.cpp platform/hidden_files.cpp
-    platform/host_entry.cpp platform/save_journal.cpp platform/save_recovery.cpp
-    platform/held_folder.cpp platform/link_walk.cpp platform/shared_file.cpp platform/folder_lock.cpp
-    platform/program_names.cpp platform/file_saves.cpp)
+set(tarno_platform_files_names platform/files.cpp platform/program_names.cpp)
 foreach(source ${tarno_sources})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${source})
   if(rel MATCHES "^platform/sdl/")
     list(APPEND tarno_platform_sdl_sources ${source})
-  elseif(rel IN_LIST tarno_platform_files_names)
+  elseif(rel IN_LIST tarno_platform_files_names OR rel MATCHES "^platform/folder/")
     list(APPEND tarno_platform_files_sources ${source})
   elseif(rel MATCHES "^([^/]+)/")
     set(module ${CMAKE_MATCH_1})

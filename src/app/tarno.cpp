@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "app/handovers.hpp"
-#include "platform/folder_lock.hpp"
+#include "platform/folder/folder_lock.hpp"
 #include "platform/files.hpp"
 #include "platform/font.hpp"
 #include "platform/platform.hpp"
@@ -21,13 +21,14 @@ int main(int argc, char** argv) {
     // of the one that holds it.
     const tarno::platform::FolderLock hold(folder);
     if (!hold.account().empty()) std::cerr << "tarno: " << hold.account() << '\n';
-    for (const std::string& note : hold.notes()) std::cerr << "tarno: " << note << '\n';
+    // A line a write: a folder may give thousands.
+    for (const std::string& note : hold.notes()) std::cerr << ("tarno: " + note + '\n');
     if (hold.refused()) {
       tarno::platform::showMessageBox(title, hold.accountInJapanese());
       return 1;
     }
     tarno::platform::SdlDevice device(title);
-    tarno::platform::FileSystem files(folder, folder / "drives");
+    tarno::platform::FileSystem files(folder, folder / "drives", &hold);
     tarno::platform::Platform platform(device, files, tarno::platform::Font::standard());
     tarno::shell::runProgram(hold, platform, {}, tarno::app::programHandovers());
     return 0;

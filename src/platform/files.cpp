@@ -11,6 +11,7 @@
 
 #include "core/error.hpp"
 #include "core/sjis.hpp"
+#include "platform/folder/folder_lock.hpp"
 #include "platform/open_file.hpp"
 #include "platform/program_names.hpp"
 
@@ -83,17 +84,37 @@ WholeFile readWholeFile(const fs::path& path, std::string& bytes, std::size_t la
   return read;
 }
 
-FileSystem::FileSystem(fs::path programFolder, fs::path drivesRoot)
-    : programFolder_(std::move(programFolder)), drivesRoot_(std::move(drivesRoot)) {}
+FileSystem::FileSystem(fs::path programFolder, fs::path drivesRoot, const FolderLock* hold)
+    : programFolder_(std::move(programFolder)),
+      folder_(hold != nullptr ? hold->folder() : HeldFolder::open(programFolder_)),
+      holdsFolder_(hold == nullptr || hold->holds()),
+      readRoot_(folder_ ? folder_->throughDescriptor() : programFolder_),
+      drivesRoot_(std::move(drivesRoot)) {
+  if (hold != nullptr) {
+    torn_ = hold->recovery().torn;
+    recoveryDue_ = hold->recovery().ownWaiting;
+  }
+}
 
 FileSystem::~FileSystem() { discardHeld(); }
+
+std::optional<fs::path> FileSystem::drivesWithin() const {
+  fs::path within = drivesRoot_.lexically_relative(programFolder_);
+  if (within.empty() || *within.begin() == "..") return std::nullopt;
+  return within;
+}
+
+fs::path FileSystem::drivesRead() const {
+  const std::optional<fs::path> within = drivesWithin();
+  return within ? readRoot_ / *within : drivesRoot_;
+}
 
 FileSystem::HostName FileSystem::hostPath(std::string_view name) const {
   const ProgramName parsed = parseName(name);
   HostName result;
-  fs::path path = programFolder_;
+  fs::path path = readRoot_;
   if (parsed.drive) {
-    path = drivesRoot_ / std::string(1, *parsed.drive);
+    path = drivesRead() / std::string(1, *parsed.drive);
     std::error_code ec;
     if (!fs::is_directory(path, ec)) {
       result.driveMapped = false;
@@ -130,8 +151,9 @@ std::vector<bool> FileSystem::existAmong(std::span<const std::string> names) con
   for (const std::string& name : names) wanted.push_back(name.size() <= kLongestName ? sjis::toUtf8(name) : "");
   std::vector<bool> found(names.size(), false);
   std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(programFolder_, ec)) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(readRoot_, ec)) {
     const std::string entryName = entry.path().filename().string();
+    if (torn_.contains(entryName)) continue;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
       if (found[i] || wanted[i].empty() || !sameIgnoringCase(entryName, wanted[i])) continue;
       std::error_code kindError;

@@ -8,24 +8,27 @@
 /// completed: the bytes go to a temporary name that is renamed over the old
 /// file on close, so a failed or interrupted save leaves the old file whole.
 ///
-/// A read follows any link. A save, which changes a file and names, goes
-/// from the program's folder part by part through the links this user
-/// trusts (link_walk.hpp), and acts only through the folders it held open
-/// as it looked.
+/// The program's folder is opened once, when the file system is made, and
+/// every read and save starts from it, never from its path again. A read
+/// follows any link. A save, which changes a file and names, goes from the
+/// program's folder part by part through the links this user trusts
+/// (link_walk.hpp), and acts only through the folders it held open as it
+/// looked, on names it made itself and checked just before.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/held_folder.hpp"
-#include "platform/host_entry.hpp"
-#include "platform/link_walk.hpp"
+#include "platform/folder/held_folder.hpp"
+#include "platform/folder/host_entry.hpp"
+#include "platform/folder/link_walk.hpp"
 
 namespace tarno::platform {
 
@@ -49,9 +52,15 @@ bool writeAll(int fd, std::string_view bytes);
 /// program had been killed there.
 struct SaveStopped {};
 
+class FolderLock;
+
 class FileSystem {
  public:
-  FileSystem(std::filesystem::path programFolder, std::filesystem::path drivesRoot);
+  /// The files of the program's folder, the folder that `hold` opened and
+  /// holds, or, where there is no hold (tests and tools that run alone), the
+  /// folder at `programFolder` opened now and taken as held.
+  FileSystem(std::filesystem::path programFolder, std::filesystem::path drivesRoot,
+             const FolderLock* hold = nullptr);
   ~FileSystem();
   FileSystem(const FileSystem&) = delete;
   FileSystem& operator=(const FileSystem&) = delete;
@@ -68,7 +77,8 @@ class FileSystem {
   bool exists(std::string_view name) const;
   /// Whether each of `names`, plain names of files in the program's folder,
   /// is a regular file there, whatever its case: as `exists` tells it, from
-  /// one reading of the folder for all of them. Never raises.
+  /// one reading of the folder for all of them. A file of a pair that a
+  /// journal left torn counts as missing. Never raises.
   std::vector<bool> existAmong(std::span<const std::string> names) const;
   /// Deletes a file. Error 63 when there is none, 72 for an unmapped drive.
   void remove(std::string_view name);
@@ -82,9 +92,11 @@ class FileSystem {
   /// Opens a file for writing (it replaces the old one on close). Error 72
   /// for an unmapped drive, 55 when a file is already open, and 73 when it
   /// cannot be created or the host would refuse the replacement: a folder
-  /// or a file that refuses writing, another user's link on the way, what is
-  /// not a regular file at the name or at the link's end, or another user's
-  /// file in a sticky folder that is not this user's either. The new file
+  /// or a file that refuses writing, a link or a folder on the way that the
+  /// walk may not pass, what is not a regular file at the name or at the
+  /// link's end, another user's file in a sticky folder that is not this
+  /// user's either, a name too long for its hidden forms, or another folder
+  /// that a link leads to and another program holds. The new file
   /// keeps the replaced one's permissions, its group where this user
   /// belongs to it, and, saved by root, its owner.
   void openOutput(std::string_view name);
@@ -137,15 +149,19 @@ class FileSystem {
   ///
   /// The old files stay safe until the new ones all stand: each keeps a
   /// second hidden name (a hard link, or a rename where the file system has
-  /// no links), and a hidden journal beside them lists the pair, so that a
-  /// save killed half-way is rolled back by `recoverInterruptedSaves`.
+  /// no links), and a hidden journal beside them records the pair, so that
+  /// a save killed half-way is rolled back by `recoverInterruptedSaves`.
   void holdReplacements();
   void replaceHeld();
   void discardHeld();
 
   /// Mends what interrupted saves left in the program's folder, as
-  /// `platform::recoverInterruptedSaves` (save_recovery.hpp) tells. Never
-  /// raises.
+  /// `platform::recoverInterruptedSaves` (save_recovery.hpp) tells, where
+  /// that is due: once for a file system made without a hold (the hold's
+  /// start mended the folder already), again after each save of its own
+  /// that did not finish, and for as long as a save of this user's waits
+  /// to be put right. The folder is held, so no other program's save can
+  /// have left anything since. Never raises.
   void recoverInterruptedSaves();
 
   /// Test hook: make the Nth write (flushing a file's bytes) or the Nth rename
@@ -160,9 +176,10 @@ class FileSystem {
   /// Test hook: the file system refuses hard links, as FAT does.
   void refuseLinks(bool refuse) { refuseLinks_ = refuse; }
   /// Test hook: a paired replacement stops with `SaveStopped` after its Nth
-  /// step from now (each new file written whole, the journal, each old file
-  /// kept, each new file put in place, the journal's removal), leaving the
-  /// folder as a killed program would. 0 switches it off.
+  /// step from now (each new file written whole, each old file kept by a
+  /// link, the journal, each old file moved aside where there are no links,
+  /// each new file put in place, the journal's removal), leaving the folder
+  /// as a killed program would. 0 switches it off.
   void stopSaveAfterStep(int n) { stopSaveCountdown_ = n; }
 
  private:
@@ -175,6 +192,11 @@ class FileSystem {
     std::optional<std::filesystem::path> path;
   };
   HostName hostPath(std::string_view name) const;
+  /// The drives' root within the program's folder, where it lies there.
+  std::optional<std::filesystem::path> drivesWithin() const;
+  /// Where reads of the drives start: within the program's folder through
+  /// the folder held, else the drives' root taken as given.
+  std::filesystem::path drivesRead() const;
 
   /// Where a save of a name goes: the folder its last part stands in and
   /// that part, matched whatever its case, and where the name leads. No
@@ -189,10 +211,14 @@ class FileSystem {
 
   /// Replaces the output's target with its bytes and then `tail`.
   void replaceTarget(const Open& output, std::string_view tail);
-  /// Writes the output whole, its bytes and then `tail`, under a fresh
-  /// temporary name beside its target and returns that name; error 67 when
-  /// it cannot.
-  std::string writeTemporary(const Open& output, std::string_view tail);
+  /// A new file written whole, its bytes and then `tail`, under a fresh
+  /// hidden name beside its target: that name, and the file as it was made.
+  struct Written {
+    std::string temporary;
+    HostEntry made;
+  };
+  /// Error 67 when it cannot be written.
+  Written writeTemporary(const Open& output, std::string_view tail);
   /// Counts a step of a paired replacement for the stopping hook.
   void saveStepDone();
 
@@ -200,31 +226,35 @@ class FileSystem {
   /// name `temporary`, to replace `target`, named `named` in `namedFolder`.
   struct Held {
     HeldFolder folder;
-    std::string temporary;
     std::string target;
+    Written written;
     HeldFolder namedFolder;
     std::string named;
   };
 
-  /// A folder where this process's save has hidden files, and the lock it
-  /// holds there while they stand (see `recoverInterruptedSaves`).
-  struct OwnerLock {
-    HeldFolder folder;
-    int fd = -1;
-  };
-  /// Takes this process's lock in `folder` before a save makes files there.
-  void lockFolderForSave(const HeldFolder& folder);
-  /// Lets the locks go when a save ends; their files go too, unless the save
-  /// `stopped` as if killed (the host lets the locks go then, and nothing else).
-  void endSave(bool stopped);
+  /// Holds `folder`, where a save is about to act, for as long as the save
+  /// acts there: the program's own folder is held already. Error 73 where
+  /// another program holds it.
+  void holdForSave(const HeldFolder& folder);
+  /// Lets the folders a save held go when it ends.
+  void endSave();
   /// Ends the save where it stands when the scope it guards is left.
   struct SaveEnd {
     FileSystem& files;
-    ~SaveEnd() { files.endSave(false); }
+    ~SaveEnd() { files.endSave(); }
   };
 
   std::filesystem::path programFolder_;
+  std::optional<HeldFolder> folder_;
+  /// Whether no other program saves in the folder while this one runs.
+  bool holdsFolder_ = true;
+  /// Where reads start: the held folder, through its descriptor.
+  std::filesystem::path readRoot_;
   std::filesystem::path drivesRoot_;
+  /// The names of the files of pairs that journals left torn.
+  std::set<std::string> torn_;
+  /// Whether the folder may hold what a save left that did not finish.
+  bool recoveryDue_ = true;
   std::unique_ptr<Open> open_;
   std::size_t noInputPosition_ = 0;
   int failWriteCountdown_ = 0;
@@ -235,7 +265,8 @@ class FileSystem {
   bool refuseLinks_ = false;
   bool holding_ = false;
   std::vector<Held> held_;
-  std::vector<OwnerLock> ownerLocks_;
+  /// The folders other than the program's that the save under way holds.
+  std::vector<std::pair<HeldFolder, FolderHold>> saveHolds_;
 };
 
 }  // namespace tarno::platform

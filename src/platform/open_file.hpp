@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/files.hpp"
-#include "platform/held_folder.hpp"
-#include "platform/host_entry.hpp"
+#include "platform/folder/held_folder.hpp"
+#include "platform/folder/host_entry.hpp"
 
 namespace tarno::platform {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/held_folder.hpp"
+#include "platform/folder/held_folder.hpp"
 
 namespace tarno::platform {
 

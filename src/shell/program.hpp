@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/folder_lock.hpp"
+#include "platform/folder/folder_lock.hpp"
 #include "platform/platform.hpp"
 #include "shell/handovers.hpp"
 

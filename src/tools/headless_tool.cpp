@@ -11,7 +11,7 @@
 
 #include "core/error.hpp"
 #include "core/sjis.hpp"
-#include "platform/folder_lock.hpp"
+#include "platform/folder/folder_lock.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/headless/screen_report.hpp"
 #include "platform/output_file.hpp"
@@ -130,10 +130,11 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
   }
   const platform::FolderLock hold(options.dir);
   if (!hold.account().empty()) err << "tarno-headless: " << hold.account() << '\n';
-  for (const std::string& note : hold.notes()) err << "tarno-headless: " << note << '\n';
+  // A line a write: a folder may give thousands.
+  for (const std::string& note : hold.notes()) err << ("tarno-headless: " + note + '\n');
   if (hold.refused()) return kFolderRefusedExit;
   platform::HeadlessDevice device(platform::Script::parse(scriptText));
-  platform::FileSystem files(options.dir, options.dir / "drives");
+  platform::FileSystem files(options.dir, options.dir / "drives", &hold);
   if (options.failWrite) files.failNthOutput(options.failWrite->nth, options.failWrite->error);
   platform::Platform io(device, files, platform::Font::standard());
   // A log that cannot be written fails the run at its end, as the picture and

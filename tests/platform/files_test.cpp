@@ -23,7 +23,8 @@
 #include <vector>
 
 #include "core/error.hpp"
-#include "platform/shared_folder.hpp"
+#include "platform/folder/folder_lock.hpp"
+#include "platform/folder/shared_folder.hpp"
 #include "support/another_user.hpp"
 #include "support/child_process.hpp"
 #include "support/temp_folder.hpp"
@@ -96,6 +97,10 @@ class FilesTest : public ::testing::Test {
     files().close();
   }
 
+  /// The program's folder made anew is another folder: a program started
+  /// there opens it again.
+  void reopen() { files_.emplace(root_ / "prog", root_ / "drives"); }
+
   FileSystem& files() { return *files_; }
   const fs::path& root() const { return root_; }
 
@@ -147,8 +152,10 @@ TEST_F(FilesTest, FindsNamesTheWayTheProgramWritesThem) {
     fs::remove_all(root() / "prog");
     fs::create_directories(root() / "prog");
     for (const std::string& file : c.present) put(file, "x");
+    reopen();
+    // Found through the folder the program holds: the file it leads to.
     const std::optional<fs::path> found = files().find(c.name);
-    EXPECT_EQ(found ? found->lexically_relative(root()).string() : "", c.found);
+    EXPECT_EQ(found ? fs::canonical(*found).lexically_relative(fs::canonical(root())).string() : "", c.found);
     EXPECT_EQ(files().exists(c.name), !c.found.empty());
   }
 }
@@ -501,6 +508,7 @@ TEST_F(FilesTest, ASaveReplacesNothingButARegularFileAtTheEndOfLinksItTrusts) {
     fs::remove_all(root() / "prog");
     fs::remove_all(root() / "elsewhere");
     fs::create_directories(root() / "prog");
+    reopen();
     fs::create_directories(root() / "elsewhere");
     const fs::path name = root() / "prog/1-S2.DAT";
     if (!c.make(name, root() / "elsewhere")) {
@@ -587,17 +595,20 @@ TEST_F(FilesTest, ASaveFollowsNoOtherUsersLinkAtAFolderOnTheWay) {
        "1-S2.DAT",
        other,
        ""},
+      // Root's own links still pass through a folder that others may
+      // rename in, where "keep" is no longer the folder root linked to.
       {"root's own links, at the name and at a folder",
        {{"prog/1-S2.DAT", "LINK.DAT"}, {"prog/LINK.DAT", "../CLUB/keep/inner/1-S2.DAT"}},
        "1-S2.DAT",
        "inner/1-S2.DAT",
        0,
-       "private/inner/1-S2.DAT"},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const char* folder : {"prog", "CLUB", "private"}) fs::remove_all(root() / folder);
     fs::create_directories(root() / "prog");
+    reopen();
     put("CLUB/keep/" + c.below, "SHARED\r\n");
     put("private/" + c.below, "PRIVATE\r\n");
     fs::permissions(root() / "CLUB", fs::perms::all);
@@ -646,9 +657,12 @@ TEST_F(FilesTest, AFolderSwappedForALinkDuringASaveLeadsItNowhereElse) {
     SCOPED_TRACE(c.what);
     for (const char* folder : {"prog", "CLUB", "private"}) fs::remove_all(root() / folder);
     fs::create_directories(root() / "prog");
+    reopen();
     put("CLUB/keep/1-S2.DAT", "SHARED\r\n");
     put("private/1-S2.DAT", "PRIVATE\r\n");
-    fs::permissions(root() / "CLUB", fs::perms::all);
+    // Sticky, so that the save passes through it to root's "keep"; the
+    // swap stands for anything that changes the folder's path meanwhile.
+    fs::permissions(root() / "CLUB", fs::perms::all | fs::perms::sticky_bit);
     fs::permissions(root() / "private", fs::perms::owner_all);
     fs::create_symlink("../CLUB/keep/1-S2.DAT", root() / "prog/1-S2.DAT");
     const fs::path keep = root() / "CLUB/keep";
@@ -704,6 +718,7 @@ TEST_F(FilesTest, ASaveFollowsFortyLinksAndNoMore) {
     SCOPED_TRACE(c.what);
     for (const char* folder : {"prog", "chain"}) fs::remove_all(root() / folder);
     fs::create_directories(root() / "prog");
+    reopen();
     put("chain/real/REAL.DAT", "OLD\r\n");
     // chain/D1 -> D2 -> ... -> real, and prog/1-S2.DAT -> chain/F2 -> F3
     // -> ... -> D1/REAL.DAT.
@@ -754,6 +769,7 @@ TEST_F(FilesTest, ASavedFileKeepsItsGroupAndRootsSaveItsOwner) {
     SCOPED_TRACE(c.what);
     fs::remove_all(root() / "prog");
     put("prog/GROUP/1-S2.DAT", "OLD\r\n");
+    reopen();
     const fs::path folder = root() / "prog/GROUP";
     ASSERT_EQ(::chown(folder.c_str(), 0, kGroup), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
@@ -814,6 +830,7 @@ TEST_F(FilesTest, AStickyFolderRefusesASaveOverAnotherUsersFileBeforeAnythingIsM
     }
     ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    reopen();
     std::map<std::string, std::string> before = tree();
     EXPECT_EQ(test::inAChild([&] {
                 if (!test::become(saver)) return std::string("not the saver");
@@ -843,72 +860,203 @@ TEST_F(FilesTest, AStickyFolderRefusesASaveOverAnotherUsersFileBeforeAnythingIsM
   }
 }
 
-/// A save in progress holds its lock: a recovery meanwhile, even one run
-/// under the same process id (as another container's program may be),
-/// leaves its hidden files, and the save then completes and leaves none.
-TEST_F(FilesTest, ARecoveryLeavesTheFilesOfASaveInProgress) {
-  save("A.DAT", "OLD");
-  files().holdReplacements();
-  save("A.DAT", "NEW");
+/// A save in progress stands in a folder its program holds: a second
+/// program is refused the folder meanwhile and touches nothing, and the save
+/// then completes and leaves no hidden file.
+TEST_F(FilesTest, ASecondProgramIsRefusedTheFolderOfASaveInProgress) {
+  const FolderLock hold(root() / "prog");
+  FileSystem held(root() / "prog", root() / "drives", &hold);
+  put("prog/A.DAT", "OLD\r\n");
+  held.holdReplacements();
+  held.openOutput("A.DAT");
+  held.writeLine("NEW");
+  held.close();
   const std::set<std::string> during = listing("prog");
   ASSERT_GT(during.size(), 1u);
-  FileSystem other(root() / "prog", root() / "drives");
-  other.recoverInterruptedSaves();
+  const FolderLock second(root() / "prog");
+  EXPECT_TRUE(second.refused());
+  EXPECT_EQ(second.account(), (root() / "prog").string() + " is in use by another program");
   EXPECT_EQ(listing("prog"), during);
-  files().replaceHeld();
+  held.replaceHeld();
   EXPECT_EQ(contents("prog/A.DAT"), "NEW\r\n");
   EXPECT_EQ(listing("prog"), std::set<std::string>{"A.DAT"});
 }
 
-/// What stands at the name of a paired save's journal, a leftover of an
-/// earlier program with the same id: the save fails as any save that cannot
-/// write its journal does, keeps the old file, leaves what stood there (a
-/// journal it may still need) and reaches nothing outside the folder.
-TEST_F(FilesTest, APairedSaveNeitherFollowsNorWaitsOnWhatStandsAtItsJournalsName) {
+/// Names another program could foresee once (a journal's or a hidden file's
+/// named by the saving process's id) are ordinary names: a paired save
+/// draws names no one can take first, succeeds, and leaves what stood
+/// there and what it leads to exactly as it was.
+TEST_F(FilesTest, APairedSaveTakesNoNameAnotherProgramCouldForesee) {
   struct Case {
     const char* what;
-    std::function<void(const fs::path& journal, const fs::path& outside)> make;
+    std::function<void(const fs::path& folder, const std::string& pid, const fs::path& outside)> make;
   };
   const std::vector<Case> cases{
-      {"a link out of the folder",
-       [](const fs::path& journal, const fs::path& outside) { fs::create_symlink(outside / "journal", journal); }},
-      {"a FIFO", [](const fs::path& journal, const fs::path&) { ::mkfifo(journal.c_str(), 0644); }},
+      {"a link out of the folder at the journal's old name",
+       [](const fs::path& folder, const std::string& pid, const fs::path& outside) {
+         fs::create_symlink(outside / "journal", folder / (".paired-save-" + pid));
+       }},
+      {"a FIFO at the journal's old name",
+       [](const fs::path& folder, const std::string& pid, const fs::path&) {
+         ::mkfifo((folder / (".paired-save-" + pid)).c_str(), 0644);
+       }},
+      {"files at the old hidden names",
+       [](const fs::path& folder, const std::string& pid, const fs::path&) {
+         for (int n = 0; n < 200; ++n) {
+           for (const char* kind : {".tmp-", ".old-"}) {
+             std::ofstream(folder / (".A.DAT" + std::string(kind) + pid + "-" + std::to_string(n))) << "theirs";
+           }
+         }
+         std::ofstream(folder / (".save-owner-" + pid)) << "theirs";
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    put("prog/A.DAT", "OLD\r\n");
+    fs::remove_all(root() / "prog");
     fs::create_directories(root() / "outside");
+    put("prog/A.DAT", "OLD\r\n");
+    put("prog/B.DAT", "OLD\r\n");
     EXPECT_EQ(test::inAChild([&] {
-                // The journal is named by the saving process's id.
-                const fs::path journal = root() / "prog" / (".paired-save-" + std::to_string(::getpid()));
-                c.make(journal, root() / "outside");
-                files().holdReplacements();
-                save("A.DAT", "NEW");
-                const int error = errorOf([&] { files().replaceHeld(); });
-                return std::to_string(error) + (fs::symlink_status(journal).type() == fs::file_type::not_found
-                                                    ? ", what stood at the journal's name removed"
-                                                    : ", what stood at the journal's name left");
+                const std::string pid = std::to_string(::getpid());
+                c.make(root() / "prog", pid, root() / "outside");
+                const std::map<std::string, std::string> before = tree();
+                FileSystem saving(root() / "prog", root() / "drives");
+                saving.holdReplacements();
+                for (const char* name : {"A.DAT", "B.DAT"}) {
+                  saving.openOutput(name);
+                  saving.writeLine("NEW");
+                  saving.close();
+                }
+                const int error = errorOf([&] { saving.replaceHeld(); });
+                std::map<std::string, std::string> after = tree();
+                after.erase("prog/A.DAT");
+                after.erase("prog/B.DAT");
+                std::map<std::string, std::string> others = before;
+                others.erase("prog/A.DAT");
+                others.erase("prog/B.DAT");
+                return std::to_string(error) + (after == others ? ", all else as it was" : ", something else changed");
               }),
-              std::to_string(error::kWriteFailed) + ", what stood at the journal's name left");
-    EXPECT_EQ(contents("prog/A.DAT"), "OLD\r\n");
+              "0, all else as it was");
+    EXPECT_EQ(contents("prog/A.DAT"), "NEW\r\n");
+    EXPECT_EQ(contents("prog/B.DAT"), "NEW\r\n");
     EXPECT_TRUE(fs::is_empty(root() / "outside"));
   }
 }
 
-/// A recovery meets FIFOs, a link out of the folder and a directory where a
-/// save's journal or its owner's lock would stand: it waits on none, follows
-/// no link, takes none of them for a gone owner's, and leaves them all.
+/// A paired save whose last rename fails rolls back only what it did: files
+/// another user left at names a save once used stay theirs, and the old
+/// pair stands.
+TEST_F(FilesTest, AFailedPairedSaveUndoesOnlyWhatItDid) {
+  put("prog/A.DAT", "OLD A\r\n");
+  put("prog/B.DAT", "OLD B\r\n");
+  const std::string pid = std::to_string(::getpid());
+  for (const char* name : {"A.DAT", "B.DAT"}) put("prog/." + std::string(name) + ".old-" + pid + "-0", "theirs");
+  put("prog/.paired-save-" + pid, "theirs");
+  files().holdReplacements();
+  save("A.DAT", "NEW A");
+  save("B.DAT", "NEW B");
+  files().failNthRename(2);
+  EXPECT_EQ(errorOf([&] { files().replaceHeld(); }), error::kWriteFailed);
+  EXPECT_EQ(contents("prog/A.DAT"), "OLD A\r\n");
+  EXPECT_EQ(contents("prog/B.DAT"), "OLD B\r\n");
+  EXPECT_EQ(listing("prog"), (std::set<std::string>{"A.DAT", "B.DAT", ".A.DAT.old-" + pid + "-0",
+                                                    ".B.DAT.old-" + pid + "-0", ".paired-save-" + pid}));
+  EXPECT_EQ(contents("prog/.A.DAT.old-" + pid + "-0"), "theirs");
+}
+
+/// The program's folder is held from the start: renamed meanwhile and its
+/// name given to a link into a private folder, every save and every slot
+/// list still acts in the folder the program started in.
+TEST_F(FilesTest, TheProgramsFolderRenamedAndSwappedForALinkLeadsNothingElsewhere) {
+  put("prog/A.DAT", "OLD\r\n");
+  put("priv/A.DAT", "PRIVATE\r\n");
+  put("priv/.diary.old-0123456789abcdef", "DIARY");
+  fs::rename(root() / "prog", root() / "moved");
+  fs::create_directory_symlink(root() / "priv", root() / "prog");
+  save("A.DAT", "NEW");
+  files().recoverInterruptedSaves();
+  EXPECT_EQ(contents("moved/A.DAT"), "NEW\r\n");
+  EXPECT_EQ(contents("priv/A.DAT"), "PRIVATE\r\n");
+  EXPECT_EQ(contents("priv/.diary.old-0123456789abcdef"), "DIARY");
+  EXPECT_TRUE(files().exists("A.DAT"));
+}
+
+/// A link, or a folder on the way, counts only where no other user could
+/// have put it there: in a folder that others may write without the sticky
+/// bit a save follows none (error 73, nothing made), in a sticky one or one
+/// of this user's own it follows this user's.
+TEST_F(FilesTest, ASaveFollowsALinkOnlyWhereNoOtherUserCouldHaveChangedIt) {
+  struct Case {
+    const char* what;
+    fs::perms program;   // the program's folder
+    fs::perms club;      // the folder on the way of the link's path
+    bool followed;
+  };
+  const std::vector<Case> cases{
+      {"a link in a folder others may write", fs::perms::all, fs::perms::owner_all, false},
+      {"a link in a sticky folder", fs::perms::all | fs::perms::sticky_bit, fs::perms::owner_all, true},
+      {"a folder on the way that others may write", fs::perms::owner_all, fs::perms::all, false},
+      {"a sticky folder on the way", fs::perms::owner_all, fs::perms::all | fs::perms::sticky_bit, true},
+      {"folders of this user's own", fs::perms::owner_all, fs::perms::owner_all, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root() / "club");
+    fs::remove(root() / "prog/A.DAT");
+    put("club/keep/A.DAT", "KEPT\r\n");
+    fs::create_symlink(root() / "club/keep/A.DAT", root() / "prog/A.DAT");
+    fs::permissions(root() / "prog", c.program);
+    fs::permissions(root() / "club", c.club);
+    const std::map<std::string, std::string> before = tree();
+    const int error = errorOf([&] { save("A.DAT", "NEW"); });
+    if (c.followed) {
+      EXPECT_EQ(error, 0);
+      EXPECT_EQ(contents("club/keep/A.DAT"), "NEW\r\n");
+      EXPECT_TRUE(fs::is_symlink(root() / "prog/A.DAT"));
+    } else {
+      EXPECT_EQ(error, error::kAccessDenied);
+      EXPECT_EQ(tree(), before);
+    }
+    fs::permissions(root() / "prog", fs::perms::owner_all);
+  }
+}
+
+/// A save through a link into a folder that another program holds fails
+/// before it makes anything there; once that program lets go, it saves.
+TEST_F(FilesTest, ASaveIntoAFolderAnotherProgramHoldsIsRefused) {
+  put("other/A.DAT", "OLD\r\n");
+  fs::create_symlink(root() / "other/A.DAT", root() / "prog/A.DAT");
+  std::optional<FolderLock> other(std::in_place, root() / "other");
+  ASSERT_FALSE(other->refused());
+  const std::map<std::string, std::string> before = tree();
+  EXPECT_EQ(errorOf([&] { save("A.DAT", "NEW"); }), error::kAccessDenied);
+  EXPECT_EQ(tree(), before);
+  other.reset();
+  save("A.DAT", "NEW");
+  EXPECT_EQ(contents("other/A.DAT"), "NEW\r\n");
+}
+
+/// A name whose hidden forms no folder can hold is refused before anything
+/// is made.
+TEST_F(FilesTest, ANameTooLongForItsHiddenFormsIsRefused) {
+  const std::string name(240, 'N');
+  EXPECT_EQ(errorOf([&] { save(name, "NEW"); }), error::kAccessDenied);
+  EXPECT_TRUE(fs::is_empty(root() / "prog"));
+}
+
+/// A recovery meets FIFOs and a link out of the folder at journals' names:
+/// it waits on none, follows no link, and leaves them all, with the other
+/// names that look like a save's of old.
 TEST_F(FilesTest, ARecoveryNeitherWaitsOnAFifoNorFollowsALinkOutOfTheFolder) {
   put("prog/A.DAT", "OLD\r\n");
   fs::create_directories(root() / "outside");
   // Following the link would wait on this FIFO.
   ::mkfifo((root() / "outside/journal").c_str(), 0644);
-  ::mkfifo((root() / "prog/.paired-save-999991").c_str(), 0644);
-  fs::create_symlink(root() / "outside/journal", root() / "prog/.paired-save-999992");
+  ::mkfifo((root() / "prog/.paired-save-0123456789abcdef").c_str(), 0644);
+  fs::create_symlink(root() / "outside/journal", root() / "prog/.paired-save-fedcba9876543210");
   ::mkfifo((root() / "prog/.save-owner-999993").c_str(), 0644);
   put("prog/.A.DAT.tmp-999993-0", "NEW\r\n");
-  fs::create_directory(root() / "prog/.save-owner-999994");
-  put("prog/.A.DAT.tmp-999994-0", "NEW\r\n");
+  fs::create_directory(root() / "prog/.tarno-lock");
   const std::set<std::string> before = listing("prog");
   EXPECT_EQ(test::inAChild([&] {
               FileSystem(root() / "prog", root() / "drives").recoverInterruptedSaves();

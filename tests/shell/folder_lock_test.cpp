@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,12 +19,13 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/handovers.hpp"
-#include "platform/folder_lock.hpp"
+#include "platform/folder/folder_lock.hpp"
 #include "platform/files.hpp"
 #include "platform/font.hpp"
 #include "platform/headless/headless_device.hpp"
@@ -32,6 +34,7 @@
 #include "shell/program.hpp"
 #include "support/another_user.hpp"
 #include "support/case_names.hpp"
+#include "support/child_process.hpp"
 #include "support/played_scenario.hpp"
 #include "support/tool_report.hpp"
 #include "support/tool_run.hpp"
@@ -85,31 +88,12 @@ constexpr int kThrew = 101;
 /// waits there, holding the folder, until `finish` or `kill`.
 class HeldProgram {
  public:
-  HeldProgram(const fs::path& dir, const std::string& start) {
-    int ready[2];
-    int rest[2];
-    if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(rest, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-    pid_ = ::fork();
-    if (pid_ < 0) throw std::runtime_error("no child process");
-    if (pid_ == 0) {
-      ::close(ready[0]);
-      ::close(rest[1]);
-      run(dir, start, ready[1], rest[0]);
-    }
-    ::close(ready[1]);
-    ::close(rest[0]);
-    rest_ = rest[1];
+  HeldProgram(const fs::path& dir, const std::string& start)
+      : child_([&](int ready, int rest) { run(dir, start, ready, rest); }) {
     char word = 0;
     // No word comes when the child ended before its wait.
-    waiting_ = ::read(ready[0], &word, 1) == 1;
-    ::close(ready[0]);
+    waiting_ = ::read(child_.fromChild(), &word, 1) == 1;
   }
-  ~HeldProgram() {
-    if (pid_ > 0) kill();
-    if (rest_ >= 0) ::close(rest_);
-  }
-  HeldProgram(const HeldProgram&) = delete;
-  HeldProgram& operator=(const HeldProgram&) = delete;
 
   /// Whether the program came to its wait, holding the folder.
   bool waiting() const { return waiting_; }
@@ -118,23 +102,16 @@ class HeldProgram {
   /// child's exit status (-1 when it did not exit).
   int finish(const std::string& rest) {
     for (std::size_t done = 0; done < rest.size();) {
-      const ssize_t written = ::write(rest_, rest.data() + done, rest.size() - done);
+      const ssize_t written = ::write(child_.toChild(), rest.data() + done, rest.size() - done);
       if (written <= 0) break;
       done += static_cast<std::size_t>(written);
     }
-    ::close(rest_);
-    rest_ = -1;
-    return ended();
+    child_.closeToChild();
+    return child_.ended();
   }
 
   /// Kills the program as the system would; whether SIGKILL ended it.
-  bool kill() {
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
+  bool kill() { return child_.kill(); }
 
  private:
   [[noreturn]] static void run(const fs::path& dir, const std::string& start, int ready, int rest) {
@@ -143,7 +120,7 @@ class HeldProgram {
       const platform::FolderLock hold(dir);
       if (hold.refused()) ::_exit(kDidNotStart);
       HeldDevice device(start, ready, rest);
-      platform::FileSystem files(dir, dir / "drives");
+      platform::FileSystem files(dir, dir / "drives", &hold);
       platform::Platform io(device, files, platform::Font::standard());
       status = static_cast<int>(shell::runProgram(hold, io, {}, app::programHandovers()).end);
     } catch (...) {
@@ -152,15 +129,7 @@ class HeldProgram {
     ::_exit(status);
   }
 
-  int ended() {
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  pid_t pid_ = -1;
-  int rest_ = -1;
+  test::ChildOnPipes child_;
   bool waiting_ = false;
 };
 
@@ -283,7 +252,7 @@ TEST_F(TwoProgramsOnOneFolder, ASecondProgramWhileTheFirstWaitsAtTheTopMenuDoesN
   EXPECT_NE(filesOf(dir()).at("1-C2.DAT"), userFile);
 }
 
-/// The issue's two programs, one playing and one editing: the second is
+/// Two programs on one slot, one playing and one editing: the second is
 /// refused, and the pair of files is the first one's.
 struct TwoPrograms {
   std::string what;
@@ -296,9 +265,9 @@ struct TwoPrograms {
   friend void PrintTo(const TwoPrograms& c, std::ostream* out) { *out << c.what; }
 };
 
-class TheIssuesTwoPrograms : public TwoProgramsOnOneFolder, public testing::WithParamInterface<TwoPrograms> {};
+class APlayerAndAnEditor : public TwoProgramsOnOneFolder, public testing::WithParamInterface<TwoPrograms> {};
 
-TEST_P(TheIssuesTwoPrograms, TheSecondIsRefusedAndTheSlotOpensWithTheFirstsPair) {
+TEST_P(APlayerAndAnEditor, TheSecondIsRefusedAndTheSlotOpensWithTheFirstsPair) {
   const TwoPrograms& c = GetParam();
   HeldProgram first(dir(), c.firstStart);
   ASSERT_TRUE(first.waiting());
@@ -316,7 +285,7 @@ TEST_P(TheIssuesTwoPrograms, TheSecondIsRefusedAndTheSlotOpensWithTheFirstsPair)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Orders, TheIssuesTwoPrograms,
+    Orders, APlayerAndAnEditor,
     testing::Values(
         TwoPrograms{"the player first", test::kToTheTown, std::string(kIntoTheEditor) + kEditorSaves, "key 9\n",
                     static_cast<int>(End::Exit), "1-C2.DAT"},
@@ -325,15 +294,15 @@ INSTANTIATE_TEST_SUITE_P(
     test::NamedByWhat());
 
 TEST_F(TwoProgramsOnOneFolder, AFirstProgramKilledLeavesTheFolderFree) {
+  const std::map<std::string, std::string> before = filesOf(dir());
   HeldProgram first(dir(), "");
   ASSERT_TRUE(first.waiting());
   ASSERT_TRUE(first.kill());
-  EXPECT_TRUE(fs::exists(dir() / platform::FolderLock::kFolderLockName)) << "a killed program cleans up nothing";
+  EXPECT_EQ(filesOf(dir()), before) << "holding the folder leaves nothing behind";
 
   const test::ToolRun next = headless(std::string(test::kToTheTown) + "key 9\n");
   EXPECT_EQ(next.exitCode, 0) << next.out;
   EXPECT_EQ(test::reportOf(next.out).end, "exit");
-  EXPECT_FALSE(fs::exists(dir() / platform::FolderLock::kFolderLockName));
 }
 
 /// Another user's save in a sticky folder (mode 1777, like /tmp), made
@@ -354,13 +323,17 @@ TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightRefusesTheProgr
       files.write("a newer scenario");
       files.close();
     }
-    // The journal, each old file kept, the first new file in place.
+    // Each old file kept, the journal, the first new file in place.
     files.stopSaveAfterStep(4);
     EXPECT_THROW(files.replaceHeld(), platform::SaveStopped);
     ::umask(mask);
   }
   const std::map<std::string, std::string> torn = filesOf(dir());
-  const std::string journal = std::string("/.paired-save-") + std::to_string(::getpid());
+  std::string journal;
+  for (const auto& [name, file] : torn) {
+    if (name.starts_with(".paired-save-")) journal = "/" + name;
+  }
+  ASSERT_FALSE(journal.empty()) << "the stopped save left its journal";
   const std::string refusal =
       " is a save by root that did not finish, which this user cannot put right: only root can, by starting the "
       "program in the folder\n";
@@ -386,8 +359,8 @@ TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightRefusesTheProgr
 /// writable by everyone, saved by another user: the save would replace
 /// root's files, which the folder keeps from that user whatever their
 /// mode, so it is refused as a folder that cannot be written before
-/// anything is made. No hidden file of the save, no lock of its owner and
-/// no journal is left, and every file stays as it was.
+/// anything is made. No hidden file of the save and no journal is left,
+/// and every file stays as it was.
 struct StickySave {
   std::string what;
   std::string script;
@@ -429,86 +402,158 @@ INSTANTIATE_TEST_SUITE_P(
                    {{26, 10, "回復不可能なエラーが発生しました"}, {31, 15, "73  1010"}}}),
     test::NamedByWhat());
 
-/// What stands at the folder's lock as a second program starts, and who runs
-/// it: the headless editor saving the scenario and the window are refused,
-/// saying what stands there, and no file of the folder, nor any outside it,
-/// changes.
-struct AtTheLock {
+/// Everything the host says of the entry at `path` and, for a folder, of
+/// what it holds, links never followed and nothing opened but a regular
+/// file: what any change to it would change.
+std::string standing(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return path.filename().string() + ": nothing\n";
+  std::string said = path.filename().string() + ": mode " + std::to_string(st.st_mode) + ", owner " +
+                     std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid) + ", inode " +
+                     std::to_string(st.st_ino) + ", links " + std::to_string(st.st_nlink) + ", changed " +
+                     std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec) + ", written " +
+                     std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+  if (S_ISREG(st.st_mode)) {
+    std::ifstream in(path, std::ios::binary);
+    said += ", holding " + std::string{std::istreambuf_iterator<char>(in), {}};
+  }
+  if (S_ISLNK(st.st_mode)) said += ", leading to " + fs::read_symlink(path).string();
+  said += '\n';
+  if (S_ISDIR(st.st_mode)) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path)) names.insert(entry.path().filename());
+    for (const std::string& name : names) said += standing(path / name);
+  }
+  return said;
+}
+
+/// Gives `path` to the second user, never following a link there.
+void toTheSecondUser(const fs::path& path) {
+  const test::TestUser user = test::secondUser();
+  EXPECT_EQ(::lchown(path.c_str(), user.uid, user.group), 0) << path;
+}
+
+/// An open file with a lock of its own, let go when it is closed.
+struct LockedFile {
+  explicit LockedFile(const fs::path& path) : fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)) {
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << path;
+  }
+  ~LockedFile() { ::close(fd); }
+  LockedFile(const LockedFile&) = delete;
+  LockedFile& operator=(const LockedFile&) = delete;
+  int fd;
+};
+
+/// The name that the folder's lock file had in earlier versions.
+constexpr const char* kOldLockName = ".tarno-lock";
+
+/// What another user puts at the old lock's name before any program starts,
+/// with `outside` a folder of theirs where a link may lead.
+struct AtTheOldLock {
   std::string what;
-  bool firstHolds;  ///< a first program holds the folder, started under the mask 077
-  std::function<void(const fs::path& lock, const fs::path& outside)> make;
-  bool byAnotherUser;
-  const char* lockIs;  ///< what the refusal says stands at the lock, or nullptr for a folder in use
+  std::function<void(const fs::path& at, const fs::path& outside)> make;
+  bool locked = false;  ///< a regular file held with `flock -x` meanwhile
 
-  friend void PrintTo(const AtTheLock& c, std::ostream* out) { *out << c.what; }
+  friend void PrintTo(const AtTheOldLock& c, std::ostream* out) { *out << c.what; }
 };
 
-class WhatStandsAtTheLock : public TwoProgramsOnOneFolder, public testing::WithParamInterface<AtTheLock> {
- protected:
-  /// The refusal's words for the folder `folder`.
-  std::string refusal(const fs::path& folder) const {
-    const char* lockIs = GetParam().lockIs;
-    if (lockIs == nullptr) return inUse(folder);
-    return (folder / platform::FolderLock::kFolderLockName).string() + " " + lockIs +
-           ": remove it when no program runs in the folder";
-  }
-};
+class AtTheOldLockName : public TwoProgramsOnOneFolder, public testing::WithParamInterface<AtTheOldLock> {};
 
-TEST_P(WhatStandsAtTheLock, TheSecondProgramIsRefusedAndChangesNoFile) {
-  const AtTheLock& c = GetParam();
-  std::string user;
-  if (c.byAnotherUser) {
-    if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
-    user = test::byAnotherUser();
-    // A shared folder: the other user may write it and every file in it.
-    fs::permissions(dir(), fs::perms::all);
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir())) {
-      fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                        fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
-    }
-  }
-  std::optional<HeldProgram> first;
-  if (c.firstHolds) {
-    const mode_t mask = ::umask(077);
-    first.emplace(dir(), "");
-    ::umask(mask);
-    ASSERT_TRUE(first->waiting());
-  }
+/// In a sticky folder every user may write (mode 1777, like /tmp), what
+/// another user put at the old lock's name is an ordinary name: this user's
+/// program plays, saves and says nothing of it; while a first program holds
+/// the folder, the other user's program is still refused and changes no
+/// file; and no program removes, changes or follows it.
+TEST_P(AtTheOldLockName, IsAnOrdinaryNameToEveryProgram) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const AtTheOldLock& c = GetParam();
+  fs::permissions(dir(), fs::perms::all | fs::perms::sticky_bit);
   test::TempFolder outside;
-  c.make(dir() / platform::FolderLock::kFolderLockName, outside.path());
-  const std::map<std::string, std::string> before = filesOf(dir());
+  toTheSecondUser(outside.path());
+  const fs::path at = dir() / kOldLockName;
+  c.make(at, outside.path());
+  std::optional<LockedFile> locked;
+  if (c.locked) locked.emplace(at);
+  const std::string before = standing(at);
 
-  const test::ToolRun editor = test::runCommand(headlessCommand(std::string(kIntoTheEditor) + kEditorSaves, user));
-  EXPECT_EQ(editor.exitCode, kHeadlessRefused);
-  EXPECT_EQ(editor.out, "tarno-headless: " + refusal(dir()) + '\n');
-  const test::ToolRun window = test::runCommand(windowCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", user));
-  EXPECT_EQ(window.exitCode, kWindowRefused);
-  EXPECT_EQ(window.out, "tarno: " + refusal(fs::canonical(dir())) + '\n');
+  const std::string userFile = filesOf(dir()).at("1-C2.DAT");
+  const test::ToolRun alone = headless(std::string(test::kToTheTown) + "key 9\n");
+  EXPECT_EQ(alone.exitCode, 0) << alone.out;
+  EXPECT_EQ(test::reportOf(alone.out).end, "exit");
+  EXPECT_EQ(alone.out.find("tarno-headless:"), std::string::npos) << alone.out;
+  EXPECT_NE(filesOf(dir()).at("1-C2.DAT"), userFile) << "the town saved";
 
-  EXPECT_EQ(filesOf(dir()), before);
-  EXPECT_TRUE(fs::is_empty(outside.path())) << "nothing is made outside the folder";
+  HeldProgram first(dir(), "");
+  ASSERT_TRUE(first.waiting());
+  const std::map<std::string, std::string> held = filesOf(dir());
+  const test::ToolRun second =
+      test::runCommand(headlessCommand(std::string(kIntoTheEditor) + kEditorSaves, test::byAnotherUser()));
+  EXPECT_EQ(second.exitCode, kHeadlessRefused);
+  EXPECT_EQ(second.out, headlessRefusal());
+  EXPECT_EQ(filesOf(dir()), held);
+  EXPECT_EQ(first.finish(std::string(test::kToTheTown) + "key 9\n"), static_cast<int>(End::Exit));
+
+  EXPECT_EQ(standing(at), before);
+  EXPECT_TRUE(fs::is_empty(outside.path())) << "nothing is made where the link leads";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, WhatStandsAtTheLock,
+    Things, AtTheOldLockName,
     testing::Values(
-        AtTheLock{"a first program's lock and another user's second program", true,
-                  [](const fs::path&, const fs::path&) {}, true, nullptr},
-        AtTheLock{"another user's lock file of mode 0600", false,
-                  [](const fs::path& lock, const fs::path&) {
-                    std::ofstream(lock).close();
-                    fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
-                  },
-                  true, "is a file this user may not open (Permission denied)"},
-        AtTheLock{"a directory", false, [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); },
-                  false, "is a directory, not a lock file"},
-        AtTheLock{"a FIFO the second user may only read", false,
-                  [](const fs::path& lock, const fs::path&) { ::mkfifo(lock.c_str(), 0444); }, true,
-                  "is a FIFO, not a lock file"},
-        AtTheLock{"a link to a missing file outside the folder", false,
-                  [](const fs::path& lock, const fs::path& outside) { fs::create_symlink(outside / "lock", lock); },
-                  false, "is a symbolic link, not a lock file"}),
+        AtTheOldLock{"a file of theirs of mode 0600, held locked",
+                     [](const fs::path& at, const fs::path&) {
+                       std::ofstream(at) << "theirs";
+                       fs::permissions(at, fs::perms::owner_read | fs::perms::owner_write);
+                       toTheSecondUser(at);
+                     },
+                     true},
+        AtTheOldLock{"a folder of theirs holding a subfolder of mode 0555",
+                     [](const fs::path& at, const fs::path&) {
+                       fs::create_directories(at / "inside");
+                       fs::permissions(at / "inside", fs::perms::owner_read | fs::perms::owner_exec |
+                                                          fs::perms::group_read | fs::perms::group_exec |
+                                                          fs::perms::others_read | fs::perms::others_exec);
+                       toTheSecondUser(at / "inside");
+                       toTheSecondUser(at);
+                     }},
+        AtTheOldLock{"a symbolic link of theirs to a folder of theirs",
+                     [](const fs::path& at, const fs::path& outside) {
+                       fs::create_directory_symlink(outside, at);
+                       toTheSecondUser(at);
+                     }},
+        AtTheOldLock{"a FIFO of theirs",
+                     [](const fs::path& at, const fs::path&) {
+                       ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+                       toTheSecondUser(at);
+                     }}),
     test::NamedByWhat());
+
+/// Another user's file at the name of a save's owner lock in earlier
+/// versions, for this very program's id, held with `flock -x`: the town's
+/// save, two files at once, waits on no such lock and completes.
+TEST_F(TwoProgramsOnOneFolder, TheTownsSaveWaitsOnNoLockAnotherUserHolds) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  fs::permissions(dir(), fs::perms::all);
+  const std::map<std::string, std::string> before = filesOf(dir());
+  // In a child process, whose id the name takes and which is stopped after
+  // twenty seconds where the save would wait.
+  const std::string played = test::inAChild([&]() -> std::string {
+    const fs::path lock = dir() / (".save-owner-" + std::to_string(::getpid()));
+    std::ofstream(lock) << "theirs";
+    fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
+    toTheSecondUser(lock);
+    const LockedFile locked(lock);
+    const std::string stood = standing(lock);
+    const test::ToolRun run = test::headlessInProcess("--dir '" + dir().string() + "'",
+                                                      std::string(test::kToTheTown) + "key 9\n");
+    return std::to_string(run.exitCode) + " " + test::reportOf(run.out).end +
+           (standing(lock) == stood ? "" : ", the lock's file changed");
+  });
+  EXPECT_EQ(played, "0 exit");
+  const std::map<std::string, std::string> after = filesOf(dir());
+  EXPECT_NE(after.at("1-C2.DAT"), before.at("1-C2.DAT"));
+  EXPECT_EQ(after.size(), before.size() + 1) << "nothing of the save is left beside the other user's file";
+}
 
 }  // namespace
 }  // namespace tarno

@@ -1,7 +1,11 @@
 #include "support/child_process.hpp"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
 
 namespace tarno::test {
 
@@ -43,6 +47,55 @@ std::string inAChild(const std::function<std::string()>& action) {
   ::waitpid(child, &status, 0);
   if (WIFSIGNALED(status)) return said + "the child was stopped by signal " + std::to_string(WTERMSIG(status));
   return said;
+}
+
+ChildOnPipes::ChildOnPipes(const std::function<void(int, int)>& body) {
+  int toTest[2];
+  int fromTest[2];
+  if (::pipe2(toTest, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+  if (::pipe2(fromTest, O_CLOEXEC) != 0) {
+    ::close(toTest[0]);
+    ::close(toTest[1]);
+    throw std::runtime_error("no pipe");
+  }
+  pid_ = ::fork();
+  if (pid_ < 0) throw std::runtime_error("no child process");
+  if (pid_ == 0) {
+    ::close(toTest[0]);
+    ::close(fromTest[1]);
+    body(toTest[1], fromTest[0]);
+    ::_exit(0);
+  }
+  ::close(toTest[1]);
+  ::close(fromTest[0]);
+  fromChild_ = toTest[0];
+  toChild_ = fromTest[1];
+}
+
+ChildOnPipes::~ChildOnPipes() {
+  if (pid_ > 0) kill();
+  if (fromChild_ >= 0) ::close(fromChild_);
+  closeToChild();
+}
+
+void ChildOnPipes::closeToChild() {
+  if (toChild_ >= 0) ::close(toChild_);
+  toChild_ = -1;
+}
+
+bool ChildOnPipes::kill() {
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+int ChildOnPipes::ended() {
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace tarno::test

@@ -313,7 +313,7 @@ TEST_F(ScenarioRoundTrip, ASaveSucceedsWhereTheFileSystemHasNoHardLinks) {
 /// the killed save's process id now another running program's, or first by
 /// another user's program in a shared folder, the save made under the
 /// strictest mask.
-enum class ReadBack { InPlace, Moved, Linked, IdReused, ByAnotherUser };
+enum class ReadBack { InPlace, Moved, Linked, ByAnotherUser };
 
 /// A save killed after any of its steps, with and without hard links: the
 /// next read of the folder leaves the whole old pair (until the new pair
@@ -336,27 +336,6 @@ class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithPara
   void linkSlotFiles() {
     fs::create_directories(besideProgram("elsewhere"));
     for (const char* name : {"3-S2.DAT", "3-C2.DAT"}) fs::create_symlink(besideProgram("elsewhere") / name, path(name));
-  }
-
-  /// Gives every file the killed save left the id of another program that
-  /// is running (the one that started the test), as a container reuses ids.
-  void markWithARunningProgramsId() {
-    const std::string own = std::to_string(::getpid());
-    const std::string other = std::to_string(::getppid());
-    const auto remark = [&](std::string text) {
-      for (const std::string mark : {".tmp-", ".old-", ".paired-save-", ".save-owner-"}) {
-        for (std::size_t at = 0; (at = text.find(mark + own, at)) != std::string::npos; at += mark.size()) {
-          text.replace(at + mark.size(), own.size(), other);
-        }
-      }
-      return text;
-    };
-    for (const std::string& name : names(path(""))) {
-      const std::string renamed = remark(name);
-      if (renamed == name) continue;
-      if (name.starts_with(".paired-save-")) put(name, remark(bytes(name)));
-      fs::rename(path(name), path(renamed));
-    }
   }
 
   /// Lets the second user reach the program's folder and write it.
@@ -394,11 +373,10 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
   if (byAnotherUser) ::umask(mask);
   files->stopSaveAfterStep(0);
   if (c.readBack == ReadBack::Moved) moveProgramFolder();
-  if (c.readBack == ReadBack::IdReused) markWithARunningProgramsId();
   const std::set<std::string> slotFiles{"3-C2.DAT", "3-S2.DAT"};
   if (byAnotherUser) {
-    // Its recovery alone puts the folder right: the journal and the owner's
-    // lock are readable by every user, whatever the saving user's mask.
+    // Its recovery alone puts the folder right: the journal is readable by
+    // every user, whatever the saving user's mask.
     EXPECT_EQ(recoveredByAnotherUser(), "recovered");
     EXPECT_EQ(names(path("")), slotFiles);
   }
@@ -409,7 +387,14 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
   EXPECT_EQ(names(path("")), slotFiles);
   if (c.readBack == ReadBack::Linked) {
     EXPECT_TRUE(fs::is_symlink(path("3-S2.DAT")) && fs::is_symlink(path("3-C2.DAT")));
-    EXPECT_EQ(names(besideProgram("elsewhere")), slotFiles);
+    std::set<std::string> elsewhere = names(besideProgram("elsewhere"));
+    // Killed once its journal was gone, the save leaves the old files' second
+    // names in the other folder: no recovery may tell them from those of a
+    // journal of yet another folder, so they stay, keeping only disk space.
+    if (c.step == kJournalRemoved) {
+      std::erase_if(elsewhere, [](const std::string& name) { return name.find(".far-") != std::string::npos; });
+    }
+    EXPECT_EQ(elsewhere, slotFiles);
   }
   auto got = fresh();
   ASSERT_EQ(load(*got), ScenarioCheck::Ready);
@@ -440,13 +425,14 @@ TEST_F(ScenarioRoundTrip, AKeptOldFileStaysUntilItsPairStandsWhole) {
   expectSameScenario(*first, *got);
 }
 
-// Steps: system file written, user file written, journal, system file kept,
-// user file kept, system file put in place, user file put in place, journal
+// Steps: system file written, user file written, then with hard links each
+// old file kept and the journal, without them the journal and each old file
+// moved aside; system file put in place, user file put in place, journal
 // removed.
 std::vector<StoppedSave> everyStoppedSave() {
   std::vector<StoppedSave> cases;
   for (const ReadBack readBack :
-       {ReadBack::InPlace, ReadBack::Moved, ReadBack::Linked, ReadBack::IdReused, ReadBack::ByAnotherUser}) {
+       {ReadBack::InPlace, ReadBack::Moved, ReadBack::Linked, ReadBack::ByAnotherUser}) {
     for (const bool links : {true, false}) {
       for (int step = 1; step <= kJournalRemoved; ++step) cases.push_back({step, links, readBack});
     }
@@ -455,7 +441,7 @@ std::vector<StoppedSave> everyStoppedSave() {
 }
 
 std::string nameOf(ReadBack readBack) {
-  static constexpr std::array<const char*, 5> kNames{"InPlace", "Moved", "Linked", "IdReused", "ByAnotherUser"};
+  static constexpr std::array<const char*, 4> kNames{"InPlace", "Moved", "Linked", "ByAnotherUser"};
   return kNames[static_cast<std::size_t>(readBack)];
 }
 

@@ -16,14 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/host_entry.hpp"
+#include "platform/folder/host_entry.hpp"
 
 namespace tarno::platform {
 
 class HeldFolder {
  public:
   /// The folder at `path`, reached as the path says, links and all: the
-  /// folder a program is started in is taken as given. Nothing where no
+  /// folder a program is started in is taken as given. It is opened for
+  /// reading where this user may read it, else only held. Nothing where no
   /// folder can be held there, with `errno` telling why.
   static std::optional<HeldFolder> open(const std::filesystem::path& path);
 
@@ -37,6 +38,9 @@ class HeldFolder {
   const std::filesystem::path& path() const { return path_; }
   /// Its descriptor, for the calls that take one and a name in it.
   int fd() const { return fd_; }
+  /// A path that leads to it through its descriptor, never through the
+  /// names it was reached by; its own path where the host has no /proc.
+  std::filesystem::path throughDescriptor() const;
 
   /// What the folder itself is.
   HostEntry self() const;
@@ -60,8 +64,14 @@ class HeldFolder {
   std::optional<Link> linkAt(const std::string& name) const;
   /// The names in the folder; none when it cannot be read.
   std::vector<std::string> names() const;
-  /// Whether the host lets this user write `name` ("." for the folder).
+  /// Whether the host lets this user write `name` ("." for the folder);
+  /// `errno` tells why not.
   bool writable(const std::string& name) const;
+  /// Whether the host lets this user look up names in it; `errno` tells why
+  /// not.
+  bool searchable() const;
+  /// Whether `name` holds the very file `seen` (looked at earlier) now.
+  bool holds(const std::string& name, const HostEntry& seen) const;
 
   /// Opens `name` with `flags`, never through a link, never as the
   /// process's terminal; -1 with `errno` otherwise.
@@ -84,6 +94,34 @@ class HeldFolder {
 
   int fd_ = -1;
   std::filesystem::path path_;
+};
+
+/// What the host says of the open file `fd`; nothing where it does not tell.
+std::optional<HostEntry> entryOfOpenFile(int fd);
+
+/// An exclusive lock on a folder itself, held until it is destroyed: the
+/// hold of one program on its folder, which the host lets go however the
+/// program ends. It is the system's `flock` on the folder, taken without
+/// waiting, so another holder in the same process meets it as another
+/// program would.
+class FolderHold {
+ public:
+  explicit FolderHold(const HeldFolder& folder);
+  FolderHold(FolderHold&& other) noexcept;
+  FolderHold& operator=(FolderHold&& other) noexcept;
+  FolderHold(const FolderHold&) = delete;
+  FolderHold& operator=(const FolderHold&) = delete;
+  ~FolderHold();
+
+  bool held() const { return fd_ >= 0; }
+  /// Why it is not held: EWOULDBLOCK where another holder has it, EACCES
+  /// where this user may not read the folder, else what the host said (an
+  /// NFS folder refuses a lock on a folder).
+  int error() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  int error_ = 0;
 };
 
 }  // namespace tarno::platform

@@ -5,8 +5,12 @@
 ///
 /// A walk starts in a folder held open and goes part by part, each folder
 /// held in turn and each link judged by the link that was opened, so that
-/// nothing is looked up again by a path another user may change. The links
-/// are counted across all parts as the kernel counts them: the 40th is
+/// nothing is looked up again by a path another user may change. A link,
+/// or a folder on the way, is passed only where the folder that holds it
+/// keeps its names for the user (name_keepers.hpp): in a folder that others
+/// may write without the sticky bit, a walk follows no link and enters no
+/// folder. The folder a walk starts in is taken as given. The links are
+/// counted across all parts as the kernel counts them: the 40th is
 /// followed, a 41st refused.
 ///
 /// Reads may follow any link: a read changes nothing. The walk is for what
@@ -19,8 +23,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/held_folder.hpp"
-#include "platform/host_entry.hpp"
+#include "platform/folder/held_folder.hpp"
+#include "platform/folder/host_entry.hpp"
 
 namespace tarno::platform {
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 
 namespace tarno::platform {
@@ -12,7 +13,9 @@ namespace tarno::platform {
 /// What the host says of an entry, a link not followed: whether anything
 /// stands there, its kind, its permission bits, its owner and group,
 /// whether it is marked immutable (which no permission bit shows), which
-/// file it is and how many names it has.
+/// file it is (its device and inode number, and its birth time where the
+/// host tells it, which tells a file from a later one given the same inode)
+/// and how many names it has.
 struct HostEntry {
   bool present = false;
   bool folder = false;
@@ -25,6 +28,9 @@ struct HostEntry {
   dev_t device = 0;
   ino_t inode = 0;
   nlink_t names = 0;
+  bool born = false;
+  std::int64_t birthSeconds = 0;
+  std::uint32_t birthNanoseconds = 0;
 };
 
 /// What `statx` said of an entry.
@@ -35,6 +41,10 @@ HostEntry entryOf(const struct stat& st);
 
 /// Whether two entries that stand are the same file.
 bool sameFile(const HostEntry& a, const HostEntry& b);
+/// The same for an entry recorded earlier, perhaps before a reboot, after
+/// which a disk's device number may differ: the device is compared only
+/// where `sameBoot`, the birth time only where both tell it.
+bool sameFileSince(const HostEntry& recorded, const HostEntry& now, bool sameBoot);
 
 /// The user the host checks this process's file changes as.
 uid_t effectiveUser();

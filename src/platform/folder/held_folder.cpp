@@ -1,8 +1,9 @@
-#include "platform/held_folder.hpp"
+#include "platform/folder/held_folder.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -33,7 +34,8 @@ bool oneName(const std::string& name) {
 /// or a sandbox that forbids it) is asked the usual way.
 std::optional<HostEntry> statAt(int fd, const char* name, int flags) {
   struct statx sx {};
-  if (::statx(fd, name, flags, STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_INO | STATX_NLINK, &sx) == 0) {
+  constexpr unsigned kAsked = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_INO | STATX_NLINK | STATX_BTIME;
+  if (::statx(fd, name, flags, kAsked, &sx) == 0) {
     return entryOf(sx);
   }
   struct stat st {};
@@ -46,9 +48,18 @@ std::optional<HostEntry> statAt(int fd, const char* name, int flags) {
 HeldFolder::HeldFolder(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
 
 std::optional<HeldFolder> HeldFolder::open(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   return HeldFolder(fd, path);
+}
+
+fs::path HeldFolder::throughDescriptor() const {
+  const fs::path through = "/proc/self/fd/" + std::to_string(fd_);
+  struct stat st {};
+  const HostEntry held = self();
+  if (::stat(through.c_str(), &st) == 0 && sameFile(entryOf(st), held)) return through;
+  return path_;
 }
 
 HeldFolder::HeldFolder(const HeldFolder& other)
@@ -144,6 +155,13 @@ bool HeldFolder::writable(const std::string& name) const {
   return (name == "." || oneName(name)) && ::faccessat(fd_, name.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+bool HeldFolder::searchable() const { return ::faccessat(fd_, ".", X_OK, AT_EACCESS) == 0; }
+
+bool HeldFolder::holds(const std::string& name, const HostEntry& seen) const {
+  const std::optional<HostEntry> now = look(name);
+  return now && sameFile(*now, seen);
+}
+
 int HeldFolder::openAt(const std::string& name, int flags, mode_t mode) const {
   if (!oneName(name)) return -1;
   return ::openat(fd_, name.c_str(), flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
@@ -173,6 +191,35 @@ void HeldFolder::sync() const {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+std::optional<HostEntry> entryOfOpenFile(int fd) { return statAt(fd, "", AT_EMPTY_PATH); }
+
+FolderHold::FolderHold(const HeldFolder& folder)
+    : fd_(::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (fd_ < 0) {
+    error_ = errno;
+    return;
+  }
+  int status = 0;
+  while ((status = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (status == 0) return;
+  error_ = errno;
+  ::close(std::exchange(fd_, -1));
+}
+
+FolderHold::FolderHold(FolderHold&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
+
+FolderHold& FolderHold::operator=(FolderHold&& other) noexcept {
+  std::swap(fd_, other.fd_);
+  std::swap(error_, other.error_);
+  return *this;
+}
+
+FolderHold::~FolderHold() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace tarno::platform

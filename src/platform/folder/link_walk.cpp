@@ -1,4 +1,6 @@
-#include "platform/link_walk.hpp"
+#include "platform/folder/link_walk.hpp"
+
+#include "platform/folder/name_keepers.hpp"
 
 #include <cerrno>
 #include <utility>
@@ -29,7 +31,9 @@ NameEnd notReached(Reach why) {
 std::optional<std::string> LinkWalk::follow(const HeldFolder& folder, const std::string& name) {
   const std::optional<HeldFolder::Link> link = folder.linkAt(name);
   if (!link) return stop(reachOf(errno));
-  if (!trustsLink(link->owner, user_) || ++links_ > kMostLinks) return stop(Reach::Refused);
+  if (!trustsLink(link->owner, user_) || !keepsNamesFor(folder, user_, link->owner) || ++links_ > kMostLinks) {
+    return stop(Reach::Refused);
+  }
   return link->text;
 }
 
@@ -58,6 +62,9 @@ std::optional<HeldFolder> LinkWalk::into(const HeldFolder& folder, const std::st
   if (entry && !entry->folder) return stop(Reach::Refused);
   std::optional<HeldFolder> held = folder.folderAt(part);
   if (!held) return stop(reachOf(errno));
+  // The folder that holds the other is the one whose names must be kept.
+  const bool kept = entry ? keepsNamesFor(folder, user_, entry->owner) : keepsNamesFor(*held, user_, folder.self().owner);
+  if (!kept) return stop(Reach::Refused);
   return held;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/host_entry.hpp"
+#include "platform/folder/host_entry.hpp"
 
 #include <pwd.h>
 #include <sys/sysmacros.h>
@@ -10,7 +10,7 @@
 namespace tarno::platform {
 
 HostEntry entryOf(const struct statx& sx) {
-  return HostEntry{true,
+  HostEntry entry{true,
                    S_ISDIR(sx.stx_mode),
                    S_ISREG(sx.stx_mode),
                    S_ISLNK(sx.stx_mode),
@@ -21,6 +21,12 @@ HostEntry entryOf(const struct statx& sx) {
                    makedev(sx.stx_dev_major, sx.stx_dev_minor),
                    sx.stx_ino,
                    sx.stx_nlink};
+  if ((sx.stx_mask & STATX_BTIME) != 0) {
+    entry.born = true;
+    entry.birthSeconds = sx.stx_btime.tv_sec;
+    entry.birthNanoseconds = sx.stx_btime.tv_nsec;
+  }
+  return entry;
 }
 
 HostEntry entryOf(const struct stat& st) {
@@ -32,6 +38,13 @@ HostEntry entryOf(const struct stat& st) {
 
 bool sameFile(const HostEntry& a, const HostEntry& b) {
   return a.present && b.present && a.device == b.device && a.inode == b.inode;
+}
+
+bool sameFileSince(const HostEntry& recorded, const HostEntry& now, bool sameBoot) {
+  const bool sameBirth = !recorded.born || !now.born ||
+                         (recorded.birthSeconds == now.birthSeconds && recorded.birthNanoseconds == now.birthNanoseconds);
+  return recorded.present && now.present && recorded.inode == now.inode && sameBirth &&
+         (!sameBoot || recorded.device == now.device);
 }
 
 uid_t effectiveUser() { return ::geteuid(); }

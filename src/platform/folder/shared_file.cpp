@@ -1,4 +1,4 @@
-#include "platform/shared_file.hpp"
+#include "platform/folder/shared_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,26 +7,23 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/hidden_files.hpp"
+#include "platform/folder/hidden_files.hpp"
 
 namespace tarno::platform {
 
 namespace {
 
-/// More hidden names than programs ever start at once in one folder.
+/// Far more fresh names than are ever found taken: a name that is taken
+/// again and again is being taken on purpose.
 constexpr int kAttempts = 100;
 
-/// Lets every user who may use `folder` open `fd`, a file this program
-/// makes there, whatever the process's mask of modes: read by everyone,
-/// written as `shared` says, and of the folder's group where this user
-/// belongs to it (else the group's other members may only read it, which a
-/// lock needs). A host that keeps no modes (a FAT drive) lets everyone open
-/// it anyway.
-void shareWithFolderUsers(int fd, const HostEntry& folder, Shared shared) {
+/// Lets every user of `folder` read `fd`, a file this program makes there,
+/// whatever the process's mask of modes, and gives it the folder's group
+/// where this user belongs to it. A host that keeps no modes (a FAT drive)
+/// lets everyone read it anyway.
+void shareWithFolderUsers(int fd, const HostEntry& folder) {
   if (folder.present) (void)::fchown(fd, static_cast<uid_t>(-1), folder.group);
-  const mode_t folderWriters = folder.present ? folder.mode & (S_IWUSR | S_IWGRP | S_IWOTH) : S_IWUSR;
-  const mode_t writers = shared == Shared::Lock ? folderWriters : S_IWUSR;
-  (void)::fchmod(fd, S_IRUSR | S_IRGRP | S_IROTH | writers);
+  (void)::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
 }
 
 /// O_TMPFILE is refused so by a file system or kernel without it.
@@ -71,12 +68,12 @@ Naming nameHiddenFile(const HeldFolder& folder, const std::string& hidden, const
 
 }  // namespace
 
-int makeSharedFile(const HeldFolder& folder, const std::string& name, Shared shared,
-                   const std::function<bool(int)>& fill, const MakingHooks& hooks) {
+int makeSharedFile(const HeldFolder& folder, const std::string& name, const std::function<bool(int)>& fill,
+                   const MakingHooks& hooks) {
   const HostEntry about = folder.self();
   std::function<void()> beforeNaming = hooks.beforeNaming;
   const auto ready = [&](int fd) {
-    shareWithFolderUsers(fd, about, shared);
+    shareWithFolderUsers(fd, about);
     if (fill && !fill(fd)) return false;
     if (beforeNaming) std::exchange(beforeNaming, nullptr)();
     return true;
@@ -93,7 +90,7 @@ int makeSharedFile(const HeldFolder& folder, const std::string& name, Shared sha
     }
   }
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string hidden = hiddenStem(name, kTemporaryMark) + std::to_string(attempt);
+    const std::string hidden = hiddenName(name, kTemporaryMark);
     int fd = folder.openAt(hidden, O_RDWR | O_CREAT | O_EXCL, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return -1;
@@ -106,7 +103,7 @@ int makeSharedFile(const HeldFolder& folder, const std::string& name, Shared sha
       case Naming::Named:
         return fd;
       case Naming::Vanished:
-        // Another program's recovery took it for a gone save's leftover.
+        // Its hidden name was removed meanwhile: it is made again.
         ::close(fd);
         continue;
       case Naming::Failed: {

@@ -1,0 +1,371 @@
+// The saves of the file channel: where a save goes, how an output replaces
+// its file, alone or together with others, and the folders it holds while
+// it acts in them. A save renames or removes only names it made itself,
+// each checked to hold the file it made just before.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "core/error.hpp"
+#include "platform/files.hpp"
+#include "platform/folder/hidden_files.hpp"
+#include "platform/folder/save_journal.hpp"
+#include "platform/folder/save_recovery.hpp"
+#include "platform/folder/shared_file.hpp"
+#include "platform/open_file.hpp"
+#include "platform/program_names.hpp"
+
+namespace tarno::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool hookFires(int& countdown) { return countdown > 0 && --countdown == 0; }
+
+/// Far more fresh names than are ever found taken: a name that is taken
+/// again and again is being taken on purpose.
+constexpr int kFreshNames = 100;
+
+/// Creates a fresh hidden file in `folder` beside `target`, with `mode` as
+/// the mask leaves it, to hold its new contents; -1 when none can be
+/// created.
+int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode) {
+  for (int attempt = 0; attempt < kFreshNames; ++attempt) {
+    temporary = hiddenName(target, kTemporaryMark);
+    const int fd = folder.openAt(temporary, O_WRONLY | O_CREAT | O_EXCL, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+/// Gives the old file at `f.target` the fresh hidden name `f.kept` as well;
+/// false where it cannot, or where the name no longer held the file seen
+/// there.
+bool keepByLink(PairedFile& f, std::string_view mark) {
+  bool linked = false;
+  for (int attempt = 0; attempt < kFreshNames && !linked; ++attempt) {
+    f.kept = hiddenName(f.target, mark);
+    linked = f.folder.link(f.target, f.kept);
+    if (!linked && errno != EEXIST) return false;
+  }
+  if (!linked) return false;
+  const std::optional<HostEntry> kept = f.folder.look(f.kept);
+  if (!kept || !sameFile(*kept, f.atTarget)) {
+    // The name took another file between the look and the link: that
+    // second name is this save's own, and goes.
+    if (kept && f.folder.holds(f.kept, *kept)) f.folder.remove(f.kept);
+    return false;
+  }
+  f.atKept = *kept;
+  return true;
+}
+
+/// Whether the hidden files of a save in `folder` are kept for the journal
+/// of another folder, `journalFolder`.
+std::string_view keptMark(const HeldFolder& folder, const HeldFolder& journalFolder) {
+  return folder.sameAs(journalFolder) ? kKeptMark : kFarKeptMark;
+}
+
+/// Gives the new file `fd` what the file it replaces had: its owner where
+/// the host lets this user give it (root's saves), else its group where
+/// this user belongs to it, and its permissions, set last as a change of
+/// owner clears some of them. The host judges which it allows.
+void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced) {
+  if (::fchown(fd, replaced.owner, replaced.group) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), replaced.group);
+  (void)::fchmod(fd, replaced.mode);
+}
+
+/// Whether the host lets nobody write `name` in `folder`, which is `entry`:
+/// marked read-only (no write permission for anyone, which holds even for a
+/// user the host lets write everywhere), marked immutable, or refused to
+/// this user. The bits answer for the entry's owner and for root; only
+/// another user's entry needs the host's own check.
+bool refusesWriting(const HeldFolder& folder, const std::string& name, const HostEntry& entry) {
+  if (!entry.present) return false;
+  if ((entry.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || entry.immutable) return true;
+  if (effectiveUser() == 0) return false;
+  if (effectiveUser() == entry.owner) return (entry.mode & S_IWUSR) == 0;
+  return !folder.writable(name);
+}
+
+}  // namespace
+
+FileSystem::SaveName FileSystem::saveName(std::string_view name) const {
+  const ProgramName parsed = parseName(name);
+  if (parsed.parts.empty() || !folder_) return {};
+  std::optional<HeldFolder> folder = folder_;
+  std::vector<std::string> parts;
+  if (parsed.drive) {
+    std::error_code ec;
+    if (!fs::is_directory(drivesRead() / std::string(1, *parsed.drive), ec)) raise(error::kDriveNotReady);
+    // The drives' root in the program's folder is walked to from there, by
+    // the same rule; one the program was given elsewhere is taken as given.
+    const std::optional<fs::path> within = drivesWithin();
+    if (within) {
+      for (const fs::path& part : *within) parts.push_back(part.string());
+    } else {
+      folder = HeldFolder::open(drivesRoot_);
+    }
+    parts.emplace_back(1, *parsed.drive);
+  }
+  parts.insert(parts.end(), parsed.parts.begin(), parsed.parts.end() - 1);
+  LinkWalk walk(effectiveUser());
+  for (const std::string& part : parts) {
+    if (!folder) return {};
+    folder = walk.into(*folder, matchEntry(*folder, part, true).value_or(part));
+  }
+  if (!folder) return {};
+  std::string last = matchEntry(*folder, parsed.parts.back(), false).value_or(parsed.parts.back());
+  NameEnd end = walk.toEnd(*folder, last);
+  return {std::move(folder), std::move(last), std::move(end)};
+}
+
+void FileSystem::failNthOutput(int n, int error) {
+  if (error != error::kWriteFailed && error != error::kDriveNotReady && error != error::kAccessDenied) {
+    raise(error::kInvalidArgument);
+  }
+  failOutputCountdown_ = n;
+  failOutputError_ = error;
+}
+
+void FileSystem::openOutput(std::string_view name) {
+  if (open_) raise(error::kFileAlreadyOpen);
+  const bool hooked = hookFires(failOutputCountdown_);
+  if (hooked && failOutputError_ != error::kWriteFailed) raise(failOutputError_);
+  SaveName at = saveName(name);
+  // A link or a folder on the way that the walk may not pass, anything but
+  // a regular file at the name or at the link's end (a device, a FIFO, a
+  // folder), a folder that refuses writing, a file the player marked
+  // read-only, another user's file that a sticky folder keeps from this
+  // user and a name whose hidden forms no folder holds are all refused
+  // alike, before anything is made: what stands there must stay. (A disk
+  // mounted read-only refuses the new file's creation, with the same error.)
+  if (!at.folder || !replaceable(at.end) || !hiddenNamesFit(at.end.name)) raise(error::kAccessDenied);
+  const HeldFolder& folder = *at.end.folder;
+  const HostEntry about = folder.self();
+  const HostEntry& target = at.end.entry;
+  if (!about.folder || refusesWriting(folder, ".", about) || refusesWriting(folder, at.end.name, target) ||
+      (target.present && stickyKeeps(about, target.owner, effectiveUser()))) {
+    raise(error::kAccessDenied);
+  }
+  holdForSave(*at.folder);
+  holdForSave(folder);
+  auto file = std::make_unique<Open>();
+  file->folder = std::move(at.end.folder);
+  file->target = std::move(at.end.name);
+  file->namedFolder = std::move(at.folder);
+  file->named = std::move(at.name);
+  if (target.present) file->replaced = target;
+  file->failAtClose = hooked;
+  open_ = std::move(file);
+}
+
+void FileSystem::holdForSave(const HeldFolder& folder) {
+  if (folder_ && folder.sameAs(*folder_)) return;
+  for (const auto& [held, hold] : saveHolds_) {
+    if (held.sameAs(folder)) return;
+  }
+  FolderHold hold(folder);
+  if (hold.error() == EWOULDBLOCK) raise(error::kAccessDenied);
+  // A folder the host will not lock is saved in unguarded, as the
+  // program's own folder is there.
+  if (hold.held()) saveHolds_.emplace_back(folder, std::move(hold));
+}
+
+void FileSystem::endSave() { saveHolds_.clear(); }
+
+FileSystem::Written FileSystem::writeTemporary(const Open& output, std::string_view tail) {
+  const HeldFolder& folder = *output.folder;
+  // Until the save finishes, what it leaves is for the next recovery.
+  recoveryDue_ = true;
+  Written written;
+  // Private until it has what the replaced file had.
+  const int fd = createTemporary(folder, output.target, written.temporary, output.replaced ? 0600 : 0666);
+  if (fd < 0) raise(creationRefused(errno) ? error::kAccessDenied : error::kWriteFailed);
+  if (output.replaced) keepWhatTheReplacedFileHad(fd, *output.replaced);
+  const std::optional<HostEntry> made = entryOfOpenFile(fd);
+  bool done = made && !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) &&
+              writeAll(fd, tail) && ::fsync(fd) == 0;
+  done = ::close(fd) == 0 && done;
+  if (!done) {
+    if (made && folder.holds(written.temporary, *made)) folder.remove(written.temporary);
+    raise(error::kWriteFailed);
+  }
+  written.made = *made;
+  return written;
+}
+
+void FileSystem::replaceTarget(const Open& output, std::string_view tail) {
+  if (holding_) {
+    // A pair's journal names its files in the one folder it stands in.
+    if (!held_.empty() && !held_.front().namedFolder.sameAs(*output.namedFolder)) raise(error::kInvalidArgument);
+    held_.push_back({*output.folder, output.target, writeTemporary(output, tail), *output.namedFolder, output.named});
+    saveStepDone();
+    return;
+  }
+  const SaveEnd ending{*this};
+  const HeldFolder& folder = *output.folder;
+  const Written written = writeTemporary(output, tail);
+  if (hookFires(failRenameCountdown_) || !folder.holds(written.temporary, written.made) ||
+      !folder.rename(written.temporary, folder, output.target)) {
+    if (folder.holds(written.temporary, written.made)) folder.remove(written.temporary);
+    raise(error::kWriteFailed);
+  }
+  folder.sync();
+  recoveryDue_ = false;
+}
+
+void FileSystem::saveStepDone() {
+  if (!hookFires(stopSaveCountdown_)) return;
+  // What stands on disk stays, as after a kill: nothing is cleaned up, and
+  // the folders' holds go as the host drops them.
+  held_.clear();
+  holding_ = false;
+  endSave();
+  throw SaveStopped{};
+}
+
+void FileSystem::holdReplacements() {
+  discardHeld();
+  holding_ = true;
+}
+
+void FileSystem::replaceHeld() {
+  const SaveEnd ending{*this};
+  holding_ = false;
+  const std::vector<Held> held = std::move(held_);
+  held_.clear();
+  if (held.empty()) return;
+  std::vector<PairedFile> pair;
+  const HeldFolder& folder = held.front().namedFolder;
+  for (const Held& h : held) {
+    const std::optional<HostEntry> standing = h.folder.look(h.target);
+    if (!standing || (standing->present && !standing->regular)) {
+      // What the new file would replace cannot be told, or is no file to
+      // replace, so nothing is touched.
+      for (const Held& each : held) {
+        if (each.folder.holds(each.written.temporary, each.written.made)) each.folder.remove(each.written.temporary);
+      }
+      raise(error::kWriteFailed);
+    }
+    pair.push_back({standing->present, h.named, h.folder, h.target, h.written.temporary, {}, *standing,
+                    h.written.made, {}, h.written.made, *standing});
+  }
+  // The journal stands where the recovery looks, beside the name the save
+  // was given, even where that name is a link into another folder.
+  std::optional<HostEntry> journalFile;
+  std::string journal;
+  const auto syncFolders = [&] {
+    for (const PairedFile& f : pair) f.folder.sync();
+    folder.sync();
+  };
+  // Puts back only what this save changed, each name checked to hold what
+  // the save left there.
+  const auto undo = [&] {
+    // A roll-back that could not put an old file back leaves the journal
+    // for the next recovery.
+    if (rollBack(pair) && journalFile && folder.holds(journal, *journalFile)) folder.remove(journal);
+    syncFolders();
+    raise(error::kWriteFailed);
+  };
+  // Where the file system has hard links, each old file takes a second
+  // hidden name before the journal records it: a kept name is never one
+  // that another user could read in a journal and take first, and a kept
+  // link that no journal names is a leftover the next recovery removes.
+  bool links = !refuseLinks_;
+  bool keptAny = false;
+  for (PairedFile& f : pair) {
+    if (!f.existed || !links) continue;
+    if (!keepByLink(f, keptMark(f.folder, folder))) {
+      // A file system without hard links (FAT) says so at the first.
+      if (keptAny || (errno != EPERM && errno != EOPNOTSUPP)) undo();
+      links = false;
+      continue;
+    }
+    keptAny = true;
+    saveStepDone();
+  }
+  // Else the old file moves aside once the journal records it; its name is
+  // then missing until the new file takes it, a gap the journal covers.
+  if (!links) {
+    for (PairedFile& f : pair) {
+      if (f.existed) f.kept = hiddenName(f.target, keptMark(f.folder, folder));
+    }
+  }
+  for (PairedFile& f : pair) {
+    if (!f.existed) f.kept = hiddenName(f.target, keptMark(f.folder, folder));
+  }
+  // The journal is written once the old files are safe and before any is
+  // replaced, so that a save killed later can be rolled back from it; it
+  // takes its name whole.
+  const std::string text = journalText(folder, pair);
+  int fd = -1;
+  for (int attempt = 0; attempt < kFreshNames && fd < 0; ++attempt) {
+    journal = journalName();
+    fd = makeSharedFile(folder, journal, [&](int journalFd) {
+      return writeAll(journalFd, text) && ::fsync(journalFd) == 0;
+    });
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) undo();
+  journalFile = entryOfOpenFile(fd);
+  ::close(fd);
+  if (!journalFile) undo();
+  folder.sync();
+  saveStepDone();
+  if (!links) {
+    for (PairedFile& f : pair) {
+      if (!f.existed) continue;
+      if (!f.folder.holds(f.target, f.atTarget) || !f.folder.renameNoReplace(f.target, f.kept)) undo();
+      f.atKept = f.atTarget;
+      f.atTarget = HostEntry{};
+      saveStepDone();
+    }
+  }
+  for (PairedFile& f : pair) {
+    const std::optional<HostEntry> standing = f.folder.look(f.target);
+    const bool asSeen = standing && (f.atTarget.present ? sameFile(*standing, f.atTarget) : !standing->present);
+    if (hookFires(failRenameCountdown_) || !asSeen || !f.folder.holds(f.temporary, f.atTemporary) ||
+        !(f.atTarget.present ? f.folder.rename(f.temporary, f.folder, f.target)
+                             : f.folder.renameNoReplace(f.temporary, f.target))) {
+      undo();
+    }
+    f.atTarget = f.made;
+    f.atTemporary = HostEntry{};
+    saveStepDone();
+  }
+  syncFolders();
+  // Removing the journal is what makes the new pair final.
+  if (folder.holds(journal, *journalFile)) folder.remove(journal);
+  folder.sync();
+  saveStepDone();
+  bool keptGone = true;
+  for (const PairedFile& f : pair) {
+    if (f.atKept.present && f.folder.holds(f.kept, f.atKept)) keptGone = f.folder.remove(f.kept) && keptGone;
+  }
+  recoveryDue_ = !keptGone;
+}
+
+void FileSystem::recoverInterruptedSaves() {
+  if (!folder_ || !recoveryDue_) return;
+  Recovery recovery = platform::recoverInterruptedSaves(*folder_, holdsFolder_);
+  torn_ = std::move(recovery.torn);
+  recoveryDue_ = recovery.ownWaiting;
+}
+
+void FileSystem::discardHeld() {
+  holding_ = false;
+  for (const Held& h : held_) {
+    if (h.folder.holds(h.written.temporary, h.written.made)) h.folder.remove(h.written.temporary);
+  }
+  held_.clear();
+  endSave();
+}
+
+}  // namespace tarno::platform

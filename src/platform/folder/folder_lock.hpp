@@ -1,0 +1,77 @@
+/// A program's hold on its folder for as long as the program runs, and what
+/// it tells the user when it cannot run there.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/folder/held_folder.hpp"
+#include "platform/folder/save_recovery.hpp"
+
+namespace tarno::platform {
+
+/// The program's folder, opened once at the start and held open for the
+/// whole run: every read, save and recovery starts from it, never from the
+/// folder's path again. The folder itself is the lock (`FolderHold`): no
+/// file is made for it, so nothing another user puts at any name can keep
+/// the program out or let a second one in. A second hold on the folder,
+/// from another program or the same process, finds it taken and does not
+/// wait.
+///
+/// Once held, the folder is put right of what interrupted saves left there
+/// (`recoverInterruptedSaves`). A pair that another user's save left torn
+/// in a sticky folder, and that this user may not put back, refuses the
+/// program as a held folder does, since it must be neither played nor
+/// edited.
+class FolderLock {
+ public:
+  /// How taking the hold ended.
+  enum class Outcome {
+    Held,          ///< the folder is this program's
+    Busy,          ///< another program holds it
+    Unwritable,    ///< this user may not write it: no lock is taken
+    Unlockable,    ///< the host refuses to lock it: nothing keeps a second program out
+    Unsearchable,  ///< this user may not look up names in it
+    Unopened,      ///< it cannot be opened at all
+  };
+
+  explicit FolderLock(const std::filesystem::path& folder);
+
+  /// Whether the program must not run in the folder: another program holds
+  /// it, or another user's save left a pair torn that this user cannot put
+  /// right.
+  bool refused() const;
+  /// Whether no other program saves in the folder while this one runs.
+  bool holds() const { return outcome_ == Outcome::Held; }
+  /// The folder as it was opened; nothing where it could not be.
+  const std::optional<HeldFolder>& folder() const { return held_; }
+  /// What the start's recovery did not put right.
+  const Recovery& recovery() const { return recovery_; }
+
+  /// Why the program is refused or goes on unguarded, in one line for
+  /// standard error (without its end): the folder, what stands in the way
+  /// and what the user may do. Empty when the folder is held.
+  std::string account() const;
+  /// The same for the window's message box, in Japanese (UTF-8), a line for
+  /// each sentence, as the box does not wrap its text; empty where the
+  /// program runs.
+  std::string accountInJapanese() const;
+  /// A line for standard error (without its end) for each journal in the
+  /// folder that the recovery left and the user must hear of.
+  std::vector<std::string> notes() const;
+
+ private:
+  /// The first journal left for `why`.
+  const LeftJournal* left(LeftJournal::Why why) const;
+
+  std::filesystem::path path_;
+  std::optional<HeldFolder> held_;
+  std::optional<FolderHold> hold_;
+  Outcome outcome_ = Outcome::Unopened;
+  int error_ = 0;
+  Recovery recovery_;
+};
+
+}  // namespace tarno::platform

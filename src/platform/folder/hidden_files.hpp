@@ -1,0 +1,59 @@
+/// The hidden files a save makes beside the files it replaces, and what
+/// their names tell: a new file being written (`.NAME.tmp-TOKEN`), an old
+/// file kept until the new one stands (`.NAME.old-TOKEN`, or
+/// `.NAME.far-TOKEN` in a folder other than its journal's) and the journal
+/// of a paired replacement (`.paired-save-TOKEN`).
+///
+/// Each TOKEN is 64 bits drawn from the host's random source, so that no
+/// other program can foresee a name and take it first: a name that a save
+/// finds taken is drawn again. No name says which program made it; a
+/// program that holds its folder knows every such file there is a gone
+/// program's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/folder/held_folder.hpp"
+
+namespace tarno::platform {
+
+inline constexpr std::string_view kKeptMark = ".old-";
+inline constexpr std::string_view kFarKeptMark = ".far-";
+inline constexpr std::string_view kTemporaryMark = ".tmp-";
+inline constexpr std::string_view kJournalStem = ".paired-save-";
+
+/// A fresh token: 16 hexadecimal digits from the host's random source.
+std::string randomToken();
+
+/// A fresh hidden name beside the file `name`: "." NAME MARK TOKEN.
+std::string hiddenName(const std::string& name, std::string_view mark);
+/// A fresh name for a journal.
+std::string journalName();
+
+/// Whether every hidden name beside `name` fits in one name of a folder.
+bool hiddenNamesFit(const std::string& name);
+
+/// Whether `name` is a hidden file that a save of `target` makes with
+/// `mark`.
+bool hiddenNameOf(const std::string& target, const std::string& name, std::string_view mark);
+/// The mark of a hidden file a save makes, if `name` is one.
+std::optional<std::string_view> hiddenMark(std::string_view name);
+/// The name of the file beside which the hidden file `name` stands.
+std::optional<std::string> hiddenTarget(std::string_view name);
+/// Whether `name` is a journal's.
+bool isJournalName(std::string_view name);
+
+/// The regular file at `name` in `folder`, opened with `flags` (an access
+/// mode) and nothing else: what stands there is looked at without following
+/// a link, and only a regular file is opened, never through a link, never
+/// waiting on a FIFO and never a device (opening one can act), and what was
+/// opened is checked again. -1 otherwise, with `errno` ENOENT when nothing
+/// stands there, EEXIST when something that is not a regular file does,
+/// EAGAIN when what stood there changed meanwhile, and the host's error
+/// when it may not be opened. `opened`, where given, gets what the host
+/// says of the file opened.
+int openRegularFile(const HeldFolder& folder, const std::string& name, int flags, HostEntry* opened = nullptr);
+
+}  // namespace tarno::platform

@@ -1,0 +1,120 @@
+/// The journal of a paired replacement: what it records, how it is written,
+/// how a recovery reads it back and judges it, and the roll-back it makes
+/// possible.
+///
+/// A journal carries, inside it, the identity of everything it names: the
+/// folder it was written in and, for each file, the folder of the file it
+/// replaces, the new file the save made and the old file it kept (an inode
+/// number, with the birth time where the host tells it, and the device
+/// within one boot). A recovery acts on a journal only where it stands in
+/// the folder it records, and renames or removes only the files it records,
+/// so a journal moved, renamed or copied elsewhere, or one whose names
+/// another user filled, acts on nothing. Where owners mean nothing (FAT),
+/// or in a folder no other user may change where the journal is this
+/// user's own, it is matched by its names instead: a folder copied to
+/// another disk after a crash still recovers.
+///
+/// A journal may be another user's, and may be forged by anyone who may
+/// write the folder: it is acted on only as far as its writer's save could
+/// have acted. Each name is a plain name in the journal's folder, followed
+/// through links as the writer's save followed them, and a new file in
+/// place must be the writer's.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/folder/held_folder.hpp"
+#include "platform/folder/host_entry.hpp"
+
+namespace tarno::platform {
+
+/// One file of a paired replacement: the name the save was given in the
+/// journal's folder (a link there stays as it is), the folder and the name
+/// of the file it replaces (where that link leads), the hidden new and
+/// kept files beside that file, what each name held when it was last
+/// looked at (absent where nothing stood), and the new and the old file
+/// as the save made and kept them.
+struct PairedFile {
+  bool existed = false;
+  std::string named;
+  HeldFolder folder;
+  std::string target;
+  std::string temporary;
+  std::string kept;
+  HostEntry atTarget;
+  HostEntry atTemporary;
+  HostEntry atKept;
+  HostEntry made;
+  HostEntry old;
+};
+
+/// The journal of `files`, written in `folder`, as a save writes it once
+/// its new files are whole and its old files kept, before it replaces any.
+std::string journalText(const HeldFolder& folder, const std::vector<PairedFile>& files);
+
+/// One file as a journal records it.
+struct RecordedFile {
+  bool existed = false;
+  std::string named;
+  HostEntry folder;
+  std::string temporary;
+  HostEntry made;
+  std::string kept;
+  HostEntry old;
+};
+
+/// What a journal's text says.
+struct JournalRecord {
+  /// The boot it was written in, for whether its devices still mean the same.
+  std::string boot;
+  HostEntry folder;
+  std::vector<RecordedFile> files;
+  /// Written to its end: only a file system that cannot make a file
+  /// unnamed shows a journal cut short, which was cut before any old file
+  /// was touched.
+  bool whole = false;
+};
+
+/// The record in `text`; nothing where it is not a journal this program
+/// writes.
+std::optional<JournalRecord> parseJournal(const std::string& text);
+
+/// Whether this user may act on a journal.
+enum class Verdict {
+  /// What it records stands as its writer's save could have left it.
+  Sound,
+  /// It stands in a folder it does not record, names what no save of this
+  /// program names (a path, "..", a link the save would not follow, a
+  /// hidden name no save makes), or files that are not the ones it records,
+  /// or in a state no save leaves: nothing is acted on.
+  NotOurs,
+  /// This user may not look where it leads.
+  Unseen,
+};
+
+/// A journal's files as they stand, and the verdict on them.
+struct JournalReading {
+  std::vector<PairedFile> files;
+  Verdict verdict = Verdict::NotOurs;
+  /// Whether a file of the pair is no longer the old one: the pair is torn
+  /// until it is rolled back.
+  bool torn = false;
+};
+
+/// Judges `record`, a journal that `writer` wrote standing in `folder`: each
+/// name resolved in that folder through the links `writer`'s save follows.
+JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, uid_t writer);
+
+/// Puts every old file of a paired replacement back and removes the new
+/// ones, whatever step it reached, acting on a name only while it still
+/// holds what was last seen there: a kept file goes back over the new file
+/// or where nothing stands, and goes only once every old file stands in its
+/// place again. False where the host refused a change or a name no longer
+/// holds what was seen: what is left waits for a later roll-back.
+bool rollBack(const std::vector<PairedFile>& files);
+
+}  // namespace tarno::platform

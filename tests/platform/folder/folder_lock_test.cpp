@@ -1,0 +1,519 @@
+// A program's hold on its folder: the folder itself is the lock, so a second
+// program, of this user or of another, finds it taken at once, and nothing
+// that any user puts at any name in the folder keeps the program out, lets a
+// second one in or makes a save wait. Holds are kept by open files, not by
+// processes, so two holds in one test process meet as two programs would.
+
+#include "platform/folder/folder_lock.hpp"
+#include "platform/folder/hidden_files.hpp"
+#include "platform/folder/shared_file.hpp"
+#include "platform/files.hpp"
+
+#include "core/error.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/folder/shared_folder.hpp"
+#include "support/another_user.hpp"
+#include "support/case_names.hpp"
+#include "support/child_process.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tarno::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using shared::listing;
+using shared::startIn;
+
+/// The name the folder's lock file once had: an ordinary name now.
+const std::string kOldLockName = ".tarno-lock";
+
+std::string inUse(const fs::path& folder) { return folder.string() + " is in use by another program"; }
+
+/// `text` with the folder's path in place of each "{folder}".
+std::string inFolder(std::string text, const fs::path& folder) {
+  const std::string mark = "{folder}";
+  for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += folder.string().size()) {
+    text.replace(at, mark.size(), folder.string());
+  }
+  return text;
+}
+
+/// What a hold found, in one line: "held", or its account, and whether the
+/// program is refused.
+std::string found(const FolderLock& hold) {
+  return (hold.holds() ? std::string("held") : hold.account()) + (hold.refused() ? ", refused\n" : ", runs\n");
+}
+
+TEST(FolderLock, ASecondHoldInTheSameProcessIsRefusedAtOnceUntilTheFirstLetsGo) {
+  test::TempFolder folder;
+  // In a child process, so that a hold that waited fails the test instead
+  // of holding it.
+  const std::string holds = test::inAChild([&] {
+    std::optional<FolderLock> first(std::in_place, folder.path());
+    std::string said = found(*first);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      // A refused hold lets nothing of the first one go as it ends.
+      const FolderLock second(folder.path());
+      said += found(second) + second.accountInJapanese() + '\n';
+    }
+    said += fs::is_empty(folder.path()) ? "nothing made\n" : "something made\n";
+    first.reset();
+    return said + found(FolderLock(folder.path()));
+  });
+  const std::string refused = inUse(folder.path()) + ", refused\nこのフォルダは他のプログラムが使用中です\n";
+  EXPECT_EQ(holds, "held, runs\n" + refused + refused + "nothing made\nheld, runs\n");
+}
+
+/// A program holding a folder in a process of its own, started by `who`
+/// (this user where nothing), until the test lets it go or kills it.
+class Holder {
+ public:
+  Holder(const fs::path& folder, const std::optional<test::TestUser>& who)
+      : child_([&](int word, int order) { hold(folder, who, word, order); }), started_(said()) {}
+
+  /// What its hold found, as `found` says it.
+  const std::string& started() const { return started_; }
+
+  /// The program lets go of the folder and lives on; what it said then.
+  std::string letGo() {
+    if (::write(child_.toChild(), "g", 1) != 1) return "no word";
+    return said();
+  }
+
+  /// Kills the program as the system would; whether SIGKILL ended it.
+  bool kill() { return child_.kill(); }
+
+ private:
+  [[noreturn]] static void hold(const fs::path& folder, const std::optional<test::TestUser>& who, int word,
+                                int order) {
+    if (who && !test::become(*who)) tell(word, "not that user\n");
+    // The strictest mask keeps nobody else out: no file is made to lock.
+    ::umask(077);
+    std::optional<FolderLock> lock(std::in_place, folder);
+    tell(word, found(*lock));
+    char got = 0;
+    if (::read(order, &got, 1) == 1) {
+      lock.reset();
+      tell(word, "let go\n");
+      while (::read(order, &got, 1) == 1) {
+      }
+    }
+    ::_exit(0);
+  }
+
+  static void tell(int word, const std::string& line) {
+    if (::write(word, line.data(), line.size()) != static_cast<ssize_t>(line.size())) ::_exit(1);
+  }
+
+  /// The next line the program said.
+  std::string said() const {
+    std::string line;
+    char c = 0;
+    while (::read(child_.fromChild(), &c, 1) == 1) {
+      line.push_back(c);
+      if (c == '\n') break;
+    }
+    return line;
+  }
+
+  test::ChildOnPipes child_;
+  std::string started_;
+};
+
+/// Who holds the folder first and how that program ends.
+struct FirstHolder {
+  std::string what;
+  std::optional<test::TestUser> who;
+  bool killed;
+
+  friend void PrintTo(const FirstHolder& c, std::ostream* out) { *out << c.what; }
+};
+
+class ASecondProgram : public testing::TestWithParam<FirstHolder> {};
+
+TEST_P(ASecondProgram, IsRefusedAtOnceUntilTheFirstLetsGoOrIsKilled) {
+  const FirstHolder& c = GetParam();
+  const bool otherUsers = test::whyNoAnotherUser().empty();
+  if (c.who && !otherUsers) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder folder;
+  // A folder that every user may write, as one shared by several.
+  fs::permissions(folder.path(), fs::perms::all);
+  std::vector<std::optional<test::TestUser>> seconds{std::nullopt};
+  if (otherUsers) seconds.insert(seconds.end(), {test::secondUser(), test::thirdUser()});
+
+  Holder first(folder.path(), c.who);
+  ASSERT_EQ(first.started(), "held, runs\n");
+  for (const std::optional<test::TestUser>& second : seconds) {
+    SCOPED_TRACE(second ? second->uid : ::geteuid());
+    // startIn gives up on a program that waits, and says so.
+    EXPECT_EQ(startIn(folder.path(), second), inUse(folder.path()) + "\nrefused");
+  }
+  if (c.killed) {
+    ASSERT_TRUE(first.kill());
+  } else {
+    ASSERT_EQ(first.letGo(), "let go\n");
+  }
+  for (const std::optional<test::TestUser>& second : seconds) {
+    SCOPED_TRACE(second ? second->uid : ::geteuid());
+    EXPECT_EQ(startIn(folder.path(), second), "runs");
+  }
+  EXPECT_TRUE(fs::is_empty(folder.path())) << "no program makes a file to hold the folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, ASecondProgram,
+                         testing::Values(FirstHolder{"this user's program, which lets go", std::nullopt, false},
+                                         FirstHolder{"this user's program, killed", std::nullopt, true},
+                                         FirstHolder{"another user's program, which lets go", test::secondUser(),
+                                                     false},
+                                         FirstHolder{"another user's program, killed", test::secondUser(), true}),
+                         test::NamedByWhat());
+
+/// Everything the host says of the entry at `path` and, for a folder, of
+/// what it holds, links never followed and nothing opened but a regular
+/// file: what any change to it would change.
+std::string standing(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return path.filename().string() + ": nothing\n";
+  std::string said = path.filename().string() + ": mode " + std::to_string(st.st_mode) + ", owner " +
+                     std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid) + ", inode " +
+                     std::to_string(st.st_ino) + ", links " + std::to_string(st.st_nlink) + ", changed " +
+                     std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec) + ", written " +
+                     std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+  if (S_ISREG(st.st_mode)) said += ", holding " + shared::contents(path);
+  if (S_ISLNK(st.st_mode)) said += ", leading to " + fs::read_symlink(path).string();
+  said += '\n';
+  if (S_ISDIR(st.st_mode)) {
+    for (const std::string& name : listing(path)) said += standing(path / name);
+  }
+  return said;
+}
+
+/// An open file with a lock of its own, let go when it is closed.
+struct LockedFile {
+  explicit LockedFile(const fs::path& path) : fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)) {
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << path;
+  }
+  ~LockedFile() { ::close(fd); }
+  LockedFile(const LockedFile&) = delete;
+  LockedFile& operator=(const LockedFile&) = delete;
+  int fd;
+};
+
+/// What another user puts at a name of a shared folder, with `outside` a
+/// folder of theirs where a link may lead.
+struct Obstacle {
+  std::string what;
+  std::function<void(const fs::path& at, const fs::path& outside)> make;
+  bool locked = false;  ///< a regular file that is held with `flock -x` meanwhile
+
+  friend void PrintTo(const Obstacle& c, std::ostream* out) { *out << c.what; }
+};
+
+const std::vector<Obstacle>& obstacles() {
+  static const std::vector<Obstacle> all{
+      {"a file of theirs of mode 0600, held locked",
+       [](const fs::path& at, const fs::path&) { shared::put(at, "theirs", test::secondUser(), 0600); }, true},
+      {"a folder of theirs holding a subfolder of mode 0555",
+       [](const fs::path& at, const fs::path&) {
+         shared::folder(at, test::secondUser(), 0755);
+         shared::folder(at / "inside", test::secondUser(), 0555);
+       }},
+      {"a symbolic link of theirs to a folder of theirs",
+       [](const fs::path& at, const fs::path& outside) { shared::link(outside, at, test::secondUser()); }},
+      {"a FIFO of theirs",
+       [](const fs::path& at, const fs::path&) {
+         ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+         ASSERT_EQ(::lchown(at.c_str(), test::secondUser().uid, test::secondUser().group), 0);
+       }},
+  };
+  return all;
+}
+
+class AtTheOldLockName : public testing::TestWithParam<Obstacle> {};
+
+/// In a sticky folder that every user may write (mode 1777, like /tmp),
+/// another user puts something at the name the folder's lock file once had
+/// before any program starts: it is an ordinary name, so this user's program
+/// holds the folder and runs without a word of it, a third user's program
+/// and its maker's are still refused meanwhile, and it is left as it stood.
+TEST_P(AtTheOldLockName, AnotherUsersThingIsAnOrdinaryName) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const Obstacle& c = GetParam();
+  test::TempFolder folder;
+  test::TempFolder outside;
+  shared::folder(folder.path(), shared::user(0), 01777);
+  shared::folder(outside.path(), test::secondUser(), 0755);
+  const fs::path at = folder.path() / kOldLockName;
+  c.make(at, outside.path());
+  std::optional<LockedFile> locked;
+  if (c.locked) locked.emplace(at);
+  const std::string before = standing(at);
+
+  // All in a child process, so that a program that waited on what stands
+  // there fails the test instead of holding it.
+  EXPECT_EQ(test::inAChild([&] {
+              const FolderLock hold(folder.path());
+              std::string said = found(hold) + hold.account();
+              for (const std::string& note : hold.notes()) said += note + '\n';
+              for (const test::TestUser& who : {test::secondUser(), test::thirdUser()}) {
+                said += startIn(folder.path(), who) + '\n';
+              }
+              return said;
+            }),
+            "held, runs\n" + inUse(folder.path()) + "\nrefused\n" + inUse(folder.path()) + "\nrefused\n");
+  EXPECT_EQ(standing(at), before);
+  EXPECT_EQ(listing(folder.path()), std::set<std::string>{kOldLockName});
+  EXPECT_TRUE(fs::is_empty(outside.path())) << "nothing is made where the link leads";
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, AtTheOldLockName, testing::ValuesIn(obstacles()), test::NamedByWhat());
+
+/// What stands at the name and is not a regular file is never opened, by
+/// any user: opening a device can act on it, and a FIFO waits.
+TEST(FolderLock, OpensNothingThatIsNotARegularFileAtTheOldLockName) {
+  struct Case {
+    const char* what;
+    std::function<bool(const fs::path&)> make;
+  };
+  const std::vector<Case> cases{
+      {"a FIFO", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; }},
+      {"a device", [](const fs::path& at) { return test::makeNullDevice(at); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder folder;
+    const fs::path at = folder.path() / kOldLockName;
+    if (!c.make(at)) {
+      std::cout << "skipped " << c.what << ": this user may not make one\n";
+      continue;
+    }
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, at.c_str(), IN_OPEN), 0);
+    EXPECT_EQ(startIn(folder.path()), "runs");
+    alignas(inotify_event) char events[4096];
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << "something opened it";
+    ::close(watch);
+  }
+}
+
+/// A folder a user cannot hold, and how that user's program meets it: it
+/// runs, saying why nothing keeps a second program out or why no scenario
+/// can be read; none takes a lock, so a second such program runs as well.
+struct Unheld {
+  std::string what;
+  /// Makes the folder under `root`; its path.
+  std::function<fs::path(const fs::path& root)> make;
+  std::optional<test::TestUser> who;
+  std::string account;  ///< "{folder}" for the folder's path
+
+  friend void PrintTo(const Unheld& c, std::ostream* out) { *out << c.what; }
+};
+
+class AFolderThisUserCannotHold : public testing::TestWithParam<Unheld> {};
+
+TEST_P(AFolderThisUserCannotHold, LetsTheProgramRunAndSaysWhy) {
+  const Unheld& c = GetParam();
+  if (c.who && !test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder root;
+  const fs::path folder = c.make(root.path());
+  const std::set<std::string> before = fs::is_directory(folder) ? listing(folder) : std::set<std::string>{};
+  const std::string holds = test::inAChild([&]() -> std::string {
+    if (c.who && !test::become(*c.who)) return "not that user";
+    const FolderLock first(folder);
+    const FolderLock second(folder);
+    std::string said = found(first) + found(second);
+    for (const FolderLock* hold : {&first, &second}) {
+      said += hold->accountInJapanese().empty() && hold->notes().empty() ? "" : "more said\n";
+    }
+    return said;
+  });
+  const std::string line = inFolder(c.account, folder) + ", runs\n";
+  EXPECT_EQ(holds, line + line);
+  if (fs::is_directory(folder)) {
+    EXPECT_EQ(listing(folder), before) << "nothing is made there";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, AFolderThisUserCannotHold,
+    testing::Values(
+        Unheld{"a folder that is not there", [](const fs::path& root) { return root / "missing"; }, std::nullopt,
+               "{folder} cannot be opened (No such file or directory): no scenario in it can be read or saved"},
+        Unheld{"a file in place of the folder",
+               [](const fs::path& root) {
+                 shared::put(root / "file", "", shared::user(0));
+                 return root / "file";
+               },
+               std::nullopt, "{folder} cannot be opened (Not a directory): no scenario in it can be read or saved"},
+        // daemon is in no group of root's.
+        Unheld{"a folder of mode 0770 of a group the user is not in",
+               [](const fs::path& root) {
+                 shared::folder(root / "group", shared::user(0), 0770);
+                 shared::put(root / "group" / "1-S1.DAT", "a scenario", shared::user(0));
+                 return root / "group";
+               },
+               test::thirdUser(),
+               "{folder} cannot be searched (Permission denied): no scenario in it can be read or saved"},
+        Unheld{"a folder the user may read but not write",
+               [](const fs::path& root) {
+                 shared::folder(root / "read", shared::user(0), 0755);
+                 shared::put(root / "read" / "1-S1.DAT", "a scenario", shared::user(0));
+                 return root / "read";
+               },
+               test::thirdUser(),
+               "{folder} cannot be written (Permission denied): nothing keeps a second program out of it"}),
+    test::NamedByWhat());
+
+TEST(FolderLock, AFolderThisUserMayOnlyReadDoesNotKeepItsHolderOut) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder folder;
+  shared::folder(folder.path(), shared::user(0), 0755);
+  Holder reader(folder.path(), test::thirdUser());
+  ASSERT_EQ(reader.started(), folder.path().string() +
+                                  " cannot be written (Permission denied): nothing keeps a second program out of it, "
+                                  "runs\n");
+  // The folder's owner starts as the reader runs.
+  EXPECT_EQ(startIn(folder.path()), "runs");
+}
+
+/// A program killed while it makes a save's journal: before the file takes
+/// its name, or just after.
+struct KilledWhileMaking {
+  std::string what;
+  bool named;
+  /// Made as a host without unnamed files makes it: under a hidden name
+  /// first, which a killed program leaves for the next recovery.
+  bool hiddenNameFirst = false;
+
+  friend void PrintTo(const KilledWhileMaking& c, std::ostream* out) { *out << c.what; }
+};
+
+class KilledWhileMakingAJournal : public testing::TestWithParam<KilledWhileMaking> {};
+
+/// Made under the strictest mask, the journal never stands at its name with
+/// a mode another user may not open, nor with a second name, and another
+/// user's program starts there.
+TEST_P(KilledWhileMakingAJournal, LeavesNothingAnotherUserMayNotOpen) {
+  const KilledWhileMaking& c = GetParam();
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder folder;
+  fs::permissions(folder.path(), fs::perms::all);
+  const std::string name = journalName();
+  const fs::path path = folder.path() / name;
+  EXPECT_EQ(test::inAChild([&]() -> std::string {
+              ::umask(077);
+              MakingHooks hooks;
+              hooks.hiddenNameFirst = c.hiddenNameFirst;
+              const int fd = makeSharedFile(*HeldFolder::open(folder.path()), name, [&](int) {
+                if (!c.named) ::raise(SIGKILL);  // killed before the name
+                return true;
+              }, hooks);
+              return fd >= 0 ? "named" : "not made";
+            }),
+            c.named ? "named" : "the child was stopped by signal 9");
+  if (c.named) {
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                  fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(fs::hard_link_count(path), 1u) << "it has one name";
+  } else {
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(fs::is_empty(folder.path()), !c.hiddenNameFirst);
+  }
+  // Named, it records nothing: no save of this program's, and it says so.
+  EXPECT_EQ(startIn(folder.path(), test::secondUser()),
+            c.named ? path.string() + " is not a journal this program writes: it was left as it stands and may be "
+                                      "removed\nruns"
+                    : "runs");
+  if (!c.named) {
+    EXPECT_TRUE(fs::is_empty(folder.path())) << "the other user's recovery removed what was left";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, KilledWhileMakingAJournal,
+    testing::Values(KilledWhileMaking{"before its name", false}, KilledWhileMaking{"after its name", true},
+                    KilledWhileMaking{"before its name, by a hidden name", false, true},
+                    KilledWhileMaking{"after its name, by a hidden name", true, true}),
+    test::NamedByWhat());
+
+/// Another user's file at a name a save of an earlier version locked, or
+/// the old file itself, held with `flock -x` meanwhile: a paired save of two
+/// files in the folder this program holds waits on no such lock, and leaves
+/// the file as it stood.
+TEST(FolderLock, APairedSaveWaitsOnNoLockAnotherUserHolds) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  struct Case {
+    const char* what;
+    std::string name;  ///< "{pid}" for the saving program's id
+  };
+  const std::vector<Case> cases{
+      {"the owner lock of this program's save", ".save-owner-{pid}"},
+      {"the folder's lock", kOldLockName},
+      {"the old file the save replaces", "A.DAT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder folder;
+    shared::folder(folder.path(), shared::user(0), 0777);
+    shared::put(folder.path() / "A.DAT", "old A", shared::user(0));
+    shared::put(folder.path() / "B.DAT", "old B", shared::user(0));
+    // In a child process, whose id the name takes, and which is stopped
+    // after twenty seconds where the save would wait.
+    const std::string saved = test::inAChild([&]() -> std::string {
+      std::string name = c.name;
+      if (const std::size_t at = name.find("{pid}"); at != std::string::npos) {
+        name.replace(at, 5, std::to_string(::getpid()));
+      }
+      const fs::path at = folder.path() / name;
+      if (name != "A.DAT") shared::put(at, "theirs", test::secondUser(), 0600);
+      // A lock of another open file, which any other opening meets as it
+      // would another process's.
+      const LockedFile locked(at);
+      const std::string before = standing(at);
+      try {
+        const FolderLock hold(folder.path());
+        FileSystem files(folder.path(), folder.path() / "drives", &hold);
+        files.holdReplacements();
+        for (const char* file : {"A.DAT", "B.DAT"}) {
+          files.openOutput(file);
+          files.write(std::string("new ") + file[0]);
+          files.close();
+        }
+        files.replaceHeld();
+      } catch (const RuntimeError& error) {
+        return "error " + std::to_string(error.number());
+      }
+      return name == "A.DAT" || standing(at) == before ? "saved\n" + name : "changed\n" + name;
+    });
+    const std::size_t line = saved.find('\n');
+    ASSERT_NE(line, std::string::npos) << saved;
+    EXPECT_EQ(saved.substr(0, line), "saved");
+    EXPECT_EQ(shared::contents(folder.path() / "A.DAT"), "new A");
+    EXPECT_EQ(shared::contents(folder.path() / "B.DAT"), "new B");
+    std::set<std::string> expected{"A.DAT", "B.DAT", saved.substr(line + 1)};
+    EXPECT_EQ(listing(folder.path()), expected) << "nothing of the save is left";
+  }
+}
+
+}  // namespace
+}  // namespace tarno::platform

@@ -1,0 +1,171 @@
+// What the tests of a folder that several users share make there and look
+// at: files of a given owner and mode, saves stopped part-way and the
+// journals they leave, and the start of a program by one of the users.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/files.hpp"
+#include "platform/folder/folder_lock.hpp"
+#include "platform/folder/held_folder.hpp"
+#include "platform/folder/host_entry.hpp"
+#include "platform/folder/save_journal.hpp"
+#include "support/another_user.hpp"
+#include "support/child_process.hpp"
+
+namespace tarno::platform::shared {
+
+namespace fs = std::filesystem;
+
+/// A user of the tests by their id alone, in their own group.
+inline test::TestUser user(uid_t uid) { return {uid, static_cast<gid_t>(uid), {}}; }
+
+/// Makes `path` a file of `bytes`, owned by `owner` and of mode `mode`.
+inline void put(const fs::path& path, const std::string& bytes, const test::TestUser& owner, mode_t mode = 0644) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  ::chown(path.c_str(), owner.uid, owner.group);
+  ::chmod(path.c_str(), mode);
+}
+
+/// Makes `path` a symbolic link to `target`, made by `owner`.
+inline void link(const fs::path& target, const fs::path& path, const test::TestUser& owner) {
+  fs::create_symlink(target, path);
+  EXPECT_EQ(::lchown(path.c_str(), owner.uid, owner.group), 0) << path;
+}
+
+/// Makes `path` a folder of `owner` with mode `mode`.
+inline void folder(const fs::path& path, const test::TestUser& owner, mode_t mode) {
+  fs::create_directories(path);
+  ::chown(path.c_str(), owner.uid, owner.group);
+  ::chmod(path.c_str(), mode);
+}
+
+inline std::string contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline std::set<std::string> listing(const fs::path& path) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+/// The names of the journals that stand in `folder`.
+inline std::vector<fs::path> journalsIn(const fs::path& folder) {
+  std::vector<fs::path> journals;
+  for (const std::string& name : listing(folder)) {
+    if (name.starts_with(".paired-save-")) journals.push_back(folder / name);
+  }
+  return journals;
+}
+
+/// The one journal that stands in `folder`; empty where there is not one.
+inline fs::path theJournalIn(const fs::path& folder) {
+  const std::vector<fs::path> journals = journalsIn(folder);
+  EXPECT_EQ(journals.size(), 1u) << folder;
+  return journals.size() == 1 ? journals.front() : fs::path();
+}
+
+/// What the journal at `path` records.
+inline JournalRecord recordOf(const fs::path& path) {
+  const std::optional<JournalRecord> record = parseJournal(contents(path));
+  EXPECT_TRUE(record.has_value()) << path;
+  return record.value_or(JournalRecord{});
+}
+
+/// The file or folder at `path` as the host tells it, its link not followed.
+inline HostEntry identityOf(const fs::path& path) {
+  const std::optional<HeldFolder> parent = HeldFolder::open(path.parent_path());
+  if (!parent) return {};
+  return parent->look(path.filename().string()).value_or(HostEntry{});
+}
+
+/// The text of a journal that records `record`, laid out as a save lays it
+/// out, for a journal that no save wrote.
+inline std::string textOf(const JournalRecord& record) {
+  const auto identity = [](const HostEntry& file) {
+    if (!file.present) return std::string("-");
+    std::string text = std::to_string(file.device) + ' ' + std::to_string(file.inode);
+    if (file.born) text += ' ' + std::to_string(file.birthSeconds) + ' ' + std::to_string(file.birthNanoseconds);
+    return text;
+  };
+  std::vector<std::string> fields{"tarno-journal-2", record.boot, identity(record.folder)};
+  for (const RecordedFile& f : record.files) {
+    fields.insert(fields.end(), {f.existed ? "1" : "0", f.named, identity(f.folder), f.temporary, identity(f.made),
+                                 f.kept, identity(f.old)});
+  }
+  if (record.whole) fields.emplace_back("end");
+  std::string text;
+  for (const std::string& field : fields) text.append(field).push_back('\0');
+  return text;
+}
+
+/// Saves "A.DAT" and "B.DAT" together in `folder` as a pair holding `text`
+/// (each file's name, a space and `text`), stopped as if killed after
+/// `stopAfter` steps (0: not stopped), with hard links unless `noLinks`:
+/// "saved", "stopped", or why it failed.
+inline std::string savePair(const fs::path& folder, const std::string& text, int stopAfter = 0, bool noLinks = false) {
+  try {
+    FileSystem files(folder, folder / "drives");
+    files.refuseLinks(noLinks);
+    files.stopSaveAfterStep(stopAfter);
+    files.holdReplacements();
+    for (const char* name : {"A.DAT", "B.DAT"}) {
+      files.openOutput(name);
+      files.write(std::string(name) + " " + text);
+      files.close();
+    }
+    files.replaceHeld();
+  } catch (const SaveStopped&) {
+    return "stopped";
+  } catch (const std::exception& e) {
+    return std::string("failed: ") + e.what();
+  } catch (...) {
+    return "failed";
+  }
+  return "saved";
+}
+
+/// The same, saved by `who` in a process of their own.
+inline std::string savePairAs(const test::TestUser& who, const fs::path& folder, const std::string& text,
+                              int stopAfter = 0, bool noLinks = false) {
+  return test::inAChild([&]() -> std::string {
+    if (!test::become(who)) return "not that user";
+    return savePair(folder, text, stopAfter, noLinks);
+  });
+}
+
+/// The line for a journal that no program acts on; `ask` is whom it names,
+/// where hidden files of its save stand beside it.
+inline std::string notAJournal(const fs::path& journal, const std::string& ask = "") {
+  return journal.string() + " is not a journal this program writes: it was left as it stands" +
+         (ask.empty() ? " and may be removed"
+                      : "; hidden files of its save stand beside it, so ask " + ask + " before removing it");
+}
+
+/// How a program started in `folder` by `who` (this user where nothing)
+/// meets it: its account and its notes, a line each, and then "refused"
+/// or "runs".
+inline std::string startIn(const fs::path& folder, const std::optional<test::TestUser>& who = std::nullopt) {
+  return test::inAChild([&]() -> std::string {
+    if (who && !test::become(*who)) return "not that user";
+    const FolderLock hold(folder);
+    std::string said = hold.account().empty() ? "" : hold.account() + '\n';
+    for (const std::string& note : hold.notes()) said.append(note).push_back('\n');
+    return said + (hold.refused() ? "refused" : "runs");
+  });
+}
+
+}  // namespace tarno::platform::shared
