@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/files/scenario_files.hpp"
 #include "data/line_format.hpp"
 #include "data/slots.hpp"
+#include "platform/folder/folder_lock.hpp"
 #include "scenario_fixture.hpp"
 #include "support/another_user.hpp"
 #include "support/child_process.hpp"
@@ -401,6 +403,31 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
   // The tables keep what the save stored in them (keys, checks), as after a
   // save that completed. The new pair stands once its journal is gone.
   expectSameScenario(c.step == kJournalRemoved ? *t : *first, *got);
+}
+
+/// A torn pair in a folder that another program holds meanwhile, where its
+/// roll-back may not act yet, is never offered as a scenario; once that
+/// program lets the folder go, the next look rolls it back to the old pair.
+TEST_F(ScenarioRoundTrip, ATornPairThatCannotBeRolledBackYetIsNotOffered) {
+  fs::create_directories(besideProgram("elsewhere"));
+  for (const char* name : {"3-S2.DAT", "3-C2.DAT"}) fs::create_symlink(besideProgram("elsewhere") / name, path(name));
+  auto first = saved();
+  auto t = fresh();
+  fillScenario(*t, 25);
+  files->stopSaveAfterStep(6);  // the new system file in place, the old user file still there
+  EXPECT_THROW(writeScenario(*files, *t, random, kSlot), platform::SaveStopped);
+  files->stopSaveAfterStep(0);
+  std::optional<platform::FolderLock> other(std::in_place, besideProgram("elsewhere"));
+  ASSERT_FALSE(other->refused());
+  auto probed = fresh();
+  probeSlotFormats(*files, *probed);
+  EXPECT_EQ(probed->SlotFormats(*slotOfCharacter(kSlot)), 0);
+  other.reset();
+  probeSlotFormats(*files, *probed);
+  EXPECT_EQ(probed->SlotFormats(*slotOfCharacter(kSlot)), 2);
+  auto got = fresh();
+  ASSERT_EQ(load(*got), ScenarioCheck::Ready);
+  expectSameScenario(*first, *got);
 }
 
 /// A kept old file that cannot be put back (its name taken meanwhile by a
