@@ -25,8 +25,9 @@
 #include <vector>
 
 #include "app/handovers.hpp"
-#include "platform/folder/folder_lock.hpp"
 #include "platform/files.hpp"
+#include "platform/folder/folder_lock.hpp"
+#include "platform/folder/shared_folder.hpp"
 #include "platform/font.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/platform.hpp"
@@ -402,62 +403,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {{26, 10, "回復不可能なエラーが発生しました"}, {31, 15, "73  1010"}}}),
     test::NamedByWhat());
 
-/// Everything the host says of the entry at `path` and, for a folder, of
-/// what it holds, links never followed and nothing opened but a regular
-/// file: what any change to it would change.
-std::string standing(const fs::path& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return path.filename().string() + ": nothing\n";
-  std::string said = path.filename().string() + ": mode " + std::to_string(st.st_mode) + ", owner " +
-                     std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid) + ", inode " +
-                     std::to_string(st.st_ino) + ", links " + std::to_string(st.st_nlink) + ", changed " +
-                     std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec) + ", written " +
-                     std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
-  if (S_ISREG(st.st_mode)) {
-    std::ifstream in(path, std::ios::binary);
-    said += ", holding " + std::string{std::istreambuf_iterator<char>(in), {}};
-  }
-  if (S_ISLNK(st.st_mode)) said += ", leading to " + fs::read_symlink(path).string();
-  said += '\n';
-  if (S_ISDIR(st.st_mode)) {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path)) names.insert(entry.path().filename());
-    for (const std::string& name : names) said += standing(path / name);
-  }
-  return said;
-}
-
 /// Gives `path` to the second user, never following a link there.
 void toTheSecondUser(const fs::path& path) {
   const test::TestUser user = test::secondUser();
   EXPECT_EQ(::lchown(path.c_str(), user.uid, user.group), 0) << path;
 }
 
-/// An open file with a lock of its own, let go when it is closed.
-struct LockedFile {
-  explicit LockedFile(const fs::path& path) : fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)) {
-    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << path;
-  }
-  ~LockedFile() { ::close(fd); }
-  LockedFile(const LockedFile&) = delete;
-  LockedFile& operator=(const LockedFile&) = delete;
-  int fd;
-};
+using platform::shared::kOldLockName;
+using platform::shared::LockedFile;
+using platform::shared::Obstacle;
+using platform::shared::standing;
 
-/// The name that the folder's lock file had in earlier versions.
-constexpr const char* kOldLockName = ".tarno-lock";
-
-/// What another user puts at the old lock's name before any program starts,
-/// with `outside` a folder of theirs where a link may lead.
-struct AtTheOldLock {
-  std::string what;
-  std::function<void(const fs::path& at, const fs::path& outside)> make;
-  bool locked = false;  ///< a regular file held with `flock -x` meanwhile
-
-  friend void PrintTo(const AtTheOldLock& c, std::ostream* out) { *out << c.what; }
-};
-
-class AtTheOldLockName : public TwoProgramsOnOneFolder, public testing::WithParamInterface<AtTheOldLock> {};
+class AtTheOldLockName : public TwoProgramsOnOneFolder, public testing::WithParamInterface<Obstacle> {};
 
 /// In a sticky folder every user may write (mode 1777, like /tmp), what
 /// another user put at the old lock's name is an ordinary name: this user's
@@ -466,7 +423,7 @@ class AtTheOldLockName : public TwoProgramsOnOneFolder, public testing::WithPara
 /// file; and no program removes, changes or follows it.
 TEST_P(AtTheOldLockName, IsAnOrdinaryNameToEveryProgram) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
-  const AtTheOldLock& c = GetParam();
+  const Obstacle& c = GetParam();
   fs::permissions(dir(), fs::perms::all | fs::perms::sticky_bit);
   test::TempFolder outside;
   toTheSecondUser(outside.path());
@@ -497,36 +454,8 @@ TEST_P(AtTheOldLockName, IsAnOrdinaryNameToEveryProgram) {
   EXPECT_TRUE(fs::is_empty(outside.path())) << "nothing is made where the link leads";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Things, AtTheOldLockName,
-    testing::Values(
-        AtTheOldLock{"a file of theirs of mode 0600, held locked",
-                     [](const fs::path& at, const fs::path&) {
-                       std::ofstream(at) << "theirs";
-                       fs::permissions(at, fs::perms::owner_read | fs::perms::owner_write);
-                       toTheSecondUser(at);
-                     },
-                     true},
-        AtTheOldLock{"a folder of theirs holding a subfolder of mode 0555",
-                     [](const fs::path& at, const fs::path&) {
-                       fs::create_directories(at / "inside");
-                       fs::permissions(at / "inside", fs::perms::owner_read | fs::perms::owner_exec |
-                                                          fs::perms::group_read | fs::perms::group_exec |
-                                                          fs::perms::others_read | fs::perms::others_exec);
-                       toTheSecondUser(at / "inside");
-                       toTheSecondUser(at);
-                     }},
-        AtTheOldLock{"a symbolic link of theirs to a folder of theirs",
-                     [](const fs::path& at, const fs::path& outside) {
-                       fs::create_directory_symlink(outside, at);
-                       toTheSecondUser(at);
-                     }},
-        AtTheOldLock{"a FIFO of theirs",
-                     [](const fs::path& at, const fs::path&) {
-                       ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
-                       toTheSecondUser(at);
-                     }}),
-    test::NamedByWhat());
+INSTANTIATE_TEST_SUITE_P(Things, AtTheOldLockName, testing::ValuesIn(platform::shared::obstacles()),
+                         test::NamedByWhat());
 
 /// Another user's file at the name of a save's owner lock in earlier
 /// versions, for this very program's id, held with `flock -x`: the town's

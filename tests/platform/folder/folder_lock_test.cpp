@@ -43,8 +43,7 @@ namespace fs = std::filesystem;
 using shared::listing;
 using shared::startIn;
 
-/// The name the folder's lock file once had: an ordinary name now.
-const std::string kOldLockName = ".tarno-lock";
+using shared::kOldLockName;
 
 std::string inUse(const fs::path& folder) { return folder.string() + " is in use by another program"; }
 
@@ -187,66 +186,10 @@ INSTANTIATE_TEST_SUITE_P(Holds, ASecondProgram,
                                          FirstHolder{"another user's program, killed", test::secondUser(), true}),
                          test::NamedByWhat());
 
-/// Everything the host says of the entry at `path` and, for a folder, of
-/// what it holds, links never followed and nothing opened but a regular
-/// file: what any change to it would change.
-std::string standing(const fs::path& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return path.filename().string() + ": nothing\n";
-  std::string said = path.filename().string() + ": mode " + std::to_string(st.st_mode) + ", owner " +
-                     std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid) + ", inode " +
-                     std::to_string(st.st_ino) + ", links " + std::to_string(st.st_nlink) + ", changed " +
-                     std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec) + ", written " +
-                     std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
-  if (S_ISREG(st.st_mode)) said += ", holding " + shared::contents(path);
-  if (S_ISLNK(st.st_mode)) said += ", leading to " + fs::read_symlink(path).string();
-  said += '\n';
-  if (S_ISDIR(st.st_mode)) {
-    for (const std::string& name : listing(path)) said += standing(path / name);
-  }
-  return said;
-}
-
-/// An open file with a lock of its own, let go when it is closed.
-struct LockedFile {
-  explicit LockedFile(const fs::path& path) : fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)) {
-    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << path;
-  }
-  ~LockedFile() { ::close(fd); }
-  LockedFile(const LockedFile&) = delete;
-  LockedFile& operator=(const LockedFile&) = delete;
-  int fd;
-};
-
-/// What another user puts at a name of a shared folder, with `outside` a
-/// folder of theirs where a link may lead.
-struct Obstacle {
-  std::string what;
-  std::function<void(const fs::path& at, const fs::path& outside)> make;
-  bool locked = false;  ///< a regular file that is held with `flock -x` meanwhile
-
-  friend void PrintTo(const Obstacle& c, std::ostream* out) { *out << c.what; }
-};
-
-const std::vector<Obstacle>& obstacles() {
-  static const std::vector<Obstacle> all{
-      {"a file of theirs of mode 0600, held locked",
-       [](const fs::path& at, const fs::path&) { shared::put(at, "theirs", test::secondUser(), 0600); }, true},
-      {"a folder of theirs holding a subfolder of mode 0555",
-       [](const fs::path& at, const fs::path&) {
-         shared::folder(at, test::secondUser(), 0755);
-         shared::folder(at / "inside", test::secondUser(), 0555);
-       }},
-      {"a symbolic link of theirs to a folder of theirs",
-       [](const fs::path& at, const fs::path& outside) { shared::link(outside, at, test::secondUser()); }},
-      {"a FIFO of theirs",
-       [](const fs::path& at, const fs::path&) {
-         ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
-         ASSERT_EQ(::lchown(at.c_str(), test::secondUser().uid, test::secondUser().group), 0);
-       }},
-  };
-  return all;
-}
+using shared::LockedFile;
+using shared::Obstacle;
+using shared::obstacles;
+using shared::standing;
 
 class AtTheOldLockName : public testing::TestWithParam<Obstacle> {};
 

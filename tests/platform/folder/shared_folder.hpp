@@ -3,12 +3,15 @@
 // journals they leave, and the start of a program by one of the users.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -166,6 +169,72 @@ inline std::string startIn(const fs::path& folder, const std::optional<test::Tes
     for (const std::string& note : hold.notes()) said.append(note).push_back('\n');
     return said + (hold.refused() ? "refused" : "runs");
   });
+}
+
+/// The name that the folder's lock file had in earlier versions.
+inline constexpr const char* kOldLockName = ".tarno-lock";
+
+/// Everything the host says of the entry at `path` and, for a folder, of
+/// what it holds, links never followed and nothing opened but a regular
+/// file: what any change to it would change.
+inline std::string standing(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return path.filename().string() + ": nothing\n";
+  std::string said = path.filename().string() + ": mode " + std::to_string(st.st_mode) + ", owner " +
+                     std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid) + ", inode " +
+                     std::to_string(st.st_ino) + ", links " + std::to_string(st.st_nlink) + ", changed " +
+                     std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec) + ", written " +
+                     std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+  if (S_ISREG(st.st_mode)) said += ", holding " + contents(path);
+  if (S_ISLNK(st.st_mode)) said += ", leading to " + fs::read_symlink(path).string();
+  said += '\n';
+  if (S_ISDIR(st.st_mode)) {
+    for (const std::string& name : listing(path)) said += standing(path / name);
+  }
+  return said;
+}
+
+/// An open file with a lock of its own, let go when it is closed.
+struct LockedFile {
+  explicit LockedFile(const fs::path& path) : fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)) {
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << path;
+  }
+  ~LockedFile() { ::close(fd); }
+  LockedFile(const LockedFile&) = delete;
+  LockedFile& operator=(const LockedFile&) = delete;
+  int fd;
+};
+
+/// What another user puts at a name of a shared folder, with `outside` a
+/// folder of theirs where a link may lead.
+struct Obstacle {
+  std::string what;
+  std::function<void(const fs::path& at, const fs::path& outside)> make;
+  bool locked = false;  ///< a regular file that is held with `flock -x` meanwhile
+
+  friend void PrintTo(const Obstacle& c, std::ostream* out) { *out << c.what; }
+};
+
+/// Each kind of thing another user may put at a name: a file no one else
+/// may open, a folder that `rm -r` cannot empty, a link and a FIFO.
+inline const std::vector<Obstacle>& obstacles() {
+  static const std::vector<Obstacle> all{
+      {"a file of theirs of mode 0600, held locked",
+       [](const fs::path& at, const fs::path&) { put(at, "theirs", test::secondUser(), 0600); }, true},
+      {"a folder of theirs holding a subfolder of mode 0555",
+       [](const fs::path& at, const fs::path&) {
+         folder(at, test::secondUser(), 0755);
+         folder(at / "inside", test::secondUser(), 0555);
+       }},
+      {"a symbolic link of theirs to a folder of theirs",
+       [](const fs::path& at, const fs::path& outside) { link(outside, at, test::secondUser()); }},
+      {"a FIFO of theirs",
+       [](const fs::path& at, const fs::path&) {
+         ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+         ASSERT_EQ(::lchown(at.c_str(), test::secondUser().uid, test::secondUser().group), 0);
+       }},
+  };
+  return all;
 }
 
 }  // namespace tarno::platform::shared
