@@ -292,14 +292,10 @@ void FileSystem::replaceHeld() {
     saveStepDone();
   }
   // Else the old file moves aside once the journal records it; its name is
-  // then missing until the new file takes it, a gap the journal covers.
-  if (!links) {
-    for (PairedFile& f : pair) {
-      if (f.existed) f.kept = hiddenName(f.target, keptMark(f.folder, folder));
-    }
-  }
+  // then missing until the new file takes it, a gap the journal covers. A
+  // new file keeps nothing, but its journal names a kept file all the same.
   for (PairedFile& f : pair) {
-    if (!f.existed) f.kept = hiddenName(f.target, keptMark(f.folder, folder));
+    if (!f.existed || !links) f.kept = hiddenName(f.target, keptMark(f.folder, folder));
   }
   // The journal is written once the old files are safe and before any is
   // replaced, so that a save killed later can be rolled back from it; it
