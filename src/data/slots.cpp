@@ -78,13 +78,14 @@ void probeSlotFormats(platform::FileSystem& files, Tables& tables) {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     for (const int format : {2, 1}) names.push_back(systemFileName(slotCharacter(slot), format));
   }
-  const std::vector<bool> there = files.existAmong(names);
+  const std::vector<platform::Presence> found = files.existAmong(names);
+  const auto there = [&](std::size_t i) { return found[i] == platform::Presence::Present; };
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const auto format2 = static_cast<std::size_t>(2 * slot);
     int format = 0;
-    if (there[format2] && opens(files, names[format2])) {
+    if (there(format2) && opens(files, names[format2])) {
       format = 2;
-    } else if (there[format2 + 1] && opens(files, names[format2 + 1])) {
+    } else if (there(format2 + 1) && opens(files, names[format2 + 1])) {
       format = 1;
     }
     tables.SlotFormats(slot) = format;

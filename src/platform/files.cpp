@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <system_error>
+#include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "core/error.hpp"
@@ -26,70 +26,18 @@ constexpr char kEndOfFileMark = 0x1A;
 
 }  // namespace
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-WholeFile readWholeFile(int fd, std::string& bytes, std::size_t largest) {
-  bytes.clear();
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return WholeFile::Unreadable;
-  if (static_cast<std::uintmax_t>(st.st_size) > largest) return WholeFile::TooLarge;
-  // One byte more than the file holds, so that the read that finds its end
-  // needs no larger buffer; a file that grows meanwhile is read on only up
-  // to one byte past the bound.
-  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
-  std::size_t filled = 0;
-  WholeFile result = WholeFile::Read;
-  for (;;) {
-    if (filled > largest) {
-      result = WholeFile::TooLarge;
-      break;
-    }
-    // Room for at most one byte past the bound.
-    const std::size_t room = largest - filled;
-    if (filled == bytes.size()) bytes.resize(bytes.size() + (room >= 4096 ? 4096 : room + 1));
-    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      if (got < 0) result = WholeFile::Unreadable;
-      break;
-    }
-    filled += static_cast<std::size_t>(got);
-  }
-  if (result == WholeFile::Read) {
-    bytes.resize(filled);
-  } else {
-    std::string().swap(bytes);
-  }
-  return result;
-}
-
-WholeFile readWholeFile(const fs::path& path, std::string& bytes, std::size_t largest) {
-  bytes.clear();
-  // A FIFO is never waited for: it counts as unreadable, as every other
-  // file that is not a regular one.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return WholeFile::Unreadable;
-  const WholeFile read = readWholeFile(fd, bytes, largest);
-  ::close(fd);
-  return read;
-}
-
 FileSystem::FileSystem(fs::path programFolder, fs::path drivesRoot, const FolderLock* hold)
     : programFolder_(std::move(programFolder)),
       folder_(hold != nullptr ? hold->folder() : HeldFolder::open(programFolder_)),
       holdsFolder_(hold == nullptr || hold->holds()),
-      readRoot_(folder_ ? folder_->throughDescriptor() : programFolder_),
       drivesRoot_(std::move(drivesRoot)) {
+  const fs::path within = drivesRoot_.lexically_relative(programFolder_);
+  if (!within.empty() && *within.begin() != "..") {
+    drivesWithin_.emplace();
+    for (const fs::path& part : within) drivesWithin_->push_back(part.string());
+  } else {
+    drivesElsewhere_ = HeldFolder::open(drivesRoot_);
+  }
   if (hold != nullptr) {
     torn_ = hold->recovery().torn;
     recoveryDue_ = hold->recovery().ownWaiting;
@@ -98,84 +46,116 @@ FileSystem::FileSystem(fs::path programFolder, fs::path drivesRoot, const Folder
 
 FileSystem::~FileSystem() { discardHeld(); }
 
-std::optional<fs::path> FileSystem::drivesWithin() const {
-  fs::path within = drivesRoot_.lexically_relative(programFolder_);
-  if (within.empty() || *within.begin() == "..") return std::nullopt;
-  return within;
+void FileSystem::note(const std::string& line) const {
+  if (std::find(notes_.begin(), notes_.end(), line) != notes_.end()) return;
+  notes_.push_back(line);
+  if (noteSink_) noteSink_(line);
 }
 
-fs::path FileSystem::drivesRead() const {
-  const std::optional<fs::path> within = drivesWithin();
-  return within ? readRoot_ / *within : drivesRoot_;
+std::optional<HeldFolder> FileSystem::driveFolder(LinkWalk& walk, char drive) const {
+  std::optional<HeldFolder> folder = drivesWithin_ ? folder_ : drivesElsewhere_;
+  for (const std::string& part : drivesWithin_.value_or(std::vector<std::string>{})) {
+    if (!folder) return std::nullopt;
+    folder = walk.into(*folder, part);
+  }
+  if (!folder) return std::nullopt;
+  return walk.into(*folder, std::string(1, drive));
 }
 
-FileSystem::HostName FileSystem::hostPath(std::string_view name) const {
+FileSystem::WalkedName FileSystem::walkName(std::string_view name) const {
   const ProgramName parsed = parseName(name);
-  HostName result;
-  fs::path path = readRoot_;
+  WalkedName walked;
+  walked.end.reach = Reach::Missing;
+  if (parsed.parts.empty() || !folder_) return walked;
+  LinkWalk walk(effectiveUser());
+  std::optional<HeldFolder> folder = folder_;
   if (parsed.drive) {
-    path = drivesRead() / std::string(1, *parsed.drive);
-    std::error_code ec;
-    if (!fs::is_directory(path, ec)) {
-      result.driveMapped = false;
-      return result;
+    folder = driveFolder(walk, *parsed.drive);
+    if (!folder) {
+      walked.driveReady = false;
+      return walked;
     }
   }
-  if (parsed.parts.empty()) return result;
-  for (std::size_t i = 0; i < parsed.parts.size(); ++i) {
-    const std::optional<HeldFolder> folder = HeldFolder::open(path);
-    if (!folder) return result;
-    const std::optional<std::string> part = matchEntry(*folder, parsed.parts[i], i + 1 < parsed.parts.size());
-    if (!part) return result;
-    path /= *part;
+  for (auto part = parsed.parts.begin(); part + 1 != parsed.parts.end(); ++part) {
+    folder = walk.into(*folder, matchEntry(*folder, *part, true).value_or(*part));
+    if (!folder) {
+      walked.end.reach = walk.reach();
+      return walked;
+    }
   }
-  result.path = std::move(path);
-  return result;
+  walked.name = matchEntry(*folder, parsed.parts.back(), false).value_or(parsed.parts.back());
+  walked.end = walk.toEnd(*folder, walked.name);
+  walked.folder = std::move(folder);
+  return walked;
 }
 
-std::optional<fs::path> FileSystem::find(std::string_view name) const { return hostPath(name).path; }
-
-fs::path FileSystem::existing(std::string_view name) const {
-  HostName host = hostPath(name);
-  if (!host.driveMapped) raise(error::kDriveNotReady);
-  if (!host.path) raise(error::kFileNotFound);
-  return std::move(*host.path);
+OpenedFile FileSystem::openExisting(std::string_view name) const {
+  WalkedName walked = walkName(name);
+  if (!walked.driveReady) raise(error::kDriveNotReady);
+  const NameEnd& end = walked.end;
+  if (end.reach != Reach::Reached || !end.entry.regular) raise(error::kFileNotFound);
+  const int fd = openRegularFile(*end.folder, end.name, O_RDONLY);
+  if (fd < 0) raise(errno == ENOENT || errno == EEXIST ? error::kFileNotFound : error::kPathAccess);
+  return {UniqueFd(fd), walked.name};
 }
 
 bool FileSystem::exists(std::string_view name) const {
-  return name.size() <= kLongestName && find(name).has_value();
+  if (name.size() > kLongestName) return false;
+  try {
+    const WalkedName walked = walkName(name);
+    return walked.end.reach == Reach::Reached && walked.end.entry.regular;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
-std::vector<bool> FileSystem::existAmong(std::span<const std::string> names) const {
-  std::vector<std::string> wanted;
-  for (const std::string& name : names) wanted.push_back(name.size() <= kLongestName ? sjis::toUtf8(name) : "");
-  std::vector<bool> found(names.size(), false);
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(readRoot_, ec)) {
-    const std::string entryName = entry.path().filename().string();
-    if (torn_.contains(entryName)) continue;
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-      if (found[i] || wanted[i].empty() || !sameIgnoringCase(entryName, wanted[i])) continue;
-      std::error_code kindError;
-      found[i] = entry.is_regular_file(kindError);
+std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names) const {
+  std::vector<Presence> found(names.size(), Presence::Missing);
+  if (!folder_) return found;
+  // The name as it stands for each one asked for: the exact name where it
+  // is there, else the first in byte order that differs only in case.
+  std::vector<std::optional<std::string>> matched(names.size());
+  for (const std::string& entry : folder_->names()) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i].size() > kLongestName) continue;
+      const std::string wanted = sjis::toUtf8(names[i]);
+      if (!sameIgnoringCase(entry, wanted) || (matched[i] && (*matched[i] == wanted || entry >= *matched[i]))) continue;
+      const std::optional<HostEntry> standing = folder_->look(entry);
+      if (standing && (standing->regular || standing->link)) matched[i] = entry;
+    }
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!matched[i]) continue;
+    if (torn_.contains(*matched[i])) {
+      found[i] = Presence::LeftOut;
+      continue;
+    }
+    const NameEnd end = followLinks(*folder_, *matched[i], effectiveUser());
+    if (end.reach == Reach::Reached && end.entry.regular) {
+      found[i] = Presence::Present;
+    } else if (end.reach == Reach::Refused) {
+      found[i] = Presence::LeftOut;
+      note((programFolder_ / *matched[i]).string() +
+           " is a link this program does not follow (only a link of this user's or root's, in a folder no other "
+           "user may write, and no more than 40 in a row): it is left out");
     }
   }
   return found;
 }
 
 void FileSystem::remove(std::string_view name) {
-  existing(name);
+  const WalkedName at = saveName(name);
+  if (at.end.reach != Reach::Reached || !at.end.entry.regular) raise(error::kFileNotFound);
   // Removed, as a save replaces, where the walk of links this user trusts
   // leads, through the folder it held open.
-  const SaveName at = saveName(name);
-  if (!at.folder || !at.folder->remove(at.name)) raise(error::kPathAccess);
+  if (!at.folder->remove(at.name)) raise(error::kPathAccess);
 }
 
 void FileSystem::openInput(std::string_view name, std::size_t largest) {
   if (open_) raise(error::kFileAlreadyOpen);
   auto file = std::make_unique<Open>();
   file->input = true;
-  const WholeFile read = readWholeFile(existing(name), file->bytes, largest);
+  const WholeFile read = readWholeFile(openExisting(name).fd.get(), file->bytes, largest);
   if (read == WholeFile::TooLarge) raise(error::kOutOfMemory);
   if (read != WholeFile::Read) raise(error::kPathAccess);
   file->lineEnd = file->bytes.size();

@@ -9,15 +9,18 @@
 /// file on close, so a failed or interrupted save leaves the old file whole.
 ///
 /// The program's folder is opened once, when the file system is made, and
-/// every read and save starts from it, never from its path again. A read
-/// follows any link. A save, which changes a file and names, goes from the
-/// program's folder part by part through the links this user trusts
-/// (link_walk.hpp), and acts only through the folders it held open as it
-/// looked, on names it made itself and checked just before.
+/// every read and save starts from it, never from its path again. Reads and
+/// saves alike go from the program's folder part by part through the links
+/// this user trusts (link_walk.hpp), and act only through the folders held
+/// open as they looked: a read opens the file it reached, a save acts on
+/// names it made itself and checked just before. A link the walk may not
+/// follow is a name the program does not go through: what it leads to
+/// counts as missing, and a slot's file there as left out.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,27 +29,28 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/folder/file_bytes.hpp"
 #include "platform/folder/held_folder.hpp"
 #include "platform/folder/host_entry.hpp"
 #include "platform/folder/link_walk.hpp"
 
 namespace tarno::platform {
 
-/// No bound on a file's size.
-inline constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
+/// A file opened for reading, with the name it has on the host (UTF-8),
+/// which may differ in case from the name asked for.
+struct OpenedFile {
+  UniqueFd fd;
+  std::string name;
+};
 
-/// How a whole file read ended.
-enum class WholeFile { Read, TooLarge, Unreadable };
-/// Reads the file at `path` whole into `bytes`. A file of more than
-/// `largest` bytes is refused without reading past that bound (nothing of
-/// it kept), as is one that cannot be read or is not a regular file (a FIFO
-/// is never waited for).
-WholeFile readWholeFile(const std::filesystem::path& path, std::string& bytes, std::size_t largest);
-/// The same for the open file `fd`, read from where it stands.
-WholeFile readWholeFile(int fd, std::string& bytes, std::size_t largest);
-
-/// Writes all of `bytes` to the open file `fd`; false where a write failed.
-bool writeAll(int fd, std::string_view bytes);
+/// Whether a file the program looks for is there.
+enum class Presence {
+  Missing,
+  Present,
+  /// Something stands at its name that the program does not read: a file
+  /// of a pair an interrupted save left torn, or a link it does not follow.
+  LeftOut,
+};
 
 /// Thrown by the stopping hook: the save ends where it stands, as if the
 /// program had been killed there.
@@ -67,19 +71,27 @@ class FileSystem {
 
   const std::filesystem::path& programFolder() const { return programFolder_; }
 
-  /// The host path of an existing file, found whatever its case.
-  std::optional<std::filesystem::path> find(std::string_view name) const;
-  /// As `find`, for a file that must be there: error 72 for an unmapped
-  /// drive, 63 when it is missing.
-  std::filesystem::path existing(std::string_view name) const;
+  /// Where the lines the file system has for the user go (a line each,
+  /// without its end): each is given once in a run. None go anywhere until
+  /// this is set.
+  void setNoteSink(std::function<void(const std::string&)> sink) { noteSink_ = std::move(sink); }
+  /// The lines given so far.
+  const std::vector<std::string>& notes() const { return notes_; }
+
+  /// Opens an existing regular file, found whatever its case, for reading:
+  /// error 72 for an unmapped drive or one that is not ready, 63 when it is
+  /// missing (or reached only through a link the program does not follow,
+  /// or not a regular file), 70 when it may not be read.
+  OpenedFile openExisting(std::string_view name) const;
   /// Whether a file of that name exists. Never raises: false for a missing
   /// drive or folder, or a name over 260 bytes.
   bool exists(std::string_view name) const;
   /// Whether each of `names`, plain names of files in the program's folder,
   /// is a regular file there, whatever its case: as `exists` tells it, from
   /// one reading of the folder for all of them. A file of a pair that a
-  /// journal left torn counts as missing. Never raises.
-  std::vector<bool> existAmong(std::span<const std::string> names) const;
+  /// journal left torn, and a link the program does not follow, are left
+  /// out; a link gets a line saying why. Never raises.
+  std::vector<Presence> existAmong(std::span<const std::string> names) const;
   /// Deletes a file. Error 63 when there is none, 72 for an unmapped drive.
   void remove(std::string_view name);
 
@@ -184,30 +196,25 @@ class FileSystem {
 
  private:
   struct Open;
-  /// Where a name lives on the host, for reading. `driveMapped` is false for
-  /// an unmapped drive; `path` is empty when the file or a folder on the way
-  /// is missing.
-  struct HostName {
-    bool driveMapped = true;
-    std::optional<std::filesystem::path> path;
-  };
-  HostName hostPath(std::string_view name) const;
-  /// The drives' root within the program's folder, where it lies there.
-  std::optional<std::filesystem::path> drivesWithin() const;
-  /// Where reads of the drives start: within the program's folder through
-  /// the folder held, else the drives' root taken as given.
-  std::filesystem::path drivesRead() const;
-
-  /// Where a save of a name goes: the folder its last part stands in and
-  /// that part, matched whatever its case, and where the name leads. No
-  /// folder where one on the way is missing or may not be followed to.
-  struct SaveName {
+  /// Where a name leads, for a read or a save: the folder its last part
+  /// stands in and that part, matched whatever its case, and the end of the
+  /// walk from there. No folder where one on the way is missing or may not
+  /// be followed to; `driveReady` is false for a drive that is unmapped or
+  /// cannot be reached.
+  struct WalkedName {
+    bool driveReady = true;
     std::optional<HeldFolder> folder;
     std::string name;
     NameEnd end;
   };
-  /// Error 72 for an unmapped drive.
-  SaveName saveName(std::string_view name) const;
+  WalkedName walkName(std::string_view name) const;
+  /// The folder of `drive`, walked to by `walk`; nothing where it is not
+  /// ready.
+  std::optional<HeldFolder> driveFolder(LinkWalk& walk, char drive) const;
+  /// As `walkName`, for a save: error 72 for a drive that is not ready.
+  WalkedName saveName(std::string_view name) const;
+  /// Gives `line` to the user, once in a run.
+  void note(const std::string& line) const;
 
   /// Replaces the output's target with its bytes and then `tail`.
   void replaceTarget(const Open& output, std::string_view tail);
@@ -248,9 +255,14 @@ class FileSystem {
   std::optional<HeldFolder> folder_;
   /// Whether no other program saves in the folder while this one runs.
   bool holdsFolder_ = true;
-  /// Where reads start: the held folder, through its descriptor.
-  std::filesystem::path readRoot_;
   std::filesystem::path drivesRoot_;
+  /// The drives' root within the program's folder, part by part, where it
+  /// lies there: it is walked to from the folder held, by the same rule.
+  std::optional<std::vector<std::string>> drivesWithin_;
+  /// A drives' root elsewhere, opened as given when the file system is made.
+  std::optional<HeldFolder> drivesElsewhere_;
+  std::function<void(const std::string&)> noteSink_;
+  mutable std::vector<std::string> notes_;
   /// The names of the files of pairs that journals left torn.
   std::set<std::string> torn_;
   /// Whether the folder may hold what a save left that did not finish.

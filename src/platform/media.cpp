@@ -1,9 +1,5 @@
 #include "platform/media.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <exception>
 
 #include "core/sjis.hpp"
@@ -24,17 +20,6 @@ std::string upperAscii(std::string_view text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return result;
-}
-
-/// Whether `file` is a regular file, looked at without waiting: the players
-/// open it as a plain file, which a FIFO standing there would keep waiting.
-bool regularFile(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
-  struct stat st {};
-  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  ::close(fd);
-  return regular;
 }
 
 /// An alias is one word: not empty and without blanks.
@@ -95,17 +80,17 @@ void MediaControl::send(std::string_view text) {
     switch (command->verb) {
       case MediaCommand::Verb::Open: {
         if (isOpen) return "busy";
-        std::optional<std::filesystem::path> file;
+        std::optional<OpenedFile> file;
         try {
-          file = files_.find(command->file);
+          file = files_.openExisting(command->file);
         } catch (const std::exception&) {
-          // A sound that cannot be looked up is as good as missing: music
+          // A sound that cannot be opened is as good as missing: music
           // never stops the program.
         }
         if (!file) return "missing";
         const std::optional<MediaKind> kind =
-            command->sequencer ? MediaKind::Midi : kindByExtension(*file);
-        if (!kind || !regularFile(*file) || !player_.open(alias, *file, *kind)) return "failed";
+            command->sequencer ? MediaKind::Midi : kindByExtension(file->name);
+        if (!kind || !player_.open(alias, std::move(*file), *kind)) return "failed";
         openAliases_.insert(alias);
         return "opened";
       }

@@ -36,8 +36,9 @@ std::optional<MediaCommand> parseMediaCommand(std::string_view command);
 class MediaPlayer {
  public:
   virtual ~MediaPlayer() = default;
-  /// Prepares the file under the alias; false when it cannot be played.
-  virtual bool open(const std::string& alias, const std::filesystem::path& file, MediaKind kind) = 0;
+  /// Prepares the file, opened for reading, under the alias; false when it
+  /// cannot be played.
+  virtual bool open(const std::string& alias, OpenedFile file, MediaKind kind) = 0;
   virtual void play(const std::string& alias) = 0;
   virtual void close(const std::string& alias) = 0;
 };

@@ -116,7 +116,7 @@ void Picture::load(FileSystem& files, std::string_view name) {
   // program's file channel, which may be in use. Its bytes go once it is
   // decoded.
   std::string bytes;
-  const WholeFile read = readWholeFile(files.existing(name), bytes, kLargestPictureFile);
+  const WholeFile read = readWholeFile(files.openExisting(name).fd.get(), bytes, kLargestPictureFile);
   if (read == WholeFile::Unreadable) raise(error::kFileNotFound);
   std::optional<DecodedPicture> picture;
   if (read == WholeFile::Read) picture = decodePicture(bytes);

@@ -53,8 +53,8 @@ ProgramName parseName(std::string_view name) {
 
 std::optional<std::string> matchEntry(const HeldFolder& folder, const std::string& part, bool wantFolder) {
   const auto fits = [&](const std::string& name) {
-    struct stat st {};
-    return ::fstatat(folder.fd(), name.c_str(), &st, 0) == 0 && (wantFolder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode));
+    const std::optional<HostEntry> entry = folder.look(name);
+    return entry && (entry->link || (wantFolder ? entry->folder : entry->regular));
   };
   // The name as written is the usual case, and needs no look through the folder.
   if (fits(part)) return part;

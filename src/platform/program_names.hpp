@@ -26,8 +26,8 @@ bool sameIgnoringCase(std::string_view a, std::string_view b);
 
 /// The entry of `folder` named `part` whatever its case: the exact name when
 /// it is there, else the first in byte order. Only folders or only regular
-/// files are considered, as asked, links followed to tell which (a look
-/// that changes nothing).
+/// files are considered, as asked, and links, which are not followed here:
+/// the walk that goes on from the name judges where one leads.
 std::optional<std::string> matchEntry(const HeldFolder& folder, const std::string& part, bool wantFolder);
 
 }  // namespace tarno::platform

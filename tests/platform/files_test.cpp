@@ -67,6 +67,23 @@ class FilesTest : public ::testing::Test {
     std::ifstream stream(root_ / relative, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
   }
+  /// The file in the scratch tree that `name` opens, by its path relative to
+  /// the root; empty where it opens none.
+  std::string openedFile(std::string_view name) {
+    try {
+      const OpenedFile file = files().openExisting(name);
+      struct stat opened {};
+      ::fstat(file.fd.get(), &opened);
+      for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+        struct stat st {};
+        if (::lstat(entry.path().c_str(), &st) == 0 && st.st_ino == opened.st_ino && st.st_dev == opened.st_dev) {
+          return entry.path().lexically_relative(root_).string();
+        }
+      }
+    } catch (const std::exception&) {
+    }
+    return "";
+  }
   std::set<std::string> listing(const std::string& relative) const {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(root_ / relative)) names.insert(entry.path().filename().string());
@@ -153,9 +170,8 @@ TEST_F(FilesTest, FindsNamesTheWayTheProgramWritesThem) {
     fs::create_directories(root() / "prog");
     for (const std::string& file : c.present) put(file, "x");
     reopen();
-    // Found through the folder the program holds: the file it leads to.
-    const std::optional<fs::path> found = files().find(c.name);
-    EXPECT_EQ(found ? fs::canonical(*found).lexically_relative(fs::canonical(root())).string() : "", c.found);
+    // Found through the folder the program holds: the file it opens.
+    EXPECT_EQ(openedFile(c.name), c.found);
     EXPECT_EQ(files().exists(c.name), !c.found.empty());
   }
 }
@@ -165,9 +181,10 @@ TEST_F(FilesTest, LooksForManyNamesInOneReadingOfTheFolder) {
   put("prog/a.dat", "x");
   fs::create_directories(root() / "prog" / "DIR");
   const std::vector<std::string> names{"1-s2.dat", "A.DAT", "dir", "2-S2.DAT", "", std::string(261, 'X')};
-  const std::vector<bool> there = files().existAmong(names);
-  EXPECT_EQ(there, (std::vector<bool>{true, true, false, false, false, false}));
-  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(there[i], files().exists(names[i])) << names[i];
+  const std::vector<Presence> there = files().existAmong(names);
+  using enum Presence;
+  EXPECT_EQ(there, (std::vector<Presence>{Present, Present, Missing, Missing, Missing, Missing}));
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(there[i] == Present, files().exists(names[i])) << names[i];
 }
 
 TEST_F(FilesTest, ExistsIsFalseForNamesOverTheLimit) {
@@ -445,7 +462,7 @@ TEST_F(FilesTest, AnImmutableFileOrFolderRefusesASaveAndKeepsTheOldFile) {
 /// whose target is not there yet.
 TEST_F(FilesTest, ASaveThroughALinkReplacesItsTarget) {
   put("elsewhere/REAL.DAT", "OLD\r\n");
-  fs::create_symlink(root() / "elsewhere/REAL.DAT", root() / "prog/SAVE.DAT");
+  fs::create_symlink("../elsewhere/REAL.DAT", root() / "prog/SAVE.DAT");
   fs::create_symlink("SAVE.DAT", root() / "prog/CHAIN.DAT");
   fs::create_symlink("../elsewhere/LATER.DAT", root() / "prog/LATER.DAT");
   save("SAVE.DAT", "NEW");
@@ -536,7 +553,7 @@ TEST_F(FilesTest, ASavedFileKeepsItsPermissions) {
     perms mode;
   };
   put("elsewhere/REAL.DAT", "OLD\r\n");
-  fs::create_symlink(root() / "elsewhere/REAL.DAT", root() / "prog/LINK.DAT");
+  fs::create_symlink("../elsewhere/REAL.DAT", root() / "prog/LINK.DAT");
   const std::vector<Case> cases{
       {"owner only", "prog/SAVE.DAT", perms::owner_read | perms::owner_write},
       {"beyond the mask", "prog/SAVE.DAT", perms::owner_read | perms::owner_write | perms::others_write},
@@ -660,9 +677,11 @@ TEST_F(FilesTest, AFolderSwappedForALinkDuringASaveLeadsItNowhereElse) {
     reopen();
     put("CLUB/keep/1-S2.DAT", "SHARED\r\n");
     put("private/1-S2.DAT", "PRIVATE\r\n");
-    // Sticky, so that the save passes through it to root's "keep"; the
-    // swap stands for anything that changes the folder's path meanwhile.
-    fs::permissions(root() / "CLUB", fs::perms::all | fs::perms::sticky_bit);
+    // Root's own and written by no one else, so that the save passes
+    // through it to "keep"; the swap stands for anything that changes the
+    // folder's path meanwhile.
+    fs::permissions(root() / "CLUB", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(root() / "private", fs::perms::owner_all);
     fs::create_symlink("../CLUB/keep/1-S2.DAT", root() / "prog/1-S2.DAT");
     const fs::path keep = root() / "CLUB/keep";
@@ -982,9 +1001,9 @@ TEST_F(FilesTest, TheProgramsFolderRenamedAndSwappedForALinkLeadsNothingElsewher
 }
 
 /// A link, or a folder on the way, counts only where no other user could
-/// have put it there: in a folder that others may write without the sticky
-/// bit a save follows none (error 73, nothing made), in a sticky one or one
-/// of this user's own it follows this user's.
+/// have put it there: in a folder that others may write, sticky or not, a
+/// save follows none (error 73, nothing made); in one of this user's own it
+/// follows this user's.
 TEST_F(FilesTest, ASaveFollowsALinkOnlyWhereNoOtherUserCouldHaveChangedIt) {
   struct Case {
     const char* what;
@@ -994,9 +1013,9 @@ TEST_F(FilesTest, ASaveFollowsALinkOnlyWhereNoOtherUserCouldHaveChangedIt) {
   };
   const std::vector<Case> cases{
       {"a link in a folder others may write", fs::perms::all, fs::perms::owner_all, false},
-      {"a link in a sticky folder", fs::perms::all | fs::perms::sticky_bit, fs::perms::owner_all, true},
+      {"a link in a sticky folder", fs::perms::all | fs::perms::sticky_bit, fs::perms::owner_all, false},
       {"a folder on the way that others may write", fs::perms::owner_all, fs::perms::all, false},
-      {"a sticky folder on the way", fs::perms::owner_all, fs::perms::all | fs::perms::sticky_bit, true},
+      {"a sticky folder on the way", fs::perms::owner_all, fs::perms::all | fs::perms::sticky_bit, false},
       {"folders of this user's own", fs::perms::owner_all, fs::perms::owner_all, true},
   };
   for (const Case& c : cases) {
@@ -1004,7 +1023,7 @@ TEST_F(FilesTest, ASaveFollowsALinkOnlyWhereNoOtherUserCouldHaveChangedIt) {
     fs::remove_all(root() / "club");
     fs::remove(root() / "prog/A.DAT");
     put("club/keep/A.DAT", "KEPT\r\n");
-    fs::create_symlink(root() / "club/keep/A.DAT", root() / "prog/A.DAT");
+    fs::create_symlink("../club/keep/A.DAT", root() / "prog/A.DAT");
     fs::permissions(root() / "prog", c.program);
     fs::permissions(root() / "club", c.club);
     const std::map<std::string, std::string> before = tree();
@@ -1025,7 +1044,7 @@ TEST_F(FilesTest, ASaveFollowsALinkOnlyWhereNoOtherUserCouldHaveChangedIt) {
 /// before it makes anything there; once that program lets go, it saves.
 TEST_F(FilesTest, ASaveIntoAFolderAnotherProgramHoldsIsRefused) {
   put("other/A.DAT", "OLD\r\n");
-  fs::create_symlink(root() / "other/A.DAT", root() / "prog/A.DAT");
+  fs::create_symlink("../other/A.DAT", root() / "prog/A.DAT");
   std::optional<FolderLock> other(std::in_place, root() / "other");
   ASSERT_FALSE(other->refused());
   const std::map<std::string, std::string> before = tree();
@@ -1053,7 +1072,7 @@ TEST_F(FilesTest, ARecoveryNeitherWaitsOnAFifoNorFollowsALinkOutOfTheFolder) {
   // Following the link would wait on this FIFO.
   ::mkfifo((root() / "outside/journal").c_str(), 0644);
   ::mkfifo((root() / "prog/.paired-save-0123456789abcdef").c_str(), 0644);
-  fs::create_symlink(root() / "outside/journal", root() / "prog/.paired-save-fedcba9876543210");
+  fs::create_symlink("../outside/journal", root() / "prog/.paired-save-fedcba9876543210");
   ::mkfifo((root() / "prog/.save-owner-999993").c_str(), 0644);
   put("prog/.A.DAT.tmp-999993-0", "NEW\r\n");
   fs::create_directory(root() / "prog/.tarno-lock");

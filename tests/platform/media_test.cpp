@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
 /// A player that records what it was asked and can be told to refuse files.
 class RecordingPlayer : public MediaPlayer {
  public:
-  bool open(const std::string& alias, const std::filesystem::path& file, MediaKind kind) override {
-    calls.push_back("open " + alias + " " + file.filename().string() + " " + kindName(kind));
+  bool open(const std::string& alias, OpenedFile file, MediaKind kind) override {
+    calls.push_back("open " + alias + " " + file.name + " " + kindName(kind));
     return !refuse;
   }
   void play(const std::string& alias) override { calls.push_back("play " + alias); }

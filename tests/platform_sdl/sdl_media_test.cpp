@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_media.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -93,6 +94,11 @@ class SdlMediaTest : public testing::Test {
     setenv("SDL_DISKAUDIOFILE", output().c_str(), 1);
   }
 
+  /// The file at `path` opened for reading, as the program hands it over.
+  static OpenedFile opened(const std::filesystem::path& path) {
+    return {UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), path.filename().string()};
+  }
+
   std::filesystem::path output() const { return folder.path() / "out.raw"; }
 
   /// Opens and plays the file, lets it sound for a while and returns what
@@ -102,7 +108,7 @@ class SdlMediaTest : public testing::Test {
     writeFile(file, content);
     {
       SdlMediaPlayer player(TARNO_SOUNDFONT_FILE);
-      EXPECT_TRUE(player.open("A", file, kind)) << SDL_GetError();
+      EXPECT_TRUE(player.open("A", opened(file), kind)) << SDL_GetError();
       player.play("A");
       SDL_Delay(800);
       player.close("A");
@@ -132,10 +138,10 @@ TEST_F(SdlMediaTest, WaveSounds) {
 TEST_F(SdlMediaTest, FileThatIsNoSoundIsRefused) {
   writeFile(folder.path() / "1-CITY.WAV", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'});
   SdlMediaPlayer player(TARNO_SOUNDFONT_FILE);
-  EXPECT_FALSE(player.open("A", folder.path() / "1-CITY.WAV", MediaKind::Wave));
-  EXPECT_FALSE(player.open("B", folder.path() / "MISSING.MID", MediaKind::Midi));
+  EXPECT_FALSE(player.open("A", opened(folder.path() / "1-CITY.WAV"), MediaKind::Wave));
+  EXPECT_FALSE(player.open("B", opened(folder.path() / "MISSING.MID"), MediaKind::Midi));
   writeFile(folder.path() / "1-CITY.MP3", Bytes(64, 0x20));
-  EXPECT_FALSE(player.open("C", folder.path() / "1-CITY.MP3", MediaKind::Mp3));
+  EXPECT_FALSE(player.open("C", opened(folder.path() / "1-CITY.MP3"), MediaKind::Mp3));
   player.play("A");  // an alias that never opened is ignored
   player.close("B");
 }
@@ -170,7 +176,7 @@ TEST_F(SdlMediaTest, WithoutAnAudioDeviceEveryOpenFails) {
   writeFile(folder.path() / "1-CITY.WAV", toneWave());
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlMediaPlayer player(TARNO_SOUNDFONT_FILE);
-  EXPECT_FALSE(player.open("A", folder.path() / "1-CITY.WAV", MediaKind::Wave));
+  EXPECT_FALSE(player.open("A", opened(folder.path() / "1-CITY.WAV"), MediaKind::Wave));
 }
 
 }  // namespace

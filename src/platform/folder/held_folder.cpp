@@ -54,14 +54,6 @@ std::optional<HeldFolder> HeldFolder::open(const fs::path& path) {
   return HeldFolder(fd, path);
 }
 
-fs::path HeldFolder::throughDescriptor() const {
-  const fs::path through = "/proc/self/fd/" + std::to_string(fd_);
-  struct stat st {};
-  const HostEntry held = self();
-  if (::stat(through.c_str(), &st) == 0 && sameFile(entryOf(st), held)) return through;
-  return path_;
-}
-
 HeldFolder::HeldFolder(const HeldFolder& other)
     : fd_(other.fd_ < 0 ? -1 : ::fcntl(other.fd_, F_DUPFD_CLOEXEC, 0)), path_(other.path_) {}
 
@@ -91,6 +83,11 @@ bool HeldFolder::keepsOwners() const {
   struct statfs about {};
   if (::fstatfs(fd_, &about) != 0) return true;
   return about.f_type != MSDOS_SUPER_MAGIC && about.f_type != kExfatMagic;
+}
+
+bool HeldFolder::kernelMade() const {
+  struct statfs about {};
+  return ::fstatfs(fd_, &about) == 0 && about.f_type == PROC_SUPER_MAGIC;
 }
 
 std::optional<HostEntry> HeldFolder::look(const std::string& name) const {
@@ -165,6 +162,15 @@ bool HeldFolder::holds(const std::string& name, const HostEntry& seen) const {
 int HeldFolder::openAt(const std::string& name, int flags, mode_t mode) const {
   if (!oneName(name)) return -1;
   return ::openat(fd_, name.c_str(), flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+}
+
+int HeldFolder::openThroughKernelLink(const std::string& name, int flags) const {
+  if (!oneName(name)) return -1;
+  if (!kernelMade()) {
+    errno = EINVAL;
+    return -1;
+  }
+  return ::openat(fd_, name.c_str(), flags | O_NOCTTY | O_CLOEXEC);
 }
 
 bool HeldFolder::rename(const std::string& from, const HeldFolder& to, const std::string& toName) const {

@@ -38,9 +38,6 @@ class HeldFolder {
   const std::filesystem::path& path() const { return path_; }
   /// Its descriptor, for the calls that take one and a name in it.
   int fd() const { return fd_; }
-  /// A path that leads to it through its descriptor, never through the
-  /// names it was reached by; its own path where the host has no /proc.
-  std::filesystem::path throughDescriptor() const;
 
   /// What the folder itself is.
   HostEntry self() const;
@@ -48,6 +45,9 @@ class HeldFolder {
   bool sameAs(const HeldFolder& other) const;
   /// Whether its file system keeps owners and modes: FAT keeps neither.
   bool keepsOwners() const;
+  /// Whether the host makes its names itself (/proc), whose links name
+  /// open files rather than paths.
+  bool kernelMade() const;
 
   /// What stands at `name`: not present where nothing does, nothing where
   /// the host does not tell this user (a folder they may not search).
@@ -76,6 +76,10 @@ class HeldFolder {
   /// Opens `name` with `flags`, never through a link, never as the
   /// process's terminal; -1 with `errno` otherwise.
   int openAt(const std::string& name, int flags, mode_t mode = 0) const;
+  /// Opens the file that the host's own link `name` leads to (where
+  /// `kernelMade`), the link followed by the host alone; -1 with `errno`
+  /// otherwise.
+  int openThroughKernelLink(const std::string& name, int flags) const;
   /// Renames `from` to `toName` in `to`, replacing what stands there.
   bool rename(const std::string& from, const HeldFolder& to, const std::string& toName) const;
   /// The same where nothing stands at `toName`; false with `errno` EEXIST

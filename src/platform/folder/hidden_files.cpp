@@ -91,30 +91,4 @@ bool isJournalName(std::string_view name) {
   return name.starts_with(kJournalStem) && isToken(name.substr(kJournalStem.size()));
 }
 
-int openRegularFile(const HeldFolder& folder, const std::string& name, int flags, HostEntry* opened) {
-  const std::optional<HostEntry> seen = folder.look(name);
-  if (!seen) return -1;
-  if (!seen->present) {
-    errno = ENOENT;
-    return -1;
-  }
-  if (!seen->regular) {
-    errno = EEXIST;
-    return -1;
-  }
-  const int fd = folder.openAt(name, flags | O_NONBLOCK);
-  if (fd < 0) {
-    if (errno == ELOOP) errno = EEXIST;  // a link took the name meanwhile
-    return -1;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == seen->device && st.st_ino == seen->inode) {
-    if (opened != nullptr) *opened = entryOf(st);
-    return fd;
-  }
-  ::close(fd);
-  errno = EAGAIN;
-  return -1;
-}
-
 }  // namespace tarno::platform

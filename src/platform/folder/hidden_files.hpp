@@ -45,15 +45,4 @@ std::optional<std::string> hiddenTarget(std::string_view name);
 /// Whether `name` is a journal's.
 bool isJournalName(std::string_view name);
 
-/// The regular file at `name` in `folder`, opened with `flags` (an access
-/// mode) and nothing else: what stands there is looked at without following
-/// a link, and only a regular file is opened, never through a link, never
-/// waiting on a FIFO and never a device (opening one can act), and what was
-/// opened is checked again. -1 otherwise, with `errno` ENOENT when nothing
-/// stands there, EEXIST when something that is not a regular file does,
-/// EAGAIN when what stood there changed meanwhile, and the host's error
-/// when it may not be opened. `opened`, where given, gets what the host
-/// says of the file opened.
-int openRegularFile(const HeldFolder& folder, const std::string& name, int flags, HostEntry* opened = nullptr);
-
 }  // namespace tarno::platform

@@ -66,6 +66,6 @@ bool stickyKeeps(const HostEntry& folder, uid_t entryOwner, uid_t user) {
 
 bool creationRefused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-bool trustsLink(uid_t linkOwner, uid_t user) { return linkOwner == user || linkOwner == 0; }
+bool trustedOwner(uid_t owner, uid_t user) { return owner == user || owner == 0; }
 
 }  // namespace tarno::platform

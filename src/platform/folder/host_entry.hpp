@@ -61,8 +61,8 @@ bool stickyKeeps(const HostEntry& folder, uid_t entryOwner, uid_t user);
 /// mounted read-only among them) rather than a failing disk.
 bool creationRefused(int error);
 
-/// Whether a link that `linkOwner` made may be followed on behalf of
+/// Whether what `owner` made (a link, a folder) may be trusted on behalf of
 /// `user`: only their own, or root's, whom nothing stops anyway.
-bool trustsLink(uid_t linkOwner, uid_t user);
+bool trustedOwner(uid_t owner, uid_t user);
 
 }  // namespace tarno::platform

@@ -28,12 +28,14 @@ NameEnd notReached(Reach why) {
 
 }  // namespace
 
+bool LinkWalk::passes(const HeldFolder& folder, uid_t linkOwner) {
+  return trustedOwner(linkOwner, user_) && keepsNamesFor(folder, user_) && ++links_ <= kMostLinks;
+}
+
 std::optional<std::string> LinkWalk::follow(const HeldFolder& folder, const std::string& name) {
   const std::optional<HeldFolder::Link> link = folder.linkAt(name);
   if (!link) return stop(reachOf(errno));
-  if (!trustsLink(link->owner, user_) || !keepsNamesFor(folder, user_, link->owner) || ++links_ > kMostLinks) {
-    return stop(Reach::Refused);
-  }
+  if (!passes(folder, link->owner)) return stop(Reach::Refused);
   return link->text;
 }
 
@@ -62,9 +64,9 @@ std::optional<HeldFolder> LinkWalk::into(const HeldFolder& folder, const std::st
   if (entry && !entry->folder) return stop(Reach::Refused);
   std::optional<HeldFolder> held = folder.folderAt(part);
   if (!held) return stop(reachOf(errno));
-  // The folder that holds the other is the one whose names must be kept.
-  const bool kept = entry ? keepsNamesFor(folder, user_, entry->owner) : keepsNamesFor(*held, user_, folder.self().owner);
-  if (!kept) return stop(Reach::Refused);
+  // The folder that holds the other is the one whose names must be kept:
+  // for the folder above, that is the one entered.
+  if (!keepsNamesFor(entry ? folder : *held, user_)) return stop(Reach::Refused);
   return held;
 }
 
@@ -87,6 +89,13 @@ NameEnd LinkWalk::toEnd(HeldFolder folder, std::string name) {
     const std::optional<HostEntry> entry = folder.look(name);
     if (!entry) return notReached(reachOf(errno));
     if (!entry->link) return {Reach::Reached, std::move(folder), std::move(name), *entry};
+    if (folder.kernelMade()) {
+      // Its text names an open file, not a path: the host alone follows it.
+      const std::optional<HeldFolder::Link> link = folder.linkAt(name);
+      if (!link) return notReached(reachOf(errno));
+      if (!passes(folder, link->owner)) return notReached(Reach::Refused);
+      return {Reach::Reached, std::move(folder), std::move(name), *entry, true};
+    }
     const std::optional<std::string> text = follow(folder, name);
     if (!text) return notReached(reach_);
     const std::optional<HeldFolder> start = startOf(folder, *text);

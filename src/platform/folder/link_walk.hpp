@@ -5,16 +5,15 @@
 ///
 /// A walk starts in a folder held open and goes part by part, each folder
 /// held in turn and each link judged by the link that was opened, so that
-/// nothing is looked up again by a path another user may change. A link,
-/// or a folder on the way, is passed only where the folder that holds it
-/// keeps its names for the user (name_keepers.hpp): in a folder that others
-/// may write without the sticky bit, a walk follows no link and enters no
-/// folder. The folder a walk starts in is taken as given. The links are
-/// counted across all parts as the kernel counts them: the 40th is
-/// followed, a 41st refused.
+/// nothing is looked up again by a path another user may change. A link
+/// is passed only where it is the user's or root's, and a link or a folder
+/// on the way only where the folder that holds it keeps its names for the
+/// user (name_keepers.hpp): in a folder that others may write, sticky or
+/// not, a walk follows no link and enters no folder. The folder a walk
+/// starts in is taken as given. The links are counted across all parts as
+/// the kernel counts them: the 40th is followed, a 41st refused.
 ///
-/// Reads may follow any link: a read changes nothing. The walk is for what
-/// changes a file or a name.
+/// Reads, saves, recoveries and a tool's output all walk by this one rule.
 #pragma once
 
 #include <sys/types.h>
@@ -45,6 +44,11 @@ struct NameEnd {
   std::string name;
   /// What stands at the name itself (absent where nothing does yet).
   HostEntry entry;
+  /// Whether the name is a link the host makes itself (/proc/self/fd/1,
+  /// where /dev/stdout leads), which names an open file rather than a path:
+  /// it passed the rule, and only the host can follow it
+  /// (`HeldFolder::openThroughKernelLink`).
+  bool kernelLink = false;
 };
 
 /// One walk on behalf of a user, its links counted across every part.
@@ -66,6 +70,8 @@ class LinkWalk {
   Reach reach() const { return reach_; }
 
  private:
+  /// Whether a link of `linkOwner` in `folder` may be followed, counting it.
+  bool passes(const HeldFolder& folder, uid_t linkOwner);
   /// What the link at `name` in `folder` says, where it may be followed.
   std::optional<std::string> follow(const HeldFolder& folder, const std::string& name);
   /// Where `text`, a link's path read in `folder`, starts from.

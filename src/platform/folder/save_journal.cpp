@@ -195,7 +195,7 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
   // Only this user could have moved or copied their own journal in a folder
   // no one else may change, and only there may a journal copied with its
   // folder to another disk be matched by names.
-  m.byIdentity = m.ownersKept && !(writer == effectiveUser() && writtenOnlyBy(folder, writer));
+  m.byIdentity = m.ownersKept && !(writer == effectiveUser() && keepsNamesFor(folder, writer));
   JournalReading reading;
   if (!m.same(record.folder, folder.self())) return reading;
   reading.verdict = Verdict::Sound;

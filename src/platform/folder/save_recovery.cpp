@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/files.hpp"
+#include "platform/folder/file_bytes.hpp"
 #include "platform/folder/hidden_files.hpp"
 #include "platform/folder/link_walk.hpp"
 #include "platform/folder/save_journal.hpp"

@@ -6,9 +6,9 @@
 
 namespace tarno::platform {
 
-bool RecordingMediaPlayer::open(const std::string& alias, const std::filesystem::path& file, MediaKind kind) {
+bool RecordingMediaPlayer::open(const std::string& alias, OpenedFile file, MediaKind kind) {
   static constexpr const char* kKinds[] = {"midi", "wave", "mp3"};
-  operations_.push_back("open " + alias + " " + kKinds[static_cast<int>(kind)] + " " + file.filename().string());
+  operations_.push_back("open " + alias + " " + kKinds[static_cast<int>(kind)] + " " + file.name);
   return true;
 }
 

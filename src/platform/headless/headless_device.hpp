@@ -18,7 +18,7 @@ namespace tarno::platform {
 /// A player that plays nothing and remembers what it was asked.
 class RecordingMediaPlayer : public MediaPlayer {
  public:
-  bool open(const std::string& alias, const std::filesystem::path& file, MediaKind kind) override;
+  bool open(const std::string& alias, OpenedFile file, MediaKind kind) override;
   void play(const std::string& alias) override;
   void close(const std::string& alias) override;
   const std::vector<std::string>& operations() const { return operations_; }

@@ -14,15 +14,9 @@ constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 2048;
 
-/// Reads a whole sample. The file is opened and closed here because the mixer
-/// leaves it open when it cannot make a sample of it.
-Mix_Chunk* loadWave(const std::string& name) {
-  SDL_RWops* file = SDL_RWFromFile(name.c_str(), "rb");
-  if (!file) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
-  SDL_RWclose(file);
-  return chunk;
-}
+/// Far more than any piece of music or sound a scenario plays; a file in a
+/// shared folder may be anything.
+constexpr std::size_t kLargestSoundFile = 256 * 1024 * 1024;
 
 /// Standard error pointed at /dev/null for as long as it lives. The sound
 /// libraries below the mixer report every device they fail to open on
@@ -55,6 +49,9 @@ class QuietStandardError {
 /// a sample on a channel of its own. Each plays at most once per open, so a
 /// PLAY while it plays lets it go on and a PLAY after its end does nothing.
 struct SdlMediaPlayer::Track {
+  /// The file's bytes, which the mixer reads from as the music plays.
+  std::string bytes;
+  SDL_RWops* source = nullptr;
   Mix_Music* music = nullptr;
   Mix_Chunk* chunk = nullptr;
   int channel = -1;
@@ -69,6 +66,7 @@ struct SdlMediaPlayer::Track {
       Mix_FreeChunk(chunk);
     }
     if (music) Mix_FreeMusic(music);  // halts it first when it is the one playing
+    if (source) SDL_RWclose(source);
   }
 };
 
@@ -96,16 +94,20 @@ SdlMediaPlayer::~SdlMediaPlayer() {
   }
 }
 
-bool SdlMediaPlayer::open(const std::string& alias, const std::filesystem::path& file, MediaKind kind) {
+bool SdlMediaPlayer::open(const std::string& alias, OpenedFile file, MediaKind kind) {
   close(alias);
   if (!audioOpen_) return false;
+  // The mixer is given the bytes of the file already open, never its name,
+  // which another user may have changed since.
   auto track = std::make_unique<Track>();
-  const std::string name = file.string();
+  if (readWholeFile(file.fd.get(), track->bytes, kLargestSoundFile) != WholeFile::Read) return false;
+  track->source = SDL_RWFromConstMem(track->bytes.data(), static_cast<int>(track->bytes.size()));
+  if (!track->source) return false;
   if (kind == MediaKind::Wave) {
-    track->chunk = loadWave(name);
+    track->chunk = Mix_LoadWAV_RW(track->source, 0);
     if (!track->chunk) return false;
   } else {
-    track->music = Mix_LoadMUS(name.c_str());
+    track->music = Mix_LoadMUS_RW(track->source, 0);
     if (!track->music) return false;
   }
   tracks_[alias] = std::move(track);

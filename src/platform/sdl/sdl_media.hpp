@@ -17,7 +17,7 @@ class SdlMediaPlayer : public MediaPlayer {
   explicit SdlMediaPlayer(const std::string& soundfontPath);
   ~SdlMediaPlayer() override;
 
-  bool open(const std::string& alias, const std::filesystem::path& file, MediaKind kind) override;
+  bool open(const std::string& alias, OpenedFile file, MediaKind kind) override;
   void play(const std::string& alias) override;
   void close(const std::string& alias) override;
 

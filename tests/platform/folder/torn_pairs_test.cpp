@@ -206,7 +206,7 @@ TEST(Files, AFolderSwappedBetweenTheLookAndTheActLeadsTheRollBackNowhere) {
   test::TempFolder root;
   const fs::path folder = root.path() / "shared";
   const fs::path vault = root.path() / "vault";
-  shared::folder(folder, shared::user(0), 01777);
+  shared::folder(folder, nobody, 0755);
   shared::folder(vault, shared::user(0), 0700);
   shared::put(vault / "A.DAT", "root's", shared::user(0), 0600);
   shared::folder(folder / "d", nobody, 0755);

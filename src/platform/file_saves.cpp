@@ -22,8 +22,6 @@
 
 namespace tarno::platform {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 bool hookFires(int& countdown) { return countdown > 0 && --countdown == 0; }
@@ -94,36 +92,20 @@ bool refusesWriting(const HeldFolder& folder, const std::string& name, const Hos
   return !folder.writable(name);
 }
 
+/// The error of a save in `folder` that failed with `error`: 73 where the
+/// folder refused it (a disk mounted read-only among them) or is no longer
+/// there, as when another user removed it while the program ran; else 67,
+/// a failing disk.
+int saveError(const HeldFolder& folder, int error) {
+  return creationRefused(error) || folder.self().names == 0 ? error::kAccessDenied : error::kWriteFailed;
+}
+
 }  // namespace
 
-FileSystem::SaveName FileSystem::saveName(std::string_view name) const {
-  const ProgramName parsed = parseName(name);
-  if (parsed.parts.empty() || !folder_) return {};
-  std::optional<HeldFolder> folder = folder_;
-  std::vector<std::string> parts;
-  if (parsed.drive) {
-    std::error_code ec;
-    if (!fs::is_directory(drivesRead() / std::string(1, *parsed.drive), ec)) raise(error::kDriveNotReady);
-    // The drives' root in the program's folder is walked to from there, by
-    // the same rule; one the program was given elsewhere is taken as given.
-    const std::optional<fs::path> within = drivesWithin();
-    if (within) {
-      for (const fs::path& part : *within) parts.push_back(part.string());
-    } else {
-      folder = HeldFolder::open(drivesRoot_);
-    }
-    parts.emplace_back(1, *parsed.drive);
-  }
-  parts.insert(parts.end(), parsed.parts.begin(), parsed.parts.end() - 1);
-  LinkWalk walk(effectiveUser());
-  for (const std::string& part : parts) {
-    if (!folder) return {};
-    folder = walk.into(*folder, matchEntry(*folder, part, true).value_or(part));
-  }
-  if (!folder) return {};
-  std::string last = matchEntry(*folder, parsed.parts.back(), false).value_or(parsed.parts.back());
-  NameEnd end = walk.toEnd(*folder, last);
-  return {std::move(folder), std::move(last), std::move(end)};
+FileSystem::WalkedName FileSystem::saveName(std::string_view name) const {
+  WalkedName walked = walkName(name);
+  if (!walked.driveReady) raise(error::kDriveNotReady);
+  return walked;
 }
 
 void FileSystem::failNthOutput(int n, int error) {
@@ -138,19 +120,20 @@ void FileSystem::openOutput(std::string_view name) {
   if (open_) raise(error::kFileAlreadyOpen);
   const bool hooked = hookFires(failOutputCountdown_);
   if (hooked && failOutputError_ != error::kWriteFailed) raise(failOutputError_);
-  SaveName at = saveName(name);
+  WalkedName at = saveName(name);
   // A link or a folder on the way that the walk may not pass, anything but
   // a regular file at the name or at the link's end (a device, a FIFO, a
   // folder), a folder that refuses writing, a file the player marked
   // read-only, another user's file that a sticky folder keeps from this
-  // user and a name whose hidden forms no folder holds are all refused
-  // alike, before anything is made: what stands there must stay. (A disk
+  // user, a folder removed while the program ran and a name whose hidden
+  // forms no folder holds are all refused alike, before anything is made:
+  // what stands there must stay. (A disk
   // mounted read-only refuses the new file's creation, with the same error.)
   if (!at.folder || !replaceable(at.end) || !hiddenNamesFit(at.end.name)) raise(error::kAccessDenied);
   const HeldFolder& folder = *at.end.folder;
   const HostEntry about = folder.self();
   const HostEntry& target = at.end.entry;
-  if (!about.folder || refusesWriting(folder, ".", about) || refusesWriting(folder, at.end.name, target) ||
+  if (!about.folder || about.names == 0 || refusesWriting(folder, ".", about) || refusesWriting(folder, at.end.name, target) ||
       (target.present && stickyKeeps(about, target.owner, effectiveUser()))) {
     raise(error::kAccessDenied);
   }
@@ -187,7 +170,7 @@ FileSystem::Written FileSystem::writeTemporary(const Open& output, std::string_v
   Written written;
   // Private until it has what the replaced file had.
   const int fd = createTemporary(folder, output.target, written.temporary, output.replaced ? 0600 : 0666);
-  if (fd < 0) raise(creationRefused(errno) ? error::kAccessDenied : error::kWriteFailed);
+  if (fd < 0) raise(saveError(folder, errno));
   if (output.replaced) keepWhatTheReplacedFileHad(fd, *output.replaced);
   const std::optional<HostEntry> made = entryOfOpenFile(fd);
   bool done = made && !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) &&
@@ -214,8 +197,9 @@ void FileSystem::replaceTarget(const Open& output, std::string_view tail) {
   const Written written = writeTemporary(output, tail);
   if (hookFires(failRenameCountdown_) || !folder.holds(written.temporary, written.made) ||
       !folder.rename(written.temporary, folder, output.target)) {
+    const int error = saveError(folder, errno);
     if (folder.holds(written.temporary, written.made)) folder.remove(written.temporary);
-    raise(error::kWriteFailed);
+    raise(error);
   }
   folder.sync();
   recoveryDue_ = false;
@@ -268,11 +252,12 @@ void FileSystem::replaceHeld() {
   // Puts back only what this save changed, each name checked to hold what
   // the save left there.
   const auto undo = [&] {
+    const int error = saveError(folder, errno);
     // A roll-back that could not put an old file back leaves the journal
     // for the next recovery.
     if (rollBack(pair) && journalFile && folder.holds(journal, *journalFile)) folder.remove(journal);
     syncFolders();
-    raise(error::kWriteFailed);
+    raise(error);
   };
   // Where the file system has hard links, each old file takes a second
   // hidden name before the journal records it: a kept name is never one
