@@ -47,11 +47,11 @@ function(tarno_library_of module out)
 endfunction()
 
 # The sources of each module: the module of src/A/B/c.cpp is A; the SDL backend and the platform's files
-# (with the shared folder's code in platform/folder/: the folder held and locked, saves, their journals
-# and their recovery) have libraries of their own.
+# (the file channel and its saves, with the shared folder's code below them in platform/folder/: the
+# folder held and locked, journals and their recovery) have libraries of their own.
 file(GLOB_RECURSE tarno_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
 list(REMOVE_ITEM tarno_sources ${PROJECT_SOURCE_DIR}/src/app/tarno.cpp)
-set(tarno_platform_files_names platform/files.cpp platform/program_names.cpp)
+set(tarno_platform_files_names platform/files.cpp platform/file_saves.cpp platform/program_names.cpp)
 foreach(source ${tarno_sources})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${source})
   if(rel MATCHES "^platform/sdl/")

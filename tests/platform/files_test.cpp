@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -717,10 +719,11 @@ TEST_F(FilesTest, AFolderSwappedForALinkDuringASaveLeadsItNowhereElse) {
   }
 }
 
-/// A save counts the links it follows across the name and the folders on
-/// the way, as the host counts them when it opens a path: the 40th is
-/// followed, a 41st is refused and changes nothing.
-TEST_F(FilesTest, ASaveFollowsFortyLinksAndNoMore) {
+/// A read and a save count the links they follow across the name and the
+/// folders on the way, as the host counts them when it opens a path: the
+/// 40th is followed, a 41st is refused (the file counts as missing, and the
+/// save changes nothing).
+TEST_F(FilesTest, ReadsAndSavesFollowFortyLinksAndNoMore) {
   struct Case {
     const char* what;
     int atTheName;
@@ -751,6 +754,8 @@ TEST_F(FilesTest, ASaveFollowsFortyLinksAndNoMore) {
     }
     fs::create_symlink(c.atTheName > 1 ? "../chain/F2" : "../chain/" + end, root() / "prog/1-S2.DAT");
     ASSERT_EQ(::access((root() / "prog/1-S2.DAT").c_str(), F_OK) == 0, c.written) << "the host counts otherwise";
+    EXPECT_EQ(files().exists("1-S2.DAT"), c.written);
+    EXPECT_EQ(openedFile("1-S2.DAT"), c.written ? "chain/real/REAL.DAT" : "");
     std::map<std::string, std::string> before = tree();
     EXPECT_EQ(errorOf([&] { save("1-S2.DAT", "NEW"); }), c.written ? 0 : error::kAccessDenied);
     EXPECT_EQ(contents("chain/real/REAL.DAT"), c.written ? "NEW\r\n" : "OLD\r\n");
@@ -1014,6 +1019,9 @@ TEST_F(FilesTest, ASaveFollowsALinkOnlyWhereNoOtherUserCouldHaveChangedIt) {
   const std::vector<Case> cases{
       {"a link in a folder others may write", fs::perms::all, fs::perms::owner_all, false},
       {"a link in a sticky folder", fs::perms::all | fs::perms::sticky_bit, fs::perms::owner_all, false},
+      {"a link in this user's own folder that its group may write",
+       fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read | fs::perms::others_exec,
+       fs::perms::owner_all, false},
       {"a folder on the way that others may write", fs::perms::owner_all, fs::perms::all, false},
       {"a sticky folder on the way", fs::perms::owner_all, fs::perms::all | fs::perms::sticky_bit, false},
       {"folders of this user's own", fs::perms::owner_all, fs::perms::owner_all, true},
@@ -1084,6 +1092,70 @@ TEST_F(FilesTest, ARecoveryNeitherWaitsOnAFifoNorFollowsALinkOutOfTheFolder) {
             "recovered");
   EXPECT_EQ(listing("prog"), before);
   EXPECT_EQ(contents("prog/A.DAT"), "OLD\r\n");
+}
+
+}  // namespace
+}  // namespace tarno::platform
+
+namespace tarno::platform {
+namespace {
+
+/// A folder removed while a save writes in it, as another user may remove
+/// it from a folder they may write: the save is refused with error 73, as
+/// any save the folder refuses, and the program goes on.
+TEST_F(FilesTest, ASaveIntoAFolderRemovedMeanwhileIsRefused) {
+  struct Case {
+    const char* what;
+    bool paired;
+    bool removedBeforeOpening;
+  };
+  const std::vector<Case> cases{
+      {"removed before the opening", false, true},
+      {"removed before the close", false, false},
+      {"removed before a pair's close", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root() / "prog");
+    fs::create_directories(root() / "prog");
+    reopen();
+    const auto removeTheFolder = [&] { fs::remove_all(root() / "prog"); };
+    EXPECT_EQ(errorOf([&] {
+                if (c.paired) files().holdReplacements();
+                if (c.removedBeforeOpening) removeTheFolder();
+                files().openOutput("1-S2.DAT");
+                files().writeLine("NEW");
+                if (!c.removedBeforeOpening) removeTheFolder();
+                files().close();
+                if (c.paired) files().replaceHeld();
+              }),
+              error::kAccessDenied);
+    files().closeAll();
+  }
+}
+
+/// Without /proc (a sandbox or a chroot), reads go through the folder held
+/// all the same: a folder swapped for a link to another after the start
+/// leads no read there.
+TEST_F(FilesTest, WithoutProcReadsStillGoThroughTheFolderHeld) {
+  put("prog/A.DAT", "SHARED");
+  put("priv/A.DAT", "PRIVATE");
+  const std::string read = test::inAChild([&]() -> std::string {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
+      return "no namespace";
+    }
+    FileSystem files(root() / "prog", root() / "drives");
+    fs::rename(root() / "prog", root() / "moved");
+    fs::create_directory_symlink(root() / "priv", root() / "prog");
+    files.openInput("A.DAT");
+    std::string bytes;
+    for (int byte; (byte = files.readByte()) >= 0;) bytes.push_back(static_cast<char>(byte));
+    files.close();
+    return bytes;
+  });
+  if (read == "no namespace") GTEST_SKIP() << "this host lets no test hide /proc";
+  EXPECT_EQ(read, "SHARED");
 }
 
 }  // namespace
