@@ -1,5 +1,6 @@
 #include "data/slots.hpp"
 
+#include <array>
 #include <vector>
 
 #include "core/error.hpp"
@@ -11,6 +12,8 @@ namespace tarno::data {
 namespace {
 
 constexpr int kDigitSlots = 9;  // slots 0-8 are "1"-"9"
+/// The newer format first: a slot that holds both is read in format 2.
+constexpr std::array<int, 2> kFormatsTried{2, 1};
 
 /// The suffix that ends a file name of this format.
 std::string_view formatEnding(int format) {
@@ -76,20 +79,35 @@ void probeSlotFormats(platform::FileSystem& files, Tables& tables) {
   // one reading of the folder, and only the files there are opened.
   std::vector<std::string> names;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    for (const int format : {2, 1}) names.push_back(systemFileName(slotCharacter(slot), format));
+    for (const int format : kFormatsTried) names.push_back(systemFileName(slotCharacter(slot), format));
   }
   const std::vector<platform::Presence> found = files.existAmong(names);
-  const auto there = [&](std::size_t i) { return found[i] == platform::Presence::Present; };
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    const auto format2 = static_cast<std::size_t>(2 * slot);
     int format = 0;
-    if (there(format2) && opens(files, names[format2])) {
-      format = 2;
-    } else if (there(format2 + 1) && opens(files, names[format2 + 1])) {
-      format = 1;
+    for (std::size_t k = 0; k < kFormatsTried.size(); ++k) {
+      const std::size_t i = static_cast<std::size_t>(slot) * kFormatsTried.size() + k;
+      // A file the program does not read is someone's scenario all the
+      // same: the slot is neither offered nor taken for an empty one.
+      if (found[i] == platform::Presence::LeftOut) {
+        format = kSlotNotAvailable;
+        break;
+      }
+      if (found[i] == platform::Presence::Present && opens(files, names[i])) {
+        format = kFormatsTried[k];
+        break;
+      }
     }
     tables.SlotFormats(slot) = format;
   }
 }
+
+int scenarioFormatOf(const Tables& tables, int slot) {
+  const int format = static_cast<int>(tables.SlotFormats(slot));
+  return format == kSlotNotAvailable ? 0 : format;
+}
+
+bool slotIsFree(const Tables& tables, int slot) { return tables.SlotFormats(slot) == 0; }
+
+bool slotNotAvailable(const Tables& tables, int slot) { return tables.SlotFormats(slot) == kSlotNotAvailable; }
 
 }  // namespace tarno::data

@@ -19,6 +19,13 @@ struct Tables;
 
 inline constexpr int kNamelessSlot = 35;
 
+/// The `SlotFormats` value of a slot whose system file stands but is not
+/// read: a file of a pair that another user's interrupted save left torn,
+/// or a link this program does not follow. It is neither a format nor an
+/// empty slot: the slot is offered neither to play or modify nor for a new
+/// scenario.
+inline constexpr int kSlotNotAvailable = -1;
+
 /// The slot character of slot 0-35 ("" for slot 35). Error 5 for another.
 std::string slotCharacter(int slot);
 /// The slot whose character this is, if any ("" gives 35).
@@ -39,7 +46,17 @@ std::string titlePictureName(std::string_view slot);
 /// opens, else 1 when its format-1 system file opens, else 0. Each file is
 /// opened on the file channel and closed at once; only the system file
 /// tells whether a slot holds a scenario. A save the program was killed in
-/// is mended first, so that each slot holds a whole pair.
+/// is mended first, so that each slot holds a whole pair. Where the system
+/// file of the format looked at is left out (`platform::Presence::LeftOut`)
+/// the slot is `kSlotNotAvailable`, and its format-1 file is not looked at.
 void probeSlotFormats(platform::FileSystem& files, Tables& tables);
+
+/// The format (1 or 2) of the scenario in `slot` that this program may
+/// read; 0 for an empty slot and for one not available.
+int scenarioFormatOf(const Tables& tables, int slot);
+/// Whether nothing stands in `slot`, so that a new scenario may take it.
+bool slotIsFree(const Tables& tables, int slot);
+/// Whether `slot` holds a scenario this program does not read.
+bool slotNotAvailable(const Tables& tables, int slot);
 
 }  // namespace tarno::data

@@ -54,7 +54,10 @@ const std::vector<ui::ClickArea>& slotAreas() {
 
 void drawSlotGrid(platform::Screen& screen, const data::Tables& t) {
   startScreen(screen, 6);
-  ui::drawSlotGrid(screen, kGrid, kOfferedSlots, [&](int slot) { return ui::SlotLook{t.SlotFormats(slot).value() == 0}; });
+  ui::drawSlotGrid(screen, kGrid, kOfferedSlots, [&](int slot) {
+    if (data::slotNotAvailable(t, slot)) return ui::SlotLook{ui::SlotState::NotAvailable};
+    return ui::SlotLook{data::slotIsFree(t, slot) ? ui::SlotState::Open : ui::SlotState::Closed};
+  });
   ui::drawButton(screen, 549, 345, 604, 390);
   screen.graphicText(560, 359, "戻る"_sj, 13);
   screen.setColour(7);
@@ -139,7 +142,7 @@ EditorStep slotGrid(Context& ctx, EditorRun& run) {
       return EditorStep::Left;
     }
     const std::optional<int> slot = ui::slotOfKey(key);
-    if (!slot || *slot >= kOfferedSlots || t.SlotFormats(*slot).value() > 0) continue;
+    if (!slot || *slot >= kOfferedSlots || !data::slotIsFree(t, *slot)) continue;
     t.FilePrefix(data::prefix::kSlot) = data::slotCharacter(*slot);
     run.chosenSlot = *slot;
     return EditorStep::NewType;

@@ -8,8 +8,8 @@
 namespace tarno::editor {
 
 // --- a new scenario (new_scenario_steps.cpp) ---
-/// "作成するシナリオは ?": the 35 named slots, used ones refused; "0" or
-/// "戻る" leaves with code 4.
+/// "作成するシナリオは ?": the 35 named slots, used ones and those not
+/// available refused; "0" or "戻る" leaves with code 4.
 EditorStep slotGrid(Context& ctx, EditorRun& run);
 /// The type of the new scenario; there is no way back.
 EditorStep newType(Context& ctx, EditorRun& run);

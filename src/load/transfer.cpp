@@ -43,7 +43,7 @@ constexpr int kStockBlock = 6;
 constexpr int kLaterStockBlock = 9;
 
 bool available(const data::Tables& t, const LoadRun& run, int slot) {
-  return t.SlotFormats(slot) != 0 && data::slotCharacter(slot) != run.ownSlot;
+  return data::scenarioFormatOf(t, slot) != 0 && data::slotCharacter(slot) != run.ownSlot;
 }
 
 void drawSlots(Context& ctx, const LoadRun& run) {
@@ -51,7 +51,9 @@ void drawSlots(Context& ctx, const LoadRun& run) {
   platform::Screen& screen = ctx.io.screen();
   screen.clear();
   ui::drawChoiceGrid(screen, [&](int slot) {
-    return ui::SlotLook{available(t, run, slot), static_cast<int>(t.SlotFormats(slot))};
+    if (data::slotNotAvailable(t, slot)) return ui::SlotLook{ui::SlotState::NotAvailable};
+    return ui::SlotLook{available(t, run, slot) ? ui::SlotState::Open : ui::SlotState::Closed,
+                        data::scenarioFormatOf(t, slot)};
   });
   screen.setColour(6);
   screen.locate(59, 9);

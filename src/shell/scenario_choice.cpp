@@ -28,8 +28,9 @@ void draw(platform::Screen& screen, const data::Tables& tables, bool play) {
   // The digits keep one readable colour whatever an earlier screen left.
   screen.setColour(7);
   ui::drawChoiceGrid(screen, [&](int slot) {
-    const int format = static_cast<int>(tables.SlotFormats(slot));
-    return ui::SlotLook{format != 0, format};
+    if (data::slotNotAvailable(tables, slot)) return ui::SlotLook{ui::SlotState::NotAvailable};
+    const int format = data::scenarioFormatOf(tables, slot);
+    return ui::SlotLook{format != 0 ? ui::SlotState::Open : ui::SlotState::Closed, format};
   });
   screen.setColour(6);
   screen.locate(59, 9);
@@ -60,8 +61,8 @@ Step scenarioChoice(Context& ctx, ShellState& state) {
     const std::string key = ui::waitForKeyOrArea(ctx, ui::choiceGridAreas());
     if (key == "0") return Step::TopMenu;
     const std::optional<int> slot = ui::slotOfKey(key);
-    if (!slot || tables.SlotFormats(*slot).value() == 0) continue;
-    tables.ParameterBlock(pb::kScenarioFormat) = tables.SlotFormats(*slot);
+    if (!slot || data::scenarioFormatOf(tables, *slot) == 0) continue;
+    tables.ParameterBlock(pb::kScenarioFormat) = data::scenarioFormatOf(tables, *slot);
     state.chosenSlot = *slot;
     tables.FilePrefix(data::prefix::kSlot) = data::slotCharacter(*slot);
     tables.FilePrefix(data::prefix::kSoundSet) = tables.FilePrefix(data::prefix::kSlot);

@@ -1,6 +1,6 @@
 /// The choice of a scenario slot, for play (`pb::kModeAndReturnCode` = 1) or for
-/// modifying (3): the 36 slots as a grid of boxes, empty slots refused, "0"
-/// or the back button back to the top menu.
+/// modifying (3): the 36 slots as a grid of boxes, empty slots and those not
+/// available refused, "0" or the back button back to the top menu.
 #pragma once
 
 #include "core/context.hpp"

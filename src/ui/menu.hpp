@@ -34,6 +34,10 @@ struct GridKey {
   bool inLabelColour = false;  ///< in the label's colour, offered or not, instead
 };
 
+/// The colour of what is not offered: a menu entry's label, unless the
+/// entry says otherwise, and a slot of the slot grid that is not available.
+inline constexpr int kNotOfferedColour = 2;
+
 struct MenuEntry {
   int left, top, right, bottom;  ///< the button's outline; the fill is one pixel inside
   ClickArea area;                ///< the pixels a click on it may hit (edges included) and its key
@@ -51,7 +55,7 @@ struct MenuEntry {
   bool hidden = false;
   /// The label's colour when the entry is not offered; a label that keeps
   /// its colour sets it to `colour`.
-  int refusedColour = 2;
+  int refusedColour = kNotOfferedColour;
   /// An undrawn entry shows nothing, yet a click on its area is still taken,
   /// for the caller to refuse or act on.
   bool undrawn = false;

@@ -6,6 +6,7 @@
 #include "data/slots.hpp"
 #include "data/tables.hpp"
 #include "platform/keys.hpp"
+#include "ui/menu.hpp"
 #include "ui/screen_parts.hpp"
 
 namespace tarno::ui {
@@ -27,14 +28,16 @@ void drawSlotGrid(platform::Screen& screen, const SlotGridLayout& g, int count,
     const int x = g.left + g.pitchX * c;
     const int y = g.top + g.pitchY * r;
     const SlotLook look = lookOf(slot);
-    if (look.open) {
+    const bool open = look.state == SlotState::Open;
+    const int closed = look.state == SlotState::NotAvailable ? kNotOfferedColour : kClosed;
+    if (open) {
       drawButton(screen, x, y, x + g.width, y + g.height);
     } else {
-      screen.box(x, y, x + g.width, y + g.height, kClosed);
+      screen.box(x, y, x + g.width, y + g.height, closed);
       if (g.fillClosed) screen.filledBox(x + 1, y + 1, x + g.width - 1, y + g.height - 1, kFill);
     }
     const std::string name = data::slotCharacter(slot);
-    if (!name.empty()) screen.graphicText(x + g.nameDx, y + g.nameDy, name, look.open ? kOpenName : kClosed, 4, 2);
+    if (!name.empty()) screen.graphicText(x + g.nameDx, y + g.nameDy, name, open ? kOpenName : closed, 4, 2);
     if (look.digit != 0) {
       printAt(screen, g.digitColumn + c * g.pitchX / kCellWidth, g.digitRow + r * g.pitchY / kCellHeight,
               data::printedNumber(look.digit));

@@ -28,11 +28,16 @@ struct SlotGridLayout {
   bool fillClosed;           ///< a closed slot's box is filled too
 };
 
+/// Whether a slot may be chosen. Open: the outline in colour 15, filled one
+/// pixel inside with colour 1, the character in 13. Closed: the outline and
+/// the character in 4. Not available (a scenario stands there that this
+/// program does not read): as closed, in the colour of a menu entry not
+/// offered (`kNotOfferedColour`).
+enum class SlotState { Closed, Open, NotAvailable };
+
 /// How one slot looks.
 struct SlotLook {
-  /// Open: the outline in colour 15, filled one pixel inside with colour 1,
-  /// the character in 13. Closed: the outline and the character in 4.
-  bool open = false;
+  SlotState state = SlotState::Closed;
   int digit = 0;  ///< the format digit at the box's lower right, in the current text colour; 0 none
 };
 

@@ -1,7 +1,9 @@
 #include "data/slots.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -9,6 +11,7 @@
 #include "core/error_of.hpp"
 #include "data/tables.hpp"
 #include "platform/files.hpp"
+#include "support/another_user.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::data {
@@ -73,6 +76,41 @@ TEST_F(ProbeTest, OnlyTheSystemFileTellsASlotsFormat) {
     EXPECT_EQ(double(tables_->SlotFormats(slot)), expected) << slot;
   }
   EXPECT_FALSE(files_.isOpen());
+}
+
+TEST_F(ProbeTest, ASystemFileLeftOutMakesItsSlotNotAvailable) {
+  if (const std::string why = test::whyNoAnotherUser(); !why.empty()) GTEST_SKIP() << why;
+  // Another user's link, which the program does not follow, to a file it
+  // would read.
+  const auto leftOut = [&](const char* name) {
+    std::filesystem::create_symlink("2-S2.DAT", folder_.path() / name);
+    ASSERT_EQ(::lchown((folder_.path() / name).c_str(), test::anotherUserId(), test::anotherUserId()), 0);
+  };
+  const struct {
+    const char* what;
+    const char* file;     // slot 1's file that stands, or nullptr
+    const char* leftOut;  // slot 1's file that is left out
+    double expected;
+  } cases[] = {
+      {"format 1 left out beside format 2", "1-S2.DAT", "1-S.DAT", 2},
+      {"format 2 left out", nullptr, "1-S2.DAT", kSlotNotAvailable},
+      {"format 2 left out beside format 1", "1-S.DAT", "1-S2.DAT", kSlotNotAvailable},
+      {"format 1 left out, with no format 2", nullptr, "1-S.DAT", kSlotNotAvailable},
+  };
+  for (const auto& c : cases) {
+    for (const char* name : {"1-S2.DAT", "1-S.DAT"}) std::filesystem::remove(folder_.path() / name);
+    put("2-S2.DAT");
+    if (c.file) put(c.file);
+    leftOut(c.leftOut);
+    probeSlotFormats(files_, *tables_);
+    EXPECT_EQ(double(tables_->SlotFormats(0)), c.expected) << c.what;
+    EXPECT_EQ(double(tables_->SlotFormats(1)), 2) << c.what;
+    EXPECT_EQ(double(tables_->SlotFormats(2)), 0) << c.what;
+  }
+  // Neither a format to read nor a free slot.
+  EXPECT_EQ(scenarioFormatOf(*tables_, 0), 0);
+  EXPECT_FALSE(slotIsFree(*tables_, 0));
+  EXPECT_TRUE(slotNotAvailable(*tables_, 0));
 }
 
 TEST_F(ProbeTest, AFileLeftOpenIsNotTakenForAMissingScenario) {

@@ -406,8 +406,9 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
 }
 
 /// A torn pair in a folder that another program holds meanwhile, where its
-/// roll-back may not act yet, is never offered as a scenario; once that
-/// program lets the folder go, the next look rolls it back to the old pair.
+/// roll-back may not act yet, is never offered as a scenario, nor taken for
+/// an empty slot; once that program lets the folder go, the next look rolls
+/// it back to the old pair.
 TEST_F(ScenarioRoundTrip, ATornPairThatCannotBeRolledBackYetIsNotOffered) {
   fs::create_directories(besideProgram("elsewhere"));
   for (const char* name : {"3-S2.DAT", "3-C2.DAT"}) fs::create_symlink(besideProgram("elsewhere") / name, path(name));
@@ -421,7 +422,7 @@ TEST_F(ScenarioRoundTrip, ATornPairThatCannotBeRolledBackYetIsNotOffered) {
   ASSERT_FALSE(other->refused());
   auto probed = fresh();
   probeSlotFormats(*files, *probed);
-  EXPECT_EQ(probed->SlotFormats(*slotOfCharacter(kSlot)), 0);
+  EXPECT_EQ(probed->SlotFormats(*slotOfCharacter(kSlot)), kSlotNotAvailable);
   other.reset();
   probeSlotFormats(*files, *probed);
   EXPECT_EQ(probed->SlotFormats(*slotOfCharacter(kSlot)), 2);
