@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     }
     tarno::platform::SdlDevice device(title);
     tarno::platform::FileSystem files(folder, folder / "drives", &hold);
+    files.setNoteSink([](const std::string& line) { std::cerr << ("tarno: " + line + '\n'); });
     tarno::platform::Platform platform(device, files, tarno::platform::Font::standard());
     tarno::shell::runProgram(hold, platform, {}, tarno::app::programHandovers());
     return 0;

@@ -135,6 +135,7 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
   if (hold.refused()) return kFolderRefusedExit;
   platform::HeadlessDevice device(platform::Script::parse(scriptText));
   platform::FileSystem files(options.dir, options.dir / "drives", &hold);
+  files.setNoteSink([&err](const std::string& line) { err << ("tarno-headless: " + line + '\n'); });
   if (options.failWrite) files.failNthOutput(options.failWrite->nth, options.failWrite->error);
   platform::Platform io(device, files, platform::Font::standard());
   // A log that cannot be written fails the run at its end, as the picture and

@@ -69,10 +69,10 @@ TEST(EditorEndToEnd, TheSaveRewritesTheSystemAndUserFilesAndTheEndMenuEndsThePro
 constexpr const char* kModifyAndSaveA = "key 3\nkey A\nkey 1\nkey 0\nkey 7\nwait 500\n";
 
 /// A link at the system file's name as a scenario is created or saved: the
-/// author's own link to a file kept elsewhere is written through, and
-/// anything the save may not replace (another user's link, a device at the
-/// link's end) shows the disk message a read-only folder gets and stays as
-/// it is.
+/// author's own link to a file kept elsewhere is written through; a device
+/// at the link's end shows the disk message a read-only folder gets, and
+/// another user's link leaves its slot out, with a line, so that nothing is
+/// saved through it; what the link leads to stays as it is.
 TEST(EditorEndToEnd, ALinkAtTheSystemFilesNameIsWrittenThroughOnlyToARegularFileOfTheAuthors) {
   namespace fs = std::filesystem;
   struct Case {
@@ -82,21 +82,23 @@ TEST(EditorEndToEnd, ALinkAtTheSystemFilesNameIsWrittenThroughOnlyToARegularFile
     std::function<bool(const fs::path& link, const fs::path& elsewhere)> make;
     const char* script;
     bool writtenThrough;
+    /// What the run shows.
+    const char* shown;
   };
   const std::vector<Case> cases{
       {"the author's own link, as the scenario is created",
-       [](const fs::path& link, const fs::path& elsewhere) {
-         fs::create_symlink(elsewhere / "A-S2.DAT", link);
+       [](const fs::path& link, const fs::path&) {
+         fs::create_symlink("../elsewhere/A-S2.DAT", link);
          return true;
        },
-       kCreateA, true},
+       kCreateA, true, "                           どれを変更しますか ?\n"},
       {"the author's own link to a device, as the scenario is created",
        [](const fs::path& link, const fs::path& elsewhere) {
          if (!test::makeNullDevice(elsewhere / "A-S2.DAT")) return false;
-         fs::create_symlink(elsewhere / "A-S2.DAT", link);
+         fs::create_symlink("../elsewhere/A-S2.DAT", link);
          return true;
        },
-       kCreateA, false},
+       kCreateA, false, "ＤＩＳＫが書き込"},
       // A scenario whose system file another user has put a link to.
       {"another user's link, as the scenario is saved",
        [](const fs::path& link, const fs::path& elsewhere) {
@@ -106,30 +108,34 @@ TEST(EditorEndToEnd, ALinkAtTheSystemFilesNameIsWrittenThroughOnlyToARegularFile
            const std::string name = entry.path().filename().string();
            if (name.starts_with("A-") && name != "A-S2.DAT") fs::copy_file(entry.path(), link.parent_path() / name);
          }
-         fs::create_symlink(elsewhere / "A-S2.DAT", link);
+         fs::create_symlink("../elsewhere/A-S2.DAT", link);
          return ::lchown(link.c_str(), test::anotherUserId(), test::anotherUserId()) == 0;
        },
-       kModifyAndSaveA, false},
+       kModifyAndSaveA, false, "A-S2.DAT is a link this program does not follow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    test::TempFolder folder;
-    test::TempFolder elsewhere;
-    if (!c.make(folder.path() / "A-S2.DAT", elsewhere.path())) {
+    // Both in a folder of this user's own, as a link through the system's
+    // temporary folder, which every user may write, is followed by no one.
+    test::TempFolder root;
+    const fs::path folder = root.path() / "prog";
+    const fs::path elsewhere = root.path() / "elsewhere";
+    fs::create_directory(folder);
+    fs::create_directory(elsewhere);
+    if (!c.make(folder / "A-S2.DAT", elsewhere)) {
       std::cout << "skipped " << c.what << ": this user may not make it\n";
       continue;
     }
-    const fs::path target = elsewhere.path() / "A-S2.DAT";
+    const fs::path target = elsewhere / "A-S2.DAT";
     const fs::file_type kind = fs::symlink_status(target).type();
     const std::string bytes = kind == fs::file_type::regular ? bytesOf(target) : "";
-    const test::ToolRun run = headless(folder.path(), c.script);
-    EXPECT_TRUE(fs::is_symlink(folder.path() / "A-S2.DAT"));
+    const test::ToolRun run = headless(folder, c.script);
+    EXPECT_TRUE(fs::is_symlink(folder / "A-S2.DAT"));
+    EXPECT_NE(run.out.find(c.shown), std::string::npos) << run.out;
     if (c.writtenThrough) {
-      EXPECT_NE(run.out.find("                           どれを変更しますか ?\n"), std::string::npos) << run.out;
       EXPECT_EQ(lines(target), 31067);
       continue;
     }
-    EXPECT_NE(run.out.find("ＤＩＳＫが書き込"), std::string::npos) << run.out;
     EXPECT_EQ(fs::symlink_status(target).type(), kind);
     if (kind == fs::file_type::regular) {
       EXPECT_EQ(bytesOf(target), bytes);
