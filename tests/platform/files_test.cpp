@@ -1073,7 +1073,8 @@ TEST_F(FilesTest, ANameTooLongForItsHiddenFormsIsRefused) {
 
 /// A recovery meets FIFOs and a link out of the folder at journals' names:
 /// it waits on none, follows no link, and leaves them all, with the other
-/// names that look like a save's of old.
+/// names that look like a save's of old; an older save's hidden new file
+/// that no journal names goes, as today's do.
 TEST_F(FilesTest, ARecoveryNeitherWaitsOnAFifoNorFollowsALinkOutOfTheFolder) {
   put("prog/A.DAT", "OLD\r\n");
   fs::create_directories(root() / "outside");
@@ -1084,12 +1085,13 @@ TEST_F(FilesTest, ARecoveryNeitherWaitsOnAFifoNorFollowsALinkOutOfTheFolder) {
   ::mkfifo((root() / "prog/.save-owner-999993").c_str(), 0644);
   put("prog/.A.DAT.tmp-999993-0", "NEW\r\n");
   fs::create_directory(root() / "prog/.tarno-lock");
-  const std::set<std::string> before = listing("prog");
+  std::set<std::string> before = listing("prog");
   EXPECT_EQ(test::inAChild([&] {
               FileSystem(root() / "prog", root() / "drives").recoverInterruptedSaves();
               return "recovered";
             }),
             "recovered");
+  before.erase(".A.DAT.tmp-999993-0");
   EXPECT_EQ(listing("prog"), before);
   EXPECT_EQ(contents("prog/A.DAT"), "OLD\r\n");
 }
