@@ -175,23 +175,21 @@ bool madeBySave(const HostEntry& entry, const Matching& m, std::optional<uid_t> 
           (m.writer == 0 && replacedOwner && entry.owner == *replacedOwner));
 }
 
-/// Whether the new file of `f` stands at its name: its rename freed the
-/// temporary name, where anyone may have put anything since. By names, in
-/// a folder only its writer changes, the new file has left its temporary
-/// name, and an old file's kept name holds another file.
-bool placed(const PairedFile& f, const RecordedFile& r, const Matching& m) {
-  if (!f.atTarget.present) return false;
-  if (m.byIdentity) return sameFileSince(r.made, f.atTarget, m.sameBoot);
-  return !f.atTemporary.present && (!f.existed || (f.atKept.present && !sameFile(f.atKept, f.atTarget)));
+/// Whether the temporary name of `f` still holds its save's new file, its
+/// only name until the rename. Once the rename freed it, or a roll-back
+/// removed the file, anyone may have put anything there, which is no part
+/// of the save. By names, in a folder only the writer's save changes,
+/// whatever stands there is that save's.
+bool holdsNewFile(const PairedFile& f, const RecordedFile& r, const Matching& m) {
+  return f.atTemporary.present &&
+         (!m.byIdentity || (f.atTemporary.regular && sameFileSince(r.made, f.atTemporary, m.sameBoot)));
 }
 
 /// Whether what stands at `f`'s names is what its save, or its roll-back
 /// part-done, leaves: what rolling it back then changes is only what that
 /// save made. A name the save freed or never made is not looked at here.
 bool leftBySave(const PairedFile& f, const RecordedFile& r, const Matching& m) {
-  // Until its rename, the temporary name holds the save's new file, or
-  // nothing once a roll-back removed it.
-  if (f.atTemporary.present && (!f.atTemporary.regular || !m.same(r.made, f.atTemporary))) return false;
+  if (f.atTemporary.present && !f.atTemporary.regular) return false;
   if (f.atKept.present && (!f.atKept.regular || !m.same(r.old, f.atKept))) return false;
   const std::optional<uid_t> replacedOwner = f.atKept.present ? std::optional(f.atKept.owner) : std::nullopt;
   const bool madeInPlace = m.same(r.made, f.atTarget) && madeBySave(f.atTarget, m, replacedOwner);
@@ -238,8 +236,8 @@ Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m
   if (!temporary || !kept) return {Verdict::Unseen, std::nullopt};
   PairedFile f{r.existed, r.named, std::move(*end.folder), end.name, r.temporary, r.kept,
                end.entry, *temporary, *kept, r.made, r.old};
-  // What stands at a name the save freed is no part of it: it is left.
-  if (placed(f, r, m)) f.atTemporary = HostEntry{};
+  // What stands at a name the save freed is left as it stands.
+  if (!holdsNewFile(f, r, m)) f.atTemporary = HostEntry{};
   const Verdict verdict = leftBySave(f, r, m) ? Verdict::Sound : Verdict::NotOurs;
   return {verdict, std::move(f)};
 }

@@ -200,6 +200,8 @@ struct Stopped {
   std::string what;
   bool pairStood;
   int step;
+  /// Whether a file of the pair is no longer the old one when it is judged.
+  bool torn;
   /// The name; it may rewrite the journal at `journal` first.
   std::function<std::string(const fs::path& journal)> spot;
 
@@ -208,13 +210,20 @@ struct Stopped {
 
 const std::vector<Stopped>& stoppedSaves() {
   static const std::vector<Stopped> all{
-      {"the freed temporary name of a file put in place", true, kFirstRenamed,
+      {"the freed temporary name of a file put in place", true, kFirstRenamed, true,
        [](const fs::path& journal) { return shared::recordOf(journal).files[0].temporary; }},
-      {"the freed temporary name of a new file put in place", false, kFirstNewInPlace,
+      {"the freed temporary name of a new file put in place", false, kFirstNewInPlace, true,
        [](const fs::path& journal) { return shared::recordOf(journal).files[0].temporary; }},
+      // A roll-back stopped after it put the first old file back.
+      {"the freed temporary name of a file put back", true, kFirstRenamed, false,
+       [](const fs::path& journal) {
+         const RecordedFile first = shared::recordOf(journal).files[0];
+         fs::rename(journal.parent_path() / first.kept, journal.parent_path() / first.named);
+         return first.temporary;
+       }},
       // As a save of today wrote it before a new file's journal field was
       // left empty.
-      {"a kept name listed for a new file, which its save never makes", false, kFirstNewInPlace,
+      {"a kept name listed for a new file, which its save never makes", false, kFirstNewInPlace, true,
        [](const fs::path& journal) {
          JournalRecord record = shared::recordOf(journal);
          const std::string token = record.files[1].temporary.substr(record.files[1].temporary.size() - 16);
@@ -244,7 +253,7 @@ TEST_P(ASaveStoppedPartWay, IsRolledBackWhateverStandsAtANameItFreedOrNeverMade)
     ASSERT_EQ(shared::savePairAs(shared::user(0), folder, "old"), "saved");
   }
   ASSERT_EQ(shared::savePairAs(shared::user(0), folder, "new", stopped.step), "stopped");
-  ASSERT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "torn";
+  ASSERT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new");
   const fs::path journal = shared::theJournalIn(folder);
   const std::string spot = stopped.spot(journal);
   obstacle.make(folder / spot, outside);
@@ -254,7 +263,7 @@ TEST_P(ASaveStoppedPartWay, IsRolledBackWhateverStandsAtANameItFreedOrNeverMade)
 
   const Judged judged = judgeAndRollBack(folder, 0);
   EXPECT_EQ(judged.verdict, Verdict::Sound);
-  EXPECT_TRUE(judged.torn);
+  EXPECT_EQ(judged.torn, stopped.torn);
   EXPECT_TRUE(judged.rolledBack);
   std::set<std::string> expected{spot, journal.filename().string()};
   if (stopped.pairStood) {
