@@ -17,6 +17,7 @@
 #include "platform/folder/save_journal.hpp"
 #include "platform/folder/save_recovery.hpp"
 #include "platform/folder/shared_file.hpp"
+#include "platform/folder/slot_pair.hpp"
 #include "platform/open_file.hpp"
 #include "platform/program_names.hpp"
 
@@ -186,8 +187,12 @@ FileSystem::Written FileSystem::writeTemporary(const Open& output, std::string_v
 
 void FileSystem::replaceTarget(const Open& output, std::string_view tail) {
   if (holding_) {
-    // A pair's journal names its files in the one folder it stands in.
-    if (!held_.empty() && !held_.front().namedFolder.sameAs(*output.namedFolder)) raise(error::kInvalidArgument);
+    // A pair's journal names the two files of one slot, in the one folder
+    // it stands in: a recovery takes any other for one it did not write.
+    if (held_.size() >= 2 || (!held_.empty() && (!held_.front().namedFolder.sameAs(*output.namedFolder) ||
+                                                 !slotPair(held_.front().named, output.named)))) {
+      raise(error::kInvalidArgument);
+    }
     held_.push_back({*output.folder, output.target, writeTemporary(output, tail), *output.namedFolder, output.named});
     saveStepDone();
     return;
@@ -226,18 +231,21 @@ void FileSystem::replaceHeld() {
   const std::vector<Held> held = std::move(held_);
   held_.clear();
   if (held.empty()) return;
+  const auto dropAll = [&](int error) {
+    for (const Held& each : held) {
+      if (each.folder.holds(each.written.temporary, each.written.made)) each.folder.remove(each.written.temporary);
+    }
+    raise(error);
+  };
+  // A slot's file held alone is half a pair.
+  if (held.size() != 2) dropAll(error::kInvalidArgument);
   std::vector<PairedFile> pair;
   const HeldFolder& folder = held.front().namedFolder;
   for (const Held& h : held) {
     const std::optional<HostEntry> standing = h.folder.look(h.target);
-    if (!standing || (standing->present && !standing->regular)) {
-      // What the new file would replace cannot be told, or is no file to
-      // replace, so nothing is touched.
-      for (const Held& each : held) {
-        if (each.folder.holds(each.written.temporary, each.written.made)) each.folder.remove(each.written.temporary);
-      }
-      raise(error::kWriteFailed);
-    }
+    // What the new file would replace cannot be told, or is no file to
+    // replace, so nothing is touched.
+    if (!standing || (standing->present && !standing->regular)) dropAll(error::kWriteFailed);
     pair.push_back({standing->present, h.named, h.folder, h.target, h.written.temporary, {}, *standing,
                     h.written.made, {}, h.written.made, *standing});
   }
@@ -278,9 +286,9 @@ void FileSystem::replaceHeld() {
   }
   // Else the old file moves aside once the journal records it; its name is
   // then missing until the new file takes it, a gap the journal covers. A
-  // new file keeps nothing, but its journal names a kept file all the same.
+  // new file keeps nothing, and its journal names no kept file for it.
   for (PairedFile& f : pair) {
-    if (!f.existed || !links) f.kept = hiddenName(f.target, keptMark(f.folder, folder));
+    if (f.existed && !links) f.kept = hiddenName(f.target, keptMark(f.folder, folder));
   }
   // The journal is written once the old files are safe and before any is
   // replaced, so that a save killed later can be rolled back from it; it

@@ -700,7 +700,11 @@ TEST_F(FilesTest, AFolderSwappedForALinkDuringASaveLeadsItNowhereElse) {
           << std::strerror(errno);
     };
     EXPECT_EQ(errorOf([&] {
-                if (c.paired) files().holdReplacements();
+                if (c.paired) {
+                  // The slot's other file first, in the program's folder.
+                  files().holdReplacements();
+                  save("1-C2.DAT", "NEW");
+                }
                 files().openOutput("1-S2.DAT");
                 files().writeLine("NEW");
                 if (!c.afterClose) swapTheFolder();
@@ -714,7 +718,9 @@ TEST_F(FilesTest, AFolderSwappedForALinkDuringASaveLeadsItNowhereElse) {
     EXPECT_EQ(listing("CLUB/" + movedTo), std::set<std::string>{"1-S2.DAT"});
     EXPECT_EQ(contents("private/1-S2.DAT"), "PRIVATE\r\n");
     EXPECT_EQ(listing("private"), std::set<std::string>{"1-S2.DAT"});
-    EXPECT_EQ(listing("prog"), std::set<std::string>{"1-S2.DAT"});
+    std::set<std::string> saved{"1-S2.DAT"};
+    if (c.paired) saved.insert("1-C2.DAT");
+    EXPECT_EQ(listing("prog"), saved);
     EXPECT_EQ(listing("CLUB"), (std::set<std::string>{"keep", movedTo}));
   }
 }
@@ -825,9 +831,9 @@ TEST_F(FilesTest, AStickyFolderRefusesASaveOverAnotherUsersFileBeforeAnythingIsM
   struct Case {
     const char* what;
     uid_t folderOwner;
-    /// The owner of the file saved, B.DAT; none where it is not there yet.
+    /// The owner of the file saved, 1-C2.DAT; none where it is not there yet.
     std::optional<uid_t> owner;
-    /// Whether the saver's own A.DAT is saved and held first, as the first
+    /// Whether the saver's own 1-S2.DAT is saved and held first, as the first
     /// file of a paired save.
     bool afterAHeldFile;
     bool refused;
@@ -845,12 +851,12 @@ TEST_F(FilesTest, AStickyFolderRefusesASaveOverAnotherUsersFileBeforeAnythingIsM
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(folder);
-    put("prog/A.DAT", "OLD A\r\n");
-    ASSERT_EQ(::chown((folder / "A.DAT").c_str(), saver.uid, saver.group), 0);
+    put("prog/1-S2.DAT", "OLD A\r\n");
+    ASSERT_EQ(::chown((folder / "1-S2.DAT").c_str(), saver.uid, saver.group), 0);
     if (c.owner) {
-      put("prog/B.DAT", "OLD B\r\n");
-      ASSERT_EQ(::chown((folder / "B.DAT").c_str(), *c.owner, *c.owner), 0);
-      ASSERT_EQ(::chmod((folder / "B.DAT").c_str(), 0666), 0);
+      put("prog/1-C2.DAT", "OLD B\r\n");
+      ASSERT_EQ(::chown((folder / "1-C2.DAT").c_str(), *c.owner, *c.owner), 0);
+      ASSERT_EQ(::chmod((folder / "1-C2.DAT").c_str(), 0666), 0);
     }
     ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
@@ -860,9 +866,9 @@ TEST_F(FilesTest, AStickyFolderRefusesASaveOverAnotherUsersFileBeforeAnythingIsM
                 if (!test::become(saver)) return std::string("not the saver");
                 if (c.afterAHeldFile) {
                   files().holdReplacements();
-                  if (errorOf([&] { save("A.DAT", "NEW A"); }) != 0) return std::string("the first file refused");
+                  if (errorOf([&] { save("1-S2.DAT", "NEW A"); }) != 0) return std::string("the first file refused");
                 }
-                if (const int error = errorOf([&] { files().openOutput("B.DAT"); })) {
+                if (const int error = errorOf([&] { files().openOutput("1-C2.DAT"); })) {
                   files().closeAll();
                   return "error " + std::to_string(error) + " at the opening";
                 }
@@ -876,9 +882,9 @@ TEST_F(FilesTest, AStickyFolderRefusesASaveOverAnotherUsersFileBeforeAnythingIsM
               c.refused ? "error " + std::to_string(error::kAccessDenied) + " at the opening" : "saved");
     std::map<std::string, std::string> after = tree();
     if (!c.refused) {
-      EXPECT_EQ(contents("prog/B.DAT"), "NEW B\r\n");
-      before.erase("prog/B.DAT");
-      after.erase("prog/B.DAT");
+      EXPECT_EQ(contents("prog/1-C2.DAT"), "NEW B\r\n");
+      before.erase("prog/1-C2.DAT");
+      after.erase("prog/1-C2.DAT");
     }
     EXPECT_EQ(after, before);
   }
@@ -890,11 +896,13 @@ TEST_F(FilesTest, AStickyFolderRefusesASaveOverAnotherUsersFileBeforeAnythingIsM
 TEST_F(FilesTest, ASecondProgramIsRefusedTheFolderOfASaveInProgress) {
   const FolderLock hold(root() / "prog");
   FileSystem held(root() / "prog", root() / "drives", &hold);
-  put("prog/A.DAT", "OLD\r\n");
+  put("prog/1-S2.DAT", "OLD\r\n");
   held.holdReplacements();
-  held.openOutput("A.DAT");
-  held.writeLine("NEW");
-  held.close();
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
+    held.openOutput(name);
+    held.writeLine("NEW");
+    held.close();
+  }
   const std::set<std::string> during = listing("prog");
   ASSERT_GT(during.size(), 1u);
   const FolderLock second(root() / "prog");
@@ -902,8 +910,8 @@ TEST_F(FilesTest, ASecondProgramIsRefusedTheFolderOfASaveInProgress) {
   EXPECT_EQ(second.account(), (root() / "prog").string() + " is in use by another program");
   EXPECT_EQ(listing("prog"), during);
   held.replaceHeld();
-  EXPECT_EQ(contents("prog/A.DAT"), "NEW\r\n");
-  EXPECT_EQ(listing("prog"), std::set<std::string>{"A.DAT"});
+  EXPECT_EQ(contents("prog/1-S2.DAT"), "NEW\r\n");
+  EXPECT_EQ(listing("prog"), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
 }
 
 /// Names another program could foresee once (a journal's or a hidden file's
@@ -928,7 +936,7 @@ TEST_F(FilesTest, APairedSaveTakesNoNameAnotherProgramCouldForesee) {
        [](const fs::path& folder, const std::string& pid, const fs::path&) {
          for (int n = 0; n < 200; ++n) {
            for (const char* kind : {".tmp-", ".old-"}) {
-             std::ofstream(folder / (".A.DAT" + std::string(kind) + pid + "-" + std::to_string(n))) << "theirs";
+             std::ofstream(folder / (".1-S2.DAT" + std::string(kind) + pid + "-" + std::to_string(n))) << "theirs";
            }
          }
          std::ofstream(folder / (".save-owner-" + pid)) << "theirs";
@@ -938,32 +946,70 @@ TEST_F(FilesTest, APairedSaveTakesNoNameAnotherProgramCouldForesee) {
     SCOPED_TRACE(c.what);
     fs::remove_all(root() / "prog");
     fs::create_directories(root() / "outside");
-    put("prog/A.DAT", "OLD\r\n");
-    put("prog/B.DAT", "OLD\r\n");
+    put("prog/1-S2.DAT", "OLD\r\n");
+    put("prog/1-C2.DAT", "OLD\r\n");
     EXPECT_EQ(test::inAChild([&] {
                 const std::string pid = std::to_string(::getpid());
                 c.make(root() / "prog", pid, root() / "outside");
                 const std::map<std::string, std::string> before = tree();
                 FileSystem saving(root() / "prog", root() / "drives");
                 saving.holdReplacements();
-                for (const char* name : {"A.DAT", "B.DAT"}) {
+                for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
                   saving.openOutput(name);
                   saving.writeLine("NEW");
                   saving.close();
                 }
                 const int error = errorOf([&] { saving.replaceHeld(); });
                 std::map<std::string, std::string> after = tree();
-                after.erase("prog/A.DAT");
-                after.erase("prog/B.DAT");
+                after.erase("prog/1-S2.DAT");
+                after.erase("prog/1-C2.DAT");
                 std::map<std::string, std::string> others = before;
-                others.erase("prog/A.DAT");
-                others.erase("prog/B.DAT");
+                others.erase("prog/1-S2.DAT");
+                others.erase("prog/1-C2.DAT");
                 return std::to_string(error) + (after == others ? ", all else as it was" : ", something else changed");
               }),
               "0, all else as it was");
-    EXPECT_EQ(contents("prog/A.DAT"), "NEW\r\n");
-    EXPECT_EQ(contents("prog/B.DAT"), "NEW\r\n");
+    EXPECT_EQ(contents("prog/1-S2.DAT"), "NEW\r\n");
+    EXPECT_EQ(contents("prog/1-C2.DAT"), "NEW\r\n");
     EXPECT_TRUE(fs::is_empty(root() / "outside"));
+  }
+}
+
+/// A paired save holds the two files of one slot, in either order and any
+/// case, and nothing else: any other set is refused (error 5) before it
+/// replaces a file, and leaves nothing of itself once closed.
+TEST_F(FilesTest, APairedSaveHoldsOneSlotsPairAndNothingElse) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;
+    int error;
+  };
+  const std::vector<Case> cases{
+      {"a slot's pair", {"1-S2.DAT", "1-C2.DAT"}, 0},
+      {"the last slot's pair in the other order, in small letters", {"-c2.dat", "-s2.dat"}, 0},
+      {"files that are no slot's", {"A.DAT", "B.DAT"}, error::kInvalidArgument},
+      {"the files of two slots", {"1-S2.DAT", "2-C2.DAT"}, error::kInvalidArgument},
+      {"one file", {"1-S2.DAT"}, error::kInvalidArgument},
+      {"three files", {"1-S2.DAT", "1-C2.DAT", "1-S2.DAT"}, error::kInvalidArgument},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root() / "prog");
+    put("prog/1-S2.DAT", "OLD\r\n");
+    reopen();
+    const std::map<std::string, std::string> before = tree();
+    const int error = errorOf([&] {
+      files().holdReplacements();
+      for (const std::string& name : c.names) save(name, "NEW");
+      files().replaceHeld();
+    });
+    EXPECT_EQ(error, c.error);
+    files().closeAll();
+    if (c.error != 0) {
+      EXPECT_EQ(tree(), before);
+      continue;
+    }
+    for (const std::string& name : listing("prog")) EXPECT_NE(name.front(), '.') << name;
   }
 }
 
@@ -971,21 +1017,21 @@ TEST_F(FilesTest, APairedSaveTakesNoNameAnotherProgramCouldForesee) {
 /// another user left at names a save once used stay theirs, and the old
 /// pair stands.
 TEST_F(FilesTest, AFailedPairedSaveUndoesOnlyWhatItDid) {
-  put("prog/A.DAT", "OLD A\r\n");
-  put("prog/B.DAT", "OLD B\r\n");
+  put("prog/1-S2.DAT", "OLD A\r\n");
+  put("prog/1-C2.DAT", "OLD B\r\n");
   const std::string pid = std::to_string(::getpid());
-  for (const char* name : {"A.DAT", "B.DAT"}) put("prog/." + std::string(name) + ".old-" + pid + "-0", "theirs");
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) put("prog/." + std::string(name) + ".old-" + pid + "-0", "theirs");
   put("prog/.paired-save-" + pid, "theirs");
   files().holdReplacements();
-  save("A.DAT", "NEW A");
-  save("B.DAT", "NEW B");
+  save("1-S2.DAT", "NEW A");
+  save("1-C2.DAT", "NEW B");
   files().failNthRename(2);
   EXPECT_EQ(errorOf([&] { files().replaceHeld(); }), error::kWriteFailed);
-  EXPECT_EQ(contents("prog/A.DAT"), "OLD A\r\n");
-  EXPECT_EQ(contents("prog/B.DAT"), "OLD B\r\n");
-  EXPECT_EQ(listing("prog"), (std::set<std::string>{"A.DAT", "B.DAT", ".A.DAT.old-" + pid + "-0",
-                                                    ".B.DAT.old-" + pid + "-0", ".paired-save-" + pid}));
-  EXPECT_EQ(contents("prog/.A.DAT.old-" + pid + "-0"), "theirs");
+  EXPECT_EQ(contents("prog/1-S2.DAT"), "OLD A\r\n");
+  EXPECT_EQ(contents("prog/1-C2.DAT"), "OLD B\r\n");
+  EXPECT_EQ(listing("prog"), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT", ".1-S2.DAT.old-" + pid + "-0",
+                                                    ".1-C2.DAT.old-" + pid + "-0", ".paired-save-" + pid}));
+  EXPECT_EQ(contents("prog/.1-S2.DAT.old-" + pid + "-0"), "theirs");
 }
 
 /// The program's folder is held from the start: renamed meanwhile and its
@@ -1073,7 +1119,8 @@ TEST_F(FilesTest, ANameTooLongForItsHiddenFormsIsRefused) {
 
 /// A recovery meets FIFOs and a link out of the folder at journals' names:
 /// it waits on none, follows no link, and leaves them all, with the other
-/// names that look like a save's of old.
+/// names that look like a save's of old; an older save's hidden new file
+/// that no journal names goes, as today's do.
 TEST_F(FilesTest, ARecoveryNeitherWaitsOnAFifoNorFollowsALinkOutOfTheFolder) {
   put("prog/A.DAT", "OLD\r\n");
   fs::create_directories(root() / "outside");
@@ -1084,12 +1131,13 @@ TEST_F(FilesTest, ARecoveryNeitherWaitsOnAFifoNorFollowsALinkOutOfTheFolder) {
   ::mkfifo((root() / "prog/.save-owner-999993").c_str(), 0644);
   put("prog/.A.DAT.tmp-999993-0", "NEW\r\n");
   fs::create_directory(root() / "prog/.tarno-lock");
-  const std::set<std::string> before = listing("prog");
+  std::set<std::string> before = listing("prog");
   EXPECT_EQ(test::inAChild([&] {
               FileSystem(root() / "prog", root() / "drives").recoverInterruptedSaves();
               return "recovered";
             }),
             "recovered");
+  before.erase(".A.DAT.tmp-999993-0");
   EXPECT_EQ(listing("prog"), before);
   EXPECT_EQ(contents("prog/A.DAT"), "OLD\r\n");
 }

@@ -18,8 +18,52 @@ constexpr std::size_t kTokenDigits = 16;
 /// The longest name a folder holds.
 constexpr std::size_t kLongestName = NAME_MAX;
 
+/// The most digits an older save wrote in a process id or a serial number.
+constexpr std::size_t kLongestOlderNumber = 10;
+
 bool isToken(std::string_view text) {
   return text.size() == kTokenDigits && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool isOlderNumber(std::string_view text) {
+  return !text.empty() && text.size() <= kLongestOlderNumber &&
+         text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// Where the mark of today's hidden name `name` ("." NAME MARK TOKEN) starts.
+std::optional<std::size_t> markAt(std::string_view name) {
+  if (name.size() < 2 + kKeptMark.size() + kTokenDigits || name.size() > kLongestName || name.front() != '.' ||
+      !isToken(name.substr(name.size() - kTokenDigits))) {
+    return std::nullopt;
+  }
+  return name.size() - kTokenDigits - kKeptMark.size();
+}
+
+/// The same for an older save's ("." NAME MARK PID "-" N), read from its end,
+/// whatever NAME holds.
+std::optional<std::size_t> olderMarkAt(std::string_view name) {
+  const std::size_t serial = name.rfind('-');
+  if (serial == std::string_view::npos || serial == 0 || !isOlderNumber(name.substr(serial + 1))) return std::nullopt;
+  const std::size_t id = name.rfind('-', serial - 1);
+  if (id == std::string_view::npos || !isOlderNumber(name.substr(id + 1, serial - id - 1))) return std::nullopt;
+  if (id + 1 < 2 + kKeptMark.size() || name.size() > kLongestName || name.front() != '.') return std::nullopt;
+  return id + 1 - kKeptMark.size();
+}
+
+/// Where the mark of a hidden name of either kind starts.
+std::optional<std::size_t> anyMarkAt(std::string_view name) {
+  const std::optional<std::size_t> at = markAt(name);
+  return at ? at : olderMarkAt(name);
+}
+
+/// The mark of a hidden name at `at`, where a save marks with it: an older
+/// save kept no file far from its journal.
+std::optional<std::string_view> knownMark(std::string_view name, std::size_t at, bool older) {
+  const std::string_view mark = name.substr(at, kKeptMark.size());
+  for (const std::string_view known : {kKeptMark, kFarKeptMark, kTemporaryMark}) {
+    if (mark == known && !(older && known == kFarKeptMark)) return known;
+  }
+  return std::nullopt;
 }
 
 std::uint64_t randomBits() {
@@ -65,30 +109,36 @@ bool hiddenNamesFit(const std::string& name) {
   return 1 + name.size() + kKeptMark.size() + kTokenDigits <= kLongestName;
 }
 
-bool hiddenNameOf(const std::string& target, const std::string& name, std::string_view mark) {
-  const std::size_t stem = 1 + target.size() + mark.size();
-  return name.size() == stem + kTokenDigits && name.size() <= kLongestName && name.front() == '.' &&
-         std::string_view(name).substr(1, target.size()) == target &&
-         std::string_view(name).substr(1 + target.size(), mark.size()) == mark && isToken(name.substr(stem));
+bool hiddenNameOf(const std::string& target, const std::string& name, std::string_view mark,
+                  std::string_view olderId) {
+  const std::optional<std::size_t> at = olderId.empty() ? markAt(name) : olderMarkAt(name);
+  return at && *at == 1 + target.size() && std::string_view(name).substr(1, target.size()) == target &&
+         knownMark(name, *at, !olderId.empty()) == mark && (olderId.empty() || olderSaveId(name) == olderId);
 }
 
 std::optional<std::string_view> hiddenMark(std::string_view name) {
-  if (name.size() < 2 + kKeptMark.size() + kTokenDigits || name.front() != '.') return std::nullopt;
-  const std::string_view mark = name.substr(name.size() - kTokenDigits - kKeptMark.size(), kKeptMark.size());
-  if (!isToken(name.substr(name.size() - kTokenDigits))) return std::nullopt;
-  for (const std::string_view known : {kKeptMark, kFarKeptMark, kTemporaryMark}) {
-    if (mark == known) return known;
-  }
-  return std::nullopt;
+  const std::optional<std::size_t> at = anyMarkAt(name);
+  return at ? knownMark(name, *at, !markAt(name)) : std::nullopt;
 }
 
 std::optional<std::string> hiddenTarget(std::string_view name) {
   if (!hiddenMark(name)) return std::nullopt;
-  return std::string(name.substr(1, name.size() - 1 - kKeptMark.size() - kTokenDigits));
+  return std::string(name.substr(1, *anyMarkAt(name) - 1));
 }
 
 bool isJournalName(std::string_view name) {
-  return name.starts_with(kJournalStem) && isToken(name.substr(kJournalStem.size()));
+  return name.starts_with(kJournalStem) &&
+         (isToken(name.substr(kJournalStem.size())) || isOlderNumber(name.substr(kJournalStem.size())));
+}
+
+std::optional<std::string_view> olderSaveId(std::string_view name) {
+  if (name.starts_with(kJournalStem) && isOlderNumber(name.substr(kJournalStem.size()))) {
+    return name.substr(kJournalStem.size());
+  }
+  const std::optional<std::size_t> at = olderMarkAt(name);
+  if (!at || !knownMark(name, *at, true)) return std::nullopt;
+  const std::string_view numbers = name.substr(*at + kKeptMark.size());
+  return numbers.substr(0, numbers.find('-'));
 }
 
 }  // namespace tarno::platform

@@ -9,6 +9,11 @@
 /// finds taken is drawn again. No name says which program made it; a
 /// program that holds its folder knows every such file there is a gone
 /// program's.
+///
+/// Older saves marked the same files with the saving process's id instead:
+/// `.NAME.tmp-PID-N`, `.NAME.old-PID-N` and `.paired-save-PID` (PID and N
+/// in decimal). A save interrupted before an upgrade leaves such names, so
+/// they are told apart and known as well, and no save makes them any more.
 #pragma once
 
 #include <optional>
@@ -36,13 +41,19 @@ std::string journalName();
 bool hiddenNamesFit(const std::string& name);
 
 /// Whether `name` is a hidden file that a save of `target` makes with
-/// `mark`.
-bool hiddenNameOf(const std::string& target, const std::string& name, std::string_view mark);
-/// The mark of a hidden file a save makes, if `name` is one.
+/// `mark`: a save of today where `olderId` is empty, else an older save's
+/// whose names carry the process id `olderId`.
+bool hiddenNameOf(const std::string& target, const std::string& name, std::string_view mark,
+                  std::string_view olderId = {});
+/// The mark of a hidden file a save makes, today's or an older one's, if
+/// `name` is one.
 std::optional<std::string_view> hiddenMark(std::string_view name);
 /// The name of the file beside which the hidden file `name` stands.
 std::optional<std::string> hiddenTarget(std::string_view name);
-/// Whether `name` is a journal's.
+/// Whether `name` is a journal's, today's or an older one's.
 bool isJournalName(std::string_view name);
+/// The process id that the name of an older save's hidden file or journal
+/// carries; nothing for today's names and every other.
+std::optional<std::string_view> olderSaveId(std::string_view name);
 
 }  // namespace tarno::platform

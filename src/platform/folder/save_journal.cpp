@@ -1,34 +1,37 @@
 #include "platform/folder/save_journal.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <iterator>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/folder/hidden_files.hpp"
 #include "platform/folder/link_walk.hpp"
 #include "platform/folder/name_keepers.hpp"
+#include "platform/folder/slot_pair.hpp"
 
 namespace tarno::platform {
 
 namespace {
 
-/// Opens a journal of this kind: older journals recorded no identities.
+/// Opens a journal of today: older journals recorded no identities.
 constexpr std::string_view kJournalHead = "tarno-journal-2";
 /// Ends a journal written whole.
 constexpr std::string_view kJournalEnd = "end";
-/// The fields of one file.
+/// The fields of one file, in a journal of today and in an older one.
 constexpr std::size_t kFileFields = 7;
+constexpr std::size_t kOlderFileFields = 4;
 /// Where nothing stood.
 constexpr std::string_view kNothing = "-";
 
-/// The host's id of this boot; empty where it does not tell.
+/// The host's id of this boot; empty where it does not tell one.
 const std::string& bootId() {
   static const std::string id = [] {
     std::ifstream in("/proc/sys/kernel/random/boot_id");
     std::string line;
     std::getline(in, line);
-    return line;
+    return line.size() == journal_bounds::kBoot ? line : std::string();
   }();
   return id;
 }
@@ -61,9 +64,88 @@ std::optional<HostEntry> identityOf(std::string_view text) {
   return text.empty() ? std::optional(file) : std::nullopt;
 }
 
-/// Whether `name` names one entry of a folder, not the folder or the one above.
-bool plainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+/// The fields of `text`, each ended by a NUL; what follows the last NUL
+/// is a field cut short.
+std::vector<std::string> fieldsOf(const std::string& text) {
+  std::vector<std::string> fields;
+  for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
+    fields.push_back(text.substr(start, end - start));
+  }
+  return fields;
+}
+
+/// Whether `name` could be a hidden file of the kind `marks` of a save
+/// whose names carry `olderId` (today's where empty); the file it stands
+/// beside is known only where the name leads.
+bool hiddenOfKind(const std::string& name, std::initializer_list<std::string_view> marks, std::string_view olderId) {
+  const std::optional<std::string_view> mark = hiddenMark(name);
+  return mark && std::find(marks.begin(), marks.end(), *mark) != marks.end() &&
+         olderSaveId(name) == (olderId.empty() ? std::nullopt : std::optional(olderId));
+}
+
+/// Whether `name` is one file of a slot's pair: the pair it makes with its
+/// slot's other file, the kind before "2.DAT" swapped.
+bool slotFile(std::string_view name) {
+  constexpr std::size_t kKindFromEnd = 6;
+  if (name.size() < kKindFromEnd) return false;
+  std::string other(name);
+  for (const char kind : {'S', 'C'}) {
+    other[other.size() - kKindFromEnd] = kind;
+    if (slotPair(name, other)) return true;
+  }
+  return false;
+}
+
+/// Whether `files`, read from a journal written whole or cut short, name
+/// the pair of one slot and nothing else: a journal cut short holds a
+/// beginning of it.
+bool namesOneSlot(const std::vector<RecordedFile>& files, bool whole) {
+  if (files.size() == 2) return slotPair(files[0].named, files[1].named);
+  return !whole && (files.empty() || slotFile(files[0].named));
+}
+
+/// The files of a journal of today, from `fields` after its head.
+std::optional<std::vector<RecordedFile>> filesOfToday(const std::vector<std::string>& fields, std::size_t at,
+                                                      bool whole) {
+  std::vector<RecordedFile> files;
+  for (; at + kFileFields <= fields.size(); at += kFileFields) {
+    const std::string* f = &fields[at];
+    const bool existed = f[0] == "1";
+    const std::optional<HostEntry> folder = identityOf(f[2]);
+    const std::optional<HostEntry> made = identityOf(f[4]);
+    const std::optional<HostEntry> old = identityOf(f[6]);
+    // A new file keeps nothing; an earlier save wrote a kept name for it
+    // all the same, which nothing is judged by.
+    if ((f[0] != "0" && !existed) || !folder || !folder->present || !made || !made->present || !old ||
+        old->present != existed || !hiddenOfKind(f[3], {kTemporaryMark}, {}) ||
+        (existed ? !hiddenOfKind(f[5], {kKeptMark, kFarKeptMark}, {})
+                 : !f[5].empty() && !hiddenOfKind(f[5], {kKeptMark, kFarKeptMark}, {}))) {
+      return std::nullopt;
+    }
+    files.push_back({existed, f[1], *folder, f[3], *made, existed ? f[5] : std::string(), *old});
+  }
+  if (whole && at != fields.size()) return std::nullopt;
+  return files;
+}
+
+/// The files of an older save's journal, whose names carry `id`: for each,
+/// whether it existed, its name, and its hidden new and kept names.
+std::optional<std::vector<RecordedFile>> olderFiles(const std::vector<std::string>& fields, std::string_view id,
+                                                    bool whole) {
+  std::vector<RecordedFile> files;
+  std::size_t at = 0;
+  for (; at + kOlderFileFields <= fields.size(); at += kOlderFileFields) {
+    const std::string* f = &fields[at];
+    const bool existed = f[0] == "1";
+    // It wrote a kept name for a new file too, one it never made.
+    if ((f[0] != "0" && !existed) || !hiddenOfKind(f[2], {kTemporaryMark}, id) ||
+        (existed && !hiddenOfKind(f[3], {kKeptMark}, id))) {
+      return std::nullopt;
+    }
+    files.push_back({existed, f[1], {}, f[2], {}, existed ? f[3] : std::string(), {}});
+  }
+  if (whole && at != fields.size()) return std::nullopt;
+  return files;
 }
 
 /// How a journal's files are told from others.
@@ -75,6 +157,8 @@ struct Matching {
   /// Whether the folder's file system keeps owners.
   bool ownersKept = true;
   uid_t writer = 0;
+  /// The id an older journal's hidden names carry; empty for today's.
+  std::string_view olderId;
 
   bool same(const HostEntry& recorded, const HostEntry& now) const {
     return byIdentity ? sameFileSince(recorded, now, sameBoot) : true;
@@ -91,26 +175,35 @@ bool madeBySave(const HostEntry& entry, const Matching& m, std::optional<uid_t> 
           (m.writer == 0 && replacedOwner && entry.owner == *replacedOwner));
 }
 
+/// Whether the temporary name of `f` still holds its save's new file, its
+/// only name until the rename. Once the rename freed it, or a roll-back
+/// removed the file, anyone may have put anything there, which is no part
+/// of the save. By names, in a folder only the writer's save changes,
+/// whatever stands there is that save's.
+bool holdsNewFile(const PairedFile& f, const RecordedFile& r, const Matching& m) {
+  return f.atTemporary.present &&
+         (!m.byIdentity || (f.atTemporary.regular && sameFileSince(r.made, f.atTemporary, m.sameBoot)));
+}
+
 /// Whether what stands at `f`'s names is what its save, or its roll-back
 /// part-done, leaves: what rolling it back then changes is only what that
-/// save made.
+/// save made. A name the save freed or never made is not looked at here.
 bool leftBySave(const PairedFile& f, const RecordedFile& r, const Matching& m) {
-  if ((f.atTemporary.present && !f.atTemporary.regular) || (f.atKept.present && !f.atKept.regular)) return false;
-  if (f.atTemporary.present && !m.same(r.made, f.atTemporary)) return false;
-  if (f.atKept.present && (!f.existed || !m.same(r.old, f.atKept))) return false;
+  if (f.atTemporary.present && !f.atTemporary.regular) return false;
+  if (f.atKept.present && (!f.atKept.regular || !m.same(r.old, f.atKept))) return false;
   const std::optional<uid_t> replacedOwner = f.atKept.present ? std::optional(f.atKept.owner) : std::nullopt;
+  const bool madeInPlace = m.same(r.made, f.atTarget) && madeBySave(f.atTarget, m, replacedOwner);
   if (!f.existed) {
-    // A new file keeps nothing; once the hidden new file is gone, what
-    // stands at the name is the new file in place.
-    return !f.atTarget.present || (f.atTemporary.present && !m.byIdentity) ||
-           (m.same(r.made, f.atTarget) && madeBySave(f.atTarget, m, replacedOwner));
+    // Once the hidden new file is gone, what stands at the name is the new
+    // file in place.
+    return !f.atTarget.present || (f.atTemporary.present && !m.byIdentity) || madeInPlace;
   }
   // The old file stands at its name or kept, and a kept file goes back
   // only over the save's own new file, or where nothing stands.
   if (!f.atTarget.present) return f.atKept.present;
   if (f.atKept.present && sameFile(f.atKept, f.atTarget)) return true;
   const bool old = m.byIdentity ? sameFileSince(r.old, f.atTarget, m.sameBoot) : !f.atKept.present;
-  return old || (f.atKept.present && m.same(r.made, f.atTarget) && madeBySave(f.atTarget, m, replacedOwner));
+  return old || (f.atKept.present && madeInPlace);
 }
 
 /// Whether `f`, as it stands, is no longer the old file.
@@ -119,29 +212,34 @@ bool replaced(const PairedFile& f) {
   return !f.atTarget.present || (f.atKept.present && !sameFile(f.atKept, f.atTarget));
 }
 
-/// What a journal says of one file, with the folder the name leads to.
+/// What a journal says of one file: the verdict, and what stands at its
+/// names wherever they could be looked at.
 struct Listed {
   Verdict verdict = Verdict::NotOurs;
   std::optional<PairedFile> file;
 };
 
+/// One walk from the file's name, and one look at each hidden name its
+/// save made.
 Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m) {
-  if (!plainName(r.named)) return {};
   NameEnd end = followLinks(folder, r.named, m.writer);
   if (end.reach == Reach::Unseen) return {Verdict::Unseen, std::nullopt};
   if (!replaceable(end)) return {};
-  const bool here = end.folder->sameAs(folder);
-  if (!m.same(r.folder, end.folder->self()) || !hiddenNameOf(end.name, r.temporary, kTemporaryMark) ||
-      !hiddenNameOf(end.name, r.kept, here ? kKeptMark : kFarKeptMark)) {
+  // An older save named its kept files alike wherever they stood.
+  const bool here = end.folder->sameAs(folder) || !m.olderId.empty();
+  if (!m.same(r.folder, end.folder->self()) || !hiddenNameOf(end.name, r.temporary, kTemporaryMark, m.olderId) ||
+      (r.existed && !hiddenNameOf(end.name, r.kept, here ? kKeptMark : kFarKeptMark, m.olderId))) {
     return {};
   }
   const std::optional<HostEntry> temporary = end.folder->look(r.temporary);
-  const std::optional<HostEntry> kept = end.folder->look(r.kept);
+  const std::optional<HostEntry> kept = r.existed ? end.folder->look(r.kept) : HostEntry{};
   if (!temporary || !kept) return {Verdict::Unseen, std::nullopt};
   PairedFile f{r.existed, r.named, std::move(*end.folder), end.name, r.temporary, r.kept,
                end.entry, *temporary, *kept, r.made, r.old};
-  if (!leftBySave(f, r, m)) return {};
-  return {Verdict::Sound, std::move(f)};
+  // What stands at a name the save freed is left as it stands.
+  if (!holdsNewFile(f, r, m)) f.atTemporary = HostEntry{};
+  const Verdict verdict = leftBySave(f, r, m) ? Verdict::Sound : Verdict::NotOurs;
+  return {verdict, std::move(f)};
 }
 
 }  // namespace
@@ -158,32 +256,29 @@ std::string journalText(const HeldFolder& folder, const std::vector<PairedFile>&
   return text;
 }
 
-std::optional<JournalRecord> parseJournal(const std::string& text) {
-  std::vector<std::string> fields;
-  for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
-    fields.push_back(text.substr(start, end - start));
-  }
+std::optional<JournalRecord> parseJournal(const std::string& text, std::string_view journalName) {
+  if (text.size() > kLongestJournal || !isJournalName(journalName)) return std::nullopt;
+  std::vector<std::string> fields = fieldsOf(text);
   JournalRecord record;
   record.whole = !fields.empty() && fields.back() == kJournalEnd;
   if (record.whole) fields.pop_back();
-  if (fields.size() < 3 || fields[0] != kJournalHead) return std::nullopt;
-  const std::optional<HostEntry> folder = identityOf(fields[2]);
-  if (!folder || !folder->present) return std::nullopt;
-  record.boot = fields[1];
-  record.folder = *folder;
-  std::size_t at = 3;
-  for (; at + kFileFields <= fields.size(); at += kFileFields) {
-    const std::string* f = &fields[at];
-    const std::optional<HostEntry> fileFolder = identityOf(f[2]);
-    const std::optional<HostEntry> made = identityOf(f[4]);
-    const std::optional<HostEntry> old = identityOf(f[6]);
-    if ((f[0] != "0" && f[0] != "1") || !fileFolder || !fileFolder->present || !made || !made->present || !old ||
-        old->present != (f[0] == "1")) {
+  std::optional<std::vector<RecordedFile>> files;
+  if (const std::optional<std::string_view> id = olderSaveId(journalName)) {
+    record.olderId = *id;
+    files = olderFiles(fields, *id, record.whole);
+  } else {
+    if (fields.size() < 3 || fields[0] != kJournalHead ||
+        (!fields[1].empty() && fields[1].size() != journal_bounds::kBoot)) {
       return std::nullopt;
     }
-    record.files.push_back({f[0] == "1", f[1], *fileFolder, f[3], *made, f[5], *old});
+    const std::optional<HostEntry> folder = identityOf(fields[2]);
+    if (!folder || !folder->present) return std::nullopt;
+    record.boot = fields[1];
+    record.folder = *folder;
+    files = filesOfToday(fields, 3, record.whole);
   }
-  if (record.whole && at != fields.size()) return std::nullopt;
+  if (!files || !namesOneSlot(*files, record.whole)) return std::nullopt;
+  record.files = std::move(*files);
   return record;
 }
 
@@ -192,22 +287,32 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
   m.ownersKept = folder.keepsOwners();
   m.writer = writer;
   m.sameBoot = !record.boot.empty() && record.boot == bootId();
+  m.olderId = record.olderId;
   // Only this user could have moved or copied their own journal in a folder
   // no one else may change, and only there may a journal copied with its
-  // folder to another disk be matched by names.
-  m.byIdentity = m.ownersKept && !(writer == effectiveUser() && keepsNamesFor(folder, writer));
+  // folder to another disk be matched by names: an older journal, which
+  // records no identities, is acted on only there.
+  const bool namesAreOwn = writer == effectiveUser() && keepsNamesFor(folder, writer);
+  const bool older = !record.olderId.empty();
+  m.byIdentity = !older && m.ownersKept && !namesAreOwn;
   JournalReading reading;
+  bool ours = !older || namesAreOwn;
+  if (!ours && !record.whole) return reading;
   if (!m.same(record.folder, folder.self())) return reading;
   reading.verdict = Verdict::Sound;
   if (!record.whole) return reading;
   for (const RecordedFile& r : record.files) {
     Listed one = listed(r, folder, m);
-    if (one.verdict == Verdict::NotOurs) return {};
+    ours = ours && one.verdict != Verdict::NotOurs;
     if (one.verdict == Verdict::Unseen) reading.verdict = Verdict::Unseen;
     if (!one.file) continue;
     reading.torn = reading.torn || replaced(*one.file);
-    reading.files.push_back(std::move(*one.file));
+    if (one.verdict == Verdict::Sound) reading.files.push_back(std::move(*one.file));
   }
+  // An older journal's names still show a pair torn, which is then not
+  // offered while it stands so; what a journal of today records is only
+  // believed of a journal that is ours.
+  if (!ours) return {{}, Verdict::NotOurs, older && reading.torn};
   return reading;
 }
 

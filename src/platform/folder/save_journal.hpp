@@ -16,15 +16,24 @@
 ///
 /// A journal may be another user's, and may be forged by anyone who may
 /// write the folder: it is acted on only as far as its writer's save could
-/// have acted. Each name is a plain name in the journal's folder, followed
-/// through links as the writer's save followed them, and a new file in
-/// place must be the writer's.
+/// have acted. It names the two files of one slot (slot_pair.hpp) and
+/// nothing else, each followed through links as the writer's save followed
+/// them, and a new file in place must be the writer's. What stands at a
+/// name the save had freed, or never made, is no part of it and is left.
+///
+/// An older save's journal (hidden_files.hpp) recorded names alone, no
+/// identities: it is rolled back by its names only where those can mean
+/// nothing but what its writer's save made.
 #pragma once
 
 #include <sys/types.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/folder/held_folder.hpp"
@@ -56,6 +65,25 @@ struct PairedFile {
 /// its new files are whole and its old files kept, before it replaces any.
 std::string journalText(const HeldFolder& folder, const std::vector<PairedFile>& files);
 
+namespace journal_bounds {
+/// Each field ends with a NUL.
+constexpr std::size_t field(std::size_t longest) { return longest + 1; }
+constexpr std::size_t kHead = 15;              // "tarno-journal-2"
+constexpr std::size_t kBoot = 36;              // the host's boot id
+constexpr std::size_t kIdentity = 4 * 20 + 3;  // four numbers of 64 bits
+constexpr std::size_t kSlotName = 8;           // "N-S2.DAT"
+constexpr std::size_t kHidden = NAME_MAX;      // what hiddenNamesFit allows
+constexpr std::size_t kEnd = 3;                // "end"
+constexpr std::size_t kToday =
+    field(kHead) + field(kBoot) + field(kIdentity) +
+    2 * (field(1) + field(kSlotName) + field(kIdentity) + 2 * (field(kHidden) + field(kIdentity))) + field(kEnd);
+constexpr std::size_t kOlder = 2 * (field(1) + field(kSlotName) + 2 * field(kHidden)) + field(kEnd);
+}  // namespace journal_bounds
+
+/// The longest text a journal of one pair can be, of either kind: a longer
+/// file is not a journal, and is read no further.
+inline constexpr std::size_t kLongestJournal = std::max(journal_bounds::kToday, journal_bounds::kOlder);
+
 /// One file as a journal records it.
 struct RecordedFile {
   bool existed = false;
@@ -63,12 +91,16 @@ struct RecordedFile {
   HostEntry folder;
   std::string temporary;
   HostEntry made;
+  /// Empty for a new file, which keeps nothing.
   std::string kept;
   HostEntry old;
 };
 
 /// What a journal's text says.
 struct JournalRecord {
+  /// The process id that names an older save's journal, which recorded no
+  /// identities; empty for a journal of today.
+  std::string olderId;
   /// The boot it was written in, for whether its devices still mean the same.
   std::string boot;
   HostEntry folder;
@@ -79,18 +111,23 @@ struct JournalRecord {
   bool whole = false;
 };
 
-/// The record in `text`; nothing where it is not a journal this program
-/// writes.
-std::optional<JournalRecord> parseJournal(const std::string& text);
+/// The record in `text`, the journal named `journalName`; nothing where it
+/// is not a journal this program writes: told from the text and the name
+/// alone, before anything it names is looked at. Its kind follows from its
+/// name. It names the pair of one slot, its hidden names are that save's
+/// own kind, and a new file's kept name, which an earlier save of today
+/// wrote, is dropped.
+std::optional<JournalRecord> parseJournal(const std::string& text, std::string_view journalName);
 
 /// Whether this user may act on a journal.
 enum class Verdict {
   /// What it records stands as its writer's save could have left it.
   Sound,
   /// It stands in a folder it does not record, names what no save of this
-  /// program names (a path, "..", a link the save would not follow, a
-  /// hidden name no save makes), or files that are not the ones it records,
-  /// or in a state no save leaves: nothing is acted on.
+  /// program names (a link the save would not follow, a hidden name no save
+  /// makes), or files that are not the ones it records, or in a state no
+  /// save leaves, or it is an older journal whose names may mean what
+  /// another user made: nothing is acted on.
   NotOurs,
   /// This user may not look where it leads.
   Unseen,
@@ -101,12 +138,16 @@ struct JournalReading {
   std::vector<PairedFile> files;
   Verdict verdict = Verdict::NotOurs;
   /// Whether a file of the pair is no longer the old one: the pair is torn
-  /// until it is rolled back.
+  /// until it is rolled back. For a journal that is not ours, only an older
+  /// journal's names can say so (what a journal of today records is never
+  /// trusted there).
   bool torn = false;
 };
 
 /// Judges `record`, a journal that `writer` wrote standing in `folder`: each
-/// name resolved in that folder through the links `writer`'s save follows.
+/// name resolved in that folder through the links `writer`'s save follows,
+/// one walk for each. An older journal is not ours unless it is this user's
+/// own in a folder that keeps its names for them (name_keepers.hpp).
 JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, uid_t writer);
 
 /// Puts every old file of a paired replacement back and removes the new

@@ -19,9 +19,6 @@ namespace tarno::platform {
 
 namespace {
 
-/// Far more than a journal of two files records.
-constexpr std::size_t kLongestJournal = 64 * 1024;
-
 /// A journal's file as it was opened: its writer, which file it is, its
 /// text, and whether no one but its writer could have written it.
 struct JournalFile {
@@ -182,7 +179,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     if (journal.read == JournalFile::Read::Gone) continue;
     if (!holds && journal.writer != effectiveUser()) continue;
     const std::optional<JournalRecord> record =
-        journal.read == JournalFile::Read::Whole ? parseJournal(journal.text) : std::nullopt;
+        journal.read == JournalFile::Read::Whole ? parseJournal(journal.text, name) : std::nullopt;
     const PutRight done = record && journal.itsWritersOwn
                               ? putRight(folder, name, journal, *record, hooks)
                               : PutRight{LeftJournal{folder.path() / name, LeftJournal::Why::NotOurs, journal.writer},

@@ -412,14 +412,14 @@ TEST(FolderLock, APairedSaveWaitsOnNoLockAnotherUserHolds) {
   const std::vector<Case> cases{
       {"the owner lock of this program's save", ".save-owner-{pid}"},
       {"the folder's lock", kOldLockName},
-      {"the old file the save replaces", "A.DAT"},
+      {"the old file the save replaces", "1-S2.DAT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::TempFolder folder;
     shared::folder(folder.path(), shared::user(0), 0777);
-    shared::put(folder.path() / "A.DAT", "old A", shared::user(0));
-    shared::put(folder.path() / "B.DAT", "old B", shared::user(0));
+    shared::put(folder.path() / "1-S2.DAT", "old 1-S2.DAT", shared::user(0));
+    shared::put(folder.path() / "1-C2.DAT", "old 1-C2.DAT", shared::user(0));
     // In a child process, whose id the name takes, and which is stopped
     // after twenty seconds where the save would wait.
     const std::string saved = test::inAChild([&]() -> std::string {
@@ -428,7 +428,7 @@ TEST(FolderLock, APairedSaveWaitsOnNoLockAnotherUserHolds) {
         name.replace(at, 5, std::to_string(::getpid()));
       }
       const fs::path at = folder.path() / name;
-      if (name != "A.DAT") shared::put(at, "theirs", test::secondUser(), 0600);
+      if (name != "1-S2.DAT") shared::put(at, "theirs", test::secondUser(), 0600);
       // A lock of another open file, which any other opening meets as it
       // would another process's.
       const LockedFile locked(at);
@@ -437,23 +437,23 @@ TEST(FolderLock, APairedSaveWaitsOnNoLockAnotherUserHolds) {
         const FolderLock hold(folder.path());
         FileSystem files(folder.path(), folder.path() / "drives", &hold);
         files.holdReplacements();
-        for (const char* file : {"A.DAT", "B.DAT"}) {
+        for (const char* file : {"1-S2.DAT", "1-C2.DAT"}) {
           files.openOutput(file);
-          files.write(std::string("new ") + file[0]);
+          files.write(std::string("new ") + file);
           files.close();
         }
         files.replaceHeld();
       } catch (const RuntimeError& error) {
         return "error " + std::to_string(error.number());
       }
-      return name == "A.DAT" || standing(at) == before ? "saved\n" + name : "changed\n" + name;
+      return name == "1-S2.DAT" || standing(at) == before ? "saved\n" + name : "changed\n" + name;
     });
     const std::size_t line = saved.find('\n');
     ASSERT_NE(line, std::string::npos) << saved;
     EXPECT_EQ(saved.substr(0, line), "saved");
-    EXPECT_EQ(shared::contents(folder.path() / "A.DAT"), "new A");
-    EXPECT_EQ(shared::contents(folder.path() / "B.DAT"), "new B");
-    std::set<std::string> expected{"A.DAT", "B.DAT", saved.substr(line + 1)};
+    EXPECT_EQ(shared::contents(folder.path() / "1-S2.DAT"), "new 1-S2.DAT");
+    EXPECT_EQ(shared::contents(folder.path() / "1-C2.DAT"), "new 1-C2.DAT");
+    std::set<std::string> expected{"1-S2.DAT", "1-C2.DAT", saved.substr(line + 1)};
     EXPECT_EQ(listing(folder.path()), expected) << "nothing of the save is left";
   }
 }

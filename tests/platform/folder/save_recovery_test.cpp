@@ -151,7 +151,7 @@ TEST(AnotherUsersJournal, AsItsSaveLeftItIsRolledBack) {
   const fs::path folder = root.path() / "shared";
   shared::folder(folder, shared::user(0), 0777);
   forgedJournal(folder, test::secondUser(), [](RecordedFile&) {});
-  ASSERT_EQ(contents(folder / "A.DAT"), "A.DAT new");
+  ASSERT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new");
 
   EXPECT_EQ(shared::startIn(folder), "runs");
   EXPECT_EQ(listing(folder), std::set<std::string>{});
@@ -185,7 +185,7 @@ TEST_P(AFileOthersMayWriteAsAJournal, IsNotItsOwnersJournal) {
   const std::string text = contents(shared::theJournalIn(folder));
   const JournalRecord record = shared::recordOf(shared::theJournalIn(folder));
   ASSERT_EQ(shared::startIn(folder), "runs");
-  ASSERT_EQ(listing(folder), (std::set<std::string>{"A.DAT", "B.DAT"}));
+  ASSERT_EQ(listing(folder), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
   shared::put(folder / "SCORES", "", shared::user(0), 0666);
   const fs::path journal = folder / ".paired-save-0123456789abcdef";
   ASSERT_EQ(test::inAChild([&]() -> std::string {
@@ -204,8 +204,8 @@ TEST_P(AFileOthersMayWriteAsAJournal, IsNotItsOwnersJournal) {
 
   // The hidden files it lists stand beside it, and stay for whoever wrote it.
   EXPECT_EQ(shared::startIn(folder), notAJournal(journal, "root") + "\nruns");
-  EXPECT_EQ(contents(folder / "A.DAT"), "A.DAT old");
-  EXPECT_EQ(contents(folder / "B.DAT"), "B.DAT old");
+  EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
+  EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
   EXPECT_TRUE(fs::exists(journal));
 }
 
@@ -413,8 +413,8 @@ TEST_P(KeptNamesTakenByAnotherUser, LeaveThisUsersPairAsItIs) {
             "put");
 
   EXPECT_EQ(shared::startIn(folder), notAJournal(journal, "root") + "\nruns");
-  EXPECT_EQ(contents(folder / "A.DAT"), "A.DAT old");
-  EXPECT_EQ(contents(folder / "B.DAT"), "B.DAT old");
+  EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
+  EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KeptNamesTakenByAnotherUser, testing::Values(0777, 01777),
@@ -436,7 +436,7 @@ TEST(AJournalMovedToAnotherFolder, LeavesTheScenarioThereAsItIs) {
   shared::folder(b, shared::user(0), 01777);
   ASSERT_EQ(shared::savePair(a, "old"), "saved");
   ASSERT_EQ(shared::savePair(a, "new", 6), "stopped");
-  ASSERT_EQ(contents(a / "A.DAT"), "A.DAT new") << "torn";
+  ASSERT_EQ(contents(a / "1-S2.DAT"), "1-S2.DAT new") << "torn";
   ASSERT_EQ(shared::savePair(b, "of the other scenario"), "saved");
   const fs::path journal = shared::theJournalIn(a);
   const JournalRecord record = shared::recordOf(journal);
@@ -454,15 +454,15 @@ TEST(AJournalMovedToAnotherFolder, LeavesTheScenarioThereAsItIs) {
   ASSERT_EQ(move(a, b), "moved");
 
   EXPECT_EQ(shared::startIn(b), notAJournal(b / journal.filename(), "root") + "\nruns");
-  EXPECT_EQ(contents(b / "A.DAT"), "A.DAT of the other scenario");
-  EXPECT_EQ(contents(b / "B.DAT"), "B.DAT of the other scenario");
+  EXPECT_EQ(contents(b / "1-S2.DAT"), "1-S2.DAT of the other scenario");
+  EXPECT_EQ(contents(b / "1-C2.DAT"), "1-C2.DAT of the other scenario");
 
   // Only root may move them back out of the sticky folder.
   for (const std::string& name : moved) fs::rename(b / name, a / name);
   EXPECT_EQ(shared::startIn(a), "runs");
-  EXPECT_EQ(contents(a / "A.DAT"), "A.DAT old");
-  EXPECT_EQ(contents(a / "B.DAT"), "B.DAT old");
-  EXPECT_EQ(listing(a), (std::set<std::string>{"A.DAT", "B.DAT"}));
+  EXPECT_EQ(contents(a / "1-S2.DAT"), "1-S2.DAT old");
+  EXPECT_EQ(contents(a / "1-C2.DAT"), "1-C2.DAT old");
+  EXPECT_EQ(listing(a), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
 }
 
 /// Another user's link, at a slot's name or at a folder on the way of this

@@ -83,7 +83,7 @@ inline fs::path theJournalIn(const fs::path& folder) {
 
 /// What the journal at `path` records.
 inline JournalRecord recordOf(const fs::path& path) {
-  const std::optional<JournalRecord> record = parseJournal(contents(path));
+  const std::optional<JournalRecord> record = parseJournal(contents(path), path.filename().string());
   EXPECT_TRUE(record.has_value()) << path;
   return record.value_or(JournalRecord{});
 }
@@ -115,7 +115,7 @@ inline std::string textOf(const JournalRecord& record) {
   return text;
 }
 
-/// Saves "A.DAT" and "B.DAT" together in `folder` as a pair holding `text`
+/// Saves "1-S2.DAT" and "1-C2.DAT" together in `folder` as a pair holding `text`
 /// (each file's name, a space and `text`), stopped as if killed after
 /// `stopAfter` steps (0: not stopped), with hard links unless `noLinks`:
 /// "saved", "stopped", or why it failed.
@@ -125,7 +125,7 @@ inline std::string savePair(const fs::path& folder, const std::string& text, int
     files.refuseLinks(noLinks);
     files.stopSaveAfterStep(stopAfter);
     files.holdReplacements();
-    for (const char* name : {"A.DAT", "B.DAT"}) {
+    for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
       files.openOutput(name);
       files.write(std::string(name) + " " + text);
       files.close();

@@ -85,12 +85,12 @@ TEST_P(ATornPairWhoseWritersRightNoModeShows, IsRolledBackByRootAndByTheOtherMem
   const fs::path folder = root.path() / "shared";
   c.make(folder);
   ASSERT_EQ(stoppedBy(folder, c.writer), "stopped");
-  ASSERT_EQ(contents(folder / "A.DAT"), "A.DAT new") << "torn";
+  ASSERT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "torn";
 
   EXPECT_EQ(shared::startIn(folder, byRoot ? std::nullopt : std::optional(c.member)), "runs");
-  EXPECT_EQ(contents(folder / "A.DAT"), "A.DAT old");
-  EXPECT_EQ(contents(folder / "B.DAT"), "B.DAT old");
-  EXPECT_EQ(listing(folder), (std::set<std::string>{"A.DAT", "B.DAT"})) << "nothing of the stopped save is left";
+  EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
+  EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
+  EXPECT_EQ(listing(folder), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"})) << "nothing of the stopped save is left";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,13 +145,13 @@ TEST_P(AnotherUsersStoppedSave, IsPutRightWhereTheHostLetsTheUser) {
   if (said.starts_with("J ")) said.replace(0, 1, journal.string());
 
   EXPECT_EQ(shared::startIn(folder, test::thirdUser()), said);
-  EXPECT_EQ(contents(folder / "A.DAT"), c.first);
-  EXPECT_EQ(contents(folder / "B.DAT"), "B.DAT old");
+  EXPECT_EQ(contents(folder / "1-S2.DAT"), c.first);
+  EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
 
   // Its writer's program puts it right whatever it was.
   EXPECT_EQ(shared::startIn(folder, test::secondUser()), "runs");
-  EXPECT_EQ(contents(folder / "A.DAT"), "A.DAT old");
-  EXPECT_EQ(listing(folder), (std::set<std::string>{"A.DAT", "B.DAT"}));
+  EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
+  EXPECT_EQ(listing(folder), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,13 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         OthersPair{"torn in a sticky folder", 01777, kFirstRenamed,
                    "J is a save by nobody that did not finish, which this user cannot put right: only nobody or root "
                    "can, by starting the program in the folder\nrefused",
-                   "A.DAT new"},
+                   "1-S2.DAT new"},
         OthersPair{"whole in a sticky folder", 01777, kJournalWritten,
                    "J is a save by nobody that did not finish, which this user cannot put right now: it was left as "
                    "it stands\nruns",
-                   "A.DAT old"},
-        OthersPair{"torn in a 0777 folder", 0777, kFirstRenamed, "runs", "A.DAT old"},
-        OthersPair{"whole in a 0777 folder", 0777, kJournalWritten, "runs", "A.DAT old"}),
+                   "1-S2.DAT old"},
+        OthersPair{"torn in a 0777 folder", 0777, kFirstRenamed, "runs", "1-S2.DAT old"},
+        OthersPair{"whole in a 0777 folder", 0777, kJournalWritten, "runs", "1-S2.DAT old"}),
     test::NamedByWhat());
 
 /// A pair of files of two owners, the second user's and a file of root's
@@ -181,21 +181,21 @@ TEST(Files, AMixedOwnersTornPairIsRolledBackByRoot) {
     test::TempFolder root;
     const fs::path folder = root.path() / "shared";
     shared::folder(folder, shared::user(0), 0777);
-    shared::put(folder / "A.DAT", "A.DAT old", nobody);
-    shared::put(folder / "B.DAT", "B.DAT old", shared::user(0), 0666);
+    shared::put(folder / "1-S2.DAT", "1-S2.DAT old", nobody);
+    shared::put(folder / "1-C2.DAT", "1-C2.DAT old", shared::user(0), 0666);
     ASSERT_EQ(shared::savePairAs(nobody, folder, "new", step), "stopped");
-    ASSERT_EQ(contents(folder / "A.DAT"), "A.DAT new") << "torn";
+    ASSERT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "torn";
 
     EXPECT_EQ(shared::startIn(folder), "runs");
-    EXPECT_EQ(contents(folder / "A.DAT"), "A.DAT old");
-    EXPECT_EQ(contents(folder / "B.DAT"), "B.DAT old");
-    EXPECT_EQ(shared::identityOf(folder / "A.DAT").owner, nobody.uid);
-    EXPECT_EQ(shared::identityOf(folder / "B.DAT").owner, 0u);
-    EXPECT_EQ(listing(folder), (std::set<std::string>{"A.DAT", "B.DAT"}));
+    EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
+    EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
+    EXPECT_EQ(shared::identityOf(folder / "1-S2.DAT").owner, nobody.uid);
+    EXPECT_EQ(shared::identityOf(folder / "1-C2.DAT").owner, 0u);
+    EXPECT_EQ(listing(folder), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
   }
 }
 
-/// The second user's save of their link `A.DAT`, which leads to their
+/// The second user's save of their link `1-S2.DAT`, which leads to their
 /// folder `d`, in a sticky folder. Between the recovery's look and its act,
 /// `d` is exchanged with their link to a folder only root may use, where a
 /// file of the same name is root's: the roll-back removes the second user's
@@ -208,13 +208,13 @@ TEST(Files, AFolderSwappedBetweenTheLookAndTheActLeadsTheRollBackNowhere) {
   const fs::path vault = root.path() / "vault";
   shared::folder(folder, nobody, 0755);
   shared::folder(vault, shared::user(0), 0700);
-  shared::put(vault / "A.DAT", "root's", shared::user(0), 0600);
+  shared::put(vault / "1-S2.DAT", "root's", shared::user(0), 0600);
   shared::folder(folder / "d", nobody, 0755);
-  shared::link("d/A.DAT", folder / "A.DAT", nobody);
+  shared::link("d/1-S2.DAT", folder / "1-S2.DAT", nobody);
   shared::link(vault, folder / "elsewhere", nobody);
   // Both files made anew and in place, the journal not yet removed.
   ASSERT_EQ(shared::savePairAs(nobody, folder, "new", 5), "stopped");
-  ASSERT_EQ(contents(folder / "d" / "A.DAT"), "A.DAT new");
+  ASSERT_EQ(contents(folder / "d" / "1-S2.DAT"), "1-S2.DAT new");
 
   RecoveryHooks swap;
   swap.betweenLookAndAct = [&] {
@@ -222,9 +222,9 @@ TEST(Files, AFolderSwappedBetweenTheLookAndTheActLeadsTheRollBackNowhere) {
               0);
   };
   EXPECT_TRUE(recoverInterruptedSaves(*HeldFolder::open(folder), true, swap).left.empty());
-  EXPECT_EQ(contents(vault / "A.DAT"), "root's");
-  EXPECT_FALSE(fs::exists(folder / "elsewhere" / "A.DAT")) << "the file looked at is removed";
-  EXPECT_FALSE(fs::exists(folder / "B.DAT"));
+  EXPECT_EQ(contents(vault / "1-S2.DAT"), "root's");
+  EXPECT_FALSE(fs::exists(folder / "elsewhere" / "1-S2.DAT")) << "the file looked at is removed";
+  EXPECT_FALSE(fs::exists(folder / "1-C2.DAT"));
   EXPECT_TRUE(shared::journalsIn(folder).empty());
 }
 
@@ -257,9 +257,9 @@ TEST(Files, WhatAnotherUserPutAtAnOlderProgramsNamesIsNothingToASave) {
     ASSERT_EQ(shared::savePair(folder, "new", kFirstRenamed), "stopped");
 
     EXPECT_EQ(shared::startIn(folder), "runs");
-    EXPECT_EQ(contents(folder / "A.DAT"), "A.DAT old");
-    EXPECT_EQ(contents(folder / "B.DAT"), "B.DAT old");
-    EXPECT_EQ(listing(folder), (std::set<std::string>{"A.DAT", "B.DAT", owners}));
+    EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
+    EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
+    EXPECT_EQ(listing(folder), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT", owners}));
   }
 }
 
@@ -277,9 +277,9 @@ TEST(Files, AFolderCopiedAfterACrashIsStillPutRight) {
   ASSERT_EQ(std::system(("cp -a '" + folder.string() + "' '" + copy.string() + "'").c_str()), 0);
 
   EXPECT_EQ(shared::startIn(copy), "runs");
-  EXPECT_EQ(contents(copy / "A.DAT"), "A.DAT old");
-  EXPECT_EQ(contents(copy / "B.DAT"), "B.DAT old");
-  EXPECT_EQ(listing(copy), (std::set<std::string>{"A.DAT", "B.DAT"}));
+  EXPECT_EQ(contents(copy / "1-S2.DAT"), "1-S2.DAT old");
+  EXPECT_EQ(contents(copy / "1-C2.DAT"), "1-C2.DAT old");
+  EXPECT_EQ(listing(copy), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
 }
 
 /// A journal with a second name: the save's own hidden name, which a host
@@ -311,12 +311,12 @@ TEST(Files, AJournalWithASecondNameIsTheSavesOnlyWhereThatNameIsItsOwn) {
     const std::string started = shared::startIn(folder.path());
     if (c.rolledBack) {
       EXPECT_EQ(started, "runs");
-      EXPECT_EQ(contents(folder.path() / "A.DAT"), "A.DAT old");
-      EXPECT_EQ(listing(folder.path()), (std::set<std::string>{"A.DAT", "B.DAT"}));
+      EXPECT_EQ(contents(folder.path() / "1-S2.DAT"), "1-S2.DAT old");
+      EXPECT_EQ(listing(folder.path()), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
     } else {
       const std::string ask = ::geteuid() == 0 ? "root" : userName(::geteuid()) + " or root";
       EXPECT_EQ(started, shared::notAJournal(journal, ask) + "\nruns");
-      EXPECT_EQ(contents(folder.path() / "A.DAT"), "A.DAT new") << "left torn";
+      EXPECT_EQ(contents(folder.path() / "1-S2.DAT"), "1-S2.DAT new") << "left torn";
       EXPECT_EQ(listing(folder.path()), torn) << "the old file kept aside stays";
     }
   }
