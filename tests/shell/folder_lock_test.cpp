@@ -308,10 +308,11 @@ TEST_F(TwoProgramsOnOneFolder, AFirstProgramKilledLeavesTheFolderFree) {
 
 /// Another user's save in a sticky folder (mode 1777, like /tmp), made
 /// under the strictest mask and stopped between its two renames: this
-/// user's program may not rename that user's files back, so neither the
-/// headless tool nor the window runs on the torn pair, and each says whose
-/// save it was; the owner's next program rolls it back and plays.
-TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightRefusesTheProgramUntilItsOwnerRuns) {
+/// user's program may not rename that user's files back, so the headless
+/// tool and the window each say whose save it was and that its pair is left
+/// out, and run on the rest of the folder, leaving the pair as it stands;
+/// the owner's next program rolls it back and plays.
+TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightIsLeftOutUntilItsOwnerRuns) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   fs::permissions(dir(), fs::perms::all | fs::perms::sticky_bit);
   const std::map<std::string, std::string> before = filesOf(dir());
@@ -335,17 +336,17 @@ TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightRefusesTheProgr
     if (name.starts_with(".paired-save-")) journal = "/" + name;
   }
   ASSERT_FALSE(journal.empty()) << "the stopped save left its journal";
-  const std::string refusal =
-      " is a save by root that did not finish, which this user cannot put right: only root can, by starting the "
-      "program in the folder\n";
+  const std::string leftOut =
+      " is a save by root that did not finish, which this user cannot put right: 1-S2.DAT and 1-C2.DAT are left out "
+      "until root starts the program in the folder\n";
 
-  const test::ToolRun editor = test::runCommand(headlessCommand(kIntoTheEditor, test::byAnotherUser()));
-  EXPECT_EQ(editor.exitCode, kHeadlessRefused);
-  EXPECT_EQ(editor.out, "tarno-headless: " + dir().string() + journal + refusal);
+  const test::ToolRun player = test::runCommand(headlessCommand("", test::byAnotherUser()));
+  EXPECT_EQ(player.exitCode, 0) << player.out;
+  EXPECT_TRUE(player.out.starts_with("tarno-headless: " + dir().string() + journal + leftOut)) << player.out;
+  EXPECT_EQ(test::reportOf(player.out).end, "script") << "the first screen waits for a key";
   const test::ToolRun window =
-      test::runCommand(windowCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", test::byAnotherUser()));
-  EXPECT_EQ(window.exitCode, kWindowRefused);
-  EXPECT_EQ(window.out, "tarno: " + fs::canonical(dir()).string() + journal + refusal);
+      test::runCommand(windowCommand("SDL_VIDEODRIVER=none SDL_AUDIODRIVER=none", test::byAnotherUser()));
+  EXPECT_TRUE(window.out.starts_with("tarno: " + fs::canonical(dir()).string() + journal + leftOut)) << window.out;
   EXPECT_EQ(filesOf(dir()), torn);
 
   const test::ToolRun owners = headless(std::string(test::kToTheTown) + "key 9\n");

@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <string_view>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/folder/host_entry.hpp"
 
@@ -17,11 +17,48 @@ namespace {
 
 std::string hostMessage(int error) { return std::generic_category().message(error); }
 
-/// Who may act on what `owner` left, joined by `orWord` in the message's
-/// language.
-std::string ownerOrRoot(uid_t owner, std::string_view orWord) {
-  if (owner == 0) return "root";
-  return userName(owner).append(orWord).append("root");
+/// Who may act on what `owner` left.
+std::string ownerOrRoot(uid_t owner) { return owner == 0 ? "root" : userName(owner) + " or root"; }
+
+/// `items` joined as a sentence lists them: "a", "a and b", "a, b and c".
+std::string inWords(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+/// The line for a journal that is not this program's. It never tells the
+/// user to remove it while files of its save stand beside it, which would
+/// then be lost: it names them, and says how to put the pair back by hand
+/// where that moves only the writer's own files and this user may do it.
+std::string notOursLine(const LeftJournal& j) {
+  std::string line = j.journal.string() + " is not a journal this program writes: it was left as it stands";
+  const std::string ask = "; ask " + ownerOrRoot(j.writer);
+  if (!j.read) return line + ask + " before removing it";
+  if (j.beside.empty()) return line + (j.removable ? " and may be removed" : ask + " to remove it");
+  line += ", and so were the files of its save beside it, " + inWords(j.beside);
+  if (j.putBack.empty()) return line + ask + " before removing any of them";
+  std::vector<std::string> renames;
+  for (const auto& [kept, name] : j.putBack) renames.push_back(kept + " to " + name);
+  return line + "; to put the pair back by hand, rename " + inWords(renames);
+}
+
+/// The line for another user's pair left torn, which this user cannot put
+/// back: it is left out, and its writer or root can put it right.
+std::string tornLine(const LeftJournal& j) {
+  return j.journal.string() + " is a save by " + userName(j.writer) + " that did not finish, which this user " +
+         "cannot put right: " + inWords(j.pair) + " are left out until " + ownerOrRoot(j.writer) +
+         " starts the program in the folder";
+}
+
+/// The line for another user's save that left its pair whole, which this
+/// user could not finish putting right.
+std::string unfinishedLine(const LeftJournal& j) {
+  return j.journal.string() + " is a save by " + userName(j.writer) +
+         " that did not finish, which this user cannot put right now: it was left as it stands";
 }
 
 }  // namespace
@@ -51,45 +88,27 @@ FolderLock::FolderLock(const fs::path& folder) : path_(folder), held_(HeldFolder
   if (outcome_ != Outcome::Busy) recovery_ = recoverInterruptedSaves(*held_, holds());
 }
 
-bool FolderLock::refused() const {
-  return outcome_ == Outcome::Busy || left(LeftJournal::Why::AnotherUsers) != nullptr;
-}
-
-const LeftJournal* FolderLock::left(LeftJournal::Why why) const {
-  const auto found = std::find_if(recovery_.left.begin(), recovery_.left.end(),
-                                  [&](const LeftJournal& j) { return j.why == why; });
-  return found == recovery_.left.end() ? nullptr : &*found;
-}
+bool FolderLock::refused() const { return outcome_ == Outcome::Busy; }
 
 std::vector<std::string> FolderLock::notes() const {
   std::vector<std::string> lines;
   for (const LeftJournal& j : recovery_.left) {
-    std::string line = j.journal.string();
-    if (j.why == LeftJournal::Why::Unfinished) {
-      line.append(" is a save by ")
-          .append(userName(j.writer))
-          .append(" that did not finish, which this user cannot put right now: it was left as it stands");
-    } else if (j.why != LeftJournal::Why::NotOurs) {
-      continue;
-    } else if (j.filesBeside) {
-      line.append(" is not a journal this program writes: it was left as it stands; hidden files of its save stand "
-                  "beside it, so ask ")
-          .append(ownerOrRoot(j.writer, " or "))
-          .append(" before removing it");
-    } else {
-      line.append(" is not a journal this program writes: it was left as it stands and may be removed");
+    switch (j.why) {
+      case LeftJournal::Why::NotOurs:
+        lines.push_back(notOursLine(j));
+        break;
+      case LeftJournal::Why::AnotherUsers:
+        lines.push_back(tornLine(j));
+        break;
+      case LeftJournal::Why::Unfinished:
+        lines.push_back(unfinishedLine(j));
+        break;
     }
-    lines.push_back(std::move(line));
   }
   return lines;
 }
 
 std::string FolderLock::account() const {
-  if (const LeftJournal* torn = left(LeftJournal::Why::AnotherUsers); torn != nullptr) {
-    return torn->journal.string() + " is a save by " + userName(torn->writer) +
-           " that did not finish, which this user cannot put right: only " + ownerOrRoot(torn->writer, " or ") +
-           " can, by starting the program in the folder";
-  }
   const std::string folder = path_.string();
   switch (outcome_) {
     case Outcome::Held:
@@ -109,11 +128,6 @@ std::string FolderLock::account() const {
 }
 
 std::string FolderLock::accountInJapanese() const {
-  if (const LeftJournal* torn = left(LeftJournal::Why::AnotherUsers); torn != nullptr) {
-    return "このフォルダには " + userName(torn->writer) + " の保存が途中で止まったまま残っています。\n" +
-           "このユーザーでは元に戻せません。\n" + ownerOrRoot(torn->writer, " か ") +
-           " がこのフォルダでプログラムを起動すると元に戻ります。";
-  }
   return outcome_ == Outcome::Busy ? "このフォルダは他のプログラムが使用中です" : "";
 }
 

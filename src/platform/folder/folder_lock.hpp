@@ -21,10 +21,10 @@ namespace tarno::platform {
 /// wait.
 ///
 /// Once held, the folder is put right of what interrupted saves left there
-/// (`recoverInterruptedSaves`). A pair that another user's save left torn
-/// in a sticky folder, and that this user may not put back, refuses the
-/// program as a held folder does, since it must be neither played nor
-/// edited.
+/// (`recoverInterruptedSaves`). The only refusal is a folder that another
+/// program holds: a pair that another user's save left torn, and that this
+/// user may not put back, is left out of the folder's scenarios, with a
+/// line naming who can put it right, and the rest of the folder plays.
 class FolderLock {
  public:
   /// How taking the hold ended.
@@ -40,8 +40,7 @@ class FolderLock {
   explicit FolderLock(const std::filesystem::path& folder);
 
   /// Whether the program must not run in the folder: another program holds
-  /// it, or another user's save left a pair torn that this user cannot put
-  /// right.
+  /// it.
   bool refused() const;
   /// Whether no other program saves in the folder while this one runs.
   bool holds() const { return outcome_ == Outcome::Held; }
@@ -59,13 +58,13 @@ class FolderLock {
   /// program runs.
   std::string accountInJapanese() const;
   /// A line for standard error (without its end) for each journal in the
-  /// folder that the recovery left and the user must hear of.
+  /// folder that the recovery left and the user must hear of: what it is,
+  /// and what the user may do about it. No line tells the user to remove a
+  /// journal while files its save kept stand, nor what the host will not
+  /// let them remove.
   std::vector<std::string> notes() const;
 
  private:
-  /// The first journal left for `why`.
-  const LeftJournal* left(LeftJournal::Why why) const;
-
   std::filesystem::path path_;
   std::optional<HeldFolder> held_;
   std::optional<FolderHold> hold_;

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/folder/file_bytes.hpp"
@@ -22,7 +24,9 @@ namespace {
 /// A journal's file as it was opened: its writer, which file it is, its
 /// text, and whether no one but its writer could have written it.
 struct JournalFile {
-  enum class Read { Whole, Gone, NotAJournal } read = Read::NotAJournal;
+  /// Unreadable: the host would not let this user open it, so what it names
+  /// cannot be known.
+  enum class Read { Whole, Gone, Unreadable, NotAJournal } read = Read::NotAJournal;
   std::string text;
   uid_t writer = 0;
   HostEntry file;
@@ -44,17 +48,20 @@ bool secondNameIsItsOwn(const HeldFolder& folder, const std::string& name, const
   return false;
 }
 
-/// The journal `name` in `folder`. Where the folder keeps owners, its
-/// owner is its writer only if no one else could have written it: a
-/// regular file that only its owner may write, with no second name (a hard
-/// link another user made to a file of this user's, for one).
+/// The journal `name` in `folder`, read no further than a journal of one
+/// pair can be. Where the folder keeps owners, its owner is its writer only
+/// if no one else could have written it: a regular file that only its
+/// owner may write, with no second name (a hard link another user made to
+/// a file of this user's, for one).
 JournalFile readJournalFile(const HeldFolder& folder, const std::string& name, const std::set<std::string>& names,
                             bool ownersKept) {
   JournalFile journal;
   const int fd = openRegularFile(folder, name, O_RDONLY, &journal.file);
   if (fd < 0) {
     if (errno == ENOENT) journal.read = JournalFile::Read::Gone;
+    if (errno == EACCES || errno == EPERM) journal.read = JournalFile::Read::Unreadable;
     const std::optional<HostEntry> standing = folder.look(name);
+    if (standing) journal.file = *standing;
     journal.writer = standing && standing->present && ownersKept ? standing->owner : effectiveUser();
     return journal;
   }
@@ -67,58 +74,111 @@ JournalFile readJournalFile(const HeldFolder& folder, const std::string& name, c
   return journal;
 }
 
-/// Whether any of `folders` is sticky, where one user may not rename
-/// another's files.
-bool anySticky(const HeldFolder& folder, const std::vector<PairedFile>& files) {
-  const auto sticky = [](const HeldFolder& f) { return (f.self().mode & S_ISVTX) != 0; };
-  return sticky(folder) || std::any_of(files.begin(), files.end(), [&](const PairedFile& f) { return sticky(f.folder); });
-}
-
-/// How putting one journal's save right ended.
-struct PutRight {
-  /// What the user must hear of a journal left.
-  std::optional<LeftJournal> left;
-  /// Whether the journal still stands, its hidden files with it.
-  bool stays = false;
-  /// Whether the pair it records is torn.
-  bool torn = false;
+/// What this user may do in the folder, looked at once for the start.
+struct Rights {
+  bool writable = false;
+  HostEntry folder;
 };
 
-/// Acts on the journal `name`, whose record `record` its writer `journal`
-/// wrote, where this user may.
-PutRight putRight(const HeldFolder& folder, const std::string& name, const JournalFile& journal,
-                  const JournalRecord& record, const RecoveryHooks& hooks) {
-  const bool own = journal.writer == effectiveUser();
-  const auto leave = [&](LeftJournal::Why why, bool torn) {
-    PutRight done{std::nullopt, true, torn};
-    if (!own || why == LeftJournal::Why::NotOurs) done.left = LeftJournal{folder.path() / name, why, journal.writer};
-    return done;
+/// Whether the host lets this user remove or rename `entry` in the folder:
+/// they may write it and, where it is sticky, `entry` or the folder is
+/// theirs, or they are root.
+bool mayRemove(const Rights& rights, const HostEntry& entry) {
+  const uid_t user = effectiveUser();
+  return rights.writable &&
+         ((rights.folder.mode & S_ISVTX) == 0 || user == 0 || entry.owner == user || rights.folder.owner == user);
+}
+
+/// How acting on one journal ended.
+struct Acted {
+  /// Its pair was rolled back: the journal goes once that is durable.
+  bool rolledBack = false;
+  /// Otherwise why it stays, and whether the pair it records is torn.
+  LeftJournal::Why why = LeftJournal::Why::NotOurs;
+  bool torn = false;
+  /// The folders of the files it names.
+  std::vector<HeldFolder> folders;
+};
+
+/// Judges the journal `record` that `writer` wrote in `folder`, and rolls
+/// its pair back where this user `mayAct` there and the host lets them.
+Acted act(const HeldFolder& folder, const JournalRecord& record, uid_t writer, bool mayAct,
+          const RecoveryHooks& hooks) {
+  JournalReading reading = judgeJournal(record, folder, writer);
+  const auto left = [&](LeftJournal::Why why) {
+    // Another user's pair left torn is theirs, or root's, to put back.
+    if (why != LeftJournal::Why::NotOurs && reading.torn && writer != effectiveUser()) {
+      why = LeftJournal::Why::AnotherUsers;
+    }
+    return Acted{false, why, reading.torn, {}};
   };
-  const JournalReading reading = judgeJournal(record, folder, journal.writer);
-  if (reading.verdict == Verdict::NotOurs) return leave(LeftJournal::Why::NotOurs, false);
-  if (reading.verdict == Verdict::Unseen) return leave(LeftJournal::Why::Unfinished, reading.torn);
+  if (reading.verdict == Verdict::NotOurs) return left(LeftJournal::Why::NotOurs);
+  if (reading.verdict == Verdict::Unseen || !mayAct) return left(LeftJournal::Why::Unfinished);
   // Another program may be saving in a folder the pair's links lead to.
   std::vector<FolderHold> holds;
   for (auto f = reading.files.begin(); f != reading.files.end(); ++f) {
     const auto heldBefore = [&](const PairedFile& other) { return other.folder.sameAs(f->folder); };
     if (f->folder.sameAs(folder) || std::any_of(reading.files.begin(), f, heldBefore)) continue;
     holds.emplace_back(f->folder);
-    if (!holds.back().held()) return leave(LeftJournal::Why::Unfinished, reading.torn);
+    if (!holds.back().held()) return left(LeftJournal::Why::Unfinished);
   }
   if (hooks.betweenLookAndAct) hooks.betweenLookAndAct();
-  if (!rollBack(reading.files)) {
-    const int error = errno;
-    const bool refused = error == EPERM || error == EACCES;
-    const bool onlyItsWriter = reading.torn && refused && anySticky(folder, reading.files);
-    return leave(onlyItsWriter ? LeftJournal::Why::AnotherUsers : LeftJournal::Why::Unfinished, reading.torn);
+  if (!rollBack(reading.files)) return left(LeftJournal::Why::Unfinished);
+  Acted done;
+  done.rolledBack = true;
+  for (PairedFile& f : reading.files) done.folders.push_back(std::move(f.folder));
+  return done;
+}
+
+/// Each kept old file among `beside` that is its data's only name, and the
+/// name it goes back to, where the journal stands in the folder it records
+/// (not moved or copied there, where that name may be another scenario's),
+/// putting them back by hand moves only `writer`'s files over `writer`'s,
+/// and this user may do it; empty otherwise.
+std::vector<std::pair<std::string, std::string>> putBackByHand(const HeldFolder& folder, const Rights& rights,
+                                                               const JournalRecord& record,
+                                                               const std::vector<std::string>& beside,
+                                                               uid_t writer) {
+  if (!sameFileSince(record.folder, rights.folder, false)) return {};
+  std::vector<std::pair<std::string, std::string>> renames;
+  for (const std::string& name : beside) {
+    if (hiddenMark(name) == kTemporaryMark) continue;
+    const std::string target = *hiddenTarget(name);
+    const std::optional<HostEntry> kept = folder.look(name);
+    const std::optional<HostEntry> standing = folder.look(target);
+    const auto writers = [&](const HostEntry& e) { return e.regular && e.owner == writer && mayRemove(rights, e); };
+    if (!kept || !standing || !writers(*kept) || (standing->present && !writers(*standing))) return {};
+    if (!standing->present || !sameFile(*kept, *standing)) renames.emplace_back(name, target);
   }
-  for (const PairedFile& f : reading.files) f.folder.sync();
-  // A journal this user may not remove (another user's, in a sticky folder)
-  // stays beside a pair that stands whole again; its writer's next program
-  // finds nothing left to do.
-  if (folder.holds(name, journal.file)) folder.remove(name);
-  folder.sync();
-  return {};
+  return renames;
+}
+
+/// What the sweep leaves of the hidden files: those the journals left
+/// standing name, and every one of the writer of a journal this user may
+/// not read, which may name any of them.
+struct StillNeeded {
+  std::set<std::string> named;
+  std::set<uid_t> writersUnread;
+};
+
+/// Removes the hidden files in `folder`, among `names`, that no journal
+/// needs: a new file that never took its name, and a kept old file that
+/// is a second name of the file standing at its own name. A kept file that
+/// is its data's only name stays, whatever a journal says or does not.
+void sweep(const HeldFolder& folder, const std::set<std::string>& names, const StillNeeded& needed) {
+  bool removed = false;
+  for (const std::string& name : names) {
+    const std::optional<std::string_view> mark = hiddenMark(name);
+    if (!mark || needed.named.contains(name)) continue;
+    const std::optional<HostEntry> hidden = folder.look(name);
+    if (!hidden || !hidden->present || needed.writersUnread.contains(hidden->owner)) continue;
+    if (*mark != kTemporaryMark) {
+      const std::optional<HostEntry> standing = folder.look(*hiddenTarget(name));
+      if (!standing || !standing->present || !sameFile(*hidden, *standing)) continue;
+    }
+    removed = (folder.holds(name, *hidden) && folder.remove(name)) || removed;
+  }
+  if (removed) folder.sync();
 }
 
 /// Every folder one of `folder`'s links leads to, where this user's saves
@@ -139,28 +199,10 @@ std::vector<HeldFolder> foldersLinkedFrom(const HeldFolder& folder, const std::s
   return folders;
 }
 
-/// Removes the hidden files in `folder`, among `names`, that a save marks
-/// with one of `marks` and that no journal still names.
-void sweep(const HeldFolder& folder, const std::set<std::string>& names, std::initializer_list<std::string_view> marks,
-           const std::set<std::string>& named) {
-  for (const std::string& name : names) {
-    const std::optional<std::string_view> mark = hiddenMark(name);
-    if (mark && std::find(marks.begin(), marks.end(), *mark) != marks.end() && !named.contains(name)) {
-      folder.remove(name);
-    }
-  }
-  folder.sync();
-}
-
-/// Removes the old files in `folder`, among `names`, that a save kept for
-/// the journal of another folder and that still stand at their own names:
-/// the second name keeps nothing, whatever that journal says.
-void sweepKeptInPlace(const HeldFolder& folder, const std::set<std::string>& names) {
-  for (const std::string& name : names) {
-    if (hiddenMark(name) != kFarKeptMark) continue;
-    const std::optional<HostEntry> kept = folder.look(name);
-    const std::optional<HostEntry> standing = folder.look(*hiddenTarget(name));
-    if (kept && standing && sameFile(*kept, *standing)) folder.remove(name);
+/// Makes what changed in each of `folders` durable, once for each folder.
+void syncEach(const std::vector<HeldFolder>& folders) {
+  for (auto f = folders.begin(); f != folders.end(); ++f) {
+    if (std::none_of(folders.begin(), f, [&](const HeldFolder& other) { return other.sameAs(*f); })) f->sync();
   }
 }
 
@@ -171,45 +213,65 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
   const std::vector<std::string> listed = folder.names();
   const std::set<std::string> names(listed.begin(), listed.end());
   const bool ownersKept = folder.keepsOwners();
-  // The hidden names that journals left standing still name.
-  std::set<std::string> named;
+  const Rights rights{folder.writable("."), folder.self()};
+  const uid_t user = effectiveUser();
+  StillNeeded needed;
+  // The journals whose pairs were rolled back, which go together once the
+  // folders they changed are durable.
+  std::vector<std::pair<std::string, HostEntry>> done;
+  std::vector<HeldFolder> changed;
   for (const std::string& name : names) {
     if (!isJournalName(name)) continue;
     const JournalFile journal = readJournalFile(folder, name, names, ownersKept);
     if (journal.read == JournalFile::Read::Gone) continue;
-    if (!holds && journal.writer != effectiveUser()) continue;
+    if (journal.read == JournalFile::Read::Unreadable) needed.writersUnread.insert(journal.writer);
+    // Where another program may be saving, another user's journal is only
+    // judged, for the pair it says is torn.
+    const bool mayAct = holds || journal.writer == user;
     const std::optional<JournalRecord> record =
         journal.read == JournalFile::Read::Whole ? parseJournal(journal.text, name) : std::nullopt;
-    const PutRight done = record && journal.itsWritersOwn
-                              ? putRight(folder, name, journal, *record, hooks)
-                              : PutRight{LeftJournal{folder.path() / name, LeftJournal::Why::NotOurs, journal.writer},
-                                         true, false};
-    if (!done.stays) continue;
-    recovery.ownWaiting = recovery.ownWaiting || journal.writer == effectiveUser();
-    bool beside = false;
-    for (const RecordedFile& f : record ? record->files : std::vector<RecordedFile>{}) {
-      for (const std::string& hidden : {f.temporary, f.kept}) {
-        named.insert(hidden);
-        beside = beside || names.contains(hidden);
-      }
-      if (done.torn) recovery.torn.insert(f.named);
+    Acted acted = record && journal.itsWritersOwn ? act(folder, *record, journal.writer, mayAct, hooks) : Acted{};
+    if (acted.rolledBack) {
+      done.emplace_back(name, journal.file);
+      std::move(acted.folders.begin(), acted.folders.end(), std::back_inserter(changed));
+      continue;
     }
-    if (!done.left) continue;
-    recovery.left.push_back(*done.left);
-    recovery.left.back().filesBeside = beside;
+    if (!mayAct && !acted.torn) continue;
+    recovery.ownWaiting = recovery.ownWaiting || journal.writer == user;
+    LeftJournal left;
+    left.journal = folder.path() / name;
+    left.why = acted.why;
+    left.writer = journal.writer;
+    left.read = journal.read != JournalFile::Read::Unreadable;
+    left.removable = mayRemove(rights, journal.file);
+    for (const RecordedFile& f : record ? record->files : std::vector<RecordedFile>{}) {
+      left.pair.push_back(f.named);
+      if (acted.torn) recovery.torn.insert(f.named);
+      for (const std::string& hidden : {f.temporary, f.kept}) {
+        needed.named.insert(hidden);
+        if (names.contains(hidden)) left.beside.push_back(hidden);
+      }
+    }
+    // This user's own journal that waits is looked at again, unsaid.
+    if (journal.writer == user && acted.why != LeftJournal::Why::NotOurs) continue;
+    if (record && acted.why == LeftJournal::Why::NotOurs) left.putBack = putBackByHand(folder, rights, *record, left.beside, left.writer);
+    recovery.left.push_back(std::move(left));
+  }
+  if (!done.empty()) {
+    // A journal goes only once the roll-back it records survives a crash.
+    syncEach(changed);
+    for (const auto& [name, file] : done) {
+      if (folder.holds(name, file)) folder.remove(name);
+    }
+    folder.sync();
   }
   if (!holds) return recovery;
-  sweep(folder, names, {kTemporaryMark, kKeptMark}, named);
-  // A folder a link leads to keeps its kept files for the journals of other
-  // folders, and its own for its own program: only new files that never
-  // took their names, and kept files that keep nothing, go there.
+  sweep(folder, names, needed);
   for (const HeldFolder& far : foldersLinkedFrom(folder, names)) {
     const FolderHold hold(far);
     if (!hold.held()) continue;
     const std::vector<std::string> farListed = far.names();
-    const std::set<std::string> farNames(farListed.begin(), farListed.end());
-    sweepKeptInPlace(far, farNames);
-    sweep(far, farNames, {kTemporaryMark}, {});
+    sweep(far, std::set<std::string>(farListed.begin(), farListed.end()), needed);
   }
   return recovery;
 }

@@ -8,13 +8,14 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/folder/held_folder.hpp"
 
 namespace tarno::platform {
 
-/// A journal the recovery left as it stands, and why the user must hear of
+/// A journal the recovery left as it stands, and what the user must hear of
 /// it.
 struct LeftJournal {
   enum class Why {
@@ -23,21 +24,32 @@ struct LeftJournal {
     /// read it, or it records what no save of this program records, or
     /// files that are not the ones it names. Nothing is acted on.
     NotOurs,
-    /// Another user's save in a sticky folder that left its pair torn, whose
-    /// roll-back the host refuses this user: the pair stays torn until its
-    /// writer or root starts a program here.
+    /// Another user's save that left its pair torn, which this user cannot
+    /// put back: the host refuses them the roll-back, or the folder is not
+    /// this program's to act in. The pair is left out until its writer or
+    /// root starts a program here.
     AnotherUsers,
-    /// Another user's save that this user could not put right for another
-    /// reason (the host would not let this user look where it leads, or
-    /// refused a change): left for a later program, and the program runs on.
+    /// Another user's save that left its pair whole, which this user could
+    /// not finish putting right (the host would not let this user look
+    /// where it leads, or refused a change): left for a later program.
     Unfinished,
   };
   std::filesystem::path journal;
   Why why = Why::NotOurs;
   uid_t writer = 0;
-  /// NotOurs: whether hidden files it names stand beside it, which a later
-  /// recovery would take for leftovers once the journal is gone.
-  bool filesBeside = false;
+  /// The names its pair has in the folder, as it records them.
+  std::vector<std::string> pair;
+  /// NotOurs: whether its text was read, so that what it names is known.
+  bool read = true;
+  /// NotOurs: the hidden files its save made that stand beside it, which
+  /// would lose what they keep if the journal went.
+  std::vector<std::string> beside;
+  /// NotOurs: each kept old file beside it and the name it goes back to,
+  /// where all are its writer's, so is what stands at those names, and
+  /// this user may rename them; empty otherwise.
+  std::vector<std::pair<std::string, std::string>> putBack;
+  /// Whether the host lets this user remove it.
+  bool removable = false;
 };
 
 /// What the recovery did not put right.
@@ -59,16 +71,21 @@ struct RecoveryHooks {
 /// Mends what interrupted saves left in `folder` (and in the folders its
 /// links, where this user's saves follow them, lead to): a paired
 /// replacement that did not finish is rolled back to the whole old pair, as
-/// far as its journal's writer's save could have acted, and the hidden new
-/// and kept files that no journal names any more are removed.
+/// far as its journal's writer's save could have acted, and the hidden
+/// files that no journal needs are removed: a new file never put in place,
+/// and a kept old file only where it is a second name of the file that
+/// stands at its own name. A kept file that is its data's only name goes
+/// only by its own save or by its journal's roll-back.
 ///
 /// Where this program `holds` the folder, every journal and hidden file
-/// there is a gone program's. Where it does not (a folder the host will not
-/// lock), another program may be saving there: only this user's journals
-/// are rolled back, and no hidden file is removed. A folder a link leads to
-/// is acted in only while this program holds it too. The folder is listed
-/// once; every look and every change goes through the folders held open.
-/// Never raises.
+/// there is a gone program's. Where it does not (a folder this user may not
+/// write, or that the host will not lock), another program may be saving
+/// there: only this user's journals are rolled back, the others are judged
+/// only to leave out the pairs they say are torn, and no hidden file is
+/// removed. A folder a link leads to is acted in only while this program
+/// holds it too. The folder is listed once; every look and every change
+/// goes through the folders held open; the journals removed are made
+/// durable together. Never raises.
 Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const RecoveryHooks& hooks = {});
 
 }  // namespace tarno::platform

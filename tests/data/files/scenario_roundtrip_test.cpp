@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -334,6 +335,22 @@ class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithPara
     return found;
   }
 
+  /// What stands in `folder` beside the slot's files: each name, but a kept
+  /// old file that is its data's only name, which only its own save or its
+  /// journal's roll-back removes, stands for all such files. A kept file
+  /// that is a second name, and a new file never put in place, the next
+  /// read removes.
+  static std::set<std::string> leftBeside(const fs::path& folder) {
+    std::set<std::string> left;
+    for (const std::string& name : names(folder)) {
+      if (name == "3-S2.DAT" || name == "3-C2.DAT") continue;
+      const bool kept = name.find(".old-") != std::string::npos || name.find(".far-") != std::string::npos;
+      left.insert(kept && fs::hard_link_count(folder / name) == 1 ? kOnlyName : name);
+    }
+    return left;
+  }
+  static constexpr const char* kOnlyName = "a kept old file, its data's only name";
+
   /// Makes the slot's two files links into a folder of their own.
   void linkSlotFiles() {
     fs::create_directories(besideProgram("elsewhere"));
@@ -376,27 +393,32 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
   files->stopSaveAfterStep(0);
   if (c.readBack == ReadBack::Moved) moveProgramFolder();
   const std::set<std::string> slotFiles{"3-C2.DAT", "3-S2.DAT"};
+  // Killed once its journal was gone, the save leaves the old files kept
+  // where the slot's files stand, each its data's only name, which no
+  // recovery takes for a leftover.
+  const std::set<std::string> keptBesideTheFiles =
+      c.step == kJournalRemoved ? std::set<std::string>{kOnlyName} : std::set<std::string>{};
+  const bool linked = c.readBack == ReadBack::Linked;
   if (byAnotherUser) {
     // Its recovery alone puts the folder right: the journal is readable by
     // every user, whatever the saving user's mask.
     EXPECT_EQ(recoveredByAnotherUser(), "recovered");
-    EXPECT_EQ(names(path("")), slotFiles);
+    EXPECT_EQ(leftBeside(path("")), keptBesideTheFiles);
   }
 
   auto probed = fresh();
   probeSlotFormats(*files, *probed);
   EXPECT_EQ(probed->SlotFormats(*slotOfCharacter(kSlot)), 2);
-  EXPECT_EQ(names(path("")), slotFiles);
-  if (c.readBack == ReadBack::Linked) {
+  const auto holdsTheSlot = [&](const fs::path& folder) {
+    const std::set<std::string> found = names(folder);
+    return std::includes(found.begin(), found.end(), slotFiles.begin(), slotFiles.end());
+  };
+  EXPECT_TRUE(holdsTheSlot(path("")));
+  EXPECT_EQ(leftBeside(path("")), linked ? std::set<std::string>{} : keptBesideTheFiles);
+  if (linked) {
     EXPECT_TRUE(fs::is_symlink(path("3-S2.DAT")) && fs::is_symlink(path("3-C2.DAT")));
-    std::set<std::string> elsewhere = names(besideProgram("elsewhere"));
-    // Killed once its journal was gone, the save leaves the old files' second
-    // names in the other folder: no recovery may tell them from those of a
-    // journal of yet another folder, so they stay, keeping only disk space.
-    if (c.step == kJournalRemoved) {
-      std::erase_if(elsewhere, [](const std::string& name) { return name.find(".far-") != std::string::npos; });
-    }
-    EXPECT_EQ(elsewhere, slotFiles);
+    EXPECT_TRUE(holdsTheSlot(besideProgram("elsewhere")));
+    EXPECT_EQ(leftBeside(besideProgram("elsewhere")), keptBesideTheFiles);
   }
   auto got = fresh();
   ASSERT_EQ(load(*got), ScenarioCheck::Ready);

@@ -11,6 +11,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -203,7 +204,8 @@ TEST_P(AFileOthersMayWriteAsAJournal, IsNotItsOwnersJournal) {
             "written");
 
   // The hidden files it lists stand beside it, and stay for whoever wrote it.
-  EXPECT_EQ(shared::startIn(folder), notAJournal(journal, "root") + "\nruns");
+  const std::vector<std::string> kept{record.files[0].kept, record.files[1].kept};
+  EXPECT_EQ(shared::startIn(folder), notAJournal(journal, shared::besideIt(kept, "root")) + "\nruns");
   EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
   EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
   EXPECT_TRUE(fs::exists(journal));
@@ -219,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Files, AFileOthersMayWriteAsAJournal,
 /// The second user's journal, written by their save and then changed, that
 /// records files in a state no save of theirs leaves, or that no user but
 /// them may read: no program acts on it, the writer's and root's included,
-/// and each says so once and runs on.
+/// and each says so once, telling to remove it only a user the host lets
+/// remove it and only where nothing of its save stands beside it, and runs
+/// on.
 struct Unacted {
   std::string what;
   test::TestUser folderOwner;
@@ -227,8 +231,9 @@ struct Unacted {
   /// Changes the journal's first file, after it made what stands beside it
   /// in the folder.
   std::function<void(const fs::path& folder, RecordedFile& f)> forge;
-  /// Whom the line asks about the hidden files beside it.
-  std::string ask;
+  /// How the line ends for this user, for its writer and for a third user
+  /// (`{kept}` for the hidden file the forged journal keeps beside it).
+  std::array<std::string, 3> ends;
   mode_t journalMode = 0644;
 
   friend void PrintTo(const Unacted& c, std::ostream* out) { *out << c.what; }
@@ -248,11 +253,13 @@ TEST_P(AJournalNoSaveLeaves, IsLeftByEveryUsersProgram) {
   const std::set<std::string> before = listing(folder);
   const std::string scenario = fs::exists(folder / "1-S2.DAT") ? contents(folder / "1-S2.DAT") : "";
 
-  for (const auto& [who, starter] : {std::pair{"this user", std::optional<test::TestUser>()},
-                                     std::pair{"its writer", std::optional(test::secondUser())},
-                                     std::pair{"a third user", std::optional(test::thirdUser())}}) {
-    SCOPED_TRACE(who);
-    EXPECT_EQ(shared::startIn(folder, starter), notAJournal(journal, c.ask) + "\nruns");
+  const std::string kept = shared::recordOf(journal).files.front().kept;
+  const std::array<std::optional<test::TestUser>, 3> starters{std::nullopt, test::secondUser(), test::thirdUser()};
+  for (std::size_t i = 0; i < starters.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::string end = c.ends[i];
+    if (const std::size_t at = end.find("{kept}"); at != std::string::npos) end.replace(at, 6, kept);
+    EXPECT_EQ(shared::startIn(folder, starters[i]), notAJournal(journal, end) + "\nruns");
     EXPECT_EQ(listing(folder), before);
     if (!scenario.empty()) {
       EXPECT_EQ(contents(folder / "1-S2.DAT"), scenario);
@@ -266,6 +273,13 @@ HostEntry thisUsersScenario(const fs::path& folder) {
   return shared::identityOf(folder / "1-S2.DAT");
 }
 
+/// How the line ends where nothing of its save stands beside it and this
+/// user may remove it.
+const std::string kMayBeRemoved = " and may be removed";
+/// How it ends where the kept file stands beside it and is its writer's,
+/// over a file of this user's.
+const std::string kKeptBeside = shared::besideIt({"{kept}"}, "nobody or root");
+
 /// It says the file existed, but neither it nor its kept old file stands.
 void ghost(const fs::path&, RecordedFile& f) {
   names(f, "ghost.DAT", "ghost.DAT");
@@ -276,10 +290,15 @@ void ghost(const fs::path&, RecordedFile& f) {
 INSTANTIATE_TEST_SUITE_P(
     Files, AJournalNoSaveLeaves,
     testing::Values(
-        Unacted{"a ghost in a 0777 folder", shared::user(0), 0777, ghost, ""},
-        Unacted{"a ghost in a sticky folder", shared::user(0), 01777, ghost, ""},
+        Unacted{"a ghost in a 0777 folder", shared::user(0), 0777, ghost, {kMayBeRemoved, kMayBeRemoved, kMayBeRemoved}},
+        // The host lets only its writer, the folder's owner and root
+        // remove it.
+        Unacted{"a ghost in a sticky folder", shared::user(0), 01777, ghost,
+                {kMayBeRemoved, kMayBeRemoved, shared::askToRemove("nobody or root")}},
+        // What a journal a user may not read names cannot be known.
         Unacted{"one only its writer may read, naming a path", shared::user(0), 0777,
-                [](const fs::path&, RecordedFile& f) { names(f, "/etc/passwd", "passwd"); }, "", 0600},
+                [](const fs::path&, RecordedFile& f) { names(f, "/etc/passwd", "passwd"); },
+                {kMayBeRemoved, kMayBeRemoved, shared::askBeforeRemoving("nobody or root")}, 0600},
         // The writer's sticky folder: they could replace this user's file
         // themselves, but no save of theirs puts a kept file over another
         // user's file, nor takes it for its own new file.
@@ -291,13 +310,13 @@ INSTANTIATE_TEST_SUITE_P(
                   f.existed = true;
                   f.old = shared::identityOf(folder / f.kept);
                 },
-                "nobody or root"},
+                {kKeptBeside, kKeptBeside, kKeptBeside}},
         Unacted{"this user's file removed as the writer's new one", test::secondUser(), 01777,
                 [](const fs::path& folder, RecordedFile& f) {
                   names(f, "1-S2.DAT", "1-S2.DAT");
                   f.made = thisUsersScenario(folder);
                 },
-                ""}),
+                {kMayBeRemoved, kMayBeRemoved, shared::askToRemove("nobody or root")}}),
     test::NamedByWhat());
 
 /// The second user's journal whose first file no save of theirs could have
@@ -412,7 +431,9 @@ TEST_P(KeptNamesTakenByAnotherUser, LeaveThisUsersPairAsItIs) {
             }),
             "put");
 
-  EXPECT_EQ(shared::startIn(folder), notAJournal(journal, "root") + "\nruns");
+  std::vector<std::string> beside;
+  for (const RecordedFile& f : record.files) beside.insert(beside.end(), {f.temporary, f.kept});
+  EXPECT_EQ(shared::startIn(folder), notAJournal(journal, shared::besideIt(beside, "root")) + "\nruns");
   EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
   EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
 }
@@ -453,7 +474,10 @@ TEST(AJournalMovedToAnotherFolder, LeavesTheScenarioThereAsItIs) {
   };
   ASSERT_EQ(move(a, b), "moved");
 
-  EXPECT_EQ(shared::startIn(b), notAJournal(b / journal.filename(), "root") + "\nruns");
+  // Moved, the journal may name another scenario's files: nothing is said
+  // of putting them back by hand.
+  const std::vector<std::string> kept{record.files[0].kept, record.files[1].kept};
+  EXPECT_EQ(shared::startIn(b), notAJournal(b / journal.filename(), shared::besideIt(kept, "root")) + "\nruns");
   EXPECT_EQ(contents(b / "1-S2.DAT"), "1-S2.DAT of the other scenario");
   EXPECT_EQ(contents(b / "1-C2.DAT"), "1-C2.DAT of the other scenario");
 

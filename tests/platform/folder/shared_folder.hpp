@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.hpp"
@@ -150,12 +151,45 @@ inline std::string savePairAs(const test::TestUser& who, const fs::path& folder,
   });
 }
 
-/// The line for a journal that no program acts on; `ask` is whom it names,
-/// where hidden files of its save stand beside it.
-inline std::string notAJournal(const fs::path& journal, const std::string& ask = "") {
-  return journal.string() + " is not a journal this program writes: it was left as it stands" +
-         (ask.empty() ? " and may be removed"
-                      : "; hidden files of its save stand beside it, so ask " + ask + " before removing it");
+/// The line for a journal that no program acts on, ended by `end`: by
+/// default nothing of its save stands beside it and this user may remove it.
+inline std::string notAJournal(const fs::path& journal, const std::string& end = " and may be removed") {
+  return journal.string() + " is not a journal this program writes: it was left as it stands" + end;
+}
+
+/// The end of that line where this user may not remove it, and `who` may.
+inline std::string askToRemove(const std::string& who) { return "; ask " + who + " to remove it"; }
+/// The end where this user may not read it, which `who` wrote.
+inline std::string askBeforeRemoving(const std::string& who) { return "; ask " + who + " before removing it"; }
+
+/// `items` as a sentence lists them.
+inline std::string inWords(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  return text;
+}
+
+/// The end where the hidden files `files` of its save stand beside it, and
+/// then `who` is to be asked before any goes.
+inline std::string besideIt(const std::vector<std::string>& files, const std::string& who) {
+  return ", and so were the files of its save beside it, " + inWords(files) + "; ask " + who +
+         " before removing any of them";
+}
+
+/// The same where this user may put the pair back by hand, renaming each
+/// kept file of `renames` to its name.
+inline std::string besideItToPutBack(const std::vector<std::string>& files,
+                                     const std::vector<std::pair<std::string, std::string>>& renames) {
+  std::vector<std::string> each;
+  for (const auto& [kept, name] : renames) each.push_back(kept + " to " + name);
+  return ", and so were the files of its save beside it, " + inWords(files) +
+         "; to put the pair back by hand, rename " + inWords(each);
+}
+
+/// The line for `writer`'s torn pair `pair`, which this user cannot put back.
+inline std::string tornBy(const fs::path& journal, const std::string& writer, const std::vector<std::string>& pair) {
+  return journal.string() + " is a save by " + writer + " that did not finish, which this user cannot put right: " +
+         inWords(pair) + " are left out until " + writer + " or root starts the program in the folder";
 }
 
 /// How a program started in `folder` by `who` (this user where nothing)

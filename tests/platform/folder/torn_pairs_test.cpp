@@ -157,9 +157,10 @@ TEST_P(AnotherUsersStoppedSave, IsPutRightWhereTheHostLetsTheUser) {
 INSTANTIATE_TEST_SUITE_P(
     Files, AnotherUsersStoppedSave,
     testing::Values(
+        // Left out, and the rest of the folder plays.
         OthersPair{"torn in a sticky folder", 01777, kFirstRenamed,
-                   "J is a save by nobody that did not finish, which this user cannot put right: only nobody or root "
-                   "can, by starting the program in the folder\nrefused",
+                   "J is a save by nobody that did not finish, which this user cannot put right: 1-S2.DAT and 1-C2.DAT are "
+                   "left out until nobody or root starts the program in the folder\nruns",
                    "1-S2.DAT new"},
         OthersPair{"whole in a sticky folder", 01777, kJournalWritten,
                    "J is a save by nobody that did not finish, which this user cannot put right now: it was left as "
@@ -314,8 +315,14 @@ TEST(Files, AJournalWithASecondNameIsTheSavesOnlyWhereThatNameIsItsOwn) {
       EXPECT_EQ(contents(folder.path() / "1-S2.DAT"), "1-S2.DAT old");
       EXPECT_EQ(listing(folder.path()), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
     } else {
-      const std::string ask = ::geteuid() == 0 ? "root" : userName(::geteuid()) + " or root";
-      EXPECT_EQ(started, shared::notAJournal(journal, ask) + "\nruns");
+      // Its writer's own files, in the folder it records: the old file
+      // that the first rename replaced goes back by hand; the second's
+      // kept file is only a second name.
+      const JournalRecord record = shared::recordOf(journal);
+      const std::vector<std::string> beside{record.files[0].kept, record.files[1].temporary, record.files[1].kept};
+      EXPECT_EQ(started, shared::notAJournal(journal, shared::besideItToPutBack(
+                                                          beside, {{record.files[0].kept, record.files[0].named}})) +
+                             "\nruns");
       EXPECT_EQ(contents(folder.path() / "1-S2.DAT"), "1-S2.DAT new") << "left torn";
       EXPECT_EQ(listing(folder.path()), torn) << "the old file kept aside stays";
     }
