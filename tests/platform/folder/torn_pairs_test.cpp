@@ -14,13 +14,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/folder/folder_lock.hpp"
 #include "platform/folder/held_folder.hpp"
+#include "platform/folder/hidden_files.hpp"
 #include "platform/folder/save_journal.hpp"
 #include "platform/folder/save_recovery.hpp"
 #include "platform/folder/shared_folder.hpp"
@@ -264,23 +267,209 @@ TEST(Files, WhatAnotherUserPutAtAnOlderProgramsNamesIsNothingToASave) {
   }
 }
 
-/// A folder copied elsewhere with all its files after a save was killed in
-/// it, as a user moves their scenarios to another disk: every file there
-/// is another one than the journal records, but the folder is the user's
-/// alone, and the pair is put back by its names.
-TEST(Files, AFolderCopiedAfterACrashIsStillPutRight) {
-  test::TempFolder root;
-  const fs::path folder = root.path() / "scenarios";
-  const fs::path copy = root.path() / "copy";
-  shared::folder(folder, shared::user(::geteuid()), 0755);
-  ASSERT_EQ(shared::savePair(folder, "old"), "saved");
-  ASSERT_EQ(shared::savePair(folder, "new", kFirstRenamed), "stopped");
-  ASSERT_EQ(std::system(("cp -a '" + folder.string() + "' '" + copy.string() + "'").c_str()), 0);
+/// The names of the pair that the journal at `journal` records, as its
+/// files are recorded and as the recovery lists those it leaves out.
+struct PairNames {
+  std::vector<std::string> recorded;
+  std::string sorted;
+};
 
+PairNames pairOf(const fs::path& journal) {
+  PairNames names;
+  std::set<std::string> sorted;
+  for (const RecordedFile& f : shared::recordOf(journal).files) {
+    names.recorded.push_back(f.named);
+    sorted.insert(f.named);
+  }
+  for (const std::string& name : sorted) names.sorted += ' ' + name;
+  return names;
+}
+
+/// The hidden files that a save of a pair whose files both stood, with hard
+/// links, stopped with its first new file in place, leaves beside the
+/// journal `record`: the first old file kept, the second new file and the
+/// second old file's kept name.
+std::vector<std::string> besideATornPair(const JournalRecord& record) {
+  return {record.files[0].kept, record.files[1].temporary, record.files[1].kept};
+}
+
+/// What a program started in `folder` by `who` says of the journals there,
+/// a line each, the files it leaves out, and whether it is refused.
+std::string meets(const fs::path& folder, const test::TestUser& who) {
+  return test::inAChild([&]() -> std::string {
+    if (!test::become(who)) return "not that user";
+    const FolderLock hold(folder);
+    std::string said;
+    for (const std::string& note : hold.notes()) said += note + '\n';
+    said += "left out:";
+    for (const std::string& name : hold.recovery().torn) said += ' ' + name;
+    return said + (hold.refused() ? "\nrefused" : "\nruns");
+  });
+}
+
+/// This user's save stopped with its pair torn in a folder of theirs, met
+/// there or in a copy made with all its files, as a user moves their
+/// scenarios to another disk. In the copy every file is another one than
+/// the journal records, so it is put back by its names, and only where no
+/// other user may write the folder: where its group may (0775, the default
+/// where each user has a group of their own) the journal is left with its
+/// line, and `chmod g-w` lets the next start put the pair back.
+TEST(Files, ATornPairInAFolderOfThisUsersIsPutBackByNamesOnlyWhereNoOneElseMayWrite) {
+  struct Case {
+    const char* what;
+    mode_t mode;
+    bool copied;
+    bool putBack;
+  };
+  const std::vector<Case> cases{
+      {"a copy of a 0755 folder", 0755, true, true},
+      {"a 0775 folder", 0775, false, true},
+      {"a copy of a 0775 folder", 0775, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder root;
+    const fs::path folder = root.path() / "scenarios";
+    const fs::path copy = root.path() / "copy";
+    shared::folder(folder, shared::user(::geteuid()), c.mode);
+    ASSERT_EQ(shared::savePair(folder, "old"), "saved");
+    ASSERT_EQ(shared::savePair(folder, "new", kFirstRenamed), "stopped");
+    if (c.copied) {
+      ASSERT_EQ(std::system(("cp -a '" + folder.string() + "' '" + copy.string() + "'").c_str()), 0);
+    }
+    const fs::path at = c.copied ? copy : folder;
+    const fs::path journal = shared::theJournalIn(at);
+    const JournalRecord record = shared::recordOf(journal);
+    ASSERT_EQ(record.files.size(), 2u);
+    const std::string ask = ::geteuid() == 0 ? "root" : userName(::geteuid()) + " or root";
+
+    if (!c.putBack) {
+      EXPECT_EQ(shared::startIn(at),
+                shared::notAJournal(journal, shared::besideIt(besideATornPair(record), ask)) + "\nruns");
+      EXPECT_EQ(contents(at / record.files[0].named), record.files[0].named + " new") << "left torn";
+      fs::permissions(at, fs::perms::group_write, fs::perm_options::remove);
+    }
+    EXPECT_EQ(shared::startIn(at), "runs");
+    for (const RecordedFile& f : record.files) EXPECT_EQ(contents(at / f.named), f.named + " old");
+    EXPECT_EQ(listing(at), (std::set<std::string>{record.files[0].named, record.files[1].named}));
+  }
+}
+
+/// The second user's own pair in root's sticky folder, beside which he
+/// writes, with no save, a kept file of his own and a journal that records
+/// it as his first file's old one, with their true identities: a pair torn
+/// as far as any look can tell. No other user's program is refused: each
+/// leaves the pair out with a line naming him, and plays the rest; his own
+/// program puts his kept file back.
+TEST(Files, AForgedTornPairKeepsNoOtherUserOut) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const test::TestUser nobody = test::secondUser();
+  test::TempFolder root;
+  const fs::path folder = root.path() / "shared";
+  shared::folder(folder, shared::user(0), 01777);
+  const std::vector<std::string> pair{"1-S2.DAT", "1-C2.DAT"};
+  for (const std::string& name : pair) shared::put(folder / name, name + " his", nobody);
+  const std::string token = randomToken();
+  const std::string kept = ".1-S2.DAT.old-" + token;
+  shared::put(folder / kept, "1-S2.DAT kept", nobody);
+  JournalRecord record;
+  std::getline(std::ifstream("/proc/sys/kernel/random/boot_id"), record.boot);
+  record.folder = shared::identityOf(folder);
+  record.whole = true;
+  for (const std::string& name : pair) {
+    const HostEntry standing = shared::identityOf(folder / name);
+    const bool first = name == pair.front();
+    record.files.push_back({true, name, record.folder, "." + name + ".tmp-" + token, standing,
+                            "." + name + ".old-" + token, first ? shared::identityOf(folder / kept) : standing});
+  }
+  const fs::path journal = folder / journalName();
+  shared::put(journal, shared::textOf(record), nobody);
+
+  for (const test::TestUser& other : {test::thirdUser(), shared::user(4242)}) {
+    SCOPED_TRACE(other.uid);
+    EXPECT_EQ(meets(folder, other), shared::tornBy(journal, "nobody", pair) + "\nleft out: 1-C2.DAT 1-S2.DAT\nruns");
+    EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT his");
+  }
+  EXPECT_EQ(meets(folder, nobody), "left out:\nruns");
+  EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT kept");
+  EXPECT_EQ(listing(folder), (std::set<std::string>{"1-C2.DAT", "1-S2.DAT"}));
+}
+
+/// The second user's save in his own folder (0755), stopped with its pair
+/// torn: a user who may only read the folder puts nothing right there, and
+/// is not offered the pair, but told whose save can put it right.
+TEST(Files, ATornPairInAFolderThisUserMayNotWriteIsLeftOut) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const test::TestUser nobody = test::secondUser();
+  test::TempFolder root;
+  const fs::path folder = root.path() / "his";
+  shared::folder(folder, nobody, 0755);
+  ASSERT_EQ(stoppedBy(folder, nobody), "stopped");
+  const fs::path journal = shared::theJournalIn(folder);
+  const PairNames pair = pairOf(journal);
+  const std::set<std::string> before = listing(folder);
+
+  EXPECT_EQ(meets(folder, test::thirdUser()),
+            shared::tornBy(journal, "nobody", pair.recorded) + "\nleft out:" + pair.sorted + "\nruns");
+  EXPECT_EQ(listing(folder), before);
+}
+
+/// The second user's save in root's sticky folder, stopped with its pair
+/// torn, and the folder copied with all its files, as after a crash: in the
+/// copy the journal matches no file it records, so no program acts on it.
+/// No line tells anyone to remove it while the files its save kept stand;
+/// removed all the same, the next start leaves the old file that only its
+/// kept name holds, and removes only what keeps nothing.
+TEST(Files, AJournalInACopiedStickyFolderLosesNoKeptFile) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const test::TestUser nobody = test::secondUser();
+  test::TempFolder root;
+  const fs::path folder = root.path() / "shared";
+  const fs::path copy = root.path() / "copy";
+  shared::folder(folder, shared::user(0), 01777);
+  ASSERT_EQ(stoppedBy(folder, nobody), "stopped");
+  ASSERT_EQ(std::system(("cp -a '" + folder.string() + "' '" + copy.string() + "'").c_str()), 0);
+  const fs::path journal = shared::theJournalIn(copy);
+  const JournalRecord record = shared::recordOf(journal);
+  ASSERT_EQ(record.files.size(), 2u);
+  const std::set<std::string> before = listing(copy);
+  const std::string line = shared::notAJournal(journal, shared::besideIt(besideATornPair(record), "nobody or root"));
+
+  for (const auto& who : {std::optional<test::TestUser>(), std::optional(nobody), std::optional(test::thirdUser())}) {
+    SCOPED_TRACE(who ? who->uid : 0);
+    EXPECT_EQ(shared::startIn(copy, who), line + "\nruns");
+    EXPECT_EQ(listing(copy), before);
+  }
+  fs::remove(journal);
   EXPECT_EQ(shared::startIn(copy), "runs");
-  EXPECT_EQ(contents(copy / "1-S2.DAT"), "1-S2.DAT old");
-  EXPECT_EQ(contents(copy / "1-C2.DAT"), "1-C2.DAT old");
-  EXPECT_EQ(listing(copy), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
+  EXPECT_EQ(contents(copy / record.files[0].kept), record.files[0].named + " old");
+  EXPECT_EQ(listing(copy),
+            (std::set<std::string>{record.files[0].named, record.files[1].named, record.files[0].kept}));
+}
+
+/// The second user's own save, stopped with its pair torn in a folder every
+/// user may write, its journal then made 0600 so that no other user may
+/// read it: a third user's start, which cannot know what it names, asks its
+/// writer before removing it and removes none of the hidden files beside
+/// it; the writer's start then rolls the pair back.
+TEST(Files, AJournalAnotherUserMayNotReadKeepsTheFilesOfItsSave) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const test::TestUser nobody = test::secondUser();
+  test::TempFolder root;
+  const fs::path folder = root.path() / "shared";
+  shared::folder(folder, shared::user(0), 0777);
+  ASSERT_EQ(stoppedBy(folder, nobody), "stopped");
+  const fs::path journal = shared::theJournalIn(folder);
+  const JournalRecord record = shared::recordOf(journal);
+  ASSERT_EQ(::chmod(journal.c_str(), 0600), 0);
+  const std::set<std::string> before = listing(folder);
+
+  EXPECT_EQ(shared::startIn(folder, test::thirdUser()),
+            shared::notAJournal(journal, shared::askBeforeRemoving("nobody or root")) + "\nruns");
+  EXPECT_EQ(listing(folder), before);
+  EXPECT_EQ(shared::startIn(folder, nobody), "runs");
+  for (const RecordedFile& f : record.files) EXPECT_EQ(contents(folder / f.named), f.named + " old");
+  EXPECT_EQ(listing(folder), (std::set<std::string>{record.files[0].named, record.files[1].named}));
 }
 
 /// A journal with a second name: the save's own hidden name, which a host
