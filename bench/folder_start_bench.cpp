@@ -1,18 +1,31 @@
-// The start of the program in a folder where another user left 2,000 forged
-// journals (each naming /etc/passwd), beside a start in a folder with none,
-// interleaved iteration by iteration: tarno-headless's own process, its
-// recovery of the folder, its first screen and its line for each journal.
-// The ratio shows what the journals cost: a start lists the folder once and
-// reads each journal once, never the whole folder again for each.
+// The start of the program in a folder beside journals another user left,
+// against a start in a folder with none, interleaved iteration by
+// iteration: tarno-headless's own process, its recovery of the folder, its
+// first screen and its line for each journal. The ratio shows what the
+// journals cost:
+// - 2,000 forged journals of each kind (each naming /etc/passwd, by a
+//   process id's name and by a name of today, and 64 KiB of NUL bytes): a
+//   start lists the folder once and reads each journal once, no further
+//   than a journal of one pair can be, never the whole folder again;
+// - one journal of a pair, 1-S2.DAT and 1-C2.DAT, each name leading through
+//   40 links of about 4,000 bytes that climb in and out of a folder, started
+//   by root in its writer's own 0755 folder, where the writer's save follows
+//   his links, and in a sticky 1777 folder, where no save follows a link:
+//   judging it costs at most one walk for each file.
 
 #include <benchmark/benchmark.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "platform/files.hpp"
 #include "support/interleaved.hpp"
 
 namespace {
@@ -20,6 +33,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kForgedJournals = 2000;
+/// The user who writes the journals, in a group of his own id.
+constexpr uid_t kWriter = 65534;
+/// The links a path may go through, and about how long each one's path is.
+constexpr int kMostLinks = 40;
+constexpr std::size_t kLinkBytes = 4000;
+/// A save of a pair whose files both stand, with hard links: each new file
+/// written, each old one kept, then the journal.
+constexpr int kJournalWritten = 5;
 
 /// A fresh folder under the system's temporary folder, removed at the end.
 class Scratch {
@@ -46,19 +67,165 @@ void BM_StartBesideForgedJournals(benchmark::State& state) {
   const Scratch forged("tarno-bench-forged-journals");
   const Scratch plain("tarno-bench-no-journals");
   // Both the names a journal once had (a process's id) and the names of
-  // journals now (16 hexadecimal digits), which the start reads and judges.
+  // journals now (16 hexadecimal digits), which the start reads and judges,
+  // and journals of NUL bytes alone, as long as the longest the start read.
   static constexpr char kForged[] = "0\0/etc/passwd\0.x.tmp-1-0\0.x.old-1-0\0end\0";
   const std::string text(kForged, sizeof kForged - 1);
+  const std::string nuls(64 * 1024, '\0');
   for (int n = 0; n < kForgedJournals; ++n) {
     char token[17];
+    char nulToken[17];
     std::snprintf(token, sizeof token, "%016x", n);
+    std::snprintf(nulToken, sizeof nulToken, "%016x", kForgedJournals + n);
     for (const std::string& name : {".paired-save-" + std::to_string(100001 + n), ".paired-save-" + std::string(token)}) {
       std::ofstream(forged.path() / name, std::ios::binary) << text;
     }
+    std::ofstream(forged.path() / (".paired-save-" + std::string(nulToken)), std::ios::binary) << nuls;
   }
   tarno::bench::timeAgainst(
       state, "no_journals", [&] { start(forged.path()); }, [&] { start(plain.path()); });
 }
 BENCHMARK(BM_StartBesideForgedJournals)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// Runs `work` in a process of the writer's; whether it ran and said yes.
+bool asTheWriter(const std::function<bool()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const gid_t group = static_cast<gid_t>(kWriter);
+    const bool became = ::setgroups(0, nullptr) == 0 && ::setresgid(group, group, group) == 0 &&
+                        ::setresuid(kWriter, kWriter, kWriter) == 0;
+    ::_exit(became && work() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// Gives `path` to the writer, never following a link there.
+void toTheWriter(const fs::path& path) {
+  if (::lchown(path.c_str(), kWriter, static_cast<gid_t>(kWriter)) != 0) std::perror(path.c_str());
+}
+
+/// Makes `name` in `folder` lead to `target` (a path from `folder`) through
+/// 40 links of the writer's, each path climbing in and out of the writer's
+/// folder `d` until it is about 4,000 bytes long.
+void chainOfLinks(const fs::path& folder, const std::string& name, const std::string& target) {
+  std::string climb;
+  while (climb.size() + 5 + name.size() + 8 < kLinkBytes) climb += "d/../";
+  for (int i = 0; i < kMostLinks; ++i) {
+    const std::string link = i == 0 ? name : name + ".link" + std::to_string(i);
+    const std::string next = i + 1 == kMostLinks ? target : name + ".link" + std::to_string(i + 1);
+    fs::create_symlink(climb + next, folder / link);
+    toTheWriter(folder / link);
+  }
+}
+
+/// The writer's save of the pair in `folder`, whole and then again, stopped
+/// once its journal is written.
+bool stoppedSave(const fs::path& folder) {
+  for (const int stop : {0, kJournalWritten}) {
+    try {
+      tarno::platform::FileSystem files(folder, folder / "drives");
+      files.stopSaveAfterStep(stop);
+      files.holdReplacements();
+      for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
+        files.openOutput(name);
+        files.write(std::string(name) + (stop == 0 ? " old" : " new"));
+        files.close();
+      }
+      files.replaceHeld();
+      if (stop != 0) return false;
+    } catch (const tarno::platform::SaveStopped&) {
+      return stop != 0;
+    } catch (...) {
+      return false;
+    }
+  }
+  return false;
+}
+
+/// Makes `folder` the writer's own, with `d` to climb through and `t` where
+/// the pair's files stand.
+void writersFolders(const fs::path& folder, fs::perms perms) {
+  for (const fs::path& f : {folder, folder / "d", folder / "t"}) {
+    fs::create_directories(f);
+    toTheWriter(f);
+    fs::permissions(f, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+  }
+  fs::permissions(folder, perms);
+}
+
+/// Whether a journal stands in `folder`.
+bool aJournalIn(const fs::path& folder) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(".paired-save-")) return true;
+  }
+  return false;
+}
+
+/// The writer's 0755 folder: his save follows his links to `t`, and a
+/// second file put at the end of the second name then makes the journal
+/// record what no save leaves, so that it stays at every start, judged
+/// anew through both names.
+bool inTheWritersOwnFolder(const fs::path& folder) {
+  writersFolders(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) chainOfLinks(folder, name, std::string("t/") + name);
+  if (!asTheWriter([&] { return stoppedSave(folder); })) return false;
+  const fs::path second = folder / "t" / "1-C2.DAT";
+  std::ofstream(second.string() + ".other") << "another file";
+  fs::rename(second.string() + ".other", second);
+  toTheWriter(second);
+  return true;
+}
+
+/// Root's sticky folder: the writer's save of plain files, whose names he
+/// then turns into his links, which no save follows there.
+bool inAStickyFolder(const fs::path& folder) {
+  writersFolders(folder, fs::perms::all | fs::perms::sticky_bit);
+  if (::chown(folder.c_str(), 0, 0) != 0 || !asTheWriter([&] { return stoppedSave(folder); })) return false;
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
+    fs::rename(folder / name, folder / "t" / name);
+    chainOfLinks(folder, name, std::string("t/") + name);
+  }
+  return true;
+}
+
+void startBesideAJournalThroughLinks(benchmark::State& state, const std::function<bool(const fs::path&)>& make) {
+  if (::geteuid() != 0) {
+    state.SkipWithError("only root may give the journal's files to another user");
+    return;
+  }
+  const Scratch linked("tarno-bench-linked-journal");
+  const Scratch plain("tarno-bench-no-journals");
+  const fs::path folder = linked.path() / "scenarios";
+  if (!make(folder)) {
+    state.SkipWithError("the writer's stopped save could not be made");
+    return;
+  }
+  start(folder);
+  if (!aJournalIn(folder)) {
+    state.SkipWithError("the first start removed the journal");
+    return;
+  }
+  tarno::bench::timeAgainst(
+      state, "no_journals", [&] { start(folder); }, [&] { start(plain.path()); });
+}
+
+void BM_StartBesideAJournalThroughLinksInItsWritersFolder(benchmark::State& state) {
+  startBesideAJournalThroughLinks(state, inTheWritersOwnFolder);
+}
+BENCHMARK(BM_StartBesideAJournalThroughLinksInItsWritersFolder)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+void BM_StartBesideAJournalThroughLinksInAStickyFolder(benchmark::State& state) {
+  startBesideAJournalThroughLinks(state, inAStickyFolder);
+}
+BENCHMARK(BM_StartBesideAJournalThroughLinksInAStickyFolder)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace

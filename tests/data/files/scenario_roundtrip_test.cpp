@@ -316,6 +316,12 @@ TEST_F(ScenarioRoundTrip, ASaveSucceedsWhereTheFileSystemHasNoHardLinks) {
 /// the killed save's process id now another running program's, or first by
 /// another user's program in a shared folder, the save made under the
 /// strictest mask.
+/// Where a link of the program's folder leads to the slot's file `name` in
+/// a folder beside it: from the folder itself, as no link is followed
+/// through a folder every user may write, which the system's temporary
+/// folder on the way from the root is.
+fs::path linkedSlotFile(const char* name) { return fs::path("..") / "elsewhere" / name; }
+
 enum class ReadBack { InPlace, Moved, Linked, ByAnotherUser };
 
 /// A save killed after any of its steps, with and without hard links: the
@@ -354,7 +360,7 @@ class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithPara
   /// Makes the slot's two files links into a folder of their own.
   void linkSlotFiles() {
     fs::create_directories(besideProgram("elsewhere"));
-    for (const char* name : {"3-S2.DAT", "3-C2.DAT"}) fs::create_symlink(besideProgram("elsewhere") / name, path(name));
+    for (const char* name : {"3-S2.DAT", "3-C2.DAT"}) fs::create_symlink(linkedSlotFile(name), path(name));
   }
 
   /// Lets the second user reach the program's folder and write it.
@@ -433,7 +439,7 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
 /// it back to the old pair.
 TEST_F(ScenarioRoundTrip, ATornPairThatCannotBeRolledBackYetIsNotOffered) {
   fs::create_directories(besideProgram("elsewhere"));
-  for (const char* name : {"3-S2.DAT", "3-C2.DAT"}) fs::create_symlink(besideProgram("elsewhere") / name, path(name));
+  for (const char* name : {"3-S2.DAT", "3-C2.DAT"}) fs::create_symlink(linkedSlotFile(name), path(name));
   auto first = saved();
   auto t = fresh();
   fillScenario(*t, 25);
