@@ -253,7 +253,9 @@ TEST_P(AJournalNoSaveLeaves, IsLeftByEveryUsersProgram) {
   const std::set<std::string> before = listing(folder);
   const std::string scenario = fs::exists(folder / "1-S2.DAT") ? contents(folder / "1-S2.DAT") : "";
 
-  const std::string kept = shared::recordOf(journal).files.front().kept;
+  // Only where it names a slot's pair is it read as a journal at all.
+  const std::optional<JournalRecord> record = parseJournal(contents(journal), journal.filename().string());
+  const std::string kept = record && !record->files.empty() ? record->files.front().kept : "";
   const std::array<std::optional<test::TestUser>, 3> starters{std::nullopt, test::secondUser(), test::thirdUser()};
   for (std::size_t i = 0; i < starters.size(); ++i) {
     SCOPED_TRACE(i);
