@@ -254,7 +254,9 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     }
     // This user's own journal that waits is looked at again, unsaid.
     if (journal.writer == user && acted.why != LeftJournal::Why::NotOurs) continue;
-    if (record && acted.why == LeftJournal::Why::NotOurs) left.putBack = putBackByHand(folder, rights, *record, left.beside, left.writer);
+    if (record && acted.why == LeftJournal::Why::NotOurs) {
+      left.putBack = putBackByHand(folder, rights, *record, left.beside, left.writer);
+    }
     recovery.left.push_back(std::move(left));
   }
   if (!done.empty()) {

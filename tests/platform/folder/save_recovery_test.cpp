@@ -292,7 +292,8 @@ void ghost(const fs::path&, RecordedFile& f) {
 INSTANTIATE_TEST_SUITE_P(
     Files, AJournalNoSaveLeaves,
     testing::Values(
-        Unacted{"a ghost in a 0777 folder", shared::user(0), 0777, ghost, {kMayBeRemoved, kMayBeRemoved, kMayBeRemoved}},
+        Unacted{"a ghost in a 0777 folder", shared::user(0), 0777, ghost,
+                {kMayBeRemoved, kMayBeRemoved, kMayBeRemoved}},
         // The host lets only its writer, the folder's owner and root
         // remove it.
         Unacted{"a ghost in a sticky folder", shared::user(0), 01777, ghost,

@@ -165,7 +165,9 @@ inline std::string askBeforeRemoving(const std::string& who) { return "; ask " +
 /// `items` as a sentence lists them.
 inline std::string inWords(const std::vector<std::string>& items) {
   std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  }
   return text;
 }
 

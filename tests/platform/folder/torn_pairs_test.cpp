@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Left out, and the rest of the folder plays.
         OthersPair{"torn in a sticky folder", 01777, kFirstRenamed,
-                   "J is a save by nobody that did not finish, which this user cannot put right: 1-S2.DAT and 1-C2.DAT are "
-                   "left out until nobody or root starts the program in the folder\nruns",
+                   "J is a save by nobody that did not finish, which this user cannot put right: 1-S2.DAT and 1-C2.DAT "
+                   "are left out until nobody or root starts the program in the folder\nruns",
                    "1-S2.DAT new"},
         OthersPair{"whole in a sticky folder", 01777, kJournalWritten,
                    "J is a save by nobody that did not finish, which this user cannot put right now: it was left as "
