@@ -3,10 +3,11 @@
 // iteration: tarno-headless's own process, its recovery of the folder, its
 // first screen and its line for each journal. The ratio shows what the
 // journals cost:
-// - 2,000 forged journals of each kind (each naming /etc/passwd, by a
-//   process id's name and by a name of today, and 64 KiB of NUL bytes): a
-//   start lists the folder once and reads each journal once, no further
-//   than a journal of one pair can be, never the whole folder again;
+// - 2,000 forged journals, a third of each kind (naming /etc/passwd by a
+//   process id's name, the same by a name of today, and 64 KiB of NUL
+//   bytes): a start lists the folder once and reads each journal once, no
+//   further than a journal of one pair can be, never the whole folder
+//   again;
 // - one journal of a pair, 1-S2.DAT and 1-C2.DAT, each name leading through
 //   40 links of about 4,000 bytes that climb in and out of a folder, started
 //   by root in its writer's own 0755 folder, where the writer's save follows
@@ -74,13 +75,10 @@ void BM_StartBesideForgedJournals(benchmark::State& state) {
   const std::string nuls(64 * 1024, '\0');
   for (int n = 0; n < kForgedJournals; ++n) {
     char token[17];
-    char nulToken[17];
     std::snprintf(token, sizeof token, "%016x", n);
-    std::snprintf(nulToken, sizeof nulToken, "%016x", kForgedJournals + n);
-    for (const std::string& name : {".paired-save-" + std::to_string(100001 + n), ".paired-save-" + std::string(token)}) {
-      std::ofstream(forged.path() / name, std::ios::binary) << text;
-    }
-    std::ofstream(forged.path() / (".paired-save-" + std::string(nulToken)), std::ios::binary) << nuls;
+    const int kind = n % 3;
+    const std::string name = kind == 0 ? ".paired-save-" + std::to_string(100001 + n) : ".paired-save-" + std::string(token);
+    std::ofstream(forged.path() / name, std::ios::binary) << (kind == 2 ? nuls : text);
   }
   tarno::bench::timeAgainst(
       state, "no_journals", [&] { start(forged.path()); }, [&] { start(plain.path()); });

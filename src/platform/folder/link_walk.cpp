@@ -3,6 +3,7 @@
 #include "platform/folder/name_keepers.hpp"
 
 #include <cerrno>
+#include <memory>
 #include <utility>
 
 namespace tarno::platform {
@@ -39,15 +40,27 @@ std::optional<std::string> LinkWalk::follow(const HeldFolder& folder, const std:
   return link->text;
 }
 
-std::optional<HeldFolder> LinkWalk::startOf(const HeldFolder& folder, const std::string& text) {
-  if (!text.starts_with('/')) return folder;
+std::optional<LinkWalk::Place> LinkWalk::startOf(const Place& at, const std::string& text) {
+  if (!text.starts_with('/')) return at;
   std::optional<HeldFolder> root = HeldFolder::open("/");
   if (!root) return stop(reachOf(errno));
-  return root;
+  return placeOf(std::move(*root));
 }
 
-std::optional<HeldFolder> LinkWalk::into(const HeldFolder& folder, const std::string& part) {
-  if (part.empty() || part == ".") return folder;
+LinkWalk::Place LinkWalk::placeOf(HeldFolder folder) {
+  const HostEntry self = folder.self();
+  return {std::make_shared<const HeldFolder>(std::move(folder)), self.device, self.inode};
+}
+
+std::optional<LinkWalk::Place> LinkWalk::step(const Place& at, const std::string& part) {
+  if (part.empty() || part == ".") return at;
+  // A folder entered by its own name, or the one above, is the same folder
+  // each time within one walk: no one but the user (and root) may change
+  // the names of a folder the walk passes, so a path that goes in and out
+  // of it again and again is looked up once.
+  const StepKey key{at.device, at.inode, part};
+  if (const auto known = entered_.find(key); known != entered_.end()) return known->second;
+  const HeldFolder& folder = *at.folder;
   std::optional<HostEntry> entry;
   if (part != "..") {
     entry = folder.look(part);
@@ -57,9 +70,9 @@ std::optional<HeldFolder> LinkWalk::into(const HeldFolder& folder, const std::st
   if (entry && entry->link) {
     const std::optional<std::string> text = follow(folder, part);
     if (!text) return std::nullopt;
-    const std::optional<HeldFolder> start = startOf(folder, *text);
+    const std::optional<Place> start = startOf(at, *text);
     if (!start) return std::nullopt;
-    return through(*start, *text);
+    return walkThrough(*start, *text);
   }
   if (entry && !entry->folder) return stop(Reach::Refused);
   std::optional<HeldFolder> held = folder.folderAt(part);
@@ -67,44 +80,58 @@ std::optional<HeldFolder> LinkWalk::into(const HeldFolder& folder, const std::st
   // The folder that holds the other is the one whose names must be kept:
   // for the folder above, that is the one entered.
   if (!keepsNamesFor(entry ? folder : *held, user_)) return stop(Reach::Refused);
-  return held;
+  return entered_.emplace(key, placeOf(std::move(*held))).first->second;
 }
 
-std::optional<HeldFolder> LinkWalk::through(const HeldFolder& from, const std::string& path) {
-  std::optional<HeldFolder> folder = from;
+std::optional<LinkWalk::Place> LinkWalk::walkThrough(const Place& from, const std::string& path) {
+  std::optional<Place> at = from;
   for (std::size_t start = 0; start <= path.size();) {
     std::size_t end = path.find('/', start);
     if (end == std::string::npos) end = path.size();
-    folder = into(*folder, path.substr(start, end - start));
-    if (!folder) return std::nullopt;
+    at = step(*at, path.substr(start, end - start));
+    if (!at) return std::nullopt;
     start = end + 1;
   }
-  return folder;
+  return at;
 }
 
-NameEnd LinkWalk::toEnd(HeldFolder folder, std::string name) {
+std::optional<HeldFolder> LinkWalk::into(const HeldFolder& folder, const std::string& part) {
+  const std::optional<Place> at = step(placeOf(folder), part);
+  if (!at) return std::nullopt;
+  return *at->folder;
+}
+
+std::optional<HeldFolder> LinkWalk::through(const HeldFolder& from, const std::string& path) {
+  const std::optional<Place> at = walkThrough(placeOf(from), path);
+  if (!at) return std::nullopt;
+  return *at->folder;
+}
+
+NameEnd LinkWalk::toEnd(HeldFolder start, std::string name) {
+  Place at = placeOf(std::move(start));
   for (;;) {
     // A link's path that ends in a folder leads to no file.
     if (name.empty() || name == "." || name == "..") return notReached(Reach::Refused);
+    const HeldFolder& folder = *at.folder;
     const std::optional<HostEntry> entry = folder.look(name);
     if (!entry) return notReached(reachOf(errno));
-    if (!entry->link) return {Reach::Reached, std::move(folder), std::move(name), *entry};
+    if (!entry->link) return {Reach::Reached, folder, std::move(name), *entry};
     if (folder.kernelMade()) {
       // Its text names an open file, not a path: the host alone follows it.
       const std::optional<HeldFolder::Link> link = folder.linkAt(name);
       if (!link) return notReached(reachOf(errno));
       if (!passes(folder, link->owner)) return notReached(Reach::Refused);
-      return {Reach::Reached, std::move(folder), std::move(name), *entry, true};
+      return {Reach::Reached, folder, std::move(name), *entry, true};
     }
     const std::optional<std::string> text = follow(folder, name);
     if (!text) return notReached(reach_);
-    const std::optional<HeldFolder> start = startOf(folder, *text);
-    if (!start) return notReached(reach_);
+    const std::optional<Place> from = startOf(at, *text);
+    if (!from) return notReached(reach_);
     const std::size_t slash = text->rfind('/');
     const std::string path = slash == std::string::npos ? std::string() : text->substr(0, slash);
-    std::optional<HeldFolder> parent = through(*start, path);
+    std::optional<Place> parent = walkThrough(*from, path);
     if (!parent) return notReached(reach_);
-    folder = std::move(*parent);
+    at = std::move(*parent);
     name = slash == std::string::npos ? *text : text->substr(slash + 1);
   }
 }

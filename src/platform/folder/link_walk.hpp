@@ -19,8 +19,11 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "platform/folder/held_folder.hpp"
 #include "platform/folder/host_entry.hpp"
@@ -64,18 +67,32 @@ class LinkWalk {
   /// Where `name` in `folder` leads: through a chain of trusted links, each
   /// part of every link's path walked by the same rule, even to a file not
   /// there yet.
-  NameEnd toEnd(HeldFolder folder, std::string name);
+  NameEnd toEnd(HeldFolder start, std::string name);
 
   /// Why the last step came no further.
   Reach reach() const { return reach_; }
 
  private:
+  /// A folder the walk stands in, shared among the steps that reach it, and
+  /// which folder it is.
+  struct Place {
+    std::shared_ptr<const HeldFolder> folder;
+    dev_t device = 0;
+    ino_t inode = 0;
+  };
+  /// A folder entered from another by a name of it, or "..".
+  using StepKey = std::tuple<dev_t, ino_t, std::string>;
+  static Place placeOf(HeldFolder folder);
+  /// The folder at `part` from `at`, as `into` tells it.
+  std::optional<Place> step(const Place& at, const std::string& part);
+  /// The folder `path` names from `from`, part by part.
+  std::optional<Place> walkThrough(const Place& from, const std::string& path);
   /// Whether a link of `linkOwner` in `folder` may be followed, counting it.
   bool passes(const HeldFolder& folder, uid_t linkOwner);
   /// What the link at `name` in `folder` says, where it may be followed.
   std::optional<std::string> follow(const HeldFolder& folder, const std::string& name);
-  /// Where `text`, a link's path read in `folder`, starts from.
-  std::optional<HeldFolder> startOf(const HeldFolder& folder, const std::string& text);
+  /// Where `text`, a link's path read in the folder `at`, starts from.
+  std::optional<Place> startOf(const Place& at, const std::string& text);
   std::nullopt_t stop(Reach why) {
     reach_ = why;
     return std::nullopt;
@@ -83,6 +100,8 @@ class LinkWalk {
 
   uid_t user_;
   int links_ = 0;
+  /// The folders this walk entered, by where from and by what name.
+  std::map<StepKey, Place> entered_;
   Reach reach_ = Reach::Reached;
 };
 

@@ -232,6 +232,9 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
         journal.read == JournalFile::Read::Whole ? parseJournal(journal.text, name) : std::nullopt;
     Acted acted = record && journal.itsWritersOwn ? act(folder, *record, journal.writer, mayAct, hooks) : Acted{};
     if (acted.rolledBack) {
+      // The roll-back removed the hidden files its save made; what stands
+      // at their names now is someone else's, and stays.
+      for (const RecordedFile& f : record->files) needed.named.insert({f.temporary, f.kept});
       done.emplace_back(name, journal.file);
       std::move(acted.folders.begin(), acted.folders.end(), std::back_inserter(changed));
       continue;

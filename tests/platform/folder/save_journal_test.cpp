@@ -273,6 +273,12 @@ TEST_P(ASaveStoppedPartWay, IsRolledBackWhateverStandsAtANameItFreedOrNeverMade)
   }
   EXPECT_EQ(listing(folder), expected) << "the pair as it was, nothing else of its save";
   EXPECT_EQ(shared::standing(folder / spot), before);
+  // A start that meets the journal again removes it, and its sweep leaves
+  // what stands at the name too.
+  EXPECT_EQ(shared::startIn(folder), "runs");
+  expected.erase(journal.filename().string());
+  EXPECT_EQ(listing(folder), expected);
+  EXPECT_EQ(shared::standing(folder / spot), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journals, ASaveStoppedPartWay,
