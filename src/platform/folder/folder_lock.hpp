@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/folder/held_folder.hpp"
+#include "platform/folder/lock_holder.hpp"
 #include "platform/folder/save_recovery.hpp"
 
 namespace tarno::platform {
@@ -38,6 +39,11 @@ class FolderLock {
   };
 
   explicit FolderLock(const std::filesystem::path& folder);
+  /// The hold of a program on the working directory it was started in,
+  /// opened as "." and never by `shownAs`, the path the host gave for it:
+  /// another user may have put something else at that path since the
+  /// program started. `shownAs` names the folder in messages only.
+  static FolderLock ofWorkingDirectory(const std::filesystem::path& shownAs);
 
   /// Whether the program must not run in the folder: another program holds
   /// it, or another user's save left a pair torn that this user cannot put
@@ -63,6 +69,8 @@ class FolderLock {
   std::vector<std::string> notes() const;
 
  private:
+  FolderLock(const std::filesystem::path& folder, const std::filesystem::path& shownAs);
+
   /// The first journal left for `why`.
   const LeftJournal* left(LeftJournal::Why why) const;
 
@@ -71,6 +79,8 @@ class FolderLock {
   std::optional<FolderHold> hold_;
   Outcome outcome_ = Outcome::Unopened;
   int error_ = 0;
+  /// Who holds the folder, where another program does and the host tells.
+  std::optional<LockHolder> holder_;
   Recovery recovery_;
 };
 

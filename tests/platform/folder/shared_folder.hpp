@@ -158,6 +158,12 @@ inline std::string notAJournal(const fs::path& journal, const std::string& ask =
                       : "; hidden files of its save stand beside it, so ask " + ask + " before removing it");
 }
 
+/// The line of a program refused `folder`, which process `pid` of `user`
+/// holds.
+inline std::string inUse(const fs::path& folder, pid_t pid, const std::string& user = userName(effectiveUser())) {
+  return folder.string() + " is in use by another program: process " + std::to_string(pid) + " of " + user;
+}
+
 /// How a program started in `folder` by `who` (this user where nothing)
 /// meets it: its account and its notes, a line each, and then "refused"
 /// or "runs".
