@@ -14,7 +14,9 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "support/another_user.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/tool_run.hpp"
 #include "support/tools_in_process.hpp"
 
 namespace tarno {
@@ -270,6 +272,42 @@ TEST_F(TarnoHeadlessOnAScenario, LongPlainPausesAreLoggedWithTheirScreens) {
   EXPECT_NE(std::find(lines.begin() + loading, lines.begin() + loading + 25,
                       "                    ただいま　ＳＹＳＴＥＭ　ＤＡＴＡ　読み込み中"),
             lines.begin() + loading + 25);
+}
+
+/// A folder another user's tool cannot look into is told in the program's
+/// own line, the one its hold on the folder gives, and the run goes on
+/// with no scenario to read or save.
+TEST(TarnoHeadless, AFolderThisUserCannotLookIntoIsToldInItsOwnLine) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder root;
+  const std::filesystem::path closed = root.path() / "closed";
+  std::filesystem::create_directories(closed / "scn");
+  std::filesystem::permissions(closed, std::filesystem::perms::owner_all);
+  std::filesystem::permissions(root.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                std::filesystem::perms::group_exec |
+                                                std::filesystem::perms::others_read |
+                                                std::filesystem::perms::others_exec);
+  const std::filesystem::path script = root.path() / "script.txt";
+  std::ofstream(script) << "key 1\n";
+  struct Case {
+    const char* what;
+    std::filesystem::path dir;
+    const char* line;
+  };
+  const std::vector<Case> cases{
+      {"a folder under one this user may not search", closed / "scn",
+       " cannot be opened (Permission denied): no scenario in it can be read or saved"},
+      {"a folder this user may not search", closed,
+       " cannot be searched (Permission denied): no scenario in it can be read or saved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test::ToolRun run = test::runCommand(test::byAnotherUser() + TARNO_TOOLS_DIR + "/tarno-headless --dir '" +
+                                               c.dir.string() + "' --script '" + script.string() +
+                                               "' 2>&1 >/dev/null");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "tarno-headless: " + c.dir.string() + c.line + "\n");
+  }
 }
 
 TEST(TarnoHeadless, OptionsAreCheckedBeforeTheRun) {
