@@ -14,12 +14,15 @@
 
 int main(int argc, char** argv) {
   try {
+    // The folder's path names it in messages and places its drives; the
+    // folder itself is held as ".", the one the program was started in,
+    // whatever another user has put at this path since.
     const std::filesystem::path folder = std::filesystem::current_path();
     const std::string title = std::filesystem::path(argc > 0 ? argv[0] : "tarno").filename().string();
     // Held before the window and the sound open, so that a program refused
     // the folder shows its message alone, not over a black window in front
     // of the one that holds it.
-    const tarno::platform::FolderLock hold(folder);
+    const auto hold = tarno::platform::FolderLock::ofWorkingDirectory(folder);
     if (!hold.account().empty()) std::cerr << "tarno: " << hold.account() << '\n';
     // A line a write: a folder may give thousands.
     for (const std::string& note : hold.notes()) std::cerr << ("tarno: " + note + '\n');

@@ -4,7 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files.hpp"
+#include <optional>
+
+#include "platform/folder/file_bytes.hpp"
+#include "platform/folder/held_folder.hpp"
+#include "platform/folder/host_entry.hpp"
+#include "platform/folder/link_walk.hpp"
 
 namespace tarno::platform {
 
@@ -22,10 +27,18 @@ bool sameFile(const struct stat& file, int standard) {
 }  // namespace
 
 OutputFile::OutputFile(const std::filesystem::path& path) {
+  // The folder the user named is taken as given; a link at the name is
+  // followed only as a save follows one, so that another user's link in a
+  // folder others may write leads the output nowhere.
+  const std::optional<HeldFolder> folder = HeldFolder::open(path.has_parent_path() ? path.parent_path() : ".");
+  if (!folder) return;
+  const NameEnd end = followLinks(*folder, path.filename().string(), effectiveUser());
+  if (end.reach != Reach::Reached || end.entry.folder) return;
   // No O_TRUNC: where the path leads to standard output's own file, cutting
   // it would lose what the stream wrote before, and a second offset at 0
-  // would write over it.
-  opened_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  // would write over it. No O_NONBLOCK: a FIFO waits for its reader.
+  opened_ = end.kernelLink ? end.folder->openThroughKernelLink(end.name, O_WRONLY)
+                           : end.folder->openAt(end.name, O_WRONLY | O_CREAT, 0666);
   if (opened_ < 0) return;
   struct stat st {};
   if (::fstat(opened_, &st) != 0) return;

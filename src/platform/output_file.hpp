@@ -2,6 +2,11 @@
 /// device or a FIFO, or the very file the tool's standard output or error
 /// goes to (/dev/stdout, /dev/stderr, or that file's own name).
 ///
+/// The folder the path names is taken as given. A link at the last name is
+/// followed only where a save would follow it (link_walk.hpp): another
+/// user's link, or any link in a folder others may write, leads the output
+/// nowhere, and the file is not opened.
+///
 /// It is written in place, never replaced by a rename. A file that is
 /// standard output's or standard error's is written through that stream's
 /// descriptor, at its offset, so that neither overwrites the other's bytes;
@@ -17,8 +22,9 @@ namespace tarno::platform {
 
 class OutputFile {
  public:
-  /// Opens (or makes) the file at `path`. A failed opening shows only as
-  /// `write` and `close` returning false.
+  /// Opens (or makes) the file at `path`. A failed opening, a link not
+  /// followed or a folder at the name, shows only as `write` and `close`
+  /// returning false.
   explicit OutputFile(const std::filesystem::path& path);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "core/error.hpp"
 #include "core/sjis.hpp"
@@ -86,7 +87,13 @@ Options parseOptions(std::span<const std::string> args) {
       {"--pauses", [&](const std::string& v) { o.pauses = v; }},
   }};
   readOptions(args, options);
-  if (!std::filesystem::is_directory(o.dir)) throw UsageError(o.dir.string() + " is not a folder");
+  // Where the host tells nothing of the folder (a folder on the way that
+  // this user may not search), the hold on it says why, in its own line.
+  std::error_code unseen;
+  const std::filesystem::file_type type = std::filesystem::status(o.dir, unseen).type();
+  if (type != std::filesystem::file_type::directory && type != std::filesystem::file_type::none) {
+    throw UsageError(o.dir.string() + " is not a folder");
+  }
   return o;
 }
 

@@ -907,7 +907,7 @@ TEST_F(FilesTest, ASecondProgramIsRefusedTheFolderOfASaveInProgress) {
   ASSERT_GT(during.size(), 1u);
   const FolderLock second(root() / "prog");
   EXPECT_TRUE(second.refused());
-  EXPECT_EQ(second.account(), (root() / "prog").string() + " is in use by another program");
+  EXPECT_EQ(second.account(), shared::inUse(root() / "prog", ::getpid()));
   EXPECT_EQ(listing("prog"), during);
   held.replaceHeld();
   EXPECT_EQ(contents("prog/1-S2.DAT"), "NEW\r\n");

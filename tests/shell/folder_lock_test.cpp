@@ -114,6 +114,9 @@ class HeldProgram {
   /// Kills the program as the system would; whether SIGKILL ended it.
   bool kill() { return child_.kill(); }
 
+  /// Its process id, which a program refused the folder names.
+  pid_t pid() const { return child_.pid(); }
+
  private:
   [[noreturn]] static void run(const fs::path& dir, const std::string& start, int ready, int rest) {
     int status = kThrew;
@@ -192,8 +195,11 @@ class TwoProgramsOnOneFolder : public testing::Test {
   }
   test::ToolRun headless(const std::string& script) const { return test::runCommand(headlessCommand(script)); }
 
-  /// The line, and the status, of the headless tool on a folder another program holds.
-  std::string headlessRefusal() const { return "tarno-headless: " + inUse(dir()) + '\n'; }
+  /// The line, and the status, of the headless tool on a folder that
+  /// `holder` holds.
+  std::string headlessRefusal(const HeldProgram& holder) const {
+    return "tarno-headless: " + platform::shared::inUse(dir(), holder.pid()) + '\n';
+  }
   static constexpr int kHeadlessRefused = 3;
 
   /// The window started in the folder with no display for a message box to
@@ -204,12 +210,12 @@ class TwoProgramsOnOneFolder : public testing::Test {
     return "cd '" + dir().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " + drivers + " " + user +
            "timeout -s KILL 120 '" + TARNO_TOOLS_DIR + "/tarno' 2>&1";
   }
-  /// The window's line and status on a folder another program holds; it
+  /// The window's line and status on a folder that `holder` holds; it
   /// names its working directory.
-  std::string windowRefusal() const { return "tarno: " + inUse(fs::canonical(dir())) + '\n'; }
+  std::string windowRefusal(const HeldProgram& holder) const {
+    return "tarno: " + platform::shared::inUse(fs::canonical(dir()), holder.pid()) + '\n';
+  }
   static constexpr int kWindowRefused = 1;
-
-  static std::string inUse(const fs::path& folder) { return folder.string() + " is in use by another program"; }
 
   /// Slot 1 played to the town in this process.
   test::Report toTheTown() const {
@@ -233,10 +239,11 @@ TEST_F(TwoProgramsOnOneFolder, ASecondProgramWhileTheFirstWaitsAtTheTopMenuDoesN
   };
   const std::vector<Second> seconds{
       {"the headless tool", headlessCommand(std::string(test::kToTheTown) + "key 9\n"), kHeadlessRefused,
-       headlessRefusal()},
-      {"the window", windowCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"), kWindowRefused, windowRefusal()},
+       headlessRefusal(first)},
+      {"the window", windowCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"), kWindowRefused,
+       windowRefusal(first)},
       {"the window with no video or sound device", windowCommand("SDL_VIDEODRIVER=none SDL_AUDIODRIVER=none"),
-       kWindowRefused, windowRefusal()},
+       kWindowRefused, windowRefusal(first)},
   };
   for (const Second& second : seconds) {
     SCOPED_TRACE(second.name);
@@ -275,7 +282,7 @@ TEST_P(APlayerAndAnEditor, TheSecondIsRefusedAndTheSlotOpensWithTheFirstsPair) {
   const std::map<std::string, std::string> before = filesOf(dir());
   const test::ToolRun second = headless(c.second);
   EXPECT_EQ(second.exitCode, kHeadlessRefused);
-  EXPECT_EQ(second.out, headlessRefusal());
+  EXPECT_EQ(second.out, headlessRefusal(first));
   EXPECT_EQ(filesOf(dir()), before);
 
   EXPECT_EQ(first.finish(c.firstRest), c.firstEnds);
@@ -447,7 +454,7 @@ TEST_P(AtTheOldLockName, IsAnOrdinaryNameToEveryProgram) {
   const test::ToolRun second =
       test::runCommand(headlessCommand(std::string(kIntoTheEditor) + kEditorSaves, test::byAnotherUser()));
   EXPECT_EQ(second.exitCode, kHeadlessRefused);
-  EXPECT_EQ(second.out, headlessRefusal());
+  EXPECT_EQ(second.out, headlessRefusal(first));
   EXPECT_EQ(filesOf(dir()), held);
   EXPECT_EQ(first.finish(std::string(test::kToTheTown) + "key 9\n"), static_cast<int>(End::Exit));
 

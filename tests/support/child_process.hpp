@@ -25,6 +25,8 @@ class ChildOnPipes {
   ChildOnPipes(const ChildOnPipes&) = delete;
   ChildOnPipes& operator=(const ChildOnPipes&) = delete;
 
+  /// The child's process id.
+  pid_t pid() const { return pid_; }
   /// The end the test reads what the child writes from.
   int fromChild() const { return fromChild_; }
   /// The end the test writes to the child.

@@ -1,20 +1,29 @@
 // The headless tool as a test or a person runs it: a script in, the final
 // screen and how the run ended out.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <iterator>
-#include <vector>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <iterator>
 #include <string>
-#include <sys/wait.h>
+#include <thread>
+#include <vector>
 
+#include "platform/folder/shared_folder.hpp"
+#include "support/another_user.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/tool_run.hpp"
 #include "support/tools_in_process.hpp"
 
 namespace tarno {
@@ -149,6 +158,84 @@ TEST_F(TarnoHeadlessOnAScenario, AFileThatCannotBeWrittenEndsTheRunWithOneLine) 
   }
 }
 
+/// An output file named through a link, or a FIFO, by root: a link is
+/// followed only where it is root's own in a folder no other user may
+/// write; any other leads nowhere, and the run ends with its one line,
+/// leaving the file the link leads to as it was. A FIFO is written to its
+/// reader.
+TEST_F(TarnoHeadlessOnAScenario, AnOutputFileFollowsOnlyTheLinksThisUserMayTrust) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  namespace fs = std::filesystem;
+  using platform::shared::user;
+  struct Case {
+    const char* what;
+    /// Makes the output file's name in `outside`, leading to
+    /// "private/secret" there; the path.
+    std::function<fs::path(const fs::path& outside)> make;
+    bool written;
+  };
+  // The link's path goes no way through a folder that others may write,
+  // as /tmp: that alone would stop it.
+  const auto linkIn = [](mode_t mode, const test::TestUser& linker) {
+    return [mode, linker](const fs::path& outside) {
+      platform::shared::folder(outside / "shots", user(0), mode);
+      platform::shared::link("../private/secret", outside / "shots" / "shot.png", linker);
+      return outside / "shots" / "shot.png";
+    };
+  };
+  const std::vector<Case> cases{
+      {"another user's link in a folder every user may write", linkIn(0777, test::secondUser()), false},
+      {"root's own link in a folder every user may write", linkIn(0777, user(0)), false},
+      {"root's own link in a sticky folder every user may write", linkIn(01777, user(0)), false},
+      {"root's own link in root's folder that only root may write", linkIn(0755, user(0)), true},
+  };
+  for (const Case& c : cases) {
+    for (const std::string option : {"--png", "--media-log", "--pauses"}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + option);
+      test::TempFolder outside;
+      platform::shared::folder(outside.path() / "private", user(0), 0700);
+      const fs::path secret = outside.path() / "private" / "secret";
+      platform::shared::put(secret, "root's own", user(0), 0600);
+      const fs::path file = c.make(outside.path());
+      const ToolRun run = runTool(dir(), kSaveAndEnd, option + " '" + file.string() + "'", "2>&1 >/dev/null");
+      EXPECT_EQ(run.exitCode, c.written ? 0 : 1);
+      EXPECT_EQ(run.out, c.written ? "" : "tarno-headless: cannot write " + file.string() + "\n");
+      EXPECT_EQ(platform::shared::contents(secret) != "root's own", c.written);
+      EXPECT_TRUE(fs::is_symlink(file)) << "the link stays as it was";
+    }
+  }
+}
+
+TEST_F(TarnoHeadlessOnAScenario, AFIFOIsWrittenToItsReader) {
+  const std::filesystem::path fifo = dir() / "out.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string option : {"--png", "--media-log", "--pauses"}) {
+    SCOPED_TRACE(option);
+    std::string read;
+    std::atomic<bool> done = false;
+    std::thread reader([&] {
+      const int fd = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+      char block[4096];
+      for (ssize_t got; fd >= 0 && (got = ::read(fd, block, sizeof block)) > 0;) {
+        read.append(block, static_cast<std::size_t>(got));
+      }
+      if (fd >= 0) ::close(fd);
+      done = true;
+    });
+    const ToolRun run = runTool(dir(), kSaveAndEnd, option + " '" + fifo.string() + "'", "2>&1 >/dev/null");
+    // A tool that never opened the FIFO leaves the reader waiting for a
+    // writer: one that opens and closes at once lets it go.
+    while (!done) {
+      if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) ::close(fd);
+      std::this_thread::yield();
+    }
+    reader.join();
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_FALSE(read.empty());
+    EXPECT_TRUE(option != "--png" || read.starts_with("\x89PNG")) << read.substr(0, 8);
+  }
+}
+
 /// The files written to standard output's or error's own file, with that
 /// sent to a file: each file's bytes stand whole where they were written,
 /// beside the report, as a run writing them apart shows them. The pause
@@ -270,6 +357,42 @@ TEST_F(TarnoHeadlessOnAScenario, LongPlainPausesAreLoggedWithTheirScreens) {
   EXPECT_NE(std::find(lines.begin() + loading, lines.begin() + loading + 25,
                       "                    ただいま　ＳＹＳＴＥＭ　ＤＡＴＡ　読み込み中"),
             lines.begin() + loading + 25);
+}
+
+/// A folder another user's tool cannot look into is told in the program's
+/// own line, the one its hold on the folder gives, and the run goes on
+/// with no scenario to read or save.
+TEST(TarnoHeadless, AFolderThisUserCannotLookIntoIsToldInItsOwnLine) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder root;
+  const std::filesystem::path closed = root.path() / "closed";
+  std::filesystem::create_directories(closed / "scn");
+  std::filesystem::permissions(closed, std::filesystem::perms::owner_all);
+  std::filesystem::permissions(root.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                std::filesystem::perms::group_exec |
+                                                std::filesystem::perms::others_read |
+                                                std::filesystem::perms::others_exec);
+  const std::filesystem::path script = root.path() / "script.txt";
+  std::ofstream(script) << "key 1\n";
+  struct Case {
+    const char* what;
+    std::filesystem::path dir;
+    const char* line;
+  };
+  const std::vector<Case> cases{
+      {"a folder under one this user may not search", closed / "scn",
+       " cannot be opened (Permission denied): no scenario in it can be read or saved"},
+      {"a folder this user may not search", closed,
+       " cannot be searched (Permission denied): no scenario in it can be read or saved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test::ToolRun run = test::runCommand(test::byAnotherUser() + TARNO_TOOLS_DIR + "/tarno-headless --dir '" +
+                                               c.dir.string() + "' --script '" + script.string() +
+                                               "' 2>&1 >/dev/null");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "tarno-headless: " + c.dir.string() + c.line + "\n");
+  }
 }
 
 TEST(TarnoHeadless, OptionsAreCheckedBeforeTheRun) {

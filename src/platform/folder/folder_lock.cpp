@@ -63,7 +63,12 @@ std::string unfinishedLine(const LeftJournal& j) {
 
 }  // namespace
 
-FolderLock::FolderLock(const fs::path& folder) : path_(folder), held_(HeldFolder::open(folder)) {
+FolderLock::FolderLock(const fs::path& folder) : FolderLock(folder, folder) {}
+
+FolderLock FolderLock::ofWorkingDirectory(const fs::path& shownAs) { return FolderLock(".", shownAs); }
+
+FolderLock::FolderLock(const fs::path& folder, const fs::path& shownAs)
+    : path_(shownAs), held_(HeldFolder::open(folder, shownAs)) {
   if (!held_) {
     error_ = errno;
     return;
@@ -84,6 +89,7 @@ FolderLock::FolderLock(const fs::path& folder) : path_(folder), held_(HeldFolder
     // A folder this user may not read cannot be locked either, though they
     // may write it.
     outcome_ = error_ == EWOULDBLOCK ? Outcome::Busy : Outcome::Unlockable;
+    if (outcome_ == Outcome::Busy) holder_ = flockHolder(held_->self());
   }
   if (outcome_ != Outcome::Busy) recovery_ = recoverInterruptedSaves(*held_, holds());
 }
@@ -114,7 +120,8 @@ std::string FolderLock::account() const {
     case Outcome::Held:
       return "";
     case Outcome::Busy:
-      return folder + " is in use by another program";
+      return folder + " is in use by another program" +
+             (holder_ ? ": process " + std::to_string(holder_->pid) + " of " + holder_->user : "");
     case Outcome::Unwritable:
       return folder + " cannot be written (" + hostMessage(error_) + "): nothing keeps a second program out of it";
     case Outcome::Unlockable:
@@ -128,7 +135,10 @@ std::string FolderLock::account() const {
 }
 
 std::string FolderLock::accountInJapanese() const {
-  return outcome_ == Outcome::Busy ? "このフォルダは他のプログラムが使用中です" : "";
+  if (outcome_ != Outcome::Busy) return "";
+  std::string busy = "このフォルダは他のプログラムが使用中です";
+  if (holder_) busy += "\n（" + holder_->user + " のプロセス " + std::to_string(holder_->pid) + "）";
+  return busy;
 }
 
 }  // namespace tarno::platform

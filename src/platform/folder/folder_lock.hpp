@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/folder/held_folder.hpp"
+#include "platform/folder/lock_holder.hpp"
 #include "platform/folder/save_recovery.hpp"
 
 namespace tarno::platform {
@@ -38,6 +39,11 @@ class FolderLock {
   };
 
   explicit FolderLock(const std::filesystem::path& folder);
+  /// The hold of a program on the working directory it was started in,
+  /// opened as "." and never by `shownAs`, the path the host gave for it:
+  /// another user may have put something else at that path since the
+  /// program started. `shownAs` names the folder in messages only.
+  static FolderLock ofWorkingDirectory(const std::filesystem::path& shownAs);
 
   /// Whether the program must not run in the folder: another program holds
   /// it.
@@ -51,7 +57,8 @@ class FolderLock {
 
   /// Why the program is refused or goes on unguarded, in one line for
   /// standard error (without its end): the folder, what stands in the way
-  /// and what the user may do. Empty when the folder is held.
+  /// and what the user may do. A folder in use names the process holding
+  /// it and its user, where the host tells. Empty when the folder is held.
   std::string account() const;
   /// The same for the window's message box, in Japanese (UTF-8), a line for
   /// each sentence, as the box does not wrap its text; empty where the
@@ -65,11 +72,15 @@ class FolderLock {
   std::vector<std::string> notes() const;
 
  private:
+  FolderLock(const std::filesystem::path& folder, const std::filesystem::path& shownAs);
+
   std::filesystem::path path_;
   std::optional<HeldFolder> held_;
   std::optional<FolderHold> hold_;
   Outcome outcome_ = Outcome::Unopened;
   int error_ = 0;
+  /// Who holds the folder, where another program does and the host tells.
+  std::optional<LockHolder> holder_;
   Recovery recovery_;
 };
 

@@ -47,11 +47,13 @@ std::optional<HostEntry> statAt(int fd, const char* name, int flags) {
 
 HeldFolder::HeldFolder(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
 
-std::optional<HeldFolder> HeldFolder::open(const fs::path& path) {
+std::optional<HeldFolder> HeldFolder::open(const fs::path& path) { return open(path, path); }
+
+std::optional<HeldFolder> HeldFolder::open(const fs::path& path, fs::path shownAs) {
   int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  return HeldFolder(fd, path);
+  return HeldFolder(fd, std::move(shownAs));
 }
 
 HeldFolder::HeldFolder(const HeldFolder& other)

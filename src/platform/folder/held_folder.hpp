@@ -27,6 +27,10 @@ class HeldFolder {
   /// reading where this user may read it, else only held. Nothing where no
   /// folder can be held there, with `errno` telling why.
   static std::optional<HeldFolder> open(const std::filesystem::path& path);
+  /// The same, named `shownAs` in messages: the working directory is opened
+  /// as ".", never by the path the host gives for it, which another user
+  /// may have changed since the program started there.
+  static std::optional<HeldFolder> open(const std::filesystem::path& path, std::filesystem::path shownAs);
 
   HeldFolder(const HeldFolder& other);
   HeldFolder& operator=(const HeldFolder& other);

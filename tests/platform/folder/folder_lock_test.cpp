@@ -45,7 +45,7 @@ using shared::startIn;
 
 using shared::kOldLockName;
 
-std::string inUse(const fs::path& folder) { return folder.string() + " is in use by another program"; }
+using shared::inUse;
 
 /// `text` with the folder's path in place of each "{folder}".
 std::string inFolder(std::string text, const fs::path& folder) {
@@ -69,17 +69,53 @@ TEST(FolderLock, ASecondHoldInTheSameProcessIsRefusedAtOnceUntilTheFirstLetsGo) 
   const std::string holds = test::inAChild([&] {
     std::optional<FolderLock> first(std::in_place, folder.path());
     std::string said = found(*first);
+    const std::string refused = inUse(folder.path(), ::getpid()) +
+                                ", refused\nこのフォルダは他のプログラムが使用中です\n（" +
+                                userName(effectiveUser()) + " のプロセス " + std::to_string(::getpid()) + "）\n";
     for (int attempt = 0; attempt < 2; ++attempt) {
       // A refused hold lets nothing of the first one go as it ends.
       const FolderLock second(folder.path());
-      said += found(second) + second.accountInJapanese() + '\n';
+      const std::string secondSaid = found(second) + second.accountInJapanese() + '\n';
+      said += secondSaid == refused ? "refused, naming this process\n" : secondSaid;
     }
     said += fs::is_empty(folder.path()) ? "nothing made\n" : "something made\n";
     first.reset();
     return said + found(FolderLock(folder.path()));
   });
-  const std::string refused = inUse(folder.path()) + ", refused\nこのフォルダは他のプログラムが使用中です\n";
+  const std::string refused = "refused, naming this process\n";
   EXPECT_EQ(holds, "held, runs\n" + refused + refused + "nothing made\nheld, runs\n");
+}
+
+/// A program started in a folder holds that folder, whatever another user
+/// puts at its path before the hold is taken: here the folder is moved away
+/// from a folder every user may write and a link to a private folder put in
+/// its place. The path the program was given names the folder in its lines
+/// and nothing more.
+TEST(FolderLock, TheWorkingDirectoryIsHeldAsStartedWhateverStandsAtItsPathSince) {
+  test::TempFolder everyones;
+  test::TempFolder elsewhere;
+  fs::permissions(everyones.path(), fs::perms::all);
+  const fs::path started = everyones.path() / "scn";
+  shared::folder(started, shared::user(0), 0755);
+  shared::folder(elsewhere.path(), shared::user(0), 0700);
+  const HostEntry startedIn = shared::identityOf(started);
+  const HostEntry linkedTo = shared::identityOf(elsewhere.path());
+  const std::string held = test::inAChild([&]() -> std::string {
+    if (::chdir(started.c_str()) != 0) return "not started there";
+    const fs::path shown = fs::current_path();
+    fs::rename(started, everyones.path() / "moved");
+    fs::create_symlink(elsewhere.path(), started);
+    const FolderLock hold = FolderLock::ofWorkingDirectory(shown);
+    std::string said = found(hold);
+    const HostEntry self = hold.folder() ? hold.folder()->self() : HostEntry{};
+    said += sameFile(self, startedIn)  ? "the folder it was started in\n"
+            : sameFile(self, linkedTo) ? "the folder the link leads to\n"
+                                       : "another folder\n";
+    const FolderLock second = FolderLock::ofWorkingDirectory(shown);
+    return said + (second.account() == inUse(shown, ::getpid()) ? "named by its path\n" : second.account() + '\n');
+  });
+  EXPECT_EQ(held, "held, runs\nthe folder it was started in\nnamed by its path\n");
+  EXPECT_TRUE(fs::is_empty(elsewhere.path()));
 }
 
 /// A program holding a folder in a process of its own, started by `who`
@@ -100,6 +136,9 @@ class Holder {
 
   /// Kills the program as the system would; whether SIGKILL ended it.
   bool kill() { return child_.kill(); }
+
+  /// Its process id.
+  pid_t pid() const { return child_.pid(); }
 
  private:
   [[noreturn]] static void hold(const fs::path& folder, const std::optional<test::TestUser>& who, int word,
@@ -164,7 +203,8 @@ TEST_P(ASecondProgram, IsRefusedAtOnceUntilTheFirstLetsGoOrIsKilled) {
   for (const std::optional<test::TestUser>& second : seconds) {
     SCOPED_TRACE(second ? second->uid : ::geteuid());
     // startIn gives up on a program that waits, and says so.
-    EXPECT_EQ(startIn(folder.path(), second), inUse(folder.path()) + "\nrefused");
+    EXPECT_EQ(startIn(folder.path(), second),
+              inUse(folder.path(), first.pid(), userName(c.who ? c.who->uid : ::geteuid())) + "\nrefused");
   }
   if (c.killed) {
     ASSERT_TRUE(first.kill());
@@ -217,12 +257,14 @@ TEST_P(AtTheOldLockName, AnotherUsersThingIsAnOrdinaryName) {
               const FolderLock hold(folder.path());
               std::string said = found(hold) + hold.account();
               for (const std::string& note : hold.notes()) said += note + '\n';
+              const std::string refused = inUse(folder.path(), ::getpid()) + "\nrefused";
               for (const test::TestUser& who : {test::secondUser(), test::thirdUser()}) {
-                said += startIn(folder.path(), who) + '\n';
+                const std::string started = startIn(folder.path(), who);
+                said += (started == refused ? "refused, naming this process" : started) + '\n';
               }
               return said;
             }),
-            "held, runs\n" + inUse(folder.path()) + "\nrefused\n" + inUse(folder.path()) + "\nrefused\n");
+            "held, runs\nrefused, naming this process\nrefused, naming this process\n");
   EXPECT_EQ(standing(at), before);
   EXPECT_EQ(listing(folder.path()), std::set<std::string>{kOldLockName});
   EXPECT_TRUE(fs::is_empty(outside.path())) << "nothing is made where the link leads";

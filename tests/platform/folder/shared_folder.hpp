@@ -194,6 +194,12 @@ inline std::string tornBy(const fs::path& journal, const std::string& writer, co
          inWords(pair) + " are left out until " + writer + " or root starts the program in the folder";
 }
 
+/// The line of a program refused `folder`, which process `pid` of `user`
+/// holds.
+inline std::string inUse(const fs::path& folder, pid_t pid, const std::string& user = userName(effectiveUser())) {
+  return folder.string() + " is in use by another program: process " + std::to_string(pid) + " of " + user;
+}
+
 /// How a program started in `folder` by `who` (this user where nothing)
 /// meets it: its account and its notes, a line each, and then "refused"
 /// or "runs".
