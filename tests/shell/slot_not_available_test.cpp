@@ -51,7 +51,11 @@ TEST_P(ASlotNotAvailable, IsNeitherEmptyNorPlayableAndTheRestOfTheFolderPlays) {
   const Case& c = GetParam();
   const test::ToolRun run = test::headlessInProcess("--dir '" + dir().string() + "'", c.keys);
   EXPECT_EQ(run.exitCode, 0) << run.out;
-  const test::Report r = test::reportOf(run.out);
+  // Standard error's one line, which says why slot 1 is left out, comes
+  // before the screen.
+  const std::string why = "tarno-headless: " + (dir() / "1-S2.DAT").string() + " is a link this program does not follow";
+  ASSERT_TRUE(run.out.starts_with(why)) << run.out;
+  const test::Report r = test::reportOf(run.out.substr(run.out.find('\n') + 1));
   EXPECT_EQ(r.end, "script");
   for (const test::PlacedText& line : c.lines) EXPECT_TRUE(test::textAt(r, line));
   for (const std::string& text : c.graphicTexts) EXPECT_TRUE(test::hasGraphicText(r, text)) << text << '\n' << run.out;

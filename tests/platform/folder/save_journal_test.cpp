@@ -30,13 +30,8 @@ namespace fs = std::filesystem;
 using shared::contents;
 using shared::listing;
 
-/// The steps of a save of a pair whose files both stand, with hard links:
-/// each new file written, each old one kept by a link, the journal, and
-/// then the first new file in place.
-constexpr int kFirstRenamed = 6;
-/// The same for a pair made anew: each new file written, the journal, the
-/// first in place.
-constexpr int kFirstNewInPlace = 4;
+using shared::kFirstNewInPlace;
+using shared::kFirstRenamed;
 
 /// Writes `text` over the journal at `path`, which keeps its owner and mode.
 void rewrite(const fs::path& path, const std::string& text) {

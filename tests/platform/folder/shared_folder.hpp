@@ -32,6 +32,14 @@ namespace tarno::platform::shared {
 
 namespace fs = std::filesystem;
 
+/// The steps of a save of a pair whose files both stand, with hard links:
+/// each new file written, each old one kept by a link, then the journal.
+inline constexpr int kJournalWritten = 5;
+/// One step further: the first new file in place, the pair torn.
+inline constexpr int kFirstRenamed = 6;
+/// A pair made anew: each new file written, the journal, the first in place.
+inline constexpr int kFirstNewInPlace = 4;
+
 /// A user of the tests by their id alone, in their own group.
 inline test::TestUser user(uid_t uid) { return {uid, static_cast<gid_t>(uid), {}}; }
 

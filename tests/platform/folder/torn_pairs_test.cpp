@@ -41,11 +41,8 @@ using shared::listing;
 /// A group of the shared folders, which no user of the host belongs to.
 constexpr gid_t kSharedGroup = 4240;
 
-/// The steps of a save of a pair whose files both stand, with hard links:
-/// each new file written, each old one kept by a link, then the journal.
-constexpr int kJournalWritten = 5;
-/// One step further: the first new file in place, the pair torn.
-constexpr int kFirstRenamed = 6;
+using shared::kFirstRenamed;
+using shared::kJournalWritten;
 
 /// The pair saved whole by `writer` and then saved again, stopped after
 /// `step`; "stopped" when it went so.
