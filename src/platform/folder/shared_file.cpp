@@ -29,11 +29,11 @@ void shareWithFolderUsers(int fd, const HostEntry& folder) {
 /// O_TMPFILE is refused so by a file system or kernel without it.
 bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
-/// Gives the open file `fd`, unnamed, the name `name` in `folder`; false
-/// with `errno` ENOENT where the host has no /proc to name it through.
+/// Gives the open file `fd`, unnamed, the name `name` in `folder`, through
+/// its descriptor alone; false with `errno` ENOENT where the host lets only
+/// a privileged user do that.
 bool nameUnnamedFile(int fd, const HeldFolder& folder, const std::string& name) {
-  const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  return ::linkat(AT_FDCWD, self.c_str(), folder.fd(), name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  return ::linkat(fd, "", folder.fd(), name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
 /// Closes `fd` and fails with `error`.
