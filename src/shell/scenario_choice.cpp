@@ -61,8 +61,9 @@ Step scenarioChoice(Context& ctx, ShellState& state) {
     const std::string key = ui::waitForKeyOrArea(ctx, ui::choiceGridAreas());
     if (key == "0") return Step::TopMenu;
     const std::optional<int> slot = ui::slotOfKey(key);
-    if (!slot || data::scenarioFormatOf(tables, *slot) == 0) continue;
-    tables.ParameterBlock(pb::kScenarioFormat) = data::scenarioFormatOf(tables, *slot);
+    const int format = slot ? data::scenarioFormatOf(tables, *slot) : 0;
+    if (format == 0) continue;
+    tables.ParameterBlock(pb::kScenarioFormat) = format;
     state.chosenSlot = *slot;
     tables.FilePrefix(data::prefix::kSlot) = data::slotCharacter(*slot);
     tables.FilePrefix(data::prefix::kSoundSet) = tables.FilePrefix(data::prefix::kSlot);

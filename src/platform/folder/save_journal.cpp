@@ -83,25 +83,12 @@ bool hiddenOfKind(const std::string& name, std::initializer_list<std::string_vie
          olderSaveId(name) == (olderId.empty() ? std::nullopt : std::optional(olderId));
 }
 
-/// Whether `name` is one file of a slot's pair: the pair it makes with its
-/// slot's other file, the kind before "2.DAT" swapped.
-bool slotFile(std::string_view name) {
-  constexpr std::size_t kKindFromEnd = 6;
-  if (name.size() < kKindFromEnd) return false;
-  std::string other(name);
-  for (const char kind : {'S', 'C'}) {
-    other[other.size() - kKindFromEnd] = kind;
-    if (slotPair(name, other)) return true;
-  }
-  return false;
-}
-
 /// Whether `files`, read from a journal written whole or cut short, name
 /// the pair of one slot and nothing else: a journal cut short holds a
 /// beginning of it.
 bool namesOneSlot(const std::vector<RecordedFile>& files, bool whole) {
   if (files.size() == 2) return slotPair(files[0].named, files[1].named);
-  return !whole && (files.empty() || slotFile(files[0].named));
+  return !whole && (files.empty() || slotPairFile(files[0].named));
 }
 
 /// The files of a journal of today, from `fields` after its head.

@@ -84,9 +84,7 @@ struct Rights {
 /// they may write it and, where it is sticky, `entry` or the folder is
 /// theirs, or they are root.
 bool mayRemove(const Rights& rights, const HostEntry& entry) {
-  const uid_t user = effectiveUser();
-  return rights.writable &&
-         ((rights.folder.mode & S_ISVTX) == 0 || user == 0 || entry.owner == user || rights.folder.owner == user);
+  return rights.writable && !stickyKeeps(rights.folder, entry.owner, effectiveUser());
 }
 
 /// How acting on one journal ended.

@@ -41,4 +41,6 @@ bool slotPair(std::string_view a, std::string_view b) {
   return first && second && first->slot == second->slot && first->kind != second->kind;
 }
 
+bool slotPairFile(std::string_view name) { return pairFile(name).has_value(); }
+
 }  // namespace tarno::platform

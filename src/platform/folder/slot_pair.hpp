@@ -11,5 +11,7 @@ namespace tarno::platform {
 /// Whether `a` and `b` are the system file and the user file of one slot,
 /// in either order.
 bool slotPair(std::string_view a, std::string_view b);
+/// Whether `name` is one file of a slot's pair.
+bool slotPairFile(std::string_view name);
 
 }  // namespace tarno::platform

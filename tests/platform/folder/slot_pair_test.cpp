@@ -22,5 +22,12 @@ TEST(SlotPair, IsOneSlotsSystemAndUserFile) {
   for (const PairCase& c : cases) EXPECT_EQ(slotPair(c.a, c.b), c.pair) << c.a << ' ' << c.b;
 }
 
+TEST(SlotPair, KnowsOneFileOfAPair) {
+  for (const char* name : {"1-S2.DAT", "z-c2.dat", "-S2.DAT"}) EXPECT_TRUE(slotPairFile(name)) << name;
+  for (const char* name : {"A.DAT", "1-S.DAT", "0-S2.DAT", "11-C2.DAT", "1-X2.DAT", ""}) {
+    EXPECT_FALSE(slotPairFile(name)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace tarno::platform
