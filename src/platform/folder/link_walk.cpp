@@ -47,12 +47,21 @@ std::optional<LinkWalk::Place> LinkWalk::startOf(const Place& at, const std::str
   return placeOf(std::move(*root));
 }
 
-LinkWalk::Place LinkWalk::placeOf(HeldFolder folder) {
+LinkWalk::Place LinkWalk::placeOf(HeldFolder folder) const {
   const HostEntry self = folder.self();
-  return {std::make_shared<const HeldFolder>(std::move(folder)), self.device, self.inode};
+  const bool keeps = keepsNamesFor(folder, user_);
+  return {std::make_shared<const HeldFolder>(std::move(folder)), self.device, self.inode, keeps};
 }
 
 std::optional<LinkWalk::Place> LinkWalk::step(const Place& at, const std::string& part) {
+  std::optional<Place> reached = enter(at, part);
+  // Past a link, what the walk reaches is the link's maker's only where no
+  // one else may change its names.
+  if (reached && links_ > 0 && !reached->keepsNames) return stop(Reach::Refused);
+  return reached;
+}
+
+std::optional<LinkWalk::Place> LinkWalk::enter(const Place& at, const std::string& part) {
   if (part.empty() || part == ".") return at;
   // A folder entered by its own name, or the one above, is the same folder
   // each time within one walk: no one but the user (and root) may change
@@ -77,10 +86,13 @@ std::optional<LinkWalk::Place> LinkWalk::step(const Place& at, const std::string
   if (entry && !entry->folder) return stop(Reach::Refused);
   std::optional<HeldFolder> held = folder.folderAt(part);
   if (!held) return stop(reachOf(errno));
+  Place place = placeOf(std::move(*held));
   // The folder that holds the other is the one whose names must be kept:
-  // for the folder above, that is the one entered.
-  if (!keepsNamesFor(entry ? folder : *held, user_)) return stop(Reach::Refused);
-  return entered_.emplace(key, placeOf(std::move(*held))).first->second;
+  // for the folder above, that is the one entered. A typed path's folders
+  // are the user's own choice up to its first link.
+  const bool given = given_ == Given::UpToFirstLink && links_ == 0;
+  if (!given && !(entry ? at.keepsNames : place.keepsNames)) return stop(Reach::Refused);
+  return entered_.emplace(key, std::move(place)).first->second;
 }
 
 std::optional<LinkWalk::Place> LinkWalk::walkThrough(const Place& from, const std::string& path) {
@@ -101,16 +113,20 @@ std::optional<HeldFolder> LinkWalk::into(const HeldFolder& folder, const std::st
   return *at->folder;
 }
 
-std::optional<HeldFolder> LinkWalk::through(const HeldFolder& from, const std::string& path) {
-  const std::optional<Place> at = walkThrough(placeOf(from), path);
-  if (!at) return std::nullopt;
-  return *at->folder;
-}
-
 NameEnd LinkWalk::toEnd(HeldFolder start, std::string name) {
   Place at = placeOf(std::move(start));
   for (;;) {
-    // A link's path that ends in a folder leads to no file.
+    // The folders on the way to the last name, from where a path says.
+    const std::size_t slash = name.rfind('/');
+    if (slash != std::string::npos) {
+      const std::optional<Place> from = startOf(at, name);
+      if (!from) return notReached(reach_);
+      std::optional<Place> parent = walkThrough(*from, name.substr(0, slash));
+      if (!parent) return notReached(reach_);
+      at = std::move(*parent);
+      name.erase(0, slash + 1);
+    }
+    // A path that ends in a folder leads to no file.
     if (name.empty() || name == "." || name == "..") return notReached(Reach::Refused);
     const HeldFolder& folder = *at.folder;
     const std::optional<HostEntry> entry = folder.look(name);
@@ -123,21 +139,20 @@ NameEnd LinkWalk::toEnd(HeldFolder start, std::string name) {
       if (!passes(folder, link->owner)) return notReached(Reach::Refused);
       return {Reach::Reached, folder, std::move(name), *entry, true};
     }
-    const std::optional<std::string> text = follow(folder, name);
+    std::optional<std::string> text = follow(folder, name);
     if (!text) return notReached(reach_);
-    const std::optional<Place> from = startOf(at, *text);
-    if (!from) return notReached(reach_);
-    const std::size_t slash = text->rfind('/');
-    const std::string path = slash == std::string::npos ? std::string() : text->substr(0, slash);
-    std::optional<Place> parent = walkThrough(*from, path);
-    if (!parent) return notReached(reach_);
-    at = std::move(*parent);
-    name = slash == std::string::npos ? *text : text->substr(slash + 1);
+    name = std::move(*text);
   }
 }
 
 NameEnd followLinks(const HeldFolder& from, const std::string& name, uid_t user) {
   return LinkWalk(user).toEnd(from, name);
+}
+
+NameEnd followTypedPath(const std::string& path, uid_t user) {
+  std::optional<HeldFolder> start = HeldFolder::open(path.starts_with('/') ? "/" : ".");
+  if (!start) return notReached(reachOf(errno));
+  return LinkWalk(user, LinkWalk::Given::UpToFirstLink).toEnd(std::move(*start), path);
 }
 
 bool replaceable(const NameEnd& end) {

@@ -9,11 +9,18 @@
 /// is passed only where it is the user's or root's, and a link or a folder
 /// on the way only where the folder that holds it keeps its names for the
 /// user (name_keepers.hpp): in a folder that others may write, sticky or
-/// not, a walk follows no link and enters no folder. The folder a walk
-/// starts in is taken as given. The links are counted across all parts as
-/// the kernel counts them: the 40th is followed, a 41st refused.
+/// not, a walk follows no link and enters no folder. Once a walk has
+/// followed a link, every folder it reaches after it, the one holding the
+/// last name included, must keep its names for the user too: a link's end
+/// in a folder another user may change (a file directly in /tmp, a group's
+/// folder) is no more this user's than a link there would be.
 ///
-/// Reads, saves, recoveries and a tool's output all walk by this one rule.
+/// The folder a walk starts in is taken as given, and so are the folders a
+/// user typed, up to the first link on their path. The links are counted
+/// across all parts as the kernel counts them: the 40th is followed, a 41st
+/// refused.
+///
+/// Reads, saves, recoveries and a tool's paths all walk by this one rule.
 #pragma once
 
 #include <sys/types.h>
@@ -57,16 +64,20 @@ struct NameEnd {
 /// One walk on behalf of a user, its links counted across every part.
 class LinkWalk {
  public:
-  explicit LinkWalk(uid_t user) : user_(user) {}
+  /// Which folders a walk takes as given, whoever may change their names.
+  enum class Given {
+    Start,            ///< the folder it starts in (the program's folder)
+    UpToFirstLink,    ///< also every folder a typed path names before its first link
+  };
+
+  explicit LinkWalk(uid_t user, Given given = Given::Start) : user_(user), given_(given) {}
 
   /// The folder at `part` in `folder`: a folder itself, or one a trusted
   /// link leads to; `reach()` says why there is none.
   std::optional<HeldFolder> into(const HeldFolder& folder, const std::string& part);
-  /// The folder `path` names from `from`, part by part.
-  std::optional<HeldFolder> through(const HeldFolder& from, const std::string& path);
   /// Where `name` in `folder` leads: through a chain of trusted links, each
   /// part of every link's path walked by the same rule, even to a file not
-  /// there yet.
+  /// there yet. `name` may itself be a path, as a link's is.
   NameEnd toEnd(HeldFolder start, std::string name);
 
   /// Why the last step came no further.
@@ -79,12 +90,17 @@ class LinkWalk {
     std::shared_ptr<const HeldFolder> folder;
     dev_t device = 0;
     ino_t inode = 0;
+    /// Whether it keeps its names for the user (name_keepers.hpp).
+    bool keepsNames = false;
   };
   /// A folder entered from another by a name of it, or "..".
   using StepKey = std::tuple<dev_t, ino_t, std::string>;
-  static Place placeOf(HeldFolder folder);
-  /// The folder at `part` from `at`, as `into` tells it.
+  Place placeOf(HeldFolder folder) const;
+  /// The folder at `part` from `at`, as `into` tells it, refused where a
+  /// link was followed before it and it does not keep its names.
   std::optional<Place> step(const Place& at, const std::string& part);
+  /// The same, whatever links came before.
+  std::optional<Place> enter(const Place& at, const std::string& part);
   /// The folder `path` names from `from`, part by part.
   std::optional<Place> walkThrough(const Place& from, const std::string& path);
   /// Whether a link of `linkOwner` in `folder` may be followed, counting it.
@@ -99,6 +115,7 @@ class LinkWalk {
   }
 
   uid_t user_;
+  Given given_;
   int links_ = 0;
   /// The folders this walk entered, by where from and by what name.
   std::map<StepKey, Place> entered_;
@@ -107,6 +124,11 @@ class LinkWalk {
 
 /// Where `name` in `from` leads on behalf of `user`: one walk's end.
 NameEnd followLinks(const HeldFolder& from, const std::string& name, uid_t user);
+
+/// Where `path`, as a user typed it, leads on behalf of `user`: walked from
+/// "/" where it is absolute, else from the working directory, the folders
+/// it names before its first link taken as given.
+NameEnd followTypedPath(const std::string& path, uid_t user);
 
 /// Whether a save may replace what `end` found: a regular file, or nothing
 /// yet, reached through links the user trusts.
