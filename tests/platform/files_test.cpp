@@ -1058,19 +1058,26 @@ TEST_F(FilesTest, TheProgramsFolderRenamedAndSwappedForALinkLeadsNothingElsewher
 TEST_F(FilesTest, ASaveFollowsALinkOnlyWhereNoOtherUserCouldHaveChangedIt) {
   struct Case {
     const char* what;
-    fs::perms program;   // the program's folder
-    fs::perms club;      // the folder on the way of the link's path
+    fs::perms program;  // the program's folder
+    fs::perms club;     // the folder on the way of the link's path
+    fs::perms keep;     // the folder that holds the file the link names
     bool followed;
   };
+  const fs::perms own = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec;
   const std::vector<Case> cases{
-      {"a link in a folder others may write", fs::perms::all, fs::perms::owner_all, false},
-      {"a link in a sticky folder", fs::perms::all | fs::perms::sticky_bit, fs::perms::owner_all, false},
-      {"a link in this user's own folder that its group may write",
-       fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read | fs::perms::others_exec,
-       fs::perms::owner_all, false},
-      {"a folder on the way that others may write", fs::perms::owner_all, fs::perms::all, false},
-      {"a sticky folder on the way", fs::perms::owner_all, fs::perms::all | fs::perms::sticky_bit, false},
-      {"folders of this user's own", fs::perms::owner_all, fs::perms::owner_all, true},
+      {"a link in a folder others may write", fs::perms::all, fs::perms::owner_all, own, false},
+      {"a link in a sticky folder", fs::perms::all | fs::perms::sticky_bit, fs::perms::owner_all, own, false},
+      {"a link in this user's own folder that its group may write", own | fs::perms::group_write,
+       fs::perms::owner_all, own, false},
+      {"a folder on the way that others may write", fs::perms::owner_all, fs::perms::all, own, false},
+      {"a sticky folder on the way", fs::perms::owner_all, fs::perms::all | fs::perms::sticky_bit, own, false},
+      {"the file in a folder others may write", fs::perms::owner_all, fs::perms::owner_all, fs::perms::all, false},
+      {"the file in a sticky folder", fs::perms::owner_all, fs::perms::owner_all,
+       fs::perms::all | fs::perms::sticky_bit, false},
+      {"the file in a folder its group may write", fs::perms::owner_all, fs::perms::owner_all,
+       own | fs::perms::group_write, false},
+      {"folders of this user's own", fs::perms::owner_all, fs::perms::owner_all, own, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1080,6 +1087,8 @@ TEST_F(FilesTest, ASaveFollowsALinkOnlyWhereNoOtherUserCouldHaveChangedIt) {
     fs::create_symlink("../club/keep/A.DAT", root() / "prog/A.DAT");
     fs::permissions(root() / "prog", c.program);
     fs::permissions(root() / "club", c.club);
+    fs::permissions(root() / "club/keep", c.keep);
+    EXPECT_EQ(openedFile("A.DAT"), c.followed ? "club/keep/A.DAT" : "");
     const std::map<std::string, std::string> before = tree();
     const int error = errorOf([&] { save("A.DAT", "NEW"); });
     if (c.followed) {
@@ -1092,6 +1101,30 @@ TEST_F(FilesTest, ASaveFollowsALinkOnlyWhereNoOtherUserCouldHaveChangedIt) {
     }
     fs::permissions(root() / "prog", fs::perms::owner_all);
   }
+}
+
+/// A link of this user's own, in a folder of theirs, to a file directly in
+/// the system's temporary folder, which any user may make first: neither
+/// read nor saved through, whether the file is there or not, and nothing
+/// is made there.
+TEST_F(FilesTest, ALinkToAFileInTheSystemsTemporaryFolderIsFollowedByNoOne) {
+  const fs::path temporary = fs::temp_directory_path();
+  struct stat st {};
+  ASSERT_EQ(::stat(temporary.c_str(), &st), 0);
+  if ((st.st_mode & S_IWOTH) == 0) GTEST_SKIP() << temporary << " is not a folder others may write";
+  const fs::path there = temporary / ("tarno-link-end-" + std::to_string(::getpid()) + "-1-S2.DAT");
+  fs::create_symlink(there, root() / "prog/1-S2.DAT");
+  for (const bool standing : {false, true}) {
+    SCOPED_TRACE(standing ? "a file there" : "nothing there");
+    if (standing) std::ofstream(there, std::ios::binary) << "THEIRS";
+    EXPECT_EQ(openedFile("1-S2.DAT"), "");
+    EXPECT_EQ(errorOf([&] { save("1-S2.DAT", "OURS"); }), error::kAccessDenied);
+    EXPECT_EQ(fs::exists(there), standing);
+    if (standing) {
+      EXPECT_EQ(contents(there.string()), "THEIRS");
+    }
+  }
+  fs::remove(there);
 }
 
 /// A save through a link into a folder that another program holds fails
