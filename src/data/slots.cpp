@@ -75,26 +75,31 @@ std::string titlePictureName(std::string_view slot) { return std::string(slot).a
 void probeSlotFormats(platform::FileSystem& files, Tables& tables) {
   files.recoverInterruptedSaves();
   if (files.isOpen()) raise(error::kFileAlreadyOpen);
-  // Most slots hold no scenario: every slot's two names are looked for in
-  // one reading of the folder, and only the files there are opened.
+  // Most slots hold no scenario: every slot's pair of names is looked for
+  // in one reading of the folder, and only the system files there are
+  // opened.
   std::vector<std::string> names;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    for (const int format : kFormatsTried) names.push_back(systemFileName(slotCharacter(slot), format));
+    for (const int format : kFormatsTried) {
+      names.push_back(systemFileName(slotCharacter(slot), format));
+      names.push_back(userFileName(slotCharacter(slot), format));
+    }
   }
   const std::vector<platform::Presence> found = files.existAmong(names);
+  std::size_t next = 0;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     int format = 0;
-    for (std::size_t k = 0; k < kFormatsTried.size(); ++k) {
-      const std::size_t i = static_cast<std::size_t>(slot) * kFormatsTried.size() + k;
-      // A file the program does not read is someone's scenario all the
-      // same: the slot is neither offered nor taken for an empty one.
-      if (found[i] == platform::Presence::LeftOut) {
+    for (const int tried : kFormatsTried) {
+      const std::size_t system = next++;
+      const std::size_t user = next++;
+      if (format != 0) continue;
+      // A file the program does not read, at either name of the pair, is
+      // someone's scenario all the same: the slot is neither offered nor
+      // taken for an empty one.
+      if (found[system] == platform::Presence::LeftOut || found[user] == platform::Presence::LeftOut) {
         format = kSlotNotAvailable;
-        break;
-      }
-      if (found[i] == platform::Presence::Present && opens(files, names[i])) {
-        format = kFormatsTried[k];
-        break;
+      } else if (found[system] == platform::Presence::Present && opens(files, names[system])) {
+        format = tried;
       }
     }
     tables.SlotFormats(slot) = format;

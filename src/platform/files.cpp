@@ -137,7 +137,7 @@ std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names)
       found[i] = Presence::LeftOut;
       note((programFolder_ / *matched[i]).string() +
            " is a link this program does not follow (only a link of this user's or root's, in a folder no other "
-           "user may write, and no more than 40 in a row): it is left out");
+           "user may write, that leads only into such folders, and no more than 40 in a row): it is left out");
     }
   }
   return found;

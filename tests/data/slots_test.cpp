@@ -78,7 +78,7 @@ TEST_F(ProbeTest, OnlyTheSystemFileTellsASlotsFormat) {
   EXPECT_FALSE(files_.isOpen());
 }
 
-TEST_F(ProbeTest, ASystemFileLeftOutMakesItsSlotNotAvailable) {
+TEST_F(ProbeTest, AFileOfThePairLeftOutMakesItsSlotNotAvailable) {
   if (const std::string why = test::whyNoAnotherUser(); !why.empty()) GTEST_SKIP() << why;
   // Another user's link, which the program does not follow, to a file it
   // would read.
@@ -96,9 +96,11 @@ TEST_F(ProbeTest, ASystemFileLeftOutMakesItsSlotNotAvailable) {
       {"format 2 left out", nullptr, "1-S2.DAT", kSlotNotAvailable},
       {"format 2 left out beside format 1", "1-S.DAT", "1-S2.DAT", kSlotNotAvailable},
       {"format 1 left out, with no format 2", nullptr, "1-S.DAT", kSlotNotAvailable},
+      {"the user file left out beside its system file", "1-S2.DAT", "1-C2.DAT", kSlotNotAvailable},
+      {"a user file left out alone", nullptr, "1-C2.DAT", kSlotNotAvailable},
   };
   for (const auto& c : cases) {
-    for (const char* name : {"1-S2.DAT", "1-S.DAT"}) std::filesystem::remove(folder_.path() / name);
+    for (const char* name : {"1-S2.DAT", "1-S.DAT", "1-C2.DAT"}) std::filesystem::remove(folder_.path() / name);
     put("2-S2.DAT");
     if (c.file) put(c.file);
     leftOut(c.leftOut);

@@ -83,5 +83,26 @@ INSTANTIATE_TEST_SUITE_P(
              {{30, 9, "作成するシナリオは ?"}},
              {"50 200 4x2 2 1", "114 200 4x2 4 2", "178 200 4x2 13 3"}}));
 
+/// Slot 1's system file is a whole copy of slot 2's, and its user file this
+/// user's own link to slot 2's, in a folder every user may write, where no
+/// link is followed: the pair is left out with the line, as a link at its
+/// system file leaves it.
+TEST(ASlotWhoseUserFileIsALinkNotFollowed, IsNotAvailable) {
+  test::TempFolder folder;
+  const fs::path dir = folder.path();
+  const test::ToolRun made = test::fixtureInto(dir, "--slot 2 --adventurers 2 --party 1 --floors 2");
+  ASSERT_EQ(made.exitCode, 0) << made.out;
+  fs::copy_file(dir / "2-S2.DAT", dir / "1-S2.DAT");
+  fs::create_symlink("2-C2.DAT", dir / "1-C2.DAT");
+  fs::permissions(dir, fs::perms::all);
+  const test::ToolRun run = test::headlessInProcess("--dir '" + dir.string() + "'", "key 1\n");
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  const std::string why = "tarno-headless: " + (dir / "1-C2.DAT").string() + " is a link this program does not follow";
+  ASSERT_TRUE(run.out.starts_with(why)) << run.out;
+  const test::Report r = test::reportOf(run.out.substr(run.out.find('\n') + 1));
+  EXPECT_TRUE(test::hasGraphicText(r, "47 207 4x2 2 1")) << run.out;
+  EXPECT_TRUE(test::hasGraphicText(r, "111 207 4x2 13 2")) << run.out;
+}
+
 }  // namespace
 }  // namespace tarno
