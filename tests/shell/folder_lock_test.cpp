@@ -454,7 +454,8 @@ TEST_P(AtTheOldLockName, IsAnOrdinaryNameToEveryProgram) {
   const test::ToolRun second =
       test::runCommand(headlessCommand(std::string(kIntoTheEditor) + kEditorSaves, test::byAnotherUser()));
   EXPECT_EQ(second.exitCode, kHeadlessRefused);
-  EXPECT_EQ(second.out, headlessRefusal(first));
+  // The other user may not look into root's program: /proc/locks alone names it.
+  EXPECT_EQ(second.out, "tarno-headless: " + platform::shared::inUseAsLocksGive(dir(), first.pid()) + '\n');
   EXPECT_EQ(filesOf(dir()), held);
   EXPECT_EQ(first.finish(std::string(test::kToTheTown) + "key 9\n"), static_cast<int>(End::Exit));
 

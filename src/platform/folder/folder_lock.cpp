@@ -61,6 +61,13 @@ std::string unfinishedLine(const LeftJournal& j) {
          " that did not finish, which this user cannot put right now: it was left as it stands";
 }
 
+/// Who holds a folder in use: the process and its user, or only the
+/// process /proc/locks names, where this user may learn no more of it.
+std::string heldBy(const LockHolder& holder) {
+  const std::string process = "process " + std::to_string(holder.pid);
+  return holder.user ? process + " of " + *holder.user : "/proc/locks gives " + process;
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const fs::path& folder) : FolderLock(folder, folder) {}
@@ -120,8 +127,7 @@ std::string FolderLock::account() const {
     case Outcome::Held:
       return "";
     case Outcome::Busy:
-      return folder + " is in use by another program" +
-             (holder_ ? ": process " + std::to_string(holder_->pid) + " of " + holder_->user : "");
+      return folder + " is in use by another program" + (holder_ ? ": " + heldBy(*holder_) : "");
     case Outcome::Unwritable:
       return folder + " cannot be written (" + hostMessage(error_) + "): nothing keeps a second program out of it";
     case Outcome::Unlockable:
@@ -137,7 +143,10 @@ std::string FolderLock::account() const {
 std::string FolderLock::accountInJapanese() const {
   if (outcome_ != Outcome::Busy) return "";
   std::string busy = "このフォルダは他のプログラムが使用中です";
-  if (holder_) busy += "\n（" + holder_->user + " のプロセス " + std::to_string(holder_->pid) + "）";
+  if (holder_) {
+    const std::string pid = std::to_string(holder_->pid);
+    busy += "\n（" + (holder_->user ? *holder_->user + " のプロセス " : "/proc/locks が示すプロセス ") + pid + "）";
+  }
   return busy;
 }
 

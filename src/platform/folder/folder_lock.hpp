@@ -58,7 +58,9 @@ class FolderLock {
   /// Why the program is refused or goes on unguarded, in one line for
   /// standard error (without its end): the folder, what stands in the way
   /// and what the user may do. A folder in use names the process holding
-  /// it and its user, where the host tells. Empty when the folder is held.
+  /// it and its user, where the host tells, or only the process that
+  /// /proc/locks gives, where this user may not see whether it holds the
+  /// folder still. Empty when the folder is held.
   std::string account() const;
   /// The same for the window's message box, in Japanese (UTF-8), a line for
   /// each sentence, as the box does not wrap its text; empty where the

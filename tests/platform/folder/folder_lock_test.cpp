@@ -17,6 +17,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,7 @@ using shared::startIn;
 using shared::kOldLockName;
 
 using shared::inUse;
+using shared::inUseAsLocksGive;
 
 /// `text` with the folder's path in place of each "{folder}".
 std::string inFolder(std::string text, const fs::path& folder) {
@@ -144,6 +146,8 @@ class Holder {
   [[noreturn]] static void hold(const fs::path& folder, const std::optional<test::TestUser>& who, int word,
                                 int order) {
     if (who && !test::become(*who)) tell(word, "not that user\n");
+    // Its user may look into it, as into a program he started.
+    ::prctl(PR_SET_DUMPABLE, 1);
     // The strictest mask keeps nobody else out: no file is made to lock.
     ::umask(077);
     std::optional<FolderLock> lock(std::in_place, folder);
@@ -202,9 +206,13 @@ TEST_P(ASecondProgram, IsRefusedAtOnceUntilTheFirstLetsGoOrIsKilled) {
   ASSERT_EQ(first.started(), "held, runs\n");
   for (const std::optional<test::TestUser>& second : seconds) {
     SCOPED_TRACE(second ? second->uid : ::geteuid());
+    // Root may look into every program, another user only into his own.
+    const uid_t firstUser = c.who ? c.who->uid : ::geteuid();
+    const bool looksIn = !second || second->uid == firstUser;
     // startIn gives up on a program that waits, and says so.
-    EXPECT_EQ(startIn(folder.path(), second),
-              inUse(folder.path(), first.pid(), userName(c.who ? c.who->uid : ::geteuid())) + "\nrefused");
+    EXPECT_EQ(startIn(folder.path(), second), (looksIn ? inUse(folder.path(), first.pid(), userName(firstUser))
+                                                       : inUseAsLocksGive(folder.path(), first.pid())) +
+                                                  "\nrefused");
   }
   if (c.killed) {
     ASSERT_TRUE(first.kill());
@@ -257,7 +265,8 @@ TEST_P(AtTheOldLockName, AnotherUsersThingIsAnOrdinaryName) {
               const FolderLock hold(folder.path());
               std::string said = found(hold) + hold.account();
               for (const std::string& note : hold.notes()) said += note + '\n';
-              const std::string refused = inUse(folder.path(), ::getpid()) + "\nrefused";
+              // Neither may look into root's program: /proc/locks alone names it.
+              const std::string refused = inUseAsLocksGive(folder.path(), ::getpid()) + "\nrefused";
               for (const test::TestUser& who : {test::secondUser(), test::thirdUser()}) {
                 const std::string started = startIn(folder.path(), who);
                 said += (started == refused ? "refused, naming this process" : started) + '\n';

@@ -1,5 +1,6 @@
 // Who holds a folder another program is refused: read from /proc/locks,
-// which tells every user which process holds a lock on which file.
+// which tells every user which process took a lock on which file, and from
+// the descriptors of the processes this user may look into.
 
 #include "platform/folder/lock_holder.hpp"
 
@@ -9,7 +10,10 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include <iostream>
 #include <optional>
@@ -108,6 +112,105 @@ TEST(LockHolder, IsNamedWhereAReaderHoldsTheFolder) {
     return;
   }
   EXPECT_EQ(unseen, inUse + "\nこのフォルダは他のプログラムが使用中です");
+}
+
+/// How a folder comes to be held, and who is refused it.
+struct HeldHow {
+  std::string what;
+  /// Makes the process that takes the lock the user the row says; false
+  /// where it cannot.
+  std::function<bool()> takerBecomes;
+  /// Whether the taker forks a child that keeps the folder open, and then
+  /// lets go of it, living on, or ends.
+  enum class PassedOn { No, TakerLivesOn, TakerEnds } passedOn;
+  /// Who is refused the folder: this user where nothing.
+  std::optional<test::TestUser> reader;
+  /// What the refused program's line says.
+  enum class Named { Holder, TakerOnly, NoOne } named;
+  /// The real user of a named holder.
+  uid_t realUser = 0;
+
+  friend void PrintTo(const HeldHow& c, std::ostream* out) { *out << c.what; }
+};
+
+/// A program refused a folder names a process only where it sees that
+/// process hold the lock now, with the user who started it (a set-user-id
+/// program acts as another); where it may not look, it gives only the
+/// number /proc/locks gives.
+TEST(LockHolder, IsNamedOnlyWhereSeenHoldingTheLockNow) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const uid_t nobody = test::secondUser().uid;
+  const auto asRoot = [] { return true; };
+  const auto asNobody = [] { return test::becomeAnotherUser(); };
+  using Named = HeldHow::Named;
+  using Passed = HeldHow::PassedOn;
+  const std::vector<HeldHow> cases{
+      {"a taker that passed the folder on to its child and let go", asRoot, Passed::TakerLivesOn, std::nullopt,
+       Named::Holder, 0},
+      {"a taker that passed the folder on to its child and ended", asRoot, Passed::TakerEnds, std::nullopt,
+       Named::Holder, 0},
+      {"a holder started by nobody, acting as root", [=] { return ::setresuid(nobody, 0, 0) == 0; }, Passed::No,
+       std::nullopt, Named::Holder, nobody},
+      {"a holder started by root, acting as nobody", [=] { return ::setresuid(0, nobody, 0) == 0; }, Passed::No,
+       std::nullopt, Named::Holder, 0},
+      {"nobody's holder, seen by nobody", asNobody, Passed::No, test::secondUser(), Named::Holder, nobody},
+      {"nobody's holder, seen by daemon, who may not look into it", asNobody, Passed::No, test::thirdUser(),
+       Named::TakerOnly},
+      {"root's holder, seen by nobody", asRoot, Passed::No, test::secondUser(), Named::TakerOnly},
+      {"nobody's taker that passed the folder on and ended, seen by daemon", asNobody, Passed::TakerEnds,
+       test::thirdUser(), Named::NoOne},
+  };
+  for (const HeldHow& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder folder;
+    // A folder every user may write, as one shared by several.
+    shared::folder(folder.path(), shared::user(0), 0777);
+    test::ChildOnPipes taker([&](int toTest, int fromTest) {
+      if (!c.takerBecomes()) ::_exit(1);
+      // Its own user may look into it, as into a program he started.
+      ::prctl(PR_SET_DUMPABLE, 1);
+      const int fd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) ::_exit(1);
+      const auto holdUntilTheTestEnds = [&] {
+        char got = 0;
+        while (::read(fromTest, &got, 1) == 1) {
+        }
+        ::_exit(0);
+      };
+      pid_t holder = ::getpid();
+      if (c.passedOn != Passed::No) {
+        holder = ::fork();
+        if (holder == 0) holdUntilTheTestEnds();
+        if (holder < 0) ::_exit(1);
+        ::close(fd);
+      }
+      if (::write(toTest, &holder, sizeof holder) != sizeof holder) ::_exit(1);
+      if (c.passedOn == Passed::TakerEnds) ::_exit(0);
+      holdUntilTheTestEnds();
+    });
+    const pid_t took = taker.pid();
+    pid_t holder = 0;
+    ASSERT_EQ(::read(taker.fromChild(), &holder, sizeof holder), static_cast<ssize_t>(sizeof holder));
+    if (c.passedOn == Passed::TakerEnds) {
+      ASSERT_EQ(taker.ended(), 0) << "the taker has ended, its child holding the folder";
+    }
+
+    std::string line = folder.path().string() + " is in use by another program";
+    std::string japanese = "このフォルダは他のプログラムが使用中です";
+    if (c.named == Named::Holder) {
+      line = shared::inUse(folder.path(), holder, userName(c.realUser));
+      japanese += "\n（" + userName(c.realUser) + " のプロセス " + std::to_string(holder) + "）";
+    } else if (c.named == Named::TakerOnly) {
+      line = shared::inUseAsLocksGive(folder.path(), took);
+      japanese += "\n（/proc/locks が示すプロセス " + std::to_string(took) + "）";
+    }
+    EXPECT_EQ(test::inAChild([&]() -> std::string {
+                if (c.reader && !test::become(*c.reader)) return "not that user";
+                const FolderLock hold(folder.path());
+                return hold.account() + '\n' + hold.accountInJapanese();
+              }),
+              line + '\n' + japanese);
+  }
 }
 
 }  // namespace

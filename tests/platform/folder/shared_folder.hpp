@@ -208,6 +208,12 @@ inline std::string inUse(const fs::path& folder, pid_t pid, const std::string& u
   return folder.string() + " is in use by another program: process " + std::to_string(pid) + " of " + user;
 }
 
+/// The line of a program refused `folder` by a user who may not see whether
+/// process `pid`, which took the lock, holds it still.
+inline std::string inUseAsLocksGive(const fs::path& folder, pid_t pid) {
+  return folder.string() + " is in use by another program: /proc/locks gives process " + std::to_string(pid);
+}
+
 /// How a program started in `folder` by `who` (this user where nothing)
 /// meets it: its account and its notes, a line each, and then "refused"
 /// or "runs".
