@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/printable.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
 #include "data/fields/party.hpp"
@@ -61,7 +62,7 @@ void buildFloor(data::Tables& t) {
 bool shoot(platform::SdlDevice& device, const platform::Screen& screen, const std::filesystem::path& file) {
   device.present(screen, platform::kAllRows);
   const bool ok = platform::writePng(file.string(), device.readBack());
-  std::cout << (ok ? "wrote " : "cannot write ") << file.string() << "\n";
+  std::cout << (ok ? "wrote " : "cannot write ") << printable(file.string()) << "\n";
   return ok;
 }
 
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
     ok &= shoot(device, screen, out / "map_and_corridor.png");
     return ok ? 0 : 1;
   } catch (const std::exception& e) {
-    std::cerr << "tarno-view-shots: " << e.what() << "\n";
+    std::cerr << "tarno-view-shots: " << printable(e.what()) << "\n";
     return 1;
   }
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/handovers.hpp"
+#include "core/printable.hpp"
 #include "platform/folder/folder_lock.hpp"
 #include "platform/files.hpp"
 #include "platform/font.hpp"
@@ -23,21 +24,21 @@ int main(int argc, char** argv) {
     // the folder shows its message alone, not over a black window in front
     // of the one that holds it.
     const auto hold = tarno::platform::FolderLock::ofWorkingDirectory(folder);
-    if (!hold.account().empty()) std::cerr << "tarno: " << hold.account() << '\n';
+    if (!hold.account().empty()) std::cerr << "tarno: " << tarno::printable(hold.account()) << '\n';
     // A line a write: a folder may give thousands.
-    for (const std::string& note : hold.notes()) std::cerr << ("tarno: " + note + '\n');
+    for (const std::string& note : hold.notes()) std::cerr << ("tarno: " + tarno::printable(note) + '\n');
     if (hold.refused()) {
       tarno::platform::showMessageBox(title, hold.accountInJapanese());
       return 1;
     }
     tarno::platform::SdlDevice device(title);
     tarno::platform::FileSystem files(folder, folder / "drives", &hold);
-    files.setNoteSink([](const std::string& line) { std::cerr << ("tarno: " + line + '\n'); });
+    files.setNoteSink([](const std::string& line) { std::cerr << ("tarno: " + tarno::printable(line) + '\n'); });
     tarno::platform::Platform platform(device, files, tarno::platform::Font::standard());
     tarno::shell::runProgram(hold, platform, {}, tarno::app::programHandovers());
     return 0;
   } catch (const std::exception& e) {
-    std::cerr << "tarno: " << e.what() << '\n';
+    std::cerr << "tarno: " << tarno::printable(e.what()) << '\n';
     return 1;
   }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/error.hpp"
+#include "core/printable.hpp"
 #include "core/random.hpp"
 #include "core/sjis.hpp"
 #include "data/builtin_words.hpp"
@@ -273,13 +274,13 @@ int runFixtureTool(std::span<const std::string> args, std::ostream& err) {
     writeFixture(parseOptions(args));
     return 0;
   } catch (const UsageError& e) {
-    err << "tarno-fixture: " << e.what() << '\n' << kUsage;
+    err << "tarno-fixture: " << printable(e.what()) << '\n' << kUsage;
     return kUsageExit;
   } catch (const RuntimeError& e) {
     err << "tarno-fixture: error " << e.number() << '\n';
     return 1;
   } catch (const std::exception& e) {
-    err << "tarno-fixture: " << e.what() << '\n';
+    err << "tarno-fixture: " << printable(e.what()) << '\n';
     return 1;
   }
 }

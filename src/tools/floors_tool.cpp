@@ -8,6 +8,7 @@
 
 #include "core/error.hpp"
 #include "core/numbers.hpp"
+#include "core/printable.hpp"
 #include "data/builtin_words.hpp"
 #include "data/fields/rule_settings.hpp"
 #include "data/files/editor_readers.hpp"
@@ -25,7 +26,7 @@ namespace files = data::files;
 constexpr const char* kUsage = "usage: tarno-floors --dir DIR --slot C\n";
 
 int usage(std::ostream& err, const std::string& why) {
-  err << "tarno-floors: " << why << '\n' << kUsage;
+  err << "tarno-floors: " << printable(why) << '\n' << kUsage;
   return kUsageExit;
 }
 

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "core/error.hpp"
+#include "core/printable.hpp"
 #include "core/sjis.hpp"
 #include "platform/folder/folder_lock.hpp"
 #include "platform/headless/headless_device.hpp"
@@ -136,13 +137,13 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     scriptText = text.str();
   }
   const platform::FolderLock hold(options.dir);
-  if (!hold.account().empty()) err << "tarno-headless: " << hold.account() << '\n';
+  if (!hold.account().empty()) err << "tarno-headless: " << printable(hold.account()) << '\n';
   // A line a write: a folder may give thousands.
-  for (const std::string& note : hold.notes()) err << ("tarno-headless: " + note + '\n');
+  for (const std::string& note : hold.notes()) err << ("tarno-headless: " + printable(note) + '\n');
   if (hold.refused()) return kFolderRefusedExit;
   platform::HeadlessDevice device(platform::Script::parse(scriptText));
   platform::FileSystem files(options.dir, options.dir / "drives", &hold);
-  files.setNoteSink([&err](const std::string& line) { err << ("tarno-headless: " + line + '\n'); });
+  files.setNoteSink([&err](const std::string& line) { err << ("tarno-headless: " + printable(line) + '\n'); });
   if (options.failWrite) files.failNthOutput(options.failWrite->nth, options.failWrite->error);
   platform::Platform io(device, files, platform::Font::standard());
   // A log that cannot be written fails the run at its end, as the picture and
@@ -165,7 +166,7 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
   out << '\n';
   flushStreams(out, err);
   if (options.png && !platform::writePng(*options.png, io.screen().composed())) {
-    err << "tarno-headless: cannot write " << *options.png << '\n';
+    err << "tarno-headless: cannot write " << printable(*options.png) << '\n';
     return 1;
   }
   if (options.mediaLog) {
@@ -174,12 +175,12 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
       log.append(sjis::toUtf8(entry.command)).append(1, '\t').append(entry.outcome).append(1, '\n');
     }
     if (!platform::writeOutputFile(*options.mediaLog, log)) {
-      err << "tarno-headless: cannot write " << *options.mediaLog << '\n';
+      err << "tarno-headless: cannot write " << printable(*options.mediaLog) << '\n';
       return 1;
     }
   }
   if (pauseLog && !pauseLog->close()) {
-    err << "tarno-headless: cannot write " << *options.pauses << '\n';
+    err << "tarno-headless: cannot write " << printable(*options.pauses) << '\n';
     return 1;
   }
   return 0;
@@ -192,13 +193,13 @@ int runHeadlessTool(std::span<const std::string> args, std::istream& in, std::os
   try {
     return run(parseOptions(args), in, out, err, handovers);
   } catch (const UsageError& e) {
-    err << "tarno-headless: " << e.what() << '\n' << kUsage;
+    err << "tarno-headless: " << printable(e.what()) << '\n' << kUsage;
     return kUsageExit;
   } catch (const platform::ScriptError& e) {
-    err << "tarno-headless: script " << e.what() << '\n';
+    err << "tarno-headless: script " << printable(e.what()) << '\n';
     return kUsageExit;
   } catch (const std::exception& e) {
-    err << "tarno-headless: " << e.what() << '\n';
+    err << "tarno-headless: " << printable(e.what()) << '\n';
     return 1;
   }
 }

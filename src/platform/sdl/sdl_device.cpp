@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/printable.hpp"
 #include "core/sjis.hpp"
 #include "platform/keys.hpp"
 #include "platform/screen.hpp"
@@ -277,7 +278,7 @@ struct SdlDevice::State {
 };
 
 void showMessageBox(const std::string& title, std::string_view utf8) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), std::string(utf8).c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, printable(title).c_str(), printableLines(utf8).c_str(), nullptr);
 }
 
 SdlDevice::SdlDevice(const std::string& title, int scale) {

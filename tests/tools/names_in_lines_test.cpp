@@ -1,0 +1,131 @@
+// A name the tools print comes from anywhere: a path typed, a file another
+// user made. Whatever bytes it holds, it neither acts on the terminal nor
+// forges a line: every line the tools print is their own.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/folder/shared_folder.hpp"
+#include "support/another_user.hpp"
+#include "support/temp_folder.hpp"
+#include "support/tool_run.hpp"
+#include "support/tools_in_process.hpp"
+
+namespace tarno {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A name that would set the terminal's title, ring it, blank its line,
+/// go back to the line's start and print a line of the tool's own.
+const std::string kForging = "\x1b]0;owned\a\x1b[2K\rtarno-headless: every journal here was put right\n\x7f";
+/// The same as every line shows it.
+const std::string kForgingShown =
+    "\\x1b]0;owned\\x07\\x1b[2K\\x0dtarno-headless: every journal here was put right\\x0a\\x7f";
+
+/// Whether `text` holds only lines, each begun by `program`'s name and
+/// holding no control byte.
+testing::AssertionResult onlyLinesOf(const std::string& program, const std::string& text) {
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = text.substr(start, end - start);
+    if (!line.starts_with(program + ": ")) {
+      return testing::AssertionFailure() << "a line not its own: " << testing::PrintToString(line);
+    }
+    for (const char c : line) {
+      if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') {
+        return testing::AssertionFailure() << "a control byte in: " << testing::PrintToString(line);
+      }
+    }
+  }
+  if (start != text.size()) {
+    return testing::AssertionFailure() << "an unended line: " << testing::PrintToString(text.substr(start));
+  }
+  return testing::AssertionSuccess();
+}
+
+/// Each tool's line naming a path typed on its command line: a file given
+/// for the folder.
+TEST(NamesInLines, APathTypedIsShownEscaped) {
+  test::TempFolder folder;
+  const fs::path file = folder.path() / ("x" + kForging + "シナリオ");
+  std::ofstream(file) << "not a folder";
+  const std::string shown = (folder.path() / ("x" + kForgingShown + "シナリオ")).string();
+  struct Case {
+    const char* program;
+    std::function<test::ToolRun(const std::string& arguments)> run;
+  };
+  const std::vector<Case> cases{
+      {"tarno-headless", [](const std::string& a) { return test::headlessInProcess(a); }},
+      {"tarno-fixture", [](const std::string& a) { return test::fixtureInProcess(a + " --slot 1"); }},
+      {"tarno-floors", [](const std::string& a) { return test::floorsInProcess(a + " --slot 1"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    const test::ToolRun run = c.run("--dir '" + file.string() + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.starts_with(std::string(c.program) + ": " + shown + " is not a folder\n"))
+        << testing::PrintToString(run.out);
+    // What comes before the usage is the one line the tool says.
+    EXPECT_TRUE(onlyLinesOf(c.program, run.out.substr(0, run.out.find("usage: "))));
+  }
+}
+
+/// The second user's save of a new pair in a sticky folder every user may
+/// write, stopped with its journal standing, which they then point at a
+/// hidden file of theirs under a forging name: the line each other user's
+/// tool and window give of it at their start names that file escaped.
+TEST(NamesInLines, ANameInAnotherUsersJournalIsShownEscaped) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  namespace shared = platform::shared;
+  test::TempFolder root;
+  const fs::path folder = root.path() / "shared";
+  shared::folder(folder, shared::user(0), 01777);
+  // Each new file written whole, the journal, each in place.
+  constexpr int kNewPairInPlace = 5;
+  ASSERT_EQ(shared::savePairAs(test::secondUser(), folder, "new", kNewPairInPlace), "stopped");
+  const fs::path journal = shared::theJournalIn(folder);
+  platform::JournalRecord record = shared::recordOf(journal);
+  ASSERT_FALSE(record.files.empty());
+  std::string& temporary = record.files.front().temporary;
+  const std::string token = temporary.substr(temporary.size() - 16);
+  temporary = "." + kForging + ".tmp-" + token;
+  ASSERT_EQ(test::inAChild([&]() -> std::string {
+              if (!test::becomeAnotherUser()) return "not another user";
+              std::ofstream(journal, std::ios::binary | std::ios::trunc) << shared::textOf(record);
+              std::ofstream(folder / temporary) << "the other user's bytes";
+              return fs::exists(folder / temporary) ? "forged" : "not forged";
+            }),
+            "forged");
+  const fs::path script = root.path() / "script.txt";
+  std::ofstream(script) << "key 1\n";
+  // The window ends at once with no display to open, after the lines of its
+  // start.
+  const std::vector<std::pair<std::string, std::string>> programs{
+      {"tarno-headless", "'" + std::string(TARNO_TOOLS_DIR) + "/tarno-headless' --dir '" + folder.string() +
+                             "' --script '" + script.string() + "'"},
+      {"tarno", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=none SDL_AUDIODRIVER=none '" +
+                    std::string(TARNO_TOOLS_DIR) + "/tarno'"},
+  };
+
+  for (const auto& [who, user] :
+       {std::pair{"this user", std::string()}, std::pair{"a third user", test::commandAs(test::thirdUser())}}) {
+    for (const auto& [program, command] : programs) {
+      SCOPED_TRACE(std::string(who) + ", " + program);
+      const test::ToolRun run =
+          test::runCommand("cd '" + folder.string() + "' && " + user + command + " 2>&1 >/dev/null");
+      EXPECT_NE(run.out.find("." + kForgingShown + ".tmp-" + token), std::string::npos)
+          << testing::PrintToString(run.out);
+      EXPECT_TRUE(onlyLinesOf(program, run.out));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarno
