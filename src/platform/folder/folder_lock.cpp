@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,8 +18,17 @@ namespace {
 
 std::string hostMessage(int error) { return std::generic_category().message(error); }
 
+/// The name of `user`, looked up in the user database once for the whole
+/// run: a folder may hold thousands of journals of one writer, a line each.
+const std::string& nameOf(uid_t user) {
+  static std::map<uid_t, std::string> known;
+  const auto [at, added] = known.try_emplace(user);
+  if (added) at->second = userName(user);
+  return at->second;
+}
+
 /// Who may act on what `owner` left.
-std::string ownerOrRoot(uid_t owner) { return owner == 0 ? "root" : userName(owner) + " or root"; }
+std::string ownerOrRoot(uid_t owner) { return owner == 0 ? "root" : nameOf(owner) + " or root"; }
 
 /// `items` joined as a sentence lists them: "a", "a and b", "a, b and c".
 std::string inWords(const std::vector<std::string>& items) {
@@ -60,7 +70,7 @@ std::string notOursLine(const LeftJournal& j) {
 /// The line for another user's pair left torn, which this user cannot put
 /// back: it is left out, and its writer or root can put it right.
 std::string tornLine(const LeftJournal& j) {
-  return j.journal.string() + " is a save by " + userName(j.writer) + " that did not finish, which this user " +
+  return j.journal.string() + " is a save by " + nameOf(j.writer) + " that did not finish, which this user " +
          "cannot put right: " + inWords(j.pair) + " are left out until " + ownerOrRoot(j.writer) +
          " starts the program in the folder";
 }
@@ -68,7 +78,7 @@ std::string tornLine(const LeftJournal& j) {
 /// The line for another user's save that names a link, whose pair only its
 /// writer's program judges.
 std::string throughLinksLine(const LeftJournal& j) {
-  const std::string writer = userName(j.writer);
+  const std::string& writer = nameOf(j.writer);
   return j.journal.string() + " is a save by " + writer + " that leads through links only " + writer +
          "'s program follows: " + inWords(j.pair) + " are left out until " + writer +
          " starts the program in the folder";
@@ -84,7 +94,7 @@ std::string folderInUseLine(const LeftJournal& j) {
 /// The line for another user's save that left its pair whole, which this
 /// user could not finish putting right.
 std::string unfinishedLine(const LeftJournal& j) {
-  return j.journal.string() + " is a save by " + userName(j.writer) +
+  return j.journal.string() + " is a save by " + nameOf(j.writer) +
          " that did not finish, which this user cannot put right now: it was left as it stands";
 }
 

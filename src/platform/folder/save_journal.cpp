@@ -308,7 +308,7 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
   // no one else may change, and only there may a journal copied with its
   // folder to another disk be matched by names: an older journal, which
   // records no identities, is acted on only there.
-  const bool namesAreOwn = writer == effectiveUser() && keepsNamesFor(folder, writer);
+  const bool namesAreOwn = m.walks && keepsNamesFor(folder, writer);
   const bool older = !record.olderId.empty();
   m.byIdentity = !older && m.ownersKept && !namesAreOwn;
   JournalReading reading;

@@ -101,9 +101,10 @@ struct RecoveryHooks {
 /// there is a gone program's. Where it does not (a folder this user may not
 /// write, or that the host will not lock), another program may be saving
 /// there: only this user's journals are rolled back, the others are judged
-/// only to leave out the pairs they say are torn, and no hidden file is
+/// only to leave out the pairs they could have torn, and no hidden file is
 /// removed. A folder a link leads to is acted in only while this program
-/// holds it too. The folder is listed once; every look and every change
+/// holds it too: a torn pair there that another program holds is left out
+/// with a line naming that folder. The folder is listed once; every look and every change
 /// goes through the folders held open; the journals removed are made
 /// durable together. Never raises.
 Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const RecoveryHooks& hooks = {});
