@@ -593,7 +593,8 @@ INSTANTIATE_TEST_SUITE_P(
 /// have replaced the pair himself, and no program acts on a file he could
 /// not have renamed. What a program of root's and of a third user's say,
 /// and leave out, each as `meets` tells it; the journal stands for `J`,
-/// its hidden names for `K1`, `T2` and so on.
+/// and each hidden name for the bytes its file holds in angle brackets
+/// (`<K1>`, `<T2>`).
 struct ForgedBeside {
   std::string what;
   test::TestUser folderOwner;
@@ -692,7 +693,8 @@ TEST_P(AJournalInAStickyFolder, HidesAPairOnlyWhereItsSaveCouldHaveTornIt) {
   EXPECT_EQ(shared::standing(folder), before);
 }
 
-const std::string kOlderMayBeRemoved = "J is not a journal this program writes: it was left as it stands";
+/// How the line for a journal no program acts on starts.
+const std::string kNotOurs = "J is not a journal this program writes: it was left as it stands";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AJournalInAStickyFolder,
@@ -702,41 +704,41 @@ INSTANTIATE_TEST_SUITE_P(
                        putPair(folder, shared::user(0));
                        return olderJournal(folder, false, {}, test::secondUser());
                      },
-                     kOlderMayBeRemoved + " and may be removed\nleft out:\nruns",
-                     kOlderMayBeRemoved + shared::askToRemove("nobody or root") + "\nleft out:\nruns"},
+                     kNotOurs + " and may be removed\nleft out:\nruns",
+                     kNotOurs + shared::askToRemove("nobody or root") + "\nleft out:\nruns"},
         ForgedBeside{"an older journal over root's pair with his files beside it", shared::user(0),
                      [](const fs::path& folder) {
                        putPair(folder, shared::user(0));
                        return olderJournal(folder, true, {"K1", "T2"}, test::secondUser());
                      },
-                     kOlderMayBeRemoved + shared::besideIt({"<K1>", "<T2>"}, "") + "\nleft out:\nruns",
-                     kOlderMayBeRemoved + shared::besideIt({"<K1>", "<T2>"}, "nobody or root") +
+                     kNotOurs + shared::besideIt({"<K1>", "<T2>"}, "") + "\nleft out:\nruns",
+                     kNotOurs + shared::besideIt({"<K1>", "<T2>"}, "nobody or root") +
                          "\nleft out:\nruns"},
         ForgedBeside{"an older journal over his own pair with his kept file beside it", shared::user(0),
                      [](const fs::path& folder) {
                        putPair(folder, test::secondUser());
                        return olderJournal(folder, true, {"K1"}, test::secondUser());
                      },
-                     kOlderMayBeRemoved +
+                     kNotOurs +
                          shared::besideItToPutBack({"<K1>"}, {{"<K1>", "1-S2.DAT"}}, {"1-S2.DAT", "1-C2.DAT"}) +
                          "\nleft out: 1-C2.DAT 1-S2.DAT\nruns",
-                     kOlderMayBeRemoved + shared::besideIt({"<K1>"}, "nobody or root", {"1-S2.DAT", "1-C2.DAT"}) +
+                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root", {"1-S2.DAT", "1-C2.DAT"}) +
                          "\nleft out: 1-C2.DAT 1-S2.DAT\nruns"},
         ForgedBeside{"an older journal over root's pair in his own sticky folder", test::secondUser(),
                      [](const fs::path& folder) {
                        putPair(folder, shared::user(0));
                        return olderJournal(folder, true, {"K1"}, test::secondUser());
                      },
-                     kOlderMayBeRemoved + shared::besideIt({"<K1>"}, "", {"1-S2.DAT", "1-C2.DAT"}) +
+                     kNotOurs + shared::besideIt({"<K1>"}, "", {"1-S2.DAT", "1-C2.DAT"}) +
                          "\nleft out: 1-C2.DAT 1-S2.DAT\nruns",
-                     kOlderMayBeRemoved + shared::besideIt({"<K1>"}, "nobody or root", {"1-S2.DAT", "1-C2.DAT"}) +
+                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root", {"1-S2.DAT", "1-C2.DAT"}) +
                          "\nleft out: 1-C2.DAT 1-S2.DAT\nruns"},
         // He could not have renamed the third user's file there, so no
         // save of his kept it: no one puts it over his file.
         ForgedBeside{"his journal of today keeping a third user's file", shared::user(0),
                      [](const fs::path& folder) { return keptBy(folder, test::thirdUser()); },
-                     kOlderMayBeRemoved + shared::besideIt({"<K1>"}, "") + "\nleft out:\nruns",
-                     kOlderMayBeRemoved + shared::besideIt({"<K1>"}, "nobody or root") + "\nleft out:\nruns"}),
+                     kNotOurs + shared::besideIt({"<K1>"}, "") + "\nleft out:\nruns",
+                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root") + "\nleft out:\nruns"}),
     test::NamedByWhat());
 
 /// This user's save through their link to a folder of theirs, stopped with
