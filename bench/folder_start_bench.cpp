@@ -1,19 +1,21 @@
 // The start of the program in a folder beside journals another user left,
 // against a start in a folder with none, interleaved iteration by
 // iteration: tarno-headless's own process, its recovery of the folder, its
-// first screen and its line for each journal. The ratio shows what the
-// journals cost:
+// first screen and its line for each journal. The median of the
+// iterations' ratios shows what the journals cost:
 // - 2,000 forged journals, a third of each kind (naming /etc/passwd by a
 //   process id's name, the same by a name of today, and 64 KiB of NUL
 //   bytes): a start lists the folder once and reads each journal once, no
 //   further than a journal of one pair can be, never the whole folder
 //   again;
-// - one journal of a pair, 1-S2.DAT and 1-C2.DAT, each name leading through
-//   40 links of about 4,000 bytes that climb in and out of a folder, started
-//   by root in its writer's own 0755 folder, where the writer's save follows
-//   his links, and in a sticky 1777 folder, where no save follows a link:
-//   judging it costs at most one walk for each file.
-
+// - ten journals of the writer's in his own 0755 folder, naming 1-S2.DAT
+//   and 1-C2.DAT, which lead through 40 links of about 4,000 bytes, each
+//   touring 580 folders no other enters (23,200 in all), and 2,000 such
+//   journals naming two chains of 40 links that climb in and out of one
+//   folder: another user's journal leads nowhere through links, so each
+//   costs one look at each name;
+// - one journal whose names are the writer's links in root's sticky 1777
+//   folder, where no save follows a link.
 #include <benchmark/benchmark.h>
 #include <grp.h>
 #include <sys/wait.h>
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "platform/files.hpp"
@@ -161,19 +164,82 @@ bool aJournalIn(const fs::path& folder) {
   return false;
 }
 
-/// The writer's 0755 folder: his save follows his links to `t`, and a
-/// second file put at the end of the second name then makes the journal
-/// record what no save leaves, so that it stays at every start, judged
-/// anew through both names.
+/// The mode of a folder of the writer's own that others may read.
+constexpr fs::perms kOwnFolder = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec;
+
+/// Gives the journal in `folder` `copies` more names of journals, each a
+/// file of the writer's of the same text.
+void moreJournals(const fs::path& folder, int copies) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (!entry.path().filename().string().starts_with(".paired-save-")) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    for (int n = 0; n < copies; ++n) {
+      char token[17];
+      std::snprintf(token, sizeof token, "%016x", n);
+      const fs::path copy = folder / (std::string(".paired-save-") + token);
+      std::ofstream(copy, std::ios::binary) << text;
+      toTheWriter(copy);
+    }
+    return;
+  }
+}
+
+/// The writer's 0755 folder: his save follows his links to `t`, and the
+/// journal it leaves is given 1,999 more names.
 bool inTheWritersOwnFolder(const fs::path& folder) {
-  writersFolders(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
+  writersFolders(folder, kOwnFolder);
   for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) chainOfLinks(folder, name, std::string("t/") + name);
   if (!asTheWriter([&] { return stoppedSave(folder); })) return false;
-  const fs::path second = folder / "t" / "1-C2.DAT";
-  std::ofstream(second.string() + ".other") << "another file";
-  fs::rename(second.string() + ".other", second);
-  toTheWriter(second);
+  moreJournals(folder, kForgedJournals - 1);
+  return true;
+}
+
+/// The folders each link of the writer's tours, and the links of the chain.
+constexpr int kToured = 580;
+
+/// The path of about 4,000 bytes that enters, from `folder`, `kToured`
+/// folders of `m` that no other path enters, the `first`th on (each named
+/// by three digits of base 36), and climbs back to `folder`.
+std::string tour(const fs::path& folder, int first) {
+  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  constexpr int kBase = sizeof kDigits - 1;
+  std::string path = "m/";
+  for (int n = first; n < first + kToured; ++n) {
+    const std::string name{kDigits[n / kBase / kBase % kBase], kDigits[n / kBase % kBase], kDigits[n % kBase]};
+    fs::create_directory(folder / "m" / name);
+    path.append(name).append("/../");
+  }
+  return path + "../";
+}
+
+/// The writer's 0755 folder, his pair's files standing in `t` once his save
+/// stopped, and his names of it leading there through 40 links, each of
+/// which tours 580 folders: the two names each go through a link of their
+/// own, and then through the chain of the 39 links `L0` to `L38` that ends
+/// at `t`. Nine more names give the journal to ten.
+bool throughManyFolders(const fs::path& folder) {
+  writersFolders(folder, kOwnFolder);
+  fs::create_directories(folder / "m");
+  if (!asTheWriter([&] { return stoppedSave(folder); })) return false;
+  const auto makeLink = [&](const std::string& text, const std::string& name) {
+    fs::create_symlink(text, folder / name);
+    toTheWriter(folder / name);
+  };
+  // Built by appending to one string, as GCC 12 takes `"L" + text` for an
+  // overlapping copy (-Wrestrict).
+  const auto chainLink = [](int i) { return std::string(1, 'L').append(std::to_string(i)); };
+  constexpr int kChain = kMostLinks - 1;
+  for (int i = 0; i < kChain; ++i) {
+    makeLink(tour(folder, i * kToured).append(i + 1 == kChain ? std::string("t") : chainLink(i + 1)), chainLink(i));
+  }
+  const std::string last = tour(folder, kChain * kToured);
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
+    fs::rename(folder / name, folder / "t" / name);
+    makeLink(last + "L0/" + name, name);
+  }
+  moreJournals(folder, 9);
   return true;
 }
 
@@ -210,10 +276,18 @@ void startBesideAJournalThroughLinks(benchmark::State& state, const std::functio
       state, "no_journals", [&] { start(folder); }, [&] { start(plain.path()); });
 }
 
-void BM_StartBesideAJournalThroughLinksInItsWritersFolder(benchmark::State& state) {
+void BM_StartBesideJournalsThroughLinksInTheirWritersFolder(benchmark::State& state) {
   startBesideAJournalThroughLinks(state, inTheWritersOwnFolder);
 }
-BENCHMARK(BM_StartBesideAJournalThroughLinksInItsWritersFolder)
+BENCHMARK(BM_StartBesideJournalsThroughLinksInTheirWritersFolder)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+void BM_StartBesideTenJournalsThroughManyFolders(benchmark::State& state) {
+  startBesideAJournalThroughLinks(state, throughManyFolders);
+}
+BENCHMARK(BM_StartBesideTenJournalsThroughManyFolders)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,8 +18,17 @@ namespace {
 
 std::string hostMessage(int error) { return std::generic_category().message(error); }
 
+/// The name of `user`, looked up in the user database once for the whole
+/// run: a folder may hold thousands of journals of one writer, a line each.
+const std::string& nameOf(uid_t user) {
+  static std::map<uid_t, std::string> known;
+  const auto [at, added] = known.try_emplace(user);
+  if (added) at->second = userName(user);
+  return at->second;
+}
+
 /// Who may act on what `owner` left.
-std::string ownerOrRoot(uid_t owner) { return owner == 0 ? "root" : userName(owner) + " or root"; }
+std::string ownerOrRoot(uid_t owner) { return owner == 0 ? "root" : nameOf(owner) + " or root"; }
 
 /// `items` joined as a sentence lists them: "a", "a and b", "a, b and c".
 std::string inWords(const std::vector<std::string>& items) {
@@ -30,17 +40,28 @@ std::string inWords(const std::vector<std::string>& items) {
   return text;
 }
 
+/// Whom this user is to ask about what `owner` left, as "; ask WHOM": never
+/// themselves, so no one where they are root.
+std::string askAbout(uid_t owner) {
+  const uid_t user = effectiveUser();
+  if (user == 0) return "";
+  return "; ask " + (user == owner ? std::string("root") : ownerOrRoot(owner));
+}
+
 /// The line for a journal that is not this program's. It never tells the
 /// user to remove it while files of its save stand beside it, which would
-/// then be lost: it names them, and says how to put the pair back by hand
-/// where that moves only the writer's own files and this user may do it.
+/// then be lost: it names them, says which pair is left out as one its
+/// save could have torn, and how to put the pair back by hand where that
+/// moves only the writer's own files and this user may do it.
 std::string notOursLine(const LeftJournal& j) {
   std::string line = j.journal.string() + " is not a journal this program writes: it was left as it stands";
-  const std::string ask = "; ask " + ownerOrRoot(j.writer);
-  if (!j.read) return line + ask + " before removing it";
-  if (j.beside.empty()) return line + (j.removable ? " and may be removed" : ask + " to remove it");
+  const std::string ask = askAbout(j.writer);
+  const auto asking = [&](const std::string& what) { return ask.empty() ? "" : ask + what; };
+  if (!j.read) return line + asking(" before removing it");
+  if (j.beside.empty()) return line + (j.removable ? " and may be removed" : asking(" to remove it"));
   line += ", and so were the files of its save beside it, " + inWords(j.beside);
-  if (j.putBack.empty()) return line + ask + " before removing any of them";
+  if (j.torn) line += "; " + inWords(j.pair) + " are left out";
+  if (j.putBack.empty()) return line + asking(" before removing any of them");
   std::vector<std::string> renames;
   for (const auto& [kept, name] : j.putBack) renames.push_back(kept + " to " + name);
   return line + "; to put the pair back by hand, rename " + inWords(renames);
@@ -49,15 +70,31 @@ std::string notOursLine(const LeftJournal& j) {
 /// The line for another user's pair left torn, which this user cannot put
 /// back: it is left out, and its writer or root can put it right.
 std::string tornLine(const LeftJournal& j) {
-  return j.journal.string() + " is a save by " + userName(j.writer) + " that did not finish, which this user " +
+  return j.journal.string() + " is a save by " + nameOf(j.writer) + " that did not finish, which this user " +
          "cannot put right: " + inWords(j.pair) + " are left out until " + ownerOrRoot(j.writer) +
          " starts the program in the folder";
+}
+
+/// The line for another user's save that names a link, whose pair only its
+/// writer's program judges.
+std::string throughLinksLine(const LeftJournal& j) {
+  const std::string& writer = nameOf(j.writer);
+  return j.journal.string() + " is a save by " + writer + " that leads through links only " + writer +
+         "'s program follows: " + inWords(j.pair) + " are left out until " + writer +
+         " starts the program in the folder";
+}
+
+/// The line for this user's own torn pair behind a folder another program
+/// holds.
+std::string folderInUseLine(const LeftJournal& j) {
+  return j.journal.string() + " is a save that did not finish: " + inWords(j.pair) + " are left out while " +
+         j.inUse.string() + " is in use by another program";
 }
 
 /// The line for another user's save that left its pair whole, which this
 /// user could not finish putting right.
 std::string unfinishedLine(const LeftJournal& j) {
-  return j.journal.string() + " is a save by " + userName(j.writer) +
+  return j.journal.string() + " is a save by " + nameOf(j.writer) +
          " that did not finish, which this user cannot put right now: it was left as it stands";
 }
 
@@ -115,6 +152,12 @@ std::vector<std::string> FolderLock::notes() const {
         break;
       case LeftJournal::Why::Unfinished:
         lines.push_back(unfinishedLine(j));
+        break;
+      case LeftJournal::Why::ThroughLinks:
+        lines.push_back(throughLinksLine(j));
+        break;
+      case LeftJournal::Why::FolderInUse:
+        lines.push_back(folderInUseLine(j));
         break;
     }
   }

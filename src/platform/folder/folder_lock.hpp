@@ -70,7 +70,7 @@ class FolderLock {
   /// folder that the recovery left and the user must hear of: what it is,
   /// and what the user may do about it. No line tells the user to remove a
   /// journal while files its save kept stand, nor what the host will not
-  /// let them remove.
+  /// let them remove, nor to ask themselves.
   std::vector<std::string> notes() const;
 
  private:

@@ -144,6 +144,10 @@ struct Matching {
   /// Whether the folder's file system keeps owners.
   bool ownersKept = true;
   uid_t writer = 0;
+  /// Whether its names are followed through links: this user's own journal.
+  bool walks = true;
+  /// The folder it stands in, as it was when judged.
+  HostEntry folder;
   /// The id an older journal's hidden names carry; empty for today's.
   std::string_view olderId;
 
@@ -199,6 +203,21 @@ bool replaced(const PairedFile& f) {
   return !f.atTarget.present || (f.atKept.present && !sameFile(f.atKept, f.atTarget));
 }
 
+/// Whether `writer` could remove or rename `entry` in a folder `folder`
+/// whose files his save changed: any there, but in a sticky folder only his
+/// own, or any where the folder is his.
+bool writerMayChange(const HostEntry& folder, const HostEntry& entry, uid_t writer) {
+  return !entry.present || !stickyKeeps(folder, entry.owner, writer);
+}
+
+/// Whether rolling `f` back changes only what its save's writer could have
+/// changed himself: the files at its hidden names, and the file at its
+/// name where that is no longer the old one.
+bool withinWritersRights(const PairedFile& f, const Matching& m) {
+  return writerMayChange(m.folder, f.atKept, m.writer) && writerMayChange(m.folder, f.atTemporary, m.writer) &&
+         (!replaced(f) || writerMayChange(m.folder, f.atTarget, m.writer));
+}
+
 /// What a journal says of one file: the verdict, and what stands at its
 /// names wherever they could be looked at.
 struct Listed {
@@ -206,10 +225,18 @@ struct Listed {
   std::optional<PairedFile> file;
 };
 
-/// One walk from the file's name, and one look at each hidden name its
-/// save made.
+/// One walk from the file's name, or for another user's journal one look
+/// at it, and one look at each hidden name its save made.
 Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m) {
-  NameEnd end = followLinks(folder, r.named, m.writer);
+  NameEnd end;
+  if (m.walks) {
+    end = followLinks(folder, r.named, m.writer);
+  } else {
+    const std::optional<HostEntry> entry = folder.look(r.named);
+    if (!entry) return {Verdict::Unseen, std::nullopt};
+    if (entry->link) return {Verdict::ThroughLinks, std::nullopt};
+    end = {Reach::Reached, folder, r.named, *entry};
+  }
   if (end.reach == Reach::Unseen) return {Verdict::Unseen, std::nullopt};
   if (!replaceable(end)) return {};
   // An older save named its kept files alike wherever they stood.
@@ -225,8 +252,8 @@ Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m
                end.entry, *temporary, *kept, r.made, r.old};
   // What stands at a name the save freed is left as it stands.
   if (!holdsNewFile(f, r, m)) f.atTemporary = HostEntry{};
-  const Verdict verdict = leftBySave(f, r, m) ? Verdict::Sound : Verdict::NotOurs;
-  return {verdict, std::move(f)};
+  const bool sound = leftBySave(f, r, m) && (m.walks || withinWritersRights(f, m));
+  return {sound ? Verdict::Sound : Verdict::NotOurs, std::move(f)};
 }
 
 }  // namespace
@@ -275,32 +302,66 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
   m.writer = writer;
   m.sameBoot = !record.boot.empty() && record.boot == bootId();
   m.olderId = record.olderId;
+  m.walks = writer == effectiveUser();
+  m.folder = folder.self();
   // Only this user could have moved or copied their own journal in a folder
   // no one else may change, and only there may a journal copied with its
   // folder to another disk be matched by names: an older journal, which
   // records no identities, is acted on only there.
-  const bool namesAreOwn = writer == effectiveUser() && keepsNamesFor(folder, writer);
+  const bool namesAreOwn = m.walks && keepsNamesFor(folder, writer);
   const bool older = !record.olderId.empty();
   m.byIdentity = !older && m.ownersKept && !namesAreOwn;
   JournalReading reading;
   bool ours = !older || namesAreOwn;
   if (!ours && !record.whole) return reading;
-  if (!m.same(record.folder, folder.self())) return reading;
+  if (!m.same(record.folder, m.folder)) return reading;
   reading.verdict = Verdict::Sound;
   if (!record.whole) return reading;
+  bool throughLinks = false;
   for (const RecordedFile& r : record.files) {
     Listed one = listed(r, folder, m);
+    throughLinks = throughLinks || one.verdict == Verdict::ThroughLinks;
     ours = ours && one.verdict != Verdict::NotOurs;
     if (one.verdict == Verdict::Unseen) reading.verdict = Verdict::Unseen;
     if (!one.file) continue;
     reading.torn = reading.torn || replaced(*one.file);
     if (one.verdict == Verdict::Sound) reading.files.push_back(std::move(*one.file));
   }
-  // An older journal's names still show a pair torn, which is then not
-  // offered while it stands so; what a journal of today records is only
-  // believed of a journal that is ours.
-  if (!ours) return {{}, Verdict::NotOurs, older && reading.torn};
+  if (throughLinks) return {{}, Verdict::ThroughLinks, false};
+  if (!ours) return {{}, Verdict::NotOurs, false};
   return reading;
+}
+
+bool couldHaveTorn(const JournalRecord& record, const HeldFolder& folder, uid_t writer) {
+  if (!record.whole || movedFromItsFolder(record, folder)) return false;
+  const HostEntry self = folder.self();
+  const bool ownersKept = folder.keepsOwners();
+  const auto his = [&](const HostEntry& e) { return e.present && e.regular && (!ownersKept || e.owner == writer); };
+  bool torn = false;
+  bool hisBeside = false;
+  for (const RecordedFile& r : record.files) {
+    // Hidden names that stand beside no file of the pair are no part of it.
+    if (!hiddenNameOf(r.named, r.temporary, kTemporaryMark, record.olderId) ||
+        (r.existed && !hiddenNameOf(r.named, r.kept, kKeptMark, record.olderId))) {
+      return false;
+    }
+    const std::optional<HostEntry> target = folder.look(r.named);
+    const std::optional<HostEntry> temporary = folder.look(r.temporary);
+    const std::optional<HostEntry> kept = r.existed ? folder.look(r.kept) : HostEntry{};
+    if (!target || !temporary || !kept || !writerMayChange(self, *target, writer)) return false;
+    hisBeside = hisBeside || his(*temporary) || his(*kept);
+    torn = torn || (r.existed ? his(*kept) && (!target->present || !sameFile(*kept, *target))
+                              : target->present && !temporary->present);
+  }
+  return torn && hisBeside;
+}
+
+bool movedFromItsFolder(const JournalRecord& record, const HeldFolder& folder) {
+  if (sameFileSince(record.folder, folder.self(), false)) return false;
+  return std::any_of(record.files.begin(), record.files.end(), [&](const RecordedFile& f) {
+    const std::optional<HostEntry> kept = f.existed ? folder.look(f.kept) : std::nullopt;
+    return kept && sameFileSince(f.old, *kept, false);
+  });
 }
 
 bool rollBack(const std::vector<PairedFile>& files) {

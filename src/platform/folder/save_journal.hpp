@@ -17,9 +17,12 @@
 /// A journal may be another user's, and may be forged by anyone who may
 /// write the folder: it is acted on only as far as its writer's save could
 /// have acted. It names the two files of one slot (slot_pair.hpp) and
-/// nothing else, each followed through links as the writer's save followed
-/// them, and a new file in place must be the writer's. What stands at a
-/// name the save had freed, or never made, is no part of it and is left.
+/// nothing else, and a new file in place must be the writer's. This user's
+/// own journal is followed through links as their save followed them;
+/// another user's leads through none, since following his links would look
+/// with this user's eyes where he may not, and a pair a link stands at is
+/// left for him. What stands at a name the save had freed, or never made,
+/// is no part of it and is left.
 ///
 /// An older save's journal (hidden_files.hpp) recorded names alone, no
 /// identities: it is rolled back by its names only where those can mean
@@ -131,6 +134,9 @@ enum class Verdict {
   NotOurs,
   /// This user may not look where it leads.
   Unseen,
+  /// Another user's, naming a link: only its writer's program follows his
+  /// links, so its pair is left for him.
+  ThroughLinks,
 };
 
 /// A journal's files as they stand, and the verdict on them.
@@ -138,17 +144,37 @@ struct JournalReading {
   std::vector<PairedFile> files;
   Verdict verdict = Verdict::NotOurs;
   /// Whether a file of the pair is no longer the old one: the pair is torn
-  /// until it is rolled back. For a journal that is not ours, only an older
-  /// journal's names can say so (what a journal of today records is never
-  /// trusted there).
+  /// until it is rolled back. Only a journal that is ours says so; of any
+  /// other, only its names can tell (`couldHaveTorn`).
   bool torn = false;
 };
 
-/// Judges `record`, a journal that `writer` wrote standing in `folder`: each
-/// name resolved in that folder through the links `writer`'s save follows,
-/// one walk for each. An older journal is not ours unless it is this user's
-/// own in a folder that keeps its names for them (name_keepers.hpp).
+/// Judges `record`, a journal that `writer` wrote standing in `folder`.
+/// This user's own has each name resolved in that folder through the links
+/// their save follows, one walk for each; another user's has one look at
+/// each name in the folder, and is sound only where its roll-back changes
+/// no file that its writer could not have removed or renamed there. An
+/// older journal is not ours unless it is this user's own in a folder that
+/// keeps its names for them (name_keepers.hpp).
 JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, uid_t writer);
+
+/// Whether `writer`'s save could have left the pair `record` names torn in
+/// `folder`, where the journal stands, told from one look at each name it
+/// gives there, whatever its verdict: a file of the pair is no longer the
+/// old one (an old file kept aside is the writer's own), a regular file of
+/// the writer's stands at a hidden name it gives, and the writer could have
+/// replaced the pair himself (in a sticky folder, the folder is his or so
+/// is every file at the pair's names). A journal alone, one naming another
+/// user's files where he could not have replaced them, or one moved from
+/// its folder, tears nothing.
+bool couldHaveTorn(const JournalRecord& record, const HeldFolder& folder, uid_t writer);
+
+/// Whether the journal `record`, standing in `folder`, was moved there from
+/// the folder it records together with an old file its save kept, which is
+/// still the very file it records: its pair is another folder's, and the
+/// names it gives here may be another scenario's. A copy of its folder
+/// holds copies, which are not.
+bool movedFromItsFolder(const JournalRecord& record, const HeldFolder& folder);
 
 /// Puts every old file of a paired replacement back and removes the new
 /// ones, whatever step it reached, acting on a name only while it still

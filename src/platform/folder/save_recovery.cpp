@@ -91,11 +91,14 @@ bool mayRemove(const Rights& rights, const HostEntry& entry) {
 struct Acted {
   /// Its pair was rolled back: the journal goes once that is durable.
   bool rolledBack = false;
-  /// Otherwise why it stays, and whether the pair it records is torn.
+  /// Otherwise why it stays, and whether, as its walk found it, the pair
+  /// it records is torn.
   LeftJournal::Why why = LeftJournal::Why::NotOurs;
   bool torn = false;
   /// The folders of the files it names.
   std::vector<HeldFolder> folders;
+  /// A folder of its pair that another program holds.
+  std::filesystem::path inUse;
 };
 
 /// Judges the journal `record` that `writer` wrote in `folder`, and rolls
@@ -103,13 +106,8 @@ struct Acted {
 Acted act(const HeldFolder& folder, const JournalRecord& record, uid_t writer, bool mayAct,
           const RecoveryHooks& hooks) {
   JournalReading reading = judgeJournal(record, folder, writer);
-  const auto left = [&](LeftJournal::Why why) {
-    // Another user's pair left torn is theirs, or root's, to put back.
-    if (why != LeftJournal::Why::NotOurs && reading.torn && writer != effectiveUser()) {
-      why = LeftJournal::Why::AnotherUsers;
-    }
-    return Acted{false, why, reading.torn, {}};
-  };
+  const auto left = [&](LeftJournal::Why why) { return Acted{false, why, reading.torn, {}, {}}; };
+  if (reading.verdict == Verdict::ThroughLinks) return left(LeftJournal::Why::ThroughLinks);
   if (reading.verdict == Verdict::NotOurs) return left(LeftJournal::Why::NotOurs);
   if (reading.verdict == Verdict::Unseen || !mayAct) return left(LeftJournal::Why::Unfinished);
   // Another program may be saving in a folder the pair's links lead to.
@@ -118,7 +116,11 @@ Acted act(const HeldFolder& folder, const JournalRecord& record, uid_t writer, b
     const auto heldBefore = [&](const PairedFile& other) { return other.folder.sameAs(f->folder); };
     if (f->folder.sameAs(folder) || std::any_of(reading.files.begin(), f, heldBefore)) continue;
     holds.emplace_back(f->folder);
-    if (!holds.back().held()) return left(LeftJournal::Why::Unfinished);
+    if (!holds.back().held()) {
+      Acted waits = left(LeftJournal::Why::Unfinished);
+      waits.inUse = f->folder.path();
+      return waits;
+    }
   }
   if (hooks.betweenLookAndAct) hooks.betweenLookAndAct();
   if (!rollBack(reading.files)) return left(LeftJournal::Why::Unfinished);
@@ -129,15 +131,15 @@ Acted act(const HeldFolder& folder, const JournalRecord& record, uid_t writer, b
 }
 
 /// Each kept old file among `beside` that is its data's only name, and the
-/// name it goes back to, where the journal stands in the folder it records
-/// (not moved or copied there, where that name may be another scenario's),
-/// putting them back by hand moves only `writer`'s files over `writer`'s,
-/// and this user may do it; empty otherwise.
+/// name it goes back to, where putting them back by hand moves only
+/// `writer`'s files over `writer`'s, this user may do it, and the journal
+/// was not moved here from its folder (`movedFromItsFolder`); empty
+/// otherwise.
 std::vector<std::pair<std::string, std::string>> putBackByHand(const HeldFolder& folder, const Rights& rights,
                                                                const JournalRecord& record,
                                                                const std::vector<std::string>& beside,
                                                                uid_t writer) {
-  if (!sameFileSince(record.folder, rights.folder, false)) return {};
+  if (movedFromItsFolder(record, folder)) return {};
   std::vector<std::pair<std::string, std::string>> renames;
   for (const std::string& name : beside) {
     if (hiddenMark(name) == kTemporaryMark) continue;
@@ -160,17 +162,22 @@ struct StillNeeded {
 };
 
 /// Removes the hidden files in `folder`, among `names`, that no journal
-/// needs: a new file that never took its name, and a kept old file that
-/// is a second name of the file standing at its own name. A kept file that
-/// is its data's only name stays, whatever a journal says or does not.
+/// needs: this user's own new file that never took its name, and a kept old
+/// file that is a second name of the file standing at its own name. A kept
+/// file that is its data's only name stays, whatever a journal says or does
+/// not, and so does another user's file at a new file's name: a name a
+/// roll-back freed, or a save never made, is anyone's.
 void sweep(const HeldFolder& folder, const std::set<std::string>& names, const StillNeeded& needed) {
+  const bool ownersKept = folder.keepsOwners();
   bool removed = false;
   for (const std::string& name : names) {
     const std::optional<std::string_view> mark = hiddenMark(name);
     if (!mark || needed.named.contains(name)) continue;
     const std::optional<HostEntry> hidden = folder.look(name);
     if (!hidden || !hidden->present || needed.writersUnread.contains(hidden->owner)) continue;
-    if (*mark != kTemporaryMark) {
+    if (*mark == kTemporaryMark) {
+      if (ownersKept && hidden->owner != effectiveUser()) continue;
+    } else {
       const std::optional<HostEntry> standing = folder.look(*hiddenTarget(name));
       if (!standing || !standing->present || !sameFile(*hidden, *standing)) continue;
     }
@@ -225,7 +232,8 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     if (journal.read == JournalFile::Read::Unreadable) needed.writersUnread.insert(journal.writer);
     // Where another program may be saving, another user's journal is only
     // judged, for the pair it says is torn.
-    const bool mayAct = holds || journal.writer == user;
+    const bool own = journal.writer == user;
+    const bool mayAct = holds || own;
     const std::optional<JournalRecord> record =
         journal.read == JournalFile::Read::Whole ? parseJournal(journal.text, name) : std::nullopt;
     Acted acted = record && journal.itsWritersOwn ? act(folder, *record, journal.writer, mayAct, hooks) : Acted{};
@@ -237,24 +245,40 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
       std::move(acted.folders.begin(), acted.folders.end(), std::back_inserter(changed));
       continue;
     }
-    if (!mayAct && !acted.torn) continue;
-    recovery.ownWaiting = recovery.ownWaiting || journal.writer == user;
+    // This user's own save that waits is known torn through its walk;
+    // another user's pair behind his links is his alone to judge.
+    bool torn = acted.why == LeftJournal::Why::ThroughLinks;
+    if (own && acted.why != LeftJournal::Why::NotOurs) {
+      torn = acted.torn;
+    } else if (!torn && record && journal.itsWritersOwn) {
+      torn = couldHaveTorn(*record, folder, journal.writer);
+    }
+    if (!mayAct && !torn) continue;
+    recovery.ownWaiting = recovery.ownWaiting || own;
     LeftJournal left;
     left.journal = folder.path() / name;
     left.why = acted.why;
+    // Another user's pair left torn is theirs, or root's, to put back.
+    if (torn && !own && left.why == LeftJournal::Why::Unfinished) left.why = LeftJournal::Why::AnotherUsers;
+    if (torn && own && !acted.inUse.empty()) {
+      left.why = LeftJournal::Why::FolderInUse;
+      left.inUse = acted.inUse;
+    }
     left.writer = journal.writer;
     left.read = journal.read != JournalFile::Read::Unreadable;
-    left.removable = mayRemove(rights, journal.file);
+    left.removable = !journal.file.folder && mayRemove(rights, journal.file);
+    left.torn = torn;
     for (const RecordedFile& f : record ? record->files : std::vector<RecordedFile>{}) {
       left.pair.push_back(f.named);
-      if (acted.torn) recovery.torn.insert(f.named);
+      if (torn) recovery.torn.insert(f.named);
       for (const std::string& hidden : {f.temporary, f.kept}) {
         needed.named.insert(hidden);
         if (names.contains(hidden)) left.beside.push_back(hidden);
       }
     }
-    // This user's own journal that waits is looked at again, unsaid.
-    if (journal.writer == user && acted.why != LeftJournal::Why::NotOurs) continue;
+    // This user's own journal that waits is looked at again, unsaid unless
+    // a folder in use keeps its torn pair out.
+    if (own && left.why != LeftJournal::Why::NotOurs && left.why != LeftJournal::Why::FolderInUse) continue;
     if (record && acted.why == LeftJournal::Why::NotOurs) {
       left.putBack = putBackByHand(folder, rights, *record, left.beside, left.writer);
     }

@@ -439,7 +439,11 @@ TEST_P(KilledWhileMakingAJournal, LeavesNothingAnotherUserMayNotOpen) {
                                       "removed\nruns"
                     : "runs");
   if (!c.named) {
-    EXPECT_TRUE(fs::is_empty(folder.path())) << "the other user's recovery removed what was left";
+    // Another user's recovery leaves the hidden name, which anyone may have
+    // taken; its maker's own removes it.
+    EXPECT_EQ(fs::is_empty(folder.path()), !c.hiddenNameFirst);
+    EXPECT_EQ(startIn(folder.path()), "runs");
+    EXPECT_TRUE(fs::is_empty(folder.path())) << "its maker's recovery removed what was left";
   }
 }
 

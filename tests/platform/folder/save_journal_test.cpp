@@ -269,11 +269,14 @@ TEST_P(ASaveStoppedPartWay, IsRolledBackWhateverStandsAtANameItFreedOrNeverMade)
   EXPECT_EQ(listing(folder), expected) << "the pair as it was, nothing else of its save";
   EXPECT_EQ(shared::standing(folder / spot), before);
   // A start that meets the journal again removes it, and its sweep leaves
-  // what stands at the name too.
-  EXPECT_EQ(shared::startIn(folder), "runs");
-  expected.erase(journal.filename().string());
-  EXPECT_EQ(listing(folder), expected);
-  EXPECT_EQ(shared::standing(folder / spot), before);
+  // what stands at the name too, as does every later start's.
+  for (const int start : {1, 2}) {
+    SCOPED_TRACE(start);
+    EXPECT_EQ(shared::startIn(folder), "runs");
+    expected.erase(journal.filename().string());
+    EXPECT_EQ(listing(folder), expected);
+    EXPECT_EQ(shared::standing(folder / spot), before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Journals, ASaveStoppedPartWay,
@@ -335,9 +338,12 @@ TEST_P(AnOlderSavesJournal, IsRolledBackOnlyWhereItsNamesAreItsWritersOwn) {
     const std::optional<HeldFolder> held = HeldFolder::open(folder);
     if (!record || !held) return "no journal";
     const JournalReading reading = judgeJournal(*record, *held, c.writer);
-    return std::string(reading.verdict == Verdict::Sound ? "sound" : "not ours") + (reading.torn ? ", torn" : "");
+    return std::string(reading.verdict == Verdict::Sound ? "sound" : "not ours") + (reading.torn ? ", torn" : "") +
+           (couldHaveTorn(*record, *held, c.writer) ? ", could have torn" : "");
   });
-  EXPECT_EQ(judged, c.rolledBack ? "sound, torn" : "not ours, torn");
+  // Its names alone show the pair torn, which is then not offered while it
+  // stands so.
+  EXPECT_EQ(judged, c.rolledBack ? "sound, torn, could have torn" : "not ours, could have torn");
   shared::startIn(folder, shared::user(c.starter));
   if (!c.rolledBack) {
     EXPECT_EQ(shared::standing(folder), before);
@@ -363,6 +369,38 @@ INSTANTIATE_TEST_SUITE_P(
         OlderJournal{"root's own in root's 0777 folder", 0, 0777, true, 0, false},
         OlderJournal{"root's own in root's sticky folder", 0, 01777, true, 0, false},
         OlderJournal{"root's own pair made anew in root's sticky folder", 0, 01777, false, 0, false}),
+    test::NamedByWhat());
+
+/// A writer's own older journal in a folder others may write, which no
+/// program acts on: his pair, which his save could have torn, is left out,
+/// and he is told the renames that put it back, never to ask himself.
+class AWritersOwnOlderJournal : public testing::TestWithParam<OlderJournal> {};
+
+TEST_P(AWritersOwnOlderJournal, LeavesHisPairOutAndTellsHimHowToPutItBack) {
+  const OlderJournal& c = GetParam();
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder root;
+  const fs::path folder = root.path() / "shared";
+  shared::folder(folder, shared::user(c.writer), c.folderMode);
+  leaveOlderSave(folder, c);
+  const std::vector<std::string> pair{"1-S2.DAT", "1-C2.DAT"};
+  const std::string end =
+      c.pairStood ? shared::besideItToPutBack({".1-S2.DAT.old-4242-1", ".1-C2.DAT.tmp-4242-2", ".1-C2.DAT.old-4242-3"},
+                                              {{".1-S2.DAT.old-4242-1", "1-S2.DAT"}}, pair)
+                  : shared::besideIt({".1-C2.DAT.tmp-4242-2"}, c.writer == 0 ? "" : "root", pair);
+
+  EXPECT_EQ(shared::meets(folder, shared::user(c.starter)),
+            shared::notAJournal(folder / ".paired-save-4242", end) + "\nleft out: 1-C2.DAT 1-S2.DAT\nruns");
+  EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "left as it stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, AWritersOwnOlderJournal,
+    testing::Values(OlderJournal{"root's own in root's 0777 folder", 0, 0777, true, 0, false},
+                    OlderJournal{"root's own in root's sticky folder", 0, 01777, true, 0, false},
+                    OlderJournal{"root's own pair made anew in root's sticky folder", 0, 01777, false, 0, false},
+                    OlderJournal{"another user's own in their 0775 folder", test::secondUser().uid, 0775, true,
+                                 test::secondUser().uid, false}),
     test::NamedByWhat());
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST_P(AFileOthersMayWriteAsAJournal, IsNotItsOwnersJournal) {
 
   // The hidden files it lists stand beside it, and stay for whoever wrote it.
   const std::vector<std::string> kept{record.files[0].kept, record.files[1].kept};
-  EXPECT_EQ(shared::startIn(folder), notAJournal(journal, shared::besideIt(kept, "root")) + "\nruns");
+  EXPECT_EQ(shared::startIn(folder), notAJournal(journal, shared::besideIt(kept, "")) + "\nruns");
   EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
   EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
   EXPECT_TRUE(fs::exists(journal));
@@ -279,8 +279,13 @@ HostEntry thisUsersScenario(const fs::path& folder) {
 /// user may remove it.
 const std::string kMayBeRemoved = " and may be removed";
 /// How it ends where the kept file stands beside it and is its writer's,
-/// over a file of this user's.
-const std::string kKeptBeside = shared::besideIt({"{kept}"}, "nobody or root");
+/// over a file of this user's, in the writer's sticky folder: he could have
+/// torn the pair, which is left out, and the line asks whoever the user is
+/// not of the writer and root.
+const std::vector<std::string> kPair{"1-S2.DAT", "1-C2.DAT"};
+const std::array<std::string, 3> kKeptBeside{shared::besideIt({"{kept}"}, "", kPair),
+                                             shared::besideIt({"{kept}"}, "root", kPair),
+                                             shared::besideIt({"{kept}"}, "nobody or root", kPair)};
 
 /// It says the file existed, but neither it nor its kept old file stands.
 void ghost(const fs::path&, RecordedFile& f) {
@@ -313,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                   f.existed = true;
                   f.old = shared::identityOf(folder / f.kept);
                 },
-                {kKeptBeside, kKeptBeside, kKeptBeside}},
+                kKeptBeside},
         Unacted{"this user's file removed as the writer's new one", test::secondUser(), 01777,
                 [](const fs::path& folder, RecordedFile& f) {
                   names(f, "1-S2.DAT", "1-S2.DAT");
@@ -436,7 +441,7 @@ TEST_P(KeptNamesTakenByAnotherUser, LeaveThisUsersPairAsItIs) {
 
   std::vector<std::string> beside;
   for (const RecordedFile& f : record.files) beside.insert(beside.end(), {f.temporary, f.kept});
-  EXPECT_EQ(shared::startIn(folder), notAJournal(journal, shared::besideIt(beside, "root")) + "\nruns");
+  EXPECT_EQ(shared::startIn(folder), notAJournal(journal, shared::besideIt(beside, "")) + "\nruns");
   EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
   EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
 }
@@ -480,7 +485,7 @@ TEST(AJournalMovedToAnotherFolder, LeavesTheScenarioThereAsItIs) {
   // Moved, the journal may name another scenario's files: nothing is said
   // of putting them back by hand.
   const std::vector<std::string> kept{record.files[0].kept, record.files[1].kept};
-  EXPECT_EQ(shared::startIn(b), notAJournal(b / journal.filename(), shared::besideIt(kept, "root")) + "\nruns");
+  EXPECT_EQ(shared::startIn(b), notAJournal(b / journal.filename(), shared::besideIt(kept, "")) + "\nruns");
   EXPECT_EQ(contents(b / "1-S2.DAT"), "1-S2.DAT of the other scenario");
   EXPECT_EQ(contents(b / "1-C2.DAT"), "1-C2.DAT of the other scenario");
 
@@ -528,6 +533,35 @@ TEST(AnotherUsersLink, LeadsTheRecoveryOutOfTheFolderNowhere) {
     c.make(folder.path(), club.path(), victims.path());
     EXPECT_TRUE(recoverInterruptedSaves(*HeldFolder::open(folder.path()), true).left.empty());
     EXPECT_EQ(contents(victims.path() / leftover), "looks like a leftover");
+  }
+}
+
+/// A folder at a journal's name, the second user's, holding a file of his:
+/// no program calls it one that may be removed, which a plain removal
+/// cannot do, nor tells a user to ask themselves.
+TEST(AFolderAtAJournalsName, IsNeverCalledRemovable) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const test::TestUser nobody = test::secondUser();
+  test::TempFolder root;
+  const fs::path folder = root.path() / "shared";
+  shared::folder(folder, shared::user(0), 0777);
+  const fs::path journal = folder / ".paired-save-0123456789abcdef";
+  shared::folder(journal, nobody, 0755);
+  shared::put(journal / "his", "his", nobody);
+  struct Case {
+    const char* what;
+    test::TestUser starter;
+    std::string end;
+  };
+  const std::vector<Case> cases{
+      {"root", shared::user(0), ""},
+      {"its owner", nobody, shared::askToRemove("root")},
+      {"a third user", test::thirdUser(), shared::askToRemove("nobody or root")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(shared::startIn(folder, c.starter), notAJournal(journal, c.end) + "\nruns");
+    EXPECT_EQ(contents(journal / "his"), "his");
   }
 }
 

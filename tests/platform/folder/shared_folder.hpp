@@ -179,27 +179,45 @@ inline std::string inWords(const std::vector<std::string>& items) {
   return text;
 }
 
+/// What the line says of the hidden files `files` of its save beside it,
+/// and of the pair `leftOut` where that is left out as one its save could
+/// have torn.
+inline std::string filesBeside(const std::vector<std::string>& files, const std::vector<std::string>& leftOut) {
+  return ", and so were the files of its save beside it, " + inWords(files) +
+         (leftOut.empty() ? "" : "; " + inWords(leftOut) + " are left out");
+}
+
 /// The end where the hidden files `files` of its save stand beside it, and
-/// then `who` is to be asked before any goes.
-inline std::string besideIt(const std::vector<std::string>& files, const std::string& who) {
-  return ", and so were the files of its save beside it, " + inWords(files) + "; ask " + who +
-         " before removing any of them";
+/// then `who` is to be asked before any goes; nothing is asked of root,
+/// whom `who` leaves empty.
+inline std::string besideIt(const std::vector<std::string>& files, const std::string& who,
+                            const std::vector<std::string>& leftOut = {}) {
+  return filesBeside(files, leftOut) + (who.empty() ? "" : "; ask " + who + " before removing any of them");
 }
 
 /// The same where this user may put the pair back by hand, renaming each
 /// kept file of `renames` to its name.
 inline std::string besideItToPutBack(const std::vector<std::string>& files,
-                                     const std::vector<std::pair<std::string, std::string>>& renames) {
+                                     const std::vector<std::pair<std::string, std::string>>& renames,
+                                     const std::vector<std::string>& leftOut = {}) {
   std::vector<std::string> each;
   for (const auto& [kept, name] : renames) each.push_back(kept + " to " + name);
-  return ", and so were the files of its save beside it, " + inWords(files) +
-         "; to put the pair back by hand, rename " + inWords(each);
+  return filesBeside(files, leftOut) + "; to put the pair back by hand, rename " + inWords(each);
 }
 
 /// The line for `writer`'s torn pair `pair`, which this user cannot put back.
 inline std::string tornBy(const fs::path& journal, const std::string& writer, const std::vector<std::string>& pair) {
   return journal.string() + " is a save by " + writer + " that did not finish, which this user cannot put right: " +
          inWords(pair) + " are left out until " + writer + " or root starts the program in the folder";
+}
+
+/// The line for `writer`'s pair `pair`, named through links, which only
+/// his program judges.
+inline std::string throughLinksOf(const fs::path& journal, const std::string& writer,
+                                  const std::vector<std::string>& pair) {
+  return journal.string() + " is a save by " + writer + " that leads through links only " + writer +
+         "'s program follows: " + inWords(pair) + " are left out until " + writer +
+         " starts the program in the folder";
 }
 
 /// The line of a program refused `folder`, which process `pid` of `user`
@@ -224,6 +242,20 @@ inline std::string startIn(const fs::path& folder, const std::optional<test::Tes
     std::string said = hold.account().empty() ? "" : hold.account() + '\n';
     for (const std::string& note : hold.notes()) said.append(note).push_back('\n');
     return said + (hold.refused() ? "refused" : "runs");
+  });
+}
+
+/// What a program started in `folder` by `who` says of the journals there,
+/// a line each, the files it leaves out, and whether it is refused.
+inline std::string meets(const fs::path& folder, const test::TestUser& who) {
+  return test::inAChild([&]() -> std::string {
+    if (!test::become(who)) return "not that user";
+    const FolderLock hold(folder);
+    std::string said;
+    for (const std::string& note : hold.notes()) said += note + '\n';
+    said += "left out:";
+    for (const std::string& name : hold.recovery().torn) said += ' ' + name;
+    return said + (hold.refused() ? "\nrefused" : "\nruns");
   });
 }
 

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/folder/folder_lock.hpp"
@@ -37,6 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using shared::contents;
 using shared::listing;
+using shared::meets;
 
 /// A group of the shared folders, which no user of the host belongs to.
 constexpr gid_t kSharedGroup = 4240;
@@ -196,23 +198,23 @@ TEST(Files, AMixedOwnersTornPairIsRolledBackByRoot) {
   }
 }
 
-/// The second user's save of their link `1-S2.DAT`, which leads to their
-/// folder `d`, in a sticky folder. Between the recovery's look and its act,
-/// `d` is exchanged with their link to a folder only root may use, where a
-/// file of the same name is root's: the roll-back removes the second user's
-/// file in the folder it looked at, and root's file stays.
+/// The second user's save of his link `1-S2.DAT`, which leads to his
+/// folder `d`, in his folder. Between his recovery's look and its act, `d`
+/// is exchanged with his link to another folder of his, where a file of the
+/// same name stands: the roll-back removes the file in the folder it looked
+/// at, and the other file stays.
 TEST(Files, AFolderSwappedBetweenTheLookAndTheActLeadsTheRollBackNowhere) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   const test::TestUser nobody = test::secondUser();
   test::TempFolder root;
   const fs::path folder = root.path() / "shared";
-  const fs::path vault = root.path() / "vault";
+  const fs::path other = root.path() / "other";
   shared::folder(folder, nobody, 0755);
-  shared::folder(vault, shared::user(0), 0700);
-  shared::put(vault / "1-S2.DAT", "root's", shared::user(0), 0600);
+  shared::folder(other, nobody, 0755);
+  shared::put(other / "1-S2.DAT", "his other", nobody);
   shared::folder(folder / "d", nobody, 0755);
   shared::link("d/1-S2.DAT", folder / "1-S2.DAT", nobody);
-  shared::link(vault, folder / "elsewhere", nobody);
+  shared::link(other, folder / "elsewhere", nobody);
   // Both files made anew and in place, the journal not yet removed.
   ASSERT_EQ(shared::savePairAs(nobody, folder, "new", 5), "stopped");
   ASSERT_EQ(contents(folder / "d" / "1-S2.DAT"), "1-S2.DAT new");
@@ -222,8 +224,13 @@ TEST(Files, AFolderSwappedBetweenTheLookAndTheActLeadsTheRollBackNowhere) {
     ASSERT_EQ(::renameat2(AT_FDCWD, (folder / "d").c_str(), AT_FDCWD, (folder / "elsewhere").c_str(), RENAME_EXCHANGE),
               0);
   };
-  EXPECT_TRUE(recoverInterruptedSaves(*HeldFolder::open(folder), true, swap).left.empty());
-  EXPECT_EQ(contents(vault / "1-S2.DAT"), "root's");
+  EXPECT_EQ(test::inAChild([&]() -> std::string {
+              if (!test::become(nobody)) return "not that user";
+              return recoverInterruptedSaves(*HeldFolder::open(folder), true, swap).left.empty() ? "put right"
+                                                                                                 : "left";
+            }),
+            "put right");
+  EXPECT_EQ(contents(other / "1-S2.DAT"), "his other");
   EXPECT_FALSE(fs::exists(folder / "elsewhere" / "1-S2.DAT")) << "the file looked at is removed";
   EXPECT_FALSE(fs::exists(folder / "1-C2.DAT"));
   EXPECT_TRUE(shared::journalsIn(folder).empty());
@@ -290,20 +297,6 @@ std::vector<std::string> besideATornPair(const JournalRecord& record) {
   return {record.files[0].kept, record.files[1].temporary, record.files[1].kept};
 }
 
-/// What a program started in `folder` by `who` says of the journals there,
-/// a line each, the files it leaves out, and whether it is refused.
-std::string meets(const fs::path& folder, const test::TestUser& who) {
-  return test::inAChild([&]() -> std::string {
-    if (!test::become(who)) return "not that user";
-    const FolderLock hold(folder);
-    std::string said;
-    for (const std::string& note : hold.notes()) said += note + '\n';
-    said += "left out:";
-    for (const std::string& name : hold.recovery().torn) said += ' ' + name;
-    return said + (hold.refused() ? "\nrefused" : "\nruns");
-  });
-}
-
 /// This user's save stopped with its pair torn in a folder of theirs, met
 /// there or in a copy made with all its files, as a user moves their
 /// scenarios to another disk. In the copy every file is another one than
@@ -338,11 +331,14 @@ TEST(Files, ATornPairInAFolderOfThisUsersIsPutBackByNamesOnlyWhereNoOneElseMayWr
     const fs::path journal = shared::theJournalIn(at);
     const JournalRecord record = shared::recordOf(journal);
     ASSERT_EQ(record.files.size(), 2u);
-    const std::string ask = ::geteuid() == 0 ? "root" : userName(::geteuid()) + " or root";
 
     if (!c.putBack) {
+      // Left out, with the rename that puts it back by hand.
+      const std::vector<std::string> pair{record.files[0].named, record.files[1].named};
       EXPECT_EQ(shared::startIn(at),
-                shared::notAJournal(journal, shared::besideIt(besideATornPair(record), ask)) + "\nruns");
+                shared::notAJournal(journal, shared::besideItToPutBack(besideATornPair(record),
+                                                                       {{record.files[0].kept, pair[0]}}, pair)) +
+                    "\nruns");
       EXPECT_EQ(contents(at / record.files[0].named), record.files[0].named + " new") << "left torn";
       fs::permissions(at, fs::perms::group_write, fs::perm_options::remove);
     }
@@ -413,10 +409,12 @@ TEST(Files, ATornPairInAFolderThisUserMayNotWriteIsLeftOut) {
 
 /// The second user's save in root's sticky folder, stopped with its pair
 /// torn, and the folder copied with all its files, as after a crash: in the
-/// copy the journal matches no file it records, so no program acts on it.
-/// No line tells anyone to remove it while the files its save kept stand;
-/// removed all the same, the next start leaves the old file that only its
-/// kept name holds, and removes only what keeps nothing.
+/// copy the journal matches no file it records, so no program acts on it,
+/// but the pair it could have torn is left out. No line tells anyone to
+/// remove it while the files its save kept stand: its writer and root are
+/// told the rename that puts the pair back. Removed all the same, the next
+/// start leaves the old file that only its kept name holds, and the new
+/// file that is the writer's, and removes only what keeps nothing.
 TEST(Files, AJournalInACopiedStickyFolderLosesNoKeptFile) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   const test::TestUser nobody = test::secondUser();
@@ -430,18 +428,24 @@ TEST(Files, AJournalInACopiedStickyFolderLosesNoKeptFile) {
   const JournalRecord record = shared::recordOf(journal);
   ASSERT_EQ(record.files.size(), 2u);
   const std::set<std::string> before = listing(copy);
-  const std::string line = shared::notAJournal(journal, shared::besideIt(besideATornPair(record), "nobody or root"));
+  const PairNames pair = pairOf(journal);
+  const std::string putBack = shared::notAJournal(
+      journal, shared::besideItToPutBack(besideATornPair(record), {{record.files[0].kept, record.files[0].named}},
+                                         pair.recorded));
+  const std::string ask =
+      shared::notAJournal(journal, shared::besideIt(besideATornPair(record), "nobody or root", pair.recorded));
 
-  for (const auto& who : {std::optional<test::TestUser>(), std::optional(nobody), std::optional(test::thirdUser())}) {
-    SCOPED_TRACE(who ? who->uid : 0);
-    EXPECT_EQ(shared::startIn(copy, who), line + "\nruns");
+  for (const auto& [who, line] : {std::pair{shared::user(0), putBack}, std::pair{nobody, putBack},
+                                  std::pair{test::thirdUser(), ask}}) {
+    SCOPED_TRACE(who.uid);
+    EXPECT_EQ(meets(copy, who), line + "\nleft out:" + pair.sorted + "\nruns");
     EXPECT_EQ(listing(copy), before);
   }
   fs::remove(journal);
   EXPECT_EQ(shared::startIn(copy), "runs");
   EXPECT_EQ(contents(copy / record.files[0].kept), record.files[0].named + " old");
-  EXPECT_EQ(listing(copy),
-            (std::set<std::string>{record.files[0].named, record.files[1].named, record.files[0].kept}));
+  EXPECT_EQ(listing(copy), (std::set<std::string>{record.files[0].named, record.files[1].named,
+                                                  record.files[0].kept, record.files[1].temporary}));
 }
 
 /// The second user's own save, stopped with its pair torn in a folder every
@@ -513,6 +517,254 @@ TEST(Files, AJournalWithASecondNameIsTheSavesOnlyWhereThatNameIsItsOwn) {
       EXPECT_EQ(listing(folder.path()), torn) << "the old file kept aside stays";
     }
   }
+}
+
+/// The second user's save in his own folder (0755), through links of his
+/// to his folder `t`, stopped with its pair torn, and then, as he may, one
+/// of his links turned to a folder only root may use: no other program
+/// follows his links, root's included, nor tells from what it finds there
+/// where root's files stand. The pair is left out until he starts the
+/// program, which puts it back where his links lead to his own files.
+struct ThroughHisLinks {
+  std::string what;
+  /// Changes the folder after the save, with `vault` root's folder of mode
+  /// 0700.
+  std::function<void(const fs::path& folder, const fs::path& vault)> after;
+  bool putBackByHim;
+
+  friend void PrintTo(const ThroughHisLinks& c, std::ostream* out) { *out << c.what; }
+};
+
+class AnotherUsersSaveThroughHisLinks : public testing::TestWithParam<ThroughHisLinks> {};
+
+TEST_P(AnotherUsersSaveThroughHisLinks, IsLeftForHim) {
+  const ThroughHisLinks& c = GetParam();
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const test::TestUser nobody = test::secondUser();
+  test::TempFolder root;
+  const fs::path folder = root.path() / "his";
+  const fs::path vault = root.path() / "vault";
+  shared::folder(folder, nobody, 0755);
+  shared::folder(folder / "t", nobody, 0755);
+  shared::folder(vault, shared::user(0), 0700);
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) shared::link(fs::path("t") / name, folder / name, nobody);
+  ASSERT_EQ(stoppedBy(folder, nobody), "stopped");
+  ASSERT_EQ(contents(folder / "t" / "1-S2.DAT"), "1-S2.DAT new") << "torn";
+  c.after(folder, vault);
+  const fs::path journal = shared::theJournalIn(folder);
+  const PairNames pair = pairOf(journal);
+  const std::string before = shared::standing(root.path());
+
+  for (const test::TestUser& other : {shared::user(0), test::thirdUser()}) {
+    SCOPED_TRACE(other.uid);
+    EXPECT_EQ(meets(folder, other),
+              shared::throughLinksOf(journal, "nobody", pair.recorded) + "\nleft out:" + pair.sorted + "\nruns");
+    EXPECT_EQ(shared::standing(root.path()), before);
+  }
+  if (c.putBackByHim) {
+    EXPECT_EQ(meets(folder, nobody), "left out:\nruns");
+    EXPECT_EQ(contents(folder / "t" / "1-S2.DAT"), "1-S2.DAT old");
+    EXPECT_TRUE(shared::journalsIn(folder).empty());
+  }
+}
+
+/// Turns the folder's `1-S2.DAT` into the second user's link to the same
+/// name in `vault`.
+void intoTheVault(const fs::path& folder, const fs::path& vault) {
+  fs::remove(folder / "1-S2.DAT");
+  shared::link(vault / "1-S2.DAT", folder / "1-S2.DAT", test::secondUser());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AnotherUsersSaveThroughHisLinks,
+    testing::Values(ThroughHisLinks{"as his save left it", [](const fs::path&, const fs::path&) {}, true},
+                    ThroughHisLinks{"a link into root's folder where a file of the name stands",
+                                    [](const fs::path& folder, const fs::path& vault) {
+                                      intoTheVault(folder, vault);
+                                      shared::put(vault / "1-S2.DAT", "root's", shared::user(0), 0600);
+                                    },
+                                    false},
+                    ThroughHisLinks{"a link into root's folder where none stands", intoTheVault, false}),
+    test::NamedByWhat());
+
+/// A journal of the second user's, his files beside it or none, in a
+/// sticky folder: a pair is left out only where his save could have torn
+/// it, files of his standing at the hidden names it gives where he could
+/// have replaced the pair himself, and no program acts on a file he could
+/// not have renamed. What a program of root's and of a third user's say,
+/// and leave out, each as `meets` tells it; the journal stands for `J`,
+/// and each hidden name for the bytes its file holds in angle brackets
+/// (`<K1>`, `<T2>`).
+struct ForgedBeside {
+  std::string what;
+  test::TestUser folderOwner;
+  /// Makes the pair, the files beside it and the journal in `folder`; the
+  /// journal's path.
+  std::function<fs::path(const fs::path& folder)> make;
+  std::string byRoot;
+  std::string byAThirdUser;
+
+  friend void PrintTo(const ForgedBeside& c, std::ostream* out) { *out << c.what; }
+};
+
+/// Puts the pair, `owner`'s, in `folder`.
+void putPair(const fs::path& folder, const test::TestUser& owner) {
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) shared::put(folder / name, std::string(name) + " as it was", owner);
+}
+
+/// An older save's journal of the second user's naming the pair, each file
+/// `existed` or made anew, in `folder`, with the files of `besideOwner` at
+/// the hidden names `beside` (of "K1", "T1", "K2", "T2") in `folder`.
+fs::path olderJournal(const fs::path& folder, bool existed, const std::vector<std::string>& beside,
+                      const test::TestUser& besideOwner) {
+  std::string text;
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
+    const std::string n = name;
+    const std::string serial = n == "1-S2.DAT" ? "0" : "2";
+    for (const std::string& field : {std::string(existed ? "1" : "0"), n, "." + n + ".tmp-4242-" + serial,
+                                     "." + n + ".old-4242-" + serial}) {
+      text.append(field).push_back('\0');
+    }
+  }
+  text.append("end").push_back('\0');
+  for (const std::string& which : beside) {
+    const std::string n = which[1] == '1' ? "1-S2.DAT" : "1-C2.DAT";
+    const std::string serial = which[1] == '1' ? "0" : "2";
+    shared::put(folder / ("." + n + (which[0] == 'K' ? ".old-4242-" : ".tmp-4242-") + serial), which, besideOwner);
+  }
+  shared::put(folder / ".paired-save-4242", text, test::secondUser());
+  return folder / ".paired-save-4242";
+}
+
+/// A journal of today of the second user's, with true identities, that
+/// records his own `1-S2.DAT` as its first new file in place and a file of
+/// `keptOwner`'s, kept beside it, as the old one; the second file stands as
+/// it was.
+fs::path keptBy(const fs::path& folder, const test::TestUser& keptOwner) {
+  const std::vector<std::string> pair{"1-S2.DAT", "1-C2.DAT"};
+  shared::put(folder / "1-S2.DAT", "1-S2.DAT his new", test::secondUser());
+  shared::put(folder / "1-C2.DAT", "1-C2.DAT as it was", test::secondUser());
+  const std::string token = randomToken();
+  const std::string kept = ".1-S2.DAT.old-" + token;
+  shared::put(folder / kept, "K1", keptOwner);
+  JournalRecord record;
+  std::getline(std::ifstream("/proc/sys/kernel/random/boot_id"), record.boot);
+  record.folder = shared::identityOf(folder);
+  record.whole = true;
+  for (const std::string& name : pair) {
+    const HostEntry standing = shared::identityOf(folder / name);
+    const bool first = name == pair.front();
+    record.files.push_back({true, name, record.folder, "." + name + ".tmp-" + token, standing,
+                            "." + name + ".old-" + token, first ? shared::identityOf(folder / kept) : standing});
+  }
+  const fs::path journal = folder / journalName();
+  shared::put(journal, shared::textOf(record), test::secondUser());
+  return journal;
+}
+
+/// `said` with `J` and each hidden name's stand-in replaced from `folder`.
+std::string spelled(std::string said, const fs::path& journal) {
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    for (std::size_t at; (at = said.find(from)) != std::string::npos;) said.replace(at, from.size(), to);
+  };
+  replace("J ", journal.string() + " ");
+  for (const std::string& name : listing(journal.parent_path())) {
+    if (!hiddenMark(name)) continue;
+    const std::string which = contents(journal.parent_path() / name);
+    if (which.size() == 2) replace("<" + which + ">", name);
+  }
+  return said;
+}
+
+class AJournalInAStickyFolder : public testing::TestWithParam<ForgedBeside> {};
+
+TEST_P(AJournalInAStickyFolder, HidesAPairOnlyWhereItsSaveCouldHaveTornIt) {
+  const ForgedBeside& c = GetParam();
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder root;
+  const fs::path folder = root.path() / "shared";
+  shared::folder(folder, c.folderOwner, 01777);
+  const fs::path journal = c.make(folder);
+  const std::string before = shared::standing(folder);
+
+  EXPECT_EQ(meets(folder, test::thirdUser()), spelled(c.byAThirdUser, journal));
+  EXPECT_EQ(shared::standing(folder), before);
+  EXPECT_EQ(meets(folder, shared::user(0)), spelled(c.byRoot, journal));
+  EXPECT_EQ(shared::standing(folder), before);
+}
+
+/// How the line for a journal no program acts on starts.
+const std::string kNotOurs = "J is not a journal this program writes: it was left as it stands";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AJournalInAStickyFolder,
+    testing::Values(
+        ForgedBeside{"an older journal alone over root's pair", shared::user(0),
+                     [](const fs::path& folder) {
+                       putPair(folder, shared::user(0));
+                       return olderJournal(folder, false, {}, test::secondUser());
+                     },
+                     kNotOurs + " and may be removed\nleft out:\nruns",
+                     kNotOurs + shared::askToRemove("nobody or root") + "\nleft out:\nruns"},
+        ForgedBeside{"an older journal over root's pair with his files beside it", shared::user(0),
+                     [](const fs::path& folder) {
+                       putPair(folder, shared::user(0));
+                       return olderJournal(folder, true, {"K1", "T2"}, test::secondUser());
+                     },
+                     kNotOurs + shared::besideIt({"<K1>", "<T2>"}, "") + "\nleft out:\nruns",
+                     kNotOurs + shared::besideIt({"<K1>", "<T2>"}, "nobody or root") +
+                         "\nleft out:\nruns"},
+        ForgedBeside{"an older journal over his own pair with his kept file beside it", shared::user(0),
+                     [](const fs::path& folder) {
+                       putPair(folder, test::secondUser());
+                       return olderJournal(folder, true, {"K1"}, test::secondUser());
+                     },
+                     kNotOurs +
+                         shared::besideItToPutBack({"<K1>"}, {{"<K1>", "1-S2.DAT"}}, {"1-S2.DAT", "1-C2.DAT"}) +
+                         "\nleft out: 1-C2.DAT 1-S2.DAT\nruns",
+                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root", {"1-S2.DAT", "1-C2.DAT"}) +
+                         "\nleft out: 1-C2.DAT 1-S2.DAT\nruns"},
+        ForgedBeside{"an older journal over root's pair in his own sticky folder", test::secondUser(),
+                     [](const fs::path& folder) {
+                       putPair(folder, shared::user(0));
+                       return olderJournal(folder, true, {"K1"}, test::secondUser());
+                     },
+                     kNotOurs + shared::besideIt({"<K1>"}, "", {"1-S2.DAT", "1-C2.DAT"}) +
+                         "\nleft out: 1-C2.DAT 1-S2.DAT\nruns",
+                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root", {"1-S2.DAT", "1-C2.DAT"}) +
+                         "\nleft out: 1-C2.DAT 1-S2.DAT\nruns"},
+        // He could not have renamed the third user's file there, so no
+        // save of his kept it: no one puts it over his file.
+        ForgedBeside{"his journal of today keeping a third user's file", shared::user(0),
+                     [](const fs::path& folder) { return keptBy(folder, test::thirdUser()); },
+                     kNotOurs + shared::besideIt({"<K1>"}, "") + "\nleft out:\nruns",
+                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root") + "\nleft out:\nruns"}),
+    test::NamedByWhat());
+
+/// This user's save through their link to a folder of theirs, stopped with
+/// its pair torn while another program holds that folder: the pair is left
+/// out with a line naming the folder in use, and put back once it is free.
+TEST(Files, AnOwnTornPairBehindAFolderInUseIsLeftOutWithALine) {
+  test::TempFolder root;
+  const fs::path folder = root.path() / "scenarios";
+  const fs::path far = root.path() / "far";
+  fs::create_directories(folder);
+  fs::create_directories(far);
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) fs::create_symlink(fs::path("../far") / name, folder / name);
+  ASSERT_EQ(shared::savePair(folder, "old"), "saved");
+  ASSERT_EQ(shared::savePair(folder, "new", kFirstRenamed), "stopped");
+  const fs::path journal = shared::theJournalIn(folder);
+  const PairNames pair = pairOf(journal);
+  {
+    const FolderHold held(*HeldFolder::open(far));
+    ASSERT_TRUE(held.held());
+    EXPECT_EQ(meets(folder, shared::user(::geteuid())),
+              journal.string() + " is a save that did not finish: " + shared::inWords(pair.recorded) +
+                  " are left out while " + far.string() + " is in use by another program\nleft out:" + pair.sorted +
+                  "\nruns");
+  }
+  EXPECT_EQ(meets(folder, shared::user(::geteuid())), "left out:\nruns");
+  EXPECT_EQ(contents(far / "1-S2.DAT"), "1-S2.DAT old");
 }
 
 }  // namespace
