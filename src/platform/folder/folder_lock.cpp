@@ -18,17 +18,21 @@ namespace {
 
 std::string hostMessage(int error) { return std::generic_category().message(error); }
 
-/// The name of `user`, looked up in the user database once for the whole
-/// run: a folder may hold thousands of journals of one writer, a line each.
-const std::string& nameOf(uid_t user) {
-  static std::map<uid_t, std::string> known;
-  const auto [at, added] = known.try_emplace(user);
+/// The users' names known so far, each looked up in the user database once:
+/// a folder may hold thousands of journals of one writer, a line each.
+using UserNames = std::map<uid_t, std::string>;
+
+/// The name of `user`, looked up where `names` does not know it yet.
+const std::string& nameOf(UserNames& names, uid_t user) {
+  const auto [at, added] = names.try_emplace(user);
   if (added) at->second = userName(user);
   return at->second;
 }
 
 /// Who may act on what `owner` left.
-std::string ownerOrRoot(uid_t owner) { return owner == 0 ? "root" : nameOf(owner) + " or root"; }
+std::string ownerOrRoot(UserNames& names, uid_t owner) {
+  return owner == 0 ? "root" : nameOf(names, owner) + " or root";
+}
 
 /// `items` joined as a sentence lists them: "a", "a and b", "a, b and c".
 std::string inWords(const std::vector<std::string>& items) {
@@ -42,10 +46,10 @@ std::string inWords(const std::vector<std::string>& items) {
 
 /// Whom this user is to ask about what `owner` left, as "; ask WHOM": never
 /// themselves, so no one where they are root.
-std::string askAbout(uid_t owner) {
+std::string askAbout(UserNames& names, uid_t owner) {
   const uid_t user = effectiveUser();
   if (user == 0) return "";
-  return "; ask " + (user == owner ? std::string("root") : ownerOrRoot(owner));
+  return "; ask " + (user == owner ? std::string("root") : ownerOrRoot(names, owner));
 }
 
 /// The line for a journal that is not this program's. It never tells the
@@ -53,9 +57,9 @@ std::string askAbout(uid_t owner) {
 /// then be lost: it names them, says which pair is left out as one its
 /// save could have torn, and how to put the pair back by hand where that
 /// moves only the writer's own files and this user may do it.
-std::string notOursLine(const LeftJournal& j) {
+std::string notOursLine(UserNames& names, const LeftJournal& j) {
   std::string line = j.journal.string() + " is not a journal this program writes: it was left as it stands";
-  const std::string ask = askAbout(j.writer);
+  const std::string ask = askAbout(names, j.writer);
   const auto asking = [&](const std::string& what) { return ask.empty() ? "" : ask + what; };
   if (!j.read) return line + asking(" before removing it");
   if (j.beside.empty()) return line + (j.removable ? " and may be removed" : asking(" to remove it"));
@@ -69,16 +73,16 @@ std::string notOursLine(const LeftJournal& j) {
 
 /// The line for another user's pair left torn, which this user cannot put
 /// back: it is left out, and its writer or root can put it right.
-std::string tornLine(const LeftJournal& j) {
-  return j.journal.string() + " is a save by " + nameOf(j.writer) + " that did not finish, which this user " +
-         "cannot put right: " + inWords(j.pair) + " are left out until " + ownerOrRoot(j.writer) +
+std::string tornLine(UserNames& names, const LeftJournal& j) {
+  return j.journal.string() + " is a save by " + nameOf(names, j.writer) + " that did not finish, which this user " +
+         "cannot put right: " + inWords(j.pair) + " are left out until " + ownerOrRoot(names, j.writer) +
          " starts the program in the folder";
 }
 
 /// The line for another user's save that names a link, whose pair only its
 /// writer's program judges.
-std::string throughLinksLine(const LeftJournal& j) {
-  const std::string& writer = nameOf(j.writer);
+std::string throughLinksLine(UserNames& names, const LeftJournal& j) {
+  const std::string& writer = nameOf(names, j.writer);
   return j.journal.string() + " is a save by " + writer + " that leads through links only " + writer +
          "'s program follows: " + inWords(j.pair) + " are left out until " + writer +
          " starts the program in the folder";
@@ -93,8 +97,8 @@ std::string folderInUseLine(const LeftJournal& j) {
 
 /// The line for another user's save that left its pair whole, which this
 /// user could not finish putting right.
-std::string unfinishedLine(const LeftJournal& j) {
-  return j.journal.string() + " is a save by " + nameOf(j.writer) +
+std::string unfinishedLine(UserNames& names, const LeftJournal& j) {
+  return j.journal.string() + " is a save by " + nameOf(names, j.writer) +
          " that did not finish, which this user cannot put right now: it was left as it stands";
 }
 
@@ -142,19 +146,20 @@ bool FolderLock::refused() const { return outcome_ == Outcome::Busy; }
 
 std::vector<std::string> FolderLock::notes() const {
   std::vector<std::string> lines;
+  UserNames names;
   for (const LeftJournal& j : recovery_.left) {
     switch (j.why) {
       case LeftJournal::Why::NotOurs:
-        lines.push_back(notOursLine(j));
+        lines.push_back(notOursLine(names, j));
         break;
       case LeftJournal::Why::AnotherUsers:
-        lines.push_back(tornLine(j));
+        lines.push_back(tornLine(names, j));
         break;
       case LeftJournal::Why::Unfinished:
-        lines.push_back(unfinishedLine(j));
+        lines.push_back(unfinishedLine(names, j));
         break;
       case LeftJournal::Why::ThroughLinks:
-        lines.push_back(throughLinksLine(j));
+        lines.push_back(throughLinksLine(names, j));
         break;
       case LeftJournal::Why::FolderInUse:
         lines.push_back(folderInUseLine(j));
