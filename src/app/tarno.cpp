@@ -1,8 +1,12 @@
 // The program for people: the SDL2 window over the program's folder, which
 // is the working directory it is started in.
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/handovers.hpp"
 #include "core/printable.hpp"
@@ -24,6 +28,12 @@ int main(int argc, char** argv) {
     // the folder shows its message alone, not over a black window in front
     // of the one that holds it.
     const auto hold = tarno::platform::FolderLock::ofWorkingDirectory(folder);
+    // From here on the folder is reached through the hold alone: the working
+    // directory leaves it, so that no library opens a name there by a
+    // relative path (the music library looks for its configuration so),
+    // where another user may have put anything. Its path names it in
+    // messages still; the font and the soundfont lie at paths from "/".
+    if (::chdir("/") != 0) throw std::system_error(errno, std::generic_category(), "cannot leave " + folder.string());
     if (!hold.account().empty()) std::cerr << "tarno: " << tarno::printable(hold.account()) << '\n';
     // A line a write: a folder may give thousands.
     for (const std::string& note : hold.notes()) std::cerr << ("tarno: " + tarno::printable(note) + '\n');

@@ -14,6 +14,7 @@
 #include "core/error.hpp"
 #include "platform/files.hpp"
 #include "platform/folder/hidden_files.hpp"
+#include "platform/folder/replacement.hpp"
 #include "platform/folder/save_journal.hpp"
 #include "platform/folder/save_recovery.hpp"
 #include "platform/folder/shared_file.hpp"
@@ -26,22 +27,6 @@ namespace tarno::platform {
 namespace {
 
 bool hookFires(int& countdown) { return countdown > 0 && --countdown == 0; }
-
-/// Far more fresh names than are ever found taken: a name that is taken
-/// again and again is being taken on purpose.
-constexpr int kFreshNames = 100;
-
-/// Creates a fresh hidden file in `folder` beside `target`, with `mode` as
-/// the mask leaves it, to hold its new contents; -1 when none can be
-/// created.
-int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode) {
-  for (int attempt = 0; attempt < kFreshNames; ++attempt) {
-    temporary = hiddenName(target, kTemporaryMark);
-    const int fd = folder.openAt(temporary, O_WRONLY | O_CREAT | O_EXCL, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
 
 /// Gives the old file at `f.target` the fresh hidden name `f.kept` as well;
 /// false where it cannot, or where the name no longer held the file seen
@@ -69,28 +54,6 @@ bool keepByLink(PairedFile& f, std::string_view mark) {
 /// of another folder, `journalFolder`.
 std::string_view keptMark(const HeldFolder& folder, const HeldFolder& journalFolder) {
   return folder.sameAs(journalFolder) ? kKeptMark : kFarKeptMark;
-}
-
-/// Gives the new file `fd` what the file it replaces had: its owner where
-/// the host lets this user give it (root's saves), else its group where
-/// this user belongs to it, and its permissions, set last as a change of
-/// owner clears some of them. The host judges which it allows.
-void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced) {
-  if (::fchown(fd, replaced.owner, replaced.group) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), replaced.group);
-  (void)::fchmod(fd, replaced.mode);
-}
-
-/// Whether the host lets nobody write `name` in `folder`, which is `entry`:
-/// marked read-only (no write permission for anyone, which holds even for a
-/// user the host lets write everywhere), marked immutable, or refused to
-/// this user. The bits answer for the entry's owner and for root; only
-/// another user's entry needs the host's own check.
-bool refusesWriting(const HeldFolder& folder, const std::string& name, const HostEntry& entry) {
-  if (!entry.present) return false;
-  if ((entry.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || entry.immutable) return true;
-  if (effectiveUser() == 0) return false;
-  if (effectiveUser() == entry.owner) return (entry.mode & S_IWUSR) == 0;
-  return !folder.writable(name);
 }
 
 /// The error of a save in `folder` that failed with `error`: 73 where the

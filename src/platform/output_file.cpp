@@ -1,61 +1,82 @@
 #include "platform/output_file.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
-#include "platform/folder/file_bytes.hpp"
-#include "platform/folder/held_folder.hpp"
-#include "platform/folder/host_entry.hpp"
-#include "platform/folder/link_walk.hpp"
+#include "platform/folder/hidden_files.hpp"
+#include "platform/folder/replacement.hpp"
+#include "platform/named_file.hpp"
 
 namespace tarno::platform {
 
 namespace {
 
-/// Whether `file`, as fstat told of it, is the file the descriptor
-/// `standard` stands on, open for writing.
-bool sameFile(const struct stat& file, int standard) {
-  struct stat st {};
+/// Whether `file` is the file the descriptor `standard` stands on, open for
+/// writing.
+bool standsOn(const HostEntry& file, int standard) {
   const int flags = ::fcntl(standard, F_GETFL);
-  return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY && ::fstat(standard, &st) == 0 &&
-         st.st_dev == file.st_dev && st.st_ino == file.st_ino;
+  const std::optional<HostEntry> stream = flags >= 0 && (flags & O_ACCMODE) != O_RDONLY
+                                              ? entryOfOpenFile(standard)
+                                              : std::nullopt;
+  return stream && sameFile(*stream, file);
 }
+
+/// Whether a plain file may be written where it stands: this user's own,
+/// with no other name through which another user could read it.
+bool writtenInPlace(const HostEntry& file) { return file.owner == effectiveUser() && file.names == 1; }
 
 }  // namespace
 
 OutputFile::OutputFile(const std::filesystem::path& path) {
-  // The folder the user named is taken as given; a link at the name is
-  // followed only as a save follows one, so that another user's link in a
-  // folder others may write leads the output nowhere.
-  const std::optional<HeldFolder> folder = HeldFolder::open(path.has_parent_path() ? path.parent_path() : ".");
-  if (!folder) return;
-  const NameEnd end = followLinks(*folder, path.filename().string(), effectiveUser());
-  if (end.reach != Reach::Reached || end.entry.folder) return;
-  // No O_TRUNC: where the path leads to standard output's own file, cutting
-  // it would lose what the stream wrote before, and a second offset at 0
-  // would write over it. No O_NONBLOCK: a FIFO waits for its reader.
-  opened_ = end.kernelLink ? end.folder->openThroughKernelLink(end.name, O_WRONLY)
-                           : end.folder->openAt(end.name, O_WRONLY | O_CREAT, 0666);
-  if (opened_ < 0) return;
-  struct stat st {};
-  if (::fstat(opened_, &st) != 0) return;
-  if (sameFile(st, STDOUT_FILENO)) {
+  const std::optional<NamedFile> named = reachNamedFile(path.string());
+  if (!named) return;
+  const NameEnd& end = named->end;
+  const HostEntry& file = named->file;
+  if (!named->place) {
+    opened_ = UniqueFd(end.folder->openAt(end.name, O_WRONLY | O_CREAT | O_EXCL, 0666));
+    target_ = opened_.get();
+  } else if (standsOn(file, STDOUT_FILENO)) {
     target_ = STDOUT_FILENO;
-  } else if (sameFile(st, STDERR_FILENO)) {
+  } else if (standsOn(file, STDERR_FILENO)) {
     target_ = STDERR_FILENO;
+  } else if (file.regular && !end.kernelLink && !writtenInPlace(file)) {
+    // An open descriptor the host's own link names is the caller's: it is
+    // written where it stands, as the caller gave it.
+    replace(*end.folder, end.name, file);
   } else {
-    // A device or a FIFO has nothing to cut.
-    if (S_ISREG(st.st_mode) && ::ftruncate(opened_, 0) != 0) return;
-    target_ = opened_;
+    // No O_TRUNC: a FIFO waits for its reader, and a device has nothing to
+    // cut.
+    opened_ = UniqueFd(openNamedFile(*named, O_WRONLY));
+    if (opened_ && file.regular && ::ftruncate(opened_.get(), 0) != 0) return;
+    target_ = opened_.get();
   }
-  good_ = true;
+  good_ = target_ >= 0;
 }
 
-OutputFile::~OutputFile() {
-  if (opened_ >= 0) ::close(opened_);
+void OutputFile::replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced) {
+  if (refusesWriting(folder, name, replaced) || !hiddenNamesFit(name)) return;
+  std::string temporary;
+  // Private until it has what the replaced file had.
+  opened_ = UniqueFd(createTemporary(folder, name, temporary, 0600));
+  if (!opened_) return;
+  keepWhatTheReplacedFileHad(opened_.get(), replaced);
+  const std::optional<HostEntry> made = entryOfOpenFile(opened_.get());
+  if (!made) return;
+  replacement_ = std::make_unique<Replacement>(Replacement{folder, name, std::move(temporary), *made});
+  target_ = opened_.get();
+}
+
+OutputFile::~OutputFile() { dropReplacement(); }
+
+void OutputFile::dropReplacement() {
+  if (!replacement_) return;
+  const Replacement& r = *replacement_;
+  if (r.folder.holds(r.temporary, r.made)) r.folder.remove(r.temporary);
+  replacement_.reset();
 }
 
 bool OutputFile::write(std::string_view bytes) {
@@ -64,11 +85,20 @@ bool OutputFile::write(std::string_view bytes) {
 }
 
 bool OutputFile::close() {
-  if (opened_ < 0) return false;
-  const bool closed = ::close(opened_) == 0;
-  opened_ = -1;
-  const bool good = good_ && closed;
+  if (target_ < 0) return false;
+  bool good = good_ && (!replacement_ || ::fsync(opened_.get()) == 0);
+  if (opened_) good = ::close(opened_.release()) == 0 && good;
+  target_ = -1;
   good_ = false;
+  if (replacement_ && good) {
+    const Replacement& r = *replacement_;
+    good = r.folder.holds(r.temporary, r.made) && r.folder.rename(r.temporary, r.folder, r.name);
+    if (good) {
+      r.folder.sync();
+      replacement_.reset();
+    }
+  }
+  dropReplacement();
   return good;
 }
 

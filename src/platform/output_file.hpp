@@ -2,30 +2,40 @@
 /// device or a FIFO, or the very file the tool's standard output or error
 /// goes to (/dev/stdout, /dev/stderr, or that file's own name).
 ///
-/// The folder the path names is taken as given. A link at the last name is
-/// followed only where a save would follow it (link_walk.hpp): another
-/// user's link, or any link in a folder others may write, leads the output
-/// nowhere, and the file is not opened.
+/// The path is reached and judged as every file a user names to a tool is
+/// (named_file.hpp): a link the walk may not follow, another user's FIFO or
+/// device, or a folder at the name leads the output nowhere, and nothing is
+/// opened there.
 ///
-/// It is written in place, never replaced by a rename. A file that is
-/// standard output's or standard error's is written through that stream's
-/// descriptor, at its offset, so that neither overwrites the other's bytes;
-/// any other regular file is cut to nothing first. The bytes go straight to
-/// the descriptor: a caller that buffers its own writes to standard output
-/// or error flushes them before each write here, so that the order stays.
+/// A file that is standard output's or standard error's is written through
+/// that stream's descriptor, at its offset, so that neither overwrites the
+/// other's bytes. A plain file is written in place only where it is this
+/// user's own with one name, cut to nothing first; any other is replaced as
+/// a save replaces one (replacement.hpp), when the output closes, so that a
+/// name another user gave a file is never written through. A file not there
+/// yet is made at its name. The bytes go straight to the descriptor: a
+/// caller that buffers its own writes to standard output or error flushes
+/// them before each write here, so that the order stays.
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
+
+#include "platform/folder/file_bytes.hpp"
+#include "platform/folder/held_folder.hpp"
+#include "platform/folder/host_entry.hpp"
 
 namespace tarno::platform {
 
 class OutputFile {
  public:
   /// Opens (or makes) the file at `path`. A failed opening, a link not
-  /// followed or a folder at the name, shows only as `write` and `close`
-  /// returning false.
+  /// followed or a file that may not be written shows only as `write` and
+  /// `close` returning false.
   explicit OutputFile(const std::filesystem::path& path);
+  /// An output not closed leaves the file it would replace as it was.
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -33,15 +43,31 @@ class OutputFile {
   /// Appends `bytes`. False, and nothing more written, once the opening or
   /// any write has failed, as on a full disk.
   bool write(std::string_view bytes);
-  /// Closes the file: true where it opened, every write went whole and the
-  /// closing did too. Later calls of either return false.
+  /// Closes the file, putting a replacement in place: true where it opened,
+  /// every write went whole and the closing did too. Later calls of either
+  /// return false.
   bool close();
 
  private:
-  /// The descriptor opened at the path, and the one the bytes go to: that
-  /// one, or standard output's or error's.
-  int opened_ = -1;
+  /// A new file written under a hidden name, to replace `name` in `folder`.
+  struct Replacement {
+    HeldFolder folder;
+    std::string name;
+    std::string temporary;
+    HostEntry made;
+  };
+  /// Starts the replacement of `name` in `folder`, which is `replaced`.
+  void replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced);
+  /// Removes a replacement not put in place.
+  void dropReplacement();
+
+  /// The descriptor opened at the path, or of the replacement, where one
+  /// was.
+  UniqueFd opened_;
+  /// The descriptor the bytes go to: that one, or standard output's or
+  /// error's.
   int target_ = -1;
+  std::unique_ptr<Replacement> replacement_;
   bool good_ = false;
 };
 

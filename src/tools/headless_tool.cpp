@@ -2,13 +2,13 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "core/error.hpp"
 #include "core/printable.hpp"
@@ -16,6 +16,7 @@
 #include "platform/folder/folder_lock.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/headless/screen_report.hpp"
+#include "platform/named_file.hpp"
 #include "platform/output_file.hpp"
 #include "platform/platform.hpp"
 #include "shell/program.hpp"
@@ -50,12 +51,12 @@ struct Options {
   std::optional<std::string> pauses;
 };
 
+/// The file a user named on the command line, reached and read as every
+/// such file is (named_file.hpp).
 std::string readWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("cannot read " + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::optional<std::string> bytes = platform::readNamedFile(path);
+  if (!bytes) throw UsageError("cannot read " + path);
+  return std::move(*bytes);
 }
 
 FailWrite failWriteOf(const std::string& value) {

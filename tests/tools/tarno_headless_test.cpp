@@ -16,12 +16,15 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/folder/shared_folder.hpp"
 #include "support/another_user.hpp"
+#include "support/case_names.hpp"
+#include "support/child_process.hpp"
 #include "support/headless_fixture.hpp"
 #include "support/tool_run.hpp"
 #include "support/tools_in_process.hpp"
@@ -235,6 +238,232 @@ TEST_F(TarnoHeadlessOnAScenario, AFIFOIsWrittenToItsReader) {
     EXPECT_TRUE(option != "--png" || read.starts_with("\x89PNG")) << read.substr(0, 8);
   }
 }
+
+/// What stands at an output's name, and what the run makes of it. A path is
+/// walked as the user typed it: a link on it that another user may change
+/// leads nowhere; another user's FIFO is refused before the tool could wait
+/// on it; a plain file is written where it stands only where it is root's
+/// own with one name, and any other is replaced by a new file, so that a
+/// name another user gave root's file is never written through.
+struct AtAnOutputsName {
+  const char* what;
+  /// Makes what stands at the name, in `outside` beside root's 0700 folder
+  /// "private" and its 0600 file "secret"; the path given to the tool.
+  std::function<std::filesystem::path(const std::filesystem::path& outside)> make;
+  enum class Then { Refused, Replaced, InPlace } then;
+
+  friend void PrintTo(const AtAnOutputsName& c, std::ostream* out) { *out << c.what; }
+};
+
+class AnOutputsName : public TarnoHeadlessOnAScenario, public testing::WithParamInterface<AtAnOutputsName> {};
+
+TEST_P(AnOutputsName, IsWrittenOnlyWhereTheRuleLetsIt) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  namespace fs = std::filesystem;
+  namespace shared = platform::shared;
+  using Then = AtAnOutputsName::Then;
+  const AtAnOutputsName& c = GetParam();
+  for (const std::string option : {"--png", "--media-log", "--pauses"}) {
+    SCOPED_TRACE(option);
+    test::TempFolder outside;
+    shared::folder(outside.path() / "private", shared::user(0), 0700);
+    const fs::path secret = outside.path() / "private" / "secret";
+    shared::put(secret, "root's own", shared::user(0), 0600);
+    const fs::path file = c.make(outside.path());
+    const platform::HostEntry before = shared::identityOf(file);
+    const std::set<std::string> names = shared::listing(file.parent_path());
+    // In a child of its own: a tool that waits on the FIFO is stopped there.
+    const std::string run = test::inAChild([&] {
+      const ToolRun tool = runInProcess(dir(), kSaveAndEnd, option + " '" + file.string() + "'");
+      return std::to_string(tool.exitCode) + '\n' + tool.out;
+    });
+    const platform::HostEntry after = shared::identityOf(file);
+    EXPECT_EQ(shared::listing(file.parent_path()), names) << "no hidden file is left";
+    if (c.then == Then::Refused) {
+      EXPECT_TRUE(run.starts_with("1\ntarno-headless: cannot write " + file.string() + "\n")) << run;
+      EXPECT_TRUE(platform::sameFile(after, before) && after.link == before.link) << "what stood there stays";
+    } else {
+      EXPECT_TRUE(run.starts_with("0\n")) << run;
+      EXPECT_EQ(platform::sameFile(after, before), c.then == Then::InPlace);
+      EXPECT_TRUE(after.regular && after.names == 1 && after.owner == 0 && after.mode == 0600);
+      EXPECT_NE(shared::contents(file), "root's own");
+    }
+    if (file != secret) {
+      EXPECT_EQ(shared::contents(secret), "root's own");
+    }
+  }
+}
+
+/// Makes the folder "shared" of `owner` and `mode` beside "private" in
+/// `outside`, and `made` at "out" in it; the path to `named` there.
+std::function<std::filesystem::path(const std::filesystem::path&)> inAShared(
+    mode_t mode, const test::TestUser& owner, std::function<void(const std::filesystem::path& at)> made,
+    std::string named = "out") {
+  return [=](const std::filesystem::path& outside) {
+    platform::shared::folder(outside / "shared", owner, mode);
+    made(outside / "shared" / "out");
+    return outside / "shared" / named;
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AnOutputsName,
+    testing::Values(
+        AtAnOutputsName{"another user's link to root's folder, in a folder every user may write",
+                        inAShared(0777, platform::shared::user(0),
+                                  [](const std::filesystem::path& at) {
+                                    platform::shared::link("../private", at, test::secondUser());
+                                  },
+                                  "out/secret"),
+                        AtAnOutputsName::Then::Refused},
+        AtAnOutputsName{"a group member's link to root's folder, in a folder of that group's",
+                        inAShared(02770, {0, test::secondUser().group, {}},
+                                  [](const std::filesystem::path& at) {
+                                    platform::shared::link("../private", at, test::secondUser());
+                                  },
+                                  "out/secret"),
+                        AtAnOutputsName::Then::Refused},
+        AtAnOutputsName{"another user's FIFO, in a folder every user may write",
+                        inAShared(0777, platform::shared::user(0),
+                                  [](const std::filesystem::path& at) {
+                                    ASSERT_EQ(::mkfifo(at.c_str(), 0666), 0);
+                                    const test::TestUser nobody = test::secondUser();
+                                    ASSERT_EQ(::chown(at.c_str(), nobody.uid, nobody.group), 0);
+                                  }),
+                        AtAnOutputsName::Then::Refused},
+        AtAnOutputsName{"a second name another user gave root's file, in a folder every user may write",
+                        inAShared(0777, platform::shared::user(0),
+                                  [](const std::filesystem::path& at) {
+                                    std::filesystem::create_hard_link(at.parent_path().parent_path() / "private" /
+                                                                          "secret",
+                                                                      at);
+                                  }),
+                        AtAnOutputsName::Then::Replaced},
+        AtAnOutputsName{"root's own file with one name",
+                        [](const std::filesystem::path& outside) { return outside / "private" / "secret"; },
+                        AtAnOutputsName::Then::InPlace}),
+    test::NamedByWhat());
+
+/// A terminal's two ends, the one a program reads made `owner`'s.
+class Terminal {
+ public:
+  explicit Terminal(const test::TestUser& owner) : main_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+    EXPECT_TRUE(main_ >= 0 && ::grantpt(main_) == 0 && ::unlockpt(main_) == 0);
+    const char* name = main_ >= 0 ? ::ptsname(main_) : nullptr;
+    if (name != nullptr) end_ = name;
+    EXPECT_EQ(::chown(end_.c_str(), owner.uid, owner.group), 0) << end_;
+  }
+  ~Terminal() {
+    if (main_ >= 0) ::close(main_);
+  }
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  /// The end a program reads, as a path.
+  const std::filesystem::path& end() const { return end_; }
+  /// Types `text` and then the end of the input, as ^D at a line's start.
+  void type(const std::string& text) const {
+    const std::string typed = text + '\x04';
+    EXPECT_EQ(::write(main_, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  }
+
+ private:
+  int main_ = -1;
+  std::filesystem::path end_;
+};
+
+/// Where a script or a list of draws named on the command line comes from.
+/// It is walked as the user typed it and judged before it is opened: a link
+/// another user may change, another user's FIFO and another user's terminal
+/// are not read, and nothing waits on them. A terminal that is read never
+/// becomes the tool's own, so no one typing there can stop it.
+struct AnInput {
+  const char* what;
+  /// Makes it in `outside`, a terminal of the test's at hand; the path
+  /// given to the tool.
+  std::function<std::filesystem::path(const std::filesystem::path& outside, const Terminal& terminal)> make;
+  /// Whose terminal the test makes.
+  bool rootsTerminal;
+  bool read;
+
+  friend void PrintTo(const AnInput& c, std::ostream* out) { *out << c.what; }
+};
+
+class AnInputsName : public TarnoHeadlessOnAScenario, public testing::WithParamInterface<AnInput> {};
+
+TEST_P(AnInputsName, IsReadOnlyWhereTheRuleLetsIt) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const AnInput& c = GetParam();
+  struct Option {
+    const char* name;
+    const char* text;  ///< what the file holds
+    const char* read;  ///< how the report tells it was read
+  };
+  for (const Option option : {Option{"--script", "close\n", "--- end: close\n"},
+                              Option{"--random", "0.5\n", " of 1 scripted draws used\n"}}) {
+    SCOPED_TRACE(option.name);
+    test::TempFolder outside;
+    const Terminal terminal(c.rootsTerminal ? platform::shared::user(0) : test::secondUser());
+    terminal.type(option.text);
+    const std::filesystem::path file = c.make(outside.path(), terminal);
+    if (std::filesystem::is_regular_file(file)) std::ofstream(file) << option.text;
+    // In a session of its own, with no terminal yet: a terminal it opened
+    // would become its own. In a child: a tool that waits is stopped there.
+    const std::string run = test::inAChild([&] {
+      if (::setsid() < 0) return std::string("no session of its own");
+      const ToolRun tool = runInProcess(dir(), "close\n", std::string(option.name) + " '" + file.string() + "'");
+      const int own = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+      if (own >= 0) ::close(own);
+      return std::to_string(tool.exitCode) + (own >= 0 ? " with a terminal of its own\n" : "\n") + tool.out;
+    });
+    if (c.read) {
+      EXPECT_TRUE(run.starts_with("0\n")) << run;
+      EXPECT_NE(run.find(option.read), std::string::npos) << run;
+    } else {
+      EXPECT_TRUE(run.starts_with("2\ntarno-headless: cannot read " + file.string() + "\n")) << run;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, AnInputsName,
+    testing::Values(
+        AnInput{"another user's link to root's file, in a folder every user may write",
+                [](const std::filesystem::path& outside, const Terminal&) {
+                  platform::shared::folder(outside / "private", platform::shared::user(0), 0700);
+                  platform::shared::put(outside / "private" / "file", "", platform::shared::user(0), 0600);
+                  platform::shared::folder(outside / "shared", platform::shared::user(0), 0777);
+                  platform::shared::link("../private/file", outside / "shared" / "run.txt", test::secondUser());
+                  return outside / "shared" / "run.txt";
+                },
+                true, false},
+        AnInput{"another user's link to his own terminal, in a folder every user may write",
+                [](const std::filesystem::path& outside, const Terminal& terminal) {
+                  platform::shared::folder(outside / "shared", platform::shared::user(0), 0777);
+                  platform::shared::link(terminal.end(), outside / "shared" / "run.txt", test::secondUser());
+                  return outside / "shared" / "run.txt";
+                },
+                false, false},
+        AnInput{"another user's terminal", [](const std::filesystem::path&, const Terminal& t) { return t.end(); },
+                false, false},
+        AnInput{"another user's FIFO",
+                [](const std::filesystem::path& outside, const Terminal&) {
+                  const std::filesystem::path fifo = outside / "run.fifo";
+                  EXPECT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+                  const test::TestUser nobody = test::secondUser();
+                  EXPECT_EQ(::chown(fifo.c_str(), nobody.uid, nobody.group), 0);
+                  return fifo;
+                },
+                true, false},
+        AnInput{"root's own terminal", [](const std::filesystem::path&, const Terminal& t) { return t.end(); }, true,
+                true},
+        AnInput{"root's own file",
+                [](const std::filesystem::path& outside, const Terminal&) {
+                  platform::shared::put(outside / "run.txt", "", platform::shared::user(0), 0600);
+                  return outside / "run.txt";
+                },
+                true, true}),
+    test::NamedByWhat());
 
 /// The files written to standard output's or error's own file, with that
 /// sent to a file: each file's bytes stand whole where they were written,

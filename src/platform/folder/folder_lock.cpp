@@ -119,6 +119,9 @@ FolderLock::FolderLock(const fs::path& folder, const fs::path& shownAs)
     : path_(shownAs), held_(HeldFolder::open(folder, shownAs)) {
   if (!held_) {
     error_ = errno;
+    // The working directory is opened by the name "." looked up in it,
+    // which the host refuses only where this user may not search it.
+    if (error_ == EACCES && folder == ".") outcome_ = Outcome::Unsearchable;
     return;
   }
   if (!held_->searchable()) {

@@ -29,6 +29,10 @@ inline constexpr std::string_view kFarKeptMark = ".far-";
 inline constexpr std::string_view kTemporaryMark = ".tmp-";
 inline constexpr std::string_view kJournalStem = ".paired-save-";
 
+/// Far more fresh names than are ever found taken: a name that is taken
+/// again and again is being taken on purpose.
+inline constexpr int kFreshNames = 100;
+
 /// A fresh token: 16 hexadecimal digits from the host's random source.
 std::string randomToken();
 

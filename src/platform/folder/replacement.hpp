@@ -1,0 +1,34 @@
+/// How a file is replaced rather than written in place: a whole new file
+/// under a fresh hidden name beside it (`.NAME.tmp-TOKEN`), given what the
+/// old one had, then renamed over it. The old file is never written through,
+/// whatever other names it has or whoever gave them.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/folder/held_folder.hpp"
+#include "platform/folder/host_entry.hpp"
+
+namespace tarno::platform {
+
+/// Creates a fresh hidden file in `folder` beside `target`, with `mode` as
+/// the mask leaves it, to hold its new contents, and names it in
+/// `temporary`; -1 when none can be created.
+int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode);
+
+/// Gives the new file `fd` what the file it replaces had: its owner where
+/// the host lets this user give it (root's), else its group where this user
+/// belongs to it, and its permissions, set last as a change of owner clears
+/// some of them. The host judges which it allows.
+void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced);
+
+/// Whether the host lets nobody write `name` in `folder`, which is `entry`:
+/// marked read-only (no write permission for anyone, which holds even for a
+/// user the host lets write everywhere), marked immutable, or refused to
+/// this user. The bits answer for the entry's owner and for root; only
+/// another user's entry needs the host's own check.
+bool refusesWriting(const HeldFolder& folder, const std::string& name, const HostEntry& entry);
+
+}  // namespace tarno::platform
