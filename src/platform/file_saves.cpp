@@ -271,10 +271,12 @@ void FileSystem::replaceHeld() {
   if (!journalFile) undo();
   folder.sync();
   saveStepDone();
+  // A host that renames by a second name keeps a file at both for a moment.
+  const auto linked = [&] { saveStepDone(); };
   if (!links) {
     for (PairedFile& f : pair) {
       if (!f.existed) continue;
-      if (!f.folder.holds(f.target, f.atTarget) || !f.folder.renameNoReplace(f.target, f.kept)) undo();
+      if (!f.folder.holds(f.target, f.atTarget) || !f.folder.renameNoReplace(f.target, f.kept, linked)) undo();
       f.atKept = f.atTarget;
       f.atTarget = HostEntry{};
       saveStepDone();
@@ -285,7 +287,7 @@ void FileSystem::replaceHeld() {
     const bool asSeen = standing && (f.atTarget.present ? sameFile(*standing, f.atTarget) : !standing->present);
     if (hookFires(failRenameCountdown_) || !asSeen || !f.folder.holds(f.temporary, f.atTemporary) ||
         !(f.atTarget.present ? f.folder.rename(f.temporary, f.folder, f.target)
-                             : f.folder.renameNoReplace(f.temporary, f.target))) {
+                             : f.folder.renameNoReplace(f.temporary, f.target, linked))) {
       undo();
     }
     f.atTarget = f.made;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 #include <vector>
 
 #include "core/error.hpp"
@@ -45,6 +46,12 @@ FileSystem::FileSystem(fs::path programFolder, fs::path drivesRoot, const Folder
 }
 
 FileSystem::~FileSystem() { discardHeld(); }
+
+void FileSystem::refuseRenameNoReplace(bool refuse) {
+  for (std::optional<HeldFolder>* folder : {&folder_, &drivesElsewhere_}) {
+    if (*folder) (*folder)->renameByLinking(refuse);
+  }
+}
 
 void FileSystem::note(const std::string& line) const {
   if (std::find(notes_.begin(), notes_.end(), line) != notes_.end()) return;

@@ -187,11 +187,16 @@ class FileSystem {
   void failNthOutput(int n, int error);
   /// Test hook: the file system refuses hard links, as FAT does.
   void refuseLinks(bool refuse) { refuseLinks_ = refuse; }
+  /// Test hook: the file system refuses a rename that replaces nothing, as
+  /// NFS does, so that such a rename goes by a second name and a removal.
+  void refuseRenameNoReplace(bool refuse);
   /// Test hook: a paired replacement stops with `SaveStopped` after its Nth
   /// step from now (each new file written whole, each old file kept by a
   /// link, the journal, each old file moved aside where there are no links,
-  /// each new file put in place, the journal's removal), leaving the folder
-  /// as a killed program would. 0 switches it off.
+  /// each new file put in place, the journal's removal; where a rename that
+  /// replaces nothing goes by a second name, that name is a step before
+  /// the rename's), leaving the folder as a killed program would. 0 switches
+  /// it off.
   void stopSaveAfterStep(int n) { stopSaveCountdown_ = n; }
 
  private:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -86,9 +87,14 @@ TEST(NewScenario, AnEmptyFloorHasNothingOnItAndBlankTexts) {
   EXPECT_EQ(double(t->EditorParameterBlock(8)), 12);
 }
 
-TEST(NewScenario, FirstSaveWritesEveryFileAndLeavesTheSlotRecordToTheEditor) {
+/// On a host that renames without replacing, and on one that refuses to
+/// (NFS), where the new pair takes its names by a second name each.
+class NewScenarioSave : public ::testing::TestWithParam<bool> {};
+
+TEST_P(NewScenarioSave, FirstSaveWritesEveryFileAndLeavesTheSlotRecordToTheEditor) {
   test::TempFolder folder;
   platform::FileSystem files(folder.path(), folder.path() / "drives");
+  files.refuseRenameNoReplace(GetParam());
   auto t = std::make_unique<Tables>();
   data::setBuiltinWords(*t);
   Random random(4);
@@ -102,6 +108,9 @@ TEST(NewScenario, FirstSaveWritesEveryFileAndLeavesTheSlotRecordToTheEditor) {
   EXPECT_TRUE(files.exists("A-AF2.DAT"));
   EXPECT_TRUE(files.exists("A-1EF2.DAT"));
   EXPECT_FALSE(files.exists("A-1FF2.DAT"));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << entry.path();
+  }
 
   auto back = std::make_unique<Tables>();
   data::setBuiltinWords(*back);
@@ -115,6 +124,10 @@ TEST(NewScenario, FirstSaveWritesEveryFileAndLeavesTheSlotRecordToTheEditor) {
   EXPECT_EQ(double(back->FloorMap(7, 7, 0)), 0);
   EXPECT_EQ(back->FloorTextStrings(0), std::string(28, ' '));
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, NewScenarioSave, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "RenamingByLinks" : "RenamingWithoutReplacing");
+});
 
 }  // namespace
 }  // namespace tarno::editor

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "core/error.hpp"
 #include "data/files/checks.hpp"
 #include "data/files/editor_readers.hpp"
@@ -24,11 +29,14 @@ using test::GeneratorRig;
 using test::party;
 
 /// A generated scenario saved into slot "A", with the tables as the build
-/// left them kept aside.
+/// left them kept aside, on a host that renames without replacing, or on
+/// one that refuses to (`byLinking`).
 struct SavedRig : GeneratorRig {
-  explicit SavedRig(const Choices& c, platform::Script script = {}) : GeneratorRig(std::move(script)) {
+  explicit SavedRig(const Choices& c, platform::Script script = {}, bool byLinking = false)
+      : GeneratorRig(std::move(script)) {
     build(c);
     built = std::make_unique<Tables>(t());
+    rig.files.refuseRenameNoReplace(byLinking);
     saveGeneratedScenario(ctx);
   }
 
@@ -40,6 +48,15 @@ data::files::StartupTerms startupTerms() {
   data::files::StartupTerms words;
   for (int i = 0; i < data::kTermCount; ++i) words(i) = "W" + std::to_string(i);
   return words;
+}
+
+/// The hidden names in `folder`, which a save leaves none of.
+std::set<std::string> hiddenNames(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with('.')) names.insert(entry.path().filename().string());
+  }
+  return names;
 }
 
 #define TARNO_SAME(table) EXPECT_TRUE(want.table == got.table) << #table
@@ -147,9 +164,13 @@ TEST(GeneratedSave, LeavesThePlainTablesAndTheUserKey) {
   }
 }
 
+/// Where the host refuses a rename that replaces nothing (NFS), the new
+/// files take their names by a second name each, and keep no other.
 TEST(GeneratedSave, TheEditorsLoaderGivesBackTheTablesInMemory) {
-  for (const Choices& c : {alone(7, 5), party(7, 5)}) {
-    SavedRig g(c);
+  for (const auto& [c, byLinking] : {std::pair{alone(7, 5), false}, std::pair{party(7, 5), false},
+                                     std::pair{party(7, 5), true}}) {
+    SavedRig g(c, {}, byLinking);
+    EXPECT_EQ(hiddenNames(g.rig.folder.path()), std::set<std::string>{}) << byLinking;
     auto got = std::make_unique<Tables>();
     data::setBuiltinWords(*got);
     const data::files::EditorScenario read = data::files::readEditorScenario(g.rig.files, *got, "A", 2, startupTerms());

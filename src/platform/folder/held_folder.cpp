@@ -57,7 +57,9 @@ std::optional<HeldFolder> HeldFolder::open(const fs::path& path, fs::path shownA
 }
 
 HeldFolder::HeldFolder(const HeldFolder& other)
-    : fd_(other.fd_ < 0 ? -1 : ::fcntl(other.fd_, F_DUPFD_CLOEXEC, 0)), path_(other.path_) {}
+    : fd_(other.fd_ < 0 ? -1 : ::fcntl(other.fd_, F_DUPFD_CLOEXEC, 0)),
+      path_(other.path_),
+      renamesByLinking_(other.renamesByLinking_) {}
 
 HeldFolder& HeldFolder::operator=(const HeldFolder& other) {
   if (this != &other) *this = HeldFolder(other);
@@ -65,11 +67,12 @@ HeldFolder& HeldFolder::operator=(const HeldFolder& other) {
 }
 
 HeldFolder::HeldFolder(HeldFolder&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), renamesByLinking_(other.renamesByLinking_) {}
 
 HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
   std::swap(fd_, other.fd_);
   std::swap(path_, other.path_);
+  std::swap(renamesByLinking_, other.renamesByLinking_);
   return *this;
 }
 
@@ -103,7 +106,9 @@ std::optional<HeldFolder> HeldFolder::folderAt(const std::string& name) const {
   if (!oneName(name)) return std::nullopt;
   const int fd = ::openat(fd_, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  return HeldFolder(fd, name == ".." ? path_.parent_path() : path_ / name);
+  HeldFolder reached(fd, name == ".." ? path_.parent_path() : path_ / name);
+  reached.renamesByLinking_ = renamesByLinking_;
+  return reached;
 }
 
 std::optional<HeldFolder::Link> HeldFolder::linkAt(const std::string& name) const {
@@ -179,11 +184,23 @@ bool HeldFolder::rename(const std::string& from, const HeldFolder& to, const std
   return oneName(from) && oneName(toName) && ::renameat(fd_, from.c_str(), to.fd_, toName.c_str()) == 0;
 }
 
-bool HeldFolder::renameNoReplace(const std::string& from, const std::string& toName) const {
+bool HeldFolder::renameNoReplace(const std::string& from, const std::string& toName,
+                                 const std::function<void()>& linked) const {
   if (!oneName(from) || !oneName(toName)) return false;
-  if (::renameat2(fd_, from.c_str(), fd_, toName.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno == ENOSYS) errno = EINVAL;
-  return false;
+  if (!renamesByLinking_) {
+    if (::renameat2(fd_, from.c_str(), fd_, toName.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+  }
+  if (::linkat(fd_, from.c_str(), fd_, toName.c_str(), 0) != 0) {
+    // A host without hard links either (an old FAT driver) cannot do it.
+    if (errno == EPERM || errno == EOPNOTSUPP) errno = EINVAL;
+    return false;
+  }
+  if (linked) linked();
+  // The file stands at its new name whatever becomes of its old one: a
+  // name left behind is a second name of it, for the next recovery.
+  (void)remove(from);
+  return true;
 }
 
 bool HeldFolder::link(const std::string& from, const std::string& toName) const {

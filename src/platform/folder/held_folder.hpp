@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,8 +88,15 @@ class HeldFolder {
   /// Renames `from` to `toName` in `to`, replacing what stands there.
   bool rename(const std::string& from, const HeldFolder& to, const std::string& toName) const;
   /// The same where nothing stands at `toName`; false with `errno` EEXIST
-  /// where something does, and EINVAL where the host cannot tell.
-  bool renameNoReplace(const std::string& from, const std::string& toName) const;
+  /// where something does, and EINVAL where the host can neither rename so
+  /// nor give a file a second name.
+  ///
+  /// A host that cannot rename without replacing (NFS) gives the file
+  /// `toName` as a second name, which it refuses where anything stands, and
+  /// then removes `from`; `linked` runs between the two. A program killed
+  /// there leaves the file with both names.
+  bool renameNoReplace(const std::string& from, const std::string& toName,
+                       const std::function<void()>& linked = {}) const;
   /// Gives the file at `from` (a link itself) the second name `toName`.
   bool link(const std::string& from, const std::string& toName) const;
   /// Removes the name `name`; what nothing stands at counts as removed.
@@ -97,11 +105,16 @@ class HeldFolder {
   /// here loses nothing the program can still act on, so it is not reported.
   void sync() const;
 
+  /// Test hook: renames that replace nothing, here and in every folder
+  /// reached from here by name, go as on a host that refuses them.
+  void renameByLinking(bool byLinking) { renamesByLinking_ = byLinking; }
+
  private:
   HeldFolder(int fd, std::filesystem::path path);
 
   int fd_ = -1;
   std::filesystem::path path_;
+  bool renamesByLinking_ = false;
 };
 
 /// What the host says of the open file `fd`; nothing where it does not tell.

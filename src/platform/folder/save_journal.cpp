@@ -197,9 +197,16 @@ bool leftBySave(const PairedFile& f, const RecordedFile& r, const Matching& m) {
   return old || (f.atKept.present && madeInPlace);
 }
 
+/// Whether the new file `f` stands at its name: its temporary name gone,
+/// or, where the host renames by a second name and the save stopped
+/// between the two, still a name of that very file.
+bool newFileInPlace(const PairedFile& f) {
+  return f.atTarget.present && (!f.atTemporary.present || sameFile(f.atTarget, f.atTemporary));
+}
+
 /// Whether `f`, as it stands, is no longer the old file.
 bool replaced(const PairedFile& f) {
-  if (!f.existed) return f.atTarget.present && !f.atTemporary.present;
+  if (!f.existed) return newFileInPlace(f);
   return !f.atTarget.present || (f.atKept.present && !sameFile(f.atKept, f.atTarget));
 }
 
@@ -384,8 +391,7 @@ bool rollBack(const std::vector<PairedFile>& files) {
   for (const PairedFile& f : files) {
     if (f.existed) {
       if (f.atKept.present && f.folder.holds(f.kept, f.atKept) && !f.folder.remove(f.kept)) return false;
-    } else if (f.atTarget.present && !f.atTemporary.present) {
-      // The new file had been put in place.
+    } else if (newFileInPlace(f)) {
       if (!f.folder.holds(f.target, f.atTarget) || !f.folder.remove(f.target)) return false;
     }
     if (f.atTemporary.present && f.folder.holds(f.temporary, f.atTemporary) && !f.folder.remove(f.temporary)) {

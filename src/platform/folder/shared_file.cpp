@@ -47,23 +47,13 @@ int failWith(int fd, int error) {
 enum class Naming { Named, Vanished, NoLinks, Failed };
 
 /// Gives the hidden file `hidden` in `folder` the name `name`, where
-/// nothing stands there.
+/// nothing stands there. A host that can do it only by a second name
+/// leaves, where the program is killed meanwhile, the file with its own
+/// hidden name beside it, which a recovery knows as that save's.
 Naming nameHiddenFile(const HeldFolder& folder, const std::string& hidden, const std::string& name) {
   if (folder.renameNoReplace(hidden, name)) return Naming::Named;
-  int error = errno;
-  if (error == EINVAL) {
-    // A host that cannot rename without replacing: a second name, and then
-    // the hidden one goes. A program killed between leaves the file with its
-    // own hidden name beside it, which a recovery knows as that save's.
-    if (folder.link(hidden, name)) {
-      folder.remove(hidden);
-      return Naming::Named;
-    }
-    error = errno;
-    if (error == EPERM || error == EOPNOTSUPP) return Naming::NoLinks;
-  }
-  errno = error;
-  return error == ENOENT ? Naming::Vanished : Naming::Failed;
+  if (errno == EINVAL) return Naming::NoLinks;
+  return errno == ENOENT ? Naming::Vanished : Naming::Failed;
 }
 
 }  // namespace

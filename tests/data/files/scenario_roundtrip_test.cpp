@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/fields/rule_settings.hpp"
@@ -66,7 +67,7 @@ void expectSameScenario(const Tables& want, Tables& got) {
   }
 }
 
-/// The last step of a paired save: its journal's removal.
+/// The last step of a paired save over a pair: its journal's removal.
 constexpr int kJournalRemoved = 8;
 
 class ScenarioRoundTrip : public ScenarioFiles {
@@ -324,13 +325,22 @@ fs::path linkedSlotFile(const char* name) { return fs::path("..") / "elsewhere" 
 
 enum class ReadBack { InPlace, Moved, Linked, ByAnotherUser };
 
-/// A save killed after any of its steps, with and without hard links: the
-/// next read of the folder leaves the whole old pair (until the new pair
-/// stands and its journal is gone) or the whole new pair, and nothing else.
+/// A save killed after any of its steps, with and without hard links, over
+/// a pair or into an empty slot, on a host that renames without replacing
+/// and on one that does it by a second name and a removal: the next read of
+/// the folder leaves the whole old pair (or the empty slot, until the new
+/// pair stands and its journal is gone) or the whole new pair, and nothing
+/// else.
 struct StoppedSave {
   int step;
   bool links;
   ReadBack readBack;
+  bool anew = false;
+  bool byLinking = false;
+
+  /// Its last step, its journal's removal: a new pair keeps no old files,
+  /// and each new file of it put in place by a second name is two steps.
+  int last() const { return anew ? kJournalRemoved - 2 + (byLinking ? 2 : 0) : kJournalRemoved; }
 };
 
 class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithParamInterface<StoppedSave> {
@@ -371,10 +381,12 @@ class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithPara
 
   /// The recovery of a program of the second user, in a child process:
   /// "recovered" when it ran.
-  std::string recoveredByAnotherUser() const {
+  std::string recoveredByAnotherUser(bool byLinking) const {
     return ::tarno::test::inAChild([&]() -> std::string {
       if (!::tarno::test::becomeAnotherUser()) return "not another user";
-      platform::FileSystem(path(""), besideProgram("drives")).recoverInterruptedSaves();
+      platform::FileSystem theirs(path(""), besideProgram("drives"));
+      theirs.refuseRenameNoReplace(byLinking);
+      theirs.recoverInterruptedSaves();
       return "recovered";
     });
   }
@@ -388,49 +400,65 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
     shareTheFolder();
   }
   if (c.readBack == ReadBack::Linked) linkSlotFiles();
-  auto first = saved();
+  std::unique_ptr<Tables> first;
+  if (!c.anew) first = saved();
   auto t = fresh();
   fillScenario(*t, 23);
   files->refuseLinks(!c.links);
+  files->refuseRenameNoReplace(c.byLinking);
   files->stopSaveAfterStep(c.step);
   const mode_t mask = byAnotherUser ? ::umask(077) : 0;
   EXPECT_THROW(writeScenario(*files, *t, random, kSlot), platform::SaveStopped);
   if (byAnotherUser) ::umask(mask);
   files->stopSaveAfterStep(0);
-  if (c.readBack == ReadBack::Moved) moveProgramFolder();
+  if (c.readBack == ReadBack::Moved) {
+    moveProgramFolder();
+    files->refuseRenameNoReplace(c.byLinking);
+  }
+  const bool newPair = c.step == c.last();
   const std::set<std::string> slotFiles{"3-C2.DAT", "3-S2.DAT"};
   // Killed once its journal was gone, the save leaves the old files kept
   // where the slot's files stand, each its data's only name, which no
   // recovery takes for a leftover.
   const std::set<std::string> keptBesideTheFiles =
-      c.step == kJournalRemoved ? std::set<std::string>{kOnlyName} : std::set<std::string>{};
+      newPair && !c.anew ? std::set<std::string>{kOnlyName} : std::set<std::string>{};
   const bool linked = c.readBack == ReadBack::Linked;
   if (byAnotherUser) {
     // Its recovery alone puts the folder right: the journal is readable by
     // every user, whatever the saving user's mask.
-    EXPECT_EQ(recoveredByAnotherUser(), "recovered");
+    EXPECT_EQ(recoveredByAnotherUser(c.byLinking), "recovered");
     EXPECT_EQ(leftBeside(path("")), keptBesideTheFiles);
   }
 
   auto probed = fresh();
   probeSlotFormats(*files, *probed);
-  EXPECT_EQ(probed->SlotFormats(*slotOfCharacter(kSlot)), 2);
+  const bool empty = c.anew && !newPair;
+  EXPECT_EQ(probed->SlotFormats(*slotOfCharacter(kSlot)), empty ? 0 : 2);
   const auto holdsTheSlot = [&](const fs::path& folder) {
     const std::set<std::string> found = names(folder);
     return std::includes(found.begin(), found.end(), slotFiles.begin(), slotFiles.end());
   };
-  EXPECT_TRUE(holdsTheSlot(path("")));
+  EXPECT_EQ(holdsTheSlot(path("")), linked || !empty);
   EXPECT_EQ(leftBeside(path("")), linked ? std::set<std::string>{} : keptBesideTheFiles);
   if (linked) {
     EXPECT_TRUE(fs::is_symlink(path("3-S2.DAT")) && fs::is_symlink(path("3-C2.DAT")));
-    EXPECT_TRUE(holdsTheSlot(besideProgram("elsewhere")));
+    EXPECT_EQ(holdsTheSlot(besideProgram("elsewhere")), !empty);
     EXPECT_EQ(leftBeside(besideProgram("elsewhere")), keptBesideTheFiles);
   }
   auto got = fresh();
+  if (empty) {
+    // Nothing of the new pair stays.
+    EXPECT_EQ(names(path("")), linked ? slotFiles : std::set<std::string>{});
+    if (linked) {
+      EXPECT_EQ(names(besideProgram("elsewhere")), std::set<std::string>{});
+    }
+    EXPECT_NE(load(*got), ScenarioCheck::Ready);
+    return;
+  }
   ASSERT_EQ(load(*got), ScenarioCheck::Ready);
   // The tables keep what the save stored in them (keys, checks), as after a
   // save that completed. The new pair stands once its journal is gone.
-  expectSameScenario(c.step == kJournalRemoved ? *t : *first, *got);
+  expectSameScenario(newPair ? *t : *first, *got);
 }
 
 /// A torn pair in a folder that another program holds meanwhile, where its
@@ -484,13 +512,21 @@ TEST_F(ScenarioRoundTrip, AKeptOldFileStaysUntilItsPairStandsWhole) {
 // Steps: system file written, user file written, then with hard links each
 // old file kept and the journal, without them the journal and each old file
 // moved aside; system file put in place, user file put in place, journal
-// removed.
+// removed; a new pair has no old files to keep. Where a rename replaces
+// nothing on a host that does it by a second name (NFS, which has hard
+// links, and so renames so only a new file into an empty slot), that name
+// is a step of its own.
 std::vector<StoppedSave> everyStoppedSave() {
   std::vector<StoppedSave> cases;
   for (const ReadBack readBack :
        {ReadBack::InPlace, ReadBack::Moved, ReadBack::Linked, ReadBack::ByAnotherUser}) {
-    for (const bool links : {true, false}) {
-      for (int step = 1; step <= kJournalRemoved; ++step) cases.push_back({step, links, readBack});
+    for (const StoppedSave& kind : {StoppedSave{0, true, readBack}, StoppedSave{0, false, readBack},
+                                    StoppedSave{0, true, readBack, true}, StoppedSave{0, true, readBack, true, true}}) {
+      for (int step = 1; step <= kind.last(); ++step) {
+        StoppedSave c = kind;
+        c.step = step;
+        cases.push_back(c);
+      }
     }
   }
   return cases;
@@ -503,8 +539,10 @@ std::string nameOf(ReadBack readBack) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, ScenarioStoppedSave, ::testing::ValuesIn(everyStoppedSave()),
                          [](const auto& info) {
-                           return nameOf(info.param.readBack) + "AfterStep" +
-                                  std::to_string(info.param.step) + (info.param.links ? "WithLinks" : "WithoutLinks");
+                           const StoppedSave& c = info.param;
+                           return nameOf(c.readBack) + (c.anew ? "NewPair" : "") + "AfterStep" +
+                                  std::to_string(c.step) + (c.links ? "WithLinks" : "WithoutLinks") +
+                                  (c.byLinking ? "RenamingByLinks" : "");
                          });
 
 INSTANTIATE_TEST_SUITE_P(Saves, ScenarioFailedSave,

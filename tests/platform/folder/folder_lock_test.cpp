@@ -398,6 +398,9 @@ struct KilledWhileMaking {
   /// Made as a host without unnamed files makes it: under a hidden name
   /// first, which a killed program leaves for the next recovery.
   bool hiddenNameFirst = false;
+  /// Named as a host that cannot rename without replacing names it: by a
+  /// second name, and then the hidden one goes.
+  bool byLinking = false;
 
   friend void PrintTo(const KilledWhileMaking& c, std::ostream* out) { *out << c.what; }
 };
@@ -418,7 +421,9 @@ TEST_P(KilledWhileMakingAJournal, LeavesNothingAnotherUserMayNotOpen) {
               ::umask(077);
               MakingHooks hooks;
               hooks.hiddenNameFirst = c.hiddenNameFirst;
-              const int fd = makeSharedFile(*HeldFolder::open(folder.path()), name, [&](int) {
+              HeldFolder held = *HeldFolder::open(folder.path());
+              held.renameByLinking(c.byLinking);
+              const int fd = makeSharedFile(held, name, [&](int) {
                 if (!c.named) ::raise(SIGKILL);  // killed before the name
                 return true;
               }, hooks);
@@ -451,7 +456,8 @@ INSTANTIATE_TEST_SUITE_P(
     Journals, KilledWhileMakingAJournal,
     testing::Values(KilledWhileMaking{"before its name", false}, KilledWhileMaking{"after its name", true},
                     KilledWhileMaking{"before its name, by a hidden name", false, true},
-                    KilledWhileMaking{"after its name, by a hidden name", true, true}),
+                    KilledWhileMaking{"after its name, by a hidden name", true, true},
+                    KilledWhileMaking{"after its name, by a hidden name and a second name", true, true, true}),
     test::NamedByWhat());
 
 /// Another user's file at a name a save of an earlier version locked, or
