@@ -348,6 +348,30 @@ TEST(Files, ATornPairInAFolderOfThisUsersIsPutBackByNamesOnlyWhereNoOneElseMayWr
   }
 }
 
+/// A journal of the second user's, with no save behind it, that records
+/// slot 1's pair as it stands in `folder` with a first new file in place,
+/// and a file of `keptOwner`'s holding `keptBytes`, which it puts beside it,
+/// as the first old file kept: a pair torn as far as any look can tell.
+fs::path forgedTornJournal(const fs::path& folder, const std::string& keptBytes, const test::TestUser& keptOwner) {
+  const std::vector<std::string> pair{"1-S2.DAT", "1-C2.DAT"};
+  const std::string token = randomToken();
+  const std::string kept = ".1-S2.DAT.old-" + token;
+  shared::put(folder / kept, keptBytes, keptOwner);
+  JournalRecord record;
+  std::getline(std::ifstream("/proc/sys/kernel/random/boot_id"), record.boot);
+  record.folder = shared::identityOf(folder);
+  record.whole = true;
+  for (const std::string& name : pair) {
+    const HostEntry standing = shared::identityOf(folder / name);
+    const bool first = name == pair.front();
+    record.files.push_back({true, name, record.folder, "." + name + ".tmp-" + token, standing,
+                            "." + name + ".old-" + token, first ? shared::identityOf(folder / kept) : standing});
+  }
+  const fs::path journal = folder / journalName();
+  shared::put(journal, shared::textOf(record), test::secondUser());
+  return journal;
+}
+
 /// The second user's own pair in root's sticky folder, beside which he
 /// writes, with no save, a kept file of his own and a journal that records
 /// it as his first file's old one, with their true identities: a pair torn
@@ -362,21 +386,7 @@ TEST(Files, AForgedTornPairKeepsNoOtherUserOut) {
   shared::folder(folder, shared::user(0), 01777);
   const std::vector<std::string> pair{"1-S2.DAT", "1-C2.DAT"};
   for (const std::string& name : pair) shared::put(folder / name, name + " his", nobody);
-  const std::string token = randomToken();
-  const std::string kept = ".1-S2.DAT.old-" + token;
-  shared::put(folder / kept, "1-S2.DAT kept", nobody);
-  JournalRecord record;
-  std::getline(std::ifstream("/proc/sys/kernel/random/boot_id"), record.boot);
-  record.folder = shared::identityOf(folder);
-  record.whole = true;
-  for (const std::string& name : pair) {
-    const HostEntry standing = shared::identityOf(folder / name);
-    const bool first = name == pair.front();
-    record.files.push_back({true, name, record.folder, "." + name + ".tmp-" + token, standing,
-                            "." + name + ".old-" + token, first ? shared::identityOf(folder / kept) : standing});
-  }
-  const fs::path journal = folder / journalName();
-  shared::put(journal, shared::textOf(record), nobody);
+  const fs::path journal = forgedTornJournal(folder, "1-S2.DAT kept", nobody);
 
   for (const test::TestUser& other : {test::thirdUser(), shared::user(4242)}) {
     SCOPED_TRACE(other.uid);
@@ -641,25 +651,9 @@ fs::path olderJournal(const fs::path& folder, bool existed, const std::vector<st
 /// `keptOwner`'s, kept beside it, as the old one; the second file stands as
 /// it was.
 fs::path keptBy(const fs::path& folder, const test::TestUser& keptOwner) {
-  const std::vector<std::string> pair{"1-S2.DAT", "1-C2.DAT"};
   shared::put(folder / "1-S2.DAT", "1-S2.DAT his new", test::secondUser());
   shared::put(folder / "1-C2.DAT", "1-C2.DAT as it was", test::secondUser());
-  const std::string token = randomToken();
-  const std::string kept = ".1-S2.DAT.old-" + token;
-  shared::put(folder / kept, "K1", keptOwner);
-  JournalRecord record;
-  std::getline(std::ifstream("/proc/sys/kernel/random/boot_id"), record.boot);
-  record.folder = shared::identityOf(folder);
-  record.whole = true;
-  for (const std::string& name : pair) {
-    const HostEntry standing = shared::identityOf(folder / name);
-    const bool first = name == pair.front();
-    record.files.push_back({true, name, record.folder, "." + name + ".tmp-" + token, standing,
-                            "." + name + ".old-" + token, first ? shared::identityOf(folder / kept) : standing});
-  }
-  const fs::path journal = folder / journalName();
-  shared::put(journal, shared::textOf(record), test::secondUser());
-  return journal;
+  return forgedTornJournal(folder, "K1", keptOwner);
 }
 
 /// `said` with `J` and each hidden name's stand-in replaced from `folder`.
