@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -424,10 +425,20 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
       newPair && !c.anew ? std::set<std::string>{kOnlyName} : std::set<std::string>{};
   const bool linked = c.readBack == ReadBack::Linked;
   if (byAnotherUser) {
-    // Its recovery alone puts the folder right: the journal is readable by
-    // every user, whatever the saving user's mask.
+    // Its recovery alone puts the folder right where a journal stands: the
+    // journal is readable by every user, whatever the saving user's mask.
+    // New files that no journal names yet are their writer's, whose own
+    // next start sweeps them.
+    const std::set<std::string> before = names(path(""));
+    const bool journalled = std::any_of(before.begin(), before.end(),
+                                        [](const std::string& name) { return name.starts_with(".paired-save-"); });
+    std::set<std::string> left = keptBesideTheFiles;
+    if (!journalled) {
+      std::copy_if(before.begin(), before.end(), std::inserter(left, left.end()),
+                   [](const std::string& name) { return name.find(".tmp-") != std::string::npos; });
+    }
     EXPECT_EQ(recoveredByAnotherUser(c.byLinking), "recovered");
-    EXPECT_EQ(leftBeside(path("")), keptBesideTheFiles);
+    EXPECT_EQ(leftBeside(path("")), left);
   }
 
   auto probed = fresh();
