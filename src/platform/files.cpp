@@ -122,11 +122,16 @@ std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names)
   // The name as it stands for each one asked for: the exact name where it
   // is there, else the first in byte order that differs only in case.
   std::vector<std::optional<std::string>> matched(names.size());
+  std::vector<std::string> wanted(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i].size() <= kLongestName) wanted[i] = sjis::toUtf8(names[i]);
+  }
   for (const std::string& entry : folder_->names()) {
     for (std::size_t i = 0; i < names.size(); ++i) {
       if (names[i].size() > kLongestName) continue;
-      const std::string wanted = sjis::toUtf8(names[i]);
-      if (!sameIgnoringCase(entry, wanted) || (matched[i] && (*matched[i] == wanted || entry >= *matched[i]))) continue;
+      if (!sameIgnoringCase(entry, wanted[i]) || (matched[i] && (*matched[i] == wanted[i] || entry >= *matched[i]))) {
+        continue;
+      }
       const std::optional<HostEntry> standing = folder_->look(entry);
       if (standing && (standing->regular || standing->link)) matched[i] = entry;
     }

@@ -254,7 +254,10 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
       torn = couldHaveTorn(*record, folder, journal.writer);
     }
     if (!mayAct && !torn) continue;
-    recovery.ownWaiting = recovery.ownWaiting || own;
+    // A journal of this user's that is none of this program's changes only
+    // by hand: it is looked at again only where a pair it leaves out may
+    // then come back.
+    recovery.ownWaiting = recovery.ownWaiting || (own && (acted.why != LeftJournal::Why::NotOurs || torn));
     LeftJournal left;
     left.journal = folder.path() / name;
     left.why = acted.why;
