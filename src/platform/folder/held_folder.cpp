@@ -59,7 +59,8 @@ std::optional<HeldFolder> HeldFolder::open(const fs::path& path, fs::path shownA
 HeldFolder::HeldFolder(const HeldFolder& other)
     : fd_(other.fd_ < 0 ? -1 : ::fcntl(other.fd_, F_DUPFD_CLOEXEC, 0)),
       path_(other.path_),
-      renamesByLinking_(other.renamesByLinking_) {}
+      renamesByLinking_(other.renamesByLinking_),
+      fileSystem_(other.fileSystem_) {}
 
 HeldFolder& HeldFolder::operator=(const HeldFolder& other) {
   if (this != &other) *this = HeldFolder(other);
@@ -67,12 +68,16 @@ HeldFolder& HeldFolder::operator=(const HeldFolder& other) {
 }
 
 HeldFolder::HeldFolder(HeldFolder&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), renamesByLinking_(other.renamesByLinking_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      renamesByLinking_(other.renamesByLinking_),
+      fileSystem_(other.fileSystem_) {}
 
 HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
   std::swap(fd_, other.fd_);
   std::swap(path_, other.path_);
   std::swap(renamesByLinking_, other.renamesByLinking_);
+  std::swap(fileSystem_, other.fileSystem_);
   return *this;
 }
 
@@ -84,16 +89,21 @@ HostEntry HeldFolder::self() const { return statAt(fd_, "", AT_EMPTY_PATH).value
 
 bool HeldFolder::sameAs(const HeldFolder& other) const { return sameFile(self(), other.self()); }
 
-bool HeldFolder::keepsOwners() const {
-  struct statfs about {};
-  if (::fstatfs(fd_, &about) != 0) return true;
-  return about.f_type != MSDOS_SUPER_MAGIC && about.f_type != kExfatMagic;
+std::optional<HeldFolder::FileSystemType> HeldFolder::fileSystem() const {
+  if (!fileSystem_) {
+    struct statfs about {};
+    if (::fstatfs(fd_, &about) != 0) return std::nullopt;
+    fileSystem_ = about.f_type;
+  }
+  return fileSystem_;
 }
 
-bool HeldFolder::kernelMade() const {
-  struct statfs about {};
-  return ::fstatfs(fd_, &about) == 0 && about.f_type == PROC_SUPER_MAGIC;
+bool HeldFolder::keepsOwners() const {
+  const std::optional<FileSystemType> type = fileSystem();
+  return !type || (*type != MSDOS_SUPER_MAGIC && *type != kExfatMagic);
 }
+
+bool HeldFolder::kernelMade() const { return fileSystem() == PROC_SUPER_MAGIC; }
 
 std::optional<HostEntry> HeldFolder::look(const std::string& name) const {
   if (!oneName(name)) return std::nullopt;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/vfs.h>
 
 #include <filesystem>
 #include <functional>
@@ -112,9 +113,16 @@ class HeldFolder {
  private:
   HeldFolder(int fd, std::filesystem::path path);
 
+  /// The host's number for a kind of file system.
+  using FileSystemType = decltype(statfs::f_type);
+  /// The kind of file system it is on, asked of the host once: an open
+  /// folder never moves to another. Nothing where the host does not tell.
+  std::optional<FileSystemType> fileSystem() const;
+
   int fd_ = -1;
   std::filesystem::path path_;
   bool renamesByLinking_ = false;
+  mutable std::optional<FileSystemType> fileSystem_;
 };
 
 /// What the host says of the open file `fd`; nothing where it does not tell.

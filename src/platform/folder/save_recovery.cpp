@@ -78,13 +78,14 @@ JournalFile readJournalFile(const HeldFolder& folder, const std::string& name, c
 struct Rights {
   bool writable = false;
   HostEntry folder;
+  uid_t user = 0;
 };
 
 /// Whether the host lets this user remove or rename `entry` in the folder:
 /// they may write it and, where it is sticky, `entry` or the folder is
 /// theirs, or they are root.
 bool mayRemove(const Rights& rights, const HostEntry& entry) {
-  return rights.writable && !stickyKeeps(rights.folder, entry.owner, effectiveUser());
+  return rights.writable && !stickyKeeps(rights.folder, entry.owner, rights.user);
 }
 
 /// How acting on one journal ended.
@@ -218,8 +219,8 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
   const std::vector<std::string> listed = folder.names();
   const std::set<std::string> names(listed.begin(), listed.end());
   const bool ownersKept = folder.keepsOwners();
-  const Rights rights{folder.writable("."), folder.self()};
   const uid_t user = effectiveUser();
+  const Rights rights{folder.writable("."), folder.self(), user};
   StillNeeded needed;
   // The journals whose pairs were rolled back, which go together once the
   // folders they changed are durable.
