@@ -302,8 +302,6 @@ struct OlderJournal {
   friend void PrintTo(const OlderJournal& c, std::ostream* out) { *out << c.what; }
 };
 
-class AnOlderSavesJournal : public testing::TestWithParam<OlderJournal> {};
-
 /// What an older save stopped after its first rename left, made by its
 /// writer: the first new file in place (its old one kept), the second not.
 void leaveOlderSave(const fs::path& folder, const OlderJournal& c) {
@@ -319,16 +317,27 @@ void leaveOlderSave(const fs::path& folder, const OlderJournal& c) {
   shared::put(folder / ".paired-save-4242", olderText(kOlderPair, c.pairStood), writer);
 }
 
+/// The row's older save, left in a folder of its writer's with its mode.
+class OlderSaveLeft : public testing::TestWithParam<OlderJournal> {
+ protected:
+  void SetUp() override {
+    if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+    shared::folder(folder_, shared::user(GetParam().writer), GetParam().folderMode);
+    leaveOlderSave(folder_, GetParam());
+  }
+
+  test::TempFolder root_;
+  const fs::path folder_ = root_.path() / "shared";
+};
+
+class AnOlderSavesJournal : public OlderSaveLeft {};
+
 /// Rolled back by its names where only its writer's save could have made
 /// them, and that writer starts the program; elsewhere not acted on, its
 /// pair shown torn by its names alone, and nothing it names touched.
 TEST_P(AnOlderSavesJournal, IsRolledBackOnlyWhereItsNamesAreItsWritersOwn) {
   const OlderJournal& c = GetParam();
-  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
-  test::TempFolder root;
-  const fs::path folder = root.path() / "shared";
-  shared::folder(folder, shared::user(c.writer), c.folderMode);
-  leaveOlderSave(folder, c);
+  const fs::path& folder = folder_;
   const std::string before = shared::standing(folder);
 
   const std::string judged = test::inAChild([&]() -> std::string {
@@ -374,15 +383,11 @@ INSTANTIATE_TEST_SUITE_P(
 /// A writer's own older journal in a folder others may write, which no
 /// program acts on: his pair, which his save could have torn, is left out,
 /// and he is told the renames that put it back, never to ask himself.
-class AWritersOwnOlderJournal : public testing::TestWithParam<OlderJournal> {};
+class AWritersOwnOlderJournal : public OlderSaveLeft {};
 
 TEST_P(AWritersOwnOlderJournal, LeavesHisPairOutAndTellsHimHowToPutItBack) {
   const OlderJournal& c = GetParam();
-  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
-  test::TempFolder root;
-  const fs::path folder = root.path() / "shared";
-  shared::folder(folder, shared::user(c.writer), c.folderMode);
-  leaveOlderSave(folder, c);
+  const fs::path& folder = folder_;
   const std::vector<std::string> pair{"1-S2.DAT", "1-C2.DAT"};
   const std::string end =
       c.pairStood ? shared::besideItToPutBack({".1-S2.DAT.old-4242-1", ".1-C2.DAT.tmp-4242-2", ".1-C2.DAT.old-4242-3"},
