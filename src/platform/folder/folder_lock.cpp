@@ -95,6 +95,13 @@ std::string folderInUseLine(const LeftJournal& j) {
          j.inUse.string() + " is in use by another program";
 }
 
+/// The line for this user's own torn pair that this start could not put
+/// back.
+std::string ownTornLine(const LeftJournal& j) {
+  return j.journal.string() + " is a save that did not finish, which could not be put right yet: " + inWords(j.pair) +
+         " are left out until it is";
+}
+
 /// The line for another user's save that left its pair whole, which this
 /// user could not finish putting right.
 std::string unfinishedLine(UserNames& names, const LeftJournal& j) {
@@ -166,6 +173,9 @@ std::vector<std::string> FolderLock::notes() const {
         break;
       case LeftJournal::Why::FolderInUse:
         lines.push_back(folderInUseLine(j));
+        break;
+      case LeftJournal::Why::OwnTorn:
+        lines.push_back(ownTornLine(j));
         break;
     }
   }

@@ -30,7 +30,7 @@ NameEnd notReached(Reach why) {
 }  // namespace
 
 bool LinkWalk::passes(const HeldFolder& folder, uid_t linkOwner) {
-  return trustedOwner(linkOwner, user_) && keepsNamesFor(folder, user_) && ++links_ <= kMostLinks;
+  return followsLink(folder, linkOwner, user_) && ++links_ <= kMostLinks;
 }
 
 std::optional<std::string> LinkWalk::follow(const HeldFolder& folder, const std::string& name) {

@@ -21,4 +21,8 @@ namespace tarno::platform {
 /// keeps no owners every name is the one user's.
 bool keepsNamesFor(const HeldFolder& folder, uid_t user);
 
+/// Whether `user`'s walk follows a link of `linkOwner`'s in `folder`: their
+/// own or root's, in a folder that keeps its names for them.
+bool followsLink(const HeldFolder& folder, uid_t linkOwner, uid_t user);
+
 }  // namespace tarno::platform

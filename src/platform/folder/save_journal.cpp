@@ -225,6 +225,14 @@ bool withinWritersRights(const PairedFile& f, const Matching& m) {
          (!replaced(f) || writerMayChange(m.folder, f.atTarget, m.writer));
 }
 
+/// Another user's link at `name`: one his program follows leaves the pair
+/// to him; one it would refuse, no save of his can have named.
+Verdict followedByWriter(const HeldFolder& folder, const std::string& name, uid_t writer) {
+  const std::optional<HeldFolder::Link> link = folder.linkAt(name);
+  if (!link) return Verdict::Unseen;
+  return followsLink(folder, link->owner, writer) ? Verdict::ThroughLinks : Verdict::NotOurs;
+}
+
 /// What a journal says of one file: the verdict, and what stands at its
 /// names wherever they could be looked at.
 struct Listed {
@@ -241,7 +249,7 @@ Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m
   } else {
     const std::optional<HostEntry> entry = folder.look(r.named);
     if (!entry) return {Verdict::Unseen, std::nullopt};
-    if (entry->link) return {Verdict::ThroughLinks, std::nullopt};
+    if (entry->link) return {followedByWriter(folder, r.named, m.writer), std::nullopt};
     end = {Reach::Reached, folder, r.named, *entry};
   }
   if (end.reach == Reach::Unseen) return {Verdict::Unseen, std::nullopt};
@@ -330,12 +338,10 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
     throughLinks = throughLinks || one.verdict == Verdict::ThroughLinks;
     ours = ours && one.verdict != Verdict::NotOurs;
     if (one.verdict == Verdict::Unseen) reading.verdict = Verdict::Unseen;
-    if (!one.file) continue;
-    reading.torn = reading.torn || replaced(*one.file);
     if (one.verdict == Verdict::Sound) reading.files.push_back(std::move(*one.file));
   }
-  if (throughLinks) return {{}, Verdict::ThroughLinks, false};
-  if (!ours) return {{}, Verdict::NotOurs, false};
+  if (!ours) return {{}, Verdict::NotOurs};
+  if (throughLinks) return {{}, Verdict::ThroughLinks};
   return reading;
 }
 
@@ -347,18 +353,30 @@ bool couldHaveTorn(const JournalRecord& record, const HeldFolder& folder, uid_t 
   bool torn = false;
   bool hisBeside = false;
   for (const RecordedFile& r : record.files) {
+    const std::optional<HostEntry> target = folder.look(r.named);
+    if (!target || !writerMayChange(self, *target, writer)) return false;
+    if (target->link) {
+      // His save went where his link leads and left its hidden files
+      // there, which only his program looks at; a link it would refuse no
+      // save of his named.
+      if (followedByWriter(folder, r.named, writer) != Verdict::ThroughLinks) return false;
+      torn = hisBeside = true;
+      continue;
+    }
     // Hidden names that stand beside no file of the pair are no part of it.
     if (!hiddenNameOf(r.named, r.temporary, kTemporaryMark, record.olderId) ||
         (r.existed && !hiddenNameOf(r.named, r.kept, kKeptMark, record.olderId))) {
       return false;
     }
-    const std::optional<HostEntry> target = folder.look(r.named);
     const std::optional<HostEntry> temporary = folder.look(r.temporary);
     const std::optional<HostEntry> kept = r.existed ? folder.look(r.kept) : HostEntry{};
-    if (!target || !temporary || !kept || !writerMayChange(self, *target, writer)) return false;
+    if (!temporary || !kept) return false;
     hisBeside = hisBeside || his(*temporary) || his(*kept);
+    // A new file stands at its name once its hidden name is gone, or is a
+    // second name of it (a rename by a second name stopped between its two
+    // calls); what another user put at that hidden name is none of it.
     torn = torn || (r.existed ? his(*kept) && (!target->present || !sameFile(*kept, *target))
-                              : target->present && !temporary->present);
+                              : target->present && (!his(*temporary) || sameFile(*target, *temporary)));
   }
   return torn && hisBeside;
 }

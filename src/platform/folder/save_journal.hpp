@@ -134,8 +134,9 @@ enum class Verdict {
   NotOurs,
   /// This user may not look where it leads.
   Unseen,
-  /// Another user's, naming a link: only its writer's program follows his
-  /// links, so its pair is left for him.
+  /// Another user's, naming a link his program follows: only his program
+  /// follows his links, so its pair is left for him. A link his program
+  /// would refuse makes the journal one that is not ours.
   ThroughLinks,
 };
 
@@ -143,10 +144,6 @@ enum class Verdict {
 struct JournalReading {
   std::vector<PairedFile> files;
   Verdict verdict = Verdict::NotOurs;
-  /// Whether a file of the pair is no longer the old one: the pair is torn
-  /// until it is rolled back. Only a journal that is ours says so; of any
-  /// other, only its names can tell (`couldHaveTorn`).
-  bool torn = false;
 };
 
 /// Judges `record`, a journal that `writer` wrote standing in `folder`.
@@ -159,14 +156,18 @@ struct JournalReading {
 JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, uid_t writer);
 
 /// Whether `writer`'s save could have left the pair `record` names torn in
-/// `folder`, where the journal stands, told from one look at each name it
-/// gives there, whatever its verdict: a file of the pair is no longer the
-/// old one (an old file kept aside is the writer's own), a regular file of
-/// the writer's stands at a hidden name it gives, and the writer could have
-/// replaced the pair himself (in a sticky folder, the folder is his or so
-/// is every file at the pair's names). A journal alone, one naming another
-/// user's files where he could not have replaced them, or one moved from
-/// its folder, tears nothing.
+/// `folder`, where the journal stands: the one judge of whether a pair is
+/// left out, whoever starts and whatever the journal's verdict. Told from
+/// one look at each name it gives there, a link judged by itself and the
+/// folder holding it, never followed: a file of the pair is no longer the
+/// old one (a new file counts as in place at both its names), a regular
+/// file of the writer's stands at a hidden name it gives, and the writer
+/// could have replaced the pair himself (in a sticky folder, the folder is
+/// his or so is every file at the pair's names). A link his program would
+/// follow hides what stands beyond it, and counts as torn; one it would
+/// refuse tears nothing. A journal alone, one naming another user's files
+/// where he could not have replaced them, or one moved from its folder,
+/// tears nothing.
 bool couldHaveTorn(const JournalRecord& record, const HeldFolder& folder, uid_t writer);
 
 /// Whether the journal `record`, standing in `folder`, was moved there from

@@ -92,10 +92,8 @@ bool mayRemove(const Rights& rights, const HostEntry& entry) {
 struct Acted {
   /// Its pair was rolled back: the journal goes once that is durable.
   bool rolledBack = false;
-  /// Otherwise why it stays, and whether, as its walk found it, the pair
-  /// it records is torn.
+  /// Otherwise why it stays.
   LeftJournal::Why why = LeftJournal::Why::NotOurs;
-  bool torn = false;
   /// The folders of the files it names.
   std::vector<HeldFolder> folders;
   /// A folder of its pair that another program holds.
@@ -107,7 +105,7 @@ struct Acted {
 Acted act(const HeldFolder& folder, const JournalRecord& record, uid_t writer, bool mayAct,
           const RecoveryHooks& hooks) {
   JournalReading reading = judgeJournal(record, folder, writer);
-  const auto left = [&](LeftJournal::Why why) { return Acted{false, why, reading.torn, {}, {}}; };
+  const auto left = [](LeftJournal::Why why) { return Acted{false, why, {}, {}}; };
   if (reading.verdict == Verdict::ThroughLinks) return left(LeftJournal::Why::ThroughLinks);
   if (reading.verdict == Verdict::NotOurs) return left(LeftJournal::Why::NotOurs);
   if (reading.verdict == Verdict::Unseen || !mayAct) return left(LeftJournal::Why::Unfinished);
@@ -129,6 +127,22 @@ Acted act(const HeldFolder& folder, const JournalRecord& record, uid_t writer, b
   done.rolledBack = true;
   for (PairedFile& f : reading.files) done.folders.push_back(std::move(f.folder));
   return done;
+}
+
+/// Why a journal that was not rolled back stays, as its line tells it:
+/// `acted` as acting on it ended, whether it is this user's `own`, and
+/// whether its pair is left out as one its save could have torn.
+LeftJournal::Why whyLeft(const Acted& acted, bool own, bool torn) {
+  using Why = LeftJournal::Why;
+  if (acted.why == Why::NotOurs) return Why::NotOurs;
+  if (own) {
+    if (!torn) return Why::Unfinished;
+    return acted.inUse.empty() ? Why::OwnTorn : Why::FolderInUse;
+  }
+  // Another user's pair left torn is theirs, or root's, to put back; one
+  // left whole waits for a later program.
+  if (!torn) return Why::Unfinished;
+  return acted.why == Why::ThroughLinks ? Why::ThroughLinks : Why::AnotherUsers;
 }
 
 /// Each kept old file among `beside` that is its data's only name, and the
@@ -246,14 +260,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
       std::move(acted.folders.begin(), acted.folders.end(), std::back_inserter(changed));
       continue;
     }
-    // This user's own save that waits is known torn through its walk;
-    // another user's pair behind his links is his alone to judge.
-    bool torn = acted.why == LeftJournal::Why::ThroughLinks;
-    if (own && acted.why != LeftJournal::Why::NotOurs) {
-      torn = acted.torn;
-    } else if (!torn && record && journal.itsWritersOwn) {
-      torn = couldHaveTorn(*record, folder, journal.writer);
-    }
+    const bool torn = record && journal.itsWritersOwn && couldHaveTorn(*record, folder, journal.writer);
     if (!mayAct && !torn) continue;
     // A journal of this user's that is none of this program's changes only
     // by hand: it is looked at again only where a pair it leaves out may
@@ -261,13 +268,8 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     recovery.ownWaiting = recovery.ownWaiting || (own && (acted.why != LeftJournal::Why::NotOurs || torn));
     LeftJournal left;
     left.journal = folder.path() / name;
-    left.why = acted.why;
-    // Another user's pair left torn is theirs, or root's, to put back.
-    if (torn && !own && left.why == LeftJournal::Why::Unfinished) left.why = LeftJournal::Why::AnotherUsers;
-    if (torn && own && !acted.inUse.empty()) {
-      left.why = LeftJournal::Why::FolderInUse;
-      left.inUse = acted.inUse;
-    }
+    left.why = whyLeft(acted, own, torn);
+    left.inUse = acted.inUse;
     left.writer = journal.writer;
     left.read = journal.read != JournalFile::Read::Unreadable;
     left.removable = !journal.file.folder && mayRemove(rights, journal.file);
@@ -280,9 +282,9 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
         if (names.contains(hidden)) left.beside.push_back(hidden);
       }
     }
-    // This user's own journal that waits is looked at again, unsaid unless
-    // a folder in use keeps its torn pair out.
-    if (own && left.why != LeftJournal::Why::NotOurs && left.why != LeftJournal::Why::FolderInUse) continue;
+    // This user's own journal that waits with its pair whole is looked at
+    // again, unsaid.
+    if (own && left.why == LeftJournal::Why::Unfinished) continue;
     if (record && acted.why == LeftJournal::Why::NotOurs) {
       left.putBack = putBackByHand(folder, rights, *record, left.beside, left.writer);
     }

@@ -33,13 +33,18 @@ struct LeftJournal {
     /// not finish putting right (the host would not let this user look
     /// where it leads, or refused a change): left for a later program.
     Unfinished,
-    /// Another user's save that names a link: only its writer's program
-    /// follows his links, so its pair is left out until he starts one here.
+    /// Another user's save that names a link his program follows and that
+    /// could have left its pair torn: only his program follows his links,
+    /// so the pair is left out until he starts one here.
     ThroughLinks,
     /// This user's own save that left its pair torn in a folder one of its
     /// links leads to, which another program holds: the pair is left out
     /// until that program lets go and a later one here puts it back.
     FolderInUse,
+    /// This user's own save that left its pair torn, which this program
+    /// could not put back now (the host refused a change, or would not let
+    /// it look where the pair's links lead): left out until it can.
+    OwnTorn,
   };
   std::filesystem::path journal;
   Why why = Why::NotOurs;

@@ -70,12 +70,16 @@ void expectSameScenario(const Tables& want, Tables& got) {
 
 /// The last step of a paired save over a pair: its journal's removal.
 constexpr int kJournalRemoved = 8;
+/// The step of a save of a pair made anew at which its first new file
+/// takes its name: each new file written, the journal, then that name.
+constexpr int kFirstNewNameGiven = 4;
 
 class ScenarioRoundTrip : public ScenarioFiles {
  protected:
   /// The editor's read, PIN question answered with the right PIN.
-  std::optional<ScenarioCheck> load(Tables& t, int format = 2) {
-    const EditorScenario read = readEditorScenario(*files, t, kSlot, format, startupTerms());
+  std::optional<ScenarioCheck> load(Tables& t, int format = 2) { return loadFrom(*files, t, format); }
+  std::optional<ScenarioCheck> loadFrom(platform::FileSystem& from, Tables& t, int format) {
+    const EditorScenario read = readEditorScenario(from, t, kSlot, format, startupTerms());
     if (read.outcome != ScenarioRead::Read) return std::nullopt;
     return acceptEditorScenario(t, read.checks, read.pin);
   }
@@ -324,7 +328,7 @@ TEST_F(ScenarioRoundTrip, ASaveSucceedsWhereTheFileSystemHasNoHardLinks) {
 /// folder on the way from the root is.
 fs::path linkedSlotFile(const char* name) { return fs::path("..") / "elsewhere" / name; }
 
-enum class ReadBack { InPlace, Moved, Linked, ByAnotherUser };
+enum class ReadBack { InPlace, Moved, Linked, ByAnotherUser, SeenByAnotherUser };
 
 /// A save killed after any of its steps, with and without hard links, over
 /// a pair or into an empty slot, on a host that renames without replacing
@@ -380,6 +384,29 @@ class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithPara
     fs::permissions(path(""), fs::perms::all);
   }
 
+  /// What a program of the second user, who may read the folder but not
+  /// write it and so cannot roll a save back, offers of the slot: "empty",
+  /// "left out" or "whole", or what went wrong.
+  std::string seenByAnotherUser() {
+    fs::permissions(besideProgram(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(path(""), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    return ::tarno::test::inAChild([&]() -> std::string {
+      if (!::tarno::test::becomeAnotherUser()) return "not another user";
+      const platform::FolderLock hold(path(""));
+      if (hold.holds()) return "held";
+      platform::FileSystem theirs(path(""), besideProgram("drives"), &hold);
+      auto probed = fresh();
+      probeSlotFormats(theirs, *probed);
+      const int format = probed->SlotFormats(*slotOfCharacter(kSlot));
+      if (format == kSlotNotAvailable) return "left out";
+      if (format == 0) return "empty";
+      auto got = fresh();
+      const std::optional<ScenarioCheck> check = loadFrom(theirs, *got, format);
+      return check == ScenarioCheck::Ready ? "whole" : "offered but not whole";
+    });
+  }
+
   /// The recovery of a program of the second user, in a child process:
   /// "recovered" when it ran.
   std::string recoveredByAnotherUser(bool byLinking) const {
@@ -412,6 +439,15 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
   EXPECT_THROW(writeScenario(*files, *t, random, kSlot), platform::SaveStopped);
   if (byAnotherUser) ::umask(mask);
   files->stopSaveAfterStep(0);
+  if (c.readBack == ReadBack::SeenByAnotherUser) {
+    // A pair made anew is offered to them only once it stands whole, its
+    // second file at its name alone: a new file at both its names, put
+    // there by a second name, is no more in place for them than for its
+    // writer.
+    const bool named = c.step >= kFirstNewNameGiven;
+    const bool whole = c.step >= c.last() - 1;
+    EXPECT_EQ(seenByAnotherUser(), !named ? "empty" : whole ? "whole" : "left out");
+  }
   if (c.readBack == ReadBack::Moved) {
     moveProgramFolder();
     files->refuseRenameNoReplace(c.byLinking);
@@ -529,22 +565,29 @@ TEST_F(ScenarioRoundTrip, AKeptOldFileStaysUntilItsPairStandsWhole) {
 // is a step of its own.
 std::vector<StoppedSave> everyStoppedSave() {
   std::vector<StoppedSave> cases;
+  const auto everyStep = [&](const StoppedSave& kind) {
+    for (int step = 1; step <= kind.last(); ++step) {
+      StoppedSave c = kind;
+      c.step = step;
+      cases.push_back(c);
+    }
+  };
   for (const ReadBack readBack :
        {ReadBack::InPlace, ReadBack::Moved, ReadBack::Linked, ReadBack::ByAnotherUser}) {
     for (const StoppedSave& kind : {StoppedSave{0, true, readBack}, StoppedSave{0, false, readBack},
                                     StoppedSave{0, true, readBack, true}, StoppedSave{0, true, readBack, true, true}}) {
-      for (int step = 1; step <= kind.last(); ++step) {
-        StoppedSave c = kind;
-        c.step = step;
-        cases.push_back(c);
-      }
+      everyStep(kind);
     }
   }
+  // A user whose program may not write the folder sees the slot after each
+  // step of a new pair's save that renames by a second name.
+  everyStep(StoppedSave{0, true, ReadBack::SeenByAnotherUser, true, true});
   return cases;
 }
 
 std::string nameOf(ReadBack readBack) {
-  static constexpr std::array<const char*, 4> kNames{"InPlace", "Moved", "Linked", "ByAnotherUser"};
+  static constexpr std::array<const char*, 5> kNames{"InPlace", "Moved", "Linked", "ByAnotherUser",
+                                                     "SeenByAnotherUser"};
   return kNames[static_cast<std::size_t>(readBack)];
 }
 

@@ -38,8 +38,9 @@ void rewrite(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-/// What judging the one journal in `folder` written by `writer` gave, and
-/// whether its roll-back, made where it is sound, went through.
+/// What judging the one journal in `folder` written by `writer` gave,
+/// whether its pair was left out before, and whether its roll-back, made
+/// where it is sound, went through.
 struct Judged {
   Verdict verdict = Verdict::NotOurs;
   bool torn = false;
@@ -55,7 +56,8 @@ Judged judgeAndRollBack(const fs::path& folder, uid_t writer) {
     return {};
   }
   const JournalReading reading = judgeJournal(*record, *held, writer);
-  return {reading.verdict, reading.torn, reading.verdict == Verdict::Sound && rollBack(reading.files)};
+  const bool torn = couldHaveTorn(*record, *held, writer);
+  return {reading.verdict, torn, reading.verdict == Verdict::Sound && rollBack(reading.files)};
 }
 
 // --- A journal names one slot's pair -------------------------------------
@@ -347,12 +349,12 @@ TEST_P(AnOlderSavesJournal, IsRolledBackOnlyWhereItsNamesAreItsWritersOwn) {
     const std::optional<HeldFolder> held = HeldFolder::open(folder);
     if (!record || !held) return "no journal";
     const JournalReading reading = judgeJournal(*record, *held, c.writer);
-    return std::string(reading.verdict == Verdict::Sound ? "sound" : "not ours") + (reading.torn ? ", torn" : "") +
+    return std::string(reading.verdict == Verdict::Sound ? "sound" : "not ours") +
            (couldHaveTorn(*record, *held, c.writer) ? ", could have torn" : "");
   });
   // Its names alone show the pair torn, which is then not offered while it
   // stands so.
-  EXPECT_EQ(judged, c.rolledBack ? "sound, torn, could have torn" : "not ours, could have torn");
+  EXPECT_EQ(judged, c.rolledBack ? "sound, could have torn" : "not ours, could have torn");
   shared::startIn(folder, shared::user(c.starter));
   if (!c.rolledBack) {
     EXPECT_EQ(shared::standing(folder), before);
