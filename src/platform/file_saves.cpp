@@ -19,6 +19,7 @@
 #include "platform/folder/save_recovery.hpp"
 #include "platform/folder/shared_file.hpp"
 #include "platform/folder/slot_pair.hpp"
+#include "platform/folder/who_may.hpp"
 #include "platform/open_file.hpp"
 #include "platform/program_names.hpp"
 
@@ -98,7 +99,7 @@ void FileSystem::openOutput(std::string_view name) {
   const HostEntry about = folder.self();
   const HostEntry& target = at.end.entry;
   if (!about.folder || about.names == 0 || refusesWriting(folder, ".", about) || refusesWriting(folder, at.end.name, target) ||
-      (target.present && stickyKeeps(about, target.owner, effectiveUser()))) {
+      !mayChange(about, target, effectiveUser())) {
     raise(error::kAccessDenied);
   }
   holdForSave(*at.folder);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/folder/held_folder.hpp"
+#include "platform/folder/who_may.hpp"
 
 namespace tarno::platform {
 

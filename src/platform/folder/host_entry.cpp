@@ -60,12 +60,6 @@ std::string userName(uid_t user) {
   return found->pw_name;
 }
 
-bool stickyKeeps(const HostEntry& folder, uid_t entryOwner, uid_t user) {
-  return (folder.mode & S_ISVTX) != 0 && user != 0 && entryOwner != user && folder.owner != user;
-}
-
 bool creationRefused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
-
-bool trustedOwner(uid_t owner, uid_t user) { return owner == user || owner == 0; }
 
 }  // namespace tarno::platform

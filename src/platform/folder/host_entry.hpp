@@ -52,17 +52,8 @@ uid_t effectiveUser();
 /// The name of `user`, or their number where the host has no name for it.
 std::string userName(uid_t user);
 
-/// Whether `folder` is sticky (as /tmp is) and so keeps `user` from renaming
-/// or removing an entry of `entryOwner`'s there: neither the entry nor the
-/// folder is theirs, and they are not root.
-bool stickyKeeps(const HostEntry& folder, uid_t entryOwner, uid_t user);
-
 /// Whether a failed creation of a file was its folder refusing it (a disk
 /// mounted read-only among them) rather than a failing disk.
 bool creationRefused(int error);
-
-/// Whether what `owner` made (a link, a folder) may be trusted on behalf of
-/// `user`: only their own, or root's, whom nothing stops anyway.
-bool trustedOwner(uid_t owner, uid_t user);
 
 }  // namespace tarno::platform

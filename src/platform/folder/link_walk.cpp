@@ -1,6 +1,6 @@
 #include "platform/folder/link_walk.hpp"
 
-#include "platform/folder/name_keepers.hpp"
+#include "platform/folder/who_may.hpp"
 
 #include <cerrno>
 #include <memory>

@@ -8,7 +8,7 @@
 /// nothing is looked up again by a path another user may change. A link
 /// is passed only where it is the user's or root's, and a link or a folder
 /// on the way only where the folder that holds it keeps its names for the
-/// user (name_keepers.hpp): in a folder that others may write, sticky or
+/// user (who_may.hpp): in a folder that others may write, sticky or
 /// not, a walk follows no link and enters no folder. Once a walk has
 /// followed a link, every folder it reaches after it, the one holding the
 /// last name included, must keep its names for the user too: a link's end
@@ -90,7 +90,7 @@ class LinkWalk {
     std::shared_ptr<const HeldFolder> folder;
     dev_t device = 0;
     ino_t inode = 0;
-    /// Whether it keeps its names for the user (name_keepers.hpp).
+    /// Whether it keeps its names for the user (who_may.hpp).
     bool keepsNames = false;
   };
   /// A folder entered from another by a name of it, or "..".

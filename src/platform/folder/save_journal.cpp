@@ -8,8 +8,8 @@
 
 #include "platform/folder/hidden_files.hpp"
 #include "platform/folder/link_walk.hpp"
-#include "platform/folder/name_keepers.hpp"
 #include "platform/folder/slot_pair.hpp"
+#include "platform/folder/who_may.hpp"
 
 namespace tarno::platform {
 
@@ -197,42 +197,6 @@ bool leftBySave(const PairedFile& f, const RecordedFile& r, const Matching& m) {
   return old || (f.atKept.present && madeInPlace);
 }
 
-/// Whether the new file `f` stands at its name: its temporary name gone,
-/// or, where the host renames by a second name and the save stopped
-/// between the two, still a name of that very file.
-bool newFileInPlace(const PairedFile& f) {
-  return f.atTarget.present && (!f.atTemporary.present || sameFile(f.atTarget, f.atTemporary));
-}
-
-/// Whether `f`, as it stands, is no longer the old file.
-bool replaced(const PairedFile& f) {
-  if (!f.existed) return newFileInPlace(f);
-  return !f.atTarget.present || (f.atKept.present && !sameFile(f.atKept, f.atTarget));
-}
-
-/// Whether `writer` could remove or rename `entry` in a folder `folder`
-/// whose files his save changed: any there, but in a sticky folder only his
-/// own, or any where the folder is his.
-bool writerMayChange(const HostEntry& folder, const HostEntry& entry, uid_t writer) {
-  return !entry.present || !stickyKeeps(folder, entry.owner, writer);
-}
-
-/// Whether rolling `f` back changes only what its save's writer could have
-/// changed himself: the files at its hidden names, and the file at its
-/// name where that is no longer the old one.
-bool withinWritersRights(const PairedFile& f, const Matching& m) {
-  return writerMayChange(m.folder, f.atKept, m.writer) && writerMayChange(m.folder, f.atTemporary, m.writer) &&
-         (!replaced(f) || writerMayChange(m.folder, f.atTarget, m.writer));
-}
-
-/// Another user's link at `name`: one his program follows leaves the pair
-/// to him; one it would refuse, no save of his can have named.
-Verdict followedByWriter(const HeldFolder& folder, const std::string& name, uid_t writer) {
-  const std::optional<HeldFolder::Link> link = folder.linkAt(name);
-  if (!link) return Verdict::Unseen;
-  return followsLink(folder, link->owner, writer) ? Verdict::ThroughLinks : Verdict::NotOurs;
-}
-
 /// What a journal says of one file: the verdict, and what stands at its
 /// names wherever they could be looked at.
 struct Listed {
@@ -249,7 +213,13 @@ Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m
   } else {
     const std::optional<HostEntry> entry = folder.look(r.named);
     if (!entry) return {Verdict::Unseen, std::nullopt};
-    if (entry->link) return {followedByWriter(folder, r.named, m.writer), std::nullopt};
+    if (entry->link) {
+      // One his program follows leaves the pair to him; one it would
+      // refuse, no save of his can have named.
+      const std::optional<HeldFolder::Link> link = folder.linkAt(r.named);
+      if (!link) return {Verdict::Unseen, std::nullopt};
+      return {followsLink(folder, link->owner, m.writer) ? Verdict::ThroughLinks : Verdict::NotOurs, std::nullopt};
+    }
     end = {Reach::Reached, folder, r.named, *entry};
   }
   if (end.reach == Reach::Unseen) return {Verdict::Unseen, std::nullopt};
@@ -267,7 +237,7 @@ Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m
                end.entry, *temporary, *kept, r.made, r.old};
   // What stands at a name the save freed is left as it stands.
   if (!holdsNewFile(f, r, m)) f.atTemporary = HostEntry{};
-  const bool sound = leftBySave(f, r, m) && (m.walks || withinWritersRights(f, m));
+  const bool sound = leftBySave(f, r, m) && (m.walks || withinWritersRights(f, m.folder, m.writer));
   return {sound ? Verdict::Sound : Verdict::NotOurs, std::move(f)};
 }
 
@@ -345,40 +315,13 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
   return reading;
 }
 
-bool couldHaveTorn(const JournalRecord& record, const HeldFolder& folder, uid_t writer) {
-  if (!record.whole || movedFromItsFolder(record, folder)) return false;
-  const HostEntry self = folder.self();
-  const bool ownersKept = folder.keepsOwners();
-  const auto his = [&](const HostEntry& e) { return e.present && e.regular && (!ownersKept || e.owner == writer); };
-  bool torn = false;
-  bool hisBeside = false;
-  for (const RecordedFile& r : record.files) {
-    const std::optional<HostEntry> target = folder.look(r.named);
-    if (!target || !writerMayChange(self, *target, writer)) return false;
-    if (target->link) {
-      // His save went where his link leads and left its hidden files
-      // there, which only his program looks at; a link it would refuse no
-      // save of his named.
-      if (followedByWriter(folder, r.named, writer) != Verdict::ThroughLinks) return false;
-      torn = hisBeside = true;
-      continue;
-    }
-    // Hidden names that stand beside no file of the pair are no part of it.
-    if (!hiddenNameOf(r.named, r.temporary, kTemporaryMark, record.olderId) ||
-        (r.existed && !hiddenNameOf(r.named, r.kept, kKeptMark, record.olderId))) {
-      return false;
-    }
-    const std::optional<HostEntry> temporary = folder.look(r.temporary);
-    const std::optional<HostEntry> kept = r.existed ? folder.look(r.kept) : HostEntry{};
-    if (!temporary || !kept) return false;
-    hisBeside = hisBeside || his(*temporary) || his(*kept);
-    // A new file stands at its name once its hidden name is gone, or is a
-    // second name of it (a rename by a second name stopped between its two
-    // calls); what another user put at that hidden name is none of it.
-    torn = torn || (r.existed ? his(*kept) && (!target->present || !sameFile(*kept, *target))
-                              : target->present && (!his(*temporary) || sameFile(*target, *temporary)));
-  }
-  return torn && hisBeside;
+bool PairedFile::newInPlace() const {
+  return atTarget.present && (!atTemporary.present || sameFile(atTarget, atTemporary));
+}
+
+bool PairedFile::replaced() const {
+  if (!existed) return newInPlace();
+  return !atTarget.present || (atKept.present && !sameFile(atKept, atTarget));
 }
 
 bool movedFromItsFolder(const JournalRecord& record, const HeldFolder& folder) {
@@ -409,7 +352,7 @@ bool rollBack(const std::vector<PairedFile>& files) {
   for (const PairedFile& f : files) {
     if (f.existed) {
       if (f.atKept.present && f.folder.holds(f.kept, f.atKept) && !f.folder.remove(f.kept)) return false;
-    } else if (newFileInPlace(f)) {
+    } else if (f.newInPlace()) {
       if (!f.folder.holds(f.target, f.atTarget) || !f.folder.remove(f.target)) return false;
     }
     if (f.atTemporary.present && f.folder.holds(f.temporary, f.atTemporary) && !f.folder.remove(f.temporary)) {

@@ -62,6 +62,13 @@ struct PairedFile {
   HostEntry atKept;
   HostEntry made;
   HostEntry old;
+
+  /// Whether the new file stands at its name: its temporary name gone, or,
+  /// where the host renames by a second name and the save stopped between
+  /// the two, still a name of that very file.
+  bool newInPlace() const;
+  /// Whether, as it stands, it is no longer the old file.
+  bool replaced() const;
 };
 
 /// The journal of `files`, written in `folder`, as a save writes it once
@@ -152,23 +159,8 @@ struct JournalReading {
 /// each name in the folder, and is sound only where its roll-back changes
 /// no file that its writer could not have removed or renamed there. An
 /// older journal is not ours unless it is this user's own in a folder that
-/// keeps its names for them (name_keepers.hpp).
+/// keeps its names for them (who_may.hpp).
 JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, uid_t writer);
-
-/// Whether `writer`'s save could have left the pair `record` names torn in
-/// `folder`, where the journal stands: the one judge of whether a pair is
-/// left out, whoever starts and whatever the journal's verdict. Told from
-/// one look at each name it gives there, a link judged by itself and the
-/// folder holding it, never followed: a file of the pair is no longer the
-/// old one (a new file counts as in place at both its names), a regular
-/// file of the writer's stands at a hidden name it gives, and the writer
-/// could have replaced the pair himself (in a sticky folder, the folder is
-/// his or so is every file at the pair's names). A link his program would
-/// follow hides what stands beyond it, and counts as torn; one it would
-/// refuse tears nothing. A journal alone, one naming another user's files
-/// where he could not have replaced them, or one moved from its folder,
-/// tears nothing.
-bool couldHaveTorn(const JournalRecord& record, const HeldFolder& folder, uid_t writer);
 
 /// Whether the journal `record`, standing in `folder`, was moved there from
 /// the folder it records together with an old file its save kept, which is

@@ -16,6 +16,7 @@
 #include "platform/folder/hidden_files.hpp"
 #include "platform/folder/link_walk.hpp"
 #include "platform/folder/save_journal.hpp"
+#include "platform/folder/who_may.hpp"
 
 namespace tarno::platform {
 
@@ -81,11 +82,9 @@ struct Rights {
   uid_t user = 0;
 };
 
-/// Whether the host lets this user remove or rename `entry` in the folder:
-/// they may write it and, where it is sticky, `entry` or the folder is
-/// theirs, or they are root.
+/// Whether the host lets this user remove or rename `entry` in the folder.
 bool mayRemove(const Rights& rights, const HostEntry& entry) {
-  return rights.writable && !stickyKeeps(rights.folder, entry.owner, rights.user);
+  return rights.writable && mayChange(rights.folder, entry, rights.user);
 }
 
 /// How acting on one journal ended.

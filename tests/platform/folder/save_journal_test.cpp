@@ -5,6 +5,7 @@
 // its writer's save made.
 
 #include "platform/folder/save_journal.hpp"
+#include "platform/folder/who_may.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
