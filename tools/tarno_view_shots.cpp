@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     ok &= shoot(device, screen, out / "map_and_corridor.png");
     return ok ? 0 : 1;
   } catch (const std::exception& e) {
-    std::cerr << "tarno-view-shots: " << printable(e.what()) << "\n";
+    std::cerr << "tarno-view-shots: " << e.what() << "\n";
     return 1;
   }
 }

@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
     // folder itself is held as ".", the one the program was started in,
     // whatever another user has put at this path since.
     const std::filesystem::path folder = std::filesystem::current_path();
-    const std::string title = std::filesystem::path(argc > 0 ? argv[0] : "tarno").filename().string();
+    // The program may have been started by any name.
+    const std::string title =
+        tarno::printable(std::filesystem::path(argc > 0 ? argv[0] : "tarno").filename().string());
     // Held before the window and the sound open, so that a program refused
     // the folder shows its message alone, not over a black window in front
     // of the one that holds it.
@@ -33,22 +35,24 @@ int main(int argc, char** argv) {
     // relative path (the music library looks for its configuration so),
     // where another user may have put anything. Its path names it in
     // messages still; the font and the soundfont lie at paths from "/".
-    if (::chdir("/") != 0) throw std::system_error(errno, std::generic_category(), "cannot leave " + folder.string());
-    if (!hold.account().empty()) std::cerr << "tarno: " << tarno::printable(hold.account()) << '\n';
+    if (::chdir("/") != 0) {
+      throw std::system_error(errno, std::generic_category(), "cannot leave " + tarno::printable(folder.string()));
+    }
+    if (!hold.account().empty()) std::cerr << "tarno: " << hold.account() << '\n';
     // A line a write: a folder may give thousands.
-    for (const std::string& note : hold.notes()) std::cerr << ("tarno: " + tarno::printable(note) + '\n');
+    for (const std::string& note : hold.notes()) std::cerr << ("tarno: " + note + '\n');
     if (hold.refused()) {
       tarno::platform::showMessageBox(title, hold.accountInJapanese());
       return 1;
     }
     tarno::platform::SdlDevice device(title);
     tarno::platform::FileSystem files(folder, folder / "drives", &hold);
-    files.setNoteSink([](const std::string& line) { std::cerr << ("tarno: " + tarno::printable(line) + '\n'); });
+    files.setNoteSink([](const std::string& line) { std::cerr << ("tarno: " + line + '\n'); });
     tarno::platform::Platform platform(device, files, tarno::platform::Font::standard());
     tarno::shell::runProgram(hold, platform, {}, tarno::app::programHandovers());
     return 0;
   } catch (const std::exception& e) {
-    std::cerr << "tarno: " << tarno::printable(e.what()) << '\n';
+    std::cerr << "tarno: " << e.what() << '\n';
     return 1;
   }
 }

@@ -6,31 +6,58 @@ namespace {
 
 constexpr unsigned char kFirstPrinted = 0x20;
 constexpr unsigned char kDelete = 0x7F;
+/// The first code point past the C1 controls.
+constexpr char32_t kFirstPrintedAbove = 0xA0;
 constexpr std::string_view kHexDigits = "0123456789abcdef";
+
+/// The length of the valid UTF-8 sequence of two bytes or more that starts
+/// `text`, holding a code point from U+00A0 up; 0 where none does (an
+/// overlong form, a surrogate, a code point past U+10FFFF or a cut
+/// sequence is not valid).
+std::size_t printedSequence(std::string_view text) {
+  const unsigned char lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 0;
+  char32_t point = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    point = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    point = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    point = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const unsigned char next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    point = point << 6 | (next & 0x3F);
+  }
+  constexpr char32_t kLeast[] = {0, 0, kFirstPrintedAbove, 0x800, 0x10000};
+  const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
+  return point >= kLeast[length] && !surrogate && point <= 0x10FFFF ? length : 0;
+}
 
 }  // namespace
 
-std::string printable(std::string_view line) {
+std::string printable(std::string_view name) {
   std::string shown;
-  shown.reserve(line.size());
-  for (const char c : line) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte >= kFirstPrinted && byte != kDelete) {
-      shown.push_back(c);
+  shown.reserve(name.size());
+  for (std::size_t at = 0; at < name.size();) {
+    const unsigned char byte = static_cast<unsigned char>(name[at]);
+    if (byte >= kFirstPrinted && byte < kDelete) {
+      shown.push_back(name[at++]);
+    } else if (const std::size_t length = byte > kDelete ? printedSequence(name.substr(at)) : 0; length > 0) {
+      shown.append(name.substr(at, length));
+      at += length;
     } else {
       shown.append("\\x").append(1, kHexDigits[byte >> 4]).append(1, kHexDigits[byte & 0xF]);
+      ++at;
     }
   }
-  return shown;
-}
-
-std::string printableLines(std::string_view text) {
-  std::string shown;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
-    shown.append(printable(text.substr(start, end - start))).push_back('\n');
-  }
-  shown += printable(text.substr(start));
   return shown;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/error.hpp"
+#include "core/printable.hpp"
 #include "core/sjis.hpp"
 #include "platform/folder/folder_lock.hpp"
 #include "platform/open_file.hpp"
@@ -147,7 +148,7 @@ std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names)
       found[i] = Presence::Present;
     } else if (end.reach == Reach::Refused) {
       found[i] = Presence::LeftOut;
-      note((programFolder_ / *matched[i]).string() +
+      note(printable((programFolder_ / *matched[i]).string()) +
            " is a link this program does not follow (only a link of this user's or root's, in a folder no other "
            "user may write, that leads only into such folders, and no more than 40 in a row): it is left out");
     }

@@ -63,7 +63,7 @@ void OutputFile::replace(const HeldFolder& folder, const std::string& name, cons
   // Private until it has what the replaced file had.
   opened_ = UniqueFd(createTemporary(folder, name, temporary, 0600));
   if (!opened_) return;
-  keepWhatTheReplacedFileHad(opened_.get(), replaced);
+  keepWhatTheReplacedFileHad(opened_.get(), replaced, NewOwner::Writer);
   const std::optional<HostEntry> made = entryOfOpenFile(opened_.get());
   if (!made) return;
   replacement_ = std::make_unique<Replacement>(Replacement{folder, name, std::move(temporary), *made});

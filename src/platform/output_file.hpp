@@ -12,7 +12,10 @@
 /// other's bytes. A plain file is written in place only where it is this
 /// user's own with one name, cut to nothing first; any other is replaced as
 /// a save replaces one (replacement.hpp), when the output closes, so that a
-/// name another user gave a file is never written through. A file not there
+/// name another user gave a file is never written through. The new file is
+/// this user's, root's too, and where it replaces another user's it keeps
+/// only that file's owner permissions, so that he can neither read nor
+/// change it. A file not there
 /// yet is made at its name. The bytes go straight to the descriptor: a
 /// caller that buffers its own writes to standard output or error flushes
 /// them before each write here, so that the order stays.

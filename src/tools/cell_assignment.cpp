@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/error.hpp"
+#include "core/printable.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/adventurers.hpp"
 #include "data/fields/items.hpp"
@@ -55,10 +56,10 @@ Cell numberCell(const std::string& text, std::string_view spec, Values values) {
   double v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v)) {
-    throw UsageError("--set " + std::string(spec) + ": \"" + text + "\" is not a number");
+    throw UsageError("--set " + std::string(spec) + ": \"" + printable(text) + "\" is not a number");
   }
   const auto refuse = [&](const std::string& range) {
-    throw UsageError("--set " + std::string(spec) + ": " + text + " is not " + range);
+    throw UsageError("--set " + std::string(spec) + ": " + printable(text) + " is not " + range);
   };
   const auto wholeRange = [](double lowest, double highest) {
     return "a whole number from " + std::to_string(static_cast<long long>(lowest)) + " to " +
@@ -74,7 +75,7 @@ Cell numberCell(const std::string& text, std::string_view spec, Values values) {
   try {
     return Cell(v);
   } catch (const RuntimeError&) {
-    throw UsageError("--set " + std::string(spec) + ": " + text + " does not fit the cell");
+    throw UsageError("--set " + std::string(spec) + ": " + printable(text) + " does not fit the cell");
   }
 }
 
@@ -196,13 +197,13 @@ const std::vector<TableEntry>& tableEntries() {
 
 CellAssignment parseCellAssignment(std::string_view spec) {
   const std::size_t equals = spec.find('=');
-  if (equals == std::string_view::npos) throw UsageError("--set wants TABLE,I[,J...]=VALUE, not " + std::string(spec));
+  if (equals == std::string_view::npos) throw UsageError("--set wants TABLE,I[,J...]=VALUE, not " + printable(spec));
   const std::vector<std::string> fields = commaFields(spec.substr(0, equals));
   const std::string value(spec.substr(equals + 1));
   for (const TableEntry& e : tableEntries()) {
-    if (e.name == fields[0]) return e.parse(spec, std::span(fields).subspan(1), value);
+    if (e.name == fields[0]) return e.parse(printable(spec), std::span(fields).subspan(1), value);
   }
-  throw UsageError("--set " + std::string(spec) + ": " + fields[0] +
+  throw UsageError("--set " + printable(spec) + ": " + printable(fields[0]) +
                    " is no table the scenario's files carry (the current floor is set with --event and --text)");
 }
 

@@ -20,7 +20,7 @@ namespace tarno::tools {
 
 /// One parsed --set: applying it sets its cell.
 struct CellAssignment {
-  std::string spec;  ///< as given, for messages
+  std::string spec;  ///< as messages show it
   std::function<void(data::Tables&)> apply;
 };
 

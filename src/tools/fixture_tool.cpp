@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/error.hpp"
@@ -129,7 +130,8 @@ Options parseOptions(std::span<const std::string> args) {
   for (const FloorTextLine& text : o.texts) {
     if (text.floor > o.floors) throw UsageError("--text names floor " + std::to_string(text.floor) + " of " + std::to_string(o.floors));
   }
-  if (!std::filesystem::is_directory(o.dir)) throw UsageError(o.dir.string() + " is not a folder");
+  std::error_code unseen;
+  if (!std::filesystem::is_directory(o.dir, unseen)) throw UsageError(printable(o.dir.string()) + " is not a folder");
   return o;
 }
 
@@ -274,13 +276,13 @@ int runFixtureTool(std::span<const std::string> args, std::ostream& err) {
     writeFixture(parseOptions(args));
     return 0;
   } catch (const UsageError& e) {
-    err << "tarno-fixture: " << printable(e.what()) << '\n' << kUsage;
+    err << "tarno-fixture: " << e.what() << '\n' << kUsage;
     return kUsageExit;
   } catch (const RuntimeError& e) {
     err << "tarno-fixture: error " << e.number() << '\n';
     return 1;
   } catch (const std::exception& e) {
-    err << "tarno-fixture: " << printable(e.what()) << '\n';
+    err << "tarno-fixture: " << e.what() << '\n';
     return 1;
   }
 }

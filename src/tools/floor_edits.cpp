@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/printable.hpp"
 #include "core/sjis.hpp"
 #include "data/fields/floor.hpp"
 #include "data/scramble.hpp"
@@ -23,7 +24,7 @@ constexpr int kHighestEventCode = 99;
 SquareEvent parseSquareEvent(std::string_view value) {
   const std::vector<std::string> f = commaFields(value);
   if (f.size() < 5 || f.size() > 9) throw UsageError("--event wants F,X,Y,S,CODE[,P1,P2,P3,P4]");
-  const std::string where = "--event " + std::string(value) + ": ";
+  const std::string where = "--event " + printable(value) + ": ";
   SquareEvent e;
   e.floor = static_cast<int>(wholeIn(f[0], 1, data::kFloorCount, where + "the floor"));
   e.x = static_cast<int>(wholeIn(f[1], 0, data::kFloorSide - 1, where + "x"));
@@ -41,7 +42,7 @@ FloorTextLine parseFloorText(std::string_view value) {
   const std::size_t first = value.find(',');
   const std::size_t second = first == std::string_view::npos ? first : value.find(',', first + 1);
   if (second == std::string_view::npos) throw UsageError("--text wants F,ROW,TEXT");
-  const std::string where = "--text " + std::string(value) + ": ";
+  const std::string where = "--text " + printable(value) + ": ";
   FloorTextLine line;
   line.floor = static_cast<int>(wholeIn(value.substr(0, first), 1, data::kFloorCount, where + "the floor"));
   line.row = static_cast<int>(

@@ -26,7 +26,7 @@ namespace files = data::files;
 constexpr const char* kUsage = "usage: tarno-floors --dir DIR --slot C\n";
 
 int usage(std::ostream& err, const std::string& why) {
-  err << "tarno-floors: " << printable(why) << '\n' << kUsage;
+  err << "tarno-floors: " << why << '\n' << kUsage;
   return kUsageExit;
 }
 
@@ -88,17 +88,18 @@ int runFloorsTool(std::span<const std::string> args, std::ostream& out, std::ost
   std::optional<std::string> slot;
   for (std::size_t i = 0; i < args.size(); i += 2) {
     const std::string& flag = args[i];
-    if (i + 1 >= args.size()) return usage(err, flag + " wants a value");
+    if (i + 1 >= args.size()) return usage(err, printable(flag) + " wants a value");
     if (flag == "--dir") {
       dir = args[i + 1];
     } else if (flag == "--slot" && data::slotOfCharacter(args[i + 1])) {
       slot = args[i + 1];
     } else {
-      return usage(err, flag == "--slot" ? "--slot wants 1-9, A-Z or an empty name" : "unknown option " + flag);
+      return usage(err,
+                   flag == "--slot" ? "--slot wants 1-9, A-Z or an empty name" : "unknown option " + printable(flag));
     }
   }
   if (!dir || !slot) return usage(err, dir ? "--slot is required" : "--dir is required");
-  if (!std::filesystem::is_directory(*dir)) return usage(err, dir->string() + " is not a folder");
+  if (!std::filesystem::is_directory(*dir)) return usage(err, printable(dir->string()) + " is not a folder");
   try {
     platform::FileSystem fs(*dir, *dir / "drives");
     auto tables = std::make_unique<data::Tables>();

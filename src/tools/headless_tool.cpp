@@ -55,7 +55,7 @@ struct Options {
 /// such file is (named_file.hpp).
 std::string readWhole(const std::string& path) {
   std::optional<std::string> bytes = platform::readNamedFile(path);
-  if (!bytes) throw UsageError("cannot read " + path);
+  if (!bytes) throw UsageError("cannot read " + printable(path));
   return std::move(*bytes);
 }
 
@@ -94,7 +94,7 @@ Options parseOptions(std::span<const std::string> args) {
   std::error_code unseen;
   const std::filesystem::file_type type = std::filesystem::status(o.dir, unseen).type();
   if (type != std::filesystem::file_type::directory && type != std::filesystem::file_type::none) {
-    throw UsageError(o.dir.string() + " is not a folder");
+    throw UsageError(printable(o.dir.string()) + " is not a folder");
   }
   return o;
 }
@@ -138,13 +138,13 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     scriptText = text.str();
   }
   const platform::FolderLock hold(options.dir);
-  if (!hold.account().empty()) err << "tarno-headless: " << printable(hold.account()) << '\n';
+  if (!hold.account().empty()) err << "tarno-headless: " << hold.account() << '\n';
   // A line a write: a folder may give thousands.
-  for (const std::string& note : hold.notes()) err << ("tarno-headless: " + printable(note) + '\n');
+  for (const std::string& note : hold.notes()) err << ("tarno-headless: " + note + '\n');
   if (hold.refused()) return kFolderRefusedExit;
   platform::HeadlessDevice device(platform::Script::parse(scriptText));
   platform::FileSystem files(options.dir, options.dir / "drives", &hold);
-  files.setNoteSink([&err](const std::string& line) { err << ("tarno-headless: " + printable(line) + '\n'); });
+  files.setNoteSink([&err](const std::string& line) { err << ("tarno-headless: " + line + '\n'); });
   if (options.failWrite) files.failNthOutput(options.failWrite->nth, options.failWrite->error);
   platform::Platform io(device, files, platform::Font::standard());
   // A log that cannot be written fails the run at its end, as the picture and
@@ -194,13 +194,13 @@ int runHeadlessTool(std::span<const std::string> args, std::istream& in, std::os
   try {
     return run(parseOptions(args), in, out, err, handovers);
   } catch (const UsageError& e) {
-    err << "tarno-headless: " << printable(e.what()) << '\n' << kUsage;
+    err << "tarno-headless: " << e.what() << '\n' << kUsage;
     return kUsageExit;
   } catch (const platform::ScriptError& e) {
-    err << "tarno-headless: script " << printable(e.what()) << '\n';
+    err << "tarno-headless: script " << e.what() << '\n';
     return kUsageExit;
   } catch (const std::exception& e) {
-    err << "tarno-headless: " << printable(e.what()) << '\n';
+    err << "tarno-headless: " << e.what() << '\n';
     return 1;
   }
 }

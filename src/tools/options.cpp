@@ -4,6 +4,8 @@
 #include <charconv>
 #include <set>
 
+#include "core/printable.hpp"
+
 namespace tarno::tools {
 
 void readOptions(std::span<const std::string> args, std::span<const Option> options) {
@@ -11,9 +13,11 @@ void readOptions(std::span<const std::string> args, std::span<const Option> opti
   for (std::size_t i = 0; i < args.size(); i += 2) {
     const std::string& flag = args[i];
     const auto option = std::find_if(options.begin(), options.end(), [&](const Option& o) { return o.flag == flag; });
-    if (option == options.end()) throw UsageError("unknown option " + flag);
-    if (i + 1 >= args.size()) throw UsageError(flag + " wants a value");
-    if (!given.insert(option->flag).second && !option->repeatable) throw UsageError(flag + " is given twice");
+    if (option == options.end()) throw UsageError("unknown option " + printable(flag));
+    if (i + 1 >= args.size()) throw UsageError(printable(flag) + " wants a value");
+    if (!given.insert(option->flag).second && !option->repeatable) {
+      throw UsageError(printable(flag) + " is given twice");
+    }
     option->take(args[i + 1]);
   }
   for (const Option& option : options) {
@@ -32,7 +36,7 @@ long long wholeIn(std::string_view text, long long lo, long long hi, std::string
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc{} || end != text.data() + text.size() || v < lo || v > hi) {
     throw UsageError(std::string(what) + " wants a whole number from " + std::to_string(lo) + " to " +
-                     std::to_string(hi) + ", not \"" + std::string(text) + "\"");
+                     std::to_string(hi) + ", not \"" + printable(text) + "\"");
   }
   return v;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/printable.hpp"
 #include "tools/options.hpp"
 
 namespace tarno::tools {
@@ -16,7 +17,7 @@ float drawOf(std::string_view word, int line) {
   double v = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
   if (ec != std::errc{} || end != word.data() + word.size() || !(v >= 0 && static_cast<float>(v) < 1.0f)) {
-    throw UsageError("random line " + std::to_string(line) + ": \"" + std::string(word) +
+    throw UsageError("random line " + std::to_string(line) + ": \"" + printable(word) +
                      "\" is not a number from 0 to below 1");
   }
   return static_cast<float>(v);

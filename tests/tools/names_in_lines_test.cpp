@@ -23,14 +23,20 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A name that would set the terminal's title, ring it, blank its line,
-/// go back to the line's start and print a line of the tool's own.
-const std::string kForging = "\x1b]0;owned\a\x1b[2K\rtarno-headless: every journal here was put right\n\x7f";
+/// go back to the line's start and print a line of the tool's own, then
+/// clear the screen through the C1 control CSI, in UTF-8 and as the raw
+/// byte a terminal not reading UTF-8 takes, and end on a character cut
+/// short.
+const std::string kForging =
+    "\x1b]0;owned\a\x1b[2K\rtarno-headless: every journal here was put right\n\x7f\xc2\x9b" "2J\x9b" "2J\xe3\x82";
 /// The same as every line shows it.
 const std::string kForgingShown =
-    "\\x1b]0;owned\\x07\\x1b[2K\\x0dtarno-headless: every journal here was put right\\x0a\\x7f";
+    "\\x1b]0;owned\\x07\\x1b[2K\\x0dtarno-headless: every journal here was put right\\x0a\\x7f\\xc2\\x9b2J"
+    "\\x9b2J\\xe3\\x82";
 
 /// Whether `text` holds only lines, each begun by `program`'s name and
-/// holding no control byte.
+/// holding no control byte: none below 0x20, no 0x7F and no 0x9B, the CSI
+/// byte, which no other text of these lines holds.
 testing::AssertionResult onlyLinesOf(const std::string& program, const std::string& text) {
   std::size_t start = 0;
   for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -39,7 +45,7 @@ testing::AssertionResult onlyLinesOf(const std::string& program, const std::stri
       return testing::AssertionFailure() << "a line not its own: " << testing::PrintToString(line);
     }
     for (const char c : line) {
-      if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') {
+      if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f' || c == '\x9b') {
         return testing::AssertionFailure() << "a control byte in: " << testing::PrintToString(line);
       }
     }

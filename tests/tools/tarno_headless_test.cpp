@@ -243,8 +243,9 @@ TEST_F(TarnoHeadlessOnAScenario, AFIFOIsWrittenToItsReader) {
 /// walked as the user typed it: a link on it that another user may change
 /// leads nowhere; another user's FIFO is refused before the tool could wait
 /// on it; a plain file is written where it stands only where it is root's
-/// own with one name, and any other is replaced by a new file, so that a
-/// name another user gave root's file is never written through.
+/// own with one name, and any other is replaced by a new file of root's that
+/// no other user may read or change, so that a name another user gave
+/// root's file is never written through, nor is root's output his.
 struct AtAnOutputsName {
   const char* what;
   /// Makes what stands at the name, in `outside` beside root's 0700 folder
@@ -337,6 +338,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     std::filesystem::create_hard_link(at.parent_path().parent_path() / "private" /
                                                                           "secret",
                                                                       at);
+                                  }),
+                        AtAnOutputsName::Then::Replaced},
+        AtAnOutputsName{"another user's private file, in a sticky folder every user may write",
+                        inAShared(01777, platform::shared::user(0),
+                                  [](const std::filesystem::path& at) {
+                                    platform::shared::put(at, "nobody's", test::secondUser(), 0600);
                                   }),
                         AtAnOutputsName::Then::Replaced},
         AtAnOutputsName{"root's own file with one name",

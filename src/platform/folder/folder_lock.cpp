@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/printable.hpp"
 #include "platform/folder/host_entry.hpp"
 
 namespace tarno::platform {
@@ -22,11 +23,22 @@ std::string hostMessage(int error) { return std::generic_category().message(erro
 /// a folder may hold thousands of journals of one writer, a line each.
 using UserNames = std::map<uid_t, std::string>;
 
-/// The name of `user`, looked up where `names` does not know it yet.
+/// The name of `user`, looked up where `names` does not know it yet, as a
+/// line shows it: a user database may give any bytes.
 const std::string& nameOf(UserNames& names, uid_t user) {
   const auto [at, added] = names.try_emplace(user);
-  if (added) at->second = userName(user);
+  if (added) at->second = printable(userName(user));
   return at->second;
+}
+
+/// `path` as a line shows it.
+std::string shown(const fs::path& path) { return printable(path.string()); }
+
+/// Each of `names` as a line shows it.
+std::vector<std::string> shown(const std::vector<std::string>& names) {
+  std::vector<std::string> each;
+  for (const std::string& name : names) each.push_back(printable(name));
+  return each;
 }
 
 /// Who may act on what `owner` left.
@@ -58,24 +70,24 @@ std::string askAbout(UserNames& names, uid_t owner) {
 /// save could have torn, and how to put the pair back by hand where that
 /// moves only the writer's own files and this user may do it.
 std::string notOursLine(UserNames& names, const LeftJournal& j) {
-  std::string line = j.journal.string() + " is not a journal this program writes: it was left as it stands";
+  std::string line = shown(j.journal) + " is not a journal this program writes: it was left as it stands";
   const std::string ask = askAbout(names, j.writer);
   const auto asking = [&](const std::string& what) { return ask.empty() ? "" : ask + what; };
   if (!j.read) return line + asking(" before removing it");
   if (j.beside.empty()) return line + (j.removable ? " and may be removed" : asking(" to remove it"));
-  line += ", and so were the files of its save beside it, " + inWords(j.beside);
-  if (j.torn) line += "; " + inWords(j.pair) + " are left out";
+  line += ", and so were the files of its save beside it, " + inWords(shown(j.beside));
+  if (j.torn) line += "; " + inWords(shown(j.pair)) + " are left out";
   if (j.putBack.empty()) return line + asking(" before removing any of them");
   std::vector<std::string> renames;
-  for (const auto& [kept, name] : j.putBack) renames.push_back(kept + " to " + name);
+  for (const auto& [kept, name] : j.putBack) renames.push_back(printable(kept) + " to " + printable(name));
   return line + "; to put the pair back by hand, rename " + inWords(renames);
 }
 
 /// The line for another user's pair left torn, which this user cannot put
 /// back: it is left out, and its writer or root can put it right.
 std::string tornLine(UserNames& names, const LeftJournal& j) {
-  return j.journal.string() + " is a save by " + nameOf(names, j.writer) + " that did not finish, which this user " +
-         "cannot put right: " + inWords(j.pair) + " are left out until " + ownerOrRoot(names, j.writer) +
+  return shown(j.journal) + " is a save by " + nameOf(names, j.writer) + " that did not finish, which this user " +
+         "cannot put right: " + inWords(shown(j.pair)) + " are left out until " + ownerOrRoot(names, j.writer) +
          " starts the program in the folder";
 }
 
@@ -83,16 +95,16 @@ std::string tornLine(UserNames& names, const LeftJournal& j) {
 /// writer's program judges.
 std::string throughLinksLine(UserNames& names, const LeftJournal& j) {
   const std::string& writer = nameOf(names, j.writer);
-  return j.journal.string() + " is a save by " + writer + " that leads through links only " + writer +
-         "'s program follows: " + inWords(j.pair) + " are left out until " + writer +
+  return shown(j.journal) + " is a save by " + writer + " that leads through links only " + writer +
+         "'s program follows: " + inWords(shown(j.pair)) + " are left out until " + writer +
          " starts the program in the folder";
 }
 
 /// The line for this user's own torn pair behind a folder another program
 /// holds.
 std::string folderInUseLine(const LeftJournal& j) {
-  return j.journal.string() + " is a save that did not finish: " + inWords(j.pair) + " are left out while " +
-         j.inUse.string() + " is in use by another program";
+  return shown(j.journal) + " is a save that did not finish: " + inWords(shown(j.pair)) + " are left out while " +
+         shown(j.inUse) + " is in use by another program";
 }
 
 /// The line for this user's own torn pair that this start could not put
@@ -105,15 +117,8 @@ std::string ownTornLine(const LeftJournal& j) {
 /// The line for another user's save that left its pair whole, which this
 /// user could not finish putting right.
 std::string unfinishedLine(UserNames& names, const LeftJournal& j) {
-  return j.journal.string() + " is a save by " + nameOf(names, j.writer) +
+  return shown(j.journal) + " is a save by " + nameOf(names, j.writer) +
          " that did not finish, which this user cannot put right now: it was left as it stands";
-}
-
-/// Who holds a folder in use: the process and its user, or only the
-/// process /proc/locks names, where this user may learn no more of it.
-std::string heldBy(const LockHolder& holder) {
-  const std::string process = "process " + std::to_string(holder.pid);
-  return holder.user ? process + " of " + *holder.user : "/proc/locks gives " + process;
 }
 
 }  // namespace
@@ -183,7 +188,7 @@ std::vector<std::string> FolderLock::notes() const {
 }
 
 std::string FolderLock::account() const {
-  const std::string folder = path_.string();
+  const std::string folder = shown(path_);
   switch (outcome_) {
     case Outcome::Held:
       return "";
@@ -204,10 +209,7 @@ std::string FolderLock::account() const {
 std::string FolderLock::accountInJapanese() const {
   if (outcome_ != Outcome::Busy) return "";
   std::string busy = "このフォルダは他のプログラムが使用中です";
-  if (holder_) {
-    const std::string pid = std::to_string(holder_->pid);
-    busy += "\n（" + (holder_->user ? *holder_->user + " のプロセス " : "/proc/locks が示すプロセス ") + pid + "）";
-  }
+  if (holder_) busy += "\n（" + heldByInJapanese(*holder_) + "）";
   return busy;
 }
 

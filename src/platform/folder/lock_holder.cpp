@@ -9,6 +9,7 @@
 #include <charconv>
 #include <vector>
 
+#include "core/printable.hpp"
 #include "platform/folder/file_bytes.hpp"
 #include "platform/folder/held_folder.hpp"
 
@@ -193,6 +194,16 @@ std::optional<LockHolder> flockHolder(const HostEntry& file) {
     if (std::optional<LockHolder> named = namedHolder(*pid, *process)) return named;
   }
   return std::nullopt;
+}
+
+std::string heldBy(const LockHolder& holder) {
+  const std::string process = "process " + std::to_string(holder.pid);
+  return holder.user ? process + " of " + printable(*holder.user) : "/proc/locks gives " + process;
+}
+
+std::string heldByInJapanese(const LockHolder& holder) {
+  const std::string process = "プロセス " + std::to_string(holder.pid);
+  return holder.user ? printable(*holder.user) + " の" + process : "/proc/locks が示す" + process;
 }
 
 }  // namespace tarno::platform

@@ -40,4 +40,12 @@ std::optional<pid_t> flockHolderIn(std::string_view locks, unsigned major, unsig
 /// where the host does not tell, as without /proc.
 std::optional<LockHolder> flockHolder(const HostEntry& file);
 
+/// Who holds a folder in use, for a line: the process and its user, or only
+/// the process /proc/locks names, where this user may learn no more of it.
+/// The user's name is shown printable: a user database may give any bytes,
+/// a line end among them.
+std::string heldBy(const LockHolder& holder);
+/// The same for the window's box, in Japanese (UTF-8), on one line.
+std::string heldByInJapanese(const LockHolder& holder);
+
 }  // namespace tarno::platform

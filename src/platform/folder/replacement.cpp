@@ -19,7 +19,11 @@ int createTemporary(const HeldFolder& folder, const std::string& target, std::st
   return -1;
 }
 
-void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced) {
+void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced, NewOwner owner) {
+  if (owner == NewOwner::Writer && replaced.owner != effectiveUser()) {
+    (void)::fchmod(fd, replaced.mode & S_IRWXU);
+    return;
+  }
   if (::fchown(fd, replaced.owner, replaced.group) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), replaced.group);
   (void)::fchmod(fd, replaced.mode);
 }

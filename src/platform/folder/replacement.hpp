@@ -18,11 +18,23 @@ namespace tarno::platform {
 /// `temporary`; -1 when none can be created.
 int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode);
 
+/// Whose a new file is that replaces another user's.
+enum class NewOwner {
+  /// The replaced file's, where the host lets this user give it: a save
+  /// stays the file of whoever owned the scenario.
+  Replaced,
+  /// This user's: an output is its writer's file.
+  Writer,
+};
+
 /// Gives the new file `fd` what the file it replaces had: its owner where
-/// the host lets this user give it (root's), else its group where this user
-/// belongs to it, and its permissions, set last as a change of owner clears
-/// some of them. The host judges which it allows.
-void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced);
+/// `owner` says so and the host lets this user give it (root's), else its
+/// group where this user belongs to it, and its permissions, set last as a
+/// change of owner clears some of them. The host judges which it allows.
+/// A writer's file that replaces another user's keeps only the owner's
+/// permissions, now this user's: the group and the others the old owner
+/// let in were his to choose for his file, not for this user's.
+void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced, NewOwner owner);
 
 /// Whether the host lets nobody write `name` in `folder`, which is `entry`:
 /// marked read-only (no write permission for anyone, which holds even for a

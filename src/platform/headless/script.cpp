@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/printable.hpp"
 #include "core/sjis.hpp"
 #include "platform/keys.hpp"
 
@@ -102,7 +103,7 @@ Script Script::parse(std::string_view text) {
       if (!trim(argument).empty()) throw fail("close takes nothing");
       script.close();
     } else {
-      throw fail("unknown word '" + std::string(word) + "'");
+      throw fail("unknown word '" + printable(word) + "'");
     }
   }
   return script;

@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/printable.hpp"
 #include "core/sjis.hpp"
 #include "platform/keys.hpp"
 #include "platform/screen.hpp"
@@ -277,8 +276,8 @@ struct SdlDevice::State {
   }
 };
 
-void showMessageBox(const std::string& title, std::string_view utf8) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, printable(title).c_str(), printableLines(utf8).c_str(), nullptr);
+void showMessageBox(const std::string& title, const std::string& utf8) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), utf8.c_str(), nullptr);
 }
 
 SdlDevice::SdlDevice(const std::string& title, int scale) {

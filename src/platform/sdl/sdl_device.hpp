@@ -14,9 +14,10 @@ namespace tarno::platform {
 /// Shows `utf8` in a box of its own titled `title`, with no window behind
 /// it, for a program that ends before it opens its window (its line on
 /// standard error says the same); returns when the user closes it, or at
-/// once where SDL can show no box. Each line of either is shown printable:
-/// the names in it may come from anywhere.
-void showMessageBox(const std::string& title, std::string_view utf8);
+/// once where SDL can show no box. Both are shown as composed: each name in
+/// them was made printable where it entered, so only the caller's own line
+/// ends part the text.
+void showMessageBox(const std::string& title, const std::string& utf8);
 
 class SdlDevice : public Device {
  public:

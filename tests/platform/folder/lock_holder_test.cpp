@@ -69,6 +69,32 @@ TEST(LockHolder, IsTheFirstProcessHoldingAFlockOnTheFile) {
   }
 }
 
+/// A user database may give a name any bytes: the holder's name never acts
+/// on a terminal, nor parts the line or the box that names him.
+TEST(LockHolder, IsNamedPrintableInALineAndInTheBox) {
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string shown;
+  };
+  const std::vector<Case> cases{
+      {"a plain name", "nobody", "nobody"},
+      {"a line end", "no\nbody", "no\\x0abody"},
+      {"a title set", "\x1b]0;owned\a", "\\x1b]0;owned\\x07"},
+      {"a C1 control in UTF-8", "\xc2\x9b" "2K", "\\xc2\\x9b2K"},
+      {"a raw C1 byte", "\x9b" "2K", "\\x9b2K"},
+      {"Japanese", "利用者", "利用者"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LockHolder holder{1234, c.name};
+    EXPECT_EQ(heldBy(holder), "process 1234 of " + c.shown);
+    EXPECT_EQ(heldByInJapanese(holder), c.shown + " のプロセス 1234");
+  }
+  EXPECT_EQ(heldBy(LockHolder{1234, std::nullopt}), "/proc/locks gives process 1234");
+  EXPECT_EQ(heldByInJapanese(LockHolder{1234, std::nullopt}), "/proc/locks が示すプロセス 1234");
+}
+
 /// Keeps this process's view of /proc empty, as in a sandbox without it;
 /// false where the host does not let it.
 bool withoutProc() {
