@@ -110,8 +110,8 @@ std::string folderInUseLine(const LeftJournal& j) {
 /// The line for this user's own torn pair that this start could not put
 /// back.
 std::string ownTornLine(const LeftJournal& j) {
-  return j.journal.string() + " is a save that did not finish, which could not be put right yet: " + inWords(j.pair) +
-         " are left out until it is";
+  return shown(j.journal) + " is a save that did not finish, which could not be put right yet: " +
+         inWords(shown(j.pair)) + " are left out until it is";
 }
 
 /// The line for another user's save that left its pair whole, which this
