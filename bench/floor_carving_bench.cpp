@@ -23,6 +23,7 @@
 #include "generator/floor_carver.hpp"
 #include "platform/files.hpp"
 #include "support/against_plain_read.hpp"
+#include "support/held_folders.hpp"
 
 namespace {
 
@@ -48,7 +49,7 @@ class Dungeon {
   Dungeon() {
     std::string pattern = (fs::temp_directory_path() / "tarno-bench-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
-    files_ = std::make_unique<platform::FileSystem>(root_, root_ / "drives");
+    files_ = std::make_unique<platform::FileSystem>(test::holdFolder(root_));
     editor::setNewScenarioTables(*tables_, kFloors, 0, random_);
     tables_->FloorTextStrings.fill(std::string(28, ' '));
     carve(true);

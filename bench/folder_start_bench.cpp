@@ -30,6 +30,7 @@
 #include <string>
 
 #include "platform/files.hpp"
+#include "support/held_folders.hpp"
 #include "support/interleaved.hpp"
 
 namespace {
@@ -125,7 +126,7 @@ void chainOfLinks(const fs::path& folder, const std::string& name, const std::st
 bool stoppedSave(const fs::path& folder) {
   for (const int stop : {0, kJournalWritten}) {
     try {
-      tarno::platform::FileSystem files(folder, folder / "drives");
+      tarno::platform::FileSystem files(tarno::test::holdFolder(folder));
       files.stopSaveAfterStep(stop);
       files.holdReplacements();
       for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {

@@ -29,6 +29,7 @@
 #include "platform/headless/headless_device.hpp"
 #include "platform/platform.hpp"
 #include "data/builtin_words.hpp"
+#include "support/held_folders.hpp"
 
 namespace {
 
@@ -88,7 +89,7 @@ void BM_GenerateScenario(benchmark::State& state) {
   std::size_t lines = 0;
   for (auto _ : state) {
     platform::HeadlessDevice device;
-    platform::FileSystem files(root, root / "drives");
+    platform::FileSystem files(test::holdFolder(root));
     platform::Platform io(device, files, platform::Font::standard());
     auto tables = std::make_unique<data::Tables>();
     data::setBuiltinWords(*tables);

@@ -36,6 +36,7 @@
 #include "data/builtin_words.hpp"
 #include "data/parameter_block.hpp"
 #include "shell/top_menu.hpp"
+#include "support/held_folders.hpp"
 #include "ui/waits.hpp"
 
 namespace {
@@ -224,7 +225,7 @@ void idleIn(benchmark::State& state, Backend backend, Wait wait) {
   const fs::path folder = ::mkdtemp(pattern.data());
   {
     platform::SdlDevice device("tarno idle", scale);
-    platform::FileSystem files(folder, folder / "drives");
+    platform::FileSystem files(test::holdFolder(folder));
     platform::Platform io(device, files, platform::Font::standard());
     auto tables = std::make_unique<data::Tables>();
     data::setBuiltinWords(*tables);

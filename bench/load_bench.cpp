@@ -29,6 +29,7 @@
 #include "platform/font.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/platform.hpp"
+#include "support/held_folders.hpp"
 #include "ui/waits.hpp"
 
 namespace {
@@ -47,7 +48,7 @@ class Run {
   Run() {
     std::string pattern = (fs::temp_directory_path() / "tarno-load-bench-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
-    files_ = std::make_unique<platform::FileSystem>(root_, root_ / "drives");
+    files_ = std::make_unique<platform::FileSystem>(test::holdFolder(root_));
     platform_ = std::make_unique<platform::Platform>(device_, *files_, platform::Font::standard());
     ctx_ = std::make_unique<Context>(Context{*platform_, *tables_, random_});
     auto w = std::make_unique<data::Tables>();

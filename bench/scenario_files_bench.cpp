@@ -33,6 +33,7 @@
 #include "data/tables.hpp"
 #include "editor/new_scenario.hpp"
 #include "platform/files.hpp"
+#include "support/held_folders.hpp"
 
 namespace {
 
@@ -50,7 +51,7 @@ class Scenario {
   Scenario() {
     std::string pattern = (fs::temp_directory_path() / "tarno-bench-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
-    files_ = std::make_unique<platform::FileSystem>(root_, root_ / "drives");
+    files_ = std::make_unique<platform::FileSystem>(test::holdFolder(root_));
     data::setBuiltinWords(*tables_);
     editor::setNewScenarioTables(*tables_, kFloors, 0, random_);
     for (int i = 0; i < data::kTermCount; ++i) startupTerms_(i) = tables_->TermTable(i);

@@ -26,6 +26,7 @@
 #include "platform/headless/headless_device.hpp"
 #include "platform/platform.hpp"
 #include "data/builtin_words.hpp"
+#include "support/held_folders.hpp"
 #include "ui/waits.hpp"
 
 namespace {
@@ -84,7 +85,7 @@ class Walker {
   dungeon::WalkState state_;
   dungeon::Walk walk_{ctxRef(), state_, handovers_};
   Context& ctxRef() {
-    files_ = std::make_unique<platform::FileSystem>(root_, root_ / "drives");
+    files_ = std::make_unique<platform::FileSystem>(test::holdFolder(root_));
     platform_ = std::make_unique<platform::Platform>(device_, *files_, platform::Font::standard());
     ctx_ = std::make_unique<Context>(Context{*platform_, t_, random_});
     return *ctx_;

@@ -13,6 +13,9 @@
 #include <string>
 
 #include "platform/files.hpp"
+#include "platform/folder/folder_lock.hpp"
+#include "platform/folder/host_entry.hpp"
+#include "platform/folder/link_walk.hpp"
 
 namespace tarno::fuzz {
 
@@ -21,7 +24,7 @@ class ScratchFolder {
   ScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarno-fuzz-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
-    files.emplace(root_, root_ / "drives");
+    files.emplace(platform::FolderLock(*platform::followTypedFolder(root_.string(), platform::effectiveUser()).folder));
   }
   ~ScratchFolder() {
     files.reset();

@@ -2,6 +2,8 @@
 // what the window shows as PNG files, for people to look at:
 //   tarno-view-shots --out DIR
 // Runs without a display with SDL_VIDEODRIVER=dummy (or offscreen).
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -13,7 +15,10 @@
 #include "data/fields/party.hpp"
 #include "data/parameter_block.hpp"
 #include "data/tables.hpp"
+#include "platform/folder/host_entry.hpp"
+#include "platform/folder/link_walk.hpp"
 #include "platform/font.hpp"
+#include "platform/named_file.hpp"
 #include "platform/screen.hpp"
 #include "platform/sdl/sdl_device.hpp"
 #include "views/corridor_view.hpp"
@@ -59,10 +64,12 @@ void buildFloor(data::Tables& t) {
   for (int i = 0; i < 4; ++i) t.DirectionNames(i) = sjis::fromUtf8(names[i]);
 }
 
-bool shoot(platform::SdlDevice& device, const platform::Screen& screen, const std::filesystem::path& file) {
+/// Writes what the window shows as `name` in `folder`.
+bool shoot(platform::SdlDevice& device, const platform::Screen& screen, const platform::HeldFolder& folder,
+           const std::string& name) {
   device.present(screen, platform::kAllRows);
-  const bool ok = platform::writePng(file.string(), device.readBack());
-  std::cout << (ok ? "wrote " : "cannot write ") << printable(file.string()) << "\n";
+  const bool ok = platform::writePngTo(platform::reachNamedFile(folder, name), device.readBack());
+  std::cout << (ok ? "wrote " : "cannot write ") << printable((folder.path() / name).string()) << "\n";
   return ok;
 }
 
@@ -73,29 +80,40 @@ int main(int argc, char** argv) {
     std::cerr << "usage: tarno-view-shots --out DIR\n";
     return 2;
   }
-  const std::filesystem::path out = argv[2];
-  std::filesystem::create_directories(out);
+  // The folder is walked to as every path typed to a tool is, made where
+  // missing, and written through as it was held. The working directory
+  // then leaves for "/", before SDL starts, so that no library opens a name
+  // there by a relative path, where another user may have put anything.
+  const platform::TypedFolder out = platform::followTypedFolder(argv[2], platform::effectiveUser(), true);
+  if (!out.folder) {
+    std::cerr << "tarno-view-shots: cannot make the folder " << printable(argv[2]) << "\n";
+    return 1;
+  }
+  if (::chdir("/") != 0) {
+    std::cerr << "tarno-view-shots: cannot leave the working directory\n";
+    return 1;
+  }
   auto tables = std::make_unique<data::Tables>();
   data::Tables& t = *tables;
   buildFloor(t);
   platform::Screen screen(platform::Font::standard());
   try {
-    platform::SdlDevice device("tarno views", 1);
+    platform::SdlDevice device("tarno views", 1, platform::SdlDevice::Sound::Off);
     bool ok = true;
 
     screen.box(5, 17, 635, 413, 15);
     views::draw3dView(screen, t);
-    ok &= shoot(device, screen, out / "view3d.png");
+    ok &= shoot(device, screen, *out.folder, "view3d.png");
 
     screen.clear();
     views::drawMapScreen(screen, t, {.mapKey = true});
-    ok &= shoot(device, screen, out / "map.png");
+    ok &= shoot(device, screen, *out.folder, "map.png");
 
     screen.clear();
     t.ParameterBlock(data::pb::kTestPlayState) = 3;
     views::drawMapScreen(screen, t, views::mapCallOf(t));
     views::drawCorridorView(screen, t);
-    ok &= shoot(device, screen, out / "map_and_corridor.png");
+    ok &= shoot(device, screen, *out.folder, "map_and_corridor.png");
     return ok ? 0 : 1;
   } catch (const std::exception& e) {
     std::cerr << "tarno-view-shots: " << e.what() << "\n";

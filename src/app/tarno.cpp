@@ -19,9 +19,9 @@
 
 int main(int argc, char** argv) {
   try {
-    // The folder's path names it in messages and places its drives; the
-    // folder itself is held as ".", the one the program was started in,
-    // whatever another user has put at this path since.
+    // The folder's path names it in messages; the folder itself is held as
+    // ".", the one the program was started in, whatever another user has
+    // put at this path since.
     const std::filesystem::path folder = std::filesystem::current_path();
     // The program may have been started by any name.
     const std::string title =
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     tarno::platform::SdlDevice device(title);
-    tarno::platform::FileSystem files(folder, folder / "drives", &hold);
+    tarno::platform::FileSystem files(hold);
     files.setNoteSink([](const std::string& line) { std::cerr << ("tarno: " + line + '\n'); });
     tarno::platform::Platform platform(device, files, tarno::platform::Font::standard());
     tarno::shell::runProgram(hold, platform, {}, tarno::app::programHandovers());

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <algorithm>
 #include <exception>
-#include <initializer_list>
 #include <vector>
 
 #include "core/error.hpp"
@@ -19,8 +18,6 @@
 
 namespace tarno::platform {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr std::size_t kLongestName = 260;
@@ -28,30 +25,16 @@ constexpr char kEndOfFileMark = 0x1A;
 
 }  // namespace
 
-FileSystem::FileSystem(fs::path programFolder, fs::path drivesRoot, const FolderLock* hold)
-    : programFolder_(std::move(programFolder)),
-      folder_(hold != nullptr ? hold->folder() : HeldFolder::open(programFolder_)),
-      holdsFolder_(hold == nullptr || hold->holds()),
-      drivesRoot_(std::move(drivesRoot)) {
-  const fs::path within = drivesRoot_.lexically_relative(programFolder_);
-  if (!within.empty() && *within.begin() != "..") {
-    drivesWithin_.emplace();
-    for (const fs::path& part : within) drivesWithin_->push_back(part.string());
-  } else {
-    drivesElsewhere_ = HeldFolder::open(drivesRoot_);
-  }
-  if (hold != nullptr) {
-    torn_ = hold->recovery().torn;
-    recoveryDue_ = hold->recovery().ownWaiting;
-  }
-}
+FileSystem::FileSystem(const FolderLock& hold)
+    : folder_(hold.folder()),
+      holdsFolder_(hold.holds()),
+      torn_(hold.recovery().torn),
+      recoveryDue_(hold.recovery().ownWaiting) {}
 
 FileSystem::~FileSystem() { discardHeld(); }
 
 void FileSystem::refuseRenameNoReplace(bool refuse) {
-  for (std::optional<HeldFolder>* folder : {&folder_, &drivesElsewhere_}) {
-    if (*folder) (*folder)->renameByLinking(refuse);
-  }
+  if (folder_) folder_->renameByLinking(refuse);
 }
 
 void FileSystem::note(const std::string& line) const {
@@ -61,13 +44,9 @@ void FileSystem::note(const std::string& line) const {
 }
 
 std::optional<HeldFolder> FileSystem::driveFolder(LinkWalk& walk, char drive) const {
-  std::optional<HeldFolder> folder = drivesWithin_ ? folder_ : drivesElsewhere_;
-  for (const std::string& part : drivesWithin_.value_or(std::vector<std::string>{})) {
-    if (!folder) return std::nullopt;
-    folder = walk.into(*folder, part);
-  }
-  if (!folder) return std::nullopt;
-  return walk.into(*folder, std::string(1, drive));
+  const std::optional<HeldFolder> drives = walk.into(*folder_, "drives");
+  if (!drives) return std::nullopt;
+  return walk.into(*drives, std::string(1, drive));
 }
 
 FileSystem::WalkedName FileSystem::walkName(std::string_view name) const {
@@ -146,9 +125,9 @@ std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names)
     const NameEnd end = followLinks(*folder_, *matched[i], effectiveUser());
     if (end.reach == Reach::Reached && end.entry.regular) {
       found[i] = Presence::Present;
-    } else if (end.reach == Reach::Refused) {
+    } else if (end.reach == Reach::Refused || end.reach == Reach::NotAFolder) {
       found[i] = Presence::LeftOut;
-      note(printable((programFolder_ / *matched[i]).string()) +
+      note(printable((folder_->path() / *matched[i]).string()) +
            " is a link this program does not follow (only a link of this user's or root's, in a folder no other "
            "user may write, that leads only into such folders, and no more than 40 in a row): it is left out");
     }

@@ -3,8 +3,8 @@
 /// regard to case, and one sequential file channel.
 ///
 /// A name without a drive lives in the program's folder. A drive letter "X:"
-/// maps to the folder "X" under the drives root (an unmapped drive holds
-/// nothing and is "not ready"). Writing replaces a file only when the write
+/// maps to the folder "X" in the folder "drives" there (an unmapped drive
+/// holds nothing and is "not ready"). Writing replaces a file only when the write
 /// completed: the bytes go to a temporary name that is renamed over the old
 /// file on close, so a failed or interrupted save leaves the old file whole.
 ///
@@ -19,7 +19,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,15 +60,12 @@ class FolderLock;
 class FileSystem {
  public:
   /// The files of the program's folder, the folder that `hold` opened and
-  /// holds, or, where there is no hold (tests and tools that run alone), the
-  /// folder at `programFolder` opened now and taken as held.
-  FileSystem(std::filesystem::path programFolder, std::filesystem::path drivesRoot,
-             const FolderLock* hold = nullptr);
+  /// holds (none where it could not open one): the drives are the folder
+  /// "drives" in it.
+  explicit FileSystem(const FolderLock& hold);
   ~FileSystem();
   FileSystem(const FileSystem&) = delete;
   FileSystem& operator=(const FileSystem&) = delete;
-
-  const std::filesystem::path& programFolder() const { return programFolder_; }
 
   /// Where the lines the file system has for the user go (a line each,
   /// without its end): each is given once in a run. None go anywhere until
@@ -169,8 +165,8 @@ class FileSystem {
 
   /// Mends what interrupted saves left in the program's folder, as
   /// `platform::recoverInterruptedSaves` (save_recovery.hpp) tells, where
-  /// that is due: once for a file system made without a hold (the hold's
-  /// start mended the folder already), again after each save of its own
+  /// that is due (the hold's start mended the folder already): after each
+  /// save of its own
   /// that did not finish, and for as long as a save of this user's waits
   /// to be put right. The folder is held, so no other program's save can
   /// have left anything since. Never raises.
@@ -213,8 +209,8 @@ class FileSystem {
     NameEnd end;
   };
   WalkedName walkName(std::string_view name) const;
-  /// The folder of `drive`, walked to by `walk`; nothing where it is not
-  /// ready.
+  /// The folder of `drive` in the folder "drives", walked to by `walk`;
+  /// nothing where it is not ready.
   std::optional<HeldFolder> driveFolder(LinkWalk& walk, char drive) const;
   /// As `walkName`, for a save: error 72 for a drive that is not ready.
   WalkedName saveName(std::string_view name) const;
@@ -256,22 +252,15 @@ class FileSystem {
     ~SaveEnd() { files.endSave(); }
   };
 
-  std::filesystem::path programFolder_;
   std::optional<HeldFolder> folder_;
   /// Whether no other program saves in the folder while this one runs.
   bool holdsFolder_ = true;
-  std::filesystem::path drivesRoot_;
-  /// The drives' root within the program's folder, part by part, where it
-  /// lies there: it is walked to from the folder held, by the same rule.
-  std::optional<std::vector<std::string>> drivesWithin_;
-  /// A drives' root elsewhere, opened as given when the file system is made.
-  std::optional<HeldFolder> drivesElsewhere_;
   std::function<void(const std::string&)> noteSink_;
   mutable std::vector<std::string> notes_;
   /// The names of the files of pairs that journals left torn.
   std::set<std::string> torn_;
   /// Whether the folder may hold what a save left that did not finish.
-  bool recoveryDue_ = true;
+  bool recoveryDue_ = false;
   std::unique_ptr<Open> open_;
   std::size_t noInputPosition_ = 0;
   int failWriteCountdown_ = 0;

@@ -11,8 +11,11 @@
 
 namespace tarno::platform {
 
-std::optional<NamedFile> reachNamedFile(const std::string& path) {
-  NamedFile named{followTypedPath(path, effectiveUser()), {}, {}};
+namespace {
+
+/// The file at the end of a walk.
+std::optional<NamedFile> fileAt(NameEnd reached) {
+  NamedFile named{std::move(reached), {}, {}};
   const NameEnd& end = named.end;
   if (end.reach != Reach::Reached || end.entry.folder) return std::nullopt;
   if (!end.entry.present) return named;
@@ -26,6 +29,16 @@ std::optional<NamedFile> reachNamedFile(const std::string& path) {
   return named;
 }
 
+}  // namespace
+
+std::optional<NamedFile> reachNamedFile(const std::string& path) {
+  return fileAt(followTypedPath(path, effectiveUser()));
+}
+
+std::optional<NamedFile> reachNamedFile(const HeldFolder& folder, const std::string& name) {
+  return fileAt(followLinks(folder, name, effectiveUser()));
+}
+
 bool mayOpen(const HostEntry& file) {
   return file.present && !file.folder && !file.link && (file.regular || trustedOwner(file.owner, effectiveUser()));
 }
@@ -35,7 +48,7 @@ int openNamedFile(const NamedFile& named, int flags) {
     errno = named.place ? EACCES : ENOENT;
     return -1;
   }
-  const std::optional<HeldFolder> open = HeldFolder::open("/proc/self/fd");
+  const std::optional<HeldFolder> open = HeldFolder::open(HeldFolder::Known::OwnDescriptors);
   if (!open) return -1;
   return open->openThroughKernelLink(std::to_string(named.place.get()), flags);
 }

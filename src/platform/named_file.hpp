@@ -35,6 +35,8 @@ struct NamedFile {
 /// came no further, where it ends in a folder, or where what stands there
 /// cannot be held.
 std::optional<NamedFile> reachNamedFile(const std::string& path);
+/// The same for `name` in `folder`, a folder a typed path led to.
+std::optional<NamedFile> reachNamedFile(const HeldFolder& folder, const std::string& name);
 
 /// Whether a tool may open `file`: a regular file, or anything but a folder
 /// or a link that is this user's or root's.

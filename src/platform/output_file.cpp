@@ -31,8 +31,9 @@ bool writtenInPlace(const HostEntry& file) { return file.owner == effectiveUser(
 
 }  // namespace
 
-OutputFile::OutputFile(const std::filesystem::path& path) {
-  const std::optional<NamedFile> named = reachNamedFile(path.string());
+OutputFile::OutputFile(const std::filesystem::path& path) : OutputFile(reachNamedFile(path.string())) {}
+
+OutputFile::OutputFile(const std::optional<NamedFile>& named) {
   if (!named) return;
   const NameEnd& end = named->end;
   const HostEntry& file = named->file;
@@ -103,7 +104,11 @@ bool OutputFile::close() {
 }
 
 bool writeOutputFile(const std::filesystem::path& path, std::string_view bytes) {
-  OutputFile file(path);
+  return writeOutputFile(reachNamedFile(path.string()), bytes);
+}
+
+bool writeOutputFile(const std::optional<NamedFile>& named, std::string_view bytes) {
+  OutputFile file(named);
   const bool written = file.write(bytes);
   return file.close() && written;
 }

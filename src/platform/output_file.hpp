@@ -23,12 +23,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/folder/file_bytes.hpp"
 #include "platform/folder/held_folder.hpp"
 #include "platform/folder/host_entry.hpp"
+#include "platform/named_file.hpp"
 
 namespace tarno::platform {
 
@@ -38,6 +40,8 @@ class OutputFile {
   /// followed or a file that may not be written shows only as `write` and
   /// `close` returning false.
   explicit OutputFile(const std::filesystem::path& path);
+  /// The same for a file reached already; none leads the output nowhere.
+  explicit OutputFile(const std::optional<NamedFile>& named);
   /// An output not closed leaves the file it would replace as it was.
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
@@ -77,5 +81,7 @@ class OutputFile {
 /// Writes `bytes` as the whole of the output file at `path`; false where it
 /// could not be opened, a write failed or the closing did.
 bool writeOutputFile(const std::filesystem::path& path, std::string_view bytes);
+/// The same for a file reached already.
+bool writeOutputFile(const std::optional<NamedFile>& named, std::string_view bytes);
 
 }  // namespace tarno::platform

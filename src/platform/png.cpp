@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/named_file.hpp"
 #include "platform/output_file.hpp"
 
 namespace tarno::platform {
 
-bool writePng(const std::string& path, const Image& image) {
+bool writePng(const std::string& path, const Image& image) { return writePngTo(reachNamedFile(path), image); }
+
+bool writePngTo(const std::optional<NamedFile>& file, const Image& image) {
   if (image.width() <= 0 || image.height() <= 0) return false;
   std::vector<std::uint8_t> bytes;
   bytes.reserve(image.pixels().size() * 3);
@@ -32,7 +35,7 @@ bool writePng(const std::string& path, const Image& image) {
     static_cast<std::string*>(into)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
   };
   return stbi_write_png_to_func(append, &png, image.width(), image.height(), 3, bytes.data(), image.width() * 3) != 0 &&
-         writeOutputFile(path, png);
+         writeOutputFile(file, png);
 }
 
 }  // namespace tarno::platform

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/geometry.hpp"
 
 namespace tarno::platform {
+
+struct NamedFile;
 
 class Image {
  public:
@@ -38,5 +41,7 @@ struct PixelSource {
 
 /// Writes `image` as a PNG file; false when it cannot be written.
 bool writePng(const std::string& path, const Image& image);
+/// The same to a file reached already (named_file.hpp).
+bool writePngTo(const std::optional<NamedFile>& file, const Image& image);
 
 }  // namespace tarno::platform

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -39,6 +38,7 @@
 #include "tools/cell_assignment.hpp"
 #include "tools/floor_edits.hpp"
 #include "tools/options.hpp"
+#include "tools/tool_folder.hpp"
 
 namespace tarno::tools {
 
@@ -56,7 +56,7 @@ constexpr const char* kUsage =
 enum class FloorSource { Drawn, Generator, MapEditor };
 
 struct Options {
-  std::filesystem::path dir;
+  std::string dir;
   std::string slot;
   int format = 2;
   int adventurers = 0;
@@ -130,8 +130,6 @@ Options parseOptions(std::span<const std::string> args) {
   for (const FloorTextLine& text : o.texts) {
     if (text.floor > o.floors) throw UsageError("--text names floor " + std::to_string(text.floor) + " of " + std::to_string(o.floors));
   }
-  std::error_code unseen;
-  if (!std::filesystem::is_directory(o.dir, unseen)) throw UsageError(printable(o.dir.string()) + " is not a folder");
   return o;
 }
 
@@ -222,9 +220,9 @@ void unparkSettings(Tables& t) {
   data::adventurers::setParkedSoundFormat(t, 0);
 }
 
-void writeFixture(const Options& o) {
+void writeFixture(const Options& o, const platform::FolderLock& hold) {
   namespace files = data::files;
-  platform::FileSystem fs(o.dir, o.dir / "drives");
+  platform::FileSystem fs(hold);
   Random random(o.seed);
   auto t = std::make_unique<Tables>();
   data::setBuiltinWords(*t);
@@ -273,7 +271,11 @@ void writeFixture(const Options& o) {
 
 int runFixtureTool(std::span<const std::string> args, std::ostream& err) {
   try {
-    writeFixture(parseOptions(args));
+    const Options options = parseOptions(args);
+    const std::optional<platform::FolderLock> hold = holdToolFolder("tarno-fixture", options.dir, err);
+    if (!hold) return 1;
+    if (hold->refused()) return kFolderInUseExit;
+    writeFixture(options, *hold);
     return 0;
   } catch (const UsageError& e) {
     err << "tarno-fixture: " << e.what() << '\n' << kUsage;

@@ -1,6 +1,5 @@
 #include "tools/floors_tool.hpp"
 
-#include <filesystem>
 #include <ostream>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "data/tables.hpp"
 #include "platform/files.hpp"
 #include "tools/options.hpp"
+#include "tools/tool_folder.hpp"
 
 namespace tarno::tools {
 
@@ -84,7 +84,7 @@ bool readSlot(std::ostream& out, platform::FileSystem& fs, data::Tables& t, cons
 }  // namespace
 
 int runFloorsTool(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::optional<std::filesystem::path> dir;
+  std::optional<std::string> dir;
   std::optional<std::string> slot;
   for (std::size_t i = 0; i < args.size(); i += 2) {
     const std::string& flag = args[i];
@@ -99,13 +99,20 @@ int runFloorsTool(std::span<const std::string> args, std::ostream& out, std::ost
     }
   }
   if (!dir || !slot) return usage(err, dir ? "--slot is required" : "--dir is required");
-  if (!std::filesystem::is_directory(*dir)) return usage(err, printable(dir->string()) + " is not a folder");
   try {
-    platform::FileSystem fs(*dir, *dir / "drives");
+    const std::optional<platform::FolderLock> hold = holdToolFolder("tarno-floors", *dir, err);
+    if (!hold) return 1;
+    if (hold->refused()) return kFolderInUseExit;
+    platform::FileSystem fs(*hold);
     auto tables = std::make_unique<data::Tables>();
     return readSlot(out, fs, *tables, *slot) ? 0 : 1;
+  } catch (const UsageError& e) {
+    return usage(err, e.what());
   } catch (const RuntimeError& e) {
     out << "error " << e.number() << '\n';
+    return 1;
+  } catch (const std::exception& e) {
+    err << "tarno-floors: " << printable(e.what()) << '\n';
     return 1;
   }
 }

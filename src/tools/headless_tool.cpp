@@ -1,19 +1,16 @@
 #include "tools/headless_tool.hpp"
 
 #include <array>
-#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "core/error.hpp"
 #include "core/printable.hpp"
 #include "core/sjis.hpp"
-#include "platform/folder/folder_lock.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/headless/screen_report.hpp"
 #include "platform/named_file.hpp"
@@ -22,6 +19,7 @@
 #include "shell/program.hpp"
 #include "tools/options.hpp"
 #include "tools/random_script.hpp"
+#include "tools/tool_folder.hpp"
 
 namespace tarno::tools {
 
@@ -32,8 +30,6 @@ constexpr const char* kUsage =
     "                      [--random FILE] [--fail-write N:E] [--pauses FILE]\n";
 /// Pauses shorter than this are the program's pacing, not a screen to look at.
 constexpr int kLoggedPauseMs = 100;
-/// Exit status of a run that did not start: another program holds the folder, or it cannot be held.
-constexpr int kFolderRefusedExit = 3;
 
 struct FailWrite {
   int nth = 0;
@@ -41,7 +37,7 @@ struct FailWrite {
 };
 
 struct Options {
-  std::filesystem::path dir;
+  std::string dir;
   shell::RunOptions run;
   std::optional<std::string> script;
   std::optional<std::string> png;
@@ -89,13 +85,6 @@ Options parseOptions(std::span<const std::string> args) {
       {"--pauses", [&](const std::string& v) { o.pauses = v; }},
   }};
   readOptions(args, options);
-  // Where the host tells nothing of the folder (a folder on the way that
-  // this user may not search), the hold on it says why, in its own line.
-  std::error_code unseen;
-  const std::filesystem::file_type type = std::filesystem::status(o.dir, unseen).type();
-  if (type != std::filesystem::file_type::directory && type != std::filesystem::file_type::none) {
-    throw UsageError(printable(o.dir.string()) + " is not a folder");
-  }
   return o;
 }
 
@@ -137,13 +126,12 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     text << in.rdbuf();
     scriptText = text.str();
   }
-  const platform::FolderLock hold(options.dir);
-  if (!hold.account().empty()) err << "tarno-headless: " << hold.account() << '\n';
-  // A line a write: a folder may give thousands.
-  for (const std::string& note : hold.notes()) err << ("tarno-headless: " + note + '\n');
-  if (hold.refused()) return kFolderRefusedExit;
+  const std::optional<platform::FolderLock> held = holdToolFolder("tarno-headless", options.dir, err);
+  if (!held) return 1;
+  const platform::FolderLock& hold = *held;
+  if (hold.refused()) return kFolderInUseExit;
   platform::HeadlessDevice device(platform::Script::parse(scriptText));
-  platform::FileSystem files(options.dir, options.dir / "drives", &hold);
+  platform::FileSystem files(hold);
   files.setNoteSink([&err](const std::string& line) { err << ("tarno-headless: " + line + '\n'); });
   if (options.failWrite) files.failNthOutput(options.failWrite->nth, options.failWrite->error);
   platform::Platform io(device, files, platform::Font::standard());

@@ -19,10 +19,10 @@
 namespace tarno::tools {
 
 /// Runs the tool with `args` (the command line after its name) and the
-/// program's `handovers`; returns its exit status: 0; 1 when an output file
-/// cannot be written (or the tool fails otherwise); 2 for a refused command
-/// line or script; 3 when another program holds the folder (nothing run,
-/// nothing printed on `out`).
+/// program's `handovers`; returns its exit status: 0; 1 when the folder
+/// cannot be reached or an output file cannot be written (or the tool fails
+/// otherwise); 2 for a refused command line or script; 3 when another
+/// program holds the folder (nothing run, nothing printed on `out`).
 int runHeadlessTool(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
                     const shell::Handovers& handovers);
 

@@ -23,6 +23,7 @@
 #include "core/error_of.hpp"
 #include "core/sjis.hpp"
 #include "platform/files.hpp"
+#include "support/held_folders.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::data {
@@ -48,7 +49,7 @@ class LineFormatTest : public ::testing::Test {
   }
 
   test::TempFolder folder_;
-  platform::FileSystem files_{folder_.path(), folder_.path() / "drives"};
+  platform::FileSystem files_{::tarno::test::holdFolder(folder_.path())};
 };
 
 // --- number texts ---

@@ -12,6 +12,7 @@
 #include "data/tables.hpp"
 #include "platform/files.hpp"
 #include "support/another_user.hpp"
+#include "support/held_folders.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::data {
@@ -56,7 +57,7 @@ class ProbeTest : public ::testing::Test {
   void put(const char* name) { std::ofstream(folder_.path() / name, std::ios::binary) << "x\r\n"; }
 
   test::TempFolder folder_;
-  platform::FileSystem files_{folder_.path(), folder_.path() / "drives"};
+  platform::FileSystem files_{::tarno::test::holdFolder(folder_.path())};
   std::unique_ptr<Tables> tables_ = std::make_unique<Tables>();
 };
 

@@ -14,6 +14,7 @@
 #include "data/files/editor_readers.hpp"
 #include "platform/files.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/held_folders.hpp"
 
 namespace tarno::editor {
 namespace {
@@ -93,7 +94,7 @@ class NewScenarioSave : public ::testing::TestWithParam<bool> {};
 
 TEST_P(NewScenarioSave, FirstSaveWritesEveryFileAndLeavesTheSlotRecordToTheEditor) {
   test::TempFolder folder;
-  platform::FileSystem files(folder.path(), folder.path() / "drives");
+  platform::FileSystem files(test::holdFolder(folder.path()));
   files.refuseRenameNoReplace(GetParam());
   auto t = std::make_unique<Tables>();
   data::setBuiltinWords(*t);

@@ -29,6 +29,7 @@
 #include "platform/folder/shared_folder.hpp"
 #include "support/another_user.hpp"
 #include "support/child_process.hpp"
+#include "support/held_folders.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::platform {
@@ -44,16 +45,15 @@ std::string ownership(uid_t owner, gid_t group, mode_t mode) {
 }
 std::string ownership(const struct stat& st) { return ownership(st.st_uid, st.st_gid, st.st_mode); }
 
-/// A scratch tree: root/prog is the program's folder, root/drives the drives
-/// root. Paths given to the helpers are relative to root.
+/// A scratch tree: root/prog is the program's folder, its drives in
+/// root/prog/drives. Paths given to the helpers are relative to root.
 class FilesTest : public ::testing::Test {
  protected:
   FilesTest() {
     std::string pattern = (fs::temp_directory_path() / "tarno-files-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
     fs::create_directories(root_ / "prog");
-    fs::create_directories(root_ / "drives");
-    files_.emplace(root_ / "prog", root_ / "drives");
+    files_.emplace(test::holdFolder(root_ / "prog"));
   }
   ~FilesTest() override {
     files_.reset();
@@ -118,7 +118,7 @@ class FilesTest : public ::testing::Test {
 
   /// The program's folder made anew is another folder: a program started
   /// there opens it again.
-  void reopen() { files_.emplace(root_ / "prog", root_ / "drives"); }
+  void reopen() { files_.emplace(test::holdFolder(root_ / "prog")); }
 
   FileSystem& files() { return *files_; }
   const fs::path& root() const { return root_; }
@@ -160,10 +160,11 @@ TEST_F(FilesTest, FindsNamesTheWayTheProgramWritesThem) {
       {"a folder is no file", {"prog/DIR/X.DAT"}, "dir", ""},
       {"missing folder", {}, "NONE\\X.DAT", ""},
       {"empty name", {}, "", ""},
-      {"drive", {"drives/C/RPGBGM/X.MID"}, "C:\\RPGBGM\\X.MID", "drives/C/RPGBGM/X.MID"},
-      {"drive letter case", {"drives/C/RPGBGM/X.MID"}, "c:\\rpgbgm\\x.mid", "drives/C/RPGBGM/X.MID"},
-      {"drive with an empty folder", {"drives/C/X.MID"}, "C:\\\\X.MID", "drives/C/X.MID"},
-      {"dot-dot clamped at the drive", {"drives/C/A.DAT", "prog/A.DAT"}, "C:\\..\\A.DAT", "drives/C/A.DAT"},
+      {"drive", {"prog/drives/C/RPGBGM/X.MID"}, "C:\\RPGBGM\\X.MID", "prog/drives/C/RPGBGM/X.MID"},
+      {"drive letter case", {"prog/drives/C/RPGBGM/X.MID"}, "c:\\rpgbgm\\x.mid", "prog/drives/C/RPGBGM/X.MID"},
+      {"drive with an empty folder", {"prog/drives/C/X.MID"}, "C:\\\\X.MID", "prog/drives/C/X.MID"},
+      {"dot-dot clamped at the drive", {"prog/drives/C/A.DAT", "prog/A.DAT"}, "C:\\..\\A.DAT",
+       "prog/drives/C/A.DAT"},
       {"unmapped drive", {"prog/X.MID"}, "D:\\X.MID", ""},
   };
   for (const FindCase& c : cases) {
@@ -222,7 +223,7 @@ TEST_F(FilesTest, OpeningAndRemovingReportErrors) {
 }
 
 TEST_F(FilesTest, WrittenBytesReadBackExactly) {
-  fs::create_directories(root() / "drives/C");
+  fs::create_directories(root() / "prog/drives/C");
   const char raw[] = "A,\"B C\"\r\n x\ny\0\x1A\x95\x5C";
   const std::string bytes(raw, sizeof raw - 1);
   files().openOutput("C:\\SAVE.DAT");
@@ -230,7 +231,7 @@ TEST_F(FilesTest, WrittenBytesReadBackExactly) {
   files().writeLine(bytes.substr(4, 3));
   files().write(bytes.substr(9));
   files().close();
-  EXPECT_EQ(contents("drives/C/SAVE.DAT"), bytes);
+  EXPECT_EQ(contents("prog/drives/C/SAVE.DAT"), bytes);
 
   files().openInput("c:\\save.dat");
   ASSERT_TRUE(files().isInput());
@@ -894,8 +895,8 @@ TEST_F(FilesTest, AStickyFolderRefusesASaveOverAnotherUsersFileBeforeAnythingIsM
 /// program is refused the folder meanwhile and touches nothing, and the save
 /// then completes and leaves no hidden file.
 TEST_F(FilesTest, ASecondProgramIsRefusedTheFolderOfASaveInProgress) {
-  const FolderLock hold(root() / "prog");
-  FileSystem held(root() / "prog", root() / "drives", &hold);
+  const FolderLock hold = test::holdFolder(root() / "prog");
+  FileSystem held(hold);
   put("prog/1-S2.DAT", "OLD\r\n");
   held.holdReplacements();
   for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
@@ -905,7 +906,7 @@ TEST_F(FilesTest, ASecondProgramIsRefusedTheFolderOfASaveInProgress) {
   }
   const std::set<std::string> during = listing("prog");
   ASSERT_GT(during.size(), 1u);
-  const FolderLock second(root() / "prog");
+  const FolderLock second = test::holdFolder(root() / "prog");
   EXPECT_TRUE(second.refused());
   EXPECT_EQ(second.account(), shared::inUse(root() / "prog", ::getpid()));
   EXPECT_EQ(listing("prog"), during);
@@ -950,9 +951,11 @@ TEST_F(FilesTest, APairedSaveTakesNoNameAnotherProgramCouldForesee) {
     put("prog/1-C2.DAT", "OLD\r\n");
     EXPECT_EQ(test::inAChild([&] {
                 const std::string pid = std::to_string(::getpid());
+                // Held before the row's files are made, whose recovery would
+                // put them right.
+                FileSystem saving(test::holdFolder(root() / "prog"));
                 c.make(root() / "prog", pid, root() / "outside");
                 const std::map<std::string, std::string> before = tree();
-                FileSystem saving(root() / "prog", root() / "drives");
                 saving.holdReplacements();
                 for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
                   saving.openOutput(name);
@@ -1132,7 +1135,7 @@ TEST_F(FilesTest, ALinkToAFileInTheSystemsTemporaryFolderIsFollowedByNoOne) {
 TEST_F(FilesTest, ASaveIntoAFolderAnotherProgramHoldsIsRefused) {
   put("other/A.DAT", "OLD\r\n");
   fs::create_symlink("../other/A.DAT", root() / "prog/A.DAT");
-  std::optional<FolderLock> other(std::in_place, root() / "other");
+  std::optional<FolderLock> other(std::in_place, test::reachFolder(root() / "other"));
   ASSERT_FALSE(other->refused());
   const std::map<std::string, std::string> before = tree();
   EXPECT_EQ(errorOf([&] { save("A.DAT", "NEW"); }), error::kAccessDenied);
@@ -1166,7 +1169,8 @@ TEST_F(FilesTest, ARecoveryNeitherWaitsOnAFifoNorFollowsALinkOutOfTheFolder) {
   fs::create_directory(root() / "prog/.tarno-lock");
   std::set<std::string> before = listing("prog");
   EXPECT_EQ(test::inAChild([&] {
-              FileSystem(root() / "prog", root() / "drives").recoverInterruptedSaves();
+              // The start's hold puts the folder right.
+              (void)test::holdFolder(root() / "prog");
               return "recovered";
             }),
             "recovered");
@@ -1226,7 +1230,7 @@ TEST_F(FilesTest, WithoutProcReadsStillGoThroughTheFolderHeld) {
         ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
       return "no namespace";
     }
-    FileSystem files(root() / "prog", root() / "drives");
+    FileSystem files(test::holdFolder(root() / "prog"));
     fs::rename(root() / "prog", root() / "moved");
     fs::create_directory_symlink(root() / "priv", root() / "prog");
     files.openInput("A.DAT");

@@ -11,6 +11,7 @@
 #include "platform/headless/script.hpp"
 #include "platform/program_end.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/held_folders.hpp"
 
 namespace tarno::platform {
 namespace {
@@ -123,7 +124,7 @@ class CountingDevice : public HeadlessDevice {
 TEST(HeadlessPlatform, AnIdleWaitBlocksUntilInputInsteadOfPollingEveryStep) {
   test::TempFolder folder;
   CountingDevice device(Script().wait(2000).key("x"));
-  FileSystem files(folder.path(), folder.path() / "drives");
+  FileSystem files(test::holdFolder(folder.path()));
   Platform platform(device, files, Font::standard());
   std::vector<int> steps;
   std::string key;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "support/headless_fixture.hpp"
+#include "support/held_folders.hpp"
 
 namespace tarno::platform {
 namespace {
@@ -100,7 +101,7 @@ class MediaControlTest : public testing::Test {
   }
 
   test::TempFolder folder;
-  FileSystem files{folder.path(), folder.path() / "drives"};
+  FileSystem files{test::holdFolder(folder.path())};
   RecordingPlayer player;
   MediaControl control{files, player};
 };

@@ -13,6 +13,7 @@
 
 #include "core/error_of.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/held_folders.hpp"
 
 namespace tarno::platform {
 namespace {
@@ -49,7 +50,7 @@ std::string makeBmp(const std::filesystem::path& path, Uint32 format) {
 class PictureTest : public ::testing::Test {
  protected:
   test::TempFolder folder;
-  FileSystem files{folder.path(), folder.path() / "drives"};
+  FileSystem files{test::holdFolder(folder.path())};
   Screen screen{Font::standard()};
   Picture picture;
 };

@@ -21,6 +21,7 @@
 #include "platform/screen.hpp"
 #include "platform/sdl/sdl_device.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/held_folders.hpp"
 
 namespace tarno::platform {
 namespace {
@@ -163,7 +164,7 @@ TEST_F(SdlDeviceTest, TheWindowShowsTheComposedSurface) {
 
 TEST_F(SdlDeviceTest, APromptThatBlinksShowsTheWholeScreenAsComposed) {
   test::TempFolder folder;
-  FileSystem files(folder.path(), folder.path() / "drives");
+  FileSystem files(test::holdFolder(folder.path()));
   Platform platform(device_, files, Font::standard());
   Screen& screen = platform.screen();
   screen.filledBox(0, 0, 639, 431, 1);
@@ -256,7 +257,7 @@ TEST_F(SdlDeviceTest, QuitClosesTheWindow) {
 
 TEST_F(SdlDeviceTest, ClosingTheWindowEndsTheRunInAWait) {
   test::TempFolder folder;
-  FileSystem files(folder.path(), folder.path() / "drives");
+  FileSystem files(test::holdFolder(folder.path()));
   Platform platform(device_, files, Font::standard());
   SDL_Event close{};
   close.type = SDL_WINDOWEVENT;
@@ -398,7 +399,7 @@ class UserAtThePrompt : public Device {
 
 TEST_F(SdlDeviceTest, ALinePromptTypesThroughTheInputMethodAndEndsIt) {
   test::TempFolder folder;
-  FileSystem files(folder.path(), folder.path() / "drives");
+  FileSystem files(test::holdFolder(folder.path()));
   // A real keyboard sends the key and its text: at the prompt only the
   // text counts, so nothing is typed twice.
   UserAtThePrompt user(device_, {keyEvent(SDLK_a), typed("a"), typed("あ"), keyEvent(SDLK_RETURN)});

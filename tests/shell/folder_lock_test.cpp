@@ -36,6 +36,7 @@
 #include "support/another_user.hpp"
 #include "support/case_names.hpp"
 #include "support/child_process.hpp"
+#include "support/held_folders.hpp"
 #include "support/played_scenario.hpp"
 #include "support/tool_report.hpp"
 #include "support/tool_run.hpp"
@@ -121,10 +122,10 @@ class HeldProgram {
   [[noreturn]] static void run(const fs::path& dir, const std::string& start, int ready, int rest) {
     int status = kThrew;
     try {
-      const platform::FolderLock hold(dir);
+      const platform::FolderLock hold = test::holdFolder(dir);
       if (hold.refused()) ::_exit(kDidNotStart);
       HeldDevice device(start, ready, rest);
-      platform::FileSystem files(dir, dir / "drives", &hold);
+      platform::FileSystem files(hold);
       platform::Platform io(device, files, platform::Font::standard());
       status = static_cast<int>(shell::runProgram(hold, io, {}, app::programHandovers()).end);
     } catch (...) {
@@ -325,7 +326,7 @@ TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightIsLeftOutUntilI
   const std::map<std::string, std::string> before = filesOf(dir());
   {
     const mode_t mask = ::umask(077);
-    platform::FileSystem files(dir(), dir() / "drives");
+    platform::FileSystem files(test::holdFolder(dir()));
     files.holdReplacements();
     for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
       files.openOutput(name);

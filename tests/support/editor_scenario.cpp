@@ -9,6 +9,7 @@
 #include "data/builtin_words.hpp"
 #include "data/files/editor_readers.hpp"
 #include "platform/files.hpp"
+#include "support/held_folders.hpp"
 #include "support/tools_in_process.hpp"
 
 namespace tarno::test {
@@ -50,7 +51,7 @@ std::unique_ptr<data::Tables> readBackSlot1(const fs::path& dir) {
   auto t = std::make_unique<data::Tables>();
   data::setBuiltinWords(*t);
   const files::StartupTerms startupTerms = t->TermTable;
-  platform::FileSystem folder(dir, dir / "drives");
+  platform::FileSystem folder(test::holdFolder(dir));
   const files::EditorScenario read = files::readEditorScenario(folder, *t, "1", 2, startupTerms);
   EXPECT_EQ(read.outcome, files::ScenarioRead::Read);
   EXPECT_EQ(files::acceptEditorScenario(*t, read.checks, read.pin), files::ScenarioCheck::Ready);

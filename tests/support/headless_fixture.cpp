@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/sjis.hpp"
+#include "support/held_folders.hpp"
 
 namespace tarno::test {
 
 HeadlessRig::HeadlessRig(platform::Script script)
     : device(std::move(script)),
-      files(folder.path(), folder.path() / "drives"),
+      files(holdFolder(folder.path())),
       platform(device, files, platform::Font::standard()) {}
 
 std::vector<std::string> graphicTextsOf(const platform::Screen& screen) {

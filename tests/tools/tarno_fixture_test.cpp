@@ -24,6 +24,7 @@
 #include "data/files/layout.hpp"
 #include "platform/files.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/held_folders.hpp"
 #include "support/played_scenario.hpp"
 #include "support/tools_in_process.hpp"
 
@@ -149,7 +150,7 @@ std::unique_ptr<data::Tables> readBack(const std::filesystem::path& dir, const s
   auto t = std::make_unique<data::Tables>();
   data::setBuiltinWords(*t);
   const files::StartupTerms startupTerms = t->TermTable;
-  platform::FileSystem fs(dir, dir / "drives");
+  platform::FileSystem fs(test::holdFolder(dir));
   const files::EditorScenario read = files::readEditorScenario(fs, *t, slot, format, startupTerms);
   EXPECT_EQ(read.outcome, files::ScenarioRead::Read);
   EXPECT_EQ(read.pin, 0);
@@ -184,7 +185,7 @@ TEST_P(TarnoFixtureReadBack, TheEditorReadsTheRosterThePartyAndTheFloors) {
   EXPECT_EQ(t->ItemNames(1, 0), "Broken Item");
 
   namespace fl = data::floor;
-  platform::FileSystem fs(folder.path(), folder.path() / "drives");
+  platform::FileSystem fs(test::holdFolder(folder.path()));
   for (int floor = 1; floor <= 3; ++floor) {
     ASSERT_EQ(files::readEditorFloor(fs, *t, "3", floor), files::FloorRead::Loaded) << floor;
     EXPECT_EQ(fl::eventCode(*t, 1, 1, fl::kFirstSetting), fl::kUpStairs) << floor;
@@ -220,7 +221,7 @@ TEST_P(TarnoFixtureReadBack, CellsEventsAndTextsAreWrittenAsAsked) {
   EXPECT_EQ(data::adventurers::parkedSoundFormat(*t), 2);
 
   namespace fl = data::floor;
-  platform::FileSystem fs(folder.path(), folder.path() / "drives");
+  platform::FileSystem fs(test::holdFolder(folder.path()));
   ASSERT_EQ(files::readEditorFloor(fs, *t, "3", 1), files::FloorRead::Loaded);
   EXPECT_EQ(fl::eventCode(*t, 1, 1, fl::kFirstSetting), fl::kPlainFloor);  // the fixture's stairs gone
   EXPECT_EQ(fl::eventCode(*t, 1, 0, fl::kFirstSetting), fl::kRock);
@@ -251,7 +252,7 @@ TEST_P(TarnoFixtureReadBack, TheLargestValuesAcceptedReadBackExactly) {
   EXPECT_EQ(t->CharacterCounters(0, 5).value(), 2147423647);
   EXPECT_EQ(t->CharacterCounters(0, 4).value(), -2147483648);
   namespace fl = data::floor;
-  platform::FileSystem fs(folder.path(), folder.path() / "drives");
+  platform::FileSystem fs(test::holdFolder(folder.path()));
   ASSERT_EQ(files::readEditorFloor(fs, *t, "3", 1), files::FloorRead::Loaded);
   EXPECT_EQ(fl::eventCode(*t, 1, 2, fl::kFirstSetting), 8);
   for (int j = 0; j < fl::kParameterCount; ++j) EXPECT_EQ(fl::parameter(*t, 1, 2, fl::kFirstSetting, j), 9399) << j;

@@ -597,7 +597,8 @@ TEST_F(TarnoHeadlessOnAScenario, LongPlainPausesAreLoggedWithTheirScreens) {
 
 /// A folder another user's tool cannot look into is told in the program's
 /// own line, the one its hold on the folder gives, and the run goes on
-/// with no scenario to read or save.
+/// with no scenario to read or save; one under a folder they cannot look
+/// into is not reached, and the tool ends with its line.
 TEST(TarnoHeadless, AFolderThisUserCannotLookIntoIsToldInItsOwnLine) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   test::TempFolder root;
@@ -614,19 +615,20 @@ TEST(TarnoHeadless, AFolderThisUserCannotLookIntoIsToldInItsOwnLine) {
     const char* what;
     std::filesystem::path dir;
     const char* line;
+    int exitCode;
   };
   const std::vector<Case> cases{
       {"a folder under one this user may not search", closed / "scn",
-       " cannot be opened (Permission denied): no scenario in it can be read or saved"},
+       " is not reached: a folder on its way cannot be searched (Permission denied)", 1},
       {"a folder this user may not search", closed,
-       " cannot be searched (Permission denied): no scenario in it can be read or saved"},
+       " cannot be searched (Permission denied): no scenario in it can be read or saved", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const test::ToolRun run = test::runCommand(test::byAnotherUser() + TARNO_TOOLS_DIR + "/tarno-headless --dir '" +
                                                c.dir.string() + "' --script '" + script.string() +
                                                "' 2>&1 >/dev/null");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.out, "tarno-headless: " + c.dir.string() + c.line + "\n");
   }
 }

@@ -24,6 +24,7 @@
 #include "platform/files.hpp"
 #include "party/slot_stats.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/held_folders.hpp"
 #include "support/played_scenario.hpp"
 #include "support/tool_report.hpp"
 #include "support/tools_in_process.hpp"
@@ -84,7 +85,7 @@ class TownEndToEnd : public testing::Test {
     auto t = std::make_unique<data::Tables>();
     data::setBuiltinWords(*t);
     const files::StartupTerms startupTerms = t->TermTable;
-    platform::FileSystem fs(dir(), dir() / "drives");
+    platform::FileSystem fs(test::holdFolder(dir()));
     const files::EditorScenario read = files::readEditorScenario(fs, *t, "1", 2, startupTerms);
     EXPECT_EQ(read.outcome, files::ScenarioRead::Read);
     EXPECT_EQ(files::acceptEditorScenario(*t, read.checks, read.pin), files::ScenarioCheck::Ready);

@@ -12,6 +12,7 @@
 #include "data/files/editor_readers.hpp"
 #include "platform/files.hpp"
 #include "data/builtin_words.hpp"
+#include "support/held_folders.hpp"
 #include "support/pictures.hpp"
 #include "support/played_scenario.hpp"
 
@@ -40,7 +41,7 @@ class WalkEndToEnd : public testing::Test {
     auto t = std::make_unique<data::Tables>();
     data::setBuiltinWords(*t);
     const data::files::StartupTerms startupTerms = t->TermTable;
-    platform::FileSystem fs(dir(), dir() / "drives");
+    platform::FileSystem fs(test::holdFolder(dir()));
     const data::files::EditorScenario read = data::files::readEditorScenario(fs, *t, "1", 2, startupTerms);
     EXPECT_EQ(read.outcome, data::files::ScenarioRead::Read);
     EXPECT_EQ(data::files::acceptEditorScenario(*t, read.checks, read.pin), data::files::ScenarioCheck::Ready);

@@ -123,19 +123,24 @@ std::string unfinishedLine(UserNames& names, const LeftJournal& j) {
 
 }  // namespace
 
-FolderLock::FolderLock(const fs::path& folder) : FolderLock(folder, folder) {}
+FolderLock::FolderLock(HeldFolder folder) : FolderLock(std::optional<HeldFolder>(std::move(folder))) {}
 
-FolderLock FolderLock::ofWorkingDirectory(const fs::path& shownAs) { return FolderLock(".", shownAs); }
+FolderLock FolderLock::ofWorkingDirectory(const fs::path& shownAs) {
+  FolderLock lock(HeldFolder::workingDirectory(shownAs));
+  lock.path_ = shownAs;
+  return lock;
+}
 
-FolderLock::FolderLock(const fs::path& folder, const fs::path& shownAs)
-    : path_(shownAs), held_(HeldFolder::open(folder, shownAs)) {
+FolderLock::FolderLock(std::optional<HeldFolder> folder) : held_(std::move(folder)) {
   if (!held_) {
     error_ = errno;
-    // The working directory is opened by the name "." looked up in it,
-    // which the host refuses only where this user may not search it.
-    if (error_ == EACCES && folder == ".") outcome_ = Outcome::Unsearchable;
+    // Only the working directory comes unopened: it is opened by the name
+    // "." looked up in it, which the host refuses only where this user may
+    // not search it.
+    if (error_ == EACCES) outcome_ = Outcome::Unsearchable;
     return;
   }
+  path_ = held_->path();
   if (!held_->searchable()) {
     outcome_ = Outcome::Unsearchable;
     error_ = errno;

@@ -38,7 +38,9 @@ class FolderLock {
     Unopened,      ///< it cannot be opened at all
   };
 
-  explicit FolderLock(const std::filesystem::path& folder);
+  /// The hold on `folder`, a folder a walk reached (link_walk.hpp), named
+  /// in messages as it is.
+  explicit FolderLock(HeldFolder folder);
   /// The hold of a program on the working directory it was started in,
   /// opened as "." and never by `shownAs`, the path the host gave for it:
   /// another user may have put something else at that path since the
@@ -74,7 +76,9 @@ class FolderLock {
   std::vector<std::string> notes() const;
 
  private:
-  FolderLock(const std::filesystem::path& folder, const std::filesystem::path& shownAs);
+  /// The hold on `folder`, or why there is none where it could not be
+  /// opened, as `errno` tells.
+  explicit FolderLock(std::optional<HeldFolder> folder);
 
   std::filesystem::path path_;
   std::optional<HeldFolder> held_;

@@ -47,11 +47,20 @@ std::optional<HostEntry> statAt(int fd, const char* name, int flags) {
 
 HeldFolder::HeldFolder(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
 
-std::optional<HeldFolder> HeldFolder::open(const fs::path& path) { return open(path, path); }
+std::optional<HeldFolder> HeldFolder::open(Known which) {
+  switch (which) {
+    case Known::Root: return open("/", "/");
+    case Known::Proc: return open("/proc", "/proc");
+    case Known::OwnDescriptors: return open("/proc/self/fd", "/proc/self/fd");
+  }
+  return std::nullopt;
+}
 
-std::optional<HeldFolder> HeldFolder::open(const fs::path& path, fs::path shownAs) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+std::optional<HeldFolder> HeldFolder::workingDirectory(fs::path shownAs) { return open(".", std::move(shownAs)); }
+
+std::optional<HeldFolder> HeldFolder::open(const char* path, fs::path shownAs) {
+  int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) fd = ::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   return HeldFolder(fd, std::move(shownAs));
 }
@@ -211,6 +220,10 @@ bool HeldFolder::renameNoReplace(const std::string& from, const std::string& toN
   // name left behind is a second name of it, for the next recovery.
   (void)remove(from);
   return true;
+}
+
+bool HeldFolder::makeFolder(const std::string& name) const {
+  return oneName(name) && ::mkdirat(fd_, name.c_str(), 0777) == 0;
 }
 
 bool HeldFolder::link(const std::string& from, const std::string& toName) const {

@@ -24,15 +24,21 @@ namespace tarno::platform {
 
 class HeldFolder {
  public:
-  /// The folder at `path`, reached as the path says, links and all: the
-  /// folder a program is started in is taken as given. It is opened for
-  /// reading where this user may read it, else only held. Nothing where no
-  /// folder can be held there, with `errno` telling why.
-  static std::optional<HeldFolder> open(const std::filesystem::path& path);
-  /// The same, named `shownAs` in messages: the working directory is opened
-  /// as ".", never by the path the host gives for it, which another user
-  /// may have changed since the program started there.
-  static std::optional<HeldFolder> open(const std::filesystem::path& path, std::filesystem::path shownAs);
+  /// The folders a program opens by their path, as the host gives them:
+  /// every other folder is reached from one of these by a walk
+  /// (link_walk.hpp), so that no path another user may change leads a
+  /// program into a folder.
+  enum class Known {
+    Root,            ///< "/"
+    Proc,            ///< "/proc"
+    OwnDescriptors,  ///< "/proc/self/fd"
+  };
+  /// Nothing where it cannot be held, with `errno` telling why.
+  static std::optional<HeldFolder> open(Known which);
+  /// The working directory, opened as "." and never by the path the host
+  /// gives for it, which another user may have changed since the program
+  /// started there; named `shownAs` in messages.
+  static std::optional<HeldFolder> workingDirectory(std::filesystem::path shownAs = ".");
 
   HeldFolder(const HeldFolder& other);
   HeldFolder& operator=(const HeldFolder& other);
@@ -42,6 +48,8 @@ class HeldFolder {
 
   /// The path it was reached by, for messages and nothing else.
   const std::filesystem::path& path() const { return path_; }
+  /// Names it `shown` in messages: the path a user typed for it.
+  void showAs(std::filesystem::path shown) { path_ = std::move(shown); }
   /// Its descriptor, for the calls that take one and a name in it.
   int fd() const { return fd_; }
 
@@ -98,6 +106,8 @@ class HeldFolder {
   /// there leaves the file with both names.
   bool renameNoReplace(const std::string& from, const std::string& toName,
                        const std::function<void()>& linked = {}) const;
+  /// Makes the folder `name`, as the user's mask allows.
+  bool makeFolder(const std::string& name) const;
   /// Gives the file at `from` (a link itself) the second name `toName`.
   bool link(const std::string& from, const std::string& toName) const;
   /// Removes the name `name`; what nothing stands at counts as removed.
@@ -112,6 +122,9 @@ class HeldFolder {
 
  private:
   HeldFolder(int fd, std::filesystem::path path);
+  /// The folder at `path`, reached as the path says, links and all; opened
+  /// for reading where this user may read it, else only held.
+  static std::optional<HeldFolder> open(const char* path, std::filesystem::path shownAs);
 
   /// The host's number for a kind of file system.
   using FileSystemType = decltype(statfs::f_type);

@@ -27,6 +27,12 @@ NameEnd notReached(Reach why) {
   return end;
 }
 
+/// Where a walk of the typed `path` starts: "/" where it is absolute, else
+/// the working directory.
+std::optional<HeldFolder> typedStart(const std::string& path) {
+  return path.starts_with('/') ? HeldFolder::open(HeldFolder::Known::Root) : HeldFolder::workingDirectory();
+}
+
 }  // namespace
 
 bool LinkWalk::passes(const HeldFolder& folder, uid_t linkOwner) {
@@ -42,7 +48,7 @@ std::optional<std::string> LinkWalk::follow(const HeldFolder& folder, const std:
 
 std::optional<LinkWalk::Place> LinkWalk::startOf(const Place& at, const std::string& text) {
   if (!text.starts_with('/')) return at;
-  std::optional<HeldFolder> root = HeldFolder::open("/");
+  std::optional<HeldFolder> root = HeldFolder::open(HeldFolder::Known::Root);
   if (!root) return stop(reachOf(errno));
   return placeOf(std::move(*root));
 }
@@ -73,6 +79,7 @@ std::optional<LinkWalk::Place> LinkWalk::enter(const Place& at, const std::strin
   std::optional<HostEntry> entry;
   if (part != "..") {
     entry = folder.look(part);
+    if (entry && !entry->present && making_ && folder.makeFolder(part)) entry = folder.look(part);
     if (!entry) return stop(reachOf(errno));
     if (!entry->present) return stop(Reach::Missing);
   }
@@ -83,7 +90,7 @@ std::optional<LinkWalk::Place> LinkWalk::enter(const Place& at, const std::strin
     if (!start) return std::nullopt;
     return walkThrough(*start, *text);
   }
-  if (entry && !entry->folder) return stop(Reach::Refused);
+  if (entry && !entry->folder) return stop(Reach::NotAFolder);
   std::optional<HeldFolder> held = folder.folderAt(part);
   if (!held) return stop(reachOf(errno));
   Place place = placeOf(std::move(*held));
@@ -109,6 +116,14 @@ std::optional<LinkWalk::Place> LinkWalk::walkThrough(const Place& from, const st
 
 std::optional<HeldFolder> LinkWalk::into(const HeldFolder& folder, const std::string& part) {
   const std::optional<Place> at = step(placeOf(folder), part);
+  if (!at) return std::nullopt;
+  return *at->folder;
+}
+
+std::optional<HeldFolder> LinkWalk::toFolder(HeldFolder start, const std::string& path) {
+  const std::optional<Place> from = startOf(placeOf(std::move(start)), path);
+  if (!from) return std::nullopt;
+  const std::optional<Place> at = walkThrough(*from, path);
   if (!at) return std::nullopt;
   return *at->folder;
 }
@@ -150,9 +165,20 @@ NameEnd followLinks(const HeldFolder& from, const std::string& name, uid_t user)
 }
 
 NameEnd followTypedPath(const std::string& path, uid_t user) {
-  std::optional<HeldFolder> start = HeldFolder::open(path.starts_with('/') ? "/" : ".");
+  std::optional<HeldFolder> start = typedStart(path);
   if (!start) return notReached(reachOf(errno));
   return LinkWalk(user, LinkWalk::Given::UpToFirstLink).toEnd(std::move(*start), path);
+}
+
+TypedFolder followTypedFolder(const std::string& path, uid_t user, bool making) {
+  std::optional<HeldFolder> start = typedStart(path);
+  if (!start) return {reachOf(errno), std::nullopt};
+  LinkWalk walk(user, LinkWalk::Given::UpToFirstLink);
+  if (making) walk.makeMissingFolders();
+  std::optional<HeldFolder> folder = walk.toFolder(std::move(*start), path);
+  if (!folder) return {walk.reach(), std::nullopt};
+  folder->showAs(path);
+  return {Reach::Reached, std::move(folder)};
 }
 
 bool replaceable(const NameEnd& end) {

@@ -20,7 +20,8 @@
 /// across all parts as the kernel counts them: the 40th is followed, a 41st
 /// refused.
 ///
-/// Reads, saves, recoveries and a tool's paths all walk by this one rule.
+/// Reads, saves, recoveries and a tool's paths and folders all walk by this
+/// one rule.
 #pragma once
 
 #include <sys/types.h>
@@ -44,6 +45,7 @@ enum class Reach {
             ///< a folder on the way that is not one
   Unseen,   ///< to a folder the host does not let this user look into
   Missing,  ///< to a folder on the way that is not there
+  NotAFolder,  ///< to a name on the way that is neither a folder nor a link
 };
 
 /// Where a name leads, and what stands there.
@@ -72,6 +74,10 @@ class LinkWalk {
 
   explicit LinkWalk(uid_t user, Given given = Given::Start) : user_(user), given_(given) {}
 
+  /// From here on, a folder missing on the way is made, in the folder the
+  /// walk stands in, before the walk goes on into it.
+  void makeMissingFolders() { making_ = true; }
+
   /// The folder at `part` in `folder`: a folder itself, or one a trusted
   /// link leads to; `reach()` says why there is none.
   std::optional<HeldFolder> into(const HeldFolder& folder, const std::string& part);
@@ -79,6 +85,9 @@ class LinkWalk {
   /// part of every link's path walked by the same rule, even to a file not
   /// there yet. `name` may itself be a path, as a link's is.
   NameEnd toEnd(HeldFolder start, std::string name);
+  /// The folder `path` leads to from `start`, by the same rule as
+  /// `toEnd`'s way to its last name; `reach()` says why there is none.
+  std::optional<HeldFolder> toFolder(HeldFolder start, const std::string& path);
 
   /// Why the last step came no further.
   Reach reach() const { return reach_; }
@@ -116,6 +125,7 @@ class LinkWalk {
 
   uid_t user_;
   Given given_;
+  bool making_ = false;
   int links_ = 0;
   /// The folders this walk entered, by where from and by what name.
   std::map<StepKey, Place> entered_;
@@ -129,6 +139,19 @@ NameEnd followLinks(const HeldFolder& from, const std::string& name, uid_t user)
 /// "/" where it is absolute, else from the working directory, the folders
 /// it names before its first link taken as given.
 NameEnd followTypedPath(const std::string& path, uid_t user);
+
+/// A folder a user typed, once walked to.
+struct TypedFolder {
+  Reach reach = Reach::Refused;
+  /// The folder, named in messages by the path typed; none where the walk
+  /// came no further.
+  std::optional<HeldFolder> folder;
+};
+
+/// The folder at `path`, as a user typed it, walked to on behalf of `user`
+/// as `followTypedPath` walks; with `making`, the folders missing on the
+/// way are made, as a tool's output folder is.
+TypedFolder followTypedFolder(const std::string& path, uid_t user, bool making = false);
 
 /// Whether a save may replace what `end` found: a regular file, or nothing
 /// yet, reached through links the user trusts.

@@ -167,7 +167,7 @@ std::optional<pid_t> flockHolderIn(std::string_view locks, unsigned major, unsig
 }
 
 std::optional<LockHolder> flockHolder(const HostEntry& file) {
-  const std::optional<HeldFolder> proc = HeldFolder::open("/proc");
+  const std::optional<HeldFolder> proc = HeldFolder::open(HeldFolder::Known::Proc);
   const std::optional<std::string> locks = proc ? headOf(*proc, "locks", kLocksBound) : std::nullopt;
   if (!locks) return std::nullopt;
   const std::optional<pid_t> taker = flockHolderIn(*locks, major(file.device), minor(file.device), file.inode);

@@ -138,7 +138,7 @@ struct SdlDevice::State {
     return 0;
   }
 
-  State(const std::string& title, int windowScale) : scale(windowScale) {
+  State(const std::string& title, int windowScale, SdlDevice::Sound sound) : scale(windowScale) {
     // The window's own pixels, painted and sent to the display band by band:
     // a blinking prompt then costs its rows, not the window. (Through a
     // texture, SDL's default where there is a GPU driver, every change
@@ -151,7 +151,7 @@ struct SdlDevice::State {
                                   SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
     if (!window) fail("SDL cannot open the window");
     if (SDL_GetWindowSurface(window.get()) == nullptr) fail("SDL cannot draw in the window");
-    media.emplace(TARNO_SOUNDFONT_FILE);
+    if (sound == SdlDevice::Sound::On) media.emplace(TARNO_SOUNDFONT_FILE);
     // The input method takes the keys only while a line prompt is open: at
     // a menu it would start a composition instead of choosing.
     SDL_StopTextInput();
@@ -280,9 +280,9 @@ void showMessageBox(const std::string& title, const std::string& utf8) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), utf8.c_str(), nullptr);
 }
 
-SdlDevice::SdlDevice(const std::string& title, int scale) {
+SdlDevice::SdlDevice(const std::string& title, int scale, Sound sound) {
   if (scale < 1) throw std::invalid_argument("the window scale must be at least 1");
-  state_ = std::make_unique<State>(title, scale);
+  state_ = std::make_unique<State>(title, scale, sound);
 }
 
 SdlDevice::SdlDevice(const std::string& title) {
@@ -290,7 +290,7 @@ SdlDevice::SdlDevice(const std::string& title) {
   SDL_Rect usable{0, 0, kSurfaceWidth, kSurfaceHeight};
   // With no display to ask, the surface's own size.
   SDL_GetDisplayUsableBounds(0, &usable);
-  state_ = std::make_unique<State>(title, scaleToFit(usable.w, usable.h));
+  state_ = std::make_unique<State>(title, scaleToFit(usable.w, usable.h), Sound::On);
 }
 
 int SdlDevice::scaleToFit(int usableWidth, int usableHeight) {
@@ -347,7 +347,7 @@ int SdlDevice::localSeconds() {
   return std::localtime(&now)->tm_sec % 60;  // a leap second counts as 0
 }
 
-MediaPlayer& SdlDevice::mediaPlayer() { return *state_->media; }
+MediaPlayer& SdlDevice::mediaPlayer() { return state_->media.value(); }
 
 void SdlDevice::endTextInput() {
   SDL_StopTextInput();

@@ -21,9 +21,13 @@ void showMessageBox(const std::string& title, const std::string& utf8);
 
 class SdlDevice : public Device {
  public:
+  /// Whether the device opens the sound: a tool that plays nothing starts
+  /// no sound library, which would read its configuration from anywhere.
+  enum class Sound { On, Off };
   /// Opens the window titled `title` (UTF-8) at `scale` times the surface
-  /// size. Throws std::runtime_error when SDL cannot start.
-  SdlDevice(const std::string& title, int scale);
+  /// size. Throws std::runtime_error when SDL cannot start. A device
+  /// without sound has no media player.
+  SdlDevice(const std::string& title, int scale, Sound sound = Sound::On);
   /// Opens the window at the largest whole scale that fits the display's
   /// usable area (`scaleToFit`).
   explicit SdlDevice(const std::string& title);

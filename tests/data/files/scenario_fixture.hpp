@@ -20,6 +20,7 @@
 #include "data/files/block_io.hpp"
 #include "data/tables.hpp"
 #include "platform/files.hpp"
+#include "support/held_folders.hpp"
 
 namespace tarno::data::files::test {
 
@@ -94,8 +95,7 @@ class ScenarioFiles : public ::testing::Test {
     root_ = ::mkdtemp(pattern.data());
     program_ = root_ / "prog";
     fs::create_directories(program_);
-    fs::create_directories(root_ / "drives");
-    files.emplace(program_, root_ / "drives");
+    files.emplace(::tarno::test::holdFolder(program_));
   }
   ~ScenarioFiles() override {
     files.reset();
@@ -114,7 +114,7 @@ class ScenarioFiles : public ::testing::Test {
     const fs::path moved = root_ / "moved";
     fs::rename(program_, moved);
     program_ = moved;
-    files.emplace(program_, root_ / "drives");
+    files.emplace(::tarno::test::holdFolder(program_));
   }
   std::string bytes(const std::string& name) const {
     std::ifstream in(path(name), std::ios::binary);

@@ -23,6 +23,7 @@
 #include "scenario_fixture.hpp"
 #include "support/another_user.hpp"
 #include "support/child_process.hpp"
+#include "support/held_folders.hpp"
 
 namespace tarno::data::files::test {
 namespace {
@@ -393,9 +394,9 @@ class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithPara
                                   fs::perms::others_read | fs::perms::others_exec);
     return ::tarno::test::inAChild([&]() -> std::string {
       if (!::tarno::test::becomeAnotherUser()) return "not another user";
-      const platform::FolderLock hold(path(""));
+      const platform::FolderLock hold = ::tarno::test::holdFolder(path(""));
       if (hold.holds()) return "held";
-      platform::FileSystem theirs(path(""), besideProgram("drives"), &hold);
+      platform::FileSystem theirs(hold);
       auto probed = fresh();
       probeSlotFormats(theirs, *probed);
       const int format = probed->SlotFormats(*slotOfCharacter(kSlot));
@@ -412,9 +413,10 @@ class ScenarioStoppedSave : public ScenarioRoundTrip, public ::testing::WithPara
   std::string recoveredByAnotherUser(bool byLinking) const {
     return ::tarno::test::inAChild([&]() -> std::string {
       if (!::tarno::test::becomeAnotherUser()) return "not another user";
-      platform::FileSystem theirs(path(""), besideProgram("drives"));
-      theirs.refuseRenameNoReplace(byLinking);
-      theirs.recoverInterruptedSaves();
+      // Their start puts the folder right, renaming as their host does.
+      platform::HeldFolder theirs = ::tarno::test::reachFolder(path(""));
+      theirs.renameByLinking(byLinking);
+      const platform::FolderLock hold(std::move(theirs));
       return "recovered";
     });
   }
@@ -521,7 +523,7 @@ TEST_F(ScenarioRoundTrip, ATornPairThatCannotBeRolledBackYetIsNotOffered) {
   files->stopSaveAfterStep(6);  // the new system file in place, the old user file still there
   EXPECT_THROW(writeScenario(*files, *t, random, kSlot), platform::SaveStopped);
   files->stopSaveAfterStep(0);
-  std::optional<platform::FolderLock> other(std::in_place, besideProgram("elsewhere"));
+  std::optional<platform::FolderLock> other(std::in_place, ::tarno::test::reachFolder(besideProgram("elsewhere")));
   ASSERT_FALSE(other->refused());
   auto probed = fresh();
   probeSlotFormats(*files, *probed);

@@ -35,6 +35,7 @@
 #include "support/another_user.hpp"
 #include "support/case_names.hpp"
 #include "support/child_process.hpp"
+#include "support/held_folders.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::platform {
@@ -69,20 +70,20 @@ TEST(FolderLock, ASecondHoldInTheSameProcessIsRefusedAtOnceUntilTheFirstLetsGo) 
   // In a child process, so that a hold that waited fails the test instead
   // of holding it.
   const std::string holds = test::inAChild([&] {
-    std::optional<FolderLock> first(std::in_place, folder.path());
+    std::optional<FolderLock> first(std::in_place, test::reachFolder(folder.path()));
     std::string said = found(*first);
     const std::string refused = inUse(folder.path(), ::getpid()) +
                                 ", refused\nこのフォルダは他のプログラムが使用中です\n（" +
                                 userName(effectiveUser()) + " のプロセス " + std::to_string(::getpid()) + "）\n";
     for (int attempt = 0; attempt < 2; ++attempt) {
       // A refused hold lets nothing of the first one go as it ends.
-      const FolderLock second(folder.path());
+      const FolderLock second = test::holdFolder(folder.path());
       const std::string secondSaid = found(second) + second.accountInJapanese() + '\n';
       said += secondSaid == refused ? "refused, naming this process\n" : secondSaid;
     }
     said += fs::is_empty(folder.path()) ? "nothing made\n" : "something made\n";
     first.reset();
-    return said + found(FolderLock(folder.path()));
+    return said + found(test::holdFolder(folder.path()));
   });
   const std::string refused = "refused, naming this process\n";
   EXPECT_EQ(holds, "held, runs\n" + refused + refused + "nothing made\nheld, runs\n");
@@ -150,7 +151,7 @@ class Holder {
     ::prctl(PR_SET_DUMPABLE, 1);
     // The strictest mask keeps nobody else out: no file is made to lock.
     ::umask(077);
-    std::optional<FolderLock> lock(std::in_place, folder);
+    std::optional<FolderLock> lock(std::in_place, test::reachFolder(folder));
     tell(word, found(*lock));
     char got = 0;
     if (::read(order, &got, 1) == 1) {
@@ -262,7 +263,7 @@ TEST_P(AtTheOldLockName, AnotherUsersThingIsAnOrdinaryName) {
   // All in a child process, so that a program that waited on what stands
   // there fails the test instead of holding it.
   EXPECT_EQ(test::inAChild([&] {
-              const FolderLock hold(folder.path());
+              const FolderLock hold = test::holdFolder(folder.path());
               std::string said = found(hold) + hold.account();
               for (const std::string& note : hold.notes()) said += note + '\n';
               // Neither may look into root's program: /proc/locks alone names it.
@@ -333,8 +334,8 @@ TEST_P(AFolderThisUserCannotHold, LetsTheProgramRunAndSaysWhy) {
   const std::set<std::string> before = fs::is_directory(folder) ? listing(folder) : std::set<std::string>{};
   const std::string holds = test::inAChild([&]() -> std::string {
     if (c.who && !test::become(*c.who)) return "not that user";
-    const FolderLock first(folder);
-    const FolderLock second(folder);
+    const FolderLock first = test::holdFolder(folder);
+    const FolderLock second = test::holdFolder(folder);
     std::string said = found(first) + found(second);
     for (const FolderLock* hold : {&first, &second}) {
       said += hold->accountInJapanese().empty() && hold->notes().empty() ? "" : "more said\n";
@@ -351,14 +352,6 @@ TEST_P(AFolderThisUserCannotHold, LetsTheProgramRunAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Folders, AFolderThisUserCannotHold,
     testing::Values(
-        Unheld{"a folder that is not there", [](const fs::path& root) { return root / "missing"; }, std::nullopt,
-               "{folder} cannot be opened (No such file or directory): no scenario in it can be read or saved"},
-        Unheld{"a file in place of the folder",
-               [](const fs::path& root) {
-                 shared::put(root / "file", "", shared::user(0));
-                 return root / "file";
-               },
-               std::nullopt, "{folder} cannot be opened (Not a directory): no scenario in it can be read or saved"},
         // daemon is in no group of root's.
         Unheld{"a folder of mode 0770 of a group the user is not in",
                [](const fs::path& root) {
@@ -421,7 +414,7 @@ TEST_P(KilledWhileMakingAJournal, LeavesNothingAnotherUserMayNotOpen) {
               ::umask(077);
               MakingHooks hooks;
               hooks.hiddenNameFirst = c.hiddenNameFirst;
-              HeldFolder held = *HeldFolder::open(folder.path());
+              HeldFolder held = test::reachFolder(folder.path());
               held.renameByLinking(c.byLinking);
               const int fd = makeSharedFile(held, name, [&](int) {
                 if (!c.named) ::raise(SIGKILL);  // killed before the name
@@ -495,8 +488,8 @@ TEST(FolderLock, APairedSaveWaitsOnNoLockAnotherUserHolds) {
       const LockedFile locked(at);
       const std::string before = standing(at);
       try {
-        const FolderLock hold(folder.path());
-        FileSystem files(folder.path(), folder.path() / "drives", &hold);
+        const FolderLock hold = test::holdFolder(folder.path());
+        FileSystem files(hold);
         files.holdReplacements();
         for (const char* file : {"1-S2.DAT", "1-C2.DAT"}) {
           files.openOutput(file);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/held_folders.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::platform {
@@ -67,7 +68,7 @@ TEST(HeldFolder, ARenameThatReplacesNothingLeavesWhatStandsAtTheName) {
       c.make(folder.path() / "to");
       const std::string before = standing(folder.path() / "to");
       const bool free = before == "nothing";
-      HeldFolder held = *HeldFolder::open(folder.path());
+      HeldFolder held = test::reachFolder(folder.path());
       held.renameByLinking(byLinking);
       int between = 0;
       const bool renamed = held.renameNoReplace("from", "to", [&] {

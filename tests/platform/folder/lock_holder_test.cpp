@@ -24,6 +24,7 @@
 #include "platform/folder/shared_folder.hpp"
 #include "support/another_user.hpp"
 #include "support/child_process.hpp"
+#include "support/held_folders.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::platform {
@@ -125,12 +126,12 @@ TEST(LockHolder, IsNamedWhereAReaderHoldsTheFolder) {
   const std::string who = userName(test::secondUser().uid);
   const std::string pid = std::to_string(reader.pid());
   EXPECT_EQ(shared::startIn(folder.path()), inUse + ": process " + pid + " of " + who + "\nrefused");
-  EXPECT_EQ(test::inAChild([&] { return FolderLock(folder.path()).accountInJapanese(); }),
+  EXPECT_EQ(test::inAChild([&] { return test::holdFolder(folder.path()).accountInJapanese(); }),
             "このフォルダは他のプログラムが使用中です\n（" + who + " のプロセス " + pid + "）");
 
   const std::string unseen = test::inAChild([&]() -> std::string {
     if (!withoutProc()) return "no sandbox";
-    const FolderLock hold(folder.path());
+    const FolderLock hold = test::holdFolder(folder.path());
     return hold.account() + '\n' + hold.accountInJapanese();
   });
   if (unseen == "no sandbox") {
@@ -232,7 +233,7 @@ TEST(LockHolder, IsNamedOnlyWhereSeenHoldingTheLockNow) {
     }
     EXPECT_EQ(test::inAChild([&]() -> std::string {
                 if (c.reader && !test::become(*c.reader)) return "not that user";
-                const FolderLock hold(folder.path());
+                const FolderLock hold = test::holdFolder(folder.path());
                 return hold.account() + '\n' + hold.accountInJapanese();
               }),
               line + '\n' + japanese);

@@ -22,6 +22,7 @@
 #include "platform/folder/shared_folder.hpp"
 #include "support/another_user.hpp"
 #include "support/case_names.hpp"
+#include "support/held_folders.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::platform {
@@ -51,7 +52,7 @@ struct Judged {
 Judged judgeAndRollBack(const fs::path& folder, uid_t writer) {
   const fs::path journal = shared::theJournalIn(folder);
   const std::optional<JournalRecord> record = parseJournal(contents(journal), journal.filename().string());
-  const std::optional<HeldFolder> held = HeldFolder::open(folder);
+  const std::optional<HeldFolder> held = test::reachFolder(folder);
   if (!record || !held) {
     ADD_FAILURE() << "no journal to judge in " << folder;
     return {};
@@ -347,7 +348,7 @@ TEST_P(AnOlderSavesJournal, IsRolledBackOnlyWhereItsNamesAreItsWritersOwn) {
     if (!test::become(shared::user(c.starter))) return "not that user";
     const fs::path journal = folder / ".paired-save-4242";
     const std::optional<JournalRecord> record = parseJournal(contents(journal), journal.filename().string());
-    const std::optional<HeldFolder> held = HeldFolder::open(folder);
+    const std::optional<HeldFolder> held = test::reachFolder(folder);
     if (!record || !held) return "no journal";
     const JournalReading reading = judgeJournal(*record, *held, c.writer);
     return std::string(reading.verdict == Verdict::Sound ? "sound" : "not ours") +

@@ -27,6 +27,7 @@
 #include "platform/folder/shared_folder.hpp"
 #include "support/another_user.hpp"
 #include "support/case_names.hpp"
+#include "support/held_folders.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::platform {
@@ -404,7 +405,7 @@ TEST(ForgedJournals, ThousandsAreEachLeftWithALine) {
   }
   const std::set<std::string> before = listing(folder);
 
-  const FolderLock hold(folder);
+  const FolderLock hold = test::holdFolder(folder);
   EXPECT_FALSE(hold.refused()) << hold.account();
   const std::vector<std::string> notes = hold.notes();
   EXPECT_EQ(notes.size(), lines.size());
@@ -531,7 +532,7 @@ TEST(AnotherUsersLink, LeadsTheRecoveryOutOfTheFolderNowhere) {
     std::ofstream(victims.path() / "x.DAT") << "kept";
     std::ofstream(victims.path() / leftover) << "looks like a leftover";
     c.make(folder.path(), club.path(), victims.path());
-    EXPECT_TRUE(recoverInterruptedSaves(*HeldFolder::open(folder.path()), true).left.empty());
+    EXPECT_TRUE(recoverInterruptedSaves(test::reachFolder(folder.path()), true).left.empty());
     EXPECT_EQ(contents(victims.path() / leftover), "looks like a leftover");
   }
 }

@@ -27,6 +27,7 @@
 #include "platform/folder/save_journal.hpp"
 #include "support/another_user.hpp"
 #include "support/child_process.hpp"
+#include "support/held_folders.hpp"
 
 namespace tarno::platform::shared {
 
@@ -99,7 +100,7 @@ inline JournalRecord recordOf(const fs::path& path) {
 
 /// The file or folder at `path` as the host tells it, its link not followed.
 inline HostEntry identityOf(const fs::path& path) {
-  const std::optional<HeldFolder> parent = HeldFolder::open(path.parent_path());
+  const std::optional<HeldFolder> parent = followTypedFolder(path.parent_path().string(), effectiveUser()).folder;
   if (!parent) return {};
   return parent->look(path.filename().string()).value_or(HostEntry{});
 }
@@ -130,7 +131,7 @@ inline std::string textOf(const JournalRecord& record) {
 /// "saved", "stopped", or why it failed.
 inline std::string savePair(const fs::path& folder, const std::string& text, int stopAfter = 0, bool noLinks = false) {
   try {
-    FileSystem files(folder, folder / "drives");
+    FileSystem files(test::holdFolder(folder));
     files.refuseLinks(noLinks);
     files.stopSaveAfterStep(stopAfter);
     files.holdReplacements();
@@ -238,7 +239,7 @@ inline std::string inUseAsLocksGive(const fs::path& folder, pid_t pid) {
 inline std::string startIn(const fs::path& folder, const std::optional<test::TestUser>& who = std::nullopt) {
   return test::inAChild([&]() -> std::string {
     if (who && !test::become(*who)) return "not that user";
-    const FolderLock hold(folder);
+    const FolderLock hold = test::holdFolder(folder);
     std::string said = hold.account().empty() ? "" : hold.account() + '\n';
     for (const std::string& note : hold.notes()) said.append(note).push_back('\n');
     return said + (hold.refused() ? "refused" : "runs");
@@ -250,7 +251,7 @@ inline std::string startIn(const fs::path& folder, const std::optional<test::Tes
 inline std::string meets(const fs::path& folder, const test::TestUser& who) {
   return test::inAChild([&]() -> std::string {
     if (!test::become(who)) return "not that user";
-    const FolderLock hold(folder);
+    const FolderLock hold = test::holdFolder(folder);
     std::string said;
     for (const std::string& note : hold.notes()) said += note + '\n';
     said += "left out:";

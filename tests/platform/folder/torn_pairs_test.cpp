@@ -30,6 +30,7 @@
 #include "platform/folder/shared_folder.hpp"
 #include "support/another_user.hpp"
 #include "support/case_names.hpp"
+#include "support/held_folders.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::platform {
@@ -226,7 +227,7 @@ TEST(Files, AFolderSwappedBetweenTheLookAndTheActLeadsTheRollBackNowhere) {
   };
   EXPECT_EQ(test::inAChild([&]() -> std::string {
               if (!test::become(nobody)) return "not that user";
-              return recoverInterruptedSaves(*HeldFolder::open(folder), true, swap).left.empty() ? "put right"
+              return recoverInterruptedSaves(test::reachFolder(folder), true, swap).left.empty() ? "put right"
                                                                                                  : "left";
             }),
             "put right");
@@ -750,7 +751,7 @@ TEST(Files, AnOwnTornPairBehindAFolderInUseIsLeftOutWithALine) {
   const fs::path journal = shared::theJournalIn(folder);
   const PairNames pair = pairOf(journal);
   {
-    const FolderHold held(*HeldFolder::open(far));
+    const FolderHold held(test::reachFolder(far));
     ASSERT_TRUE(held.held());
     EXPECT_EQ(meets(folder, shared::user(::geteuid())),
               journal.string() + " is a save that did not finish: " + shared::inWords(pair.recorded) +

@@ -14,6 +14,7 @@
 #include "platform/program_end.hpp"
 #include "platform/platform.hpp"
 #include "shell/program.hpp"
+#include "support/held_folders.hpp"
 
 namespace tarno::test::sweep {
 
@@ -108,12 +109,12 @@ RunEnd runSegments(const std::filesystem::path& dir, const std::vector<std::stri
   SegmentedDevice device(segments, [&](std::size_t segment) {
     return segmentEnded(segment, platform::screenReport(running->screen()));
   });
-  platform::FileSystem files(dir, dir / "drives");
+  platform::FileSystem files(test::holdFolder(dir));
   platform::Platform io(device, files, platform::Font::standard());
   running = &io;
   RunEnd end;
   try {
-    const platform::FolderLock hold(dir);
+    const platform::FolderLock hold = test::holdFolder(dir);
     end.end = hold.refused()
                   ? "a refusal: " + hold.account()
                   : endWord(shell::runProgram(hold, io, {.seed = 1, .scriptedDraws = {}}, app::programHandovers()));
