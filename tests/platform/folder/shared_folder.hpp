@@ -100,9 +100,10 @@ inline JournalRecord recordOf(const fs::path& path) {
 
 /// The file or folder at `path` as the host tells it, its link not followed.
 inline HostEntry identityOf(const fs::path& path) {
-  const std::optional<HeldFolder> parent = followTypedFolder(path.parent_path().string(), effectiveUser()).folder;
-  if (!parent) return {};
-  return parent->look(path.filename().string()).value_or(HostEntry{});
+  struct statx sx {};
+  constexpr unsigned kAsked = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_INO | STATX_NLINK | STATX_BTIME;
+  if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, kAsked, &sx) != 0) return {};
+  return entryOf(sx);
 }
 
 /// The text of a journal that records `record`, laid out as a save lays it
