@@ -762,5 +762,27 @@ TEST(Files, AnOwnTornPairBehindAFolderInUseIsLeftOutWithALine) {
   EXPECT_EQ(contents(far / "1-S2.DAT"), "1-S2.DAT old");
 }
 
+/// This user's own torn pair whose roll-back the host stops (its kept file
+/// replaced between the look and the act) is left out, and said to be.
+TEST(Files, AnOwnTornPairThatCannotBePutBackYetIsLeftOutAndSaidToBe) {
+  test::TempFolder root;
+  const fs::path folder = root.path() / "scenarios";
+  fs::create_directories(folder);
+  ASSERT_EQ(shared::savePair(folder, "old"), "saved");
+  ASSERT_EQ(shared::savePair(folder, "new", kFirstRenamed), "stopped");
+  const JournalRecord record = shared::recordOf(shared::theJournalIn(folder));
+  RecoveryHooks replaceKept;
+  replaceKept.betweenLookAndAct = [&] {
+    const fs::path kept = folder / record.files[0].kept;
+    fs::copy_file(kept, folder / "copy");
+    fs::rename(folder / "copy", kept);
+  };
+  const Recovery recovery = recoverInterruptedSaves(test::reachFolder(folder), true, replaceKept);
+  ASSERT_EQ(recovery.left.size(), 1u);
+  EXPECT_EQ(recovery.left[0].why, LeftJournal::Why::OwnTorn);
+  EXPECT_EQ(recovery.torn, (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
+  EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "left as it stands";
+}
+
 }  // namespace
 }  // namespace tarno::platform
