@@ -36,7 +36,7 @@ std::optional<HeldFolder> typedStart(const std::string& path) {
 }  // namespace
 
 bool LinkWalk::passes(const HeldFolder& folder, uid_t linkOwner) {
-  return followsLink(folder, linkOwner, user_) && ++links_ <= kMostLinks;
+  return followsLink(keepsNamesFor(folder, user_), linkOwner, user_) && ++links_ <= kMostLinks;
 }
 
 std::optional<std::string> LinkWalk::follow(const HeldFolder& folder, const std::string& name) {

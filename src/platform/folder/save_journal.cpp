@@ -146,6 +146,8 @@ struct Matching {
   uid_t writer = 0;
   /// Whether its names are followed through links: this user's own journal.
   bool walks = true;
+  /// Whether the folder keeps its names for the writer (who_may.hpp).
+  bool keepsWritersNames = false;
   /// The folder it stands in, as it was when judged.
   HostEntry folder;
   /// The id an older journal's hidden names carry; empty for today's.
@@ -216,9 +218,8 @@ Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m
     if (entry->link) {
       // One his program follows leaves the pair to him; one it would
       // refuse, no save of his can have named.
-      const std::optional<HeldFolder::Link> link = folder.linkAt(r.named);
-      if (!link) return {Verdict::Unseen, std::nullopt};
-      return {followsLink(folder, link->owner, m.writer) ? Verdict::ThroughLinks : Verdict::NotOurs, std::nullopt};
+      const bool followed = followsLink(m.keepsWritersNames, entry->owner, m.writer);
+      return {followed ? Verdict::ThroughLinks : Verdict::NotOurs, std::nullopt};
     }
     end = {Reach::Reached, folder, r.named, *entry};
   }
@@ -289,11 +290,12 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
   m.olderId = record.olderId;
   m.walks = writer == effectiveUser();
   m.folder = folder.self();
+  m.keepsWritersNames = keepsNamesFor(m.folder, m.ownersKept, writer);
   // Only this user could have moved or copied their own journal in a folder
   // no one else may change, and only there may a journal copied with its
   // folder to another disk be matched by names: an older journal, which
   // records no identities, is acted on only there.
-  const bool namesAreOwn = m.walks && keepsNamesFor(folder, writer);
+  const bool namesAreOwn = m.walks && m.keepsWritersNames;
   const bool older = !record.olderId.empty();
   m.byIdentity = !older && m.ownersKept && !namesAreOwn;
   JournalReading reading;

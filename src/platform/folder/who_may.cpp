@@ -18,14 +18,14 @@ bool mayChange(const HostEntry& folder, const HostEntry& entry, uid_t user) {
 }
 
 bool keepsNamesFor(const HeldFolder& folder, uid_t user) {
-  if (!folder.keepsOwners()) return true;
-  const HostEntry self = folder.self();
-  return self.present && trustedOwner(self.owner, user) && (self.mode & (S_IWGRP | S_IWOTH)) == 0;
+  return !folder.keepsOwners() || keepsNamesFor(folder.self(), true, user);
 }
 
-bool followsLink(const HeldFolder& folder, uid_t linkOwner, uid_t user) {
-  return trustedOwner(linkOwner, user) && keepsNamesFor(folder, user);
+bool keepsNamesFor(const HostEntry& self, bool ownersKept, uid_t user) {
+  return !ownersKept || (self.present && trustedOwner(self.owner, user) && (self.mode & (S_IWGRP | S_IWOTH)) == 0);
 }
+
+bool followsLink(bool keepsNames, uid_t linkOwner, uid_t user) { return keepsNames && trustedOwner(linkOwner, user); }
 
 bool withinWritersRights(const PairedFile& f, const HostEntry& folder, uid_t writer) {
   return mayChange(folder, f.atKept, writer) && mayChange(folder, f.atTemporary, writer) &&
@@ -46,8 +46,7 @@ bool couldHaveTorn(const JournalRecord& record, const HeldFolder& folder, uid_t 
       // His save went where his link leads and left its hidden files
       // there, which only his program looks at; a link it would refuse no
       // save of his named.
-      const std::optional<HeldFolder::Link> link = folder.linkAt(r.named);
-      if (!link || !followsLink(folder, link->owner, writer)) return false;
+      if (!followsLink(keepsNamesFor(self, ownersKept, writer), target->owner, writer)) return false;
       torn = hisBeside = true;
       continue;
     }

@@ -37,10 +37,14 @@ bool mayChange(const HostEntry& folder, const HostEntry& entry, uid_t user);
 /// no named user or group may write it either). On a file system that
 /// keeps no owners every name is the one user's.
 bool keepsNamesFor(const HeldFolder& folder, uid_t user);
+/// The same for the folder `self`, on a file system that does or does not
+/// keep owners, as looked at already.
+bool keepsNamesFor(const HostEntry& self, bool ownersKept, uid_t user);
 
-/// Whether `user`'s walk follows a link of `linkOwner`'s in `folder`: their
-/// own or root's, in a folder that keeps its names for them.
-bool followsLink(const HeldFolder& folder, uid_t linkOwner, uid_t user);
+/// Whether `user`'s walk follows a link of `linkOwner`'s in a folder that
+/// does (`keepsNames`, as `keepsNamesFor` tells) or does not keep its names
+/// for them: their own or root's, in such a folder.
+bool followsLink(bool keepsNames, uid_t linkOwner, uid_t user);
 
 /// Whether rolling `f` back, in the folder `folder` where its journal
 /// stands, changes only what its save's writer could have changed himself:
