@@ -4,9 +4,10 @@
 ///
 /// A name without a drive lives in the program's folder. A drive letter "X:"
 /// maps to the folder "X" in the folder "drives" there (an unmapped drive
-/// holds nothing and is "not ready"). Writing replaces a file only when the write
-/// completed: the bytes go to a temporary name that is renamed over the old
-/// file on close, so a failed or interrupted save leaves the old file whole.
+/// holds nothing and is "not ready"). Writing replaces a file only when the
+/// write completed: the bytes go to a temporary name that is renamed over
+/// the old file on close, so a failed or interrupted save leaves the old
+/// file whole.
 ///
 /// The program's folder is opened once, when the file system is made, and
 /// every read and save starts from it, never from its path again. Reads and
@@ -166,9 +167,8 @@ class FileSystem {
   /// Mends what interrupted saves left in the program's folder, as
   /// `platform::recoverInterruptedSaves` (save_recovery.hpp) tells, where
   /// that is due (the hold's start mended the folder already): after each
-  /// save of its own
-  /// that did not finish, and for as long as a save of this user's waits
-  /// to be put right. The folder is held, so no other program's save can
+  /// save of its own that did not finish, and for as long as a save of this
+  /// user's waits to be put right. The folder is held, so no other program's save can
   /// have left anything since. Never raises.
   void recoverInterruptedSaves();
 
