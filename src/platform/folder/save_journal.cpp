@@ -64,8 +64,7 @@ std::optional<HostEntry> identityOf(std::string_view text) {
   return text.empty() ? std::optional(file) : std::nullopt;
 }
 
-/// The fields of `text`, each ended by a NUL; what follows the last NUL
-/// is a field cut short.
+/// The fields of `text`, each ended by a NUL; what follows the last NUL is a field cut short.
 std::vector<std::string> fieldsOf(const std::string& text) {
   std::vector<std::string> fields;
   for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
@@ -74,18 +73,15 @@ std::vector<std::string> fieldsOf(const std::string& text) {
   return fields;
 }
 
-/// Whether `name` could be a hidden file of the kind `marks` of a save
-/// whose names carry `olderId` (today's where empty); the file it stands
-/// beside is known only where the name leads.
+/// Whether `name` could be a hidden file of the kind `marks` of a save whose names carry `olderId` (today's
+/// where empty); the file it stands beside is known only where the name leads.
 bool hiddenOfKind(const std::string& name, std::initializer_list<std::string_view> marks, std::string_view olderId) {
   const std::optional<std::string_view> mark = hiddenMark(name);
   return mark && std::find(marks.begin(), marks.end(), *mark) != marks.end() &&
          olderSaveId(name) == (olderId.empty() ? std::nullopt : std::optional(olderId));
 }
 
-/// Whether `files`, read from a journal written whole or cut short, name
-/// the pair of one slot and nothing else: a journal cut short holds a
-/// beginning of it.
+/// Whether `files` name the pair of one slot and nothing else; a journal cut short holds a beginning of it.
 bool namesOneSlot(const std::vector<RecordedFile>& files, bool whole) {
   if (files.size() == 2) return slotPair(files[0].named, files[1].named);
   return !whole && (files.empty() || slotPairFile(files[0].named));
@@ -101,12 +97,10 @@ std::optional<std::vector<RecordedFile>> filesOfToday(const std::vector<std::str
     const std::optional<HostEntry> folder = identityOf(f[2]);
     const std::optional<HostEntry> made = identityOf(f[4]);
     const std::optional<HostEntry> old = identityOf(f[6]);
-    // A new file keeps nothing; an earlier save wrote a kept name for it
-    // all the same, which nothing is judged by.
+    // A new file keeps nothing; an earlier save wrote a kept name for it all the same, judged by nothing.
     if ((f[0] != "0" && !existed) || !folder || !folder->present || !made || !made->present || !old ||
         old->present != existed || !hiddenOfKind(f[3], {kTemporaryMark}, {}) ||
-        (existed ? !hiddenOfKind(f[5], {kKeptMark, kFarKeptMark}, {})
-                 : !f[5].empty() && !hiddenOfKind(f[5], {kKeptMark, kFarKeptMark}, {}))) {
+        ((existed || !f[5].empty()) && !hiddenOfKind(f[5], {kKeptMark, kFarKeptMark}, {}))) {
       return std::nullopt;
     }
     files.push_back({existed, f[1], *folder, f[3], *made, existed ? f[5] : std::string(), *old});
@@ -115,8 +109,8 @@ std::optional<std::vector<RecordedFile>> filesOfToday(const std::vector<std::str
   return files;
 }
 
-/// The files of an older save's journal, whose names carry `id`: for each,
-/// whether it existed, its name, and its hidden new and kept names.
+/// The files of an older save's journal, whose names carry `id`: for each, whether it existed, its name, and
+/// its hidden new and kept names.
 std::optional<std::vector<RecordedFile>> olderFiles(const std::vector<std::string>& fields, std::string_view id,
                                                     bool whole) {
   std::vector<RecordedFile> files;
@@ -154,60 +148,52 @@ struct Matching {
   std::string_view olderId;
 
   bool same(const HostEntry& recorded, const HostEntry& now) const {
-    return byIdentity ? sameFileSince(recorded, now, sameBoot) : true;
+    return !byIdentity || sameFileSince(recorded, now, sameBoot);
   }
 };
 
-/// Whether `entry` is a new file that the save of `writer` could have put
-/// there: its own, or, for root, who keeps the owner of what it replaces,
-/// the replaced file's owner's. On a file system that keeps no owners,
-/// every regular file.
+/// Whether `entry` is a new file that the save of `writer` could have put there: its own, or, for root, who
+/// keeps the owner of what it replaces, the replaced file's owner's. Without owners, every regular file.
 bool madeBySave(const HostEntry& entry, const Matching& m, std::optional<uid_t> replacedOwner) {
   return entry.present && entry.regular &&
          (!m.ownersKept || entry.owner == m.writer ||
           (m.writer == 0 && replacedOwner && entry.owner == *replacedOwner));
 }
 
-/// Whether the temporary name of `f` still holds its save's new file, its
-/// only name until the rename. Once the rename freed it, or a roll-back
-/// removed the file, anyone may have put anything there, which is no part
-/// of the save. By names, in a folder only the writer's save changes,
-/// whatever stands there is that save's.
+/// Whether the temporary name of `f` still holds its save's new file, its only name until the rename. Once
+/// the rename or a roll-back freed it, what anyone put there is no part of the save. By names, in a folder
+/// only the writer's save changes, whatever stands there is that save's.
 bool holdsNewFile(const PairedFile& f, const RecordedFile& r, const Matching& m) {
   return f.atTemporary.present &&
          (!m.byIdentity || (f.atTemporary.regular && sameFileSince(r.made, f.atTemporary, m.sameBoot)));
 }
 
-/// Whether what stands at `f`'s names is what its save, or its roll-back
-/// part-done, leaves: what rolling it back then changes is only what that
-/// save made. A name the save freed or never made is not looked at here.
+/// Whether what stands at `f`'s names is what its save, or its roll-back part-done, leaves: rolling it back
+/// then changes only what that save made. A name the save freed or never made is not looked at here.
 bool leftBySave(const PairedFile& f, const RecordedFile& r, const Matching& m) {
   if (f.atTemporary.present && !f.atTemporary.regular) return false;
   if (f.atKept.present && (!f.atKept.regular || !m.same(r.old, f.atKept))) return false;
   const std::optional<uid_t> replacedOwner = f.atKept.present ? std::optional(f.atKept.owner) : std::nullopt;
   const bool madeInPlace = m.same(r.made, f.atTarget) && madeBySave(f.atTarget, m, replacedOwner);
   if (!f.existed) {
-    // Once the hidden new file is gone, what stands at the name is the new
-    // file in place.
+    // Once the hidden new file is gone, what stands at the name is the new file in place.
     return !f.atTarget.present || (f.atTemporary.present && !m.byIdentity) || madeInPlace;
   }
-  // The old file stands at its name or kept, and a kept file goes back
-  // only over the save's own new file, or where nothing stands.
+  // The old file stands at its name or kept; a kept file goes back only over the save's new file or nothing.
   if (!f.atTarget.present) return f.atKept.present;
   if (f.atKept.present && sameFile(f.atKept, f.atTarget)) return true;
   const bool old = m.byIdentity ? sameFileSince(r.old, f.atTarget, m.sameBoot) : !f.atKept.present;
   return old || (f.atKept.present && madeInPlace);
 }
 
-/// What a journal says of one file: the verdict, and what stands at its
-/// names wherever they could be looked at.
+/// What a journal says of one file: the verdict, and what stands at its names wherever they could be seen.
 struct Listed {
   Verdict verdict = Verdict::NotOurs;
   std::optional<PairedFile> file;
 };
 
-/// One walk from the file's name, or for another user's journal one look
-/// at it, and one look at each hidden name its save made.
+/// One walk from the file's name, or for another user's journal one look at it, and one look at each hidden
+/// name its save made.
 Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m) {
   NameEnd end;
   if (m.walks) {
@@ -216,8 +202,7 @@ Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m
     const std::optional<HostEntry> entry = folder.look(r.named);
     if (!entry) return {Verdict::Unseen, std::nullopt};
     if (entry->link) {
-      // One his program follows leaves the pair to him; one it would
-      // refuse, no save of his can have named.
+      // One his program follows leaves the pair to him; one it would refuse, no save of his can have named.
       const bool followed = followsLink(m.keepsWritersNames, entry->owner, m.writer);
       return {followed ? Verdict::ThroughLinks : Verdict::NotOurs, std::nullopt};
     }
@@ -291,9 +276,8 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
   m.walks = writer == effectiveUser();
   m.folder = folder.self();
   m.keepsWritersNames = keepsNamesFor(m.folder, m.ownersKept, writer);
-  // Only this user could have moved or copied their own journal in a folder
-  // no one else may change, and only there may a journal copied with its
-  // folder to another disk be matched by names: an older journal, which
+  // Only this user could have moved or copied their own journal in a folder no one else may change, and only
+  // there may a journal copied with its folder to another disk be matched by names: an older journal, which
   // records no identities, is acted on only there.
   const bool namesAreOwn = m.walks && m.keepsWritersNames;
   const bool older = !record.olderId.empty();
@@ -342,8 +326,7 @@ bool rollBack(const std::vector<PairedFile>& files) {
       if (!f.atTarget.present) return false;
       continue;
     }
-    // A kept hard link of the file that stands there only loses its name
-    // below.
+    // A kept hard link of the file that stands there only loses its name below.
     if (f.atTarget.present && sameFile(f.atKept, f.atTarget)) continue;
     if (!f.folder.holds(f.kept, f.atKept)) return false;
     const bool back = f.atTarget.present
