@@ -22,23 +22,20 @@ namespace tarno::platform {
 
 namespace {
 
-/// A journal's file as it was opened: its writer, which file it is, its
-/// text, and whether no one but its writer could have written it.
+/// A journal's file as it was opened: its writer, which file it is, its text, and whether no one but its
+/// writer could have written it.
 struct JournalFile {
-  /// Unreadable: the host would not let this user open it, so what it names
-  /// cannot be known.
+  /// Unreadable: the host would not let this user open it, so what it names cannot be known.
   enum class Read { Whole, Gone, Unreadable, NotAJournal } read = Read::NotAJournal;
   std::string text;
   uid_t writer = 0;
   HostEntry file;
-  /// The text is read even where it is not: the hidden files it names are
-  /// then left for whoever wrote it, never taken for leftovers.
+  /// The text is read even where it is not: the hidden files it names are then left for whoever wrote it.
   bool itsWritersOwn = false;
 };
 
-/// Whether the journal `name`, the open file `st`, has a second name that
-/// is its own hidden name, which a host that cannot rename without
-/// replacing gives it for a moment as it is made.
+/// Whether the journal `name`, the open file `st`, has a second name that is its own hidden name, which a host
+/// that cannot rename without replacing gives it for a moment as it is made.
 bool secondNameIsItsOwn(const HeldFolder& folder, const std::string& name, const std::set<std::string>& names,
                         const HostEntry& st) {
   if (st.names != 2) return false;
@@ -49,11 +46,9 @@ bool secondNameIsItsOwn(const HeldFolder& folder, const std::string& name, const
   return false;
 }
 
-/// The journal `name` in `folder`, read no further than a journal of one
-/// pair can be. Where the folder keeps owners, its owner is its writer only
-/// if no one else could have written it: a regular file that only its
-/// owner may write, with no second name (a hard link another user made to
-/// a file of this user's, for one).
+/// The journal `name` in `folder`, read no further than a journal of one pair can be. Where the folder keeps
+/// owners, its owner is its writer only if no one else could have written it: a regular file that only its
+/// owner may write, with no second name (a hard link another user made to a file of this user's, for one).
 JournalFile readJournalFile(const HeldFolder& folder, const std::string& name, const std::set<std::string>& names,
                             bool ownersKept) {
   JournalFile journal;
@@ -99,8 +94,8 @@ struct Acted {
   std::filesystem::path inUse;
 };
 
-/// Judges the journal `record` that `writer` wrote in `folder`, and rolls
-/// its pair back where this user `mayAct` there and the host lets them.
+/// Judges the journal `record` that `writer` wrote in `folder`, and rolls its pair back where this user
+/// `mayAct` there and the host lets them.
 Acted act(const HeldFolder& folder, const JournalRecord& record, uid_t writer, bool mayAct,
           const RecoveryHooks& hooks) {
   JournalReading reading = judgeJournal(record, folder, writer);
@@ -128,27 +123,20 @@ Acted act(const HeldFolder& folder, const JournalRecord& record, uid_t writer, b
   return done;
 }
 
-/// Why a journal that was not rolled back stays, as its line tells it:
-/// `acted` as acting on it ended, whether it is this user's `own`, and
-/// whether its pair is left out as one its save could have torn.
+/// Why a journal that was not rolled back stays, as its line tells it: `acted` as acting on it ended, whether
+/// it is this user's `own`, and whether its pair is left out as one its save could have torn. A pair left
+/// whole waits for a later program; another user's pair left torn is theirs, or root's, to put back.
 LeftJournal::Why whyLeft(const Acted& acted, bool own, bool torn) {
   using Why = LeftJournal::Why;
   if (acted.why == Why::NotOurs) return Why::NotOurs;
-  if (own) {
-    if (!torn) return Why::Unfinished;
-    return acted.inUse.empty() ? Why::OwnTorn : Why::FolderInUse;
-  }
-  // Another user's pair left torn is theirs, or root's, to put back; one
-  // left whole waits for a later program.
   if (!torn) return Why::Unfinished;
+  if (own) return acted.inUse.empty() ? Why::OwnTorn : Why::FolderInUse;
   return acted.why == Why::ThroughLinks ? Why::ThroughLinks : Why::AnotherUsers;
 }
 
-/// Each kept old file among `beside` that is its data's only name, and the
-/// name it goes back to, where putting them back by hand moves only
-/// `writer`'s files over `writer`'s, this user may do it, and the journal
-/// was not moved here from its folder (`movedFromItsFolder`); empty
-/// otherwise.
+/// Each kept old file among `beside` that is its data's only name, and the name it goes back to, where putting
+/// them back by hand moves only `writer`'s files over `writer`'s, this user may do it, and the journal was not
+/// moved here from its folder (`movedFromItsFolder`); empty otherwise.
 std::vector<std::pair<std::string, std::string>> putBackByHand(const HeldFolder& folder, const Rights& rights,
                                                                const JournalRecord& record,
                                                                const std::vector<std::string>& beside,
@@ -167,20 +155,17 @@ std::vector<std::pair<std::string, std::string>> putBackByHand(const HeldFolder&
   return renames;
 }
 
-/// What the sweep leaves of the hidden files: those the journals left
-/// standing name, and every one of the writer of a journal this user may
-/// not read, which may name any of them.
+/// What the sweep leaves of the hidden files: those the journals left standing name, and every one of the
+/// writer of a journal this user may not read, which may name any of them.
 struct StillNeeded {
   std::set<std::string> named;
   std::set<uid_t> writersUnread;
 };
 
-/// Removes the hidden files in `folder`, among `names`, that no journal
-/// needs: this user's own new file that never took its name, and a kept old
-/// file that is a second name of the file standing at its own name. A kept
-/// file that is its data's only name stays, whatever a journal says or does
-/// not, and so does another user's file at a new file's name: a name a
-/// roll-back freed, or a save never made, is anyone's.
+/// Removes the hidden files in `folder`, among `names`, that no journal needs: this user's own new file that
+/// never took its name, and a kept old file that is a second name of the file standing at its own name. A kept
+/// file that is its data's only name stays, whatever a journal says or does not, and so does another user's
+/// file at a new file's name: a name a roll-back freed, or a save never made, is anyone's.
 void sweep(const HeldFolder& folder, const std::set<std::string>& names, const StillNeeded& needed) {
   const bool ownersKept = folder.keepsOwners();
   bool removed = false;
@@ -200,8 +185,7 @@ void sweep(const HeldFolder& folder, const std::set<std::string>& names, const S
   if (removed) folder.sync();
 }
 
-/// Every folder one of `folder`'s links leads to, where this user's saves
-/// follow it.
+/// Every folder one of `folder`'s links leads to, where this user's saves follow it.
 std::vector<HeldFolder> foldersLinkedFrom(const HeldFolder& folder, const std::set<std::string>& names) {
   std::vector<HeldFolder> folders;
   const auto known = [&](const HeldFolder& f) {
@@ -235,8 +219,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
   const uid_t user = effectiveUser();
   const Rights rights{folder.writable("."), folder.self(), user};
   StillNeeded needed;
-  // The journals whose pairs were rolled back, which go together once the
-  // folders they changed are durable.
+  // The journals whose pairs were rolled back, which go together once the folders they changed are durable.
   std::vector<std::pair<std::string, HostEntry>> done;
   std::vector<HeldFolder> changed;
   for (const std::string& name : names) {
@@ -244,16 +227,14 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     const JournalFile journal = readJournalFile(folder, name, names, ownersKept);
     if (journal.read == JournalFile::Read::Gone) continue;
     if (journal.read == JournalFile::Read::Unreadable) needed.writersUnread.insert(journal.writer);
-    // Where another program may be saving, another user's journal is only
-    // judged, for the pair it says is torn.
+    // Where another program may be saving, another user's journal is only judged, for the pair it says is torn.
     const bool own = journal.writer == user;
     const bool mayAct = holds || own;
     const std::optional<JournalRecord> record =
         journal.read == JournalFile::Read::Whole ? parseJournal(journal.text, name) : std::nullopt;
     Acted acted = record && journal.itsWritersOwn ? act(folder, *record, journal.writer, mayAct, hooks) : Acted{};
     if (acted.rolledBack) {
-      // The roll-back removed the hidden files its save made; what stands
-      // at their names now is someone else's, and stays.
+      // The roll-back removed the hidden files its save made; what stands at their names now is someone else's.
       for (const RecordedFile& f : record->files) needed.named.insert({f.temporary, f.kept});
       done.emplace_back(name, journal.file);
       std::move(acted.folders.begin(), acted.folders.end(), std::back_inserter(changed));
@@ -261,9 +242,8 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     }
     const bool torn = record && journal.itsWritersOwn && couldHaveTorn(*record, folder, journal.writer);
     if (!mayAct && !torn) continue;
-    // A journal of this user's that is none of this program's changes only
-    // by hand: it is looked at again only where a pair it leaves out may
-    // then come back.
+    // A journal of this user's that is none of this program's changes only by hand: it is looked at again only
+    // where a pair it leaves out may then come back.
     recovery.ownWaiting = recovery.ownWaiting || (own && (acted.why != LeftJournal::Why::NotOurs || torn));
     LeftJournal left;
     left.journal = folder.path() / name;
@@ -281,8 +261,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
         if (names.contains(hidden)) left.beside.push_back(hidden);
       }
     }
-    // This user's own journal that waits with its pair whole is looked at
-    // again, unsaid.
+    // This user's own journal that waits with its pair whole is looked at again, unsaid.
     if (own && left.why == LeftJournal::Why::Unfinished) continue;
     if (record && acted.why == LeftJournal::Why::NotOurs) {
       left.putBack = putBackByHand(folder, rights, *record, left.beside, left.writer);
