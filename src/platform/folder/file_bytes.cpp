@@ -47,9 +47,8 @@ WholeFile readWholeFile(int fd, std::string& bytes, std::size_t largest) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return WholeFile::Unreadable;
   if (static_cast<std::uintmax_t>(st.st_size) > largest) return WholeFile::TooLarge;
-  // One byte more than the file holds, so that the read that finds its end
-  // needs no larger buffer; a file that grows meanwhile is read on only up
-  // to one byte past the bound.
+  // One byte more than the file holds, so that the read that finds its end needs no larger buffer; a file that grows
+  // meanwhile is read on only up to one byte past the bound.
   bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
   std::size_t filled = 0;
   WholeFile result = WholeFile::Read;

@@ -19,12 +19,12 @@ namespace {
 
 std::string hostMessage(int error) { return std::generic_category().message(error); }
 
-/// The users' names known so far, each looked up in the user database once:
-/// a folder may hold thousands of journals of one writer, a line each.
+/// The users' names known so far, each looked up in the user database once: a folder may hold thousands of journals of
+/// one writer, a line each.
 using UserNames = std::map<uid_t, std::string>;
 
-/// The name of `user`, looked up where `names` does not know it yet, as a
-/// line shows it: a user database may give any bytes.
+/// The name of `user`, looked up where `names` does not know it yet, as a line shows it: a user database may give any
+/// bytes.
 const std::string& nameOf(UserNames& names, uid_t user) {
   const auto [at, added] = names.try_emplace(user);
   if (added) at->second = printable(userName(user));
@@ -56,19 +56,16 @@ std::string inWords(const std::vector<std::string>& items) {
   return text;
 }
 
-/// Whom this user is to ask about what `owner` left, as "; ask WHOM": never
-/// themselves, so no one where they are root.
+/// Whom this user is to ask about what `owner` left, as "; ask WHOM": never themselves, so no one where they are root.
 std::string askAbout(UserNames& names, uid_t owner) {
   const uid_t user = effectiveUser();
   if (user == 0) return "";
   return "; ask " + (user == owner ? std::string("root") : ownerOrRoot(names, owner));
 }
 
-/// The line for a journal that is not this program's. It never tells the
-/// user to remove it while files of its save stand beside it, which would
-/// then be lost: it names them, says which pair is left out as one its
-/// save could have torn, and how to put the pair back by hand where that
-/// moves only the writer's own files and this user may do it.
+/// The line for a journal that is not this program's. It never tells the user to remove it while files of its save
+/// stand beside it, which would then be lost: it names them, says which pair is left out as one its save could have
+/// torn, and how to put the pair back by hand where that moves only the writer's own files and this user may do it.
 std::string notOursLine(UserNames& names, const LeftJournal& j) {
   std::string line = shown(j.journal) + " is not a journal this program writes: it was left as it stands";
   const std::string ask = askAbout(names, j.writer);
@@ -83,16 +80,15 @@ std::string notOursLine(UserNames& names, const LeftJournal& j) {
   return line + "; to put the pair back by hand, rename " + inWords(renames);
 }
 
-/// The line for another user's pair left torn, which this user cannot put
-/// back: it is left out, and its writer or root can put it right.
+/// The line for another user's pair left torn, which this user cannot put back: it is left out, and its writer or root
+/// can put it right.
 std::string tornLine(UserNames& names, const LeftJournal& j) {
   return shown(j.journal) + " is a save by " + nameOf(names, j.writer) + " that did not finish, which this user " +
          "cannot put right: " + inWords(shown(j.pair)) + " are left out until " + ownerOrRoot(names, j.writer) +
          " starts the program in the folder";
 }
 
-/// The line for another user's save that names a link, whose pair only its
-/// writer's program judges.
+/// The line for another user's save that names a link, whose pair only its writer's program judges.
 std::string throughLinksLine(UserNames& names, const LeftJournal& j) {
   const std::string& writer = nameOf(names, j.writer);
   return shown(j.journal) + " is a save by " + writer + " that leads through links only " + writer +
@@ -100,22 +96,19 @@ std::string throughLinksLine(UserNames& names, const LeftJournal& j) {
          " starts the program in the folder";
 }
 
-/// The line for this user's own torn pair behind a folder another program
-/// holds.
+/// The line for this user's own torn pair behind a folder another program holds.
 std::string folderInUseLine(const LeftJournal& j) {
   return shown(j.journal) + " is a save that did not finish: " + inWords(shown(j.pair)) + " are left out while " +
          shown(j.inUse) + " is in use by another program";
 }
 
-/// The line for this user's own torn pair that this start could not put
-/// back.
+/// The line for this user's own torn pair that this start could not put back.
 std::string ownTornLine(const LeftJournal& j) {
   return shown(j.journal) + " is a save that did not finish, which could not be put right yet: " +
          inWords(shown(j.pair)) + " are left out until it is";
 }
 
-/// The line for another user's save that left its pair whole, which this
-/// user could not finish putting right.
+/// The line for another user's save that left its pair whole, which this user could not finish putting right.
 std::string unfinishedLine(UserNames& names, const LeftJournal& j) {
   return shown(j.journal) + " is a save by " + nameOf(names, j.writer) +
          " that did not finish, which this user cannot put right now: it was left as it stands";
@@ -154,8 +147,7 @@ FolderLock::FolderLock(std::optional<HeldFolder> folder) : held_(std::move(folde
     outcome_ = Outcome::Held;
   } else {
     error_ = hold.error();
-    // A folder this user may not read cannot be locked either, though they
-    // may write it.
+    // A folder this user may not read cannot be locked either, though they may write it.
     outcome_ = error_ == EWOULDBLOCK ? Outcome::Busy : Outcome::Unlockable;
     if (outcome_ == Outcome::Busy) holder_ = flockHolder(held_->self());
   }

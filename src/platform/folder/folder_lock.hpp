@@ -1,5 +1,4 @@
-/// A program's hold on its folder for as long as the program runs, and what
-/// it tells the user when it cannot run there.
+/// A program's hold on its folder for as long as the program runs, and what it tells the user when it cannot run there.
 #pragma once
 
 #include <filesystem>
@@ -13,19 +12,15 @@
 
 namespace tarno::platform {
 
-/// The program's folder, opened once at the start and held open for the
-/// whole run: every read, save and recovery starts from it, never from the
-/// folder's path again. The folder itself is the lock (`FolderHold`): no
-/// file is made for it, so nothing another user puts at any name can keep
-/// the program out or let a second one in. A second hold on the folder,
-/// from another program or the same process, finds it taken and does not
-/// wait.
+/// The program's folder, opened once at the start and held open for the whole run: every read, save and recovery starts
+/// from it, never from the folder's path again. The folder itself is the lock (`FolderHold`): no file is made for it,
+/// so nothing another user puts at any name can keep the program out or let a second one in. A second hold on the
+/// folder, from another program or the same process, finds it taken and does not wait.
 ///
-/// Once held, the folder is put right of what interrupted saves left there
-/// (`recoverInterruptedSaves`). The only refusal is a folder that another
-/// program holds: a pair that another user's save left torn, and that this
-/// user may not put back, is left out of the folder's scenarios, with a
-/// line naming who can put it right, and the rest of the folder plays.
+/// Once held, the folder is put right of what interrupted saves left there (`recoverInterruptedSaves`). The only
+/// refusal is a folder that another program holds: a pair that another user's save left torn, and that this user may
+/// not put back, is left out of the folder's scenarios, with a line naming who can put it right, and the rest of the
+/// folder plays.
 class FolderLock {
  public:
   /// How taking the hold ended.
@@ -38,17 +33,14 @@ class FolderLock {
     Unopened,      ///< it cannot be opened at all
   };
 
-  /// The hold on `folder`, a folder a walk reached (link_walk.hpp), named
-  /// in messages as it is.
+  /// The hold on `folder`, a folder a walk reached (link_walk.hpp), named in messages as it is.
   explicit FolderLock(HeldFolder folder);
-  /// The hold of a program on the working directory it was started in,
-  /// opened as "." and never by `shownAs`, the path the host gave for it:
-  /// another user may have put something else at that path since the
-  /// program started. `shownAs` names the folder in messages only.
+  /// The hold of a program on the working directory it was started in, opened as "." and never by `shownAs`, the path
+  /// the host gave for it: another user may have put something else at that path since the program started. `shownAs`
+  /// names the folder in messages only.
   static FolderLock ofWorkingDirectory(const std::filesystem::path& shownAs);
 
-  /// Whether the program must not run in the folder: another program holds
-  /// it.
+  /// Whether the program must not run in the folder: another program holds it.
   bool refused() const;
   /// Whether no other program saves in the folder while this one runs.
   bool holds() const { return outcome_ == Outcome::Held; }
@@ -57,27 +49,21 @@ class FolderLock {
   /// What the start's recovery did not put right.
   const Recovery& recovery() const { return recovery_; }
 
-  /// Why the program is refused or goes on unguarded, in one line for
-  /// standard error (without its end): the folder, what stands in the way
-  /// and what the user may do. A folder in use names the process holding
-  /// it and its user, where the host tells, or only the process that
-  /// /proc/locks gives, where this user may not see whether it holds the
+  /// Why the program is refused or goes on unguarded, in one line for standard error (without its end): the folder,
+  /// what stands in the way and what the user may do. A folder in use names the process holding it and its user, where
+  /// the host tells, or only the process that /proc/locks gives, where this user may not see whether it holds the
   /// folder still. Empty when the folder is held.
   std::string account() const;
-  /// The same for the window's message box, in Japanese (UTF-8), a line for
-  /// each sentence, as the box does not wrap its text; empty where the
-  /// program runs.
+  /// The same for the window's message box, in Japanese (UTF-8), a line for each sentence, as the box does not wrap its
+  /// text; empty where the program runs.
   std::string accountInJapanese() const;
-  /// A line for standard error (without its end) for each journal in the
-  /// folder that the recovery left and the user must hear of: what it is,
-  /// and what the user may do about it. No line tells the user to remove a
-  /// journal while files its save kept stand, nor what the host will not
-  /// let them remove, nor to ask themselves.
+  /// A line for standard error (without its end) for each journal in the folder that the recovery left and the user
+  /// must hear of: what it is, and what the user may do about it. No line tells the user to remove a journal while
+  /// files its save kept stand, nor what the host will not let them remove, nor to ask themselves.
   std::vector<std::string> notes() const;
 
  private:
-  /// The hold on `folder`, or why there is none where it could not be
-  /// opened, as `errno` tells.
+  /// The hold on `folder`, or why there is none where it could not be opened, as `errno` tells.
   explicit FolderLock(std::optional<HeldFolder> folder);
 
   std::filesystem::path path_;

@@ -21,17 +21,16 @@ namespace {
 /// exFAT's mark, which older kernel headers lack.
 constexpr long kExfatMagic = 0x2011BAB0;
 
-/// Whether `name` is one name in a folder, never a path that would be
-/// looked up part by part; `errno` is EINVAL where it is not.
+/// Whether `name` is one name in a folder, never a path that would be looked up part by part; `errno` is EINVAL where
+/// it is not.
 bool oneName(const std::string& name) {
   if (!name.empty() && name.find('/') == std::string::npos) return true;
   errno = EINVAL;
   return false;
 }
 
-/// What the host says of `name` in `fd` with `flags`; nothing where it cannot
-/// tell. A host without the call that tells the immutable mark (an old kernel,
-/// or a sandbox that forbids it) is asked the usual way.
+/// What the host says of `name` in `fd` with `flags`; nothing where it cannot tell. A host without the call that tells
+/// the immutable mark (an old kernel, or a sandbox that forbids it) is asked the usual way.
 std::optional<HostEntry> statAt(int fd, const char* name, int flags) {
   struct statx sx {};
   constexpr unsigned kAsked = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_INO | STATX_NLINK | STATX_BTIME;
@@ -216,8 +215,8 @@ bool HeldFolder::renameNoReplace(const std::string& from, const std::string& toN
     return false;
   }
   if (linked) linked();
-  // The file stands at its new name whatever becomes of its old one: a
-  // name left behind is a second name of it, for the next recovery.
+  // The file stands at its new name whatever becomes of its old one: a name left behind is a second name of it, for the
+  // next recovery.
   (void)remove(from);
   return true;
 }

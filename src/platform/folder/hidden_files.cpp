@@ -39,8 +39,7 @@ std::optional<std::size_t> markAt(std::string_view name) {
   return name.size() - kTokenDigits - kKeptMark.size();
 }
 
-/// The same for an older save's ("." NAME MARK PID "-" N), read from its end,
-/// whatever NAME holds.
+/// The same for an older save's ("." NAME MARK PID "-" N), read from its end, whatever NAME holds.
 std::optional<std::size_t> olderMarkAt(std::string_view name) {
   const std::size_t serial = name.rfind('-');
   if (serial == std::string_view::npos || serial == 0 || !isOlderNumber(name.substr(serial + 1))) return std::nullopt;
@@ -56,8 +55,7 @@ std::optional<std::size_t> anyMarkAt(std::string_view name) {
   return at ? at : olderMarkAt(name);
 }
 
-/// The mark of a hidden name at `at`, where a save marks with it: an older
-/// save kept no file far from its journal.
+/// The mark of a hidden name at `at`, where a save marks with it: an older save kept no file far from its journal.
 std::optional<std::string_view> knownMark(std::string_view name, std::size_t at, bool older) {
   const std::string_view mark = name.substr(at, kKeptMark.size());
   for (const std::string_view known : {kKeptMark, kFarKeptMark, kTemporaryMark}) {
@@ -74,8 +72,7 @@ std::uint64_t randomBits() {
     const ssize_t got = ::getrandom(bytes + filled, sizeof bits - filled, 0);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
-      // A host without the call: the standard library's source, which reads
-      // the host's random device.
+      // A host without the call: the standard library's source, which reads the host's random device.
       std::random_device device;
       return (static_cast<std::uint64_t>(device()) << 32) ^ device();
     }
@@ -98,8 +95,7 @@ std::string randomToken() {
 }
 
 std::string hiddenName(const std::string& name, std::string_view mark) {
-  // Built by appending to one string, as GCC 12 takes `"." + name` for an
-  // overlapping copy (-Wrestrict).
+  // Built by appending to one string, as GCC 12 takes `"." + name` for an overlapping copy (-Wrestrict).
   return std::string(1, '.').append(name).append(mark).append(randomToken());
 }
 

@@ -1,19 +1,14 @@
-/// The hidden files a save makes beside the files it replaces, and what
-/// their names tell: a new file being written (`.NAME.tmp-TOKEN`), an old
-/// file kept until the new one stands (`.NAME.old-TOKEN`, or
-/// `.NAME.far-TOKEN` in a folder other than its journal's) and the journal
-/// of a paired replacement (`.paired-save-TOKEN`).
+/// The hidden files a save makes beside the files it replaces, and what their names tell: a new file being written
+/// (`.NAME.tmp-TOKEN`), an old file kept until the new one stands (`.NAME.old-TOKEN`, or `.NAME.far-TOKEN` in a folder
+/// other than its journal's) and the journal of a paired replacement (`.paired-save-TOKEN`).
 ///
-/// Each TOKEN is 64 bits drawn from the host's random source, so that no
-/// other program can foresee a name and take it first: a name that a save
-/// finds taken is drawn again. No name says which program made it; a
-/// program that holds its folder knows every such file there is a gone
-/// program's.
+/// Each TOKEN is 64 bits drawn from the host's random source, so that no other program can foresee a name and take it
+/// first: a name that a save finds taken is drawn again. No name says which program made it; a program that holds its
+/// folder knows every such file there is a gone program's.
 ///
-/// Older saves marked the same files with the saving process's id instead:
-/// `.NAME.tmp-PID-N`, `.NAME.old-PID-N` and `.paired-save-PID` (PID and N
-/// in decimal). A save interrupted before an upgrade leaves such names, so
-/// they are told apart and known as well, and no save makes them any more.
+/// Older saves marked the same files with the saving process's id instead: `.NAME.tmp-PID-N`, `.NAME.old-PID-N` and
+/// `.paired-save-PID` (PID and N in decimal). A save interrupted before an upgrade leaves such names, so they are told
+/// apart and known as well, and no save makes them any more.
 #pragma once
 
 #include <optional>
@@ -29,8 +24,7 @@ inline constexpr std::string_view kFarKeptMark = ".far-";
 inline constexpr std::string_view kTemporaryMark = ".tmp-";
 inline constexpr std::string_view kJournalStem = ".paired-save-";
 
-/// Far more fresh names than are ever found taken: a name that is taken
-/// again and again is being taken on purpose.
+/// Far more fresh names than are ever found taken: a name that is taken again and again is being taken on purpose.
 inline constexpr int kFreshNames = 100;
 
 /// A fresh token: 16 hexadecimal digits from the host's random source.
@@ -44,20 +38,18 @@ std::string journalName();
 /// Whether every hidden name beside `name` fits in one name of a folder.
 bool hiddenNamesFit(const std::string& name);
 
-/// Whether `name` is a hidden file that a save of `target` makes with
-/// `mark`: a save of today where `olderId` is empty, else an older save's
-/// whose names carry the process id `olderId`.
+/// Whether `name` is a hidden file that a save of `target` makes with `mark`: a save of today where `olderId` is empty,
+/// else an older save's whose names carry the process id `olderId`.
 bool hiddenNameOf(const std::string& target, const std::string& name, std::string_view mark,
                   std::string_view olderId = {});
-/// The mark of a hidden file a save makes, today's or an older one's, if
-/// `name` is one.
+/// The mark of a hidden file a save makes, today's or an older one's, if `name` is one.
 std::optional<std::string_view> hiddenMark(std::string_view name);
 /// The name of the file beside which the hidden file `name` stands.
 std::optional<std::string> hiddenTarget(std::string_view name);
 /// Whether `name` is a journal's, today's or an older one's.
 bool isJournalName(std::string_view name);
-/// The process id that the name of an older save's hidden file or journal
-/// carries; nothing for today's names and every other.
+/// The process id that the name of an older save's hidden file or journal carries; nothing for today's names and every
+/// other.
 std::optional<std::string_view> olderSaveId(std::string_view name);
 
 }  // namespace tarno::platform

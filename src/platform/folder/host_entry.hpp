@@ -1,5 +1,4 @@
-/// What the host says of an entry in a folder, and of the users whose
-/// programs share one.
+/// What the host says of an entry in a folder, and of the users whose programs share one.
 #pragma once
 
 #include <sys/stat.h>
@@ -10,12 +9,10 @@
 
 namespace tarno::platform {
 
-/// What the host says of an entry, a link not followed: whether anything
-/// stands there, its kind, its permission bits, its owner and group,
-/// whether it is marked immutable (which no permission bit shows), which
-/// file it is (its device and inode number, and its birth time where the
-/// host tells it, which tells a file from a later one given the same inode)
-/// and how many names it has.
+/// What the host says of an entry, a link not followed: whether anything stands there, its kind, its permission bits,
+/// its owner and group, whether it is marked immutable (which no permission bit shows), which file it is (its device
+/// and inode number, and its birth time where the host tells it, which tells a file from a later one given the same
+/// inode) and how many names it has.
 struct HostEntry {
   bool present = false;
   bool folder = false;
@@ -35,15 +32,13 @@ struct HostEntry {
 
 /// What `statx` said of an entry.
 HostEntry entryOf(const struct statx& sx);
-/// The same from `stat`, on a host without `statx`: nothing counts as
-/// marked immutable there.
+/// The same from `stat`, on a host without `statx`: nothing counts as marked immutable there.
 HostEntry entryOf(const struct stat& st);
 
 /// Whether two entries that stand are the same file.
 bool sameFile(const HostEntry& a, const HostEntry& b);
-/// The same for an entry recorded earlier, perhaps before a reboot, after
-/// which a disk's device number may differ: the device is compared only
-/// where `sameBoot`, the birth time only where both tell it.
+/// The same for an entry recorded earlier, perhaps before a reboot, after which a disk's device number may differ: the
+/// device is compared only where `sameBoot`, the birth time only where both tell it.
 bool sameFileSince(const HostEntry& recorded, const HostEntry& now, bool sameBoot);
 
 /// The user the host checks this process's file changes as.
@@ -52,8 +47,8 @@ uid_t effectiveUser();
 /// The name of `user`, or their number where the host has no name for it.
 std::string userName(uid_t user);
 
-/// Whether a failed creation of a file was its folder refusing it (a disk
-/// mounted read-only among them) rather than a failing disk.
+/// Whether a failed creation of a file was its folder refusing it (a disk mounted read-only among them) rather than a
+/// failing disk.
 bool creationRefused(int error);
 
 }  // namespace tarno::platform

@@ -27,8 +27,7 @@ NameEnd notReached(Reach why) {
   return end;
 }
 
-/// Where a walk of the typed `path` starts: "/" where it is absolute, else
-/// the working directory.
+/// Where a walk of the typed `path` starts: "/" where it is absolute, else the working directory.
 std::optional<HeldFolder> typedStart(const std::string& path) {
   return path.starts_with('/') ? HeldFolder::open(HeldFolder::Known::Root) : HeldFolder::workingDirectory();
 }
@@ -61,18 +60,16 @@ LinkWalk::Place LinkWalk::placeOf(HeldFolder folder) const {
 
 std::optional<LinkWalk::Place> LinkWalk::step(const Place& at, const std::string& part) {
   std::optional<Place> reached = enter(at, part);
-  // Past a link, what the walk reaches is the link's maker's only where no
-  // one else may change its names.
+  // Past a link, what the walk reaches is the link's maker's only where no one else may change its names.
   if (reached && links_ > 0 && !reached->keepsNames) return stop(Reach::Refused);
   return reached;
 }
 
 std::optional<LinkWalk::Place> LinkWalk::enter(const Place& at, const std::string& part) {
   if (part.empty() || part == ".") return at;
-  // A folder entered by its own name, or the one above, is the same folder
-  // each time within one walk: no one but the user (and root) may change
-  // the names of a folder the walk passes, so a path that goes in and out
-  // of it again and again is looked up once.
+  // A folder entered by its own name, or the one above, is the same folder each time within one walk: no one but the
+  // user (and root) may change the names of a folder the walk passes, so a path that goes in and out of it again and
+  // again is looked up once.
   const StepKey key{at.device, at.inode, part};
   if (const auto known = entered_.find(key); known != entered_.end()) return known->second;
   const HeldFolder& folder = *at.folder;
@@ -94,9 +91,8 @@ std::optional<LinkWalk::Place> LinkWalk::enter(const Place& at, const std::strin
   std::optional<HeldFolder> held = folder.folderAt(part);
   if (!held) return stop(reachOf(errno));
   Place place = placeOf(std::move(*held));
-  // The folder that holds the other is the one whose names must be kept:
-  // for the folder above, that is the one entered. A typed path's folders
-  // are the user's own choice up to its first link.
+  // The folder that holds the other is the one whose names must be kept: for the folder above, that is the one entered.
+  // A typed path's folders are the user's own choice up to its first link.
   const bool given = given_ == Given::UpToFirstLink && links_ == 0;
   if (!given && !(entry ? at.keepsNames : place.keepsNames)) return stop(Reach::Refused);
   return entered_.emplace(key, std::move(place)).first->second;

@@ -1,27 +1,19 @@
-/// Where a name leads through the links a user may trust: their own and
-/// root's. A folder that several users share may hold another user's link,
-/// at the name or at any folder on the way, which must carry neither this
-/// user's saves nor the roll-back of another user's save anywhere.
+/// Where a name leads through the links a user may trust: their own and root's. A folder that several users share may
+/// hold another user's link, at the name or at any folder on the way, which must carry neither this user's saves nor
+/// the roll-back of another user's save anywhere.
 ///
-/// A walk starts in a folder held open and goes part by part, each folder
-/// held in turn and each link judged by the link that was opened, so that
-/// nothing is looked up again by a path another user may change. A link
-/// is passed only where it is the user's or root's, and a link or a folder
-/// on the way only where the folder that holds it keeps its names for the
-/// user (who_may.hpp): in a folder that others may write, sticky or
-/// not, a walk follows no link and enters no folder. Once a walk has
-/// followed a link, every folder it reaches after it, the one holding the
-/// last name included, must keep its names for the user too: a link's end
-/// in a folder another user may change (a file directly in /tmp, a group's
-/// folder) is no more this user's than a link there would be.
+/// A walk starts in a folder held open and goes part by part, each folder held in turn and each link judged by the link
+/// that was opened, so that nothing is looked up again by a path another user may change. A link is passed only where
+/// it is the user's or root's, and a link or a folder on the way only where the folder that holds it keeps its names
+/// for the user (who_may.hpp): in a folder that others may write, sticky or not, a walk follows no link and enters no
+/// folder. Once a walk has followed a link, every folder it reaches after it, the one holding the last name included,
+/// must keep its names for the user too: a link's end in a folder another user may change (a file directly in /tmp, a
+/// group's folder) is no more this user's than a link there would be.
 ///
-/// The folder a walk starts in is taken as given, and so are the folders a
-/// user typed, up to the first link on their path. The links are counted
-/// across all parts as the kernel counts them: the 40th is followed, a 41st
-/// refused.
+/// The folder a walk starts in is taken as given, and so are the folders a user typed, up to the first link on their
+/// path. The links are counted across all parts as the kernel counts them: the 40th is followed, a 41st refused.
 ///
-/// Reads, saves, recoveries and a tool's paths and folders all walk by this
-/// one rule.
+/// Reads, saves, recoveries and a tool's paths and folders all walk by this one rule.
 #pragma once
 
 #include <sys/types.h>
@@ -56,9 +48,8 @@ struct NameEnd {
   std::string name;
   /// What stands at the name itself (absent where nothing does yet).
   HostEntry entry;
-  /// Whether the name is a link the host makes itself (/proc/self/fd/1,
-  /// where /dev/stdout leads), which names an open file rather than a path:
-  /// it passed the rule, and only the host can follow it
+  /// Whether the name is a link the host makes itself (/proc/self/fd/1, where /dev/stdout leads), which names an open
+  /// file rather than a path: it passed the rule, and only the host can follow it
   /// (`HeldFolder::openThroughKernelLink`).
   bool kernelLink = false;
 };
@@ -74,27 +65,25 @@ class LinkWalk {
 
   explicit LinkWalk(uid_t user, Given given = Given::Start) : user_(user), given_(given) {}
 
-  /// From here on, a folder missing on the way is made, in the folder the
-  /// walk stands in, before the walk goes on into it.
+  /// From here on, a folder missing on the way is made, in the folder the walk stands in, before the walk goes on into
+  /// it.
   void makeMissingFolders() { making_ = true; }
 
-  /// The folder at `part` in `folder`: a folder itself, or one a trusted
-  /// link leads to; `reach()` says why there is none.
+  /// The folder at `part` in `folder`: a folder itself, or one a trusted link leads to; `reach()` says why there is
+  /// none.
   std::optional<HeldFolder> into(const HeldFolder& folder, const std::string& part);
-  /// Where `name` in `folder` leads: through a chain of trusted links, each
-  /// part of every link's path walked by the same rule, even to a file not
-  /// there yet. `name` may itself be a path, as a link's is.
+  /// Where `name` in `folder` leads: through a chain of trusted links, each part of every link's path walked by the
+  /// same rule, even to a file not there yet. `name` may itself be a path, as a link's is.
   NameEnd toEnd(HeldFolder start, std::string name);
-  /// The folder `path` leads to from `start`, by the same rule as
-  /// `toEnd`'s way to its last name; `reach()` says why there is none.
+  /// The folder `path` leads to from `start`, by the same rule as `toEnd`'s way to its last name; `reach()` says why
+  /// there is none.
   std::optional<HeldFolder> toFolder(HeldFolder start, const std::string& path);
 
   /// Why the last step came no further.
   Reach reach() const { return reach_; }
 
  private:
-  /// A folder the walk stands in, shared among the steps that reach it, and
-  /// which folder it is.
+  /// A folder the walk stands in, shared among the steps that reach it, and which folder it is.
   struct Place {
     std::shared_ptr<const HeldFolder> folder;
     dev_t device = 0;
@@ -105,8 +94,8 @@ class LinkWalk {
   /// A folder entered from another by a name of it, or "..".
   using StepKey = std::tuple<dev_t, ino_t, std::string>;
   Place placeOf(HeldFolder folder) const;
-  /// The folder at `part` from `at`, as `into` tells it, refused where a
-  /// link was followed before it and it does not keep its names.
+  /// The folder at `part` from `at`, as `into` tells it, refused where a link was followed before it and it does not
+  /// keep its names.
   std::optional<Place> step(const Place& at, const std::string& part);
   /// The same, whatever links came before.
   std::optional<Place> enter(const Place& at, const std::string& part);
@@ -143,18 +132,15 @@ NameEnd followTypedPath(const std::string& path, uid_t user);
 /// A folder a user typed, once walked to.
 struct TypedFolder {
   Reach reach = Reach::Refused;
-  /// The folder, named in messages by the path typed; none where the walk
-  /// came no further.
+  /// The folder, named in messages by the path typed; none where the walk came no further.
   std::optional<HeldFolder> folder;
 };
 
-/// The folder at `path`, as a user typed it, walked to on behalf of `user`
-/// as `followTypedPath` walks; with `making`, the folders missing on the
-/// way are made, as a tool's output folder is.
+/// The folder at `path`, as a user typed it, walked to on behalf of `user` as `followTypedPath` walks; with `making`,
+/// the folders missing on the way are made, as a tool's output folder is.
 TypedFolder followTypedFolder(const std::string& path, uid_t user, bool making = false);
 
-/// Whether a save may replace what `end` found: a regular file, or nothing
-/// yet, reached through links the user trusts.
+/// Whether a save may replace what `end` found: a regular file, or nothing yet, reached through links the user trusts.
 bool replaceable(const NameEnd& end);
 
 }  // namespace tarno::platform

@@ -19,8 +19,8 @@ namespace {
 
 /// The most read of /proc/locks, which lists every lock on the host.
 constexpr std::size_t kLocksBound = std::size_t{1} << 20;
-/// The most read of a process's status or of a descriptor's fdinfo: the
-/// lines looked for come first (a `flock` before any other lock).
+/// The most read of a process's status or of a descriptor's fdinfo: the lines looked for come first (a `flock` before
+/// any other lock).
 constexpr std::size_t kEntryBound = 4096;
 
 /// The lines of `text`, without their ends.
@@ -56,8 +56,8 @@ std::optional<Number> numberOf(std::string_view word, int base = 10) {
   return value;
 }
 
-/// Whether `word`, "MAJOR:MINOR:INODE" with the device's numbers in hex,
-/// names the file `inode` of the device `major`:`minor`.
+/// Whether `word`, "MAJOR:MINOR:INODE" with the device's numbers in hex, names the file `inode` of the device
+/// `major`:`minor`.
 bool namesFile(std::string_view word, unsigned major, unsigned minor, ino_t inode) {
   const std::size_t first = word.find(':');
   const std::size_t second = first == std::string_view::npos ? first : word.find(':', first + 1);
@@ -67,11 +67,10 @@ bool namesFile(std::string_view word, unsigned major, unsigned minor, ino_t inod
          numberOf<ino_t>(word.substr(second + 1)) == inode;
 }
 
-/// The process that `line`, a line of /proc/locks, says took a `flock` on
-/// the file `inode` of the device `major`:`minor`, as the line gives it: 0
-/// or -1 where the reader cannot see it (it has ended, or another pid
-/// namespace holds it). Nothing where the line tells of another file or
-/// another kind of lock, or of a process only waiting for it.
+/// The process that `line`, a line of /proc/locks, says took a `flock` on the file `inode` of the device
+/// `major`:`minor`, as the line gives it: 0 or -1 where the reader cannot see it (it has ended, or another pid
+/// namespace holds it). Nothing where the line tells of another file or another kind of lock, or of a process only
+/// waiting for it.
 std::optional<pid_t> flockTakerIn(std::string_view line, unsigned major, unsigned minor, ino_t inode) {
   // "N: FLOCK ADVISORY WRITE PID MAJOR:MINOR:INODE START END"; a waiter's
   // line has "->" before its kind.
@@ -83,9 +82,8 @@ std::optional<pid_t> flockTakerIn(std::string_view line, unsigned major, unsigne
   return std::nullopt;
 }
 
-/// The whole lines among the first `bound` bytes of the file `name` in
-/// `folder`. Nothing where it cannot be opened or read, with `errno`
-/// telling why.
+/// The whole lines among the first `bound` bytes of the file `name` in `folder`. Nothing where it cannot be opened or
+/// read, with `errno` telling why.
 std::optional<std::string> headOf(const HeldFolder& folder, const std::string& name, std::size_t bound) {
   const UniqueFd fd(folder.openAt(name, O_RDONLY));
   if (!fd) return std::nullopt;
@@ -111,13 +109,12 @@ bool refusedLook(int error) { return error == EACCES || error == EPERM; }
 /// What a look into a process's descriptors found.
 enum class Holding { Holds, HoldsNot, Hidden };
 
-/// Whether the process whose /proc entry is `process` holds a `flock` on
-/// `file` now: a `lock:` line of one of its descriptors names the file. A
-/// process that has ended holds nothing; Hidden where the host does not let
-/// this user look into its descriptors.
+/// Whether the process whose /proc entry is `process` holds a `flock` on `file` now: a `lock:` line of one of its
+/// descriptors names the file. A process that has ended holds nothing; Hidden where the host does not let this user
+/// look into its descriptors.
 Holding holdingOf(const HeldFolder& process, const HostEntry& file) {
-  // folderAt holds a folder without reading it, which the host lets anyone
-  // do: opening it to read is what asks whether this user may look.
+  // folderAt holds a folder without reading it, which the host lets anyone do: opening it to read is what asks whether
+  // this user may look.
   if (const UniqueFd readable(process.openAt("fdinfo", O_RDONLY | O_DIRECTORY)); !readable) {
     return refusedLook(errno) ? Holding::Hidden : Holding::HoldsNot;
   }
@@ -140,9 +137,8 @@ Holding holdingOf(const HeldFolder& process, const HostEntry& file) {
   return Holding::HoldsNot;
 }
 
-/// Process `pid`, whose /proc entry is `process`, named with its real user:
-/// the first number of its status's `Uid:` line, which a set-user-id
-/// program does not change. Nothing where it has ended.
+/// Process `pid`, whose /proc entry is `process`, named with its real user: the first number of its status's `Uid:`
+/// line, which a set-user-id program does not change. Nothing where it has ended.
 std::optional<LockHolder> namedHolder(pid_t pid, const HeldFolder& process) {
   const std::optional<std::string> status = headOf(process, "status", kEntryBound);
   if (!status) return std::nullopt;
@@ -172,8 +168,8 @@ std::optional<LockHolder> flockHolder(const HostEntry& file) {
   if (!locks) return std::nullopt;
   const std::optional<pid_t> taker = flockHolderIn(*locks, major(file.device), minor(file.device), file.inode);
   if (!taker) return std::nullopt;
-  // Each look goes through the process's entry held open, which a later
-  // process given the same number does not take over.
+  // Each look goes through the process's entry held open, which a later process given the same number does not take
+  // over.
   if (const std::optional<HeldFolder> process = proc->folderAt(std::to_string(*taker))) {
     switch (holdingOf(*process, file)) {
       case Holding::Hidden:
@@ -185,8 +181,8 @@ std::optional<LockHolder> flockHolder(const HostEntry& file) {
         break;
     }
   }
-  // The taker has let go, or ended, and a process it passed its descriptor
-  // to, or one given that descriptor since, holds the lock.
+  // The taker has let go, or ended, and a process it passed its descriptor to, or one given that descriptor since,
+  // holds the lock.
   for (const std::string& name : proc->names()) {
     const std::optional<pid_t> pid = numberOf<pid_t>(name);
     const std::optional<HeldFolder> process = pid ? proc->folderAt(name) : std::nullopt;

@@ -1,6 +1,5 @@
-/// How a file is replaced rather than written in place: a whole new file
-/// under a fresh hidden name beside it (`.NAME.tmp-TOKEN`), given what the
-/// old one had, then renamed over it. The old file is never written through,
+/// How a file is replaced rather than written in place: a whole new file under a fresh hidden name beside it
+/// (`.NAME.tmp-TOKEN`), given what the old one had, then renamed over it. The old file is never written through,
 /// whatever other names it has or whoever gave them.
 #pragma once
 
@@ -13,34 +12,28 @@
 
 namespace tarno::platform {
 
-/// Creates a fresh hidden file in `folder` beside `target`, with `mode` as
-/// the mask leaves it, to hold its new contents, and names it in
-/// `temporary`; -1 when none can be created.
+/// Creates a fresh hidden file in `folder` beside `target`, with `mode` as the mask leaves it, to hold its new
+/// contents, and names it in `temporary`; -1 when none can be created.
 int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode);
 
 /// Whose a new file is that replaces another user's.
 enum class NewOwner {
-  /// The replaced file's, where the host lets this user give it: a save
-  /// stays the file of whoever owned the scenario.
+  /// The replaced file's, where the host lets this user give it: a save stays the file of whoever owned the scenario.
   Replaced,
   /// This user's: an output is its writer's file.
   Writer,
 };
 
-/// Gives the new file `fd` what the file it replaces had: its owner where
-/// `owner` says so and the host lets this user give it (root's), else its
-/// group where this user belongs to it, and its permissions, set last as a
-/// change of owner clears some of them. The host judges which it allows.
-/// A writer's file that replaces another user's keeps only the owner's
-/// permissions, now this user's: the group and the others the old owner
-/// let in were his to choose for his file, not for this user's.
+/// Gives the new file `fd` what the file it replaces had: its owner where `owner` says so and the host lets this user
+/// give it (root's), else its group where this user belongs to it, and its permissions, set last as a change of owner
+/// clears some of them. The host judges which it allows. A writer's file that replaces another user's keeps only the
+/// owner's permissions, now this user's: the group and the others the old owner let in were his to choose for his file,
+/// not for this user's.
 void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced, NewOwner owner);
 
-/// Whether the host lets nobody write `name` in `folder`, which is `entry`:
-/// marked read-only (no write permission for anyone, which holds even for a
-/// user the host lets write everywhere), marked immutable, or refused to
-/// this user. The bits answer for the entry's owner and for root; only
-/// another user's entry needs the host's own check.
+/// Whether the host lets nobody write `name` in `folder`, which is `entry`: marked read-only (no write permission for
+/// anyone, which holds even for a user the host lets write everywhere), marked immutable, or refused to this user. The
+/// bits answer for the entry's owner and for root; only another user's entry needs the host's own check.
 bool refusesWriting(const HeldFolder& folder, const std::string& name, const HostEntry& entry);
 
 }  // namespace tarno::platform

@@ -73,8 +73,8 @@ std::vector<std::string> fieldsOf(const std::string& text) {
   return fields;
 }
 
-/// Whether `name` could be a hidden file of the kind `marks` of a save whose names carry `olderId` (today's
-/// where empty); the file it stands beside is known only where the name leads.
+/// Whether `name` could be a hidden file of the kind `marks` of a save whose names carry `olderId` (today's where
+/// empty); the file it stands beside is known only where the name leads.
 bool hiddenOfKind(const std::string& name, std::initializer_list<std::string_view> marks, std::string_view olderId) {
   const std::optional<std::string_view> mark = hiddenMark(name);
   return mark && std::find(marks.begin(), marks.end(), *mark) != marks.end() &&
@@ -109,8 +109,8 @@ std::optional<std::vector<RecordedFile>> filesOfToday(const std::vector<std::str
   return files;
 }
 
-/// The files of an older save's journal, whose names carry `id`: for each, whether it existed, its name, and
-/// its hidden new and kept names.
+/// The files of an older save's journal, whose names carry `id`: for each, whether it existed, its name, and its hidden
+/// new and kept names.
 std::optional<std::vector<RecordedFile>> olderFiles(const std::vector<std::string>& fields, std::string_view id,
                                                     bool whole) {
   std::vector<RecordedFile> files;
@@ -152,24 +152,24 @@ struct Matching {
   }
 };
 
-/// Whether `entry` is a new file that the save of `writer` could have put there: its own, or, for root, who
-/// keeps the owner of what it replaces, the replaced file's owner's. Without owners, every regular file.
+/// Whether `entry` is a new file that the save of `writer` could have put there: its own, or, for root, who keeps the
+/// owner of what it replaces, the replaced file's owner's. Without owners, every regular file.
 bool madeBySave(const HostEntry& entry, const Matching& m, std::optional<uid_t> replacedOwner) {
   return entry.present && entry.regular &&
          (!m.ownersKept || entry.owner == m.writer ||
           (m.writer == 0 && replacedOwner && entry.owner == *replacedOwner));
 }
 
-/// Whether the temporary name of `f` still holds its save's new file, its only name until the rename. Once
-/// the rename or a roll-back freed it, what anyone put there is no part of the save. By names, in a folder
-/// only the writer's save changes, whatever stands there is that save's.
+/// Whether the temporary name of `f` still holds its save's new file, its only name until the rename. Once the rename
+/// or a roll-back freed it, what anyone put there is no part of the save. By names, in a folder only the writer's save
+/// changes, whatever stands there is that save's.
 bool holdsNewFile(const PairedFile& f, const RecordedFile& r, const Matching& m) {
   return f.atTemporary.present &&
          (!m.byIdentity || (f.atTemporary.regular && sameFileSince(r.made, f.atTemporary, m.sameBoot)));
 }
 
-/// Whether what stands at `f`'s names is what its save, or its roll-back part-done, leaves: rolling it back
-/// then changes only what that save made. A name the save freed or never made is not looked at here.
+/// Whether what stands at `f`'s names is what its save, or its roll-back part-done, leaves: rolling it back then
+/// changes only what that save made. A name the save freed or never made is not looked at here.
 bool leftBySave(const PairedFile& f, const RecordedFile& r, const Matching& m) {
   if (f.atTemporary.present && !f.atTemporary.regular) return false;
   if (f.atKept.present && (!f.atKept.regular || !m.same(r.old, f.atKept))) return false;
@@ -192,8 +192,8 @@ struct Listed {
   std::optional<PairedFile> file;
 };
 
-/// One walk from the file's name, or for another user's journal one look at it, and one look at each hidden
-/// name its save made.
+/// One walk from the file's name, or for another user's journal one look at it, and one look at each hidden name its
+/// save made.
 Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m) {
   NameEnd end;
   if (m.walks) {

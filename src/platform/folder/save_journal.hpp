@@ -1,23 +1,23 @@
-/// The journal of a paired replacement: what it records, how it is written, how a recovery reads it back and
-/// judges it, and the roll-back it makes possible.
+/// The journal of a paired replacement: what it records, how it is written, how a recovery reads it back and judges it,
+/// and the roll-back it makes possible.
 ///
-/// A journal carries the identity of everything it names: the folder it was written in and, for each file,
-/// the folder of the file it replaces, the new file the save made and the old file it kept (an inode number,
-/// with the birth time where the host tells it, and the device within one boot). A recovery acts on a journal
-/// only where it stands in the folder it records, and renames or removes only the files it records, so a
-/// journal moved, renamed or copied elsewhere, or one whose names another user filled, acts on nothing. Where
-/// owners mean nothing (FAT), or in a folder no other user may change where the journal is this user's own, it
-/// is matched by its names instead: a folder copied to another disk after a crash still recovers.
+/// A journal carries the identity of everything it names: the folder it was written in and, for each file, the folder
+/// of the file it replaces, the new file the save made and the old file it kept (an inode number, with the birth time
+/// where the host tells it, and the device within one boot). A recovery acts on a journal only where it stands in the
+/// folder it records, and renames or removes only the files it records, so a journal moved, renamed or copied
+/// elsewhere, or one whose names another user filled, acts on nothing. Where owners mean nothing (FAT), or in a folder
+/// no other user may change where the journal is this user's own, it is matched by its names instead: a folder copied
+/// to another disk after a crash still recovers.
 ///
-/// A journal may be another user's, and may be forged by anyone who may write the folder: it is acted on only
-/// as far as its writer's save could have acted. It names the two files of one slot (slot_pair.hpp) and nothing
-/// else, and a new file in place must be the writer's. This user's own journal is followed through links as
-/// their save followed them; another user's leads through none, since following his links would look with this
-/// user's eyes where he may not, and a pair a link stands at is left for him. What stands at a name the save
-/// had freed, or never made, is no part of it and is left.
+/// A journal may be another user's, and may be forged by anyone who may write the folder: it is acted on only as far as
+/// its writer's save could have acted. It names the two files of one slot (slot_pair.hpp) and nothing else, and a new
+/// file in place must be the writer's. This user's own journal is followed through links as their save followed them;
+/// another user's leads through none, since following his links would look with this user's eyes where he may not, and
+/// a pair a link stands at is left for him. What stands at a name the save had freed, or never made, is no part of it
+/// and is left.
 ///
-/// An older save's journal (hidden_files.hpp) recorded names alone: it is rolled back by its names only where
-/// those can mean nothing but what its writer's save made.
+/// An older save's journal (hidden_files.hpp) recorded names alone: it is rolled back by its names only where those can
+/// mean nothing but what its writer's save made.
 #pragma once
 
 #include <sys/types.h>
@@ -35,10 +35,10 @@
 
 namespace tarno::platform {
 
-/// One file of a paired replacement: the name the save was given in the journal's folder (a link there stays
-/// as it is), the folder and the name of the file it replaces (where that link leads), the hidden new and kept
-/// files beside that file, what each name held when last looked at (absent where nothing stood), and the new
-/// and the old file as the save made and kept them.
+/// One file of a paired replacement: the name the save was given in the journal's folder (a link there stays as it is),
+/// the folder and the name of the file it replaces (where that link leads), the hidden new and kept files beside that
+/// file, what each name held when last looked at (absent where nothing stood), and the new and the old file as the save
+/// made and kept them.
 struct PairedFile {
   bool existed = false;
   std::string named;
@@ -52,15 +52,14 @@ struct PairedFile {
   HostEntry made;
   HostEntry old;
 
-  /// Whether the new file stands at its name: its temporary name gone, or, where the host renames by a second
-  /// name and the save stopped between the two, still a name of that very file.
+  /// Whether the new file stands at its name: its temporary name gone, or, where the host renames by a second name and
+  /// the save stopped between the two, still a name of that very file.
   bool newInPlace() const;
   /// Whether, as it stands, it is no longer the old file.
   bool replaced() const;
 };
 
-/// The journal of `files`, written in `folder`, once the new files are whole and the old kept, before any
-/// is replaced.
+/// The journal of `files`, written in `folder`, once the new files are whole and the old kept, before any is replaced.
 std::string journalText(const HeldFolder& folder, const std::vector<PairedFile>& files);
 
 namespace journal_bounds {
@@ -78,8 +77,8 @@ constexpr std::size_t kToday =
 constexpr std::size_t kOlder = 2 * (field(1) + field(kSlotName) + 2 * field(kHidden)) + field(kEnd);
 }  // namespace journal_bounds
 
-/// The longest text a journal of one pair can be, of either kind: a longer file is not a journal, and is read
-/// no further.
+/// The longest text a journal of one pair can be, of either kind: a longer file is not a journal, and is read no
+/// further.
 inline constexpr std::size_t kLongestJournal = std::max(journal_bounds::kToday, journal_bounds::kOlder);
 
 /// One file as a journal records it.
@@ -102,29 +101,29 @@ struct JournalRecord {
   std::string boot;
   HostEntry folder;
   std::vector<RecordedFile> files;
-  /// Written to its end: only a file system that cannot make a file unnamed shows a journal cut short, which
-  /// was cut before any old file was touched.
+  /// Written to its end: only a file system that cannot make a file unnamed shows a journal cut short, which was cut
+  /// before any old file was touched.
   bool whole = false;
 };
 
-/// The record in `text`, the journal named `journalName`; nothing where it is not a journal this program
-/// writes, told from the text and the name alone, before anything it names is looked at. Its kind follows
-/// from its name. It names the pair of one slot, its hidden names are that save's own kind, and a new file's
-/// kept name, which an earlier save of today wrote, is dropped.
+/// The record in `text`, the journal named `journalName`; nothing where it is not a journal this program writes, told
+/// from the text and the name alone, before anything it names is looked at. Its kind follows from its name. It names
+/// the pair of one slot, its hidden names are that save's own kind, and a new file's kept name, which an earlier save
+/// of today wrote, is dropped.
 std::optional<JournalRecord> parseJournal(const std::string& text, std::string_view journalName);
 
 /// Whether this user may act on a journal.
 enum class Verdict {
   /// What it records stands as its writer's save could have left it.
   Sound,
-  /// It stands in a folder it does not record, names what no save of this program names (a link the save
-  /// would not follow, a hidden name no save makes), or files that are not the ones it records, or in a state
-  /// no save leaves, or it is an older journal whose names may mean what another user made: nothing is acted on.
+  /// It stands in a folder it does not record, names what no save of this program names (a link the save would not
+  /// follow, a hidden name no save makes), or files that are not the ones it records, or in a state no save leaves, or
+  /// it is an older journal whose names may mean what another user made: nothing is acted on.
   NotOurs,
   /// This user may not look where it leads.
   Unseen,
-  /// Another user's, naming a link his program follows: only his program follows his links, so its pair is
-  /// left for him. A link his program would refuse makes the journal one that is not ours.
+  /// Another user's, naming a link his program follows: only his program follows his links, so its pair is left for
+  /// him. A link his program would refuse makes the journal one that is not ours.
   ThroughLinks,
 };
 
@@ -134,22 +133,22 @@ struct JournalReading {
   Verdict verdict = Verdict::NotOurs;
 };
 
-/// Judges `record`, a journal that `writer` wrote standing in `folder`. This user's own has each name resolved
-/// in that folder through the links their save follows, one walk for each; another user's has one look at
-/// each name in the folder, and is sound only where its roll-back changes no file that its writer could not
-/// have removed or renamed there. An older journal is not ours unless it is this user's own in a folder that
-/// keeps its names for them (who_may.hpp).
+/// Judges `record`, a journal that `writer` wrote standing in `folder`. This user's own has each name resolved in that
+/// folder through the links their save follows, one walk for each; another user's has one look at each name in the
+/// folder, and is sound only where its roll-back changes no file that its writer could not have removed or renamed
+/// there. An older journal is not ours unless it is this user's own in a folder that keeps its names for them
+/// (who_may.hpp).
 JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, uid_t writer);
 
-/// Whether the journal `record`, standing in `folder`, was moved there from the folder it records together with
-/// an old file its save kept, still the very file it records: its pair is another folder's, and the names it
-/// gives here may be another scenario's. A copy of its folder holds copies, which are not.
+/// Whether the journal `record`, standing in `folder`, was moved there from the folder it records together with an old
+/// file its save kept, still the very file it records: its pair is another folder's, and the names it gives here may be
+/// another scenario's. A copy of its folder holds copies, which are not.
 bool movedFromItsFolder(const JournalRecord& record, const HeldFolder& folder);
 
-/// Puts every old file of a paired replacement back and removes the new ones, whatever step it reached, acting
-/// on a name only while it still holds what was last seen there: a kept file goes back over the new file or
-/// where nothing stands, and goes only once every old file stands in its place again. False where the host
-/// refused a change or a name no longer holds what was seen: what is left waits for a later roll-back.
+/// Puts every old file of a paired replacement back and removes the new ones, whatever step it reached, acting on a
+/// name only while it still holds what was last seen there: a kept file goes back over the new file or where nothing
+/// stands, and goes only once every old file stands in its place again. False where the host refused a change or a name
+/// no longer holds what was seen: what is left waits for a later roll-back.
 bool rollBack(const std::vector<PairedFile>& files);
 
 }  // namespace tarno::platform

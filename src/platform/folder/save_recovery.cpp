@@ -22,8 +22,8 @@ namespace tarno::platform {
 
 namespace {
 
-/// A journal's file as it was opened: its writer, which file it is, its text, and whether no one but its
-/// writer could have written it.
+/// A journal's file as it was opened: its writer, which file it is, its text, and whether no one but its writer could
+/// have written it.
 struct JournalFile {
   /// Unreadable: the host would not let this user open it, so what it names cannot be known.
   enum class Read { Whole, Gone, Unreadable, NotAJournal } read = Read::NotAJournal;
@@ -34,8 +34,8 @@ struct JournalFile {
   bool itsWritersOwn = false;
 };
 
-/// Whether the journal `name`, the open file `st`, has a second name that is its own hidden name, which a host
-/// that cannot rename without replacing gives it for a moment as it is made.
+/// Whether the journal `name`, the open file `st`, has a second name that is its own hidden name, which a host that
+/// cannot rename without replacing gives it for a moment as it is made.
 bool secondNameIsItsOwn(const HeldFolder& folder, const std::string& name, const std::set<std::string>& names,
                         const HostEntry& st) {
   if (st.names != 2) return false;
@@ -46,9 +46,9 @@ bool secondNameIsItsOwn(const HeldFolder& folder, const std::string& name, const
   return false;
 }
 
-/// The journal `name` in `folder`, read no further than a journal of one pair can be. Where the folder keeps
-/// owners, its owner is its writer only if no one else could have written it: a regular file that only its
-/// owner may write, with no second name (a hard link another user made to a file of this user's, for one).
+/// The journal `name` in `folder`, read no further than a journal of one pair can be. Where the folder keeps owners,
+/// its owner is its writer only if no one else could have written it: a regular file that only its owner may write,
+/// with no second name (a hard link another user made to a file of this user's, for one).
 JournalFile readJournalFile(const HeldFolder& folder, const std::string& name, const std::set<std::string>& names,
                             bool ownersKept) {
   JournalFile journal;
@@ -94,8 +94,8 @@ struct Acted {
   std::filesystem::path inUse;
 };
 
-/// Judges the journal `record` that `writer` wrote in `folder`, and rolls its pair back where this user
-/// `mayAct` there and the host lets them.
+/// Judges the journal `record` that `writer` wrote in `folder`, and rolls its pair back where this user `mayAct` there
+/// and the host lets them.
 Acted act(const HeldFolder& folder, const JournalRecord& record, uid_t writer, bool mayAct,
           const RecoveryHooks& hooks) {
   JournalReading reading = judgeJournal(record, folder, writer);
@@ -123,9 +123,9 @@ Acted act(const HeldFolder& folder, const JournalRecord& record, uid_t writer, b
   return done;
 }
 
-/// Why a journal that was not rolled back stays, as its line tells it: `acted` as acting on it ended, whether
-/// it is this user's `own`, and whether its pair is left out as one its save could have torn. A pair left
-/// whole waits for a later program; another user's pair left torn is theirs, or root's, to put back.
+/// Why a journal that was not rolled back stays, as its line tells it: `acted` as acting on it ended, whether it is
+/// this user's `own`, and whether its pair is left out as one its save could have torn. A pair left whole waits for a
+/// later program; another user's pair left torn is theirs, or root's, to put back.
 LeftJournal::Why whyLeft(const Acted& acted, bool own, bool torn) {
   using Why = LeftJournal::Why;
   if (acted.why == Why::NotOurs) return Why::NotOurs;
@@ -134,9 +134,9 @@ LeftJournal::Why whyLeft(const Acted& acted, bool own, bool torn) {
   return acted.why == Why::ThroughLinks ? Why::ThroughLinks : Why::AnotherUsers;
 }
 
-/// Each kept old file among `beside` that is its data's only name, and the name it goes back to, where putting
-/// them back by hand moves only `writer`'s files over `writer`'s, this user may do it, and the journal was not
-/// moved here from its folder (`movedFromItsFolder`); empty otherwise.
+/// Each kept old file among `beside` that is its data's only name, and the name it goes back to, where putting them
+/// back by hand moves only `writer`'s files over `writer`'s, this user may do it, and the journal was not moved here
+/// from its folder (`movedFromItsFolder`); empty otherwise.
 std::vector<std::pair<std::string, std::string>> putBackByHand(const HeldFolder& folder, const Rights& rights,
                                                                const JournalRecord& record,
                                                                const std::vector<std::string>& beside,
@@ -155,17 +155,17 @@ std::vector<std::pair<std::string, std::string>> putBackByHand(const HeldFolder&
   return renames;
 }
 
-/// What the sweep leaves of the hidden files: those the journals left standing name, and every one of the
-/// writer of a journal this user may not read, which may name any of them.
+/// What the sweep leaves of the hidden files: those the journals left standing name, and every one of the writer of a
+/// journal this user may not read, which may name any of them.
 struct StillNeeded {
   std::set<std::string> named;
   std::set<uid_t> writersUnread;
 };
 
-/// Removes the hidden files in `folder`, among `names`, that no journal needs: this user's own new file that
-/// never took its name, and a kept old file that is a second name of the file standing at its own name. A kept
-/// file that is its data's only name stays, whatever a journal says or does not, and so does another user's
-/// file at a new file's name: a name a roll-back freed, or a save never made, is anyone's.
+/// Removes the hidden files in `folder`, among `names`, that no journal needs: this user's own new file that never took
+/// its name, and a kept old file that is a second name of the file standing at its own name. A kept file that is its
+/// data's only name stays, whatever a journal says or does not, and so does another user's file at a new file's name: a
+/// name a roll-back freed, or a save never made, is anyone's.
 void sweep(const HeldFolder& folder, const std::set<std::string>& names, const StillNeeded& needed) {
   const bool ownersKept = folder.keepsOwners();
   bool removed = false;
@@ -242,8 +242,8 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     }
     const bool torn = record && journal.itsWritersOwn && couldHaveTorn(*record, folder, journal.writer);
     if (!mayAct && !torn) continue;
-    // A journal of this user's that is none of this program's changes only by hand: it is looked at again only
-    // where a pair it leaves out may then come back.
+    // A journal of this user's that is none of this program's changes only by hand: it is looked at again only where a
+    // pair it leaves out may then come back.
     recovery.ownWaiting = recovery.ownWaiting || (own && (acted.why != LeftJournal::Why::NotOurs || torn));
     LeftJournal left;
     left.journal = folder.path() / name;

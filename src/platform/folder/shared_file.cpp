@@ -13,14 +13,12 @@ namespace tarno::platform {
 
 namespace {
 
-/// Far more fresh names than are ever found taken: a name that is taken
-/// again and again is being taken on purpose.
+/// Far more fresh names than are ever found taken: a name that is taken again and again is being taken on purpose.
 constexpr int kAttempts = 100;
 
-/// Lets every user of `folder` read `fd`, a file this program makes there,
-/// whatever the process's mask of modes, and gives it the folder's group
-/// where this user belongs to it. A host that keeps no modes (a FAT drive)
-/// lets everyone read it anyway.
+/// Lets every user of `folder` read `fd`, a file this program makes there, whatever the process's mask of modes, and
+/// gives it the folder's group where this user belongs to it. A host that keeps no modes (a FAT drive) lets everyone
+/// read it anyway.
 void shareWithFolderUsers(int fd, const HostEntry& folder) {
   if (folder.present) (void)::fchown(fd, static_cast<uid_t>(-1), folder.group);
   (void)::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
@@ -29,9 +27,8 @@ void shareWithFolderUsers(int fd, const HostEntry& folder) {
 /// O_TMPFILE is refused so by a file system or kernel without it.
 bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
-/// Gives the open file `fd`, unnamed, the name `name` in `folder`, through
-/// its descriptor alone; false with `errno` ENOENT where the host lets only
-/// a privileged user do that.
+/// Gives the open file `fd`, unnamed, the name `name` in `folder`, through its descriptor alone; false with `errno`
+/// ENOENT where the host lets only a privileged user do that.
 bool nameUnnamedFile(int fd, const HeldFolder& folder, const std::string& name) {
   return ::linkat(fd, "", folder.fd(), name.c_str(), AT_EMPTY_PATH) == 0;
 }
@@ -46,10 +43,9 @@ int failWith(int fd, int error) {
 /// How naming a file made under a hidden name ended.
 enum class Naming { Named, Vanished, NoLinks, Failed };
 
-/// Gives the hidden file `hidden` in `folder` the name `name`, where
-/// nothing stands there. A host that can do it only by a second name
-/// leaves, where the program is killed meanwhile, the file with its own
-/// hidden name beside it, which a recovery knows as that save's.
+/// Gives the hidden file `hidden` in `folder` the name `name`, where nothing stands there. A host that can do it only
+/// by a second name leaves, where the program is killed meanwhile, the file with its own hidden name beside it, which a
+/// recovery knows as that save's.
 Naming nameHiddenFile(const HeldFolder& folder, const std::string& hidden, const std::string& name) {
   if (folder.renameNoReplace(hidden, name)) return Naming::Named;
   if (errno == EINVAL) return Naming::NoLinks;
@@ -104,8 +100,7 @@ int makeSharedFile(const HeldFolder& folder, const std::string& name, const std:
       case Naming::NoLinks:
         break;
     }
-    // A file system without hard links (FAT) keeps no modes either: the
-    // file is made at its name.
+    // A file system without hard links (FAT) keeps no modes either: the file is made at its name.
     folder.remove(hidden);
     ::close(fd);
     fd = folder.openAt(name, O_RDWR | O_CREAT | O_EXCL, 0600);

@@ -8,8 +8,7 @@ namespace {
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-/// The kind ('S' or 'C') and the slot character ('\0' for none) of a slot's
-/// file of the pair, if `name` is one.
+/// The kind ('S' or 'C') and the slot character ('\0' for none) of a slot's file of the pair, if `name` is one.
 struct PairFile {
   char kind = 0;
   char slot = 0;

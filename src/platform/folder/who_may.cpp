@@ -43,9 +43,8 @@ bool couldHaveTorn(const JournalRecord& record, const HeldFolder& folder, uid_t 
     const std::optional<HostEntry> target = folder.look(r.named);
     if (!target || !mayChange(self, *target, writer)) return false;
     if (target->link) {
-      // His save went where his link leads and left its hidden files
-      // there, which only his program looks at; a link it would refuse no
-      // save of his named.
+      // His save went where his link leads and left its hidden files there, which only his program looks at; a link it
+      // would refuse no save of his named.
       if (!followsLink(keepsNamesFor(self, ownersKept, writer), target->owner, writer)) return false;
       torn = hisBeside = true;
       continue;
@@ -59,9 +58,8 @@ bool couldHaveTorn(const JournalRecord& record, const HeldFolder& folder, uid_t 
     const std::optional<HostEntry> kept = r.existed ? folder.look(r.kept) : HostEntry{};
     if (!temporary || !kept) return false;
     hisBeside = hisBeside || his(*temporary) || his(*kept);
-    // A new file stands at its name once its hidden name is gone, or is a
-    // second name of it (a rename by a second name stopped between its two
-    // calls); what another user put at that hidden name is none of it.
+    // A new file stands at its name once its hidden name is gone, or is a second name of it (a rename by a second name
+    // stopped between its two calls); what another user put at that hidden name is none of it.
     torn = torn || (r.existed ? his(*kept) && (!target->present || !sameFile(*kept, *target))
                               : target->present && (!his(*temporary) || sameFile(*target, *temporary)));
   }
