@@ -310,6 +310,7 @@ void FileSystem::replaceHeld() {
 void FileSystem::recoverInterruptedSaves() {
   if (!folder_ || !recoveryDue_) return;
   Recovery recovery = platform::recoverInterruptedSaves(*folder_, holdsFolder_);
+  for (const std::string& line : recovery.lines) note(line);
   torn_ = std::move(recovery.torn);
   recoveryDue_ = recovery.ownWaiting;
 }

@@ -28,6 +28,8 @@ constexpr char kEndOfFileMark = 0x1A;
 FileSystem::FileSystem(const FolderLock& hold)
     : folder_(hold.folder()),
       holdsFolder_(hold.holds()),
+      // The start's lines were given already: a later recovery tells only what is new.
+      notes_(hold.notes()),
       torn_(hold.recovery().torn),
       recoveryDue_(hold.recovery().ownWaiting) {}
 

@@ -69,11 +69,10 @@ class FileSystem {
   FileSystem& operator=(const FileSystem&) = delete;
 
   /// Where the lines the file system has for the user go (a line each,
-  /// without its end): each is given once in a run. None go anywhere until
-  /// this is set.
+  /// without its end): a link it does not follow, and a journal that a
+  /// recovery after a save leaves. Each is given once in a run, none that
+  /// the start gave already. None go anywhere until this is set.
   void setNoteSink(std::function<void(const std::string&)> sink) { noteSink_ = std::move(sink); }
-  /// The lines given so far.
-  const std::vector<std::string>& notes() const { return notes_; }
 
   /// Opens an existing regular file, found whatever its case, for reading:
   /// error 72 for an unmapped drive or one that is not ready, 63 when it is
@@ -256,6 +255,7 @@ class FileSystem {
   /// Whether no other program saves in the folder while this one runs.
   bool holdsFolder_ = true;
   std::function<void(const std::string&)> noteSink_;
+  /// The lines given so far, the start's among them.
   mutable std::vector<std::string> notes_;
   /// The names of the files of pairs that journals left torn.
   std::set<std::string> torn_;

@@ -320,7 +320,7 @@ TEST_F(TwoProgramsOnOneFolder, AFirstProgramKilledLeavesTheFolderFree) {
 /// tool and the window each say whose save it was and that its pair is left
 /// out, and run on the rest of the folder, leaving the pair as it stands;
 /// the owner's next program rolls it back and plays.
-TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightIsLeftOutUntilItsOwnerRuns) {
+TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightIsLeftOutAndItsOwnerPutsItBack) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   fs::permissions(dir(), fs::perms::all | fs::perms::sticky_bit);
   const std::map<std::string, std::string> before = filesOf(dir());
@@ -345,8 +345,8 @@ TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightIsLeftOutUntilI
   }
   ASSERT_FALSE(journal.empty()) << "the stopped save left its journal";
   const std::string leftOut =
-      " is a save by root that did not finish, which this user cannot put right: 1-S2.DAT and 1-C2.DAT are left out "
-      "until root starts the program in the folder\n";
+      " is a save by root that did not finish, which this user cannot put right: 1-S2.DAT and 1-C2.DAT are left "
+      "out\n";
 
   const test::ToolRun player = test::runCommand(headlessCommand("", test::byAnotherUser()));
   EXPECT_EQ(player.exitCode, 0) << player.out;

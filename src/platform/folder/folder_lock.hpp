@@ -19,8 +19,7 @@ namespace tarno::platform {
 ///
 /// Once held, the folder is put right of what interrupted saves left there (`recoverInterruptedSaves`). The only
 /// refusal is a folder that another program holds: a pair that another user's save left torn, and that this user may
-/// not put back, is left out of the folder's scenarios, with a line naming who can put it right, and the rest of the
-/// folder plays.
+/// not put back, is left out of the folder's scenarios, with a line naming its writer, and the rest of the folder plays.
 class FolderLock {
  public:
   /// How taking the hold ended.
@@ -58,9 +57,8 @@ class FolderLock {
   /// text; empty where the program runs.
   std::string accountInJapanese() const;
   /// A line for standard error (without its end) for each journal in the folder that the recovery left and the user
-  /// must hear of: what it is, and what the user may do about it. No line tells the user to remove a journal while
-  /// files its save kept stand, nor what the host will not let them remove, nor to ask themselves.
-  std::vector<std::string> notes() const;
+  /// must hear of (journal_lines.hpp).
+  const std::vector<std::string>& notes() const { return recovery_.lines; }
 
  private:
   /// The hold on `folder`, or why there is none where it could not be opened, as `errno` tells.

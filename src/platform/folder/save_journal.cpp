@@ -186,45 +186,69 @@ bool leftBySave(const PairedFile& f, const RecordedFile& r, const Matching& m) {
   return old || (f.atKept.present && madeInPlace);
 }
 
-/// What a journal says of one file: the verdict, and what stands at its names wherever they could be seen.
+/// Whether rolling `f` back, in the folder `folder` where its journal stands, changes only what its save's writer could
+/// have changed himself: the files at its hidden names, and the file at its name where that is no longer the old one.
+bool withinWritersRights(const PairedFile& f, const HostEntry& folder, uid_t writer) {
+  return mayChange(folder, f.atKept, writer) && mayChange(folder, f.atTemporary, writer) &&
+         (!f.replaced() || mayChange(folder, f.atTarget, writer));
+}
+
+/// What a journal says of one file: the verdict, what stands at its names wherever they could be seen, and what that
+/// tells of whether its save could have torn the pair.
 struct Listed {
   Verdict verdict = Verdict::NotOurs;
   std::optional<PairedFile> file;
+  /// It is no longer the old file, or stands beyond a link his program follows.
+  bool changed = false;
+  /// A regular file of the writer's stands at a hidden name its save gives, or beyond such a link.
+  bool hisBeside = false;
+  /// The writer could have replaced what stands at its name; false keeps the whole pair from being left out.
+  bool replaceable = false;
 };
 
-/// One walk from the file's name, or for another user's journal one look at it, and one look at each hidden name its
-/// save made.
+/// One look at the file's name and at each hidden name its save made beside where it leads; this user's own journal
+/// walks on through a link at the name, as their save did.
 Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m) {
-  NameEnd end;
-  if (m.walks) {
+  const std::optional<HostEntry> entry = folder.look(r.named);
+  if (!entry) return {Verdict::Unseen, std::nullopt};
+  const bool mayReplace = mayChange(m.folder, *entry, m.writer);
+  NameEnd end{Reach::Reached, folder, r.named, *entry};
+  if (entry->link) {
+    // One his program would refuse no save of his named.
+    if (!followsLink(m.keepsWritersNames, entry->owner, m.writer)) return {};
+    // What stands beyond it only his program judges: its hidden files there are his save's to every other user.
+    if (!m.walks) return {Verdict::ThroughLinks, std::nullopt, true, true, mayReplace};
     end = followLinks(folder, r.named, m.writer);
-  } else {
-    const std::optional<HostEntry> entry = folder.look(r.named);
-    if (!entry) return {Verdict::Unseen, std::nullopt};
-    if (entry->link) {
-      // One his program follows leaves the pair to him; one it would refuse, no save of his can have named.
-      const bool followed = followsLink(m.keepsWritersNames, entry->owner, m.writer);
-      return {followed ? Verdict::ThroughLinks : Verdict::NotOurs, std::nullopt};
-    }
-    end = {Reach::Reached, folder, r.named, *entry};
+    if (end.reach != Reach::Reached) return {Verdict::Unseen, std::nullopt, true, true, mayReplace};
   }
-  if (end.reach == Reach::Unseen) return {Verdict::Unseen, std::nullopt};
-  if (!replaceable(end)) return {};
+  const HeldFolder& at = *end.folder;
   // An older save named its kept files alike wherever they stood.
-  const bool here = end.folder->sameAs(folder) || !m.olderId.empty();
-  if (!m.same(r.folder, end.folder->self()) || !hiddenNameOf(end.name, r.temporary, kTemporaryMark, m.olderId) ||
+  const bool here = at.sameAs(folder) || !m.olderId.empty();
+  if (!hiddenNameOf(end.name, r.temporary, kTemporaryMark, m.olderId) ||
       (r.existed && !hiddenNameOf(end.name, r.kept, here ? kKeptMark : kFarKeptMark, m.olderId))) {
     return {};
   }
-  const std::optional<HostEntry> temporary = end.folder->look(r.temporary);
-  const std::optional<HostEntry> kept = r.existed ? end.folder->look(r.kept) : HostEntry{};
+  const std::optional<HostEntry> temporary = at.look(r.temporary);
+  const std::optional<HostEntry> kept = r.existed ? at.look(r.kept) : HostEntry{};
   if (!temporary || !kept) return {Verdict::Unseen, std::nullopt};
-  PairedFile f{r.existed, r.named, std::move(*end.folder), end.name, r.temporary, r.kept,
-               end.entry, *temporary, *kept, r.made, r.old};
+  const HostEntry& target = end.entry;
+  const bool ownersKept = at.keepsOwners();
+  const auto his = [&](const HostEntry& e) { return e.present && e.regular && (!ownersKept || e.owner == m.writer); };
+  Listed one;
+  one.hisBeside = his(*temporary) || his(*kept);
+  // A new file stands at its name once its hidden name is gone, or is a second name of it (a rename by a second name
+  // stopped between its two calls); what another user put at that hidden name is none of it.
+  one.changed = r.existed ? his(*kept) && (!target.present || !sameFile(*kept, target))
+                          : target.present && (!his(*temporary) || sameFile(target, *temporary));
+  one.replaceable = mayReplace && mayChange(at.self(), target, m.writer);
+  if (!replaceable(end) || !m.same(r.folder, at.self())) return one;
+  PairedFile f{r.existed, r.named, at, end.name, r.temporary, r.kept, target, *temporary, *kept, r.made, r.old};
   // What stands at a name the save freed is left as it stands.
   if (!holdsNewFile(f, r, m)) f.atTemporary = HostEntry{};
   const bool sound = leftBySave(f, r, m) && (m.walks || withinWritersRights(f, m.folder, m.writer));
-  return {sound ? Verdict::Sound : Verdict::NotOurs, std::move(f)};
+  one.verdict = sound ? Verdict::Sound : Verdict::NotOurs;
+  one.file = std::move(f);
+  return one;
 }
 
 }  // namespace
@@ -283,21 +307,33 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
   const bool older = !record.olderId.empty();
   m.byIdentity = !older && m.ownersKept && !namesAreOwn;
   JournalReading reading;
-  bool ours = !older || namesAreOwn;
-  if (!ours && !record.whole) return reading;
-  if (!m.same(record.folder, m.folder)) return reading;
-  reading.verdict = Verdict::Sound;
-  if (!record.whole) return reading;
+  if (!record.whole) {
+    // Cut short before any old file was touched: only this user's own, written where it stands, is rolled back.
+    if ((!older || namesAreOwn) && m.same(record.folder, m.folder)) reading.verdict = Verdict::Sound;
+    return reading;
+  }
+  bool ours = (!older || namesAreOwn) && m.same(record.folder, m.folder);
   bool throughLinks = false;
+  bool unseen = false;
+  bool allReplaceable = true;
+  bool changed = false;
+  bool hisBeside = false;
   for (const RecordedFile& r : record.files) {
     Listed one = listed(r, folder, m);
     throughLinks = throughLinks || one.verdict == Verdict::ThroughLinks;
+    unseen = unseen || one.verdict == Verdict::Unseen;
     ours = ours && one.verdict != Verdict::NotOurs;
-    if (one.verdict == Verdict::Unseen) reading.verdict = Verdict::Unseen;
+    allReplaceable = allReplaceable && one.replaceable;
+    changed = changed || one.changed;
+    hisBeside = hisBeside || one.hisBeside;
     if (one.verdict == Verdict::Sound) reading.files.push_back(std::move(*one.file));
   }
-  if (!ours) return {{}, Verdict::NotOurs};
-  if (throughLinks) return {{}, Verdict::ThroughLinks};
+  reading.torn = allReplaceable && changed && hisBeside && !movedFromItsFolder(record, folder);
+  reading.verdict = !ours ? Verdict::NotOurs
+                    : throughLinks ? Verdict::ThroughLinks
+                    : unseen       ? Verdict::Unseen
+                                   : Verdict::Sound;
+  if (reading.verdict != Verdict::Sound && reading.verdict != Verdict::Unseen) reading.files.clear();
   return reading;
 }
 

@@ -120,24 +120,33 @@ enum class Verdict {
   /// follow, a hidden name no save makes), or files that are not the ones it records, or in a state no save leaves, or
   /// it is an older journal whose names may mean what another user made: nothing is acted on.
   NotOurs,
-  /// This user may not look where it leads.
+  /// This user may not look where it leads, or this user's own leads through a link their walk goes no further than.
   Unseen,
   /// Another user's, naming a link his program follows: only his program follows his links, so its pair is left for
   /// him. A link his program would refuse makes the journal one that is not ours.
   ThroughLinks,
 };
 
-/// A journal's files as they stand, and the verdict on them.
+/// A journal's files as they stand, the verdict on them, and whether its pair is left out.
 struct JournalReading {
   std::vector<PairedFile> files;
   Verdict verdict = Verdict::NotOurs;
+  /// Whether `writer`'s save could have left the pair torn: the one judge of whether a pair is left out, whoever starts
+  /// and whatever the verdict. A file of the pair is no longer the old one (a new file counts as in place at both its
+  /// names), a regular file of the writer's stands at a hidden name it gives, and the writer could have replaced the
+  /// pair himself (in a sticky folder, the folder is his or so is every file at the pair's names). A link his program
+  /// follows hides what stands beyond it from every other user, and counts as torn for them; one it would refuse tears
+  /// nothing. A journal alone, one naming another user's files where he could not have replaced them, or one moved
+  /// from its folder, tears nothing.
+  bool torn = false;
 };
 
-/// Judges `record`, a journal that `writer` wrote standing in `folder`. This user's own has each name resolved in that
-/// folder through the links their save follows, one walk for each; another user's has one look at each name in the
-/// folder, and is sound only where its roll-back changes no file that its writer could not have removed or renamed
-/// there. An older journal is not ours unless it is this user's own in a folder that keeps its names for them
-/// (who_may.hpp).
+/// Judges `record`, a journal that `writer` wrote standing in `folder`, from one look at each name it gives there, a
+/// link judged by itself and the folder holding it (who_may.hpp). A link his program would refuse makes the journal
+/// not ours; another user's journal leads through no link his program follows (`ThroughLinks`), while this user's own
+/// is walked on through it as their save went, and judged where it ends. Another user's is sound only where its
+/// roll-back changes no file that its writer could not have removed or renamed there. An older journal is not ours
+/// unless it is this user's own in a folder that keeps its names for them.
 JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, uid_t writer);
 
 /// Whether the journal `record`, standing in `folder`, was moved there from the folder it records together with an old

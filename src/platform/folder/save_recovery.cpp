@@ -7,15 +7,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
+#include "core/printable.hpp"
 #include "platform/folder/file_bytes.hpp"
 #include "platform/folder/hidden_files.hpp"
+#include "platform/folder/journal_lines.hpp"
 #include "platform/folder/link_walk.hpp"
 #include "platform/folder/save_journal.hpp"
+#include "platform/folder/slot_pair.hpp"
 #include "platform/folder/who_may.hpp"
 
 namespace tarno::platform {
@@ -77,82 +82,98 @@ struct Rights {
   uid_t user = 0;
 };
 
-/// Whether the host lets this user remove or rename `entry` in the folder.
-bool mayRemove(const Rights& rights, const HostEntry& entry) {
-  return rights.writable && mayChange(rights.folder, entry, rights.user);
-}
-
-/// How acting on one journal ended.
+/// How rolling one journal's pair back ended.
 struct Acted {
-  /// Its pair was rolled back: the journal goes once that is durable.
   bool rolledBack = false;
-  /// Otherwise why it stays.
-  LeftJournal::Why why = LeftJournal::Why::NotOurs;
-  /// The folders of the files it names.
+  /// The folders of the files it names, which the roll-back changed.
   std::vector<HeldFolder> folders;
-  /// A folder of its pair that another program holds.
-  std::filesystem::path inUse;
+  /// Otherwise a folder of its pair that another program holds, as a line shows it.
+  std::string inUse;
+  /// Or what the host said as it refused a change.
+  std::string reason;
 };
 
-/// Judges the journal `record` that `writer` wrote in `folder`, and rolls its pair back where this user `mayAct` there
-/// and the host lets them.
-Acted act(const HeldFolder& folder, const JournalRecord& record, uid_t writer, bool mayAct,
-          const RecoveryHooks& hooks) {
-  JournalReading reading = judgeJournal(record, folder, writer);
-  const auto left = [](LeftJournal::Why why) { return Acted{false, why, {}, {}}; };
-  if (reading.verdict == Verdict::ThroughLinks) return left(LeftJournal::Why::ThroughLinks);
-  if (reading.verdict == Verdict::NotOurs) return left(LeftJournal::Why::NotOurs);
-  if (reading.verdict == Verdict::Unseen || !mayAct) return left(LeftJournal::Why::Unfinished);
-  // Another program may be saving in a folder the pair's links lead to.
+/// Rolls back the pair of a sound journal, holding every other folder it acts in. Only another program's hold keeps it
+/// out of one: a folder the host will not lock is acted in unguarded, as a save there is.
+Acted act(const HeldFolder& folder, JournalReading& reading, const RecoveryHooks& hooks) {
+  Acted acted;
   std::vector<FolderHold> holds;
   for (auto f = reading.files.begin(); f != reading.files.end(); ++f) {
     const auto heldBefore = [&](const PairedFile& other) { return other.folder.sameAs(f->folder); };
     if (f->folder.sameAs(folder) || std::any_of(reading.files.begin(), f, heldBefore)) continue;
     holds.emplace_back(f->folder);
-    if (!holds.back().held()) {
-      Acted waits = left(LeftJournal::Why::Unfinished);
-      waits.inUse = f->folder.path();
-      return waits;
+    if (holds.back().error() == EWOULDBLOCK) {
+      acted.inUse = printable(f->folder.path().string());
+      return acted;
     }
   }
   if (hooks.betweenLookAndAct) hooks.betweenLookAndAct();
-  if (!rollBack(reading.files)) return left(LeftJournal::Why::Unfinished);
-  Acted done;
-  done.rolledBack = true;
-  for (PairedFile& f : reading.files) done.folders.push_back(std::move(f.folder));
-  return done;
-}
-
-/// Why a journal that was not rolled back stays, as its line tells it: `acted` as acting on it ended, whether it is
-/// this user's `own`, and whether its pair is left out as one its save could have torn. A pair left whole waits for a
-/// later program; another user's pair left torn is theirs, or root's, to put back.
-LeftJournal::Why whyLeft(const Acted& acted, bool own, bool torn) {
-  using Why = LeftJournal::Why;
-  if (acted.why == Why::NotOurs) return Why::NotOurs;
-  if (!torn) return Why::Unfinished;
-  if (own) return acted.inUse.empty() ? Why::OwnTorn : Why::FolderInUse;
-  return acted.why == Why::ThroughLinks ? Why::ThroughLinks : Why::AnotherUsers;
+  errno = 0;
+  if (!rollBack(reading.files)) {
+    if (errno != 0) acted.reason = std::generic_category().message(errno);
+    return acted;
+  }
+  acted.rolledBack = true;
+  for (PairedFile& f : reading.files) acted.folders.push_back(std::move(f.folder));
+  return acted;
 }
 
 /// Each kept old file among `beside` that is its data's only name, and the name it goes back to, where putting them
-/// back by hand moves only `writer`'s files over `writer`'s, this user may do it, and the journal was not moved here
-/// from its folder (`movedFromItsFolder`); empty otherwise.
+/// back by hand moves only `writer`'s files over `writer`'s, the host lets this user rename them once they `mayWrite`
+/// the folder, and the journal was not moved here from its folder (`movedFromItsFolder`); empty otherwise.
 std::vector<std::pair<std::string, std::string>> putBackByHand(const HeldFolder& folder, const Rights& rights,
-                                                               const JournalRecord& record,
+                                                               bool mayWrite, const JournalRecord& record,
                                                                const std::vector<std::string>& beside,
                                                                uid_t writer) {
-  if (movedFromItsFolder(record, folder)) return {};
+  if (!mayWrite || movedFromItsFolder(record, folder)) return {};
   std::vector<std::pair<std::string, std::string>> renames;
   for (const std::string& name : beside) {
     if (hiddenMark(name) == kTemporaryMark) continue;
     const std::string target = *hiddenTarget(name);
     const std::optional<HostEntry> kept = folder.look(name);
     const std::optional<HostEntry> standing = folder.look(target);
-    const auto writers = [&](const HostEntry& e) { return e.regular && e.owner == writer && mayRemove(rights, e); };
+    const auto writers = [&](const HostEntry& e) {
+      return e.regular && e.owner == writer && mayChange(rights.folder, e, rights.user);
+    };
     if (!kept || !standing || !writers(*kept) || (standing->present && !writers(*standing))) return {};
-    if (!standing->present || !sameFile(*kept, *standing)) renames.emplace_back(name, target);
+    if (!standing->present || !sameFile(*kept, *standing)) {
+      renames.emplace_back(printable(name), printable(target));
+    }
   }
   return renames;
+}
+
+/// The files of the slots beside which regular hidden files of `writer`'s stand, each slot only where he could have
+/// replaced every file those name, and followed any link among them: what a journal of his that this user may not
+/// read could have left torn, judged as a journal is (`JournalReading::torn`) from the names alone.
+std::vector<std::string> pairsBesideHisFiles(const HeldFolder& folder, const std::set<std::string>& names,
+                                             uid_t writer) {
+  const HostEntry self = folder.self();
+  const bool ownersKept = folder.keepsOwners();
+  const bool keepsNames = keepsNamesFor(self, ownersKept, writer);
+  std::set<std::string> named;
+  for (const std::string& name : names) {
+    const std::optional<std::string> target = hiddenTarget(name);
+    if (!target || !slotPairFile(*target)) continue;
+    const std::optional<HostEntry> hidden = folder.look(name);
+    if (hidden && hidden->present && hidden->regular && (!ownersKept || hidden->owner == writer)) named.insert(*target);
+  }
+  const auto tearable = [&](const std::string& file) {
+    const std::optional<HostEntry> entry = folder.look(file);
+    return entry && mayChange(self, *entry, writer) && (!entry->link || followsLink(keepsNames, entry->owner, writer));
+  };
+  std::set<std::string> left;
+  for (const std::string& file : named) {
+    const auto ofItsSlot = [&](const std::string& other) { return sameSlot(file, other); };
+    if (!std::all_of(named.begin(), named.end(), [&](const std::string& other) {
+          return !ofItsSlot(other) || tearable(other);
+        })) {
+      continue;
+    }
+    left.insert(file);
+    std::copy_if(names.begin(), names.end(), std::inserter(left, left.end()), ofItsSlot);
+  }
+  return {left.begin(), left.end()};
 }
 
 /// What the sweep leaves of the hidden files: those the journals left standing name, and every one of the writer of a
@@ -219,6 +240,8 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
   const uid_t user = effectiveUser();
   const Rights rights{folder.writable("."), folder.self(), user};
   StillNeeded needed;
+  UserNames userNames;
+  std::map<uid_t, std::vector<std::string>> unreadPairs;
   // The journals whose pairs were rolled back, which go together once the folders they changed are durable.
   std::vector<std::pair<std::string, HostEntry>> done;
   std::vector<HeldFolder> changed;
@@ -226,13 +249,14 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     if (!isJournalName(name)) continue;
     const JournalFile journal = readJournalFile(folder, name, names, ownersKept);
     if (journal.read == JournalFile::Read::Gone) continue;
-    if (journal.read == JournalFile::Read::Unreadable) needed.writersUnread.insert(journal.writer);
     // Where another program may be saving, another user's journal is only judged, for the pair it says is torn.
     const bool own = journal.writer == user;
     const bool mayAct = holds || own;
     const std::optional<JournalRecord> record =
         journal.read == JournalFile::Read::Whole ? parseJournal(journal.text, name) : std::nullopt;
-    Acted acted = record && journal.itsWritersOwn ? act(folder, *record, journal.writer, mayAct, hooks) : Acted{};
+    JournalReading reading = record && journal.itsWritersOwn ? judgeJournal(*record, folder, journal.writer)
+                                                              : JournalReading{};
+    Acted acted = reading.verdict == Verdict::Sound && mayAct ? act(folder, reading, hooks) : Acted{};
     if (acted.rolledBack) {
       // The roll-back removed the hidden files its save made; what stands at their names now is someone else's.
       for (const RecordedFile& f : record->files) needed.named.insert({f.temporary, f.kept});
@@ -240,33 +264,49 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
       std::move(acted.folders.begin(), acted.folders.end(), std::back_inserter(changed));
       continue;
     }
-    const bool torn = record && journal.itsWritersOwn && couldHaveTorn(*record, folder, journal.writer);
-    if (!mayAct && !torn) continue;
+    // The one decision on a journal left as it stands: whether its pair is left out, and what this user hears of it.
+    LeftJournal left;
+    left.journal = printable((folder.path() / name).string());
+    left.writer = journal.writer;
+    left.torn = reading.torn;
+    std::vector<std::string> beside;
+    if (journal.read == JournalFile::Read::Unreadable) {
+      needed.writersUnread.insert(journal.writer);
+      left.why = LeftJournal::Why::Unread;
+      const auto [pairs, added] = unreadPairs.try_emplace(journal.writer);
+      if (added) pairs->second = pairsBesideHisFiles(folder, names, journal.writer);
+      recovery.torn.insert(pairs->second.begin(), pairs->second.end());
+      for (const std::string& file : pairs->second) left.pair.push_back(printable(file));
+      left.torn = !left.pair.empty();
+    } else {
+      for (const RecordedFile& f : record ? record->files : std::vector<RecordedFile>{}) {
+        left.pair.push_back(printable(f.named));
+        if (left.torn) recovery.torn.insert(f.named);
+        for (const std::string& hidden : {f.temporary, f.kept}) {
+          needed.named.insert(hidden);
+          if (names.contains(hidden)) beside.push_back(hidden);
+        }
+      }
+      left.why = reading.verdict == Verdict::NotOurs ? LeftJournal::Why::NotOurs
+                 : !own                              ? LeftJournal::Why::AnotherUsers
+                 : acted.inUse.empty()               ? LeftJournal::Why::OwnTorn
+                                                     : LeftJournal::Why::FolderInUse;
+    }
+    if (!mayAct && !left.torn) continue;
     // A journal of this user's that is none of this program's changes only by hand: it is looked at again only where a
     // pair it leaves out may then come back.
-    recovery.ownWaiting = recovery.ownWaiting || (own && (acted.why != LeftJournal::Why::NotOurs || torn));
-    LeftJournal left;
-    left.journal = folder.path() / name;
-    left.why = whyLeft(acted, own, torn);
-    left.inUse = acted.inUse;
-    left.writer = journal.writer;
-    left.read = journal.read != JournalFile::Read::Unreadable;
-    left.removable = !journal.file.folder && mayRemove(rights, journal.file);
-    left.torn = torn;
-    for (const RecordedFile& f : record ? record->files : std::vector<RecordedFile>{}) {
-      left.pair.push_back(f.named);
-      if (torn) recovery.torn.insert(f.named);
-      for (const std::string& hidden : {f.temporary, f.kept}) {
-        needed.named.insert(hidden);
-        if (names.contains(hidden)) left.beside.push_back(hidden);
-      }
-    }
+    recovery.ownWaiting = recovery.ownWaiting || (own && (reading.verdict != Verdict::NotOurs || left.torn));
     // This user's own journal that waits with its pair whole is looked at again, unsaid.
-    if (own && left.why == LeftJournal::Why::Unfinished) continue;
-    if (record && acted.why == LeftJournal::Why::NotOurs) {
-      left.putBack = putBackByHand(folder, rights, *record, left.beside, left.writer);
+    if (own && !left.torn && reading.verdict != Verdict::NotOurs) continue;
+    left.throughLinks = reading.verdict == Verdict::ThroughLinks;
+    left.reason = reading.verdict == Verdict::Unseen ? "this program may not go where it leads" : acted.reason;
+    left.inUse = acted.inUse;
+    for (const std::string& hidden : beside) left.beside.push_back(printable(hidden));
+    left.removable = !journal.file.folder && rights.writable && mayChange(rights.folder, journal.file, user);
+    if (record && (left.why == LeftJournal::Why::NotOurs || left.why == LeftJournal::Why::OwnTorn)) {
+      left.putBack = putBackByHand(folder, rights, rights.writable || own, *record, beside, left.writer);
     }
-    recovery.left.push_back(std::move(left));
+    recovery.lines.push_back(lineOf(left, userNames));
   }
   if (!done.empty()) {
     // A journal goes only once the roll-back it records survives a crash.

@@ -42,4 +42,10 @@ bool slotPair(std::string_view a, std::string_view b) {
 
 bool slotPairFile(std::string_view name) { return pairFile(name).has_value(); }
 
+bool sameSlot(std::string_view a, std::string_view b) {
+  const std::optional<PairFile> first = pairFile(a);
+  const std::optional<PairFile> second = pairFile(b);
+  return first && second && first->slot == second->slot;
+}
+
 }  // namespace tarno::platform

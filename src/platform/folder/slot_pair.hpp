@@ -11,5 +11,7 @@ namespace tarno::platform {
 bool slotPair(std::string_view a, std::string_view b);
 /// Whether `name` is one file of a slot's pair.
 bool slotPairFile(std::string_view name);
+/// Whether `a` and `b` are files of one slot's pair, of either kind.
+bool sameSlot(std::string_view a, std::string_view b);
 
 }  // namespace tarno::platform

@@ -125,6 +125,8 @@ std::string inShort(const std::string& said, const fs::path& journal) {
       shortened += line + '\n';
     } else if (line.starts_with(journal.string() + " is not a journal this program writes")) {
       shortened += line.find(" are left out") == std::string::npos ? "not ours\n" : "not ours, pair left out\n";
+    } else if (line.starts_with(journal.string() + " is a save by nobody that this user cannot read")) {
+      shortened += line.find(" are left out") == std::string::npos ? "unread\n" : "unread, pair left out\n";
     } else {
       shortened += "other: " + line + '\n';
     }
@@ -148,11 +150,15 @@ TEST_P(AForgedJournalBesideRootsPair, LeavesItOutOnlyWhereItsWriterCouldHaveTorn
   const std::string before = shared::standing(folder);
 
   const bool leftOut = c.leftOutWhereAnyoneMayRename && (mode & S_ISVTX) == 0;
-  const std::string expected = std::string(leftOut ? "not ours, pair left out\n" : "not ours\n") + "left out:" +
-                               (leftOut ? " " + c.pair[1] + " " + c.pair[0] : std::string()) + "\nruns\n";
+  const std::string pairLeftOut = std::string(leftOut ? ", pair left out\n" : "\n") + "left out:" +
+                                  (leftOut ? " " + c.pair[1] + " " + c.pair[0] : std::string()) + "\nruns\n";
   for (const test::TestUser& who : {test::secondUser(), shared::user(0), test::thirdUser()}) {
     SCOPED_TRACE(who.uid);
-    EXPECT_EQ(inShort(shared::meets(folder, who), journal), expected);
+    // Only the third user may not read a journal made 0600: he knows it by
+    // its writer's hidden files alone, which lead through a link that the
+    // writer's program refuses, and so tear nothing.
+    const bool reads = !c.unreadable || who.uid != test::thirdUser().uid;
+    EXPECT_EQ(inShort(shared::meets(folder, who), journal), (reads ? "not ours" : "unread") + pairLeftOut);
     EXPECT_EQ(shared::standing(folder), before) << "nothing is acted on";
   }
 }

@@ -58,8 +58,7 @@ Judged judgeAndRollBack(const fs::path& folder, uid_t writer) {
     return {};
   }
   const JournalReading reading = judgeJournal(*record, *held, writer);
-  const bool torn = couldHaveTorn(*record, *held, writer);
-  return {reading.verdict, torn, reading.verdict == Verdict::Sound && rollBack(reading.files)};
+  return {reading.verdict, reading.torn, reading.verdict == Verdict::Sound && rollBack(reading.files)};
 }
 
 // --- A journal names one slot's pair -------------------------------------
@@ -352,7 +351,7 @@ TEST_P(AnOlderSavesJournal, IsRolledBackOnlyWhereItsNamesAreItsWritersOwn) {
     if (!record || !held) return "no journal";
     const JournalReading reading = judgeJournal(*record, *held, c.writer);
     return std::string(reading.verdict == Verdict::Sound ? "sound" : "not ours") +
-           (couldHaveTorn(*record, *held, c.writer) ? ", could have torn" : "");
+           (reading.torn ? ", could have torn" : "");
   });
   // Its names alone show the pair torn, which is then not offered while it
   // stands so.

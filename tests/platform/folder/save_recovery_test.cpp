@@ -262,7 +262,9 @@ TEST_P(AJournalNoSaveLeaves, IsLeftByEveryUsersProgram) {
     SCOPED_TRACE(i);
     std::string end = c.ends[i];
     if (const std::size_t at = end.find("{kept}"); at != std::string::npos) end.replace(at, 6, kept);
-    EXPECT_EQ(shared::startIn(folder, starters[i]), notAJournal(journal, end) + "\nruns");
+    // An end that starts as a line goes on from the journal's name alone.
+    const std::string line = end.starts_with(" is ") ? journal.string() + end : notAJournal(journal, end);
+    EXPECT_EQ(shared::startIn(folder, starters[i]), line + "\nruns");
     EXPECT_EQ(listing(folder), before);
     if (!scenario.empty()) {
       EXPECT_EQ(contents(folder / "1-S2.DAT"), scenario);
@@ -307,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
         // What a journal a user may not read names cannot be known.
         Unacted{"one only its writer may read, naming a path", shared::user(0), 0777,
                 [](const fs::path&, RecordedFile& f) { names(f, "/etc/passwd", "passwd"); },
-                {kMayBeRemoved, kMayBeRemoved, shared::askBeforeRemoving("nobody or root")}, 0600},
+                {kMayBeRemoved, kMayBeRemoved, " is a save by nobody that this user cannot read: it was left as it stands"},
+                0600},
         // The writer's sticky folder: they could replace this user's file
         // themselves, but no save of theirs puts a kept file over another
         // user's file, nor takes it for its own new file.
@@ -532,7 +535,7 @@ TEST(AnotherUsersLink, LeadsTheRecoveryOutOfTheFolderNowhere) {
     std::ofstream(victims.path() / "x.DAT") << "kept";
     std::ofstream(victims.path() / leftover) << "looks like a leftover";
     c.make(folder.path(), club.path(), victims.path());
-    EXPECT_TRUE(recoverInterruptedSaves(test::reachFolder(folder.path()), true).left.empty());
+    EXPECT_TRUE(recoverInterruptedSaves(test::reachFolder(folder.path()), true).lines.empty());
     EXPECT_EQ(contents(victims.path() / leftover), "looks like a leftover");
   }
 }

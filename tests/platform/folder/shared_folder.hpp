@@ -169,8 +169,6 @@ inline std::string notAJournal(const fs::path& journal, const std::string& end =
 
 /// The end of that line where this user may not remove it, and `who` may.
 inline std::string askToRemove(const std::string& who) { return "; ask " + who + " to remove it"; }
-/// The end where this user may not read it, which `who` wrote.
-inline std::string askBeforeRemoving(const std::string& who) { return "; ask " + who + " before removing it"; }
 
 /// `items` as a sentence lists them.
 inline std::string inWords(const std::vector<std::string>& items) {
@@ -207,19 +205,38 @@ inline std::string besideItToPutBack(const std::vector<std::string>& files,
   return filesBeside(files, leftOut) + "; to put the pair back by hand, rename " + inWords(each);
 }
 
+/// The line for a journal of `writer`'s that this user may not read, which
+/// leaves out `leftOut`, the pairs beside which his hidden files stand.
+inline std::string unreadBy(const fs::path& journal, const std::string& writer,
+                            const std::vector<std::string>& leftOut = {}) {
+  return journal.string() + " is a save by " + writer + " that this user cannot read: " +
+         (leftOut.empty() ? "it was left as it stands" : inWords(leftOut) + " are left out");
+}
+
 /// The line for `writer`'s torn pair `pair`, which this user cannot put back.
 inline std::string tornBy(const fs::path& journal, const std::string& writer, const std::vector<std::string>& pair) {
   return journal.string() + " is a save by " + writer + " that did not finish, which this user cannot put right: " +
-         inWords(pair) + " are left out until " + writer + " or root starts the program in the folder";
+         inWords(pair) + " are left out";
 }
 
 /// The line for `writer`'s pair `pair`, named through links, which only
 /// his program judges.
 inline std::string throughLinksOf(const fs::path& journal, const std::string& writer,
                                   const std::vector<std::string>& pair) {
-  return journal.string() + " is a save by " + writer + " that leads through links only " + writer +
-         "'s program follows: " + inWords(pair) + " are left out until " + writer +
-         " starts the program in the folder";
+  return journal.string() + " is a save by " + writer + " that leads through links this user does not follow: " +
+         inWords(pair) + " are left out";
+}
+
+/// The line for this user's own torn pair `pair` that the start could not
+/// put back, for the host's `reason` where it gave one, and the renames
+/// `byHand` that put it back.
+inline std::string ownTorn(const fs::path& journal, const std::vector<std::string>& pair, const std::string& reason = "",
+                           const std::vector<std::pair<std::string, std::string>>& byHand = {}) {
+  std::vector<std::string> each;
+  for (const auto& [kept, name] : byHand) each.push_back(kept + " to " + name);
+  return journal.string() + " is a save that did not finish, which could not be put right" +
+         (reason.empty() ? "" : " (" + reason + ")") + ": " + inWords(pair) + " are left out" +
+         (each.empty() ? "" : "; to put the pair back by hand, rename " + inWords(each));
 }
 
 /// The line of a program refused `folder`, which process `pid` of `user`

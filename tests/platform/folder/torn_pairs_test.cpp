@@ -119,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
 /// Another user's save in a folder every user may write or in a sticky
 /// one, stopped before or after it replaced a file of the pair, met by a
 /// third user's program: the pair is put back where the host lets the
-/// third user rename the writer's files; else one the save left torn keeps
-/// the program out until its writer or root puts it back, and one it left
-/// whole is left for them as the program runs.
+/// third user rename the writer's files; else one the save left torn is
+/// left out, and one it left whole is left as it stands, as the program
+/// runs.
 struct OthersPair {
   std::string what;
   mode_t folderMode;
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Left out, and the rest of the folder plays.
         OthersPair{"torn in a sticky folder", 01777, kFirstRenamed,
                    "J is a save by nobody that did not finish, which this user cannot put right: 1-S2.DAT and 1-C2.DAT "
-                   "are left out until nobody or root starts the program in the folder\nruns",
+                   "are left out\nruns",
                    "1-S2.DAT new"},
         OthersPair{"whole in a sticky folder", 01777, kJournalWritten,
                    "J is a save by nobody that did not finish, which this user cannot put right now: it was left as "
@@ -227,7 +227,7 @@ TEST(Files, AFolderSwappedBetweenTheLookAndTheActLeadsTheRollBackNowhere) {
   };
   EXPECT_EQ(test::inAChild([&]() -> std::string {
               if (!test::become(nobody)) return "not that user";
-              return recoverInterruptedSaves(test::reachFolder(folder), true, swap).left.empty() ? "put right"
+              return recoverInterruptedSaves(test::reachFolder(folder), true, swap).lines.empty() ? "put right"
                                                                                                  : "left";
             }),
             "put right");
@@ -461,9 +461,9 @@ TEST(Files, AJournalInACopiedStickyFolderLosesNoKeptFile) {
 
 /// The second user's own save, stopped with its pair torn in a folder every
 /// user may write, its journal then made 0600 so that no other user may
-/// read it: a third user's start, which cannot know what it names, asks its
-/// writer before removing it and removes none of the hidden files beside
-/// it; the writer's start then rolls the pair back.
+/// read it: a third user's start, which cannot know what it names, leaves
+/// out the pair beside which the writer's hidden files stand and removes
+/// none of them; the writer's start then rolls the pair back.
 TEST(Files, AJournalAnotherUserMayNotReadKeepsTheFilesOfItsSave) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   const test::TestUser nobody = test::secondUser();
@@ -477,7 +477,7 @@ TEST(Files, AJournalAnotherUserMayNotReadKeepsTheFilesOfItsSave) {
   const std::set<std::string> before = listing(folder);
 
   EXPECT_EQ(shared::startIn(folder, test::thirdUser()),
-            shared::notAJournal(journal, shared::askBeforeRemoving("nobody or root")) + "\nruns");
+            shared::unreadBy(journal, "nobody", {"1-C2.DAT", "1-S2.DAT"}) + "\nruns");
   EXPECT_EQ(listing(folder), before);
   EXPECT_EQ(shared::startIn(folder, nobody), "runs");
   for (const RecordedFile& f : record.files) EXPECT_EQ(contents(folder / f.named), f.named + " old");
@@ -778,8 +778,9 @@ TEST(Files, AnOwnTornPairThatCannotBePutBackYetIsLeftOutAndSaidToBe) {
     fs::rename(folder / "copy", kept);
   };
   const Recovery recovery = recoverInterruptedSaves(test::reachFolder(folder), true, replaceKept);
-  ASSERT_EQ(recovery.left.size(), 1u);
-  EXPECT_EQ(recovery.left[0].why, LeftJournal::Why::OwnTorn);
+  EXPECT_EQ(recovery.lines, std::vector<std::string>{shared::ownTorn(shared::theJournalIn(folder),
+                                                                     {"1-S2.DAT", "1-C2.DAT"}, "",
+                                                                     {{record.files[0].kept, "1-S2.DAT"}})});
   EXPECT_EQ(recovery.torn, (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
   EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "left as it stands";
 }

@@ -1,0 +1,58 @@
+/// The line a start gives the user for each journal it leaves: what the journal is, which files are left out, and what
+/// the user may do. A line promises no one's start: it cannot know what another user's start meets past a link, or
+/// whether he may still write the folder.
+#pragma once
+
+#include <sys/types.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarno::platform {
+
+/// A journal the recovery left as it stands, every name in it already printable.
+struct LeftJournal {
+  enum class Why {
+    /// It is not one this program writes: another user could have written it (it has a second name, or others may write
+    /// it), or it records what no save of this program records, or files that are not the ones it names.
+    NotOurs,
+    /// This user may not read it: what it names is known only from the hidden files its writer left beside.
+    Unread,
+    /// Another user's save that did not finish, which this user cannot put right: the host refuses them the roll-back,
+    /// the folder is not this program's to act in, or it leads through links only its writer's program follows.
+    AnotherUsers,
+    /// This user's own save that left its pair torn, which this start could not put back.
+    OwnTorn,
+    /// This user's own save that left its pair torn in a folder one of its links leads to, which another program holds.
+    FolderInUse,
+  };
+  std::string journal;
+  Why why = Why::NotOurs;
+  uid_t writer = 0;
+  /// Whether its pair is left out, as one its save could have torn, and that pair's names.
+  bool torn = false;
+  std::vector<std::string> pair;
+  /// AnotherUsers: it leads through links this user does not follow.
+  bool throughLinks = false;
+  /// OwnTorn: why it could not be put back, where the host or the walk told.
+  std::string reason;
+  /// FolderInUse: the folder another program holds.
+  std::string inUse;
+  /// NotOurs: the hidden files its save made that stand beside it, which would lose what they keep if the journal went.
+  std::vector<std::string> beside;
+  /// NotOurs and OwnTorn: each kept old file and the name it goes back to, where putting them back by hand moves only
+  /// the writer's files over the writer's; empty otherwise.
+  std::vector<std::pair<std::string, std::string>> putBack;
+  /// NotOurs: whether the host lets this user remove it (never a folder, which a plain removal does not remove).
+  bool removable = false;
+};
+
+/// The users' names known so far, each looked up once in a start: a folder may hold thousands of journals of one writer.
+using UserNames = std::map<uid_t, std::string>;
+
+/// The line for `j`, without its end.
+std::string lineOf(const LeftJournal& j, UserNames& names);
+
+}  // namespace tarno::platform

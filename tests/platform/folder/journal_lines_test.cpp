@@ -1,0 +1,246 @@
+// What each user's start says of a journal it leaves: every pair it leaves
+// out is named in a line, no line promises what another user's start will
+// do, and the writer's own start either puts his pair right or names what
+// it leaves out, why, and the renames that put it back by hand.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/files.hpp"
+#include "platform/folder/folder_lock.hpp"
+#include "platform/folder/held_folder.hpp"
+#include "platform/folder/save_journal.hpp"
+#include "platform/folder/shared_folder.hpp"
+#include "support/another_user.hpp"
+#include "support/case_names.hpp"
+#include "support/held_folders.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tarno::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using shared::contents;
+
+/// The folder a start runs in, and a folder of the writer's beside it.
+struct Folders {
+  fs::path shared;
+  fs::path far;
+};
+
+/// What a start said of the journal `journal`, whose record is `record`.
+using Said = std::function<std::string(const fs::path& journal, const JournalRecord& record)>;
+
+/// A journal left by a save, then a change its writer made; and what the
+/// start of each user, in turn, says.
+struct LeftSave {
+  std::string what;
+  std::function<void(const Folders&)> make;
+  /// The starts in turn, each with what it says (its lines, then the
+  /// names left out) and whether the pair is the old one after it.
+  std::vector<std::pair<test::TestUser, Said>> starts;
+
+  friend void PrintTo(const LeftSave& c, std::ostream* out) { *out << c.what; }
+};
+
+/// The recorded names of the pair, and as the start lists them.
+std::vector<std::string> recorded(const JournalRecord& record) {
+  std::vector<std::string> names;
+  for (const RecordedFile& f : record.files) names.push_back(f.named);
+  return names;
+}
+const std::string kBothLeftOut = "\nleft out: 1-C2.DAT 1-S2.DAT\nruns";
+const std::string kNoneLeftOut = "left out:\nruns";
+
+test::TestUser nobody() { return test::secondUser(); }
+test::TestUser daemonUser() { return test::thirdUser(); }
+
+/// The writer's pair saved whole, then saved again and stopped after
+/// `step`.
+void stoppedSave(const fs::path& folder, const test::TestUser& writer, int step) {
+  ASSERT_EQ(shared::savePairAs(writer, folder, "old"), "saved");
+  ASSERT_EQ(shared::savePairAs(writer, folder, "new", step), "stopped");
+}
+
+class ALeftSave : public testing::TestWithParam<LeftSave> {};
+
+TEST_P(ALeftSave, IsSaidTrulyToEveryUser) {
+  const LeftSave& c = GetParam();
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder root;
+  const Folders folders{root.path() / "shared", root.path() / "far"};
+  c.make(folders);
+  if (HasFatalFailure()) return;
+  const fs::path journal = shared::theJournalIn(folders.shared);
+  const JournalRecord record = shared::recordOf(journal);
+  for (const auto& [who, said] : c.starts) {
+    SCOPED_TRACE(who.uid);
+    const std::string lines = shared::meets(folders.shared, who);
+    EXPECT_EQ(lines, said(journal, record));
+    EXPECT_EQ(lines.find("starts the program"), std::string::npos) << "no line promises another start";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ALeftSave,
+    testing::Values(
+        // His save went through his link while the far folder was his alone;
+        // now others may write it, and no program of his goes there.
+        LeftSave{"through his link into a folder others may now write",
+                 [](const Folders& f) {
+                   shared::folder(f.shared, nobody(), 0755);
+                   shared::folder(f.far, nobody(), 0755);
+                   shared::link("../far/1-S2.DAT", f.shared / "1-S2.DAT", nobody());
+                   stoppedSave(f.shared, nobody(), shared::kFirstRenamed);
+                   ::chmod(f.far.c_str(), 01777);
+                 },
+                 {{daemonUser(),
+                   [](const fs::path& j, const JournalRecord& r) {
+                     return shared::throughLinksOf(j, "nobody", recorded(r)) + kBothLeftOut;
+                   }},
+                  {nobody(),
+                   [](const fs::path& j, const JournalRecord& r) {
+                     return shared::ownTorn(j, recorded(r), "this program may not go where it leads") + kBothLeftOut;
+                   }},
+                  {shared::user(0), [](const fs::path& j, const JournalRecord& r) {
+                     return shared::throughLinksOf(j, "nobody", recorded(r)) + kBothLeftOut;
+                   }}}},
+        // He took his own write bit off after the kill: only root may now
+        // put the pair back, and no line says anyone's start will.
+        LeftSave{"in his folder he may no longer write",
+                 [](const Folders& f) {
+                   shared::folder(f.shared, nobody(), 0755);
+                   stoppedSave(f.shared, nobody(), shared::kFirstRenamed);
+                   ::chmod(f.shared.c_str(), 0555);
+                 },
+                 {{daemonUser(),
+                   [](const fs::path& j, const JournalRecord& r) {
+                     return shared::tornBy(j, "nobody", recorded(r)) + kBothLeftOut;
+                   }},
+                  {nobody(),
+                   [](const fs::path& j, const JournalRecord& r) {
+                     return shared::ownTorn(j, recorded(r), std::generic_category().message(EACCES),
+                                            {{r.files[0].kept, r.files[0].named}}) +
+                            kBothLeftOut;
+                   }},
+                  {shared::user(0), [](const fs::path&, const JournalRecord&) { return kNoneLeftOut; }}}},
+        // Nothing of a save stands beside it: root's own start judges it
+        // where his link leads and leaves nothing out; another user cannot
+        // look past the link.
+        LeftSave{"root's journal naming his own link, nothing beside it",
+                 [](const Folders& f) {
+                   shared::folder(f.shared, shared::user(0), 0755);
+                   shared::folder(f.far, shared::user(0), 0755);
+                   stoppedSave(f.shared, shared::user(0), shared::kJournalWritten);
+                   for (const std::string& name : shared::listing(f.shared)) {
+                     if (name.starts_with(".1-")) fs::remove(f.shared / name);
+                   }
+                   fs::rename(f.shared / "1-S2.DAT", f.far / "1-S2.DAT");
+                   shared::link("../far/1-S2.DAT", f.shared / "1-S2.DAT", shared::user(0));
+                 },
+                 {{daemonUser(),
+                   [](const fs::path& j, const JournalRecord& r) {
+                     return shared::throughLinksOf(j, "root", recorded(r)) + kBothLeftOut;
+                   }},
+                  {shared::user(0),
+                   [](const fs::path& j, const JournalRecord&) { return shared::notAJournal(j) + "\n" + kNoneLeftOut; }},
+                  {nobody(), [](const fs::path& j, const JournalRecord& r) {
+                     return shared::throughLinksOf(j, "root", recorded(r)) + kBothLeftOut;
+                   }}}},
+        // What a journal no one else may read names is known from the hidden
+        // files its writer left beside the pair.
+        LeftSave{"root's torn save whose journal only he may read",
+                 [](const Folders& f) {
+                   shared::folder(f.shared, shared::user(0), 01777);
+                   stoppedSave(f.shared, shared::user(0), shared::kFirstRenamed);
+                   ::chmod(shared::theJournalIn(f.shared).c_str(), 0600);
+                 },
+                 {{daemonUser(),
+                   [](const fs::path& j, const JournalRecord&) {
+                     return shared::unreadBy(j, "root", {"1-C2.DAT", "1-S2.DAT"}) + kBothLeftOut;
+                   }},
+                  {nobody(),
+                   [](const fs::path& j, const JournalRecord&) {
+                     return shared::unreadBy(j, "root", {"1-C2.DAT", "1-S2.DAT"}) + kBothLeftOut;
+                   }},
+                  {shared::user(0), [](const fs::path&, const JournalRecord&) { return kNoneLeftOut; }}}}),
+    test::NamedByWhat());
+
+/// This user's save through their links into a far folder of theirs that
+/// they may write and search but not read, which so cannot be locked: the
+/// next start puts the pair back unguarded, as a save there goes, and never
+/// calls the folder in use.
+TEST(Files, AnOwnTornPairInAFarFolderThatCannotBeLockedIsPutBack) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder root;
+  const fs::path folder = root.path() / "scenarios";
+  const fs::path far = root.path() / "far";
+  shared::folder(folder, nobody(), 0755);
+  shared::folder(far, nobody(), 0755);
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) shared::link(fs::path("../far") / name, folder / name, nobody());
+  ASSERT_EQ(shared::savePairAs(nobody(), folder, "old"), "saved");
+  ::chmod(far.c_str(), 0300);
+  ASSERT_EQ(shared::savePairAs(nobody(), folder, "new", shared::kFirstRenamed), "stopped");
+
+  EXPECT_EQ(shared::meets(folder, nobody()), kNoneLeftOut);
+  EXPECT_EQ(contents(far / "1-S2.DAT"), "1-S2.DAT old");
+  EXPECT_EQ(contents(far / "1-C2.DAT"), "1-C2.DAT old");
+  EXPECT_TRUE(shared::journalsIn(folder).empty());
+}
+
+/// A save of this user's through their links, stopped with its pair torn
+/// while another program holds the far folder: the recovery the program
+/// runs after it tells the journal where the start's lines go, once however
+/// often the slots are looked at, and puts the pair back once that folder
+/// is free.
+TEST(Files, ARecoveryDuringARunTellsEachJournalOnce) {
+  test::TempFolder root;
+  const fs::path folder = root.path() / "scenarios";
+  const fs::path far = root.path() / "far";
+  fs::create_directories(folder);
+  fs::create_directories(far);
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) fs::create_symlink(fs::path("../far") / name, folder / name);
+  ASSERT_EQ(shared::savePair(folder, "old"), "saved");
+
+  const FolderLock hold = test::holdFolder(folder);
+  FileSystem files(hold);
+  std::vector<std::string> told;
+  files.setNoteSink([&](const std::string& line) { told.push_back(line); });
+  files.stopSaveAfterStep(shared::kFirstRenamed);
+  files.holdReplacements();
+  EXPECT_THROW(
+      {
+        for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
+          files.openOutput(name);
+          files.write("new");
+          files.close();
+        }
+        files.replaceHeld();
+      },
+      SaveStopped);
+  const fs::path journal = shared::theJournalIn(folder);
+  {
+    const FolderHold held(test::reachFolder(far));
+    ASSERT_TRUE(held.held());
+    files.recoverInterruptedSaves();
+    files.recoverInterruptedSaves();
+  }
+  EXPECT_EQ(told, std::vector<std::string>{journal.string() + " is a save that did not finish: " +
+                                           "1-S2.DAT and 1-C2.DAT are left out while " + far.string() +
+                                           " is in use by another program"});
+  files.recoverInterruptedSaves();
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_EQ(contents(far / "1-S2.DAT"), "1-S2.DAT old");
+  EXPECT_TRUE(shared::journalsIn(folder).empty());
+}
+
+}  // namespace
+}  // namespace tarno::platform
