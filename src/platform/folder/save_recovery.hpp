@@ -75,12 +75,13 @@ struct RecoveryHooks {
   std::function<void()> betweenLookAndAct;
 };
 
-/// Mends what interrupted saves left in `folder` (and in the folders its links, where this user's saves follow them,
-/// lead to): a paired replacement that did not finish is rolled back to the whole old pair, as far as its journal's
-/// writer's save could have acted, and the hidden files that no journal needs are removed: this user's own new file
-/// never put in place, and a kept old file only where it is a second name of the file that stands at its own name. A
-/// kept file that is its data's only name goes only by its own save or by its journal's roll-back; what another user
-/// put at a new file's name, freed or never made, stays.
+/// Mends what interrupted saves left in `folder`: a paired replacement that did not finish is rolled back to the whole
+/// old pair, as far as its journal's writer's save could have acted, and the hidden files there that no journal needs
+/// are removed: this user's own new file never put in place, and a kept old file only where it is a second name of the
+/// file that stands at its own name. A kept file that is its data's only name goes only by its own save or by its
+/// journal's roll-back; what another user put at a new file's name, freed or never made, stays. In a folder a link
+/// leads to, only a roll-back acts, on the files its journal names: what else a killed save left there waits for a
+/// start in that folder, as only that folder's journals tell what is still needed.
 ///
 /// Another user's journal is judged, and acted on, in its own folder alone (`judgeJournal`): a pair it names through a
 /// link is left out for its writer. A pair is left out wherever a journal left it, or could have left it, torn
