@@ -31,9 +31,7 @@ bool writtenInPlace(const HostEntry& file) { return file.owner == effectiveUser(
 
 }  // namespace
 
-OutputFile::OutputFile(const std::filesystem::path& path) : OutputFile(reachNamedFile(path.string())) {}
-
-OutputFile::OutputFile(const std::optional<NamedFile>& named) {
+OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst) {
   if (!named) return;
   const NameEnd& end = named->end;
   const HostEntry& file = named->file;
@@ -47,7 +45,7 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named) {
   } else if (file.regular && !end.kernelLink && !writtenInPlace(file)) {
     // An open descriptor the host's own link names is the caller's: it is
     // written where it stands, as the caller gave it.
-    replace(*end.folder, end.name, file);
+    replace(*end.folder, end.name, file, unnamedFirst);
   } else {
     // No O_TRUNC: a FIFO waits for its reader, and a device has nothing to
     // cut.
@@ -58,16 +56,18 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named) {
   good_ = target_ >= 0;
 }
 
-void OutputFile::replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced) {
+void OutputFile::replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced, bool unnamed) {
   if (refusesWriting(folder, name, replaced) || !hiddenNamesFit(name)) return;
-  std::string temporary;
-  // Private until it has what the replaced file had.
-  opened_ = UniqueFd(createTemporary(folder, name, temporary, 0600));
+  std::string hidden;
+  // Private until it has what the replaced file had. A host that makes no unnamed file says so in several ways
+  // (EOPNOTSUPP, EISDIR, EINVAL): a name serves on each.
+  opened_ = UniqueFd(unnamed ? ::openat(folder.fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1);
+  if (!opened_) opened_ = UniqueFd(createTemporary(folder, name, hidden, 0600, kOutputMark));
   if (!opened_) return;
   keepWhatTheReplacedFileHad(opened_.get(), replaced, NewOwner::Writer);
   const std::optional<HostEntry> made = entryOfOpenFile(opened_.get());
   if (!made) return;
-  replacement_ = std::make_unique<Replacement>(Replacement{folder, name, std::move(temporary), *made});
+  replacement_ = std::make_unique<Replacement>(Replacement{folder, name, std::move(hidden), *made});
   target_ = opened_.get();
 }
 
@@ -76,7 +76,7 @@ OutputFile::~OutputFile() { dropReplacement(); }
 void OutputFile::dropReplacement() {
   if (!replacement_) return;
   const Replacement& r = *replacement_;
-  if (r.folder.holds(r.temporary, r.made)) r.folder.remove(r.temporary);
+  if (r.folder.holds(r.hidden, r.made)) r.folder.remove(r.hidden);
   replacement_.reset();
 }
 
@@ -87,24 +87,22 @@ bool OutputFile::write(std::string_view bytes) {
 
 bool OutputFile::close() {
   if (target_ < 0) return false;
-  bool good = good_ && (!replacement_ || ::fsync(opened_.get()) == 0);
+  // A replacement with no name gets one only once it is whole.
+  Replacement* const r = replacement_.get();
+  bool good = good_ && (!r || (::fsync(opened_.get()) == 0 &&
+                               (!r->hidden.empty() || nameOutput(r->folder, opened_.get(), r->name, r->hidden))));
   if (opened_) good = ::close(opened_.release()) == 0 && good;
   target_ = -1;
   good_ = false;
-  if (replacement_ && good) {
-    const Replacement& r = *replacement_;
-    good = r.folder.holds(r.temporary, r.made) && r.folder.rename(r.temporary, r.folder, r.name);
+  if (r && good) {
+    good = r->folder.holds(r->hidden, r->made) && r->folder.rename(r->hidden, r->folder, r->name);
     if (good) {
-      r.folder.sync();
+      r->folder.sync();
       replacement_.reset();
     }
   }
   dropReplacement();
   return good;
-}
-
-bool writeOutputFile(const std::filesystem::path& path, std::string_view bytes) {
-  return writeOutputFile(reachNamedFile(path.string()), bytes);
 }
 
 bool writeOutputFile(const std::optional<NamedFile>& named, std::string_view bytes) {

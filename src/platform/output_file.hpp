@@ -12,7 +12,9 @@
 /// other's bytes. A plain file is written in place only where it is this
 /// user's own with one name, cut to nothing first; any other is replaced as
 /// a save replaces one (replacement.hpp), when the output closes, so that a
-/// name another user gave a file is never written through. The new file is
+/// name another user gave a file is never written through. Until it is
+/// whole the new file has no name where the host makes such files, else a
+/// hidden one with the output's mark, which no start's recovery removes. It is
 /// this user's, root's too, and where it replaces another user's it keeps
 /// only that file's owner permissions, so that he can neither read nor
 /// change it. A file not there
@@ -21,7 +23,6 @@
 /// them before each write here, so that the order stays.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,12 +37,12 @@ namespace tarno::platform {
 
 class OutputFile {
  public:
-  /// Opens (or makes) the file at `path`. A failed opening, a link not
-  /// followed or a file that may not be written shows only as `write` and
-  /// `close` returning false.
-  explicit OutputFile(const std::filesystem::path& path);
-  /// The same for a file reached already; none leads the output nowhere.
-  explicit OutputFile(const std::optional<NamedFile>& named);
+  /// Opens (or makes) the file reached at `named`; none leads the output
+  /// nowhere. A failed opening, a link not followed or a file that may not
+  /// be written shows only as `write` and `close` returning false.
+  /// `unnamedFirst` false is a test hook: a replacement is named from its
+  /// start, as on a host that makes no unnamed file.
+  explicit OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst = true);
   /// An output not closed leaves the file it would replace as it was.
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
@@ -56,15 +57,15 @@ class OutputFile {
   bool close();
 
  private:
-  /// A new file written under a hidden name, to replace `name` in `folder`.
+  /// A new file to replace `name` in `folder`, `hidden` once it is named.
   struct Replacement {
     HeldFolder folder;
     std::string name;
-    std::string temporary;
+    std::string hidden;
     HostEntry made;
   };
   /// Starts the replacement of `name` in `folder`, which is `replaced`.
-  void replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced);
+  void replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced, bool unnamed);
   /// Removes a replacement not put in place.
   void dropReplacement();
 
@@ -78,10 +79,8 @@ class OutputFile {
   bool good_ = false;
 };
 
-/// Writes `bytes` as the whole of the output file at `path`; false where it
-/// could not be opened, a write failed or the closing did.
-bool writeOutputFile(const std::filesystem::path& path, std::string_view bytes);
-/// The same for a file reached already.
+/// Writes `bytes` as the whole of the output file reached at `named`; false
+/// where it could not be opened, a write failed or the closing did.
 bool writeOutputFile(const std::optional<NamedFile>& named, std::string_view bytes);
 
 }  // namespace tarno::platform

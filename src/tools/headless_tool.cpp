@@ -139,7 +139,7 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
   // the media log do: the run and its screen are still worth seeing.
   std::optional<platform::OutputFile> pauseLog;
   if (options.pauses) {
-    pauseLog.emplace(*options.pauses);
+    pauseLog.emplace(platform::reachNamedFile(*options.pauses));
     logPauses(io, *pauseLog, out, err);
   }
   const shell::RunResult result = shell::runProgram(hold, io, options.run, handovers);
@@ -163,7 +163,7 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     for (const platform::MediaLogEntry& entry : io.media().log()) {
       log.append(sjis::toUtf8(entry.command)).append(1, '\t').append(entry.outcome).append(1, '\n');
     }
-    if (!platform::writeOutputFile(*options.mediaLog, log)) {
+    if (!platform::writeOutputFile(platform::reachNamedFile(*options.mediaLog), log)) {
       err << "tarno-headless: cannot write " << printable(*options.mediaLog) << '\n';
       return 1;
     }

@@ -1,6 +1,8 @@
 /// The hidden files a save makes beside the files it replaces, and what their names tell: a new file being written
 /// (`.NAME.tmp-TOKEN`), an old file kept until the new one stands (`.NAME.old-TOKEN`, or `.NAME.far-TOKEN` in a folder
-/// other than its journal's) and the journal of a paired replacement (`.paired-save-TOKEN`).
+/// other than its journal's) and the journal of a paired replacement (`.paired-save-TOKEN`). A tool's output that
+/// replaces a file under a hidden name marks it as no save does (`.NAME.out-TOKEN`), so that no recovery takes it for
+/// what a save left.
 ///
 /// Each TOKEN is 64 bits drawn from the host's random source, so that no other program can foresee a name and take it
 /// first: a name that a save finds taken is drawn again. No name says which program made it; a program that holds its
@@ -23,6 +25,7 @@ inline constexpr std::string_view kKeptMark = ".old-";
 inline constexpr std::string_view kFarKeptMark = ".far-";
 inline constexpr std::string_view kTemporaryMark = ".tmp-";
 inline constexpr std::string_view kJournalStem = ".paired-save-";
+inline constexpr std::string_view kOutputMark = ".out-";  // as long as a save's, so that it fits where theirs do
 
 /// Far more fresh names than are ever found taken: a name that is taken again and again is being taken on purpose.
 inline constexpr int kFreshNames = 100;

@@ -5,18 +5,32 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "platform/folder/hidden_files.hpp"
 
 namespace tarno::platform {
 
-int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode) {
+int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode,
+                    std::string_view mark) {
   for (int attempt = 0; attempt < kFreshNames; ++attempt) {
-    temporary = hiddenName(target, kTemporaryMark);
+    temporary = hiddenName(target, mark);
     const int fd = folder.openAt(temporary, O_WRONLY | O_CREAT | O_EXCL, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+bool nameOutput(const HeldFolder& folder, int fd, const std::string& target, std::string& hidden) {
+  // Through its name in /proc, as any user may; the descriptor itself only a user the host lets read every file may.
+  const std::optional<HeldFolder> descriptors = HeldFolder::open(HeldFolder::Known::OwnDescriptors);
+  const std::string own = std::to_string(fd);
+  for (int attempt = 0; descriptors && attempt < kFreshNames; ++attempt) {
+    hidden = hiddenName(target, kOutputMark);
+    if (::linkat(descriptors->fd(), own.c_str(), folder.fd(), hidden.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != EEXIST) break;
+  }
+  return false;
 }
 
 void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced, NewOwner owner) {

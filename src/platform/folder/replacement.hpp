@@ -1,20 +1,27 @@
 /// How a file is replaced rather than written in place: a whole new file under a fresh hidden name beside it
-/// (`.NAME.tmp-TOKEN`), given what the old one had, then renamed over it. The old file is never written through,
-/// whatever other names it has or whoever gave them.
+/// (`.NAME.tmp-TOKEN` for a save, `.NAME.out-TOKEN` for a tool's output), given what the old one had, then renamed over
+/// it. The old file is never written through, whatever other names it has or whoever gave them.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/folder/held_folder.hpp"
+#include "platform/folder/hidden_files.hpp"
 #include "platform/folder/host_entry.hpp"
 
 namespace tarno::platform {
 
-/// Creates a fresh hidden file in `folder` beside `target`, with `mode` as the mask leaves it, to hold its new
-/// contents, and names it in `temporary`; -1 when none can be created.
-int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode);
+/// Creates a fresh hidden file in `folder` beside `target`, marked `mark`, with `mode` as the mask leaves it, to hold
+/// its new contents, and names it in `temporary`; -1 when none can be created.
+int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode,
+                    std::string_view mark = kTemporaryMark);
+
+/// Gives the file `fd`, made in `folder` with no name, a fresh hidden name beside `target` with the output's mark, and
+/// names it in `hidden`; false where the host refuses.
+bool nameOutput(const HeldFolder& folder, int fd, const std::string& target, std::string& hidden);
 
 /// Whose a new file is that replaces another user's.
 enum class NewOwner {

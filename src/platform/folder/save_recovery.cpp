@@ -18,7 +18,6 @@
 #include "platform/folder/file_bytes.hpp"
 #include "platform/folder/hidden_files.hpp"
 #include "platform/folder/journal_lines.hpp"
-#include "platform/folder/link_walk.hpp"
 #include "platform/folder/save_journal.hpp"
 #include "platform/folder/slot_pair.hpp"
 #include "platform/folder/who_may.hpp"
@@ -206,23 +205,6 @@ void sweep(const HeldFolder& folder, const std::set<std::string>& names, const S
   if (removed) folder.sync();
 }
 
-/// Every folder one of `folder`'s links leads to, where this user's saves follow it.
-std::vector<HeldFolder> foldersLinkedFrom(const HeldFolder& folder, const std::set<std::string>& names) {
-  std::vector<HeldFolder> folders;
-  const auto known = [&](const HeldFolder& f) {
-    return f.sameAs(folder) || std::any_of(folders.begin(), folders.end(), [&](const HeldFolder& o) { return o.sameAs(f); });
-  };
-  for (const std::string& name : names) {
-    // A save's own names are never the links its slots' files may be.
-    if (isJournalName(name) || hiddenMark(name)) continue;
-    const std::optional<HostEntry> entry = folder.look(name);
-    if (!entry || !entry->link) continue;
-    NameEnd end = followLinks(folder, name, effectiveUser());
-    if (end.reach == Reach::Reached && !known(*end.folder)) folders.push_back(std::move(*end.folder));
-  }
-  return folders;
-}
-
 /// Makes what changed in each of `folders` durable, once for each folder.
 void syncEach(const std::vector<HeldFolder>& folders) {
   for (auto f = folders.begin(); f != folders.end(); ++f) {
@@ -316,14 +298,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     }
     folder.sync();
   }
-  if (!holds) return recovery;
-  sweep(folder, names, needed);
-  for (const HeldFolder& far : foldersLinkedFrom(folder, names)) {
-    const FolderHold hold(far);
-    if (!hold.held()) continue;
-    const std::vector<std::string> farListed = far.names();
-    sweep(far, std::set<std::string>(farListed.begin(), farListed.end()), needed);
-  }
+  if (holds) sweep(folder, names, needed);
   return recovery;
 }
 

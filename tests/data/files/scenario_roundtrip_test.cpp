@@ -462,17 +462,22 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
   const std::set<std::string> keptBesideTheFiles =
       newPair && !c.anew ? std::set<std::string>{kOnlyName} : std::set<std::string>{};
   const bool linked = c.readBack == ReadBack::Linked;
+  // A read of the program's folder acts in the folder its links lead to only
+  // by a journal's roll-back: what the save left there before its journal
+  // stood, or once it was gone, waits for a start in that folder.
+  const fs::path elsewhere = besideProgram("elsewhere");
+  const std::set<std::string> here = names(path(""));
+  const bool journalled = std::any_of(here.begin(), here.end(),
+                                      [](const std::string& name) { return name.starts_with(".paired-save-"); });
+  const std::set<std::string> leftElsewhere = linked && !journalled ? names(elsewhere) : std::set<std::string>{};
   if (byAnotherUser) {
     // Its recovery alone puts the folder right where a journal stands: the
     // journal is readable by every user, whatever the saving user's mask.
     // New files that no journal names yet are their writer's, whose own
     // next start sweeps them.
-    const std::set<std::string> before = names(path(""));
-    const bool journalled = std::any_of(before.begin(), before.end(),
-                                        [](const std::string& name) { return name.starts_with(".paired-save-"); });
     std::set<std::string> left = keptBesideTheFiles;
     if (!journalled) {
-      std::copy_if(before.begin(), before.end(), std::inserter(left, left.end()),
+      std::copy_if(here.begin(), here.end(), std::inserter(left, left.end()),
                    [](const std::string& name) { return name.find(".tmp-") != std::string::npos; });
     }
     EXPECT_EQ(recoveredByAnotherUser(c.byLinking), "recovered");
@@ -491,15 +496,20 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
   EXPECT_EQ(leftBeside(path("")), linked ? std::set<std::string>{} : keptBesideTheFiles);
   if (linked) {
     EXPECT_TRUE(fs::is_symlink(path("3-S2.DAT")) && fs::is_symlink(path("3-C2.DAT")));
-    EXPECT_EQ(holdsTheSlot(besideProgram("elsewhere")), !empty);
-    EXPECT_EQ(leftBeside(besideProgram("elsewhere")), keptBesideTheFiles);
+    EXPECT_EQ(holdsTheSlot(elsewhere), !empty);
+    if (journalled) {
+      EXPECT_EQ(leftBeside(elsewhere), keptBesideTheFiles);
+    } else {
+      EXPECT_EQ(names(elsewhere), leftElsewhere);
+    }
   }
   auto got = fresh();
   if (empty) {
-    // Nothing of the new pair stays.
+    // Nothing of the new pair stays, but what no journal named where the
+    // slot's links lead.
     EXPECT_EQ(names(path("")), linked ? slotFiles : std::set<std::string>{});
     if (linked) {
-      EXPECT_EQ(names(besideProgram("elsewhere")), std::set<std::string>{});
+      EXPECT_EQ(names(elsewhere), leftElsewhere);
     }
     EXPECT_NE(load(*got), ScenarioCheck::Ready);
     return;

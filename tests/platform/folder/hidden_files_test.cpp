@@ -30,6 +30,7 @@ TEST(HiddenNames, OfTodayAndOfAnOlderSaveAreToldApart) {
       {".1-C2.DAT.old-4242-17", kKeptMark, "1-C2.DAT", false, "4242"},
       {".a.tmp-1-2.old-4242-3", kKeptMark, "a.tmp-1-2", false, "4242"},
       {".1-S2.DAT.far-4242-0", std::nullopt, std::nullopt, false, std::nullopt},  // no older save kept far
+      {".1-S2.DAT.out-0123456789abcdef", std::nullopt, std::nullopt, false, std::nullopt},  // a tool's output
       {".1-S2.DAT.tmp-12345678901-0", std::nullopt, std::nullopt, false, std::nullopt},
       {".1-S2.DAT.tmp-4242-", std::nullopt, std::nullopt, false, std::nullopt},
       {"..tmp-4242-0", std::nullopt, std::nullopt, false, std::nullopt},

@@ -1,0 +1,101 @@
+// A tool's output that replaces a file while a program starts in its folder:
+// the start's recovery takes nothing of it for what a save left, so the
+// output closes whole and in place.
+
+#include "platform/output_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/folder/folder_lock.hpp"
+#include "platform/folder/shared_folder.hpp"
+#include "platform/named_file.hpp"
+#include "support/another_user.hpp"
+#include "support/case_names.hpp"
+#include "support/child_process.hpp"
+#include "support/held_folders.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tarno::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// `writer` replaces `shot.png` in a folder made by `make`, with a
+/// replacement made unnamed first where `unnamedFirst`.
+struct ReplacedOutput {
+  std::string what;
+  test::TestUser writer;
+  bool unnamedFirst;
+  void (*make)(const fs::path& folder);
+  /// The folder's names while the output is open, its token shown as TOKEN.
+  std::string whileOpen;
+  /// Its names once the output closed.
+  std::string after;
+
+  friend void PrintTo(const ReplacedOutput& c, std::ostream* out) { *out << c.what; }
+};
+
+/// The names in `folder`, a hidden output's token shown as TOKEN.
+std::string namesIn(const fs::path& folder) {
+  std::string said;
+  for (std::string name : shared::listing(folder)) {
+    const std::size_t mark = name.find(".out-");
+    if (mark != std::string::npos) name = name.substr(0, mark) + ".out-TOKEN";
+    said += (said.empty() ? "" : " ") + name;
+  }
+  return said;
+}
+
+/// Nobody's picture in a folder every user may write, which only he may
+/// remove.
+void nobodysPictureInASharedFolder(const fs::path& folder) {
+  shared::folder(folder, shared::user(0), 01777);
+  shared::put(folder / "shot.png", "old picture", test::secondUser());
+}
+
+/// His own picture in his own folder, with a second name.
+void hisPictureWithTwoNames(const fs::path& folder) {
+  shared::folder(folder, test::secondUser(), 0755);
+  shared::put(folder / "shot.png", "old picture", test::secondUser());
+  fs::create_hard_link(folder / "shot.png", folder / "copy.png");
+}
+
+class AnOutputBeingWritten : public ::testing::TestWithParam<ReplacedOutput> {};
+
+TEST_P(AnOutputBeingWritten, OutlivesAStartInItsFolder) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const ReplacedOutput& c = GetParam();
+  test::TempFolder top;
+  const fs::path folder = top.path() / "shots";
+  c.make(folder);
+  EXPECT_EQ(test::inAChild([&]() -> std::string {
+              if (!test::become(c.writer)) return "not that user";
+              OutputFile output(reachNamedFile(test::reachFolder(folder), "shot.png"), c.unnamedFirst);
+              if (!output.write("new ")) return "not written";
+              std::string said = "while open: " + namesIn(folder) + '\n';
+              if (!test::holdFolder(folder).holds()) return said + "the start did not hold the folder";
+              if (!output.write("picture")) return said + "not written after the start";
+              said += output.close() ? "closed\n" : "not closed\n";
+              return said + "after: " + namesIn(folder) + ", holding " + shared::contents(folder / "shot.png");
+            }),
+            "while open: " + c.whileOpen + "\nclosed\nafter: " + c.after + ", holding new picture");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AnOutputBeingWritten,
+    testing::Values(ReplacedOutput{"root's unnamed until whole", shared::user(0), true, nobodysPictureInASharedFolder,
+                                   "shot.png", "shot.png"},
+                    ReplacedOutput{"root's under the output's mark", shared::user(0), false,
+                                   nobodysPictureInASharedFolder, ".shot.png.out-TOKEN shot.png", "shot.png"},
+                    ReplacedOutput{"another user's unnamed until whole", test::secondUser(), true,
+                                   hisPictureWithTwoNames, "copy.png shot.png", "copy.png shot.png"},
+                    ReplacedOutput{"another user's under the output's mark", test::secondUser(), false,
+                                   hisPictureWithTwoNames, ".shot.png.out-TOKEN copy.png shot.png",
+                                   "copy.png shot.png"}),
+    test::NamedByWhat());
+
+}  // namespace
+}  // namespace tarno::platform
