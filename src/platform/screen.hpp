@@ -77,8 +77,8 @@ class Screen {
   void point(int x, int y, int colour);
   /// Text drawn at a pixel position, each byte an 8 × 18 cell magnified
   /// `hmag` across and `vmag` down (1-64 each, error 5 outside); only the ink
-  /// is drawn. Control bytes, below 32 or 0x7F, are blanks, in the drawing and in
-  /// the log.
+  /// is drawn. Control bytes, below 32 or 0x7F, are blanks, in the drawing
+  /// and in the log.
   void graphicText(int x, int y, std::string_view text, int colour, int hmag = 1, int vmag = 1);
   /// A picture stretched into the rectangle (nearest neighbour); `name` is for the log.
   void drawImage(const Image& image, int left, int top, int width, int height, std::string_view name);

@@ -198,7 +198,8 @@ TEST(NamesInLines, ANameInAnotherUsersJournalIsShownEscaped) {
         SCOPED_TRACE(std::string(who) + ", " + program + ", " + locale.variables);
         const test::ToolRun run = test::runCommand("cd '" + folder.string() + "' && " + user + inLocale(locale) +
                                                    command + " 2>&1 >/dev/null");
-        const std::string shown = "." + (locale.utf8 ? kRetitling : kRetitlingInBytes) + kForgingShown + ".tmp-" + token;
+        const std::string shown =
+            "." + (locale.utf8 ? kRetitling : kRetitlingInBytes) + kForgingShown + ".tmp-" + token;
         EXPECT_NE(run.out.find(shown), std::string::npos) << testing::PrintToString(run.out);
         EXPECT_TRUE(onlyLinesOf(program, run.out, locale.utf8));
       }
