@@ -3,7 +3,11 @@
 
 #include <iostream>
 
+#include "core/printable.hpp"
 #include "tools/fixture_tool.hpp"
 #include "tools/options.hpp"
 
-int main(int argc, char** argv) { return tarno::tools::runFixtureTool(tarno::tools::argumentsOf(argc, argv), std::cerr); }
+int main(int argc, char** argv) {
+  tarno::setTerminalIsUtf8(tarno::localeIsUtf8());
+  return tarno::tools::runFixtureTool(tarno::tools::argumentsOf(argc, argv), std::cerr);
+}

@@ -3,9 +3,11 @@
 
 #include <iostream>
 
+#include "core/printable.hpp"
 #include "tools/floors_tool.hpp"
 #include "tools/options.hpp"
 
 int main(int argc, char** argv) {
+  tarno::setTerminalIsUtf8(tarno::localeIsUtf8());
   return tarno::tools::runFloorsTool(tarno::tools::argumentsOf(argc, argv), std::cout, std::cerr);
 }

@@ -5,10 +5,12 @@
 #include <iostream>
 
 #include "app/handovers.hpp"
+#include "core/printable.hpp"
 #include "tools/headless_tool.hpp"
 #include "tools/options.hpp"
 
 int main(int argc, char** argv) {
+  tarno::setTerminalIsUtf8(tarno::localeIsUtf8());
   return tarno::tools::runHeadlessTool(tarno::tools::argumentsOf(argc, argv), std::cin, std::cout, std::cerr,
                                        tarno::app::programHandovers());
 }

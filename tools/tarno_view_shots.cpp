@@ -76,6 +76,7 @@ bool shoot(platform::SdlDevice& device, const platform::Screen& screen, const pl
 }  // namespace
 
 int main(int argc, char** argv) {
+  setTerminalIsUtf8(localeIsUtf8());
   if (argc != 3 || std::string(argv[1]) != "--out") {
     std::cerr << "usage: tarno-view-shots --out DIR\n";
     return 2;
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     ok &= shoot(device, screen, *out.folder, "map_and_corridor.png");
     return ok ? 0 : 1;
   } catch (const std::exception& e) {
-    std::cerr << "tarno-view-shots: " << e.what() << "\n";
+    std::cerr << "tarno-view-shots: " << printable(e.what()) << "\n";
     return 1;
   }
 }

@@ -18,14 +18,15 @@
 #include "shell/program.hpp"
 
 int main(int argc, char** argv) {
+  tarno::setTerminalIsUtf8(tarno::localeIsUtf8());
   try {
     // The folder's path names it in messages; the folder itself is held as
     // ".", the one the program was started in, whatever another user has
     // put at this path since.
     const std::filesystem::path folder = std::filesystem::current_path();
-    // The program may have been started by any name.
-    const std::string title =
-        tarno::printable(std::filesystem::path(argc > 0 ? argv[0] : "tarno").filename().string());
+    // The program may have been started by any name; a window shows UTF-8.
+    const std::string title = tarno::printable(
+        std::filesystem::path(argc > 0 ? argv[0] : "tarno").filename().string(), tarno::ShownIn::Utf8);
     // Held before the window and the sound open, so that a program refused
     // the folder shows its message alone, not over a black window in front
     // of the one that holds it.
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     // where another user may have put anything. Its path names it in
     // messages still; the font and the soundfont lie at paths from "/".
     if (::chdir("/") != 0) {
-      throw std::system_error(errno, std::generic_category(), "cannot leave " + tarno::printable(folder.string()));
+      throw std::system_error(errno, std::generic_category(), "cannot leave " + folder.string());
     }
     if (!hold.account().empty()) std::cerr << "tarno: " << hold.account() << '\n';
     // A line a write: a folder may give thousands.
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
     tarno::shell::runProgram(hold, platform, {}, tarno::app::programHandovers());
     return 0;
   } catch (const std::exception& e) {
-    std::cerr << "tarno: " << e.what() << '\n';
+    // A library's text may hold any path or name: it is shown as one.
+    std::cerr << "tarno: " << tarno::printable(e.what()) << '\n';
     return 1;
   }
 }

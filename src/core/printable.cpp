@@ -1,5 +1,11 @@
 #include "core/printable.hpp"
 
+#include <langinfo.h>
+
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+
 namespace tarno {
 
 namespace {
@@ -10,10 +16,18 @@ constexpr unsigned char kDelete = 0x7F;
 constexpr char32_t kFirstPrintedAbove = 0xA0;
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
+bool terminalIsUtf8 = true;
+
+/// Whether `point` ends a line or changes the order in which a terminal or
+/// a window shows the characters after it.
+bool movesText(char32_t point) {
+  return (point >= 0x2028 && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+}
+
 /// The length of the valid UTF-8 sequence of two bytes or more that starts
-/// `text`, holding a code point from U+00A0 up; 0 where none does (an
-/// overlong form, a surrogate, a code point past U+10FFFF or a cut
-/// sequence is not valid).
+/// `text`, holding a code point from U+00A0 up that `movesText` does not
+/// name; 0 where none does (an overlong form, a surrogate, a code point past
+/// U+10FFFF or a cut sequence is not valid).
 std::size_t printedSequence(std::string_view text) {
   const unsigned char lead = static_cast<unsigned char>(text[0]);
   std::size_t length = 0;
@@ -38,19 +52,31 @@ std::size_t printedSequence(std::string_view text) {
   }
   constexpr char32_t kLeast[] = {0, 0, kFirstPrintedAbove, 0x800, 0x10000};
   const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
-  return point >= kLeast[length] && !surrogate && point <= 0x10FFFF ? length : 0;
+  return point >= kLeast[length] && !surrogate && point <= 0x10FFFF && !movesText(point) ? length : 0;
+}
+
+/// Whether `codeset`, a character set's name, names UTF-8: "UTF-8" and
+/// "utf8" do, in any case.
+bool isUtf8(std::string_view codeset) {
+  std::string folded;
+  for (const char c : codeset) {
+    if (c != '-') folded.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  }
+  return folded == "utf8";
 }
 
 }  // namespace
 
-std::string printable(std::string_view name) {
+std::string printable(std::string_view name, ShownIn where) {
+  const bool utf8 = where == ShownIn::Utf8 || terminalIsUtf8;
   std::string shown;
   shown.reserve(name.size());
   for (std::size_t at = 0; at < name.size();) {
     const unsigned char byte = static_cast<unsigned char>(name[at]);
     if (byte >= kFirstPrinted && byte < kDelete) {
       shown.push_back(name[at++]);
-    } else if (const std::size_t length = byte > kDelete ? printedSequence(name.substr(at)) : 0; length > 0) {
+    } else if (const std::size_t length = byte > kDelete && utf8 ? printedSequence(name.substr(at)) : 0;
+               length > 0) {
       shown.append(name.substr(at, length));
       at += length;
     } else {
@@ -59,6 +85,29 @@ std::string printable(std::string_view name) {
     }
   }
   return shown;
+}
+
+void setTerminalIsUtf8(bool utf8) { terminalIsUtf8 = utf8; }
+
+bool localeIsUtf8() {
+  if (std::setlocale(LC_CTYPE, "") != nullptr) {
+    const bool utf8 = isUtf8(nl_langinfo(CODESET));
+    std::setlocale(LC_CTYPE, "C");
+    return utf8;
+  }
+  // The variables in the order the C library reads them.
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return namesUtf8(value);
+  }
+  return false;
+}
+
+bool namesUtf8(std::string_view locale) {
+  const std::size_t dot = locale.find('.');
+  if (dot == std::string_view::npos) return false;
+  const std::string_view codeset = locale.substr(dot + 1);
+  return isUtf8(codeset.substr(0, codeset.find('@')));
 }
 
 }  // namespace tarno

@@ -17,20 +17,21 @@ constexpr int kMaxMagnification = 64;
 constexpr std::size_t kMaxLoggedOps = 100'000;
 
 // The glyph a CP932 character is drawn with. Characters that have none (a
-// lone lead byte, the user-defined area, control bytes) draw nothing rather
-// than a replacement box, so stray bytes never show as marks.
+// lone lead byte, the user-defined area) draw nothing rather than a
+// replacement box, so stray bytes never show as marks.
 const Glyph* glyphOf(const Font& font, std::string_view character) {
   if (character.size() == 1 && sjis::isLeadByte(static_cast<unsigned char>(character[0]))) return nullptr;
-  const char32_t codePoint = sjis::codePoint(character);
-  if (codePoint < 0x20 || codePoint == 0x7F) return nullptr;
-  return font.glyph(codePoint);
+  return font.glyph(sjis::codePoint(character));
 }
 
-/// `text` with every byte below 32 (a line feed from a damaged file, say) as
-/// a blank: such bytes are never trail bytes, and they never move the cursor.
+/// `text` with every control byte, below 32 (a line feed from a damaged
+/// file, say) or 0x7F, as a blank: such bytes are never trail bytes, and they
+/// never move the cursor nor reach the text the screen is read back as. No
+/// CP932 character is a C1 control.
 std::string withControlBytesBlank(std::string_view text) {
   std::string shown(text);
-  std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+  std::replace_if(
+      shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }, ' ');
   return shown;
 }
 

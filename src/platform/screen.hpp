@@ -65,7 +65,8 @@ class Screen {
   /// the next row. The grid never scrolls: a line end on the last row stays
   /// there and output past its last cell is dropped. Overwriting half of a
   /// full-width character blanks its other half; a lone lead byte is a blank,
-  /// and so is every byte below 32 (a text read from a damaged file).
+  /// and so is every control byte, below 32 or 0x7F (a text read from a
+  /// damaged file).
   void print(std::string_view text, bool lineEnd = false);
 
   // --- graphics plane (colours 0-15, coordinates clipped to the surface) ---
@@ -76,7 +77,8 @@ class Screen {
   void point(int x, int y, int colour);
   /// Text drawn at a pixel position, each byte an 8 × 18 cell magnified
   /// `hmag` across and `vmag` down (1-64 each, error 5 outside); only the ink
-  /// is drawn. Bytes below 32 are blanks, in the drawing and in the log.
+  /// is drawn. Control bytes, below 32 or 0x7F, are blanks, in the drawing
+  /// and in the log.
   void graphicText(int x, int y, std::string_view text, int colour, int hmag = 1, int vmag = 1);
   /// A picture stretched into the rectangle (nearest neighbour); `name` is for the log.
   void drawImage(const Image& image, int left, int top, int width, int height, std::string_view name);

@@ -284,7 +284,7 @@ int runFixtureTool(std::span<const std::string> args, std::ostream& err) {
     err << "tarno-fixture: error " << e.number() << '\n';
     return 1;
   } catch (const std::exception& e) {
-    err << "tarno-fixture: " << e.what() << '\n';
+    err << "tarno-fixture: " << printable(e.what()) << '\n';
     return 1;
   }
 }

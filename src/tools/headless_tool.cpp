@@ -188,7 +188,7 @@ int runHeadlessTool(std::span<const std::string> args, std::istream& in, std::os
     err << "tarno-headless: script " << e.what() << '\n';
     return kUsageExit;
   } catch (const std::exception& e) {
-    err << "tarno-headless: " << e.what() << '\n';
+    err << "tarno-headless: " << printable(e.what()) << '\n';
     return 1;
   }
 }

@@ -51,6 +51,7 @@ TEST(ScreenText, PrintsAtTheCursorWrapsAndNeverScrolls) {
       {"straddle on the last row is dropped", 79, 23, kFullA + "B", false, {{23, ""}}, 80, 23},
       {"lone lead byte is a blank", 0, 1, "A\x82", false, {{1, "A"}}, 2, 1},
       {"control bytes are blanks", 0, 1, "AB\nC\rD\x1A\tE", false, {{1, "AB C D  E"}, {2, ""}}, 9, 1},
+      {"a delete is a blank", 0, 1, "A\x7f" "B", false, {{1, "A B"}}, 3, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -224,9 +225,9 @@ TEST(ScreenLog, RecordsEveryOperationSinceTheLastClear) {
 
 TEST(ScreenLog, GraphicTextLogsControlBytesAsTheBlanksItDraws) {
   Screen screen(Font::standard());
-  screen.graphicText(10, 20, "a\nb\r", 13);
+  screen.graphicText(10, 20, "a\nb\r\x7f", 13);
   ASSERT_EQ(screen.drawLog().size(), 1u);
-  EXPECT_EQ(screen.drawLog()[0].text, "a b ");
+  EXPECT_EQ(screen.drawLog()[0].text, "a b  ");
 }
 
 TEST(ScreenChanges, EveryOperationCountsAndNotifiesAndTheCompositionFollows) {

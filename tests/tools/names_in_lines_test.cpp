@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,10 +35,36 @@ const std::string kForgingShown =
     "\\x1b]0;owned\\x07\\x1b[2K\\x0dtarno-headless: every journal here was put right\\x0a\\x7f\\xc2\\x9b2J"
     "\\x9b2J\\xe3\\x82";
 
+/// A name whose second byte, 0x9D, a terminal that does not read UTF-8 takes
+/// for the C1 control that sets its title to "PWNED": "P", Cyrillic En,
+/// "0;PWNED", Cyrillic Em.
+const std::string kRetitling = "P\xd0\x9d" "0;PWNED\xd0\x9c";
+/// The same as a terminal that does not read UTF-8 is shown it.
+const std::string kRetitlingInBytes = "P\\xd0\\x9d0;PWNED\\xd0\\x9c";
+
+/// The locale a program is started in, and whether its character set is
+/// UTF-8: every variable that names one is cleared first.
+struct Locale {
+  const char* variables;
+  bool utf8;
+};
+const std::vector<Locale> kLocales{
+    {"LC_ALL=C", false},
+    {"LC_ALL=C.UTF-8", true},
+    // Not installed: its name gives the character set.
+    {"LC_ALL=xx_XX.UTF-8", true},
+    // The POSIX locale, whose character set is ASCII.
+    {"", false},
+};
+std::string inLocale(const Locale& locale) {
+  return std::string("env -u LC_ALL -u LC_CTYPE -u LANG ") + locale.variables + " ";
+}
+
 /// Whether `text` holds only lines, each begun by `program`'s name and
 /// holding no control byte: none below 0x20, no 0x7F and no 0x9B, the CSI
-/// byte, which no other text of these lines holds.
-testing::AssertionResult onlyLinesOf(const std::string& program, const std::string& text) {
+/// byte, which no other text of these lines holds; nor, where the terminal
+/// does not read UTF-8, any byte from 0x80 up.
+testing::AssertionResult onlyLinesOf(const std::string& program, const std::string& text, bool utf8 = true) {
   std::size_t start = 0;
   for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
     const std::string line = text.substr(start, end - start);
@@ -45,7 +72,8 @@ testing::AssertionResult onlyLinesOf(const std::string& program, const std::stri
       return testing::AssertionFailure() << "a line not its own: " << testing::PrintToString(line);
     }
     for (const char c : line) {
-      if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f' || c == '\x9b') {
+      const unsigned char byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte == 0x7f || byte == 0x9b || (!utf8 && byte >= 0x80)) {
         return testing::AssertionFailure() << "a control byte in: " << testing::PrintToString(line);
       }
     }
@@ -83,10 +111,53 @@ TEST(NamesInLines, APathTypedIsShownEscaped) {
   }
 }
 
+/// Each program's line naming a path typed on its command line, in each
+/// locale: a name shows as the locale's character set can show it.
+TEST(NamesInLines, APathTypedIsShownInTheLocalesCharacterSet) {
+  struct Name {
+    const char* what;
+    std::string name;
+    std::string inUtf8;
+    std::string inBytes;
+    /// Whether every tool is run, not tarno-headless alone: each sets the
+    /// character set first thing.
+    bool everyTool = false;
+  };
+  const std::vector<Name> names{
+      {"a title set and rung", "\x1b]0;owned\a", "\\x1b]0;owned\\x07", "\\x1b]0;owned\\x07"},
+      {"CSI in UTF-8", "\xc2\x9b" "2J", "\\xc2\\x9b2J", "\\xc2\\x9b2J"},
+      {"a raw CSI", "\x9b" "2J", "\\x9b2J", "\\x9b2J"},
+      {"a character cut short", "\xe3\x82", "\\xe3\\x82", "\\xe3\\x82"},
+      {"Cyrillic around a title", kRetitling, kRetitling, kRetitlingInBytes, true},
+      {"katakana", "シナ", "シナ", "\\xe3\\x82\\xb7\\xe3\\x83\\x8a"},
+      {"the right-to-left override", "a\u202eb", "a\\xe2\\x80\\xaeb", "a\\xe2\\x80\\xaeb"},
+  };
+  test::TempFolder folder;
+  for (const Name& n : names) {
+    const fs::path file = folder.path() / ("x" + n.name);
+    std::ofstream(file) << "not a folder";
+    for (const Locale& locale : kLocales) {
+      const std::vector<std::pair<const char*, const char*>> programs{
+          {"tarno-headless", ""}, {"tarno-fixture", " --slot 1"}, {"tarno-floors", " --slot 1"}};
+      for (const auto& [program, slot] : std::span(programs).first(n.everyTool ? programs.size() : 1)) {
+        SCOPED_TRACE(std::string(n.what) + ", " + locale.variables + ", " + program);
+        const test::ToolRun run = test::runCommand(inLocale(locale) + "'" + TARNO_TOOLS_DIR + "/" + program +
+                                                   "' --dir '" + file.string() + "'" + slot + " 2>&1 >/dev/null");
+        EXPECT_EQ(run.exitCode, 2);
+        const std::string shown = (folder.path() / ("x" + (locale.utf8 ? n.inUtf8 : n.inBytes))).string();
+        EXPECT_TRUE(run.out.starts_with(std::string(program) + ": " + shown + " is not a folder\n"))
+            << testing::PrintToString(run.out);
+        EXPECT_TRUE(onlyLinesOf(program, run.out.substr(0, run.out.find("usage: ")), locale.utf8));
+      }
+    }
+  }
+}
+
 /// The second user's save of a new pair in a sticky folder every user may
 /// write, stopped with its journal standing, which they then point at a
 /// hidden file of theirs under a forging name: the line each other user's
-/// tool and window give of it at their start names that file escaped.
+/// tool and window give of it at their start names that file escaped, for
+/// the character set of the locale they start in.
 TEST(NamesInLines, ANameInAnotherUsersJournalIsShownEscaped) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   namespace shared = platform::shared;
@@ -101,7 +172,7 @@ TEST(NamesInLines, ANameInAnotherUsersJournalIsShownEscaped) {
   ASSERT_FALSE(record.files.empty());
   std::string& temporary = record.files.front().temporary;
   const std::string token = temporary.substr(temporary.size() - 16);
-  temporary = "." + kForging + ".tmp-" + token;
+  temporary = "." + kRetitling + kForging + ".tmp-" + token;
   ASSERT_EQ(test::inAChild([&]() -> std::string {
               if (!test::becomeAnotherUser()) return "not another user";
               std::ofstream(journal, std::ios::binary | std::ios::trunc) << shared::textOf(record);
@@ -123,12 +194,15 @@ TEST(NamesInLines, ANameInAnotherUsersJournalIsShownEscaped) {
   for (const auto& [who, user] :
        {std::pair{"this user", std::string()}, std::pair{"a third user", test::commandAs(test::thirdUser())}}) {
     for (const auto& [program, command] : programs) {
-      SCOPED_TRACE(std::string(who) + ", " + program);
-      const test::ToolRun run =
-          test::runCommand("cd '" + folder.string() + "' && " + user + command + " 2>&1 >/dev/null");
-      EXPECT_NE(run.out.find("." + kForgingShown + ".tmp-" + token), std::string::npos)
-          << testing::PrintToString(run.out);
-      EXPECT_TRUE(onlyLinesOf(program, run.out));
+      for (const Locale& locale : {kLocales[0], kLocales[1]}) {
+        SCOPED_TRACE(std::string(who) + ", " + program + ", " + locale.variables);
+        const test::ToolRun run = test::runCommand("cd '" + folder.string() + "' && " + user + inLocale(locale) +
+                                                   command + " 2>&1 >/dev/null");
+        const std::string shown =
+            "." + (locale.utf8 ? kRetitling : kRetitlingInBytes) + kForgingShown + ".tmp-" + token;
+        EXPECT_NE(run.out.find(shown), std::string::npos) << testing::PrintToString(run.out);
+        EXPECT_TRUE(onlyLinesOf(program, run.out, locale.utf8));
+      }
     }
   }
 }

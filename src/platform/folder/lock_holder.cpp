@@ -199,7 +199,7 @@ std::string heldBy(const LockHolder& holder) {
 
 std::string heldByInJapanese(const LockHolder& holder) {
   const std::string process = "プロセス " + std::to_string(holder.pid);
-  return holder.user ? printable(*holder.user) + " の" + process : "/proc/locks が示す" + process;
+  return holder.user ? printable(*holder.user, ShownIn::Utf8) + " の" + process : "/proc/locks が示す" + process;
 }
 
 }  // namespace tarno::platform
