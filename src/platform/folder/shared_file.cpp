@@ -13,9 +13,6 @@ namespace tarno::platform {
 
 namespace {
 
-/// Far more fresh names than are ever found taken: a name that is taken again and again is being taken on purpose.
-constexpr int kAttempts = 100;
-
 /// Lets every user of `folder` read `fd`, a file this program makes there, whatever the process's mask of modes, and
 /// gives it the folder's group where this user belongs to it. A host that keeps no modes (a FAT drive) lets everyone
 /// read it anyway.
@@ -75,7 +72,7 @@ int makeSharedFile(const HeldFolder& folder, const std::string& name, const std:
       return -1;
     }
   }
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+  for (int attempt = 0; attempt < kFreshNames; ++attempt) {
     const std::string hidden = hiddenName(name, kTemporaryMark);
     int fd = folder.openAt(hidden, O_RDWR | O_CREAT | O_EXCL, 0600);
     if (fd < 0 && errno == EEXIST) continue;
