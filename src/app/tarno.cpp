@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "app/handovers.hpp"
@@ -17,13 +19,30 @@
 #include "platform/sdl/sdl_device.hpp"
 #include "shell/program.hpp"
 
+namespace {
+
+/// The working directory's path, which names the folder in messages: where
+/// it was removed the host gives none, and the kernel's last name for it
+/// stands in.
+std::filesystem::path shownFolder() {
+  std::error_code unnamed;
+  const std::filesystem::path path = std::filesystem::current_path(unnamed);
+  if (!unnamed) return path;
+  std::string last = std::filesystem::read_symlink("/proc/self/cwd", unnamed).string();
+  constexpr std::string_view kRemoved = " (deleted)";
+  if (last.ends_with(kRemoved)) last.resize(last.size() - kRemoved.size());
+  return unnamed ? std::filesystem::path(".") : std::filesystem::path(last);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   tarno::setTerminalIsUtf8(tarno::localeIsUtf8());
   try {
     // The folder's path names it in messages; the folder itself is held as
     // ".", the one the program was started in, whatever another user has
     // put at this path since.
-    const std::filesystem::path folder = std::filesystem::current_path();
+    const std::filesystem::path folder = shownFolder();
     // The program may have been started by any name; a window shows UTF-8.
     const std::string title = tarno::printable(
         std::filesystem::path(argc > 0 ? argv[0] : "tarno").filename().string(), tarno::ShownIn::Utf8);

@@ -1,6 +1,7 @@
 #include "data/slots.hpp"
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "core/error.hpp"
@@ -32,6 +33,36 @@ bool opens(platform::FileSystem& files, const std::string& name) {
   }
   files.close();
   return true;
+}
+
+/// The names a slot is judged by: the system file and the user file of each
+/// format tried, in that order.
+constexpr std::size_t kNamesOfASlot = 2 * kFormatsTried.size();
+
+std::vector<std::string> namesOf(std::string_view slot) {
+  std::vector<std::string> names;
+  for (const int format : kFormatsTried) {
+    names.push_back(systemFileName(slot, format));
+    names.push_back(userFileName(slot, format));
+  }
+  return names;
+}
+
+/// The `SlotFormats` value of a slot whose names `names` (as `namesOf` gives
+/// them) are found as `found` tells.
+int formatOf(platform::FileSystem& files, std::span<const std::string> names,
+             std::span<const platform::Presence> found) {
+  for (std::size_t i = 0; i < kFormatsTried.size(); ++i) {
+    const std::size_t system = 2 * i;
+    // A file the program does not read, at either name of the pair, is
+    // someone's scenario all the same: the slot is neither offered nor
+    // taken for an empty one.
+    if (found[system] == platform::Presence::LeftOut || found[system + 1] == platform::Presence::LeftOut) {
+      return kSlotNotAvailable;
+    }
+    if (found[system] == platform::Presence::Present && opens(files, names[system])) return kFormatsTried[i];
+  }
+  return 0;
 }
 
 }  // namespace
@@ -80,30 +111,21 @@ void probeSlotFormats(platform::FileSystem& files, Tables& tables) {
   // opened.
   std::vector<std::string> names;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    for (const int format : kFormatsTried) {
-      names.push_back(systemFileName(slotCharacter(slot), format));
-      names.push_back(userFileName(slotCharacter(slot), format));
-    }
+    const std::vector<std::string> its = namesOf(slotCharacter(slot));
+    names.insert(names.end(), its.begin(), its.end());
   }
   const std::vector<platform::Presence> found = files.existAmong(names);
-  std::size_t next = 0;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    int format = 0;
-    for (const int tried : kFormatsTried) {
-      const std::size_t system = next++;
-      const std::size_t user = next++;
-      if (format != 0) continue;
-      // A file the program does not read, at either name of the pair, is
-      // someone's scenario all the same: the slot is neither offered nor
-      // taken for an empty one.
-      if (found[system] == platform::Presence::LeftOut || found[user] == platform::Presence::LeftOut) {
-        format = kSlotNotAvailable;
-      } else if (found[system] == platform::Presence::Present && opens(files, names[system])) {
-        format = tried;
-      }
-    }
-    tables.SlotFormats(slot) = format;
+    const std::size_t first = static_cast<std::size_t>(slot) * kNamesOfASlot;
+    tables.SlotFormats(slot) = formatOf(files, std::span(names).subspan(first, kNamesOfASlot),
+                                        std::span(found).subspan(first, kNamesOfASlot));
   }
+}
+
+int slotFormat(platform::FileSystem& files, std::string_view slot) {
+  if (files.isOpen()) raise(error::kFileAlreadyOpen);
+  const std::vector<std::string> names = namesOf(slot);
+  return formatOf(files, names, files.existAmong(names));
 }
 
 int scenarioFormatOf(const Tables& tables, int slot) {

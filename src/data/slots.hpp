@@ -51,6 +51,11 @@ std::string titlePictureName(std::string_view slot);
 /// the slot is `kSlotNotAvailable`, and its format-1 file is not looked at.
 void probeSlotFormats(platform::FileSystem& files, Tables& tables);
 
+/// The `SlotFormats` value of the slot with character `slot` alone, as
+/// `probeSlotFormats` tells it (error 55 with a file open), for a tool that
+/// reads or writes that one slot.
+int slotFormat(platform::FileSystem& files, std::string_view slot);
+
 /// The format (1 or 2) of the scenario in `slot` that this program may
 /// read; 0 for an empty slot and for one not available.
 int scenarioFormatOf(const Tables& tables, int slot);

@@ -51,6 +51,11 @@ std::optional<HeldFolder> FileSystem::driveFolder(LinkWalk& walk, char drive) co
   return walk.into(*drives, std::string(1, drive));
 }
 
+bool FileSystem::leftOut(const HeldFolder& folder, std::string_view name) const {
+  return std::ranges::any_of(torn_, [&](const std::string& torn) { return sameIgnoringCase(torn, name); }) &&
+         folder_ && folder.sameAs(*folder_);
+}
+
 FileSystem::WalkedName FileSystem::walkName(std::string_view name) const {
   const ProgramName parsed = parseName(name);
   WalkedName walked;
@@ -74,6 +79,11 @@ FileSystem::WalkedName FileSystem::walkName(std::string_view name) const {
   }
   walked.name = matchEntry(*folder, parsed.parts.back(), false).value_or(parsed.parts.back());
   walked.end = walk.toEnd(*folder, walked.name);
+  // A file of a torn pair is what a roll-back needs: no read or save goes
+  // there, whatever name or link of this user's leads to it.
+  if (leftOut(*folder, walked.name) || (walked.end.folder && leftOut(*walked.end.folder, walked.end.name))) {
+    walked.end.reach = Reach::Refused;
+  }
   walked.folder = std::move(folder);
   return walked;
 }
@@ -120,7 +130,7 @@ std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names)
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (!matched[i]) continue;
-    if (torn_.contains(*matched[i])) {
+    if (leftOut(*folder_, *matched[i])) {
       found[i] = Presence::LeftOut;
       continue;
     }

@@ -16,7 +16,10 @@
 /// open as they looked: a read opens the file it reached, a save acts on
 /// names it made itself and checked just before. A link the walk may not
 /// follow is a name the program does not go through: what it leads to
-/// counts as missing, and a slot's file there as left out.
+/// counts as missing, and a slot's file there as left out. So does a file
+/// of a pair that the recovery left torn, by any name or link that reaches
+/// it: no read, save or removal goes there until a recovery puts the pair
+/// right.
 #pragma once
 
 #include <cstddef>
@@ -76,11 +79,11 @@ class FileSystem {
 
   /// Opens an existing regular file, found whatever its case, for reading:
   /// error 72 for an unmapped drive or one that is not ready, 63 when it is
-  /// missing (or reached only through a link the program does not follow,
-  /// or not a regular file), 70 when it may not be read.
+  /// missing (or left out, or reached only through a link the program does
+  /// not follow, or not a regular file), 70 when it may not be read.
   OpenedFile openExisting(std::string_view name) const;
   /// Whether a file of that name exists. Never raises: false for a missing
-  /// drive or folder, or a name over 260 bytes.
+  /// drive or folder, a file left out, or a name over 260 bytes.
   bool exists(std::string_view name) const;
   /// Whether each of `names`, plain names of files in the program's folder,
   /// is a regular file there, whatever its case: as `exists` tells it, from
@@ -88,7 +91,8 @@ class FileSystem {
   /// journal left torn, and a link the program does not follow, are left
   /// out; a link gets a line saying why. Never raises.
   std::vector<Presence> existAmong(std::span<const std::string> names) const;
-  /// Deletes a file. Error 63 when there is none, 72 for an unmapped drive.
+  /// Deletes a file. Error 63 when there is none (or it is left out), 72 for
+  /// an unmapped drive.
   void remove(std::string_view name);
 
   // --- the one file channel ---
@@ -101,11 +105,11 @@ class FileSystem {
   /// for an unmapped drive, 55 when a file is already open, and 73 when it
   /// cannot be created or the host would refuse the replacement: a folder
   /// or a file that refuses writing, a link or a folder on the way that the
-  /// walk may not pass, what is not a regular file at the name or at the
-  /// link's end, another user's file in a sticky folder that is not this
-  /// user's either, a name too long for its hidden forms, or another folder
-  /// that a link leads to and another program holds. The new file
-  /// keeps the replaced one's permissions, its group where this user
+  /// walk may not pass, a file left out, what is not a regular file at the
+  /// name or at the link's end, another user's file in a sticky folder that
+  /// is not this user's either, a name too long for its hidden forms, or
+  /// another folder that a link leads to and another program holds. The new
+  /// file keeps the replaced one's permissions, its group where this user
   /// belongs to it, and, saved by root, its owner.
   void openOutput(std::string_view name);
   bool isOpen() const;
@@ -213,6 +217,9 @@ class FileSystem {
   std::optional<HeldFolder> driveFolder(LinkWalk& walk, char drive) const;
   /// As `walkName`, for a save: error 72 for a drive that is not ready.
   WalkedName saveName(std::string_view name) const;
+  /// Whether `name` in `folder` is a file of a pair left torn, whatever its
+  /// case.
+  bool leftOut(const HeldFolder& folder, std::string_view name) const;
   /// Gives `line` to the user, once in a run.
   void note(const std::string& line) const;
 

@@ -220,9 +220,8 @@ void unparkSettings(Tables& t) {
   data::adventurers::setParkedSoundFormat(t, 0);
 }
 
-void writeFixture(const Options& o, const platform::FolderLock& hold) {
+void writeFixture(const Options& o, platform::FileSystem& fs) {
   namespace files = data::files;
-  platform::FileSystem fs(hold);
   Random random(o.seed);
   auto t = std::make_unique<Tables>();
   data::setBuiltinWords(*t);
@@ -272,10 +271,11 @@ void writeFixture(const Options& o, const platform::FolderLock& hold) {
 int runFixtureTool(std::span<const std::string> args, std::ostream& err) {
   try {
     const Options options = parseOptions(args);
-    const std::optional<platform::FolderLock> hold = holdToolFolder("tarno-fixture", options.dir, err);
-    if (!hold) return 1;
-    if (hold->refused()) return kFolderInUseExit;
-    writeFixture(options, *hold);
+    const ToolFolder held = holdToolFolder("tarno-fixture", options.dir, err);
+    if (!held.hold) return held.exit;
+    platform::FileSystem files(*held.hold);
+    if (!slotAvailable("tarno-fixture", files, options.slot, err)) return 1;
+    writeFixture(options, files);
     return 0;
   } catch (const UsageError& e) {
     err << "tarno-fixture: " << e.what() << '\n' << kUsage;

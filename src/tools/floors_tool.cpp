@@ -100,14 +100,12 @@ int runFloorsTool(std::span<const std::string> args, std::ostream& out, std::ost
   }
   if (!dir || !slot) return usage(err, dir ? "--slot is required" : "--dir is required");
   try {
-    const std::optional<platform::FolderLock> hold = holdToolFolder("tarno-floors", *dir, err);
-    if (!hold) return 1;
-    if (hold->refused()) return kFolderInUseExit;
-    platform::FileSystem fs(*hold);
+    const ToolFolder held = holdToolFolder("tarno-floors", *dir, err);
+    if (!held.hold) return held.exit;
+    platform::FileSystem fs(*held.hold);
+    if (!slotAvailable("tarno-floors", fs, *slot, err)) return 1;
     auto tables = std::make_unique<data::Tables>();
     return readSlot(out, fs, *tables, *slot) ? 0 : 1;
-  } catch (const UsageError& e) {
-    return usage(err, e.what());
   } catch (const RuntimeError& e) {
     out << "error " << e.number() << '\n';
     return 1;

@@ -126,10 +126,9 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     text << in.rdbuf();
     scriptText = text.str();
   }
-  const std::optional<platform::FolderLock> held = holdToolFolder("tarno-headless", options.dir, err);
-  if (!held) return 1;
-  const platform::FolderLock& hold = *held;
-  if (hold.refused()) return kFolderInUseExit;
+  const ToolFolder held = holdToolFolder("tarno-headless", options.dir, err);
+  if (!held.hold) return held.exit;
+  const platform::FolderLock& hold = *held.hold;
   platform::HeadlessDevice device(platform::Script::parse(scriptText));
   platform::FileSystem files(hold);
   files.setNoteSink([&err](const std::string& line) { err << ("tarno-headless: " + line + '\n'); });

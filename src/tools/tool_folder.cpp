@@ -5,16 +5,21 @@
 #include <system_error>
 
 #include "core/printable.hpp"
+#include "data/slots.hpp"
+#include "platform/files.hpp"
 #include "platform/folder/host_entry.hpp"
 #include "platform/folder/link_walk.hpp"
 #include "tools/options.hpp"
 
 namespace tarno::tools {
 
-std::optional<platform::FolderLock> holdToolFolder(std::string_view tool, const std::string& dir, std::ostream& err) {
+ToolFolder holdToolFolder(std::string_view tool, const std::string& dir, std::ostream& err) {
   using platform::Reach;
   platform::TypedFolder typed = platform::followTypedFolder(dir, platform::effectiveUser());
-  if (typed.reach == Reach::Missing || typed.reach == Reach::NotAFolder) throw UsageError(printable(dir) + " is not a folder");
+  if (typed.reach == Reach::Missing || typed.reach == Reach::NotAFolder) {
+    err << tool << ": " << printable(dir) << " is not a folder\n";
+    return {std::nullopt, kUsageExit};
+  }
   if (!typed.folder) {
     err << tool << ": " << printable(dir) << " is not reached: "
         << (typed.reach == Reach::Unseen
@@ -22,13 +27,23 @@ std::optional<platform::FolderLock> holdToolFolder(std::string_view tool, const 
                 : "only a link of this user's or root's, in a folder no other user may write, that leads only into "
                   "such folders, is followed, and no more than 40 in a row")
         << '\n';
-    return std::nullopt;
+    return {std::nullopt, 1};
   }
-  std::optional<platform::FolderLock> hold(std::in_place, std::move(*typed.folder));
-  if (!hold->account().empty()) err << tool << ": " << hold->account() << '\n';
+  ToolFolder held{platform::FolderLock(std::move(*typed.folder))};
+  const platform::FolderLock& hold = *held.hold;
+  if (!hold.account().empty()) err << tool << ": " << hold.account() << '\n';
   // A line a write: a folder may give thousands.
-  for (const std::string& note : hold->notes()) err << (std::string(tool) + ": " + note + '\n');
-  return hold;
+  for (const std::string& note : hold.notes()) err << (std::string(tool) + ": " + note + '\n');
+  if (hold.refused()) return {std::nullopt, kFolderInUseExit};
+  return held;
+}
+
+bool slotAvailable(std::string_view tool, platform::FileSystem& files, const std::string& slot, std::ostream& err) {
+  files.setNoteSink([tool, &err](const std::string& line) { err << (std::string(tool) + ": " + line + '\n'); });
+  if (data::slotFormat(files, slot) != data::kSlotNotAvailable) return true;
+  err << tool << ": slot " << (slot.empty() ? "\"\"" : slot)
+      << " is left out, as said above: it is neither read nor written\n";
+  return false;
 }
 
 }  // namespace tarno::tools

@@ -4,11 +4,14 @@
 // the headless tool tells it.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/folder/shared_folder.hpp"
 #include "support/another_user.hpp"
@@ -26,9 +29,11 @@ namespace fs = std::filesystem;
 /// display or sound device, its standard error to the test.
 class Window {
  public:
-  explicit Window(const fs::path& folder)
+  /// `removed`: the folder is removed once the child stands in it.
+  explicit Window(const fs::path& folder, bool removed = false)
       : child_([&](int toTest, int) {
           if (::chdir(folder.c_str()) != 0 || ::dup2(toTest, STDERR_FILENO) < 0) return;
+          if (removed && ::rmdir(folder.c_str()) != 0) return;
           ::setenv("SDL_VIDEODRIVER", "dummy", 1);
           ::setenv("SDL_AUDIODRIVER", "dummy", 1);
           const std::string program = std::string(TARNO_TOOLS_DIR) + "/tarno";
@@ -74,6 +79,23 @@ TEST(TheWindow, LeavesItsFolderOnceItHoldsItAndReadsItThroughTheHold) {
     holds = holds || fs::read_symlink(fd.path(), unread) == shown;
   }
   EXPECT_TRUE(holds) << "the folder is held open";
+}
+
+/// A folder removed after the window was started in it: the window tells
+/// it as a folder that cannot be opened, in its one line, and runs on with
+/// no scenario, ended by no exception.
+TEST(TheWindow, AFolderRemovedUnderItIsToldAsOneThatCannotBeOpened) {
+  test::TempFolder root;
+  const fs::path gone = root.path() / "gone";
+  fs::create_directory(gone);
+  const std::string line = "tarno: " + fs::canonical(gone).string() +
+                           " cannot be opened (No such file or directory): no scenario in it can be read or saved\n";
+
+  Window window(gone, true);
+  EXPECT_EQ(window.saidUpTo(line), line);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  int status = 0;
+  EXPECT_EQ(::waitpid(window.pid(), &status, WNOHANG), 0) << "it runs on";
 }
 
 /// A folder whose owner took away their own right to search it, started in

@@ -104,10 +104,8 @@ TEST(NamesInLines, APathTypedIsShownEscaped) {
     SCOPED_TRACE(c.program);
     const test::ToolRun run = c.run("--dir '" + file.string() + "'");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.out.starts_with(std::string(c.program) + ": " + shown + " is not a folder\n"))
-        << testing::PrintToString(run.out);
-    // What comes before the usage is the one line the tool says.
-    EXPECT_TRUE(onlyLinesOf(c.program, run.out.substr(0, run.out.find("usage: "))));
+    // One line, without the usage: the command line was fine.
+    EXPECT_EQ(run.out, std::string(c.program) + ": " + shown + " is not a folder\n");
   }
 }
 

@@ -130,7 +130,6 @@ TEST(TarnoFixture, BadOptionsGiveTheUsage) {
       dir + "--slot 1 --floors 2 --text 3,0,a",
       dir + "--slot 1 --text 1,0,あいうえおかきくけこさしすせそ",
       dir + "--slot 1 --dir " + folder.path().string(),
-      "--dir '" + (folder.path() / "missing").string() + "' --slot 1",
   };
   // Each case in this process, through the tool's run; the first also
   // through the built program, whose exit and error output are the run's.
@@ -142,6 +141,12 @@ TEST(TarnoFixture, BadOptionsGiveTheUsage) {
   const ToolRun program = runFixture(cases.front());
   EXPECT_EQ(program.exitCode, 2);
   EXPECT_NE(program.err.find("usage: tarno-fixture"), std::string::npos) << program.err;
+  // A DIR where no folder stands is refused too, in its one line: the
+  // command line itself was fine.
+  const std::string missing = (folder.path() / "missing").string();
+  const test::ToolRun noFolder = test::fixtureInProcess("--dir '" + missing + "' --slot 1");
+  EXPECT_EQ(noFolder.exitCode, 2);
+  EXPECT_EQ(noFolder.out, "tarno-fixture: " + missing + " is not a folder\n");
   EXPECT_TRUE(filesIn(folder.path()).empty());
 }
 

@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "core/printable.hpp"
+#include "platform/files.hpp"
 #include "platform/folder/folder_lock.hpp"
 #include "platform/folder/shared_folder.hpp"
 #include "support/another_user.hpp"
+#include "support/child_process.hpp"
 #include "support/held_folders.hpp"
 #include "support/temp_folder.hpp"
 #include "support/tool_run.hpp"
@@ -119,6 +121,54 @@ TEST(ToolFolders, AFolderAnotherProgramHoldsIsNeitherReadNorChanged) {
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.out, c.program + ": " + inUse);
     EXPECT_EQ(treeOf(folder.path()), before);
+  }
+}
+
+/// Slot 1's scenario, whole, saved again by the second user in a sticky
+/// folder of root's and stopped once its system file stood: the third
+/// user's start leaves the pair out, and the floor reader and the fixture
+/// then neither read nor write that slot. Each says so in one line after
+/// the start's, and ends with status 1.
+TEST(ToolFolders, ASlotTheStartLeavesOutIsNeitherReadNorWritten) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder root;
+  const fs::path folder = root.path() / "shared";
+  shared::folder(folder, shared::user(0), 01777);
+  ASSERT_EQ(test::fixtureInto(folder, "--slot 1 --floors 2").exitCode, 0);
+  for (const std::string& name : shared::listing(folder)) {
+    ASSERT_EQ(::chown((folder / name).c_str(), test::secondUser().uid, test::secondUser().group), 0);
+  }
+  const std::string torn = test::inAChild([&]() -> std::string {
+    if (!test::become(test::secondUser())) return "not that user";
+    try {
+      platform::FileSystem files(test::holdFolder(folder));
+      files.stopSaveAfterStep(shared::kFirstRenamed);
+      files.holdReplacements();
+      for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
+        files.openOutput(name);
+        files.write(shared::contents(folder / name));
+        files.close();
+      }
+      files.replaceHeld();
+    } catch (const platform::SaveStopped&) {
+      return "stopped";
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "saved";
+  });
+  ASSERT_EQ(torn, "stopped");
+  const std::string startSays =
+      shared::tornBy(shared::theJournalIn(folder), "nobody", {"1-S2.DAT", "1-C2.DAT"}) + "\n";
+  const auto before = treeOf(folder);
+  for (const char* program : {"tarno-floors", "tarno-fixture"}) {
+    SCOPED_TRACE(program);
+    const test::ToolRun run = test::runCommand(test::commandAs(test::thirdUser()) + tool(program) + " --dir '" +
+                                               folder.string() + "' --slot 1 2>&1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, std::string(program) + ": " + startSays + program +
+                           ": slot 1 is left out, as said above: it is neither read nor written\n");
+    EXPECT_EQ(treeOf(folder), before);
   }
 }
 

@@ -61,7 +61,14 @@ std::optional<HeldFolder> HeldFolder::open(const char* path, fs::path shownAs) {
   int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0 && errno == EACCES) fd = ::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  return HeldFolder(fd, std::move(shownAs));
+  HeldFolder folder(fd, std::move(shownAs));
+  // A folder removed since (the working directory a program was started in)
+  // is no longer there, though it opens.
+  if (folder.self().names == 0) {
+    errno = ENOENT;
+    return std::nullopt;
+  }
+  return folder;
 }
 
 HeldFolder::HeldFolder(const HeldFolder& other)

@@ -32,7 +32,8 @@ class HeldFolder {
   /// Nothing where it cannot be held, with `errno` telling why.
   static std::optional<HeldFolder> open(Known which);
   /// The working directory, opened as "." and never by the path the host gives for it, which another user may have
-  /// changed since the program started there; named `shownAs` in messages.
+  /// changed since the program started there; named `shownAs` in messages. Nothing where it was removed (`errno`
+  /// ENOENT).
   static std::optional<HeldFolder> workingDirectory(std::filesystem::path shownAs = ".");
 
   HeldFolder(const HeldFolder& other);

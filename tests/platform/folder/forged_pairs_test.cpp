@@ -161,6 +161,12 @@ TEST_P(AForgedJournalBesideRootsPair, LeavesItOutOnlyWhereItsWriterCouldHaveTorn
     EXPECT_EQ(inShort(shared::meets(folder, who), journal), (reads ? "not ours" : "unread") + pairLeftOut);
     EXPECT_EQ(shared::standing(folder), before) << "nothing is acted on";
   }
+  // A save into a pair left out would change what the journal's roll-back
+  // would find there.
+  if (leftOut) {
+    EXPECT_EQ(shared::savePair(folder, "root's again"), "failed: run-time error 73");
+    EXPECT_EQ(shared::standing(folder), before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
