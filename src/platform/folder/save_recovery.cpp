@@ -74,18 +74,9 @@ JournalFile readJournalFile(const HeldFolder& folder, const std::string& name, c
   return journal;
 }
 
-/// What this user may do in the folder, looked at once for the start.
-struct Rights {
-  bool writable = false;
-  HostEntry folder;
-  uid_t user = 0;
-};
-
 /// How rolling one journal's pair back ended.
 struct Acted {
   bool rolledBack = false;
-  /// The folders of the files it names, which the roll-back changed.
-  std::vector<HeldFolder> folders;
   /// Otherwise a folder of its pair that another program holds, as a line shows it.
   std::string inUse;
   /// Or what the host said as it refused a change.
@@ -113,14 +104,13 @@ Acted act(const HeldFolder& folder, JournalReading& reading, const RecoveryHooks
     return acted;
   }
   acted.rolledBack = true;
-  for (PairedFile& f : reading.files) acted.folders.push_back(std::move(f.folder));
   return acted;
 }
 
 /// Each kept old file among `beside` that is its data's only name, and the name it goes back to, where putting them
-/// back by hand moves only `writer`'s files over `writer`'s, the host lets this user rename them once they `mayWrite`
-/// the folder, and the journal was not moved here from its folder (`movedFromItsFolder`); empty otherwise.
-std::vector<std::pair<std::string, std::string>> putBackByHand(const HeldFolder& folder, const Rights& rights,
+/// back by hand moves only `writer`'s files over `writer`'s, the host lets this user rename them in the folder `self`
+/// once they `mayWrite` it, and the journal was not moved here from its folder (`movedFromItsFolder`); empty otherwise.
+std::vector<std::pair<std::string, std::string>> putBackByHand(const HeldFolder& folder, const HostEntry& self,
                                                                bool mayWrite, const JournalRecord& record,
                                                                const std::vector<std::string>& beside,
                                                                uid_t writer) {
@@ -132,7 +122,7 @@ std::vector<std::pair<std::string, std::string>> putBackByHand(const HeldFolder&
     const std::optional<HostEntry> kept = folder.look(name);
     const std::optional<HostEntry> standing = folder.look(target);
     const auto writers = [&](const HostEntry& e) {
-      return e.regular && e.owner == writer && mayChange(rights.folder, e, rights.user);
+      return e.regular && e.owner == writer && mayChange(self, e, effectiveUser());
     };
     if (!kept || !standing || !writers(*kept) || (standing->present && !writers(*standing))) return {};
     if (!standing->present || !sameFile(*kept, *standing)) {
@@ -220,7 +210,8 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
   const std::set<std::string> names(listed.begin(), listed.end());
   const bool ownersKept = folder.keepsOwners();
   const uid_t user = effectiveUser();
-  const Rights rights{folder.writable("."), folder.self(), user};
+  const bool writable = folder.writable(".");
+  const HostEntry self = folder.self();
   StillNeeded needed;
   UserNames userNames;
   std::map<uid_t, std::vector<std::string>> unreadPairs;
@@ -243,7 +234,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
       // The roll-back removed the hidden files its save made; what stands at their names now is someone else's.
       for (const RecordedFile& f : record->files) needed.named.insert({f.temporary, f.kept});
       done.emplace_back(name, journal.file);
-      std::move(acted.folders.begin(), acted.folders.end(), std::back_inserter(changed));
+      for (PairedFile& f : reading.files) changed.push_back(std::move(f.folder));
       continue;
     }
     // The one decision on a journal left as it stands: whether its pair is left out, and what this user hears of it.
@@ -284,9 +275,9 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     left.reason = reading.verdict == Verdict::Unseen ? "this program may not go where it leads" : acted.reason;
     left.inUse = acted.inUse;
     for (const std::string& hidden : beside) left.beside.push_back(printable(hidden));
-    left.removable = !journal.file.folder && rights.writable && mayChange(rights.folder, journal.file, user);
+    left.removable = !journal.file.folder && writable && mayChange(self, journal.file, user);
     if (record && (left.why == LeftJournal::Why::NotOurs || left.why == LeftJournal::Why::OwnTorn)) {
-      left.putBack = putBackByHand(folder, rights, rights.writable || own, *record, beside, left.writer);
+      left.putBack = putBackByHand(folder, self, writable || own, *record, beside, left.writer);
     }
     recovery.lines.push_back(lineOf(left, userNames));
   }

@@ -89,6 +89,27 @@ TEST_P(ALeftSave, IsSaidTrulyToEveryUser) {
   }
 }
 
+/// What a start says where `writer`'s journal leads through his link: the
+/// pair is left out, and the line promises nothing.
+Said throughHisLinks(const std::string& writer) {
+  return [writer](const fs::path& j, const JournalRecord& r) {
+    return shared::throughLinksOf(j, writer, recorded(r)) + kBothLeftOut;
+  };
+}
+
+/// What a start says where it may not read `writer`'s journal beside his
+/// torn pair.
+Said unreadBy(const std::string& writer) {
+  return [writer](const fs::path& j, const JournalRecord&) {
+    return shared::unreadBy(j, writer, {"1-C2.DAT", "1-S2.DAT"}) + kBothLeftOut;
+  };
+}
+
+/// A start that puts the pair right, saying nothing.
+Said putRight() {
+  return [](const fs::path&, const JournalRecord&) { return kNoneLeftOut; };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, ALeftSave,
     testing::Values(
@@ -102,17 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
                    stoppedSave(f.shared, nobody(), shared::kFirstRenamed);
                    ::chmod(f.far.c_str(), 01777);
                  },
-                 {{daemonUser(),
-                   [](const fs::path& j, const JournalRecord& r) {
-                     return shared::throughLinksOf(j, "nobody", recorded(r)) + kBothLeftOut;
-                   }},
+                 {{daemonUser(), throughHisLinks("nobody")},
                   {nobody(),
                    [](const fs::path& j, const JournalRecord& r) {
                      return shared::ownTorn(j, recorded(r), "this program may not go where it leads") + kBothLeftOut;
                    }},
-                  {shared::user(0), [](const fs::path& j, const JournalRecord& r) {
-                     return shared::throughLinksOf(j, "nobody", recorded(r)) + kBothLeftOut;
-                   }}}},
+                  {shared::user(0), throughHisLinks("nobody")}}},
         // He took his own write bit off after the kill: only root may now
         // put the pair back, and no line says anyone's start will.
         LeftSave{"in his folder he may no longer write",
@@ -131,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             {{r.files[0].kept, r.files[0].named}}) +
                             kBothLeftOut;
                    }},
-                  {shared::user(0), [](const fs::path&, const JournalRecord&) { return kNoneLeftOut; }}}},
+                  {shared::user(0), putRight()}}},
         // Nothing of a save stands beside it: root's own start judges it
         // where his link leads and leaves nothing out; another user cannot
         // look past the link.
@@ -146,15 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                    fs::rename(f.shared / "1-S2.DAT", f.far / "1-S2.DAT");
                    shared::link("../far/1-S2.DAT", f.shared / "1-S2.DAT", shared::user(0));
                  },
-                 {{daemonUser(),
-                   [](const fs::path& j, const JournalRecord& r) {
-                     return shared::throughLinksOf(j, "root", recorded(r)) + kBothLeftOut;
-                   }},
+                 {{daemonUser(), throughHisLinks("root")},
                   {shared::user(0),
                    [](const fs::path& j, const JournalRecord&) { return shared::notAJournal(j) + "\n" + kNoneLeftOut; }},
-                  {nobody(), [](const fs::path& j, const JournalRecord& r) {
-                     return shared::throughLinksOf(j, "root", recorded(r)) + kBothLeftOut;
-                   }}}},
+                  {nobody(), throughHisLinks("root")}}},
         // What a journal no one else may read names is known from the hidden
         // files its writer left beside the pair.
         LeftSave{"root's torn save whose journal only he may read",
@@ -163,15 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                    stoppedSave(f.shared, shared::user(0), shared::kFirstRenamed);
                    ::chmod(shared::theJournalIn(f.shared).c_str(), 0600);
                  },
-                 {{daemonUser(),
-                   [](const fs::path& j, const JournalRecord&) {
-                     return shared::unreadBy(j, "root", {"1-C2.DAT", "1-S2.DAT"}) + kBothLeftOut;
-                   }},
-                  {nobody(),
-                   [](const fs::path& j, const JournalRecord&) {
-                     return shared::unreadBy(j, "root", {"1-C2.DAT", "1-S2.DAT"}) + kBothLeftOut;
-                   }},
-                  {shared::user(0), [](const fs::path&, const JournalRecord&) { return kNoneLeftOut; }}}}),
+                 {{daemonUser(), unreadBy("root")}, {nobody(), unreadBy("root")}, {shared::user(0), putRight()}}}),
     test::NamedByWhat());
 
 /// This user's save through their links into a far folder of theirs that
@@ -205,10 +208,8 @@ TEST(Files, ARecoveryDuringARunTellsEachJournalOnce) {
   test::TempFolder root;
   const fs::path folder = root.path() / "scenarios";
   const fs::path far = root.path() / "far";
-  fs::create_directories(folder);
-  fs::create_directories(far);
-  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) fs::create_symlink(fs::path("../far") / name, folder / name);
-  ASSERT_EQ(shared::savePair(folder, "old"), "saved");
+  shared::pairBehindLinks(folder, far);
+  if (HasFatalFailure()) return;
 
   const FolderLock hold = test::holdFolder(folder);
   FileSystem files(hold);

@@ -152,6 +152,16 @@ inline std::string savePair(const fs::path& folder, const std::string& text, int
   return "saved";
 }
 
+/// Makes `folder` and `far` beside it this user's folders, the pair's names
+/// in `folder` this user's links into `far`, and saves the pair whole there
+/// ("old").
+inline void pairBehindLinks(const fs::path& folder, const fs::path& far) {
+  fs::create_directories(folder);
+  fs::create_directories(far);
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) fs::create_symlink(fs::path("../far") / name, folder / name);
+  ASSERT_EQ(savePair(folder, "old"), "saved");
+}
+
 /// The same, saved by `who` in a process of their own.
 inline std::string savePairAs(const test::TestUser& who, const fs::path& folder, const std::string& text,
                               int stopAfter = 0, bool noLinks = false) {

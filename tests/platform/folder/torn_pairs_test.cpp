@@ -743,10 +743,8 @@ TEST(Files, AnOwnTornPairBehindAFolderInUseIsLeftOutWithALine) {
   test::TempFolder root;
   const fs::path folder = root.path() / "scenarios";
   const fs::path far = root.path() / "far";
-  fs::create_directories(folder);
-  fs::create_directories(far);
-  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) fs::create_symlink(fs::path("../far") / name, folder / name);
-  ASSERT_EQ(shared::savePair(folder, "old"), "saved");
+  shared::pairBehindLinks(folder, far);
+  if (HasFatalFailure()) return;
   ASSERT_EQ(shared::savePair(folder, "new", kFirstRenamed), "stopped");
   const fs::path journal = shared::theJournalIn(folder);
   const PairNames pair = pairOf(journal);
