@@ -37,8 +37,8 @@ void setTerminalIsUtf8(bool utf8);
 /// character set its name gives.
 bool localeIsUtf8();
 
-/// Whether `locale`, a locale's name as "ja_JP.UTF-8@euro" or a character
-/// set's as "utf8", names UTF-8 as its character set.
+/// Whether `locale`, a locale's name as "ja_JP.UTF-8@euro" or "C.utf8",
+/// names UTF-8 as its character set.
 bool namesUtf8(std::string_view locale);
 
 }  // namespace tarno
