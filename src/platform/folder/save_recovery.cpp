@@ -151,16 +151,14 @@ std::vector<std::string> pairsBesideHisFiles(const HeldFolder& folder, const std
     const std::optional<HostEntry> entry = folder.look(file);
     return entry && mayChange(self, *entry, writer) && (!entry->link || followsLink(keepsNames, entry->owner, writer));
   };
+  std::vector<std::string> kept;
+  std::copy_if(named.begin(), named.end(), std::back_inserter(kept), [&](const std::string& f) { return !tearable(f); });
   std::set<std::string> left;
   for (const std::string& file : named) {
     const auto ofItsSlot = [&](const std::string& other) { return sameSlot(file, other); };
-    if (!std::all_of(named.begin(), named.end(), [&](const std::string& other) {
-          return !ofItsSlot(other) || tearable(other);
-        })) {
-      continue;
-    }
-    left.insert(file);
+    if (std::any_of(kept.begin(), kept.end(), ofItsSlot)) continue;
     std::copy_if(names.begin(), names.end(), std::inserter(left, left.end()), ofItsSlot);
+    left.insert(file);
   }
   return {left.begin(), left.end()};
 }
