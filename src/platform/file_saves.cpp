@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "core/error.hpp"
@@ -175,13 +176,23 @@ void FileSystem::replaceTarget(const Open& output, std::string_view tail) {
 }
 
 void FileSystem::saveStepDone() {
-  if (!hookFires(stopSaveCountdown_)) return;
-  // What stands on disk stays, as after a kill: nothing is cleaned up, and
-  // the folders' holds go as the host drops them.
-  held_.clear();
-  holding_ = false;
-  endSave();
-  throw SaveStopped{};
+  if (hookFires(saveStepCountdown_)) std::exchange(saveStepAction_, nullptr)();
+}
+
+void FileSystem::atSaveStep(int n, std::function<void()> action) {
+  saveStepCountdown_ = n;
+  saveStepAction_ = std::move(action);
+}
+
+void FileSystem::stopSaveAfterStep(int n) {
+  atSaveStep(n, [this] {
+    // What stands on disk stays, as after a kill: nothing is cleaned up, and
+    // the folders' holds go as the host drops them.
+    held_.clear();
+    holding_ = false;
+    endSave();
+    throw SaveStopped{};
+  });
 }
 
 void FileSystem::holdReplacements() {

@@ -196,7 +196,10 @@ class FileSystem {
   /// replaces nothing goes by a second name, that name is a step before
   /// the rename's), leaving the folder as a killed program would. 0 switches
   /// it off.
-  void stopSaveAfterStep(int n) { stopSaveCountdown_ = n; }
+  void stopSaveAfterStep(int n);
+  /// Test hook: `action` runs after the Nth step from now, as that hook
+  /// counts them, and the save goes on (a folder made read-only there, say).
+  void atSaveStep(int n, std::function<void()> action);
 
  private:
   struct Open;
@@ -274,7 +277,8 @@ class FileSystem {
   int failRenameCountdown_ = 0;
   int failOutputCountdown_ = 0;
   int failOutputError_ = 0;
-  int stopSaveCountdown_ = 0;
+  int saveStepCountdown_ = 0;
+  std::function<void()> saveStepAction_;
   bool refuseLinks_ = false;
   bool holding_ = false;
   std::vector<Held> held_;
