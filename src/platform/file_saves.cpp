@@ -30,6 +30,13 @@ namespace {
 
 bool hookFires(int& countdown) { return countdown > 0 && --countdown == 0; }
 
+/// Whether the failing-rename hook counting down in `countdown` fires, failing as a full disk would. Otherwise `errno`
+/// is cleared, so that a name found no longer holding what the save saw fails as a write, not as a stale error.
+bool renameFailsByHook(int& countdown) {
+  errno = hookFires(countdown) ? ENOSPC : 0;
+  return errno != 0;
+}
+
 /// Gives the old file at `f.target` the fresh hidden name `f.kept` as well;
 /// false where it cannot, or where the name no longer held the file seen
 /// there.
@@ -84,6 +91,9 @@ void FileSystem::failNthOutput(int n, int error) {
 
 void FileSystem::openOutput(std::string_view name) {
   if (open_) raise(error::kFileAlreadyOpen);
+  // A save that did not finish is settled before any other goes: a later save over its pair would leave its journal
+  // naming files that are no longer the ones it records, or roll them back over the later one.
+  if (held_.empty()) recoverInterruptedSaves();
   const bool hooked = hookFires(failOutputCountdown_);
   if (hooked && failOutputError_ != error::kWriteFailed) raise(failOutputError_);
   WalkedName at = saveName(name);
@@ -165,14 +175,14 @@ void FileSystem::replaceTarget(const Open& output, std::string_view tail) {
   const SaveEnd ending{*this};
   const HeldFolder& folder = *output.folder;
   const Written written = writeTemporary(output, tail);
-  if (hookFires(failRenameCountdown_) || !folder.holds(written.temporary, written.made) ||
+  if (renameFailsByHook(failRenameCountdown_) || !folder.holds(written.temporary, written.made) ||
       !folder.rename(written.temporary, folder, output.target)) {
     const int error = saveError(folder, errno);
     if (folder.holds(written.temporary, written.made)) folder.remove(written.temporary);
     raise(error);
   }
   folder.sync();
-  recoveryDue_ = false;
+  recoveryDue_ = ownWaiting_;
 }
 
 void FileSystem::saveStepDone() {
@@ -237,9 +247,14 @@ void FileSystem::replaceHeld() {
   const auto undo = [&] {
     const int error = saveError(folder, errno);
     // A roll-back that could not put an old file back leaves the journal
-    // for the next recovery.
-    if (rollBack(pair) && journalFile && folder.holds(journal, *journalFile)) folder.remove(journal);
+    // for the next recovery, which this run makes now to say so.
+    const bool back = rollBack(pair);
+    if (back && journalFile && folder.holds(journal, *journalFile)) folder.remove(journal);
     syncFolders();
+    if (!back) {
+      endSave();
+      recoverInterruptedSaves();
+    }
     raise(error);
   };
   // Where the file system has hard links, each old file takes a second
@@ -297,7 +312,7 @@ void FileSystem::replaceHeld() {
   for (PairedFile& f : pair) {
     const std::optional<HostEntry> standing = f.folder.look(f.target);
     const bool asSeen = standing && (f.atTarget.present ? sameFile(*standing, f.atTarget) : !standing->present);
-    if (hookFires(failRenameCountdown_) || !asSeen || !f.folder.holds(f.temporary, f.atTemporary) ||
+    if (renameFailsByHook(failRenameCountdown_) || !asSeen || !f.folder.holds(f.temporary, f.atTemporary) ||
         !(f.atTarget.present ? f.folder.rename(f.temporary, f.folder, f.target)
                              : f.folder.renameNoReplace(f.temporary, f.target, linked))) {
       undo();
@@ -307,23 +322,24 @@ void FileSystem::replaceHeld() {
     saveStepDone();
   }
   syncFolders();
-  // Removing the journal is what makes the new pair final.
-  if (folder.holds(journal, *journalFile)) folder.remove(journal);
+  // Removing the journal is what makes the new pair final: a save whose
+  // journal stays is one the next recovery rolls back, and so has failed.
+  if (!folder.holds(journal, *journalFile) || !folder.remove(journal)) undo();
   folder.sync();
   saveStepDone();
   bool keptGone = true;
   for (const PairedFile& f : pair) {
     if (f.atKept.present && f.folder.holds(f.kept, f.atKept)) keptGone = f.folder.remove(f.kept) && keptGone;
   }
-  recoveryDue_ = !keptGone;
+  recoveryDue_ = ownWaiting_ || !keptGone;
 }
 
 void FileSystem::recoverInterruptedSaves() {
   if (!folder_ || !recoveryDue_) return;
   Recovery recovery = platform::recoverInterruptedSaves(*folder_, holdsFolder_);
   for (const std::string& line : recovery.lines) note(line);
-  torn_ = std::move(recovery.torn);
-  recoveryDue_ = recovery.ownWaiting;
+  leftOut_ = std::move(recovery.leftOut);
+  recoveryDue_ = ownWaiting_ = recovery.ownWaiting;
 }
 
 void FileSystem::discardHeld() {

@@ -14,6 +14,7 @@
 #include "core/sjis.hpp"
 #include "platform/folder/folder_lock.hpp"
 #include "platform/open_file.hpp"
+#include "platform/folder/name_match.hpp"
 #include "platform/program_names.hpp"
 
 namespace tarno::platform {
@@ -30,8 +31,9 @@ FileSystem::FileSystem(const FolderLock& hold)
       holdsFolder_(hold.holds()),
       // The start's lines were given already: a later recovery tells only what is new.
       notes_(hold.notes()),
-      torn_(hold.recovery().torn),
-      recoveryDue_(hold.recovery().ownWaiting) {}
+      leftOut_(hold.recovery().leftOut),
+      ownWaiting_(hold.recovery().ownWaiting),
+      recoveryDue_(ownWaiting_) {}
 
 FileSystem::~FileSystem() { discardHeld(); }
 
@@ -52,8 +54,7 @@ std::optional<HeldFolder> FileSystem::driveFolder(LinkWalk& walk, char drive) co
 }
 
 bool FileSystem::leftOut(const HeldFolder& folder, std::string_view name) const {
-  return std::ranges::any_of(torn_, [&](const std::string& torn) { return sameIgnoringCase(torn, name); }) &&
-         folder_ && folder.sameAs(*folder_);
+  return !leftOut_.empty() && leftOut_.contains(std::string(name)) && folder_ && folder.sameAs(*folder_);
 }
 
 FileSystem::WalkedName FileSystem::walkName(std::string_view name) const {
@@ -111,35 +112,24 @@ bool FileSystem::exists(std::string_view name) const {
 std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names) const {
   std::vector<Presence> found(names.size(), Presence::Missing);
   if (!folder_) return found;
-  // The name as it stands for each one asked for: the exact name where it
-  // is there, else the first in byte order that differs only in case.
-  std::vector<std::optional<std::string>> matched(names.size());
-  std::vector<std::string> wanted(names.size());
+  // The name as it stands for each one asked for, from one reading of the folder.
+  const ListedNames listed(*folder_);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i].size() <= kLongestName) wanted[i] = sjis::toUtf8(names[i]);
-  }
-  for (const std::string& entry : folder_->names()) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (names[i].size() > kLongestName) continue;
-      if (!sameIgnoringCase(entry, wanted[i]) || (matched[i] && (*matched[i] == wanted[i] || entry >= *matched[i]))) {
-        continue;
-      }
-      const std::optional<HostEntry> standing = folder_->look(entry);
-      if (standing && (standing->regular || standing->link)) matched[i] = entry;
-    }
-  }
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!matched[i]) continue;
-    if (leftOut(*folder_, *matched[i])) {
+    if (names[i].size() > kLongestName) continue;
+    const std::string wanted = sjis::toUtf8(names[i]);
+    const std::optional<std::string> matched = listed.match(wanted);
+    // A slot left out is so whether or not anything stands at its names.
+    if (leftOut(*folder_, matched.value_or(wanted))) {
       found[i] = Presence::LeftOut;
       continue;
     }
-    const NameEnd end = followLinks(*folder_, *matched[i], effectiveUser());
+    if (!matched) continue;
+    const NameEnd end = followLinks(*folder_, *matched, effectiveUser());
     if (end.reach == Reach::Reached && end.entry.regular) {
       found[i] = Presence::Present;
     } else if (end.reach == Reach::Refused || end.reach == Reach::NotAFolder) {
       found[i] = Presence::LeftOut;
-      note(printable((folder_->path() / *matched[i]).string()) +
+      note(printable((folder_->path() / *matched).string()) +
            " is a link this program does not follow (only a link of this user's or root's, in a folder no other "
            "user may write, that leads only into such folders, and no more than 40 in a row): it is left out");
     }

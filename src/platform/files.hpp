@@ -220,8 +220,7 @@ class FileSystem {
   std::optional<HeldFolder> driveFolder(LinkWalk& walk, char drive) const;
   /// As `walkName`, for a save: error 72 for a drive that is not ready.
   WalkedName saveName(std::string_view name) const;
-  /// Whether `name` in `folder` is a file of a pair left torn, whatever its
-  /// case.
+  /// Whether `name`, as a read found it in `folder`, is left out.
   bool leftOut(const HeldFolder& folder, std::string_view name) const;
   /// Gives `line` to the user, once in a run.
   void note(const std::string& line) const;
@@ -267,8 +266,10 @@ class FileSystem {
   std::function<void(const std::string&)> noteSink_;
   /// The lines given so far, the start's among them.
   mutable std::vector<std::string> notes_;
-  /// The names of the files of pairs that journals left torn.
-  std::set<std::string> torn_;
+  /// What the last recovery left out.
+  std::set<std::string> leftOut_;
+  /// Whether a journal of this user's waits, as the last recovery found.
+  bool ownWaiting_ = false;
   /// Whether the folder may hold what a save left that did not finish.
   bool recoveryDue_ = false;
   std::unique_ptr<Open> open_;

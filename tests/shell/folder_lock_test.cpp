@@ -346,7 +346,7 @@ TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightIsLeftOutAndIts
   ASSERT_FALSE(journal.empty()) << "the stopped save left its journal";
   const std::string leftOut =
       " is a save by root that did not finish, which this user cannot put right: 1-S2.DAT and 1-C2.DAT are left "
-      "out\n";
+      "out; ask root to put it right\n";
 
   const test::ToolRun player = test::runCommand(headlessCommand("", test::byAnotherUser()));
   EXPECT_EQ(player.exitCode, 0) << player.out;

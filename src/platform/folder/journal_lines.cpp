@@ -25,52 +25,68 @@ std::string inWords(const std::vector<std::string>& items) {
   return text;
 }
 
-/// The renames that put a pair back by hand, as the end of a line; empty where there are none.
+/// "; ask W or root" and then `what`: whoever of the journal's writer and root is not this user, root asking no one; or,
+/// `writerOnly`, only the writer, whom root too asks. Empty where that leaves no one.
+std::string ask(UserNames& names, const LeftJournal& j, const std::string& what, bool writerOnly = false) {
+  const uid_t user = effectiveUser();
+  std::string whom;
+  if (j.writer != user && (writerOnly || (j.writer != 0 && user != 0))) whom = nameOf(names, j.writer);
+  if (user != 0 && !writerOnly) whom += whom.empty() ? "root" : " or root";
+  return whom.empty() ? "" : "; ask " + whom + what;
+}
+
+/// How a pair left out is put back by hand, as the end of a line: the renames, or the write bit they need.
 std::string byHand(const LeftJournal& j) {
+  if (!j.unwritable.empty()) return "; the renames that put the pair back by hand need the write bit of " + j.unwritable;
   if (j.putBack.empty()) return "";
   std::vector<std::string> renames;
   for (const auto& [kept, name] : j.putBack) renames.push_back(kept + " to " + name);
   return "; to put the pair back by hand, rename " + inWords(renames);
 }
 
-/// What becomes of the pair, as the end of a line.
-std::string pairEnd(const LeftJournal& j) {
-  return j.torn ? ": " + inWords(j.pair) + " are left out" : ": it was left as it stands";
+/// What becomes of the pair, as the end of a line, and whom to ask to put it right: root asks the writer.
+std::string pairEnd(UserNames& names, const LeftJournal& j, bool writerOnly = false) {
+  if (!j.torn) return ": it was left as it stands";
+  return ": " + inWords(j.pair) + " are left out" +
+         ask(names, j, " to put it right", writerOnly || effectiveUser() == 0);
 }
 
 /// The line for a journal that is not this program's. It never tells the user to remove it while files of its save
 /// stand beside it, which would then be lost, nor while its pair is left out: it names them, and how to put the pair
-/// back by hand where that moves only the writer's own files and this user may do it. No one is told to ask himself.
+/// back by hand where that moves only the pair's own kept files. No one is told to ask himself.
 std::string notOursLine(UserNames& names, const LeftJournal& j) {
   std::string line = j.journal + " is not a journal this program writes: it was left as it stands";
-  const uid_t user = effectiveUser();
-  const std::string ask =
-      user == 0 ? "" : "; ask " + (j.writer == 0 || user == j.writer ? "root" : nameOf(names, j.writer) + " or root");
-  const auto asking = [&](const std::string& what) { return ask.empty() ? "" : ask + what; };
   if (!j.beside.empty()) line += ", and so were the files of its save beside it, " + inWords(j.beside);
   if (j.torn) line += "; " + inWords(j.pair) + " are left out";
-  if (!j.putBack.empty()) return line + byHand(j);
-  if (!j.beside.empty()) return line + asking(" before removing any of them");
-  if (j.torn) return line + asking(" before removing it");
-  return line + (j.removable ? " and may be removed" : asking(" to remove it"));
+  if (const std::string fix = byHand(j); !fix.empty()) return line + fix;
+  if (!j.beside.empty()) return line + ask(names, j, " before removing any of them");
+  if (j.torn) return line + ask(names, j, " before removing it");
+  return line + (j.removable ? " and may be removed" : ask(names, j, " to remove it"));
 }
 
 }  // namespace
 
 std::string lineOf(const LeftJournal& j, UserNames& names) {
+  const std::string by = nameOf(names, j.writer);
   switch (j.why) {
     case LeftJournal::Why::NotOurs:
       return notOursLine(names, j);
     case LeftJournal::Why::Unread:
-      return j.journal + " is a save by " + nameOf(names, j.writer) + " that this user cannot read" + pairEnd(j);
+      return j.journal + (j.more == 0 ? " is a save by " : " and " + std::to_string(j.more) + " more are saves by ") +
+             by + " that this user cannot read" + pairEnd(names, j);
     case LeftJournal::Why::AnotherUsers:
-      return j.journal + " is a save by " + nameOf(names, j.writer) +
-             (j.throughLinks ? " that leads through links this user does not follow"
-                             : " that did not finish, which this user cannot put right" + std::string(j.torn ? "" : " now")) +
-             pairEnd(j);
-    case LeftJournal::Why::OwnTorn:
+      if (j.throughLinks) {
+        return j.journal + " is a save by " + by + " that leads through links this user does not follow" +
+               pairEnd(names, j, true);
+      }
+      return j.journal + " is a save by " + by + " that did not finish, which this user cannot put right" +
+             (j.torn ? "" : " now") + pairEnd(names, j);
+    case LeftJournal::Why::OwnTorn: {
+      const std::string fix = byHand(j);
       return j.journal + " is a save that did not finish, which could not be put right" +
-             (j.reason.empty() ? "" : " (" + j.reason + ")") + pairEnd(j) + byHand(j);
+             (j.reason.empty() ? "" : " (" + j.reason + ")") + ": " + inWords(j.pair) + " are left out" +
+             (fix.empty() ? ask(names, j, " to put it right") : fix);
+    }
     case LeftJournal::Why::FolderInUse:
       return j.journal + " is a save that did not finish: " + inWords(j.pair) + " are left out while " + j.inUse +
              " is in use by another program";

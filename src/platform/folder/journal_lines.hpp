@@ -1,6 +1,6 @@
 /// The line a start gives the user for each journal it leaves: what the journal is, which files are left out, and what
-/// the user may do. A line promises no one's start: it cannot know what another user's start meets past a link, or
-/// whether he may still write the folder.
+/// the user may do to get them back, or whom to ask. A line promises no one's start: it cannot know what another
+/// user's start meets past a link, or whether he may still write the folder.
 #pragma once
 
 #include <sys/types.h>
@@ -29,9 +29,11 @@ struct LeftJournal {
     FolderInUse,
   };
   std::string journal;
+  /// Unread: how many more journals of the writer's this user may not read.
+  std::size_t more = 0;
   Why why = Why::NotOurs;
   uid_t writer = 0;
-  /// Whether its pair is left out, as one its save could have torn, and that pair's names.
+  /// Whether its pair is left out, as one its save left torn, and the names left out.
   bool torn = false;
   std::vector<std::string> pair;
   /// AnotherUsers: it leads through links this user does not follow.
@@ -42,9 +44,10 @@ struct LeftJournal {
   std::string inUse;
   /// NotOurs: the hidden files its save made that stand beside it, which would lose what they keep if the journal went.
   std::vector<std::string> beside;
-  /// NotOurs and OwnTorn: each kept old file and the name it goes back to, where putting them back by hand moves only
-  /// the writer's files over the writer's; empty otherwise.
+  /// NotOurs and OwnTorn: each kept old file and the name it goes back to, where this user may rename them now.
   std::vector<std::pair<std::string, std::string>> putBack;
+  /// Or the folder whose write bit those renames need.
+  std::string unwritable;
   /// NotOurs: whether the host lets this user remove it (never a folder, which a plain removal does not remove).
   bool removable = false;
 };

@@ -84,7 +84,7 @@ bool hiddenOfKind(const std::string& name, std::initializer_list<std::string_vie
 /// Whether `files` name the pair of one slot and nothing else; a journal cut short holds a beginning of it.
 bool namesOneSlot(const std::vector<RecordedFile>& files, bool whole) {
   if (files.size() == 2) return slotPair(files[0].named, files[1].named);
-  return !whole && (files.empty() || slotPairFile(files[0].named));
+  return !whole && (files.empty() || slotOf(files[0].named));
 }
 
 /// The files of a journal of today, from `fields` after its head.
@@ -150,15 +150,10 @@ struct Matching {
   bool same(const HostEntry& recorded, const HostEntry& now) const {
     return !byIdentity || sameFileSince(recorded, now, sameBoot);
   }
+  bool his(const HostEntry& entry) const { return savedBy(entry, writer, ownersKept); }
+  /// Whether `entry` is the recorded file `recorded` as the writer's save leaves it.
+  bool hisAndSame(const HostEntry& recorded, const HostEntry& entry) const { return his(entry) && same(recorded, entry); }
 };
-
-/// Whether `entry` is a new file that the save of `writer` could have put there: its own, or, for root, who keeps the
-/// owner of what it replaces, the replaced file's owner's. Without owners, every regular file.
-bool madeBySave(const HostEntry& entry, const Matching& m, std::optional<uid_t> replacedOwner) {
-  return entry.present && entry.regular &&
-         (!m.ownersKept || entry.owner == m.writer ||
-          (m.writer == 0 && replacedOwner && entry.owner == *replacedOwner));
-}
 
 /// Whether the temporary name of `f` still holds its save's new file, its only name until the rename. Once the rename
 /// or a roll-back freed it, what anyone put there is no part of the save. By names, in a folder only the writer's save
@@ -173,8 +168,7 @@ bool holdsNewFile(const PairedFile& f, const RecordedFile& r, const Matching& m)
 bool leftBySave(const PairedFile& f, const RecordedFile& r, const Matching& m) {
   if (f.atTemporary.present && !f.atTemporary.regular) return false;
   if (f.atKept.present && (!f.atKept.regular || !m.same(r.old, f.atKept))) return false;
-  const std::optional<uid_t> replacedOwner = f.atKept.present ? std::optional(f.atKept.owner) : std::nullopt;
-  const bool madeInPlace = m.same(r.made, f.atTarget) && madeBySave(f.atTarget, m, replacedOwner);
+  const bool madeInPlace = m.hisAndSame(r.made, f.atTarget);
   if (!f.existed) {
     // Once the hidden new file is gone, what stands at the name is the new file in place.
     return !f.atTarget.present || (f.atTemporary.present && !m.byIdentity) || madeInPlace;
@@ -193,59 +187,83 @@ bool withinWritersRights(const PairedFile& f, const HostEntry& folder, uid_t wri
          (!f.replaced() || mayChange(folder, f.atTarget, writer));
 }
 
-/// What a journal says of one file: the verdict, what stands at its names wherever they could be seen, and what that
-/// tells of whether its save could have torn the pair.
+/// What a journal says of one file, wherever its name leads: the verdict, the file as it stands, and what that tells
+/// of the pair (JournalReading).
 struct Listed {
   Verdict verdict = Verdict::NotOurs;
   std::optional<PairedFile> file;
-  /// It is no longer the old file, or stands beyond a link his program follows.
-  bool changed = false;
-  /// A regular file of the writer's stands at a hidden name its save gives, or beyond such a link.
+  std::optional<std::string> found;
+  /// It shows its save tore the pair: as it stands, its save's new file in place, or its name empty while its kept file
+  /// holds the old one.
+  bool tears = false;
+  /// Its save's new file stands in place, at its name alone.
+  bool made = false;
+  /// A regular file of the writer's stands at a hidden name it gives, or beyond a link only his program follows.
   bool hisBeside = false;
-  /// The writer could have replaced what stands at its name; false keeps the whole pair from being left out.
-  bool replaceable = false;
+  bool putBack = false;
 };
 
-/// One look at the file's name and at each hidden name its save made beside where it leads; this user's own journal
-/// walks on through a link at the name, as their save did.
-Listed listed(const RecordedFile& r, const HeldFolder& folder, const Matching& m) {
-  const std::optional<HostEntry> entry = folder.look(r.named);
-  if (!entry) return {Verdict::Unseen, std::nullopt};
-  const bool mayReplace = mayChange(m.folder, *entry, m.writer);
-  NameEnd end{Reach::Reached, folder, r.named, *entry};
+/// What is known of a file whose name leads no further than `found`, a link only his program may look beyond where
+/// `pastLink`.
+Listed stopsAt(Verdict verdict, std::optional<std::string> found, bool pastLink = false) {
+  Listed one;
+  one.verdict = verdict;
+  one.found = std::move(found);
+  one.tears = one.hisBeside = pastLink;
+  return one;
+}
+
+/// One look at the file's name, found as a read finds it, and at each hidden name its save made beside where it leads;
+/// this user's own journal walks on through a link at the name, as their save did.
+Listed listed(const RecordedFile& r, const HeldFolder& folder, const ListedNames& names, const Matching& m) {
+  // The name as the program asks for the slot's file, whatever case its save found it in: a read of the slot finds
+  // what that finds, and a journal's spelling of it can mean nothing else.
+  const std::optional<std::string> found = names.match(programsName(r.named));
+  const std::string& named = found ? *found : r.named;
+  const std::optional<HostEntry> entry = folder.look(named);
+  if (!entry) return stopsAt(Verdict::Unseen, found);
+  NameEnd end{Reach::Reached, folder, named, *entry};
   if (entry->link) {
     // One his program would refuse no save of his named.
     if (!followsLink(m.keepsWritersNames, entry->owner, m.writer)) return {};
     // What stands beyond it only his program judges: its hidden files there are his save's to every other user.
-    if (!m.walks) return {Verdict::ThroughLinks, std::nullopt, true, true, mayReplace};
-    end = followLinks(folder, r.named, m.writer);
-    if (end.reach != Reach::Reached) return {Verdict::Unseen, std::nullopt, true, true, mayReplace};
+    if (!m.walks) return stopsAt(Verdict::ThroughLinks, found, true);
+    end = followLinks(folder, named, m.writer);
+    if (end.reach != Reach::Reached) return stopsAt(Verdict::Unseen, found, true);
   }
   const HeldFolder& at = *end.folder;
   // An older save named its kept files alike wherever they stood.
   const bool here = at.sameAs(folder) || !m.olderId.empty();
   if (!hiddenNameOf(end.name, r.temporary, kTemporaryMark, m.olderId) ||
       (r.existed && !hiddenNameOf(end.name, r.kept, here ? kKeptMark : kFarKeptMark, m.olderId))) {
-    return {};
+    return stopsAt(Verdict::NotOurs, found);
   }
   const std::optional<HostEntry> temporary = at.look(r.temporary);
   const std::optional<HostEntry> kept = r.existed ? at.look(r.kept) : HostEntry{};
-  if (!temporary || !kept) return {Verdict::Unseen, std::nullopt};
-  const HostEntry& target = end.entry;
-  const bool ownersKept = at.keepsOwners();
-  const auto his = [&](const HostEntry& e) { return e.present && e.regular && (!ownersKept || e.owner == m.writer); };
-  Listed one;
-  one.hisBeside = his(*temporary) || his(*kept);
-  // A new file stands at its name once its hidden name is gone, or is a second name of it (a rename by a second name
-  // stopped between its two calls); what another user put at that hidden name is none of it.
-  one.changed = r.existed ? his(*kept) && (!target.present || !sameFile(*kept, target))
-                          : target.present && (!his(*temporary) || sameFile(target, *temporary));
-  one.replaceable = mayReplace && mayChange(at.self(), target, m.writer);
-  if (!replaceable(end) || !m.same(r.folder, at.self())) return one;
-  PairedFile f{r.existed, r.named, at, end.name, r.temporary, r.kept, target, *temporary, *kept, r.made, r.old};
+  if (!temporary || !kept) return stopsAt(Verdict::Unseen, found);
+  PairedFile f{r.existed, r.named, at, end.name, r.temporary, r.kept, end.entry, *temporary, *kept, r.made, r.old};
+  // A read finds nothing at the name, or past its link.
+  const bool empty = entry->link ? !end.entry.present : !found;
+  const bool keptOld = kept->regular && (m.byIdentity ? sameFileSince(r.old, *kept, m.sameBoot) : m.his(*kept));
+  // Names alone show only a file of the writer's that is not the one the save found there (its kept file) or left
+  // (its new file, still at its hidden name).
+  const bool madeHere = m.byIdentity ? m.hisAndSame(r.made, end.entry) && !(r.existed && m.same(r.old, end.entry))
+                        : r.existed  ? keptOld && m.his(end.entry) && !sameFile(*kept, end.entry)
+                                     : m.his(end.entry) && (!m.his(*temporary) || sameFile(end.entry, *temporary));
+  Listed one = stopsAt(Verdict::NotOurs, found);
+  one.hisBeside = m.his(*temporary) || m.his(*kept);
+  if (m.same(r.folder, at.self())) {
+    // A new file at its hidden name too, its rename by a second name not done, is not yet in place for good.
+    one.made = madeHere && !sameFile(*temporary, end.entry);
+    one.tears = madeHere || (r.existed && empty && keptOld);
+    // Only a kept file his save could have made goes back, and over nothing that stands but what his save made.
+    one.putBack = r.existed && keptOld && (empty || madeHere) && !sameFile(*kept, end.entry) &&
+                  mayChange(m.folder, *kept, m.writer) && mayChange(m.folder, end.entry, m.writer);
+  }
   // What stands at a name the save freed is left as it stands.
   if (!holdsNewFile(f, r, m)) f.atTemporary = HostEntry{};
-  const bool sound = leftBySave(f, r, m) && (m.walks || withinWritersRights(f, m.folder, m.writer));
+  const bool sound = replaceable(end) && m.same(r.folder, at.self()) && leftBySave(f, r, m) &&
+                     (m.walks || withinWritersRights(f, m.folder, m.writer));
   one.verdict = sound ? Verdict::Sound : Verdict::NotOurs;
   one.file = std::move(f);
   return one;
@@ -291,7 +309,12 @@ std::optional<JournalRecord> parseJournal(const std::string& text, std::string_v
   return record;
 }
 
-JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, uid_t writer) {
+bool savedBy(const HostEntry& entry, uid_t writer, bool ownersKept) {
+  return entry.present && entry.regular && (!ownersKept || writer == 0 || entry.owner == writer);
+}
+
+JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, const ListedNames& names,
+                            uid_t writer) {
   Matching m;
   m.ownersKept = folder.keepsOwners();
   m.writer = writer;
@@ -300,35 +323,35 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
   m.walks = writer == effectiveUser();
   m.folder = folder.self();
   m.keepsWritersNames = keepsNamesFor(m.folder, m.ownersKept, writer);
-  // Only this user could have moved or copied their own journal in a folder no one else may change, and only
-  // there may a journal copied with its folder to another disk be matched by names: an older journal, which
-  // records no identities, is acted on only there.
-  const bool namesAreOwn = m.walks && m.keepsWritersNames;
+  // Only this user could have written an older journal of theirs in a folder no one else may change, and only there
+  // may one, which records no identities, be acted on by its names.
   const bool older = !record.olderId.empty();
-  m.byIdentity = !older && m.ownersKept && !namesAreOwn;
+  m.byIdentity = !older && m.ownersKept;
+  bool ours = (!older || (m.walks && m.keepsWritersNames)) && m.same(record.folder, m.folder);
   JournalReading reading;
   if (!record.whole) {
-    // Cut short before any old file was touched: only this user's own, written where it stands, is rolled back.
-    if ((!older || namesAreOwn) && m.same(record.folder, m.folder)) reading.verdict = Verdict::Sound;
+    // Cut short before any old file was touched: only one written where it stands is rolled back.
+    if (ours) reading.verdict = Verdict::Sound;
     return reading;
   }
-  bool ours = (!older || namesAreOwn) && m.same(record.folder, m.folder);
   bool throughLinks = false;
   bool unseen = false;
-  bool allReplaceable = true;
-  bool changed = false;
   bool hisBeside = false;
+  bool allMade = true;
   for (const RecordedFile& r : record.files) {
-    Listed one = listed(r, folder, m);
+    Listed one = listed(r, folder, names, m);
     throughLinks = throughLinks || one.verdict == Verdict::ThroughLinks;
     unseen = unseen || one.verdict == Verdict::Unseen;
     ours = ours && one.verdict != Verdict::NotOurs;
-    allReplaceable = allReplaceable && one.replaceable;
-    changed = changed || one.changed;
+    reading.torn = reading.torn || one.tears;
     hisBeside = hisBeside || one.hisBeside;
+    allMade = allMade && one.made;
+    reading.found.push_back(one.found.value_or(programsName(r.named)));
+    if (one.putBack) reading.putBack.push_back(*one.file);
     if (one.verdict == Verdict::Sound) reading.files.push_back(std::move(*one.file));
   }
-  reading.torn = allReplaceable && changed && hisBeside && !movedFromItsFolder(record, folder);
+  // Every new file in place is a whole pair; by names, a journal alone tears nothing.
+  reading.torn = reading.torn && !allMade && (m.byIdentity || hisBeside);
   reading.verdict = !ours ? Verdict::NotOurs
                     : throughLinks ? Verdict::ThroughLinks
                     : unseen       ? Verdict::Unseen
@@ -344,14 +367,6 @@ bool PairedFile::newInPlace() const {
 bool PairedFile::replaced() const {
   if (!existed) return newInPlace();
   return !atTarget.present || (atKept.present && !sameFile(atKept, atTarget));
-}
-
-bool movedFromItsFolder(const JournalRecord& record, const HeldFolder& folder) {
-  if (sameFileSince(record.folder, folder.self(), false)) return false;
-  return std::any_of(record.files.begin(), record.files.end(), [&](const RecordedFile& f) {
-    const std::optional<HostEntry> kept = f.existed ? folder.look(f.kept) : std::nullopt;
-    return kept && sameFileSince(f.old, *kept, false);
-  });
 }
 
 bool rollBack(const std::vector<PairedFile>& files) {

@@ -5,9 +5,10 @@
 /// of the file it replaces, the new file the save made and the old file it kept (an inode number, with the birth time
 /// where the host tells it, and the device within one boot). A recovery acts on a journal only where it stands in the
 /// folder it records, and renames or removes only the files it records, so a journal moved, renamed or copied
-/// elsewhere, or one whose names another user filled, acts on nothing. Where owners mean nothing (FAT), or in a folder
-/// no other user may change where the journal is this user's own, it is matched by its names instead: a folder copied
-/// to another disk after a crash still recovers.
+/// elsewhere, or one whose names another user filled, acts on nothing, this user's own in their own folder too: a later
+/// save there has files of the same names. Only where owners mean nothing (FAT), and so the host's numbers for files
+/// may change from one mount to the next, is it matched by its names instead. A folder copied to another disk holds
+/// other files than its journal records, and its journal acts on nothing there.
 ///
 /// A journal may be another user's, and may be forged by anyone who may write the folder: it is acted on only as far as
 /// its writer's save could have acted. It names the two files of one slot (slot_pair.hpp) and nothing else, and a new
@@ -32,6 +33,7 @@
 
 #include "platform/folder/held_folder.hpp"
 #include "platform/folder/host_entry.hpp"
+#include "platform/folder/name_match.hpp"
 
 namespace tarno::platform {
 
@@ -127,32 +129,38 @@ enum class Verdict {
   ThroughLinks,
 };
 
-/// A journal's files as they stand, the verdict on them, and whether its pair is left out.
+/// A journal's files as they stand, the verdict on them, and what of its pair is left out.
 struct JournalReading {
   std::vector<PairedFile> files;
   Verdict verdict = Verdict::NotOurs;
-  /// Whether `writer`'s save could have left the pair torn: the one judge of whether a pair is left out, whoever starts
-  /// and whatever the verdict. A file of the pair is no longer the old one (a new file counts as in place at both its
-  /// names), a regular file of the writer's stands at a hidden name it gives, and the writer could have replaced the
-  /// pair himself (in a sticky folder, the folder is his or so is every file at the pair's names). A link his program
-  /// follows hides what stands beyond it from every other user, and counts as torn for them; one it would refuse tears
-  /// nothing. A journal alone, one naming another user's files where he could not have replaced them, or one moved
-  /// from its folder, tears nothing.
+  /// Whether its save left the pair torn, decided by what stands where it stands in the folder it records: a new file of
+  /// its save at a name of the pair (by the identity it records, owned as the save leaves a file), or a name a read
+  /// finds nothing at while the kept file holds the recorded old one. A journal that records no identities tells only
+  /// by the writer's own files, at the pair's names or kept beside an empty name, where a hidden file of his stands. A
+  /// link his program follows hides what stands beyond it from every other user, and counts as torn for them; one it
+  /// would refuse tears nothing. Who may change the folder decides who may roll the pair back, never whether it tore.
   bool torn = false;
+  /// The pair's names as a read of the slot finds them in the journal's folder, or as the program asks for them where
+  /// it finds nothing: what is left out where the pair is torn.
+  std::vector<std::string> found;
+  /// Each kept file that holds its recorded old file beside a name holding nothing or its save's new file (never a save
+  /// that stands since), and not as a second name of it: renamed to its name, it puts that file back by hand.
+  std::vector<PairedFile> putBack;
 };
 
-/// Judges `record`, a journal that `writer` wrote standing in `folder`, from one look at each name it gives there, a
-/// link judged by itself and the folder holding it (who_may.hpp). A link his program would refuse makes the journal
-/// not ours; another user's journal leads through no link his program follows (`ThroughLinks`), while this user's own
-/// is walked on through it as their save went, and judged where it ends. Another user's is sound only where its
-/// roll-back changes no file that its writer could not have removed or renamed there. An older journal is not ours
-/// unless it is this user's own in a folder that keeps its names for them.
-JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, uid_t writer);
+/// Whether `entry` is a regular file as `writer`'s save leaves one: his own, or any owner's for root's, which keeps the
+/// replaced file's owner. Where the file system keeps no owners, every regular file.
+bool savedBy(const HostEntry& entry, uid_t writer, bool ownersKept);
 
-/// Whether the journal `record`, standing in `folder`, was moved there from the folder it records together with an old
-/// file its save kept, still the very file it records: its pair is another folder's, and the names it gives here may be
-/// another scenario's. A copy of its folder holds copies, which are not.
-bool movedFromItsFolder(const JournalRecord& record, const HeldFolder& folder);
+/// Judges `record`, a journal that `writer` wrote standing in `folder`, whose names are `names`, from one look at each
+/// name it gives there, found as a read finds it (name_match.hpp), a link judged by itself and the folder holding it
+/// (who_may.hpp). A link his program would refuse makes the journal not ours; another user's journal leads through no
+/// link his program follows (`ThroughLinks`), while this user's own is walked on through it as their save went, and
+/// judged where it ends. Another user's is sound only where its roll-back changes no file that its writer could not
+/// have removed or renamed there. An older journal is not ours unless it is this user's own in a folder that keeps its
+/// names for them.
+JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, const ListedNames& names,
+                            uid_t writer);
 
 /// Puts every old file of a paired replacement back and removes the new ones, whatever step it reached, acting on a
 /// name only while it still holds what was last seen there: a kept file goes back over the new file or where nothing

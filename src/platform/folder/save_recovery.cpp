@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,11 +18,14 @@
 #include "platform/folder/file_bytes.hpp"
 #include "platform/folder/hidden_files.hpp"
 #include "platform/folder/journal_lines.hpp"
+#include "platform/folder/name_match.hpp"
 #include "platform/folder/save_journal.hpp"
 #include "platform/folder/slot_pair.hpp"
 #include "platform/folder/who_may.hpp"
 
 namespace tarno::platform {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -107,60 +110,60 @@ Acted act(const HeldFolder& folder, JournalReading& reading, const RecoveryHooks
   return acted;
 }
 
-/// Each kept old file among `beside` that is its data's only name, and the name it goes back to, where putting them
-/// back by hand moves only `writer`'s files over `writer`'s, the host lets this user rename them in the folder `self`
-/// once they `mayWrite` it, and the journal was not moved here from its folder (`movedFromItsFolder`); empty otherwise.
-std::vector<std::pair<std::string, std::string>> putBackByHand(const HeldFolder& folder, const HostEntry& self,
-                                                               bool mayWrite, const JournalRecord& record,
-                                                               const std::vector<std::string>& beside,
-                                                               uid_t writer) {
-  if (!mayWrite || movedFromItsFolder(record, folder)) return {};
-  std::vector<std::pair<std::string, std::string>> renames;
-  for (const std::string& name : beside) {
-    if (hiddenMark(name) == kTemporaryMark) continue;
-    const std::string target = *hiddenTarget(name);
-    const std::optional<HostEntry> kept = folder.look(name);
-    const std::optional<HostEntry> standing = folder.look(target);
-    const auto writers = [&](const HostEntry& e) {
-      return e.regular && e.owner == writer && mayChange(self, e, effectiveUser());
-    };
-    if (!kept || !standing || !writers(*kept) || (standing->present && !writers(*standing))) return {};
-    if (!standing->present || !sameFile(*kept, *standing)) {
-      renames.emplace_back(printable(name), printable(target));
+/// `putBack`'s renames into `left` as a line gives them, by name in the journal's folder `folder` and by path in
+/// another, where this user may make them now; else the folder whose write bit they need, or none where the host keeps
+/// the kept files from this user (a sticky folder).
+void byHand(const HeldFolder& folder, const std::vector<PairedFile>& putBack, LeftJournal& left) {
+  for (const PairedFile& f : putBack) {
+    const HostEntry self = f.folder.self();
+    if (!mayChange(self, f.atKept, effectiveUser()) || !mayChange(self, f.atTarget, effectiveUser())) return;
+    const bool here = f.folder.sameAs(folder);
+    std::error_code unknown;
+    const fs::path path = here ? fs::path() : fs::absolute(f.folder.path(), unknown).lexically_normal();
+    if (!f.folder.writable(".")) {
+      left.putBack.clear();
+      left.unwritable = printable((here ? folder.path() : path).string());
+      return;
     }
+    left.putBack.emplace_back(printable((path / f.kept).string()), printable((path / f.target).string()));
   }
-  return renames;
 }
 
-/// The files of the slots beside which regular hidden files of `writer`'s stand, each slot only where he could have
-/// replaced every file those name, and followed any link among them: what a journal of his that this user may not
-/// read could have left torn, judged as a journal is (`JournalReading::torn`) from the names alone.
-std::vector<std::string> pairsBesideHisFiles(const HeldFolder& folder, const std::set<std::string>& names,
-                                             uid_t writer) {
-  const HostEntry self = folder.self();
+/// What journals of `writers` that this user may not read could have left torn, judged from the hidden files of theirs
+/// beside a slot's files, slot by slot in one pass over the folder's names (JournalReading::torn): where the writer's
+/// own file (or a link his program follows) stands at a name of the slot's pair, or his kept file beside a name a read
+/// finds nothing at, the pair's names are left out, as a read finds them or as the program writes them.
+std::map<uid_t, std::set<std::string>> unreadPairs(const HeldFolder& folder, const ListedNames& names,
+                                                   const std::set<uid_t>& writers) {
   const bool ownersKept = folder.keepsOwners();
-  const bool keepsNames = keepsNamesFor(self, ownersKept, writer);
-  std::set<std::string> named;
-  for (const std::string& name : names) {
+  // Each writer's slots, with the names beside which kept files of his stand.
+  std::map<std::pair<uid_t, char>, std::set<std::string>> slots;
+  for (const std::string& name : writers.empty() ? std::set<std::string>{} : names.all()) {
     const std::optional<std::string> target = hiddenTarget(name);
-    if (!target || !slotPairFile(*target)) continue;
-    const std::optional<HostEntry> hidden = folder.look(name);
-    if (hidden && hidden->present && hidden->regular && (!ownersKept || hidden->owner == writer)) named.insert(*target);
+    const std::optional<char> slot = target ? slotOf(*target) : std::nullopt;
+    const std::optional<HostEntry> hidden = slot ? folder.look(name) : std::nullopt;
+    const uid_t writer = hidden && ownersKept ? hidden->owner : effectiveUser();
+    if (!hidden || !hidden->regular || !writers.contains(writer)) continue;
+    std::set<std::string>& kept = slots[{writer, *slot}];
+    if (hiddenMark(name) == kKeptMark) kept.insert(programsName(*target));
   }
-  const auto tearable = [&](const std::string& file) {
-    const std::optional<HostEntry> entry = folder.look(file);
-    return entry && mayChange(self, *entry, writer) && (!entry->link || followsLink(keepsNames, entry->owner, writer));
-  };
-  std::vector<std::string> kept;
-  std::copy_if(named.begin(), named.end(), std::back_inserter(kept), [&](const std::string& f) { return !tearable(f); });
-  std::set<std::string> left;
-  for (const std::string& file : named) {
-    const auto ofItsSlot = [&](const std::string& other) { return sameSlot(file, other); };
-    if (std::any_of(kept.begin(), kept.end(), ofItsSlot)) continue;
-    std::copy_if(names.begin(), names.end(), std::inserter(left, left.end()), ofItsSlot);
-    left.insert(file);
+  const HostEntry self = folder.self();
+  std::map<uid_t, std::set<std::string>> left;
+  for (const auto& [writerSlot, kept] : slots) {
+    const uid_t writer = writerSlot.first;
+    std::set<std::string> pair;
+    bool torn = false;
+    for (const std::string& name : pairOf(writerSlot.second)) {
+      const std::optional<std::string> found = names.match(name);
+      const std::optional<HostEntry> at = found ? folder.look(*found) : std::nullopt;
+      pair.insert(found.value_or(name));
+      torn = torn || (!found && kept.contains(name)) ||
+             (at && (savedBy(*at, writer, ownersKept) ||
+                     (at->link && followsLink(keepsNamesFor(self, ownersKept, writer), at->owner, writer))));
+    }
+    if (torn) left[writer].insert(pair.begin(), pair.end());
   }
-  return {left.begin(), left.end()};
+  return left;
 }
 
 /// What the sweep leaves of the hidden files: those the journals left standing name, and every one of the writer of a
@@ -204,29 +207,40 @@ void syncEach(const std::vector<HeldFolder>& folders) {
 
 Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const RecoveryHooks& hooks) {
   Recovery recovery;
-  const std::vector<std::string> listed = folder.names();
-  const std::set<std::string> names(listed.begin(), listed.end());
+  const ListedNames names(folder);
   const bool ownersKept = folder.keepsOwners();
   const uid_t user = effectiveUser();
   const bool writable = folder.writable(".");
   const HostEntry self = folder.self();
   StillNeeded needed;
   UserNames userNames;
-  std::map<uid_t, std::vector<std::string>> unreadPairs;
+  // The journals this user may not read, by writer: each writer's get one line.
+  std::map<uid_t, std::vector<std::string>> unread;
   // The journals whose pairs were rolled back, which go together once the folders they changed are durable.
   std::vector<std::pair<std::string, HostEntry>> done;
   std::vector<HeldFolder> changed;
-  for (const std::string& name : names) {
+  for (const std::string& name : names.all()) {
     if (!isJournalName(name)) continue;
-    const JournalFile journal = readJournalFile(folder, name, names, ownersKept);
+    const JournalFile journal = readJournalFile(folder, name, names.all(), ownersKept);
     if (journal.read == JournalFile::Read::Gone) continue;
+    if (journal.read == JournalFile::Read::Unreadable) {
+      needed.writersUnread.insert(journal.writer);
+      unread[journal.writer].push_back(name);
+      continue;
+    }
     // Where another program may be saving, another user's journal is only judged, for the pair it says is torn.
     const bool own = journal.writer == user;
     const bool mayAct = holds || own;
     const std::optional<JournalRecord> record =
         journal.read == JournalFile::Read::Whole ? parseJournal(journal.text, name) : std::nullopt;
-    JournalReading reading = record && journal.itsWritersOwn ? judgeJournal(*record, folder, journal.writer)
-                                                              : JournalReading{};
+    JournalReading reading = record ? judgeJournal(*record, folder, names, journal.writer) : JournalReading{};
+    // One that another user could have written is none of its writer's: it is acted on by no one and tears nothing,
+    // though what it names still stands as it does.
+    if (!journal.itsWritersOwn) {
+      reading.verdict = Verdict::NotOurs;
+      reading.torn = false;
+      reading.files.clear();
+    }
     Acted acted = reading.verdict == Verdict::Sound && mayAct ? act(folder, reading, hooks) : Acted{};
     if (acted.rolledBack) {
       // The roll-back removed the hidden files its save made; what stands at their names now is someone else's.
@@ -240,29 +254,19 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     left.journal = printable((folder.path() / name).string());
     left.writer = journal.writer;
     left.torn = reading.torn;
+    if (left.torn) recovery.leftOut.insert(reading.found.begin(), reading.found.end());
+    for (const std::string& found : reading.found) left.pair.push_back(printable(found));
     std::vector<std::string> beside;
-    if (journal.read == JournalFile::Read::Unreadable) {
-      needed.writersUnread.insert(journal.writer);
-      left.why = LeftJournal::Why::Unread;
-      const auto [pairs, added] = unreadPairs.try_emplace(journal.writer);
-      if (added) pairs->second = pairsBesideHisFiles(folder, names, journal.writer);
-      recovery.torn.insert(pairs->second.begin(), pairs->second.end());
-      for (const std::string& file : pairs->second) left.pair.push_back(printable(file));
-      left.torn = !left.pair.empty();
-    } else {
-      for (const RecordedFile& f : record ? record->files : std::vector<RecordedFile>{}) {
-        left.pair.push_back(printable(f.named));
-        if (left.torn) recovery.torn.insert(f.named);
-        for (const std::string& hidden : {f.temporary, f.kept}) {
-          needed.named.insert(hidden);
-          if (names.contains(hidden)) beside.push_back(hidden);
-        }
+    for (const RecordedFile& f : record ? record->files : std::vector<RecordedFile>{}) {
+      for (const std::string& hidden : {f.temporary, f.kept}) {
+        needed.named.insert(hidden);
+        if (names.all().contains(hidden)) beside.push_back(hidden);
       }
-      left.why = reading.verdict == Verdict::NotOurs ? LeftJournal::Why::NotOurs
-                 : !own                              ? LeftJournal::Why::AnotherUsers
-                 : acted.inUse.empty()               ? LeftJournal::Why::OwnTorn
-                                                     : LeftJournal::Why::FolderInUse;
     }
+    left.why = reading.verdict == Verdict::NotOurs ? LeftJournal::Why::NotOurs
+               : !own                              ? LeftJournal::Why::AnotherUsers
+               : acted.inUse.empty()               ? LeftJournal::Why::OwnTorn
+                                                   : LeftJournal::Why::FolderInUse;
     if (!mayAct && !left.torn) continue;
     // A journal of this user's that is none of this program's changes only by hand: it is looked at again only where a
     // pair it leaves out may then come back.
@@ -274,10 +278,26 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     left.inUse = acted.inUse;
     for (const std::string& hidden : beside) left.beside.push_back(printable(hidden));
     left.removable = !journal.file.folder && writable && mayChange(self, journal.file, user);
-    if (record && (left.why == LeftJournal::Why::NotOurs || left.why == LeftJournal::Why::OwnTorn)) {
-      left.putBack = putBackByHand(folder, self, writable || own, *record, beside, left.writer);
+    if (left.why == LeftJournal::Why::NotOurs || left.why == LeftJournal::Why::OwnTorn) {
+      byHand(folder, reading.putBack, left);
     }
     recovery.lines.push_back(lineOf(left, userNames));
+  }
+  std::set<uid_t> writers;
+  for (const auto& [writer, journals] : unread) writers.insert(writer);
+  std::map<uid_t, std::set<std::string>> unreadLeft = unreadPairs(folder, names, writers);
+  for (const auto& [writer, journals] : unread) {
+    LeftJournal left;
+    left.journal = printable((folder.path() / journals.front()).string());
+    left.more = journals.size() - 1;
+    left.why = LeftJournal::Why::Unread;
+    left.writer = writer;
+    const std::set<std::string>& pair = unreadLeft[writer];
+    recovery.leftOut.insert(pair.begin(), pair.end());
+    for (const std::string& file : pair) left.pair.push_back(printable(file));
+    left.torn = !pair.empty();
+    if (holds || writer == user || left.torn) recovery.lines.push_back(lineOf(left, userNames));
+    recovery.ownWaiting = recovery.ownWaiting || (writer == user && left.torn);
   }
   if (!done.empty()) {
     // A journal goes only once the roll-back it records survives a crash.
@@ -287,8 +307,9 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     }
     folder.sync();
   }
-  if (holds) sweep(folder, names, needed);
+  if (holds) sweep(folder, names.all(), needed);
   return recovery;
 }
+
 
 }  // namespace tarno::platform

@@ -17,9 +17,10 @@ namespace tarno::platform {
 struct Recovery {
   /// A line for each journal it left that the user must hear of (journal_lines.hpp), without its end.
   std::vector<std::string> lines;
-  /// The names in the folder of the files of pairs that journals left, or could have left, torn, and of pairs another
-  /// user's journal leads to through links: such a pair is never offered as whole.
-  std::set<std::string> torn;
+  /// What a read of a slot's files finds in the folder, or the names it asks for where it finds nothing, for the pairs
+  /// that journals left torn and those another user's journal leads to through links: such a pair is never offered as
+  /// whole. The grid, the tools, the reads and the saves all ask this one answer, of what a read finds.
+  std::set<std::string> leftOut;
   /// Whether a journal of this user's stays, to be looked at again later.
   bool ownWaiting = false;
 };
@@ -39,9 +40,9 @@ struct RecoveryHooks {
 /// start in that folder, as only that folder's journals tell what is still needed.
 ///
 /// Another user's journal is judged, and acted on, in its own folder alone (`judgeJournal`): a pair it names through a
-/// link is left out for its writer. A pair is left out wherever a journal left it, or could have left it, torn
-/// (`JournalReading::torn`), this user's own journal's too; a journal this user may not read leaves out each pair
-/// beside which its writer's hidden files stand, where he could have replaced it.
+/// link is left out for its writer. A pair is left out wherever a journal left it torn (`JournalReading::torn`), this
+/// user's own journal's too; journals this user may not read leave out each pair beside which their writer's hidden
+/// files show it torn, each writer's in one line.
 ///
 /// Where this program `holds` the folder, every journal and hidden file there is a gone program's. Where it does not (a
 /// folder this user may not write, or that the host will not lock), another program may be saving there: only this

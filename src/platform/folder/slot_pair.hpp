@@ -3,15 +3,20 @@
 /// anything else is no save's of this program.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tarno::platform {
 
+/// The slot of `name` where it is one file of a slot's pair: its character in upper case, '\0' for the last slot.
+std::optional<char> slotOf(std::string_view name);
 /// Whether `a` and `b` are the system file and the user file of one slot, in either order.
 bool slotPair(std::string_view a, std::string_view b);
-/// Whether `name` is one file of a slot's pair.
-bool slotPairFile(std::string_view name);
-/// Whether `a` and `b` are files of one slot's pair, of either kind.
-bool sameSlot(std::string_view a, std::string_view b);
+/// The names of the system file and the user file of `slot`, as the program asks for them.
+std::array<std::string, 2> pairOf(char slot);
+/// The name of `pairFile`, a file of a slot's pair in any case, as the program asks for it.
+std::string programsName(std::string pairFile);
 
 }  // namespace tarno::platform

@@ -38,7 +38,7 @@ std::string leftOutByAnotherUser(const fs::path& folder) {
     if (!test::becomeAnotherUser()) return "not another user";
     const FolderLock hold = test::holdFolder(folder);
     std::string said = "left out:";
-    for (const std::string& name : hold.recovery().torn) said += ' ' + name;
+    for (const std::string& name : hold.recovery().leftOut) said += ' ' + name;
     return said;
   });
 }

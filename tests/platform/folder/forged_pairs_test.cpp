@@ -1,7 +1,9 @@
 // A journal another user forged beside root's whole pair in a folder every
-// user may write: whichever user starts, the pair is left out only where
-// the journal's writer could have torn it himself, and each user is told
-// why the journal stays.
+// user may write, or beside no pair at all: whichever user starts, the pair
+// is left out only where a file the forger's save made, or kept, stands as
+// a read finds it, whatever the folder's mode is now, and each user is told
+// why the journal stays. What is left out is left out alike for the grid,
+// a read, the floor tool and the fixture.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,11 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "core/error.hpp"
+#include "platform/files.hpp"
 #include "platform/folder/save_journal.hpp"
 #include "platform/folder/shared_folder.hpp"
 #include "support/another_user.hpp"
 #include "support/case_names.hpp"
+#include "support/held_folders.hpp"
 #include "support/temp_folder.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace tarno::platform {
 namespace {
@@ -32,7 +38,7 @@ constexpr const char* kToken = "0123456789abcdef";
 constexpr const char* kOlderId = "4242";
 
 /// What the forger puts at one name of the pair his journal gives.
-enum class AtName { LinkToNowhere, LinkToRootsFile, Folder, Fifo };
+enum class AtName { Nothing, LinkToNowhere, LinkToRootsFile, Folder, Fifo };
 
 /// One forgery: the journal's form, the pair it names (the first name is
 /// the one the forger fills), what stands there, and what else is odd.
@@ -45,9 +51,10 @@ struct Forgery {
   bool wrongFolder = false;
   /// Hidden names beside neither file of the pair.
   bool strayHiddenNames = false;
-  /// Whether root's pair is left out in a folder every user may rename in,
-  /// where the forger could have replaced it himself.
-  bool leftOutWhereAnyoneMayRename = false;
+  /// Whether root's pair stands; else nothing stands at the slot's names,
+  /// and the forger's kept files, beside names a read finds nothing at,
+  /// hold what his journal records as the old files.
+  bool rootsPair = true;
 
   friend void PrintTo(const Forgery& c, std::ostream* out) { *out << c.what; }
 };
@@ -95,6 +102,7 @@ std::string forge(const Forgery& c, const fs::path& folder, const fs::path& else
     const fs::path at = folder / c.pair[0];
     std::error_code error;
     switch (c.at) {
+      case AtName::Nothing: break;
       case AtName::LinkToNowhere: fs::create_symlink("/nowhere", at, error); break;
       case AtName::LinkToRootsFile: fs::create_symlink(folder / "1-S2.DAT", at, error); break;
       case AtName::Folder: fs::create_directory(at, error); break;
@@ -121,51 +129,116 @@ std::string inShort(const std::string& said, const fs::path& journal) {
   std::istringstream lines(said);
   std::string shortened;
   for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("left out:") || line == "runs" || line == "refused") {
-      shortened += line + '\n';
-    } else if (line.starts_with(journal.string() + " is not a journal this program writes")) {
+    if (line.starts_with(journal.string() + " is not a journal this program writes")) {
       shortened += line.find(" are left out") == std::string::npos ? "not ours\n" : "not ours, pair left out\n";
+    } else if (line.starts_with(journal.string() + " is a save by nobody that did not finish") &&
+               line.find(" are left out") != std::string::npos) {
+      shortened += "his, pair left out\n";
     } else if (line.starts_with(journal.string() + " is a save by nobody that this user cannot read")) {
       shortened += line.find(" are left out") == std::string::npos ? "unread\n" : "unread, pair left out\n";
     } else {
-      shortened += "other: " + line + '\n';
+      shortened += line.starts_with("left out:") ? line + '\n' : "other: " + line + '\n';
     }
   }
   return shortened;
 }
 
-class AForgedJournalBesideRootsPair : public testing::TestWithParam<std::tuple<Forgery, mode_t>> {};
+/// Whether the tool's lines say that the slot is left out.
+std::string toolSays(const test::ToolRun& run) {
+  const bool leftOut = run.out.find("slot 1 is left out, as said above") != std::string::npos;
+  return std::to_string(run.exitCode) + (leftOut ? " left out" : "");
+}
 
-TEST_P(AForgedJournalBesideRootsPair, LeavesItOutOnlyWhereItsWriterCouldHaveTornIt) {
-  const auto& [c, mode] = GetParam();
+/// What `who`'s program makes of slot 1 in `folder`: its start's lines in
+/// short, what the grid finds at the pair's names, whether a read of the
+/// system file goes, and what the floor tool says; then, where `saving`,
+/// what the fixture says as it writes the slot.
+std::string seenBy(const test::TestUser& who, const fs::path& folder, const fs::path& journal, bool saving) {
+  return test::inAChild([&]() -> std::string {
+    if (!test::become(who)) return "not that user";
+    std::string said;
+    {
+      const FolderLock hold = test::holdFolder(folder);
+      for (const std::string& note : hold.notes()) said += note + '\n';
+      said += "left out:";
+      for (const std::string& name : hold.recovery().leftOut) said += ' ' + name;
+      said = inShort(said, journal) + "grid:";
+      FileSystem files(hold);
+      const std::vector<std::string> pair{"1-S2.DAT", "1-C2.DAT"};
+      for (const Presence found : files.existAmong(pair)) {
+        said += found == Presence::LeftOut ? " left out" : found == Presence::Present ? " present" : " missing";
+      }
+      try {
+        files.openInput("1-S2.DAT");
+        files.close();
+        said += "\nread";
+      } catch (const RuntimeError& e) {
+        said += "\nread: error " + std::to_string(e.number());
+      }
+    }
+    said += "\nfloors: " + toolSays(test::floorsInProcess("--dir '" + folder.string() + "' --slot 1"));
+    if (saving) said += "\nfixture: " + toolSays(test::fixtureInProcess("--dir '" + folder.string() + "' --slot 1"));
+    return said;
+  });
+}
+
+/// The folder's mode while the forger writes, and once he is done.
+struct Modes {
+  mode_t forged;
+  mode_t then;
+};
+
+class AForgedJournalBesideRootsPair : public testing::TestWithParam<std::tuple<Forgery, Modes>> {};
+
+TEST_P(AForgedJournalBesideRootsPair, LeavesItOutOnlyWhereAFileOfItsSaveStands) {
+  const auto& [c, modes] = GetParam();
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   test::TempFolder root;
   const fs::path folder = root.path() / "shared";
   const fs::path elsewhere = root.path() / "elsewhere";
-  shared::folder(folder, shared::user(0), mode);
+  shared::folder(folder, shared::user(0), modes.forged);
   shared::folder(elsewhere, shared::user(0), 0755);
-  ASSERT_EQ(shared::savePair(folder, "root's"), "saved");
+  if (c.rootsPair) {
+    ASSERT_EQ(shared::savePair(folder, "root's"), "saved");
+  }
   const fs::path journal = folder / (std::string(".paired-save-") + (c.older ? kOlderId : kToken));
   ASSERT_EQ(forge(c, folder, elsewhere, journal), "forged");
+  ASSERT_EQ(::chmod(folder.c_str(), modes.then), 0);
   const std::string before = shared::standing(folder);
 
-  const bool leftOut = c.leftOutWhereAnyoneMayRename && (mode & S_ISVTX) == 0;
-  const std::string pairLeftOut = std::string(leftOut ? ", pair left out\n" : "\n") + "left out:" +
-                                  (leftOut ? " " + c.pair[1] + " " + c.pair[0] : std::string()) + "\nruns\n";
-  for (const test::TestUser& who : {test::secondUser(), shared::user(0), test::thirdUser()}) {
+  // Only where nothing stands at the slot's names do the forger's kept
+  // files show his save torn, as one that moved both old files aside would:
+  // a start that may rename his files puts his "pair" back, and the third
+  // user's, where the folder keeps them from him, leaves the slot out,
+  // named as the program asks for it.
+  const bool tornBeside = !c.rootsPair;
+  const bool othersMayWrite = (modes.then & S_IWOTH) != 0;
+  const bool keptFromOthers = !othersMayWrite || (modes.then & S_ISVTX) != 0;
+  // Root's fixture writes the slot where it is not left out, and the forger
+  // starts last, on what stands then.
+  for (const test::TestUser& who : {test::thirdUser(), shared::user(0), test::secondUser()}) {
     SCOPED_TRACE(who.uid);
+    const bool third = who.uid == test::thirdUser().uid;
+    const bool leftOut = tornBeside && third && keptFromOthers;
     // Only the third user may not read a journal made 0600: he knows it by
-    // its writer's hidden files alone, which lead through a link that the
-    // writer's program refuses, and so tear nothing.
-    const bool reads = !c.unreadable || who.uid != test::thirdUser().uid;
-    EXPECT_EQ(inShort(shared::meets(folder, who), journal), (reads ? "not ours" : "unread") + pairLeftOut);
-    EXPECT_EQ(shared::standing(folder), before) << "nothing is acted on";
-  }
-  // A save into a pair left out would change what the journal's roll-back
-  // would find there.
-  if (leftOut) {
-    EXPECT_EQ(shared::savePair(folder, "root's again"), "failed: run-time error 73");
-    EXPECT_EQ(shared::standing(folder), before);
+    // its writer's hidden files alone, which name root's files, or lead
+    // through a link that the writer's program refuses, and so tear
+    // nothing. He hears of a journal that tears nothing only where he may
+    // write the folder.
+    const std::string line = leftOut                               ? "his, pair left out\n"
+                             : tornBeside || (third && !othersMayWrite) ? ""
+                             : c.unreadable && third                   ? "unread\n"
+                                                                        : "not ours\n";
+    const bool saves = who.uid == 0 || leftOut;
+    // The floor tool reads a scenario only once root's fixture wrote one.
+    const std::string floors = leftOut ? "1 left out" : who.uid == test::secondUser().uid ? "0" : "1";
+    EXPECT_EQ(seenBy(who, folder, journal, saves),
+              line + "left out:" + (leftOut ? " 1-C2.DAT 1-S2.DAT" : "") + "\ngrid: " +
+                  (leftOut ? "left out left out\nread: error 63" : "present present\nread") + "\nfloors: " + floors +
+                  (saves ? std::string("\nfixture: ") + (leftOut ? "1 left out" : "0") : ""));
+    if (third && (keptFromOthers || !tornBeside)) {
+      EXPECT_EQ(shared::standing(folder), before) << "nothing is acted on, nor saved into a pair left out";
+    }
   }
 }
 
@@ -183,14 +256,22 @@ INSTANTIATE_TEST_SUITE_P(
                     false, true},
             Forgery{"a link and hidden names beside neither file", false, {"1-s2.dat", "1-C2.DAT"},
                     AtName::LinkToNowhere, false, false, true},
-            // No save leaves a folder or a FIFO at a name of its pair, but
-            // where anyone may rename root's files, the forger could have
-            // torn the pair himself.
-            Forgery{"a folder", false, {"1-s2.dat", "1-C2.DAT"}, AtName::Folder, false, false, false, true},
-            Forgery{"a FIFO", false, {"1-s2.dat", "1-C2.DAT"}, AtName::Fifo, false, false, false, true}),
-        testing::Values(mode_t{01777}, mode_t{0777})),
-    [](const testing::TestParamInfo<std::tuple<Forgery, mode_t>>& info) {
-      return test::caseName(std::get<0>(info.param).what) + ((std::get<1>(info.param) & S_ISVTX) ? "Sticky" : "Open");
+            // A read passes over a folder or a FIFO at a name of the pair to
+            // root's file in another case, which no save of the forger's made.
+            Forgery{"a folder", false, {"1-s2.dat", "1-C2.DAT"}, AtName::Folder},
+            Forgery{"a FIFO", false, {"1-s2.dat", "1-C2.DAT"}, AtName::Fifo},
+            // Names that stand in no spelling but root's are found as a read
+            // finds them: root's files, which no save of his made.
+            Forgery{"both names in another case", false, {"1-s2.dat", "1-c2.dat"}, AtName::Nothing},
+            Forgery{"both names in another case in a journal only its writer may read", false,
+                    {"1-s2.dat", "1-c2.dat"}, AtName::Nothing, true},
+            Forgery{"both names in another case beside no pair", false, {"1-s2.dat", "1-c2.dat"}, AtName::Nothing,
+                    false, false, false, false}),
+        testing::Values(Modes{01777, 01777}, Modes{0777, 0777}, Modes{01777, 0755})),
+    [](const testing::TestParamInfo<std::tuple<Forgery, Modes>>& info) {
+      const Modes modes = std::get<1>(info.param);
+      return test::caseName(std::get<0>(info.param).what) +
+             (modes.then == 0755 ? "MadeRootsAlone" : (modes.then & S_ISVTX) ? "Sticky" : "Open");
     });
 
 }  // namespace

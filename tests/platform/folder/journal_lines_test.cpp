@@ -126,11 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {{daemonUser(), throughHisLinks("nobody")},
                   {nobody(),
                    [](const fs::path& j, const JournalRecord& r) {
-                     return shared::ownTorn(j, recorded(r), "this program may not go where it leads") + kBothLeftOut;
+                     return shared::ownTorn(j, recorded(r), "this program may not go where it leads", {},
+                                            "; ask root to put it right") +
+                            kBothLeftOut;
                    }},
                   {shared::user(0), throughHisLinks("nobody")}}},
         // He took his own write bit off after the kill: only root may now
-        // put the pair back, and no line says anyone's start will.
+        // put the pair back, no line says anyone's start will, and his own
+        // says that the renames by hand need the folder's write bit.
         LeftSave{"in his folder he may no longer write",
                  [](const Folders& f) {
                    shared::folder(f.shared, nobody(), 0755);
@@ -143,8 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
                   {nobody(),
                    [](const fs::path& j, const JournalRecord& r) {
-                     return shared::ownTorn(j, recorded(r), std::generic_category().message(EACCES),
-                                            {{r.files[0].kept, r.files[0].named}}) +
+                     return shared::ownTorn(j, recorded(r), std::generic_category().message(EACCES), {},
+                                            "; the renames that put the pair back by hand need the write bit of " +
+                                                j.parent_path().string()) +
                             kBothLeftOut;
                    }},
                   {shared::user(0), putRight()}}},

@@ -57,7 +57,7 @@ Judged judgeAndRollBack(const fs::path& folder, uid_t writer) {
     ADD_FAILURE() << "no journal to judge in " << folder;
     return {};
   }
-  const JournalReading reading = judgeJournal(*record, *held, writer);
+  const JournalReading reading = judgeJournal(*record, *held, ListedNames(*held), writer);
   return {reading.verdict, reading.torn, reading.verdict == Verdict::Sound && rollBack(reading.files)};
 }
 
@@ -349,7 +349,7 @@ TEST_P(AnOlderSavesJournal, IsRolledBackOnlyWhereItsNamesAreItsWritersOwn) {
     const std::optional<JournalRecord> record = parseJournal(contents(journal), journal.filename().string());
     const std::optional<HeldFolder> held = test::reachFolder(folder);
     if (!record || !held) return "no journal";
-    const JournalReading reading = judgeJournal(*record, *held, c.writer);
+    const JournalReading reading = judgeJournal(*record, *held, ListedNames(*held), c.writer);
     return std::string(reading.verdict == Verdict::Sound ? "sound" : "not ours") +
            (reading.torn ? ", could have torn" : "");
   });

@@ -286,6 +286,9 @@ const std::string kMayBeRemoved = " and may be removed";
 /// torn the pair, which is left out, and the line asks whoever the user is
 /// not of the writer and root.
 const std::vector<std::string> kPair{"1-S2.DAT", "1-C2.DAT"};
+/// How it ends where nothing of its save stands beside it, and the pair is
+/// left out.
+const std::string kPairLeftOut = "; 1-S2.DAT and 1-C2.DAT are left out";
 const std::array<std::string, 3> kKeptBeside{shared::besideIt({"{kept}"}, "", kPair),
                                              shared::besideIt({"{kept}"}, "root", kPair),
                                              shared::besideIt({"{kept}"}, "nobody or root", kPair)};
@@ -323,12 +326,16 @@ INSTANTIATE_TEST_SUITE_P(
                   f.old = shared::identityOf(folder / f.kept);
                 },
                 kKeptBeside},
+        // His save's own new file of the pair stands beside this user's
+        // file, which his journal takes for its other one: no program acts
+        // on it, and the pair, torn as it stands, is left out.
         Unacted{"this user's file removed as the writer's new one", test::secondUser(), 01777,
                 [](const fs::path& folder, RecordedFile& f) {
                   names(f, "1-S2.DAT", "1-S2.DAT");
                   f.made = thisUsersScenario(folder);
                 },
-                {kMayBeRemoved, kMayBeRemoved, shared::askToRemove("nobody or root")}}),
+                {kPairLeftOut, kPairLeftOut + "; ask root before removing it",
+                 kPairLeftOut + "; ask nobody or root before removing it"}}),
     test::NamedByWhat());
 
 /// The second user's journal whose first file no save of theirs could have

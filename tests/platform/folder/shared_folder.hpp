@@ -215,18 +215,25 @@ inline std::string besideItToPutBack(const std::vector<std::string>& files,
   return filesBeside(files, leftOut) + "; to put the pair back by hand, rename " + inWords(each);
 }
 
+/// The end of a line that leaves a pair out, for a user who is to ask
+/// `writer`, and root where `orRoot`, to put it right.
+inline std::string askToPutRight(const std::string& writer, bool orRoot = true) {
+  return "; ask " + (writer == "root" || !orRoot ? writer : writer + " or root") + " to put it right";
+}
+
 /// The line for a journal of `writer`'s that this user may not read, which
 /// leaves out `leftOut`, the pairs beside which his hidden files stand.
 inline std::string unreadBy(const fs::path& journal, const std::string& writer,
                             const std::vector<std::string>& leftOut = {}) {
   return journal.string() + " is a save by " + writer + " that this user cannot read: " +
-         (leftOut.empty() ? "it was left as it stands" : inWords(leftOut) + " are left out");
+         (leftOut.empty() ? "it was left as it stands" : inWords(leftOut) + " are left out" + askToPutRight(writer));
 }
 
-/// The line for `writer`'s torn pair `pair`, which this user cannot put back.
+/// The line for `writer`'s torn pair `pair`, which this user, not root,
+/// cannot put back.
 inline std::string tornBy(const fs::path& journal, const std::string& writer, const std::vector<std::string>& pair) {
   return journal.string() + " is a save by " + writer + " that did not finish, which this user cannot put right: " +
-         inWords(pair) + " are left out";
+         inWords(pair) + " are left out" + askToPutRight(writer);
 }
 
 /// The line for `writer`'s pair `pair`, named through links, which only
@@ -234,19 +241,20 @@ inline std::string tornBy(const fs::path& journal, const std::string& writer, co
 inline std::string throughLinksOf(const fs::path& journal, const std::string& writer,
                                   const std::vector<std::string>& pair) {
   return journal.string() + " is a save by " + writer + " that leads through links this user does not follow: " +
-         inWords(pair) + " are left out";
+         inWords(pair) + " are left out" + askToPutRight(writer, false);
 }
 
 /// The line for this user's own torn pair `pair` that the start could not
 /// put back, for the host's `reason` where it gave one, and the renames
-/// `byHand` that put it back.
+/// `byHand` that put it back, or else `end`.
 inline std::string ownTorn(const fs::path& journal, const std::vector<std::string>& pair, const std::string& reason = "",
-                           const std::vector<std::pair<std::string, std::string>>& byHand = {}) {
+                           const std::vector<std::pair<std::string, std::string>>& byHand = {},
+                           const std::string& end = "") {
   std::vector<std::string> each;
   for (const auto& [kept, name] : byHand) each.push_back(kept + " to " + name);
   return journal.string() + " is a save that did not finish, which could not be put right" +
          (reason.empty() ? "" : " (" + reason + ")") + ": " + inWords(pair) + " are left out" +
-         (each.empty() ? "" : "; to put the pair back by hand, rename " + inWords(each));
+         (each.empty() ? end : "; to put the pair back by hand, rename " + inWords(each));
 }
 
 /// The line of a program refused `folder`, which process `pid` of `user`
@@ -283,7 +291,7 @@ inline std::string meets(const fs::path& folder, const test::TestUser& who) {
     std::string said;
     for (const std::string& note : hold.notes()) said += note + '\n';
     said += "left out:";
-    for (const std::string& name : hold.recovery().torn) said += ' ' + name;
+    for (const std::string& name : hold.recovery().leftOut) said += ' ' + name;
     return said + (hold.refused() ? "\nrefused" : "\nruns");
   });
 }

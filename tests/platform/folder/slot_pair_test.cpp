@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <utility>
+
 namespace tarno::platform {
 namespace {
 
@@ -22,11 +26,14 @@ TEST(SlotPair, IsOneSlotsSystemAndUserFile) {
   for (const PairCase& c : cases) EXPECT_EQ(slotPair(c.a, c.b), c.pair) << c.a << ' ' << c.b;
 }
 
-TEST(SlotPair, KnowsOneFileOfAPair) {
-  for (const char* name : {"1-S2.DAT", "z-c2.dat", "-S2.DAT"}) EXPECT_TRUE(slotPairFile(name)) << name;
+TEST(SlotPair, KnowsTheSlotOfOneFileOfAPair) {
+  const std::pair<const char*, char> files[] = {{"1-S2.DAT", '1'}, {"z-c2.dat", 'Z'}, {"-S2.DAT", '\0'}};
+  for (const auto& [name, slot] : files) EXPECT_EQ(slotOf(name), slot) << name;
   for (const char* name : {"A.DAT", "1-S.DAT", "0-S2.DAT", "11-C2.DAT", "1-X2.DAT", ""}) {
-    EXPECT_FALSE(slotPairFile(name)) << name;
+    EXPECT_FALSE(slotOf(name)) << name;
   }
+  EXPECT_EQ(pairOf('1'), (std::array<std::string, 2>{"1-S2.DAT", "1-C2.DAT"}));
+  EXPECT_EQ(pairOf('\0'), (std::array<std::string, 2>{"-S2.DAT", "-C2.DAT"}));
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Left out, and the rest of the folder plays.
         OthersPair{"torn in a sticky folder", 01777, kFirstRenamed,
                    "J is a save by nobody that did not finish, which this user cannot put right: 1-S2.DAT and 1-C2.DAT "
-                   "are left out\nruns",
+                   "are left out; ask nobody or root to put it right\nruns",
                    "1-S2.DAT new"},
         OthersPair{"whole in a sticky folder", 01777, kJournalWritten,
                    "J is a save by nobody that did not finish, which this user cannot put right now: it was left as "
@@ -300,22 +300,22 @@ std::vector<std::string> besideATornPair(const JournalRecord& record) {
 
 /// This user's save stopped with its pair torn in a folder of theirs, met
 /// there or in a copy made with all its files, as a user moves their
-/// scenarios to another disk. In the copy every file is another one than
-/// the journal records, so it is put back by its names, and only where no
-/// other user may write the folder: where its group may (0775, the default
-/// where each user has a group of their own) the journal is left with its
-/// line, and `chmod g-w` lets the next start put the pair back.
-TEST(Files, ATornPairInAFolderOfThisUsersIsPutBackByNamesOnlyWhereNoOneElseMayWrite) {
+/// scenarios to another disk. In its own folder it is put back by the
+/// identities it records, even where its group may write the folder (0775,
+/// the default where each user has a group of their own). In the copy every
+/// file is another one than the journal records: it acts on nothing, tears
+/// nothing, and names the files of its save beside it, and the renames the
+/// guide gives put the pair back by hand.
+TEST(Files, ATornPairOfThisUsersIsPutBackInItsFolderAndLeftAsItStandsInACopy) {
   struct Case {
     const char* what;
     mode_t mode;
     bool copied;
-    bool putBack;
   };
   const std::vector<Case> cases{
-      {"a copy of a 0755 folder", 0755, true, true},
-      {"a 0775 folder", 0775, false, true},
-      {"a copy of a 0775 folder", 0775, true, false},
+      {"a 0775 folder", 0775, false},
+      {"a copy of a 0755 folder", 0755, true},
+      {"a copy of a 0775 folder", 0775, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -333,15 +333,15 @@ TEST(Files, ATornPairInAFolderOfThisUsersIsPutBackByNamesOnlyWhereNoOneElseMayWr
     const JournalRecord record = shared::recordOf(journal);
     ASSERT_EQ(record.files.size(), 2u);
 
-    if (!c.putBack) {
-      // Left out, with the rename that puts it back by hand.
-      const std::vector<std::string> pair{record.files[0].named, record.files[1].named};
-      EXPECT_EQ(shared::startIn(at),
-                shared::notAJournal(journal, shared::besideItToPutBack(besideATornPair(record),
-                                                                       {{record.files[0].kept, pair[0]}}, pair)) +
-                    "\nruns");
-      EXPECT_EQ(contents(at / record.files[0].named), record.files[0].named + " new") << "left torn";
-      fs::permissions(at, fs::perms::group_write, fs::perm_options::remove);
+    if (c.copied) {
+      const std::set<std::string> before = listing(at);
+      EXPECT_EQ(shared::startIn(at), shared::notAJournal(journal, shared::besideIt(besideATornPair(record), "")) +
+                                         "\nruns");
+      EXPECT_EQ(contents(at / record.files[0].named), record.files[0].named + " new") << "left as it stands";
+      EXPECT_EQ(listing(at), before);
+      fs::rename(at / record.files[0].kept, at / record.files[0].named);
+      for (const std::string& name : {record.files[1].temporary, record.files[1].kept}) fs::remove(at / name);
+      fs::remove(journal);
     }
     EXPECT_EQ(shared::startIn(at), "runs");
     for (const RecordedFile& f : record.files) EXPECT_EQ(contents(at / f.named), f.named + " old");
@@ -420,12 +420,11 @@ TEST(Files, ATornPairInAFolderThisUserMayNotWriteIsLeftOut) {
 
 /// The second user's save in root's sticky folder, stopped with its pair
 /// torn, and the folder copied with all its files, as after a crash: in the
-/// copy the journal matches no file it records, so no program acts on it,
-/// but the pair it could have torn is left out. No line tells anyone to
-/// remove it while the files its save kept stand: its writer and root are
-/// told the rename that puts the pair back. Removed all the same, the next
-/// start leaves the old file that only its kept name holds, and the new
-/// file that is the writer's, and removes only what keeps nothing.
+/// copy the journal matches no file it records, so no program acts on it
+/// and it tears nothing. No line tells anyone to remove it while the files
+/// its save kept stand. Removed all the same, the next start leaves the old
+/// file that only its kept name holds, and the new file that is the
+/// writer's, and removes only what keeps nothing.
 TEST(Files, AJournalInACopiedStickyFolderLosesNoKeptFile) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   const test::TestUser nobody = test::secondUser();
@@ -439,17 +438,12 @@ TEST(Files, AJournalInACopiedStickyFolderLosesNoKeptFile) {
   const JournalRecord record = shared::recordOf(journal);
   ASSERT_EQ(record.files.size(), 2u);
   const std::set<std::string> before = listing(copy);
-  const PairNames pair = pairOf(journal);
-  const std::string putBack = shared::notAJournal(
-      journal, shared::besideItToPutBack(besideATornPair(record), {{record.files[0].kept, record.files[0].named}},
-                                         pair.recorded));
-  const std::string ask =
-      shared::notAJournal(journal, shared::besideIt(besideATornPair(record), "nobody or root", pair.recorded));
 
-  for (const auto& [who, line] : {std::pair{shared::user(0), putBack}, std::pair{nobody, putBack},
-                                  std::pair{test::thirdUser(), ask}}) {
+  for (const auto& [who, asked] : {std::pair{shared::user(0), ""}, std::pair{nobody, "root"},
+                                   std::pair{test::thirdUser(), "nobody or root"}}) {
     SCOPED_TRACE(who.uid);
-    EXPECT_EQ(meets(copy, who), line + "\nleft out:" + pair.sorted + "\nruns");
+    EXPECT_EQ(meets(copy, who),
+              shared::notAJournal(journal, shared::besideIt(besideATornPair(record), asked)) + "\nleft out:\nruns");
     EXPECT_EQ(listing(copy), before);
   }
   fs::remove(journal);
@@ -719,21 +713,24 @@ INSTANTIATE_TEST_SUITE_P(
                          "\nleft out: 1-C2.DAT 1-S2.DAT\nruns",
                      kNotOurs + shared::besideIt({"<K1>"}, "nobody or root", {"1-S2.DAT", "1-C2.DAT"}) +
                          "\nleft out: 1-C2.DAT 1-S2.DAT\nruns"},
+        // The folder is his, but the files at the pair's names are not: no
+        // save of his left them there, so the pair is whole.
         ForgedBeside{"an older journal over root's pair in his own sticky folder", test::secondUser(),
                      [](const fs::path& folder) {
                        putPair(folder, shared::user(0));
                        return olderJournal(folder, true, {"K1"}, test::secondUser());
                      },
-                     kNotOurs + shared::besideIt({"<K1>"}, "", {"1-S2.DAT", "1-C2.DAT"}) +
-                         "\nleft out: 1-C2.DAT 1-S2.DAT\nruns",
-                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root", {"1-S2.DAT", "1-C2.DAT"}) +
-                         "\nleft out: 1-C2.DAT 1-S2.DAT\nruns"},
+                     kNotOurs + shared::besideIt({"<K1>"}, "") + "\nleft out:\nruns",
+                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root") + "\nleft out:\nruns"},
         // He could not have renamed the third user's file there, so no
-        // save of his kept it: no one puts it over his file.
+        // save of his kept it: no one puts it over his file, though his new
+        // file at the pair's name leaves his pair out.
         ForgedBeside{"his journal of today keeping a third user's file", shared::user(0),
                      [](const fs::path& folder) { return keptBy(folder, test::thirdUser()); },
-                     kNotOurs + shared::besideIt({"<K1>"}, "") + "\nleft out:\nruns",
-                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root") + "\nleft out:\nruns"}),
+                     kNotOurs + shared::filesBeside({"<K1>"}, {"1-S2.DAT", "1-C2.DAT"}) +
+                         "\nleft out: 1-C2.DAT 1-S2.DAT\nruns",
+                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root", {"1-S2.DAT", "1-C2.DAT"}) +
+                         "\nleft out: 1-C2.DAT 1-S2.DAT\nruns"}),
     test::NamedByWhat());
 
 /// This user's save through their link to a folder of theirs, stopped with
@@ -779,7 +776,7 @@ TEST(Files, AnOwnTornPairThatCannotBePutBackYetIsLeftOutAndSaidToBe) {
   EXPECT_EQ(recovery.lines, std::vector<std::string>{shared::ownTorn(shared::theJournalIn(folder),
                                                                      {"1-S2.DAT", "1-C2.DAT"}, "",
                                                                      {{record.files[0].kept, "1-S2.DAT"}})});
-  EXPECT_EQ(recovery.torn, (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
+  EXPECT_EQ(recovery.leftOut, (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
   EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "left as it stands";
 }
 
