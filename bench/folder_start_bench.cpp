@@ -15,7 +15,12 @@
 //   folder: another user's journal leads nowhere through links, so each
 //   costs one look at each name;
 // - one journal whose names are the writer's links in root's sticky 1777
-//   folder, where no save follows a link.
+//   folder, where no save follows a link;
+// - 1,000 journals of 1,000 writers that the start may not read, each beside
+//   two hidden files of its writer's in other cases than any slot's file,
+//   among 100,000 plain files, against the same start with the journals
+//   readable: what a start may not read it judges slot by slot in one pass
+//   over the folder's names, however many writers there are.
 #include <benchmark/benchmark.h>
 #include <grp.h>
 #include <sys/wait.h>
@@ -61,9 +66,10 @@ class Scratch {
   fs::path path_;
 };
 
-/// Starts the program in `folder` and lets it run to its first wait for a key.
-void start(const fs::path& folder) {
-  const std::string command = std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + folder.string() +
+/// Starts the program in `folder`, with `as` before it on the command line,
+/// and lets it run to its first wait for a key.
+void start(const fs::path& folder, const std::string& as = "") {
+  const std::string command = as + std::string(TARNO_TOOLS_DIR) + "/tarno-headless --dir '" + folder.string() +
                               "' </dev/null >/dev/null 2>&1";
   benchmark::DoNotOptimize(std::system(command.c_str()));
 }
@@ -300,5 +306,54 @@ BENCHMARK(BM_StartBesideAJournalThroughLinksInAStickyFolder)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+/// The writers of the journals a start may not read, one for each, from this
+/// user id on; the plain files beside them.
+constexpr int kUnreadWriters = 1000;
+constexpr uid_t kFirstUnreadWriter = 20000;
+constexpr int kPlainFiles = 100000;
+
+/// Makes in `folder` a journal of each of the writers, `mode` for all, each
+/// beside two hidden files of its writer's named as a save names them beside
+/// a slot's file in lower case, among the plain files.
+void journalsOfManyWriters(const fs::path& folder, fs::perms mode) {
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+  for (int n = 0; n < kPlainFiles; ++n) std::ofstream(folder / ("plain-" + std::to_string(n)));
+  static constexpr char kSlots[] = "123456789abcdefghijklmnopqrstuvwxyz";
+  for (int n = 0; n < kUnreadWriters; ++n) {
+    char token[17];
+    std::snprintf(token, sizeof token, "%016x", n);
+    const std::string slot(1, kSlots[n % (sizeof kSlots - 1)]);
+    const uid_t writer = kFirstUnreadWriter + static_cast<uid_t>(n);
+    for (const fs::path& path : {folder / ("." + slot + "-s2.dat.tmp-" + token),
+                                 folder / ("." + slot + "-c2.dat.old-" + token),
+                                 folder / (std::string(".paired-save-") + token)}) {
+      std::ofstream(path) << "not a journal";
+      fs::permissions(path, mode);
+      if (::lchown(path.c_str(), writer, static_cast<gid_t>(writer)) != 0) std::perror(path.c_str());
+    }
+  }
+}
+
+void BM_StartBesideUnreadableJournalsOfManyWriters(benchmark::State& state) {
+  if (::geteuid() != 0) {
+    state.SkipWithError("only root may give the journals to other users");
+    return;
+  }
+  const Scratch unread("tarno-bench-unreadable-journals");
+  const Scratch readable("tarno-bench-readable-journals");
+  journalsOfManyWriters(unread.path(), fs::perms::owner_read | fs::perms::owner_write);
+  journalsOfManyWriters(readable.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                              fs::perms::others_read);
+  // Started by daemon, who may read none of the journals made private.
+  const std::string daemon = "setpriv --reuid=1 --regid=1 --clear-groups ";
+  tarno::bench::timeAgainst(
+      state, "readable", [&] { start(unread.path(), daemon); }, [&] { start(readable.path(), daemon); });
+}
+BENCHMARK(BM_StartBesideUnreadableJournalsOfManyWriters)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

@@ -20,14 +20,12 @@ bool fits(const HeldFolder& folder, const std::string& name, bool wantFolder) {
 
 }  // namespace
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) { return folded(a) == folded(b); }
-
 std::optional<std::string> matchEntry(const HeldFolder& folder, const std::string& part, bool wantFolder) {
   // The name as written is the usual case, and needs no look through the folder.
   if (fits(folder, part, wantFolder)) return part;
   std::optional<std::string> best;
   for (std::string& name : folder.names()) {
-    if (!sameIgnoringCase(name, part) || (best && name >= *best) || !fits(folder, name, wantFolder)) continue;
+    if (folded(name) != folded(part) || (best && name >= *best) || !fits(folder, name, wantFolder)) continue;
     best = std::move(name);
   }
   return best;

@@ -7,14 +7,10 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "platform/folder/held_folder.hpp"
 
 namespace tarno::platform {
-
-/// Whether two names are the same, ASCII letters' case aside.
-bool sameIgnoringCase(std::string_view a, std::string_view b);
 
 /// The entry of `folder` named `part` whatever its case: the exact name when it is there, else the first in byte order.
 /// Only folders or only regular files are considered, as asked, and links, which are not followed here: the walk that

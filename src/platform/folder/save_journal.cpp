@@ -252,7 +252,8 @@ Listed listed(const RecordedFile& r, const HeldFolder& folder, const ListedNames
                                      : m.his(end.entry) && (!m.his(*temporary) || sameFile(end.entry, *temporary));
   Listed one = stopsAt(Verdict::NotOurs, found);
   one.hisBeside = m.his(*temporary) || m.his(*kept);
-  if (m.same(r.folder, at.self())) {
+  const bool inItsFolder = m.same(r.folder, at.self());
+  if (inItsFolder) {
     // A new file at its hidden name too, its rename by a second name not done, is not yet in place for good.
     one.made = madeHere && !sameFile(*temporary, end.entry);
     one.tears = madeHere || (r.existed && empty && keptOld);
@@ -262,7 +263,7 @@ Listed listed(const RecordedFile& r, const HeldFolder& folder, const ListedNames
   }
   // What stands at a name the save freed is left as it stands.
   if (!holdsNewFile(f, r, m)) f.atTemporary = HostEntry{};
-  const bool sound = replaceable(end) && m.same(r.folder, at.self()) && leftBySave(f, r, m) &&
+  const bool sound = replaceable(end) && inItsFolder && leftBySave(f, r, m) &&
                      (m.walks || withinWritersRights(f, m.folder, m.writer));
   one.verdict = sound ? Verdict::Sound : Verdict::NotOurs;
   one.file = std::move(f);
@@ -356,7 +357,6 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
                     : throughLinks ? Verdict::ThroughLinks
                     : unseen       ? Verdict::Unseen
                                    : Verdict::Sound;
-  if (reading.verdict != Verdict::Sound && reading.verdict != Verdict::Unseen) reading.files.clear();
   return reading;
 }
 

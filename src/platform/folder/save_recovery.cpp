@@ -116,7 +116,10 @@ Acted act(const HeldFolder& folder, JournalReading& reading, const RecoveryHooks
 void byHand(const HeldFolder& folder, const std::vector<PairedFile>& putBack, LeftJournal& left) {
   for (const PairedFile& f : putBack) {
     const HostEntry self = f.folder.self();
-    if (!mayChange(self, f.atKept, effectiveUser()) || !mayChange(self, f.atTarget, effectiveUser())) return;
+    if (!mayChange(self, f.atKept, effectiveUser()) || !mayChange(self, f.atTarget, effectiveUser())) {
+      left.putBack.clear();
+      return;
+    }
     const bool here = f.folder.sameAs(folder);
     std::error_code unknown;
     const fs::path path = here ? fs::path() : fs::absolute(f.folder.path(), unknown).lexically_normal();
@@ -236,11 +239,8 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     JournalReading reading = record ? judgeJournal(*record, folder, names, journal.writer) : JournalReading{};
     // One that another user could have written is none of its writer's: it is acted on by no one and tears nothing,
     // though what it names still stands as it does.
-    if (!journal.itsWritersOwn) {
-      reading.verdict = Verdict::NotOurs;
-      reading.torn = false;
-      reading.files.clear();
-    }
+    if (!journal.itsWritersOwn) reading.verdict = Verdict::NotOurs;
+    reading.torn = reading.torn && journal.itsWritersOwn;
     Acted acted = reading.verdict == Verdict::Sound && mayAct ? act(folder, reading, hooks) : Acted{};
     if (acted.rolledBack) {
       // The roll-back removed the hidden files its save made; what stands at their names now is someone else's.

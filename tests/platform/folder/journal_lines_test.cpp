@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/printable.hpp"
 #include "platform/files.hpp"
 #include "platform/folder/folder_lock.hpp"
 #include "platform/folder/held_folder.hpp"
@@ -180,6 +181,60 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{daemonUser(), unreadBy("root")}, {nobody(), unreadBy("root")}, {shared::user(0), putRight()}}}),
     test::NamedByWhat());
+
+/// This user's own journal through their links into a far folder of theirs,
+/// given a second name as another user could have given it, so that no
+/// program acts on it: the line gives the rename that puts the pair back in
+/// the far folder, by its path, and that rename, made as printed, does.
+TEST(Files, AnOwnPairBehindLinksIsPutBackByHandInTheFarFolderAsTheLineSays) {
+  test::TempFolder root;
+  const fs::path folder = root.path() / "scenarios";
+  const fs::path far = root.path() / "far";
+  shared::pairBehindLinks(folder, far);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(shared::savePair(folder, "new", shared::kFirstRenamed), "stopped");
+  const fs::path journal = shared::theJournalIn(folder);
+  const JournalRecord record = shared::recordOf(journal);
+  fs::create_hard_link(journal, folder / "journal-copy");
+  const fs::path kept = far / record.files[0].kept;
+  const fs::path name = far / record.files[0].named;
+
+  EXPECT_EQ(shared::startIn(folder), shared::notAJournal(journal, "; to put the pair back by hand, rename " +
+                                                                      kept.string() + " to " + name.string()) +
+                                         "\nruns");
+  fs::rename(kept, name);
+  EXPECT_EQ(contents(far / "1-S2.DAT"), "1-S2.DAT old");
+  EXPECT_EQ(contents(far / "1-C2.DAT"), "1-C2.DAT old");
+}
+
+/// Root's older journal in his folder that others may write, which so no
+/// program acts on, whose hidden names stand, with files of his, beside
+/// another name than the pair's: no rename is given, for no file there is
+/// the pair's.
+TEST(Files, ARenameByHandIsGivenOnlyForThePairsOwnKeptFiles) {
+  test::TempFolder root;
+  const fs::path folder = root.path() / "shared";
+  shared::folder(folder, shared::user(0), 0777);
+  ASSERT_EQ(shared::savePair(folder, "as it was"), "saved");
+  const std::string stray = "R\x9b" "31mx";
+  std::string text;
+  std::vector<std::string> beside;
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
+    const std::string serial = name[2] == 'S' ? "0" : "2";
+    const std::string temporary = "." + stray + ".tmp-4242-" + serial;
+    const std::string kept = "." + stray + ".old-4242-" + serial;
+    for (const std::string& field : {std::string("1"), std::string(name), temporary, kept}) {
+      text.append(field).push_back('\0');
+    }
+    shared::put(folder / kept, "his bytes", shared::user(0));
+    beside.push_back(printable(kept));
+  }
+  text.append("end").push_back('\0');
+  shared::put(folder / ".paired-save-4242", text, shared::user(0));
+
+  EXPECT_EQ(shared::startIn(folder), shared::notAJournal(folder / ".paired-save-4242", shared::besideIt(beside, "")) +
+                                         "\nruns");
+}
 
 /// This user's save through their links into a far folder of theirs that
 /// they may write and search but not read, which so cannot be locked: the

@@ -221,11 +221,13 @@ inline std::string askToPutRight(const std::string& writer, bool orRoot = true) 
   return "; ask " + (writer == "root" || !orRoot ? writer : writer + " or root") + " to put it right";
 }
 
-/// The line for a journal of `writer`'s that this user may not read, which
-/// leaves out `leftOut`, the pairs beside which his hidden files stand.
+/// The line for a journal of `writer`'s that this user may not read, and
+/// `more` such journals of his, which leave out `leftOut`, the pairs beside
+/// which his hidden files stand.
 inline std::string unreadBy(const fs::path& journal, const std::string& writer,
-                            const std::vector<std::string>& leftOut = {}) {
-  return journal.string() + " is a save by " + writer + " that this user cannot read: " +
+                            const std::vector<std::string>& leftOut = {}, int more = 0) {
+  return journal.string() + (more == 0 ? " is a save by " : " and " + std::to_string(more) + " more are saves by ") +
+         writer + " that this user cannot read: " +
          (leftOut.empty() ? "it was left as it stands" : inWords(leftOut) + " are left out" + askToPutRight(writer));
 }
 

@@ -473,6 +473,13 @@ TEST(Files, AJournalAnotherUserMayNotReadKeepsTheFilesOfItsSave) {
   EXPECT_EQ(shared::startIn(folder, test::thirdUser()),
             shared::unreadBy(journal, "nobody", {"1-C2.DAT", "1-S2.DAT"}) + "\nruns");
   EXPECT_EQ(listing(folder), before);
+  // More journals of his that the third user may not read are told in the
+  // same line, named after the first.
+  const std::vector<fs::path> more{folder / ".paired-save-0000000000000000", folder / ".paired-save-ffffffffffffffff"};
+  for (const fs::path& other : more) shared::put(other, "", nobody, 0600);
+  EXPECT_EQ(shared::startIn(folder, test::thirdUser()),
+            shared::unreadBy(more[0], "nobody", {"1-C2.DAT", "1-S2.DAT"}, 2) + "\nruns");
+  for (const fs::path& other : more) fs::remove(other);
   EXPECT_EQ(shared::startIn(folder, nobody), "runs");
   for (const RecordedFile& f : record.files) EXPECT_EQ(contents(folder / f.named), f.named + " old");
   EXPECT_EQ(listing(folder), (std::set<std::string>{record.files[0].named, record.files[1].named}));
