@@ -117,19 +117,19 @@ std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names)
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i].size() > kLongestName) continue;
     const std::string wanted = sjis::toUtf8(names[i]);
-    const std::optional<std::string> matched = listed.match(wanted);
+    const std::optional<ListedNames::Found> matched = listed.match(wanted);
     // A slot left out is so whether or not anything stands at its names.
-    if (leftOut(*folder_, matched.value_or(wanted))) {
+    if (leftOut(*folder_, matched ? matched->name : wanted)) {
       found[i] = Presence::LeftOut;
       continue;
     }
     if (!matched) continue;
-    const NameEnd end = followLinks(*folder_, *matched, effectiveUser());
+    const NameEnd end = followLinks(*folder_, matched->name, effectiveUser());
     if (end.reach == Reach::Reached && end.entry.regular) {
       found[i] = Presence::Present;
     } else if (end.reach == Reach::Refused || end.reach == Reach::NotAFolder) {
       found[i] = Presence::LeftOut;
-      note(printable((folder_->path() / *matched).string()) +
+      note(printable((folder_->path() / matched->name).string()) +
            " is a link this program does not follow (only a link of this user's or root's, in a folder no other "
            "user may write, that leads only into such folders, and no more than 40 in a row): it is left out");
     }

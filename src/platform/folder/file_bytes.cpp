@@ -67,6 +67,8 @@ WholeFile readWholeFile(int fd, std::string& bytes, std::size_t largest) {
       break;
     }
     filled += static_cast<std::size_t>(got);
+    // A regular file gives less than asked only at its end.
+    if (filled < bytes.size()) break;
   }
   if (result == WholeFile::Read) {
     bytes.resize(filled);

@@ -17,20 +17,33 @@ namespace tarno::platform {
 /// goes on from the name judges where one leads.
 std::optional<std::string> matchEntry(const HeldFolder& folder, const std::string& part, bool wantFolder);
 
-/// The names of a folder, listed once, among which many files are matched as `matchEntry` matches one.
+/// A folder as one look found it, its names listed once, among which many files are matched as `matchEntry` matches
+/// one.
 class ListedNames {
  public:
   explicit ListedNames(const HeldFolder& folder);
+  /// Forgets what the matches found, once something in the folder changed: a name is then looked at again.
+  void forget() { matched_.clear(); }
 
   const std::set<std::string>& all() const { return names_; }
-  /// The file `part` as `matchEntry(folder, part, false)` finds it.
-  std::optional<std::string> match(const std::string& part) const;
+  /// What the folder itself is.
+  const HostEntry& self() const { return self_; }
+  /// A file matched, and what stands there.
+  struct Found {
+    std::string name;
+    HostEntry entry;
+  };
+  /// The file `part` as `matchEntry(folder, part, false)` finds it, looked at once until forgotten: in another case,
+  /// among the names listed.
+  const std::optional<Found>& match(const std::string& part) const;
 
  private:
   const HeldFolder& folder_;
+  HostEntry self_;
   std::set<std::string> names_;
   /// The names by their letters in lower case, made at the first part not found as written.
   mutable std::multimap<std::string, std::string> folded_;
+  mutable std::map<std::string, std::optional<Found>> matched_;
 };
 
 }  // namespace tarno::platform

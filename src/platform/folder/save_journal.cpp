@@ -65,9 +65,9 @@ std::optional<HostEntry> identityOf(std::string_view text) {
 }
 
 /// The fields of `text`, each ended by a NUL; what follows the last NUL is a field cut short.
-std::vector<std::string> fieldsOf(const std::string& text) {
-  std::vector<std::string> fields;
-  for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
+std::vector<std::string_view> fieldsOf(std::string_view text) {
+  std::vector<std::string_view> fields;
+  for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string_view::npos; start = end + 1) {
     fields.push_back(text.substr(start, end - start));
   }
   return fields;
@@ -75,7 +75,7 @@ std::vector<std::string> fieldsOf(const std::string& text) {
 
 /// Whether `name` could be a hidden file of the kind `marks` of a save whose names carry `olderId` (today's where
 /// empty); the file it stands beside is known only where the name leads.
-bool hiddenOfKind(const std::string& name, std::initializer_list<std::string_view> marks, std::string_view olderId) {
+bool hiddenOfKind(std::string_view name, std::initializer_list<std::string_view> marks, std::string_view olderId) {
   const std::optional<std::string_view> mark = hiddenMark(name);
   return mark && std::find(marks.begin(), marks.end(), *mark) != marks.end() &&
          olderSaveId(name) == (olderId.empty() ? std::nullopt : std::optional(olderId));
@@ -88,11 +88,11 @@ bool namesOneSlot(const std::vector<RecordedFile>& files, bool whole) {
 }
 
 /// The files of a journal of today, from `fields` after its head.
-std::optional<std::vector<RecordedFile>> filesOfToday(const std::vector<std::string>& fields, std::size_t at,
+std::optional<std::vector<RecordedFile>> filesOfToday(const std::vector<std::string_view>& fields, std::size_t at,
                                                       bool whole) {
   std::vector<RecordedFile> files;
   for (; at + kFileFields <= fields.size(); at += kFileFields) {
-    const std::string* f = &fields[at];
+    const std::string_view* f = &fields[at];
     const bool existed = f[0] == "1";
     const std::optional<HostEntry> folder = identityOf(f[2]);
     const std::optional<HostEntry> made = identityOf(f[4]);
@@ -103,7 +103,8 @@ std::optional<std::vector<RecordedFile>> filesOfToday(const std::vector<std::str
         ((existed || !f[5].empty()) && !hiddenOfKind(f[5], {kKeptMark, kFarKeptMark}, {}))) {
       return std::nullopt;
     }
-    files.push_back({existed, f[1], *folder, f[3], *made, existed ? f[5] : std::string(), *old});
+    files.push_back({existed, std::string(f[1]), *folder, std::string(f[3]), *made,
+                     std::string(existed ? f[5] : std::string_view()), *old});
   }
   if (whole && at != fields.size()) return std::nullopt;
   return files;
@@ -111,19 +112,19 @@ std::optional<std::vector<RecordedFile>> filesOfToday(const std::vector<std::str
 
 /// The files of an older save's journal, whose names carry `id`: for each, whether it existed, its name, and its hidden
 /// new and kept names.
-std::optional<std::vector<RecordedFile>> olderFiles(const std::vector<std::string>& fields, std::string_view id,
+std::optional<std::vector<RecordedFile>> olderFiles(const std::vector<std::string_view>& fields, std::string_view id,
                                                     bool whole) {
   std::vector<RecordedFile> files;
   std::size_t at = 0;
   for (; at + kOlderFileFields <= fields.size(); at += kOlderFileFields) {
-    const std::string* f = &fields[at];
+    const std::string_view* f = &fields[at];
     const bool existed = f[0] == "1";
     // It wrote a kept name for a new file too, one it never made.
     if ((f[0] != "0" && !existed) || !hiddenOfKind(f[2], {kTemporaryMark}, id) ||
         (existed && !hiddenOfKind(f[3], {kKeptMark}, id))) {
       return std::nullopt;
     }
-    files.push_back({existed, f[1], {}, f[2], {}, existed ? f[3] : std::string(), {}});
+    files.push_back({existed, std::string(f[1]), {}, std::string(f[2]), {}, std::string(existed ? f[3] : ""), {}});
   }
   if (whole && at != fields.size()) return std::nullopt;
   return files;
@@ -218,20 +219,22 @@ Listed stopsAt(Verdict verdict, std::optional<std::string> found, bool pastLink 
 Listed listed(const RecordedFile& r, const HeldFolder& folder, const ListedNames& names, const Matching& m) {
   // The name as the program asks for the slot's file, whatever case its save found it in: a read of the slot finds
   // what that finds, and a journal's spelling of it can mean nothing else.
-  const std::optional<std::string> found = names.match(programsName(r.named));
-  const std::string& named = found ? *found : r.named;
-  const std::optional<HostEntry> entry = folder.look(named);
+  const std::optional<ListedNames::Found> match = names.match(programsName(r.named));
+  const std::optional<std::string> found = match ? std::optional(match->name) : std::nullopt;
+  const std::optional<HostEntry> entry = match ? match->entry : folder.look(r.named);
   if (!entry) return stopsAt(Verdict::Unseen, found);
-  NameEnd end{Reach::Reached, folder, named, *entry};
+  std::optional<NameEnd> walked;
   if (entry->link) {
     // One his program would refuse no save of his named.
     if (!followsLink(m.keepsWritersNames, entry->owner, m.writer)) return {};
     // What stands beyond it only his program judges: its hidden files there are his save's to every other user.
     if (!m.walks) return stopsAt(Verdict::ThroughLinks, found, true);
-    end = followLinks(folder, named, m.writer);
-    if (end.reach != Reach::Reached) return stopsAt(Verdict::Unseen, found, true);
+    walked = followLinks(folder, *found, m.writer);
+    if (walked->reach != Reach::Reached) return stopsAt(Verdict::Unseen, found, true);
   }
-  const HeldFolder& at = *end.folder;
+  const NameEnd end =
+      walked ? std::move(*walked) : NameEnd{Reach::Reached, std::nullopt, found.value_or(r.named), *entry};
+  const HeldFolder& at = walked ? *end.folder : folder;
   // An older save named its kept files alike wherever they stood.
   const bool here = at.sameAs(folder) || !m.olderId.empty();
   if (!hiddenNameOf(end.name, r.temporary, kTemporaryMark, m.olderId) ||
@@ -263,7 +266,7 @@ Listed listed(const RecordedFile& r, const HeldFolder& folder, const ListedNames
   }
   // What stands at a name the save freed is left as it stands.
   if (!holdsNewFile(f, r, m)) f.atTemporary = HostEntry{};
-  const bool sound = replaceable(end) && inItsFolder && leftBySave(f, r, m) &&
+  const bool sound = (!end.entry.present || end.entry.regular) && inItsFolder && leftBySave(f, r, m) &&
                      (m.walks || withinWritersRights(f, m.folder, m.writer));
   one.verdict = sound ? Verdict::Sound : Verdict::NotOurs;
   one.file = std::move(f);
@@ -286,7 +289,7 @@ std::string journalText(const HeldFolder& folder, const std::vector<PairedFile>&
 
 std::optional<JournalRecord> parseJournal(const std::string& text, std::string_view journalName) {
   if (text.size() > kLongestJournal || !isJournalName(journalName)) return std::nullopt;
-  std::vector<std::string> fields = fieldsOf(text);
+  std::vector<std::string_view> fields = fieldsOf(text);
   JournalRecord record;
   record.whole = !fields.empty() && fields.back() == kJournalEnd;
   if (record.whole) fields.pop_back();
@@ -301,7 +304,7 @@ std::optional<JournalRecord> parseJournal(const std::string& text, std::string_v
     }
     const std::optional<HostEntry> folder = identityOf(fields[2]);
     if (!folder || !folder->present) return std::nullopt;
-    record.boot = fields[1];
+    record.boot = std::string(fields[1]);
     record.folder = *folder;
     files = filesOfToday(fields, 3, record.whole);
   }
@@ -322,7 +325,7 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
   m.sameBoot = !record.boot.empty() && record.boot == bootId();
   m.olderId = record.olderId;
   m.walks = writer == effectiveUser();
-  m.folder = folder.self();
+  m.folder = names.self();
   m.keepsWritersNames = keepsNamesFor(m.folder, m.ownersKept, writer);
   // Only this user could have written an older journal of theirs in a folder no one else may change, and only there
   // may one, which records no identities, be acted on by its names.

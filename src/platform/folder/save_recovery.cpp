@@ -138,10 +138,11 @@ void byHand(const HeldFolder& folder, const std::vector<PairedFile>& putBack, Le
 /// finds nothing at, the pair's names are left out, as a read finds them or as the program writes them.
 std::map<uid_t, std::set<std::string>> unreadPairs(const HeldFolder& folder, const ListedNames& names,
                                                    const std::set<uid_t>& writers) {
+  if (writers.empty()) return {};
   const bool ownersKept = folder.keepsOwners();
   // Each writer's slots, with the names beside which kept files of his stand.
   std::map<std::pair<uid_t, char>, std::set<std::string>> slots;
-  for (const std::string& name : writers.empty() ? std::set<std::string>{} : names.all()) {
+  for (const std::string& name : names.all()) {
     const std::optional<std::string> target = hiddenTarget(name);
     const std::optional<char> slot = target ? slotOf(*target) : std::nullopt;
     const std::optional<HostEntry> hidden = slot ? folder.look(name) : std::nullopt;
@@ -150,19 +151,18 @@ std::map<uid_t, std::set<std::string>> unreadPairs(const HeldFolder& folder, con
     std::set<std::string>& kept = slots[{writer, *slot}];
     if (hiddenMark(name) == kKeptMark) kept.insert(programsName(*target));
   }
-  const HostEntry self = folder.self();
   std::map<uid_t, std::set<std::string>> left;
   for (const auto& [writerSlot, kept] : slots) {
     const uid_t writer = writerSlot.first;
     std::set<std::string> pair;
     bool torn = false;
     for (const std::string& name : pairOf(writerSlot.second)) {
-      const std::optional<std::string> found = names.match(name);
-      const std::optional<HostEntry> at = found ? folder.look(*found) : std::nullopt;
-      pair.insert(found.value_or(name));
+      const std::optional<ListedNames::Found> found = names.match(name);
+      pair.insert(found ? found->name : name);
       torn = torn || (!found && kept.contains(name)) ||
-             (at && (savedBy(*at, writer, ownersKept) ||
-                     (at->link && followsLink(keepsNamesFor(self, ownersKept, writer), at->owner, writer))));
+             (found && (savedBy(found->entry, writer, ownersKept) ||
+                        (found->entry.link &&
+                         followsLink(keepsNamesFor(names.self(), ownersKept, writer), found->entry.owner, writer))));
     }
     if (torn) left[writer].insert(pair.begin(), pair.end());
   }
@@ -210,11 +210,11 @@ void syncEach(const std::vector<HeldFolder>& folders) {
 
 Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const RecoveryHooks& hooks) {
   Recovery recovery;
-  const ListedNames names(folder);
+  ListedNames names(folder);
   const bool ownersKept = folder.keepsOwners();
   const uid_t user = effectiveUser();
   const bool writable = folder.writable(".");
-  const HostEntry self = folder.self();
+  const HostEntry& self = names.self();
   StillNeeded needed;
   UserNames userNames;
   // The journals this user may not read, by writer: each writer's get one line.
@@ -243,6 +243,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     reading.torn = reading.torn && journal.itsWritersOwn;
     Acted acted = reading.verdict == Verdict::Sound && mayAct ? act(folder, reading, hooks) : Acted{};
     if (acted.rolledBack) {
+      names.forget();
       // The roll-back removed the hidden files its save made; what stands at their names now is someone else's.
       for (const RecordedFile& f : record->files) needed.named.insert({f.temporary, f.kept});
       done.emplace_back(name, journal.file);
