@@ -107,7 +107,6 @@ void addTyped(const char* utf8, std::vector<InputEvent>& events) {
 
 struct SdlDevice::State {
   VideoSystem video;
-  int scale;
   std::unique_ptr<SDL_Window, WindowDeleter> window;
   /// Opened after the video and closed before it.
   std::optional<SdlMediaPlayer> media;
@@ -138,7 +137,7 @@ struct SdlDevice::State {
     return 0;
   }
 
-  State(const std::string& title, int windowScale, SdlDevice::Sound sound) : scale(windowScale) {
+  State(const std::string& title, int scale, SdlDevice::Sound sound) {
     // The window's own pixels, painted and sent to the display band by band:
     // a blinking prompt then costs its rows, not the window. (Through a
     // texture, SDL's default where there is a GPU driver, every change
