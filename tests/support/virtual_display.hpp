@@ -39,9 +39,11 @@ class VirtualDisplay {
       why_ = "no pipe for Xvfb";
       return;
     }
-    // Xvfb picks a free display and writes its number to the pipe.
+    // Xvfb picks a free display and writes its number to the pipe. Its root
+    // window is black, so that a window not yet drawn is one plain colour.
     const std::string fd = std::to_string(ends[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp", nullptr};
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-br",
+                          "-nolisten", "tcp", nullptr};
     if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
       pid_ = 0;
       why_ = "Xvfb is not installed (Debian package xvfb)";

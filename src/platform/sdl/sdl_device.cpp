@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -15,6 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/printable.hpp"
 #include "core/sjis.hpp"
 #include "platform/keys.hpp"
 #include "platform/screen.hpp"
@@ -276,7 +279,12 @@ struct SdlDevice::State {
 };
 
 void showMessageBox(const std::string& title, const std::string& utf8) {
+  // SDL's box draws no text unless the locale its child takes from the environment is UTF-8 and installed.
+  const auto chosen = std::getenv("LC_ALL") ? std::optional<std::string>(std::getenv("LC_ALL")) : std::nullopt;
+  if (std::setlocale(LC_ALL, "") == nullptr || !localeIsUtf8()) ::setenv("LC_ALL", "C.UTF-8", 1);
+  std::setlocale(LC_ALL, "C");
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), utf8.c_str(), nullptr);
+  chosen ? ::setenv("LC_ALL", chosen->c_str(), 1) : ::unsetenv("LC_ALL");
 }
 
 SdlDevice::SdlDevice(const std::string& title, int scale, Sound sound) {
