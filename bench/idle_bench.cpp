@@ -9,12 +9,8 @@
 // the wait, once the screen is drawn, and then closes the window.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <poll.h>
 #include <pthread.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -22,7 +18,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -37,6 +32,7 @@
 #include "data/parameter_block.hpp"
 #include "shell/top_menu.hpp"
 #include "support/held_folders.hpp"
+#include "support/virtual_display.hpp"
 #include "ui/waits.hpp"
 
 namespace {
@@ -146,62 +142,6 @@ void heldMessage(Context& ctx) {
 
 void topMenu(Context& ctx) { shell::topMenu(ctx); }
 
-/// An X server without a screen, started once for the run's real-window
-/// cases and stopped at its end; none when Xvfb is not installed.
-class VirtualDisplay {
- public:
-  static const VirtualDisplay& get() {
-    static const VirtualDisplay display;
-    return display;
-  }
-  /// The display's name (":N"), or nothing, with `why` saying why.
-  const std::optional<std::string>& name() const { return name_; }
-  const std::string& why() const { return why_; }
-
-  ~VirtualDisplay() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
- private:
-  VirtualDisplay() {
-    int ends[2];
-    if (pipe(ends) != 0) {
-      why_ = "no pipe for Xvfb";
-      return;
-    }
-    // Xvfb picks a free display and writes its number to the pipe.
-    const std::string fd = std::to_string(ends[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp", nullptr};
-    if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-      pid_ = 0;
-      why_ = "Xvfb is not installed (Debian package xvfb)";
-    }
-    close(ends[1]);
-    if (pid_ > 0) readDisplay(ends[0]);
-    close(ends[0]);
-  }
-
-  void readDisplay(int from) {
-    std::string number;
-    pollfd ready{from, POLLIN, 0};
-    char c = 0;
-    while (poll(&ready, 1, 10000) == 1 && read(from, &c, 1) == 1 && c != '\n') number += c;
-    if (number.empty()) {
-      why_ = "Xvfb did not start";
-      return;
-    }
-    name_ = ":" + number;
-  }
-
-  pid_t pid_ = 0;
-  std::optional<std::string> name_;
-  std::string why_;
-};
-
 /// Where a wait runs: SDL's dummy driver, or a real window at a scale.
 enum class Backend { Dummy, Window1x, Window2x };
 
@@ -211,7 +151,7 @@ void idleIn(benchmark::State& state, Backend backend, Wait wait) {
   if (backend == Backend::Dummy) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
   } else {
-    const VirtualDisplay& display = VirtualDisplay::get();
+    const test::VirtualDisplay& display = test::VirtualDisplay::get();
     if (!display.name()) {
       state.SkipWithError(("real window not measured: " + display.why()).c_str());
       return;

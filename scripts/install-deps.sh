@@ -12,6 +12,8 @@ packages=(
   unifont fluid-soundfont-gm
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev libacl1-dev
+  # a virtual X server, its core fonts (the message box's) and Xlib to read it
+  xvfb xfonts-base libx11-dev
 )
 
 missing=()

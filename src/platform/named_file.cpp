@@ -29,6 +29,12 @@ std::optional<NamedFile> fileAt(NameEnd reached) {
   return named;
 }
 
+/// Whether a tool may open `file`: a regular file, or anything but a folder
+/// or a link that is this user's or root's.
+bool mayOpen(const HostEntry& file) {
+  return file.present && !file.folder && !file.link && (file.regular || trustedOwner(file.owner, effectiveUser()));
+}
+
 }  // namespace
 
 std::optional<NamedFile> reachNamedFile(const std::string& path) {
@@ -37,10 +43,6 @@ std::optional<NamedFile> reachNamedFile(const std::string& path) {
 
 std::optional<NamedFile> reachNamedFile(const HeldFolder& folder, const std::string& name) {
   return fileAt(followLinks(folder, name, effectiveUser()));
-}
-
-bool mayOpen(const HostEntry& file) {
-  return file.present && !file.folder && !file.link && (file.regular || trustedOwner(file.owner, effectiveUser()));
 }
 
 int openNamedFile(const NamedFile& named, int flags) {

@@ -38,10 +38,6 @@ std::optional<NamedFile> reachNamedFile(const std::string& path);
 /// The same for `name` in `folder`, a folder a typed path led to.
 std::optional<NamedFile> reachNamedFile(const HeldFolder& folder, const std::string& name);
 
-/// Whether a tool may open `file`: a regular file, or anything but a folder
-/// or a link that is this user's or root's.
-bool mayOpen(const HostEntry& file);
-
 /// Opens what `named` holds with `flags` (an access mode and more), never as
 /// the process's terminal, waiting as a FIFO does for its other end; -1,
 /// with `errno`, where nothing stands there or it may not be opened.

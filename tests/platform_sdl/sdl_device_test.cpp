@@ -425,5 +425,22 @@ TEST(SdlDeviceScale, TheLargestWholeScaleThatFitsTheUsableArea) {
 
 TEST_F(SdlDeviceTest, RejectsAScaleBelowOne) { EXPECT_THROW(SdlDevice("tarno", 0), std::invalid_argument); }
 
+/// The box names a UTF-8 locale to the environment while it is shown, here
+/// for a user of the C locale; after it, the user's LC_ALL is as it was,
+/// set, empty or not there. With no display the box returns at once.
+TEST(MessageBox, PutsTheUsersLocaleBackInTheEnvironment) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("LC_CTYPE");
+  setenv("LANG", "C", 1);
+  for (const std::optional<std::string>& chosen : {std::optional<std::string>(), std::optional<std::string>("C"),
+                                                  std::optional<std::string>("")}) {
+    chosen ? setenv("LC_ALL", chosen->c_str(), 1) : unsetenv("LC_ALL");
+    showMessageBox("tarno", "shown nowhere");
+    const char* after = std::getenv("LC_ALL");
+    EXPECT_EQ(after != nullptr ? std::optional<std::string>(after) : std::nullopt, chosen) << chosen.value_or("unset");
+  }
+}
+
 }  // namespace
 }  // namespace tarno::platform

@@ -40,11 +40,9 @@ class HeadlessDevice : public Device {
   Script& script() { return script_; }
   std::int64_t virtualMs() const { return virtualMs_; }
   const std::string& title() const { return title_; }
-  int presents() const { return presents_; }
-  const RecordingMediaPlayer& recorder() const { return player_; }
 
   void setTitle(std::string_view utf8) override { title_ = std::string(utf8); }
-  void present(const Screen&, TextRows) override { ++presents_; }
+  void present(const Screen&, TextRows) override {}
   void poll(std::vector<InputEvent>& events, bool idle) override;
   void sleep(int milliseconds) override;
   /// Steps the virtual clock until the step at which an idle poll would
@@ -64,7 +62,6 @@ class HeadlessDevice : public Device {
   std::int64_t lastInputMs_ = 0;
   std::int64_t idlePollsSinceInput_ = 0;
   std::string title_;
-  int presents_ = 0;
   RecordingMediaPlayer player_;
 };
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -15,6 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/printable.hpp"
 #include "core/sjis.hpp"
 #include "platform/keys.hpp"
 #include "platform/screen.hpp"
@@ -107,7 +110,6 @@ void addTyped(const char* utf8, std::vector<InputEvent>& events) {
 
 struct SdlDevice::State {
   VideoSystem video;
-  int scale;
   std::unique_ptr<SDL_Window, WindowDeleter> window;
   /// Opened after the video and closed before it.
   std::optional<SdlMediaPlayer> media;
@@ -138,7 +140,7 @@ struct SdlDevice::State {
     return 0;
   }
 
-  State(const std::string& title, int windowScale, SdlDevice::Sound sound) : scale(windowScale) {
+  State(const std::string& title, int scale, SdlDevice::Sound sound) {
     // The window's own pixels, painted and sent to the display band by band:
     // a blinking prompt then costs its rows, not the window. (Through a
     // texture, SDL's default where there is a GPU driver, every change
@@ -277,7 +279,12 @@ struct SdlDevice::State {
 };
 
 void showMessageBox(const std::string& title, const std::string& utf8) {
+  // SDL's box draws no text unless the locale its child takes from the environment is UTF-8 and installed.
+  const auto chosen = std::getenv("LC_ALL") ? std::optional<std::string>(std::getenv("LC_ALL")) : std::nullopt;
+  if (std::setlocale(LC_ALL, "") == nullptr || !localeIsUtf8()) ::setenv("LC_ALL", "C.UTF-8", 1);
+  std::setlocale(LC_ALL, "C");
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), utf8.c_str(), nullptr);
+  chosen ? ::setenv("LC_ALL", chosen->c_str(), 1) : ::unsetenv("LC_ALL");
 }
 
 SdlDevice::SdlDevice(const std::string& title, int scale, Sound sound) {

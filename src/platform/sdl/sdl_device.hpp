@@ -11,12 +11,13 @@
 
 namespace tarno::platform {
 
-/// Shows `utf8` in a box of its own titled `title`, with no window behind
-/// it, for a program that ends before it opens its window (its line on
-/// standard error says the same); returns when the user closes it, or at
-/// once where SDL can show no box. Both are shown as composed: each name in
-/// them was made printable where it entered, so only the caller's own line
-/// ends part the text.
+/// Shows `utf8` in a box titled `title`, with no window behind it, for a
+/// program that ends before it opens its window (its line on standard error
+/// says the same); returns when the user closes it, or at once where SDL can
+/// show no box. Both are shown as composed: each name in them was made
+/// printable where it entered, so only the caller's own line ends part the
+/// text. Meanwhile LC_ALL names C.UTF-8 unless the user's locale is an
+/// installed UTF-8 one, so no other thread may run.
 void showMessageBox(const std::string& title, const std::string& utf8);
 
 class SdlDevice : public Device {

@@ -126,8 +126,6 @@ void SdlMediaPlayer::play(const std::string& alias) {
   }
 }
 
-void SdlMediaPlayer::close(const std::string& alias) {
-  tracks_.erase(alias);
-}
+void SdlMediaPlayer::close(const std::string& alias) { tracks_.erase(alias); }
 
 }  // namespace tarno::platform
