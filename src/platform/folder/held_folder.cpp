@@ -236,6 +236,17 @@ bool HeldFolder::link(const std::string& from, const std::string& toName) const 
   return oneName(from) && oneName(toName) && ::linkat(fd_, from.c_str(), fd_, toName.c_str(), 0) == 0;
 }
 
+bool HeldFolder::nameUnnamed(int fd, const std::string& name) const {
+  if (!oneName(name)) return false;
+  if (::linkat(fd, "", fd_, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+  if (errno != ENOENT) return false;
+  // A /proc hidden (a private mount namespace) or closed to this user refuses as the descriptor did.
+  const std::optional<HeldFolder> descriptors = open(Known::OwnDescriptors);
+  if (!descriptors) errno = ENOENT;
+  return descriptors &&
+         ::linkat(descriptors->fd_, std::to_string(fd).c_str(), fd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 bool HeldFolder::remove(const std::string& name) const {
   return oneName(name) && (::unlinkat(fd_, name.c_str(), 0) == 0 || errno == ENOENT);
 }

@@ -24,12 +24,6 @@ void shareWithFolderUsers(int fd, const HostEntry& folder) {
 /// O_TMPFILE is refused so by a file system or kernel without it.
 bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
-/// Gives the open file `fd`, unnamed, the name `name` in `folder`, through its descriptor alone; false with `errno`
-/// ENOENT where the host lets only a privileged user do that.
-bool nameUnnamedFile(int fd, const HeldFolder& folder, const std::string& name) {
-  return ::linkat(fd, "", folder.fd(), name.c_str(), AT_EMPTY_PATH) == 0;
-}
-
 /// Closes `fd` and fails with `error`.
 int failWith(int fd, int error) {
   ::close(fd);
@@ -65,7 +59,7 @@ int makeSharedFile(const HeldFolder& folder, const std::string& name, const std:
     const int fd = ::openat(folder.fd(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0) {
       if (!ready(fd)) return failWith(fd, errno);
-      if (nameUnnamedFile(fd, folder, name)) return fd;
+      if (folder.nameUnnamed(fd, name)) return fd;
       if (errno != ENOENT) return failWith(fd, errno);
       ::close(fd);
     } else if (!unnamedFilesUnsupported(errno)) {
