@@ -59,10 +59,8 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
 void OutputFile::replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced, bool unnamed) {
   if (refusesWriting(folder, name, replaced) || !hiddenNamesFit(name)) return;
   std::string hidden;
-  // Private until it has what the replaced file had. A host that makes no unnamed file says so in several ways
-  // (EOPNOTSUPP, EISDIR, EINVAL): a name serves on each.
-  opened_ = UniqueFd(unnamed ? ::openat(folder.fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1);
-  if (!opened_) opened_ = UniqueFd(createTemporary(folder, name, hidden, 0600, kOutputMark));
+  // Private until it has what the replaced file had.
+  opened_ = UniqueFd(createOutput(folder, name, hidden, unnamed));
   if (!opened_) return;
   keepWhatTheReplacedFileHad(opened_.get(), replaced, NewOwner::Writer);
   const std::optional<HostEntry> made = entryOfOpenFile(opened_.get());
@@ -87,21 +85,18 @@ bool OutputFile::write(std::string_view bytes) {
 
 bool OutputFile::close() {
   if (target_ < 0) return false;
-  // A replacement with no name gets one only once it is whole.
   Replacement* const r = replacement_.get();
-  bool good = good_ && (!r || (::fsync(opened_.get()) == 0 &&
-                               (!r->hidden.empty() || nameOutput(r->folder, opened_.get(), r->name, r->hidden))));
+  bool good = good_ && (!r || (::fsync(opened_.get()) == 0 && r->folder.holds(r->hidden, r->made) &&
+                               r->folder.rename(r->hidden, r->folder, r->name)));
+  if (r && good) {
+    r->folder.sync();
+    replacement_.reset();
+  }
+  // A replacement's lock goes with its descriptor, only once it stands at its name or is removed.
+  dropReplacement();
   if (opened_) good = ::close(opened_.release()) == 0 && good;
   target_ = -1;
   good_ = false;
-  if (r && good) {
-    good = r->folder.holds(r->hidden, r->made) && r->folder.rename(r->hidden, r->folder, r->name);
-    if (good) {
-      r->folder.sync();
-      replacement_.reset();
-    }
-  }
-  dropReplacement();
   return good;
 }
 

@@ -24,15 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 
 /// `writer` replaces `shot.png` in a folder made by `make`, with a
-/// replacement made unnamed first where `unnamedFirst`.
+/// replacement made unnamed first where `unnamedFirst`, and /proc hidden from
+/// it where `withoutProc`.
 struct ReplacedOutput {
   std::string what;
   test::TestUser writer;
   bool unnamedFirst;
+  bool withoutProc;
   void (*make)(const fs::path& folder);
-  /// The folder's names while the output is open, its token shown as TOKEN.
-  std::string whileOpen;
-  /// Its names once the output closed.
+  /// The folder's names once the output closed; while it is open, its
+  /// hidden file stands beside them.
   std::string after;
 
   friend void PrintTo(const ReplacedOutput& c, std::ostream* out) { *out << c.what; }
@@ -71,30 +72,35 @@ TEST_P(AnOutputBeingWritten, OutlivesAStartInItsFolder) {
   test::TempFolder top;
   const fs::path folder = top.path() / "shots";
   c.make(folder);
-  EXPECT_EQ(test::inAChild([&]() -> std::string {
-              if (!test::become(c.writer)) return "not that user";
-              OutputFile output(reachNamedFile(test::reachFolder(folder), "shot.png"), c.unnamedFirst);
-              if (!output.write("new ")) return "not written";
-              std::string said = "while open: " + namesIn(folder) + '\n';
-              if (!test::holdFolder(folder).holds()) return said + "the start did not hold the folder";
-              if (!output.write("picture")) return said + "not written after the start";
-              said += output.close() ? "closed\n" : "not closed\n";
-              return said + "after: " + namesIn(folder) + ", holding " + shared::contents(folder / "shot.png");
-            }),
-            "while open: " + c.whileOpen + "\nclosed\nafter: " + c.after + ", holding new picture");
+  const std::string said = test::inAChild([&]() -> std::string {
+    if (c.withoutProc && !test::withoutProc()) return "no namespace";
+    if (!test::become(c.writer)) return "not that user";
+    OutputFile output(reachNamedFile(test::reachFolder(folder), "shot.png"), c.unnamedFirst);
+    if (!output.write("new ")) return "not written";
+    std::string said = "while open: " + namesIn(folder) + '\n';
+    if (!test::holdFolder(folder).holds()) return said + "the start did not hold the folder";
+    if (!output.write("picture")) return said + "not written after the start";
+    said += output.close() ? "closed\n" : "not closed\n";
+    return said + "after: " + namesIn(folder) + ", holding " + shared::contents(folder / "shot.png");
+  });
+  if (said == "no namespace") GTEST_SKIP() << "this host lets no test hide /proc";
+  EXPECT_EQ(said, "while open: .shot.png.out-TOKEN " + c.after + "\nclosed\nafter: " + c.after +
+                      ", holding new picture");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AnOutputBeingWritten,
-    testing::Values(ReplacedOutput{"root's unnamed until whole", shared::user(0), true, nobodysPictureInASharedFolder,
-                                   "shot.png", "shot.png"},
-                    ReplacedOutput{"root's under the output's mark", shared::user(0), false,
-                                   nobodysPictureInASharedFolder, ".shot.png.out-TOKEN shot.png", "shot.png"},
-                    ReplacedOutput{"another user's unnamed until whole", test::secondUser(), true,
-                                   hisPictureWithTwoNames, "copy.png shot.png", "copy.png shot.png"},
-                    ReplacedOutput{"another user's under the output's mark", test::secondUser(), false,
-                                   hisPictureWithTwoNames, ".shot.png.out-TOKEN copy.png shot.png",
-                                   "copy.png shot.png"}),
+    testing::Values(
+        ReplacedOutput{"root's unnamed first", shared::user(0), true, false, nobodysPictureInASharedFolder, "shot.png"},
+        ReplacedOutput{"root's at its hidden name first", shared::user(0), false, false, nobodysPictureInASharedFolder,
+                       "shot.png"},
+        ReplacedOutput{"root's without /proc", shared::user(0), true, true, nobodysPictureInASharedFolder, "shot.png"},
+        ReplacedOutput{"another user's unnamed first", test::secondUser(), true, false, hisPictureWithTwoNames,
+                       "copy.png shot.png"},
+        ReplacedOutput{"another user's at its hidden name first", test::secondUser(), false, false,
+                       hisPictureWithTwoNames, "copy.png shot.png"},
+        ReplacedOutput{"another user's without /proc", test::secondUser(), true, true, hisPictureWithTwoNames,
+                       "copy.png shot.png"}),
     test::NamedByWhat());
 
 }  // namespace

@@ -19,9 +19,11 @@ namespace tarno::platform {
 int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode,
                     std::string_view mark = kTemporaryMark);
 
-/// Gives the file `fd`, made in `folder` with no name, a fresh hidden name beside `target` with the output's mark, and
-/// names it in `hidden`; false where the host refuses.
-bool nameOutput(const HeldFolder& folder, int fd, const std::string& target, std::string& hidden);
+/// Creates a tool's output in `folder`, private to this user, under a fresh hidden name beside `target` with the
+/// output's mark, and names it in `hidden`; -1 when none can be made. It holds its own lock (flock) from before its
+/// first byte until its descriptor closes, so that no sweep of gone outputs takes it. It is made unnamed, locked and
+/// then named where `unnamedFirst` and the host can, else made at its name and locked at once.
+int createOutput(const HeldFolder& folder, const std::string& target, std::string& hidden, bool unnamedFirst);
 
 /// Whose a new file is that replaces another user's.
 enum class NewOwner {
