@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/folder/hidden_files.hpp"
 #include "platform/folder/replacement.hpp"
@@ -35,6 +36,10 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
   if (!named) return;
   const NameEnd& end = named->end;
   const HostEntry& file = named->file;
+  if (!named->place || (file.regular && !end.kernelLink)) {
+    const std::vector<std::string> listed = end.folder->names();
+    removeGoneOutputs(*end.folder, {listed.begin(), listed.end()});
+  }
   if (!named->place) {
     opened_ = UniqueFd(end.folder->openAt(end.name, O_WRONLY | O_CREAT | O_EXCL, 0666));
     target_ = opened_.get();

@@ -15,7 +15,8 @@
 /// name another user gave a file is never written through. From before its
 /// first byte the new file has a hidden name with the output's mark, which no
 /// save's recovery takes for a save's, and its own lock until it stands at
-/// its name. It is this user's, root's too, and where it replaces another
+/// its name: what a killed tool left goes at its writer's next output into
+/// that folder. It is this user's, root's too, and where it replaces another
 /// user's it keeps only that file's owner permissions, so that he can
 /// neither read nor change it. A file not there yet is made at its name. The
 /// bytes go straight to the descriptor: a caller that buffers its own writes

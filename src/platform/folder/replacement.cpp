@@ -54,6 +54,22 @@ int createOutput(const HeldFolder& folder, const std::string& target, std::strin
   return -1;
 }
 
+void removeGoneOutputs(const HeldFolder& folder, const std::set<std::string>& names) {
+  const bool ownersKept = folder.keepsOwners();
+  bool removed = false;
+  for (const std::string& name : names) {
+    if (!isOutputName(name)) continue;
+    HostEntry opened;
+    const UniqueFd fd(openRegularFile(folder, name, O_RDONLY, &opened));
+    // A running tool holds its output's lock until it stands at its name; the name is looked at again once locked.
+    if (fd && (!ownersKept || opened.owner == effectiveUser()) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
+        folder.holds(name, opened)) {
+      removed = folder.remove(name) || removed;
+    }
+  }
+  if (removed) folder.sync();
+}
+
 void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced, NewOwner owner) {
   if (owner == NewOwner::Writer && replaced.owner != effectiveUser()) {
     (void)::fchmod(fd, replaced.mode & S_IRWXU);

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,11 @@ int createTemporary(const HeldFolder& folder, const std::string& target, std::st
 /// first byte until its descriptor closes, so that no sweep of gone outputs takes it. It is made unnamed, locked and
 /// then named where `unnamedFirst` and the host can, else made at its name and locked at once.
 int createOutput(const HeldFolder& folder, const std::string& target, std::string& hidden, bool unnamedFirst);
+
+/// Removes, among `names` in `folder`, the outputs of this user's tools killed before they stood at their names: his
+/// regular files with the output's mark (anyone's where the folder keeps no owners) that no output being written holds
+/// locked. Another user's stay.
+void removeGoneOutputs(const HeldFolder& folder, const std::set<std::string>& names);
 
 /// Whose a new file is that replaces another user's.
 enum class NewOwner {

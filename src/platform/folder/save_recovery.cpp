@@ -18,6 +18,7 @@
 #include "platform/folder/file_bytes.hpp"
 #include "platform/folder/hidden_files.hpp"
 #include "platform/folder/journal_lines.hpp"
+#include "platform/folder/replacement.hpp"
 #include "platform/folder/save_journal.hpp"
 #include "platform/folder/slot_pair.hpp"
 #include "platform/folder/who_may.hpp"
@@ -288,6 +289,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     folder.sync();
   }
   if (holds) sweep(folder, names, needed);
+  removeGoneOutputs(folder, names);
   return recovery;
 }
 
