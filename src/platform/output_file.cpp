@@ -77,10 +77,8 @@ void OutputFile::replace(const HeldFolder& folder, const std::string& name, cons
 OutputFile::~OutputFile() { dropReplacement(); }
 
 void OutputFile::dropReplacement() {
-  if (!replacement_) return;
-  const Replacement& r = *replacement_;
-  if (r.folder.holds(r.hidden, r.made)) r.folder.remove(r.hidden);
-  replacement_.reset();
+  const Replacement* const r = replacement_.get();
+  if (r && r->folder.holds(r->hidden, r->made)) r->folder.remove(r->hidden);
 }
 
 bool OutputFile::write(std::string_view bytes) {
@@ -93,12 +91,10 @@ bool OutputFile::close() {
   Replacement* const r = replacement_.get();
   bool good = good_ && (!r || (::fsync(opened_.get()) == 0 && r->folder.holds(r->hidden, r->made) &&
                                r->folder.rename(r->hidden, r->folder, r->name)));
-  if (r && good) {
-    r->folder.sync();
-    replacement_.reset();
-  }
+  if (r && good) r->folder.sync();
   // A replacement's lock goes with its descriptor, only once it stands at its name or is removed.
-  dropReplacement();
+  if (!good) dropReplacement();
+  replacement_.reset();
   if (opened_) good = ::close(opened_.release()) == 0 && good;
   target_ = -1;
   good_ = false;

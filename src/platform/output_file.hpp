@@ -12,16 +12,15 @@
 /// other's bytes. A plain file is written in place only where it is this
 /// user's own with one name, cut to nothing first; any other is replaced as
 /// a save replaces one (replacement.hpp), when the output closes, so that a
-/// name another user gave a file is never written through. From before its
-/// first byte the new file has a hidden name with the output's mark, which no
-/// save's recovery takes for a save's, and its own lock until it stands at
-/// its name: what a killed tool left goes at its writer's next output into
-/// that folder. It is this user's, root's too, and where it replaces another
-/// user's it keeps only that file's owner permissions, so that he can
-/// neither read nor change it. A file not there yet is made at its name. The
-/// bytes go straight to the descriptor: a caller that buffers its own writes
-/// to standard output or error flushes them before each write here, so that
-/// the order stays.
+/// name another user gave a file is never written through. The new file has
+/// the output's hidden name and its own lock from before its first byte
+/// until it stands at its name; what a killed tool left goes at its writer's
+/// next output into that folder. It is this user's, root's too, and where it
+/// replaces another user's it keeps only that file's owner permissions, so
+/// that he can neither read nor change it. A file not there yet is made at
+/// its name. The bytes go straight to the descriptor: a caller that buffers
+/// its own writes to standard output or error flushes them before each write
+/// here, so that the order stays.
 #pragma once
 
 #include <memory>
@@ -58,7 +57,7 @@ class OutputFile {
   bool close();
 
  private:
-  /// A new file to replace `name` in `folder`, `hidden` once it is named.
+  /// A new file at `hidden` in `folder`, to replace `name` there.
   struct Replacement {
     HeldFolder folder;
     std::string name;

@@ -34,9 +34,7 @@ bool oneName(const std::string& name) {
 std::optional<HostEntry> statAt(int fd, const char* name, int flags) {
   struct statx sx {};
   constexpr unsigned kAsked = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_INO | STATX_NLINK | STATX_BTIME;
-  if (::statx(fd, name, flags, kAsked, &sx) == 0) {
-    return entryOf(sx);
-  }
+  if (::statx(fd, name, flags, kAsked, &sx) == 0) return entryOf(sx);
   struct stat st {};
   if ((errno != ENOSYS && errno != EPERM) || ::fstatat(fd, name, &st, flags) != 0) return std::nullopt;
   return entryOf(st);

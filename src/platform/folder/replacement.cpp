@@ -13,16 +13,6 @@
 
 namespace tarno::platform {
 
-namespace {
-
-/// Locks the open file `fd` as an output being written. A host that refuses locks refuses them to a sweep as well.
-void lockAsWritten(int fd) {
-  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-  }
-}
-
-}  // namespace
-
 int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode,
                     std::string_view mark) {
   for (int attempt = 0; attempt < kFreshNames; ++attempt) {
@@ -37,7 +27,7 @@ int createOutput(const HeldFolder& folder, const std::string& target, std::strin
   // A host that makes no unnamed file says so in several ways (EOPNOTSUPP, EISDIR, EINVAL), and one may refuse to name
   // it: a file made at its name serves on each.
   UniqueFd unnamed(unnamedFirst ? ::openat(folder.fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1);
-  if (unnamed) lockAsWritten(unnamed.get());
+  if (unnamed) (void)::flock(unnamed.get(), LOCK_EX);  // nothing else can hold it yet
   for (int attempt = 0; unnamed && attempt < kFreshNames; ++attempt) {
     hidden = hiddenName(target, kOutputMark);
     if (folder.nameUnnamed(unnamed.get(), hidden)) return unnamed.release();
@@ -46,8 +36,9 @@ int createOutput(const HeldFolder& folder, const std::string& target, std::strin
   for (int attempt = 0; attempt < kFreshNames; ++attempt) {
     UniqueFd named(createTemporary(folder, target, hidden, 0600, kOutputMark));
     if (!named) return -1;
-    lockAsWritten(named.get());
     // A sweep may have taken it before it was locked: it is this output's only where it still stands at its name.
+    while (::flock(named.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
     const std::optional<HostEntry> made = entryOfOpenFile(named.get());
     if (made && folder.holds(hidden, *made)) return named.release();
   }
@@ -55,19 +46,17 @@ int createOutput(const HeldFolder& folder, const std::string& target, std::strin
 }
 
 void removeGoneOutputs(const HeldFolder& folder, const std::set<std::string>& names) {
+  // A removal a crash undoes is made again by the next sweep: none is synced.
   const bool ownersKept = folder.keepsOwners();
-  bool removed = false;
   for (const std::string& name : names) {
-    if (!isOutputName(name)) continue;
     HostEntry opened;
-    const UniqueFd fd(openRegularFile(folder, name, O_RDONLY, &opened));
+    const UniqueFd fd(isOutputName(name) ? openRegularFile(folder, name, O_RDONLY, &opened) : -1);
     // A running tool holds its output's lock until it stands at its name; the name is looked at again once locked.
     if (fd && (!ownersKept || opened.owner == effectiveUser()) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
         folder.holds(name, opened)) {
-      removed = folder.remove(name) || removed;
+      folder.remove(name);
     }
   }
-  if (removed) folder.sync();
 }
 
 void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced, NewOwner owner) {

@@ -22,8 +22,9 @@ int createTemporary(const HeldFolder& folder, const std::string& target, std::st
 
 /// Creates a tool's output in `folder`, private to this user, under a fresh hidden name beside `target` with the
 /// output's mark, and names it in `hidden`; -1 when none can be made. It holds its own lock (flock) from before its
-/// first byte until its descriptor closes, so that no sweep of gone outputs takes it. It is made unnamed, locked and
-/// then named where `unnamedFirst` and the host can, else made at its name and locked at once.
+/// first byte until its descriptor closes, so that no sweep of gone outputs takes it; a host that refuses locks refuses
+/// the sweep's too. It is made unnamed, locked and then named where `unnamedFirst` and the host can, else made at its
+/// name and locked at once.
 int createOutput(const HeldFolder& folder, const std::string& target, std::string& hidden, bool unnamedFirst);
 
 /// Removes, among `names` in `folder`, the outputs of this user's tools killed before they stood at their names: his
