@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/folder/hidden_files.hpp"
 #include "platform/folder/replacement.hpp"
@@ -35,6 +36,10 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
   if (!named) return;
   const NameEnd& end = named->end;
   const HostEntry& file = named->file;
+  if (!named->place || (file.regular && !end.kernelLink)) {
+    const std::vector<std::string> listed = end.folder->names();
+    removeGoneOutputs(*end.folder, {listed.begin(), listed.end()});
+  }
   if (!named->place) {
     opened_ = UniqueFd(end.folder->openAt(end.name, O_WRONLY | O_CREAT | O_EXCL, 0666));
     target_ = opened_.get();
@@ -59,10 +64,8 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
 void OutputFile::replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced, bool unnamed) {
   if (refusesWriting(folder, name, replaced) || !hiddenNamesFit(name)) return;
   std::string hidden;
-  // Private until it has what the replaced file had. A host that makes no unnamed file says so in several ways
-  // (EOPNOTSUPP, EISDIR, EINVAL): a name serves on each.
-  opened_ = UniqueFd(unnamed ? ::openat(folder.fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1);
-  if (!opened_) opened_ = UniqueFd(createTemporary(folder, name, hidden, 0600, kOutputMark));
+  // Private until it has what the replaced file had.
+  opened_ = UniqueFd(createOutput(folder, name, hidden, unnamed));
   if (!opened_) return;
   keepWhatTheReplacedFileHad(opened_.get(), replaced, NewOwner::Writer);
   const std::optional<HostEntry> made = entryOfOpenFile(opened_.get());
@@ -74,10 +77,8 @@ void OutputFile::replace(const HeldFolder& folder, const std::string& name, cons
 OutputFile::~OutputFile() { dropReplacement(); }
 
 void OutputFile::dropReplacement() {
-  if (!replacement_) return;
-  const Replacement& r = *replacement_;
-  if (r.folder.holds(r.hidden, r.made)) r.folder.remove(r.hidden);
-  replacement_.reset();
+  const Replacement* const r = replacement_.get();
+  if (r && r->folder.holds(r->hidden, r->made)) r->folder.remove(r->hidden);
 }
 
 bool OutputFile::write(std::string_view bytes) {
@@ -87,21 +88,16 @@ bool OutputFile::write(std::string_view bytes) {
 
 bool OutputFile::close() {
   if (target_ < 0) return false;
-  // A replacement with no name gets one only once it is whole.
   Replacement* const r = replacement_.get();
-  bool good = good_ && (!r || (::fsync(opened_.get()) == 0 &&
-                               (!r->hidden.empty() || nameOutput(r->folder, opened_.get(), r->name, r->hidden))));
+  bool good = good_ && (!r || (::fsync(opened_.get()) == 0 && r->folder.holds(r->hidden, r->made) &&
+                               r->folder.rename(r->hidden, r->folder, r->name)));
+  if (r && good) r->folder.sync();
+  // A replacement's lock goes with its descriptor, only once it stands at its name or is removed.
+  if (!good) dropReplacement();
+  replacement_.reset();
   if (opened_) good = ::close(opened_.release()) == 0 && good;
   target_ = -1;
   good_ = false;
-  if (r && good) {
-    good = r->folder.holds(r->hidden, r->made) && r->folder.rename(r->hidden, r->folder, r->name);
-    if (good) {
-      r->folder.sync();
-      replacement_.reset();
-    }
-  }
-  dropReplacement();
   return good;
 }
 

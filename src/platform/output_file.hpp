@@ -12,15 +12,15 @@
 /// other's bytes. A plain file is written in place only where it is this
 /// user's own with one name, cut to nothing first; any other is replaced as
 /// a save replaces one (replacement.hpp), when the output closes, so that a
-/// name another user gave a file is never written through. Until it is
-/// whole the new file has no name where the host makes such files, else a
-/// hidden one with the output's mark, which no start's recovery removes. It is
-/// this user's, root's too, and where it replaces another user's it keeps
-/// only that file's owner permissions, so that he can neither read nor
-/// change it. A file not there
-/// yet is made at its name. The bytes go straight to the descriptor: a
-/// caller that buffers its own writes to standard output or error flushes
-/// them before each write here, so that the order stays.
+/// name another user gave a file is never written through. The new file has
+/// the output's hidden name and its own lock from before its first byte
+/// until it stands at its name; what a killed tool left goes at its writer's
+/// next output into that folder. It is this user's, root's too, and where it
+/// replaces another user's it keeps only that file's owner permissions, so
+/// that he can neither read nor change it. A file not there yet is made at
+/// its name. The bytes go straight to the descriptor: a caller that buffers
+/// its own writes to standard output or error flushes them before each write
+/// here, so that the order stays.
 #pragma once
 
 #include <memory>
@@ -40,8 +40,8 @@ class OutputFile {
   /// Opens (or makes) the file reached at `named`; none leads the output
   /// nowhere. A failed opening, a link not followed or a file that may not
   /// be written shows only as `write` and `close` returning false.
-  /// `unnamedFirst` false is a test hook: a replacement is named from its
-  /// start, as on a host that makes no unnamed file.
+  /// `unnamedFirst` false is a test hook: a replacement is made at its
+  /// hidden name, as on a host that makes or names no unnamed file.
   explicit OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst = true);
   /// An output not closed leaves the file it would replace as it was.
   ~OutputFile();
@@ -57,7 +57,7 @@ class OutputFile {
   bool close();
 
  private:
-  /// A new file to replace `name` in `folder`, `hidden` once it is named.
+  /// A new file at `hidden` in `folder`, to replace `name` there.
   struct Replacement {
     HeldFolder folder;
     std::string name;

@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1226,10 +1224,7 @@ TEST_F(FilesTest, WithoutProcReadsStillGoThroughTheFolderHeld) {
   put("prog/A.DAT", "SHARED");
   put("priv/A.DAT", "PRIVATE");
   const std::string read = test::inAChild([&]() -> std::string {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
-      return "no namespace";
-    }
+    if (!test::withoutProc()) return "no namespace";
     FileSystem files(test::holdFolder(root() / "prog"));
     fs::rename(root() / "prog", root() / "moved");
     fs::create_directory_symlink(root() / "priv", root() / "prog");

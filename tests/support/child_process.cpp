@@ -1,6 +1,8 @@
 #include "support/child_process.hpp"
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +49,11 @@ std::string inAChild(const std::function<std::string()>& action) {
   ::waitpid(child, &status, 0);
   if (WIFSIGNALED(status)) return said + "the child was stopped by signal " + std::to_string(WTERMSIG(status));
   return said;
+}
+
+bool withoutProc() {
+  return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("none", "/proc", "tmpfs", 0, nullptr) == 0;
 }
 
 ChildOnPipes::ChildOnPipes(const std::function<void(int, int)>& body) {

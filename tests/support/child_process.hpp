@@ -14,6 +14,11 @@ namespace tarno::test {
 /// wait that would never end fails the test instead of holding it.
 std::string inAChild(const std::function<std::string()>& action);
 
+/// Keeps the calling process's view of /proc empty, as in a sandbox without
+/// it (a private mount namespace with a tmpfs over /proc); for a forked
+/// child, as root. False where the host does not let it.
+bool withoutProc();
+
 /// A child process that runs `body` and talks with the test over two pipes:
 /// `body` gets the end it writes to the test and the end it reads from it,
 /// and must end the child itself (`_exit`). A child still running when this

@@ -34,9 +34,7 @@ bool oneName(const std::string& name) {
 std::optional<HostEntry> statAt(int fd, const char* name, int flags) {
   struct statx sx {};
   constexpr unsigned kAsked = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_INO | STATX_NLINK | STATX_BTIME;
-  if (::statx(fd, name, flags, kAsked, &sx) == 0) {
-    return entryOf(sx);
-  }
+  if (::statx(fd, name, flags, kAsked, &sx) == 0) return entryOf(sx);
   struct stat st {};
   if ((errno != ENOSYS && errno != EPERM) || ::fstatat(fd, name, &st, flags) != 0) return std::nullopt;
   return entryOf(st);
@@ -234,6 +232,17 @@ bool HeldFolder::makeFolder(const std::string& name) const {
 
 bool HeldFolder::link(const std::string& from, const std::string& toName) const {
   return oneName(from) && oneName(toName) && ::linkat(fd_, from.c_str(), fd_, toName.c_str(), 0) == 0;
+}
+
+bool HeldFolder::nameUnnamed(int fd, const std::string& name) const {
+  if (!oneName(name)) return false;
+  if (::linkat(fd, "", fd_, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+  if (errno != ENOENT) return false;
+  // A /proc hidden (a private mount namespace) or closed to this user refuses as the descriptor did.
+  const std::optional<HeldFolder> descriptors = open(Known::OwnDescriptors);
+  if (!descriptors) errno = ENOENT;
+  return descriptors &&
+         ::linkat(descriptors->fd_, std::to_string(fd).c_str(), fd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 bool HeldFolder::remove(const std::string& name) const {

@@ -99,6 +99,11 @@ class HeldFolder {
   bool makeFolder(const std::string& name) const;
   /// Gives the file at `from` (a link itself) the second name `toName`.
   bool link(const std::string& from, const std::string& toName) const;
+  /// Gives `fd`, a file made here with no name (O_TMPFILE), the name `name`: through the descriptor itself, which the
+  /// host lets only its opener (before Linux 6.10, a user who may read every file) name, else through its name in
+  /// /proc, where /proc is to be seen. False with `errno` EEXIST where something stands there, ENOENT where neither
+  /// way serves.
+  bool nameUnnamed(int fd, const std::string& name) const;
   /// Removes the name `name`; what nothing stands at counts as removed.
   bool remove(const std::string& name) const;
   /// Makes completed renames and removals in it survive a crash; a failure here loses nothing the program can still act

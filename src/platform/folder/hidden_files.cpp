@@ -117,6 +117,11 @@ std::optional<std::string_view> hiddenMark(std::string_view name) {
   return at ? knownMark(name, *at, !markAt(name)) : std::nullopt;
 }
 
+bool isOutputName(std::string_view name) {
+  const std::optional<std::size_t> at = markAt(name);
+  return at && name.substr(*at, kOutputMark.size()) == kOutputMark;
+}
+
 std::optional<std::string> hiddenTarget(std::string_view name) {
   if (!hiddenMark(name)) return std::nullopt;
   return std::string(name.substr(1, *anyMarkAt(name) - 1));

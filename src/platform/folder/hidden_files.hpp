@@ -47,6 +47,8 @@ bool hiddenNameOf(const std::string& target, const std::string& name, std::strin
                   std::string_view olderId = {});
 /// The mark of a hidden file a save makes, today's or an older one's, if `name` is one.
 std::optional<std::string_view> hiddenMark(std::string_view name);
+/// Whether `name` is a tool's output's hidden file, which no save makes.
+bool isOutputName(std::string_view name);
 /// The name of the file beside which the hidden file `name` stands.
 std::optional<std::string> hiddenTarget(std::string_view name);
 /// Whether `name` is a journal's, today's or an older one's.

@@ -1,12 +1,14 @@
 #include "platform/folder/replacement.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <optional>
 
+#include "platform/folder/file_bytes.hpp"
 #include "platform/folder/hidden_files.hpp"
 
 namespace tarno::platform {
@@ -21,16 +23,40 @@ int createTemporary(const HeldFolder& folder, const std::string& target, std::st
   return -1;
 }
 
-bool nameOutput(const HeldFolder& folder, int fd, const std::string& target, std::string& hidden) {
-  // Through its name in /proc, as any user may; the descriptor itself only a user the host lets read every file may.
-  const std::optional<HeldFolder> descriptors = HeldFolder::open(HeldFolder::Known::OwnDescriptors);
-  const std::string own = std::to_string(fd);
-  for (int attempt = 0; descriptors && attempt < kFreshNames; ++attempt) {
+int createOutput(const HeldFolder& folder, const std::string& target, std::string& hidden, bool unnamedFirst) {
+  // A host that makes no unnamed file says so in several ways (EOPNOTSUPP, EISDIR, EINVAL), and one may refuse to name
+  // it: a file made at its name serves on each.
+  UniqueFd unnamed(unnamedFirst ? ::openat(folder.fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1);
+  if (unnamed) (void)::flock(unnamed.get(), LOCK_EX);  // nothing else can hold it yet
+  for (int attempt = 0; unnamed && attempt < kFreshNames; ++attempt) {
     hidden = hiddenName(target, kOutputMark);
-    if (::linkat(descriptors->fd(), own.c_str(), folder.fd(), hidden.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (folder.nameUnnamed(unnamed.get(), hidden)) return unnamed.release();
     if (errno != EEXIST) break;
   }
-  return false;
+  for (int attempt = 0; attempt < kFreshNames; ++attempt) {
+    UniqueFd named(createTemporary(folder, target, hidden, 0600, kOutputMark));
+    if (!named) return -1;
+    // A sweep may have taken it before it was locked: it is this output's only where it still stands at its name.
+    while (::flock(named.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+    const std::optional<HostEntry> made = entryOfOpenFile(named.get());
+    if (made && folder.holds(hidden, *made)) return named.release();
+  }
+  return -1;
+}
+
+void removeGoneOutputs(const HeldFolder& folder, const std::set<std::string>& names) {
+  // A removal a crash undoes is made again by the next sweep: none is synced.
+  const bool ownersKept = folder.keepsOwners();
+  for (const std::string& name : names) {
+    HostEntry opened;
+    const UniqueFd fd(isOutputName(name) ? openRegularFile(folder, name, O_RDONLY, &opened) : -1);
+    // A running tool holds its output's lock until it stands at its name; the name is looked at again once locked.
+    if (fd && (!ownersKept || opened.owner == effectiveUser()) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
+        folder.holds(name, opened)) {
+      folder.remove(name);
+    }
+  }
 }
 
 void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced, NewOwner owner) {

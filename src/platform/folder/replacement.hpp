@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,17 @@ namespace tarno::platform {
 int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode,
                     std::string_view mark = kTemporaryMark);
 
-/// Gives the file `fd`, made in `folder` with no name, a fresh hidden name beside `target` with the output's mark, and
-/// names it in `hidden`; false where the host refuses.
-bool nameOutput(const HeldFolder& folder, int fd, const std::string& target, std::string& hidden);
+/// Creates a tool's output in `folder`, private to this user, under a fresh hidden name beside `target` with the
+/// output's mark, and names it in `hidden`; -1 when none can be made. It holds its own lock (flock) from before its
+/// first byte until its descriptor closes, so that no sweep of gone outputs takes it; a host that refuses locks refuses
+/// the sweep's too. It is made unnamed, locked and then named where `unnamedFirst` and the host can, else made at its
+/// name and locked at once.
+int createOutput(const HeldFolder& folder, const std::string& target, std::string& hidden, bool unnamedFirst);
+
+/// Removes, among `names` in `folder`, the outputs of this user's tools killed before they stood at their names: his
+/// regular files with the output's mark (anyone's where the folder keeps no owners) that no output being written holds
+/// locked. Another user's stay.
+void removeGoneOutputs(const HeldFolder& folder, const std::set<std::string>& names);
 
 /// Whose a new file is that replaces another user's.
 enum class NewOwner {

@@ -19,6 +19,7 @@
 #include "platform/folder/hidden_files.hpp"
 #include "platform/folder/journal_lines.hpp"
 #include "platform/folder/name_match.hpp"
+#include "platform/folder/replacement.hpp"
 #include "platform/folder/save_journal.hpp"
 #include "platform/folder/slot_pair.hpp"
 #include "platform/folder/who_may.hpp"
@@ -309,6 +310,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     folder.sync();
   }
   if (holds) sweep(folder, names.all(), needed);
+  removeGoneOutputs(folder, names.all());
   return recovery;
 }
 

@@ -21,32 +21,11 @@ void shareWithFolderUsers(int fd, const HostEntry& folder) {
   (void)::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
 }
 
-/// O_TMPFILE is refused so by a file system or kernel without it.
-bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
-
-/// Gives the open file `fd`, unnamed, the name `name` in `folder`, through its descriptor alone; false with `errno`
-/// ENOENT where the host lets only a privileged user do that.
-bool nameUnnamedFile(int fd, const HeldFolder& folder, const std::string& name) {
-  return ::linkat(fd, "", folder.fd(), name.c_str(), AT_EMPTY_PATH) == 0;
-}
-
 /// Closes `fd` and fails with `error`.
 int failWith(int fd, int error) {
   ::close(fd);
   errno = error;
   return -1;
-}
-
-/// How naming a file made under a hidden name ended.
-enum class Naming { Named, Vanished, NoLinks, Failed };
-
-/// Gives the hidden file `hidden` in `folder` the name `name`, where nothing stands there. A host that can do it only
-/// by a second name leaves, where the program is killed meanwhile, the file with its own hidden name beside it, which a
-/// recovery knows as that save's.
-Naming nameHiddenFile(const HeldFolder& folder, const std::string& hidden, const std::string& name) {
-  if (folder.renameNoReplace(hidden, name)) return Naming::Named;
-  if (errno == EINVAL) return Naming::NoLinks;
-  return errno == ENOENT ? Naming::Vanished : Naming::Failed;
 }
 
 }  // namespace
@@ -62,14 +41,14 @@ int makeSharedFile(const HeldFolder& folder, const std::string& name, const std:
     return true;
   };
   if (!hooks.hiddenNameFirst) {
+    // A host that makes no unnamed file says so in several ways (EOPNOTSUPP, EISDIR, EINVAL), and one may refuse to
+    // name it: a hidden name serves on each.
     const int fd = ::openat(folder.fd(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0) {
       if (!ready(fd)) return failWith(fd, errno);
-      if (nameUnnamedFile(fd, folder, name)) return fd;
+      if (folder.nameUnnamed(fd, name)) return fd;
       if (errno != ENOENT) return failWith(fd, errno);
       ::close(fd);
-    } else if (!unnamedFilesUnsupported(errno)) {
-      return -1;
     }
   }
   for (int attempt = 0; attempt < kFreshNames; ++attempt) {
@@ -77,34 +56,25 @@ int makeSharedFile(const HeldFolder& folder, const std::string& name, const std:
     int fd = folder.openAt(hidden, O_RDWR | O_CREAT | O_EXCL, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return -1;
-    if (!ready(fd)) {
-      const int error = errno;
-      folder.remove(hidden);
-      return failWith(fd, error);
+    // A host that can rename so only by a second name leaves, where the program is killed meanwhile, the file with its
+    // own hidden name beside it, which a recovery knows as that save's.
+    const bool filled = ready(fd);
+    if (filled && folder.renameNoReplace(hidden, name)) return fd;
+    const int error = errno;
+    if (filled && error == ENOENT) {
+      // Its hidden name was removed meanwhile: it is made again.
+      ::close(fd);
+      continue;
     }
-    switch (nameHiddenFile(folder, hidden, name)) {
-      case Naming::Named:
-        return fd;
-      case Naming::Vanished:
-        // Its hidden name was removed meanwhile: it is made again.
-        ::close(fd);
-        continue;
-      case Naming::Failed: {
-        const int error = errno;
-        folder.remove(hidden);
-        return failWith(fd, error);
-      }
-      case Naming::NoLinks:
-        break;
-    }
-    // A file system without hard links (FAT) keeps no modes either: the file is made at its name.
     folder.remove(hidden);
+    if (!filled || error != EINVAL) return failWith(fd, error);
+    // A file system without hard links (FAT) keeps no modes either: the file is made at its name.
     ::close(fd);
     fd = folder.openAt(name, O_RDWR | O_CREAT | O_EXCL, 0600);
     if (fd < 0 || ready(fd)) return fd;
-    const int error = errno;
+    const int fillError = errno;
     folder.remove(name);
-    return failWith(fd, error);
+    return failWith(fd, fillError);
   }
   errno = EEXIST;
   return -1;

@@ -1,4 +1,5 @@
-// The hidden names of a save of today and of an older save, told apart.
+// The hidden names of a save of today, of an older save and of a tool's
+// output, told apart.
 
 #include "platform/folder/hidden_files.hpp"
 
@@ -18,6 +19,7 @@ struct HiddenNameCase {
   std::optional<std::string> target;
   bool journal;
   std::optional<std::string_view> olderId;
+  bool output = false;
 };
 
 /// The recovery keeps and sweeps an older save's hidden files as it does
@@ -30,7 +32,9 @@ TEST(HiddenNames, OfTodayAndOfAnOlderSaveAreToldApart) {
       {".1-C2.DAT.old-4242-17", kKeptMark, "1-C2.DAT", false, "4242"},
       {".a.tmp-1-2.old-4242-3", kKeptMark, "a.tmp-1-2", false, "4242"},
       {".1-S2.DAT.far-4242-0", std::nullopt, std::nullopt, false, std::nullopt},  // no older save kept far
-      {".1-S2.DAT.out-0123456789abcdef", std::nullopt, std::nullopt, false, std::nullopt},  // a tool's output
+      {".1-S2.DAT.out-0123456789abcdef", std::nullopt, std::nullopt, false, std::nullopt, true},  // a tool's output
+      {".1-S2.DAT.out-4242-0", std::nullopt, std::nullopt, false, std::nullopt},
+      {"..out-0123456789abcdef", std::nullopt, std::nullopt, false, std::nullopt},
       {".1-S2.DAT.tmp-12345678901-0", std::nullopt, std::nullopt, false, std::nullopt},
       {".1-S2.DAT.tmp-4242-", std::nullopt, std::nullopt, false, std::nullopt},
       {"..tmp-4242-0", std::nullopt, std::nullopt, false, std::nullopt},
@@ -46,6 +50,7 @@ TEST(HiddenNames, OfTodayAndOfAnOlderSaveAreToldApart) {
     EXPECT_EQ(hiddenTarget(c.name), c.target);
     EXPECT_EQ(isJournalName(c.name), c.journal);
     EXPECT_EQ(olderSaveId(c.name), c.olderId);
+    EXPECT_EQ(isOutputName(c.name), c.output);
   }
 }
 

@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -96,13 +94,6 @@ TEST(LockHolder, IsNamedPrintableInALineAndInTheBox) {
   EXPECT_EQ(heldByInJapanese(LockHolder{1234, std::nullopt}), "/proc/locks が示すプロセス 1234");
 }
 
-/// Keeps this process's view of /proc empty, as in a sandbox without it;
-/// false where the host does not let it.
-bool withoutProc() {
-  return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-         ::mount("none", "/proc", "tmpfs", 0, nullptr) == 0;
-}
-
 /// A user who may only read the folder holds it with `flock -s`: a program
 /// refused the folder names him and his process, where the host tells.
 TEST(LockHolder, IsNamedWhereAReaderHoldsTheFolder) {
@@ -130,7 +121,7 @@ TEST(LockHolder, IsNamedWhereAReaderHoldsTheFolder) {
             "このフォルダは他のプログラムが使用中です\n（" + who + " のプロセス " + pid + "）");
 
   const std::string unseen = test::inAChild([&]() -> std::string {
-    if (!withoutProc()) return "no sandbox";
+    if (!test::withoutProc()) return "no sandbox";
     const FolderLock hold = test::holdFolder(folder.path());
     return hold.account() + '\n' + hold.accountInJapanese();
   });
