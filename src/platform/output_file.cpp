@@ -26,10 +26,6 @@ bool standsOn(const HostEntry& file, int standard) {
   return stream && sameFile(*stream, file);
 }
 
-/// Whether a plain file may be written where it stands: this user's own,
-/// with no other name through which another user could read it.
-bool writtenInPlace(const HostEntry& file) { return file.owner == effectiveUser() && file.names == 1; }
-
 }  // namespace
 
 OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst) {
@@ -47,13 +43,13 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
     target_ = STDOUT_FILENO;
   } else if (standsOn(file, STDERR_FILENO)) {
     target_ = STDERR_FILENO;
-  } else if (file.regular && !end.kernelLink && !writtenInPlace(file)) {
+  } else if (file.regular && !end.kernelLink) {
     // An open descriptor the host's own link names is the caller's: it is
     // written where it stands, as the caller gave it.
     replace(*end.folder, end.name, file, unnamedFirst);
   } else {
     // No O_TRUNC: a FIFO waits for its reader, and a device has nothing to
-    // cut.
+    // cut; a file the caller holds open is cut to nothing first.
     opened_ = UniqueFd(openNamedFile(*named, O_WRONLY));
     if (opened_ && file.regular && ::ftruncate(opened_.get(), 0) != 0) return;
     target_ = opened_.get();

@@ -66,6 +66,13 @@ void hisPictureWithTwoNames(const fs::path& folder) {
   fs::create_hard_link(folder / "shot.png", folder / "copy.png");
 }
 
+/// His own picture with one name in his own folder: replaced all the same,
+/// which needs no /proc to open it.
+void hisOwnPicture(const fs::path& folder) {
+  shared::folder(folder, test::secondUser(), 0755);
+  shared::put(folder / "shot.png", "old picture", test::secondUser());
+}
+
 class AnOutputBeingWritten : public ::testing::TestWithParam<ReplacedOutput> {};
 
 TEST_P(AnOutputBeingWritten, OutlivesAStartInItsFolder) {
@@ -102,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReplacedOutput{"another user's at its hidden name first", test::secondUser(), false, false,
                        hisPictureWithTwoNames, "copy.png shot.png"},
         ReplacedOutput{"another user's without /proc", test::secondUser(), true, true, hisPictureWithTwoNames,
-                       "copy.png shot.png"}),
+                       "copy.png shot.png"},
+        ReplacedOutput{"another user's own one-named file without /proc", test::secondUser(), true, true,
+                       hisOwnPicture, "shot.png"}),
     test::NamedByWhat());
 
 /// A tool of this user's writing `name` in `folder` in a process of its

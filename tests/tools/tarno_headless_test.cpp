@@ -242,16 +242,16 @@ TEST_F(TarnoHeadlessOnAScenario, AFIFOIsWrittenToItsReader) {
 /// What stands at an output's name, and what the run makes of it. A path is
 /// walked as the user typed it: a link on it that another user may change
 /// leads nowhere; another user's FIFO is refused before the tool could wait
-/// on it; a plain file is written where it stands only where it is root's
-/// own with one name, and any other is replaced by a new file of root's that
-/// no other user may read or change, so that a name another user gave
-/// root's file is never written through, nor is root's output his.
+/// on it; a plain file, root's own with one name too, is replaced by a new
+/// file of root's that no other user may read or change, so that a name
+/// another user gave root's file is never written through, nor is root's
+/// output his.
 struct AtAnOutputsName {
   const char* what;
   /// Makes what stands at the name, in `outside` beside root's 0700 folder
   /// "private" and its 0600 file "secret"; the path given to the tool.
   std::function<std::filesystem::path(const std::filesystem::path& outside)> make;
-  enum class Then { Refused, Replaced, InPlace } then;
+  enum class Then { Refused, Replaced } then;
 
   friend void PrintTo(const AtAnOutputsName& c, std::ostream* out) { *out << c.what; }
 };
@@ -285,7 +285,7 @@ TEST_P(AnOutputsName, IsWrittenOnlyWhereTheRuleLetsIt) {
       EXPECT_TRUE(platform::sameFile(after, before) && after.link == before.link) << "what stood there stays";
     } else {
       EXPECT_TRUE(run.starts_with("0\n")) << run;
-      EXPECT_EQ(platform::sameFile(after, before), c.then == Then::InPlace);
+      EXPECT_FALSE(platform::sameFile(after, before));
       EXPECT_TRUE(after.regular && after.names == 1 && after.owner == 0 && after.mode == 0600);
       EXPECT_NE(shared::contents(file), "root's own");
     }
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                         AtAnOutputsName::Then::Replaced},
         AtAnOutputsName{"root's own file with one name",
                         [](const std::filesystem::path& outside) { return outside / "private" / "secret"; },
-                        AtAnOutputsName::Then::InPlace}),
+                        AtAnOutputsName::Then::Replaced}),
     test::NamedByWhat());
 
 /// A terminal's two ends, the one a program reads made `owner`'s.
