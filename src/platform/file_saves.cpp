@@ -1,7 +1,6 @@
-// The saves of the file channel: where a save goes, how an output replaces
-// its file, alone or together with others, and the folders it holds while
-// it acts in them. A save renames or removes only names it made itself,
-// each checked to hold the file it made just before.
+// The saves of the file channel: where a save goes, how an output replaces its file, alone or together with others, and
+// the folders it holds while it acts in them. A save renames or removes only names it made itself, each checked to hold
+// the file it made just before.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -37,9 +36,8 @@ bool renameFailsByHook(int& countdown) {
   return errno != 0;
 }
 
-/// Gives the old file at `f.target` the fresh hidden name `f.kept` as well;
-/// false where it cannot, or where the name no longer held the file seen
-/// there.
+/// Gives the old file at `f.target` the fresh hidden name `f.kept` as well; false where it cannot, or where the name no
+/// longer held the file seen there.
 bool keepByLink(PairedFile& f, std::string_view mark) {
   bool linked = false;
   for (int attempt = 0; attempt < kFreshNames && !linked; ++attempt) {
@@ -50,8 +48,7 @@ bool keepByLink(PairedFile& f, std::string_view mark) {
   if (!linked) return false;
   const std::optional<HostEntry> kept = f.folder.look(f.kept);
   if (!kept || !sameFile(*kept, f.atTarget)) {
-    // The name took another file between the look and the link: that
-    // second name is this save's own, and goes.
+    // The name took another file between the look and the link: that second name is this save's own, and goes.
     if (kept && f.folder.holds(f.kept, *kept)) f.folder.remove(f.kept);
     return false;
   }
@@ -59,16 +56,13 @@ bool keepByLink(PairedFile& f, std::string_view mark) {
   return true;
 }
 
-/// Whether the hidden files of a save in `folder` are kept for the journal
-/// of another folder, `journalFolder`.
+/// Whether the hidden files of a save in `folder` are kept for the journal of another folder, `journalFolder`.
 std::string_view keptMark(const HeldFolder& folder, const HeldFolder& journalFolder) {
   return folder.sameAs(journalFolder) ? kKeptMark : kFarKeptMark;
 }
 
-/// The error of a save in `folder` that failed with `error`: 73 where the
-/// folder refused it (a disk mounted read-only among them) or is no longer
-/// there, as when another user removed it while the program ran; else 67,
-/// a failing disk.
+/// The error of a save in `folder` that failed with `error`: 73 where the folder refused it (a disk mounted read-only
+/// among them) or is no longer there, as when another user removed it while the program ran; else 67, a failing disk.
 int saveError(const HeldFolder& folder, int error) {
   return creationRefused(error) || folder.self().names == 0 ? error::kAccessDenied : error::kWriteFailed;
 }
@@ -97,14 +91,11 @@ void FileSystem::openOutput(std::string_view name) {
   const bool hooked = hookFires(failOutputCountdown_);
   if (hooked && failOutputError_ != error::kWriteFailed) raise(failOutputError_);
   WalkedName at = saveName(name);
-  // A link or a folder on the way that the walk may not pass, anything but
-  // a regular file at the name or at the link's end (a device, a FIFO, a
-  // folder), a folder that refuses writing, a file the player marked
-  // read-only, another user's file that a sticky folder keeps from this
-  // user, a folder removed while the program ran and a name whose hidden
-  // forms no folder holds are all refused alike, before anything is made:
-  // what stands there must stay. (A disk
-  // mounted read-only refuses the new file's creation, with the same error.)
+  // A link or a folder on the way that the walk may not pass, anything but a regular file at the name or at the link's
+  // end (a device, a FIFO, a folder), a folder that refuses writing, a file the player marked read-only, another user's
+  // file that a sticky folder keeps from this user, a folder removed while the program ran and a name whose hidden
+  // forms no folder holds are all refused alike, before anything is made: what stands there must stay. (A disk mounted
+  // read-only refuses the new file's creation, with the same error.)
   if (!at.folder || !replaceable(at.end) || !hiddenNamesFit(at.end.name)) raise(error::kAccessDenied);
   const HeldFolder& folder = *at.end.folder;
   const HostEntry about = folder.self();
@@ -132,8 +123,7 @@ void FileSystem::holdForSave(const HeldFolder& folder) {
   }
   FolderHold hold(folder);
   if (hold.error() == EWOULDBLOCK) raise(error::kAccessDenied);
-  // A folder the host will not lock is saved in unguarded, as the
-  // program's own folder is there.
+  // A folder the host will not lock is saved in unguarded, as the program's own folder is there.
   if (hold.held()) saveHolds_.emplace_back(folder, std::move(hold));
 }
 
@@ -162,8 +152,8 @@ FileSystem::Written FileSystem::writeTemporary(const Open& output, std::string_v
 
 void FileSystem::replaceTarget(const Open& output, std::string_view tail) {
   if (holding_) {
-    // A pair's journal names the two files of one slot, in the one folder
-    // it stands in: a recovery takes any other for one it did not write.
+    // A pair's journal names the two files of one slot, in the one folder it stands in: a recovery takes any other for
+    // one it did not write.
     if (held_.size() >= 2 || (!held_.empty() && (!held_.front().namedFolder.sameAs(*output.namedFolder) ||
                                                  !slotPair(held_.front().named, output.named)))) {
       raise(error::kInvalidArgument);
@@ -196,8 +186,8 @@ void FileSystem::atSaveStep(int n, std::function<void()> action) {
 
 void FileSystem::stopSaveAfterStep(int n) {
   atSaveStep(n, [this] {
-    // What stands on disk stays, as after a kill: nothing is cleaned up, and
-    // the folders' holds go as the host drops them.
+    // What stands on disk stays, as after a kill: nothing is cleaned up, and the folders' holds go as the host drops
+    // them.
     held_.clear();
     holding_ = false;
     endSave();
@@ -228,26 +218,24 @@ void FileSystem::replaceHeld() {
   const HeldFolder& folder = held.front().namedFolder;
   for (const Held& h : held) {
     const std::optional<HostEntry> standing = h.folder.look(h.target);
-    // What the new file would replace cannot be told, or is no file to
-    // replace, so nothing is touched.
+    // What the new file would replace cannot be told, or is no file to replace, so nothing is touched.
     if (!standing || (standing->present && !standing->regular)) dropAll(error::kWriteFailed);
     pair.push_back({standing->present, h.named, h.folder, h.target, h.written.temporary, {}, *standing,
                     h.written.made, {}, h.written.made, *standing});
   }
-  // The journal stands where the recovery looks, beside the name the save
-  // was given, even where that name is a link into another folder.
+  // The journal stands where the recovery looks, beside the name the save was given, even where that name is a link
+  // into another folder.
   std::optional<HostEntry> journalFile;
   std::string journal;
   const auto syncFolders = [&] {
     for (const PairedFile& f : pair) f.folder.sync();
     folder.sync();
   };
-  // Puts back only what this save changed, each name checked to hold what
-  // the save left there.
+  // Puts back only what this save changed, each name checked to hold what the save left there.
   const auto undo = [&] {
     const int error = saveError(folder, errno);
-    // A roll-back that could not put an old file back leaves the journal
-    // for the next recovery, which this run makes now to say so.
+    // A roll-back that could not put an old file back leaves the journal for the next recovery, which this run makes
+    // now to say so.
     const bool back = rollBack(pair);
     if (back && journalFile && folder.holds(journal, *journalFile)) folder.remove(journal);
     syncFolders();
@@ -257,10 +245,9 @@ void FileSystem::replaceHeld() {
     }
     raise(error);
   };
-  // Where the file system has hard links, each old file takes a second
-  // hidden name before the journal records it: a kept name is never one
-  // that another user could read in a journal and take first, and a kept
-  // link that no journal names is a leftover the next recovery removes.
+  // Where the file system has hard links, each old file takes a second hidden name before the journal records it: a
+  // kept name is never one that another user could read in a journal and take first, and a kept link that no journal
+  // names is a leftover the next recovery removes.
   bool links = !refuseLinks_;
   bool keptAny = false;
   for (PairedFile& f : pair) {
@@ -274,15 +261,13 @@ void FileSystem::replaceHeld() {
     keptAny = true;
     saveStepDone();
   }
-  // Else the old file moves aside once the journal records it; its name is
-  // then missing until the new file takes it, a gap the journal covers. A
-  // new file keeps nothing, and its journal names no kept file for it.
+  // Else the old file moves aside once the journal records it; its name is then missing until the new file takes it, a
+  // gap the journal covers. A new file keeps nothing, and its journal names no kept file for it.
   for (PairedFile& f : pair) {
     if (f.existed && !links) f.kept = hiddenName(f.target, keptMark(f.folder, folder));
   }
-  // The journal is written once the old files are safe and before any is
-  // replaced, so that a save killed later can be rolled back from it; it
-  // takes its name whole.
+  // The journal is written once the old files are safe and before any is replaced, so that a save killed later can be
+  // rolled back from it; it takes its name whole.
   const std::string text = journalText(folder, pair);
   int fd = -1;
   for (int attempt = 0; attempt < kFreshNames && fd < 0; ++attempt) {
@@ -322,8 +307,8 @@ void FileSystem::replaceHeld() {
     saveStepDone();
   }
   syncFolders();
-  // Removing the journal is what makes the new pair final: a save whose
-  // journal stays is one the next recovery rolls back, and so has failed.
+  // Removing the journal is what makes the new pair final: a save whose journal stays is one the next recovery rolls
+  // back, and so has failed.
   if (!folder.holds(journal, *journalFile) || !folder.remove(journal)) undo();
   folder.sync();
   saveStepDone();

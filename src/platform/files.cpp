@@ -80,8 +80,8 @@ FileSystem::WalkedName FileSystem::walkName(std::string_view name) const {
   }
   walked.name = matchEntry(*folder, parsed.parts.back(), false).value_or(parsed.parts.back());
   walked.end = walk.toEnd(*folder, walked.name);
-  // A file of a torn pair is what a roll-back needs: no read or save goes
-  // there, whatever name or link of this user's leads to it.
+  // A file of a torn pair is what a roll-back needs: no read or save goes there, whatever name or link of this user's
+  // leads to it.
   if (leftOut(*folder, walked.name) || (walked.end.folder && leftOut(*walked.end.folder, walked.end.name))) {
     walked.end.reach = Reach::Refused;
   }
@@ -140,8 +140,7 @@ std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names)
 void FileSystem::remove(std::string_view name) {
   const WalkedName at = saveName(name);
   if (at.end.reach != Reach::Reached || !at.end.entry.regular) raise(error::kFileNotFound);
-  // Removed, as a save replaces, where the walk of links this user trusts
-  // leads, through the folder it held open.
+  // Removed, as a save replaces, where the walk of links this user trusts leads, through the folder it held open.
   if (!at.folder->remove(at.name)) raise(error::kPathAccess);
 }
 

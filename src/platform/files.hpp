@@ -1,25 +1,18 @@
-/// The program's files: names as the program writes them (CP932, "\"
-/// separators, optional drive letter) mapped onto the host, matched without
-/// regard to case, and one sequential file channel.
+/// The program's files: names as the program writes them (CP932, "\" separators, optional drive letter) mapped onto the
+/// host, matched without regard to case, and one sequential file channel.
 ///
-/// A name without a drive lives in the program's folder. A drive letter "X:"
-/// maps to the folder "X" in the folder "drives" there (an unmapped drive
-/// holds nothing and is "not ready"). Writing replaces a file only when the
-/// write completed: the bytes go to a temporary name that is renamed over
-/// the old file on close, so a failed or interrupted save leaves the old
-/// file whole.
+/// A name without a drive lives in the program's folder. A drive letter "X:" maps to the folder "X" in the folder
+/// "drives" there (an unmapped drive holds nothing and is "not ready"). Writing replaces a file only when the write
+/// completed: the bytes go to a temporary name that is renamed over the old file on close, so a failed or interrupted
+/// save leaves the old file whole.
 ///
-/// The program's folder is opened once, when the file system is made, and
-/// every read and save starts from it, never from its path again. Reads and
-/// saves alike go from the program's folder part by part through the links
-/// this user trusts (link_walk.hpp), and act only through the folders held
-/// open as they looked: a read opens the file it reached, a save acts on
-/// names it made itself and checked just before. A link the walk may not
-/// follow is a name the program does not go through: what it leads to
-/// counts as missing, and a slot's file there as left out. So does a file
-/// of a pair that the recovery left torn, by any name or link that reaches
-/// it: no read, save or removal goes there until a recovery puts the pair
-/// right.
+/// The program's folder is opened once, when the file system is made, and every read and save starts from it, never
+/// from its path again. Reads and saves alike go from the program's folder part by part through the links this user
+/// trusts (link_walk.hpp), and act only through the folders held open as they looked: a read opens the file it reached,
+/// a save acts on names it made itself and checked just before. A link the walk may not follow is a name the program
+/// does not go through: what it leads to counts as missing, and a slot's file there as left out. So does what a read
+/// finds for a pair that the recovery left torn, or a name of it where a read finds nothing: no read, save or removal
+/// goes there until a recovery puts the pair right, and a save settles what this user's own saves left first.
 #pragma once
 
 #include <cstddef>
@@ -39,8 +32,8 @@
 
 namespace tarno::platform {
 
-/// A file opened for reading, with the name it has on the host (UTF-8),
-/// which may differ in case from the name asked for.
+/// A file opened for reading, with the name it has on the host (UTF-8), which may differ in case from the name asked
+/// for.
 struct OpenedFile {
   UniqueFd fd;
   std::string name;
@@ -50,91 +43,77 @@ struct OpenedFile {
 enum class Presence {
   Missing,
   Present,
-  /// Something stands at its name that the program does not read: a file
-  /// of a pair an interrupted save left torn, or a link it does not follow.
+  /// Something stands at its name that the program does not read: a file of a pair an interrupted save left torn, or a
+  /// link it does not follow.
   LeftOut,
 };
 
-/// Thrown by the stopping hook: the save ends where it stands, as if the
-/// program had been killed there.
+/// Thrown by the stopping hook: the save ends where it stands, as if the program had been killed there.
 struct SaveStopped {};
 
 class FolderLock;
 
 class FileSystem {
  public:
-  /// The files of the program's folder, the folder that `hold` opened and
-  /// holds (none where it could not open one): the drives are the folder
-  /// "drives" in it.
+  /// The files of the program's folder, the folder that `hold` opened and holds (none where it could not open one): the
+  /// drives are the folder "drives" in it.
   explicit FileSystem(const FolderLock& hold);
   ~FileSystem();
   FileSystem(const FileSystem&) = delete;
   FileSystem& operator=(const FileSystem&) = delete;
 
-  /// Where the lines the file system has for the user go (a line each,
-  /// without its end): a link it does not follow, and a journal that a
-  /// recovery after a save leaves. Each is given once in a run, none that
-  /// the start gave already. None go anywhere until this is set.
+  /// Where the lines the file system has for the user go (a line each, without its end): a link it does not follow, and
+  /// a journal that a recovery after a save leaves. Each is given once in a run, none that the start gave already. None
+  /// go anywhere until this is set.
   void setNoteSink(std::function<void(const std::string&)> sink) { noteSink_ = std::move(sink); }
 
-  /// Opens an existing regular file, found whatever its case, for reading:
-  /// error 72 for an unmapped drive or one that is not ready, 63 when it is
-  /// missing (or left out, or reached only through a link the program does
-  /// not follow, or not a regular file), 70 when it may not be read.
+  /// Opens an existing regular file, found whatever its case, for reading: error 72 for an unmapped drive or one that
+  /// is not ready, 63 when it is missing (or left out, or reached only through a link the program does not follow, or
+  /// not a regular file), 70 when it may not be read.
   OpenedFile openExisting(std::string_view name) const;
-  /// Whether a file of that name exists. Never raises: false for a missing
-  /// drive or folder, a file left out, or a name over 260 bytes.
+  /// Whether a file of that name exists. Never raises: false for a missing drive or folder, a file left out, or a name
+  /// over 260 bytes.
   bool exists(std::string_view name) const;
-  /// Whether each of `names`, plain names of files in the program's folder,
-  /// is a regular file there, whatever its case: as `exists` tells it, from
-  /// one reading of the folder for all of them. A file of a pair that a
-  /// journal left torn, and a link the program does not follow, are left
-  /// out; a link gets a line saying why. Never raises.
+  /// Whether each of `names`, plain names of files in the program's folder, is a regular file there, whatever its case:
+  /// as `exists` tells it, from one reading of the folder for all of them. A file of a pair that a journal left torn,
+  /// and a link the program does not follow, are left out; a link gets a line saying why. Never raises.
   std::vector<Presence> existAmong(std::span<const std::string> names) const;
-  /// Deletes a file. Error 63 when there is none (or it is left out), 72 for
-  /// an unmapped drive.
+  /// Deletes a file. Error 63 when there is none (or it is left out), 72 for an unmapped drive.
   void remove(std::string_view name);
 
   // --- the one file channel ---
-  /// Opens a file for reading. Error 63 when missing, 72 for an unmapped
-  /// drive, 55 when a file is already open, and 7 (out of memory) for a
-  /// file of more than `largest` bytes, which a reader passes as the most
-  /// its format holds: none of the file is read then.
+  /// Opens a file for reading. Error 63 when missing, 72 for an unmapped drive, 55 when a file is already open, and 7
+  /// (out of memory) for a file of more than `largest` bytes, which a reader passes as the most its format holds: none
+  /// of the file is read then.
   void openInput(std::string_view name, std::size_t largest = kUnbounded);
-  /// Opens a file for writing (it replaces the old one on close). Error 72
-  /// for an unmapped drive, 55 when a file is already open, and 73 when it
-  /// cannot be created or the host would refuse the replacement: a folder
-  /// or a file that refuses writing, a link or a folder on the way that the
-  /// walk may not pass, a file left out, what is not a regular file at the
-  /// name or at the link's end, another user's file in a sticky folder that
-  /// is not this user's either, a name too long for its hidden forms, or
-  /// another folder that a link leads to and another program holds. The new
-  /// file keeps the replaced one's permissions, its group where this user
-  /// belongs to it, and, saved by root, its owner.
+  /// Opens a file for writing (it replaces the old one on close). Error 72 for an unmapped drive, 55 when a file is
+  /// already open, and 73 when it cannot be created or the host would refuse the replacement: a folder or a file that
+  /// refuses writing, a link or a folder on the way that the walk may not pass, a file left out, what is not a regular
+  /// file at the name or at the link's end, another user's file in a sticky folder that is not this user's either, a
+  /// name too long for its hidden forms, or another folder that a link leads to and another program holds. The new file
+  /// keeps the replaced one's permissions, its group where this user belongs to it, and, saved by root, its owner.
   void openOutput(std::string_view name);
   bool isOpen() const;
   bool isInput() const;
 
-  /// The next byte of the input file without taking it, or -1 at its end (or
-  /// with no input open). Every byte is seen, a final 0x1A included.
+  /// The next byte of the input file without taking it, or -1 at its end (or with no input open). Every byte is seen, a
+  /// final 0x1A included.
   int peekByte() const;
   /// Takes the next byte of the input file, or -1 at its end.
   int readByte();
   /// The input file's size and the reading position.
   std::size_t inputSize() const;
   std::size_t inputPosition() const;
-  /// The whole input file and its reading position, for a parser that reads
-  /// from memory: it moves the position (at most to the end of the bytes)
-  /// past what it took. Both stay valid while the file is open; with no
-  /// input open the bytes are empty.
+  /// The whole input file and its reading position, for a parser that reads from memory: it moves the position (at most
+  /// to the end of the bytes) past what it took. Both stay valid while the file is open; with no input open the bytes
+  /// are empty.
   struct InputView {
     std::string_view bytes;
     std::size_t& position;
   };
   InputView input();
-  /// Reads a whole line up to CR LF, a lone CR, or the end; a lone LF is an
-  /// ordinary byte and a 0x1A that is the file's last byte ends the file.
-  /// Error 54 at the end, 5 with no input open.
+  /// Reads a whole line up to CR LF, a lone CR, or the end; a lone LF is an ordinary byte and a 0x1A that is the file's
+  /// last byte ends the file. Error 54 at the end, 5 with no input open.
   std::string readLine();
 
   /// Appends bytes to the output file. Error 5 with no output open.
@@ -142,72 +121,61 @@ class FileSystem {
   /// Appends bytes and CR LF.
   void writeLine(std::string_view bytes);
 
-  /// Closes the open file; an output file replaces the old one here. Error 67
-  /// when it cannot be written (the old file stays).
+  /// Closes the open file; an output file replaces the old one here. Error 67 when it cannot be written (the old file
+  /// stays).
   void close();
-  /// Appends `lastBytes` to the output file and closes it, as `write` and
-  /// `close` do, without keeping a copy of them. Error 5 with no output open.
+  /// Appends `lastBytes` to the output file and closes it, as `write` and `close` do, without keeping a copy of them.
+  /// Error 5 with no output open.
   void closeWith(std::string_view lastBytes);
-  /// Closes whatever is open; an unfinished output file is discarded and the
-  /// old file stays. Never raises (error handlers call it).
+  /// Closes whatever is open; an unfinished output file is discarded and the old file stays. Never raises (error
+  /// handlers call it).
   void closeAll();
 
-  /// Holds back the replacing, so that several files replace their old ones
-  /// together: from `holdReplacements` on, an output file that closes is
-  /// kept whole (synced) under its temporary name; `replaceHeld` then renames
-  /// each over its old file in the order they closed (error 67 when one
-  /// cannot be), and `discardHeld` deletes them and leaves the old files as
-  /// they were. Either ends the hold; so does `closeAll`, which discards.
+  /// Holds back the replacing, so that several files replace their old ones together: from `holdReplacements` on, an
+  /// output file that closes is kept whole (synced) under its temporary name; `replaceHeld` then renames each over its
+  /// old file in the order they closed (error 67 when one cannot be), and `discardHeld` deletes them and leaves the old
+  /// files as they were. Either ends the hold; so does `closeAll`, which discards.
   ///
-  /// The old files stay safe until the new ones all stand: each keeps a
-  /// second hidden name (a hard link, or a rename where the file system has
-  /// no links), and a hidden journal beside them records the pair, so that
-  /// a save killed half-way is rolled back by `recoverInterruptedSaves`.
+  /// The old files stay safe until the new ones all stand: each keeps a second hidden name (a hard link, or a rename
+  /// where the file system has no links), and a hidden journal beside them records the pair, so that a save killed
+  /// half-way is rolled back by `recoverInterruptedSaves`.
   void holdReplacements();
   void replaceHeld();
   void discardHeld();
 
-  /// Mends what interrupted saves left in the program's folder, as
-  /// `platform::recoverInterruptedSaves` (save_recovery.hpp) tells, where
-  /// that is due (the hold's start mended the folder already): after each
-  /// save of its own that did not finish, and for as long as a save of this
-  /// user's waits to be put right. The folder is held, so no other program's save can
-  /// have left anything since. Never raises.
+  /// Mends what interrupted saves left in the program's folder, as `platform::recoverInterruptedSaves`
+  /// (save_recovery.hpp) tells, where that is due (the hold's start mended the folder already): after each save of its
+  /// own that did not finish, and for as long as a save of this user's waits to be put right. The folder is held, so no
+  /// other program's save can have left anything since. Never raises.
   void recoverInterruptedSaves();
 
-  /// Test hook: make the Nth write (flushing a file's bytes) or the Nth rename
-  /// from now fail as a full disk would. 0 switches it off.
+  /// Test hook: make the Nth write (flushing a file's bytes) or the Nth rename from now fail as a full disk would. 0
+  /// switches it off.
   void failNthWrite(int n) { failWriteCountdown_ = n; }
   void failNthRename(int n) { failRenameCountdown_ = n; }
-  /// Test hook: the Nth file opened for writing from now (each opening
-  /// counts) fails once with `error`: 72 or 73 at the opening, 67 at the
-  /// closing, where it fails as a failed write does, the old file left as it
-  /// was. Error 5 for another error number; n = 0 switches it off.
+  /// Test hook: the Nth file opened for writing from now (each opening counts) fails once with `error`: 72 or 73 at the
+  /// opening, 67 at the closing, where it fails as a failed write does, the old file left as it was. Error 5 for
+  /// another error number; n = 0 switches it off.
   void failNthOutput(int n, int error);
   /// Test hook: the file system refuses hard links, as FAT does.
   void refuseLinks(bool refuse) { refuseLinks_ = refuse; }
-  /// Test hook: the file system refuses a rename that replaces nothing, as
-  /// NFS does, so that such a rename goes by a second name and a removal.
+  /// Test hook: the file system refuses a rename that replaces nothing, as NFS does, so that such a rename goes by a
+  /// second name and a removal.
   void refuseRenameNoReplace(bool refuse);
-  /// Test hook: a paired replacement stops with `SaveStopped` after its Nth
-  /// step from now (each new file written whole, each old file kept by a
-  /// link, the journal, each old file moved aside where there are no links,
-  /// each new file put in place, the journal's removal; where a rename that
-  /// replaces nothing goes by a second name, that name is a step before
-  /// the rename's), leaving the folder as a killed program would. 0 switches
-  /// it off.
+  /// Test hook: a paired replacement stops with `SaveStopped` after its Nth step from now (each new file written whole,
+  /// each old file kept by a link, the journal, each old file moved aside where there are no links, each new file put
+  /// in place, the journal's removal; where a rename that replaces nothing goes by a second name, that name is a step
+  /// before the rename's), leaving the folder as a killed program would. 0 switches it off.
   void stopSaveAfterStep(int n);
-  /// Test hook: `action` runs after the Nth step from now, as that hook
-  /// counts them, and the save goes on (a folder made read-only there, say).
+  /// Test hook: `action` runs after the Nth step from now, as that hook counts them, and the save goes on (a folder
+  /// made read-only there, say).
   void atSaveStep(int n, std::function<void()> action);
 
  private:
   struct Open;
-  /// Where a name leads, for a read or a save: the folder its last part
-  /// stands in and that part, matched whatever its case, and the end of the
-  /// walk from there. No folder where one on the way is missing or may not
-  /// be followed to; `driveReady` is false for a drive that is unmapped or
-  /// cannot be reached.
+  /// Where a name leads, for a read or a save: the folder its last part stands in and that part, matched whatever its
+  /// case, and the end of the walk from there. No folder where one on the way is missing or may not be followed to;
+  /// `driveReady` is false for a drive that is unmapped or cannot be reached.
   struct WalkedName {
     bool driveReady = true;
     std::optional<HeldFolder> folder;
@@ -215,8 +183,7 @@ class FileSystem {
     NameEnd end;
   };
   WalkedName walkName(std::string_view name) const;
-  /// The folder of `drive` in the folder "drives", walked to by `walk`;
-  /// nothing where it is not ready.
+  /// The folder of `drive` in the folder "drives", walked to by `walk`; nothing where it is not ready.
   std::optional<HeldFolder> driveFolder(LinkWalk& walk, char drive) const;
   /// As `walkName`, for a save: error 72 for a drive that is not ready.
   WalkedName saveName(std::string_view name) const;
@@ -227,8 +194,8 @@ class FileSystem {
 
   /// Replaces the output's target with its bytes and then `tail`.
   void replaceTarget(const Open& output, std::string_view tail);
-  /// A new file written whole, its bytes and then `tail`, under a fresh
-  /// hidden name beside its target: that name, and the file as it was made.
+  /// A new file written whole, its bytes and then `tail`, under a fresh hidden name beside its target: that name, and
+  /// the file as it was made.
   struct Written {
     std::string temporary;
     HostEntry made;
@@ -238,8 +205,8 @@ class FileSystem {
   /// Counts a step of a paired replacement for the stopping hook.
   void saveStepDone();
 
-  /// A new file written whole and held back: in `folder` under the hidden
-  /// name `temporary`, to replace `target`, named `named` in `namedFolder`.
+  /// A new file written whole and held back: in `folder` under the hidden name `temporary`, to replace `target`, named
+  /// `named` in `namedFolder`.
   struct Held {
     HeldFolder folder;
     std::string target;
@@ -248,9 +215,8 @@ class FileSystem {
     std::string named;
   };
 
-  /// Holds `folder`, where a save is about to act, for as long as the save
-  /// acts there: the program's own folder is held already. Error 73 where
-  /// another program holds it.
+  /// Holds `folder`, where a save is about to act, for as long as the save acts there: the program's own folder is held
+  /// already. Error 73 where another program holds it.
   void holdForSave(const HeldFolder& folder);
   /// Lets the folders a save held go when it ends.
   void endSave();

@@ -29,8 +29,7 @@ std::optional<NamedFile> fileAt(NameEnd reached) {
   return named;
 }
 
-/// Whether a tool may open `file`: a regular file, or anything but a folder
-/// or a link that is this user's or root's.
+/// Whether a tool may open `file`: a regular file, or anything but a folder or a link that is this user's or root's.
 bool mayOpen(const HostEntry& file) {
   return file.present && !file.folder && !file.link && (file.regular || trustedOwner(file.owner, effectiveUser()));
 }

@@ -16,8 +16,7 @@ namespace tarno::platform {
 
 namespace {
 
-/// Whether `file` is the file the descriptor `standard` stands on, open for
-/// writing.
+/// Whether `file` is the file the descriptor `standard` stands on, open for writing.
 bool standsOn(const HostEntry& file, int standard) {
   const int flags = ::fcntl(standard, F_GETFL);
   const std::optional<HostEntry> stream = flags >= 0 && (flags & O_ACCMODE) != O_RDONLY
@@ -44,12 +43,12 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
   } else if (standsOn(file, STDERR_FILENO)) {
     target_ = STDERR_FILENO;
   } else if (file.regular && !end.kernelLink) {
-    // An open descriptor the host's own link names is the caller's: it is
-    // written where it stands, as the caller gave it.
+    // An open descriptor the host's own link names is the caller's: it is written where it stands, as the caller gave
+    // it.
     replace(*end.folder, end.name, file, unnamedFirst);
   } else {
-    // No O_TRUNC: a FIFO waits for its reader, and a device has nothing to
-    // cut; a file the caller holds open is cut to nothing first.
+    // No O_TRUNC: a FIFO waits for its reader, and a device has nothing to cut; a file the caller holds open is cut to
+    // nothing first.
     opened_ = UniqueFd(openNamedFile(*named, O_WRONLY));
     if (opened_ && file.regular && ::ftruncate(opened_.get(), 0) != 0) return;
     target_ = opened_.get();

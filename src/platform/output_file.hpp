@@ -1,26 +1,19 @@
-/// A file a tool writes its output to, named by the user: a plain file, a
-/// device or a FIFO, or the very file the tool's standard output or error
-/// goes to (/dev/stdout, /dev/stderr, or that file's own name).
+/// A file a tool writes its output to, named by the user: a plain file, a device or a FIFO, or the very file the tool's
+/// standard output or error goes to (/dev/stdout, /dev/stderr, or that file's own name).
 ///
-/// The path is reached and judged as every file a user names to a tool is
-/// (named_file.hpp): a link the walk may not follow, another user's FIFO or
-/// device, or a folder at the name leads the output nowhere, and nothing is
-/// opened there.
+/// The path is reached and judged as every file a user names to a tool is (named_file.hpp): a link the walk may not
+/// follow, another user's FIFO or device, or a folder at the name leads the output nowhere, and nothing is opened
+/// there.
 ///
-/// A file that is standard output's or standard error's is written through
-/// that stream's descriptor, at its offset, so that neither overwrites the
-/// other's bytes. A plain file is replaced as a save replaces one
-/// (replacement.hpp), when the output closes, so that a name another user
-/// gave a file is never written through and one cut short by a killed tool
-/// never stands, and so that no file needs /proc to be opened. The new file has
-/// the output's hidden name and its own lock from before its first byte
-/// until it stands at its name; what a killed tool left goes at its writer's
-/// next output into that folder. It is this user's, root's too, and where it
-/// replaces another user's it keeps only that file's owner permissions, so
-/// that he can neither read nor change it. A file not there yet is made at
-/// its name. The bytes go straight to the descriptor: a caller that buffers
-/// its own writes to standard output or error flushes them before each write
-/// here, so that the order stays.
+/// A file that is standard output's or standard error's is written through that stream's descriptor, at its offset, so
+/// that neither overwrites the other's bytes. A plain file is replaced as a save replaces one (replacement.hpp), when
+/// the output closes, so that a name another user gave a file is never written through and one cut short by a killed
+/// tool never stands, and so that no file needs /proc to be opened. The new file has the output's hidden name and its
+/// own lock from before its first byte until it stands at its name; what a killed tool left goes at its writer's next
+/// output into that folder. It is this user's, root's too, and where it replaces another user's it keeps only that
+/// file's owner permissions, so that he can neither read nor change it. A file not there yet is made at its name. The
+/// bytes go straight to the descriptor: a caller that buffers its own writes to standard output or error flushes them
+/// before each write here, so that the order stays.
 #pragma once
 
 #include <memory>
@@ -37,23 +30,19 @@ namespace tarno::platform {
 
 class OutputFile {
  public:
-  /// Opens (or makes) the file reached at `named`; none leads the output
-  /// nowhere. A failed opening, a link not followed or a file that may not
-  /// be written shows only as `write` and `close` returning false.
-  /// `unnamedFirst` false is a test hook: a replacement is made at its
-  /// hidden name, as on a host that makes or names no unnamed file.
+  /// Opens (or makes) the file reached at `named`; none leads the output nowhere. A failed opening, a link not followed
+  /// or a file that may not be written shows only as `write` and `close` returning false. `unnamedFirst` false is a
+  /// test hook: a replacement is made at its hidden name, as on a host that makes or names no unnamed file.
   explicit OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst = true);
   /// An output not closed leaves the file it would replace as it was.
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  /// Appends `bytes`. False, and nothing more written, once the opening or
-  /// any write has failed, as on a full disk.
+  /// Appends `bytes`. False, and nothing more written, once the opening or any write has failed, as on a full disk.
   bool write(std::string_view bytes);
-  /// Closes the file, putting a replacement in place: true where it opened,
-  /// every write went whole and the closing did too. Later calls of either
-  /// return false.
+  /// Closes the file, putting a replacement in place: true where it opened, every write went whole and the closing did
+  /// too. Later calls of either return false.
   bool close();
 
  private:
@@ -69,18 +58,16 @@ class OutputFile {
   /// Removes a replacement not put in place.
   void dropReplacement();
 
-  /// The descriptor opened at the path, or of the replacement, where one
-  /// was.
+  /// The descriptor opened at the path, or of the replacement, where one was.
   UniqueFd opened_;
-  /// The descriptor the bytes go to: that one, or standard output's or
-  /// error's.
+  /// The descriptor the bytes go to: that one, or standard output's or error's.
   int target_ = -1;
   std::unique_ptr<Replacement> replacement_;
   bool good_ = false;
 };
 
-/// Writes `bytes` as the whole of the output file reached at `named`; false
-/// where it could not be opened, a write failed or the closing did.
+/// Writes `bytes` as the whole of the output file reached at `named`; false where it could not be opened, a write
+/// failed or the closing did.
 bool writeOutputFile(const std::optional<NamedFile>& named, std::string_view bytes);
 
 }  // namespace tarno::platform

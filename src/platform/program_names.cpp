@@ -26,8 +26,8 @@ ProgramName parseName(std::string_view name) {
     parsed.drive = static_cast<char>(name[0] & ~0x20);
     name.remove_prefix(2);
   }
-  // 0x5C is also the second byte of some two-byte characters, so separators
-  // are only looked for where a character starts.
+  // 0x5C is also the second byte of some two-byte characters, so separators are only looked for where a character
+  // starts.
   std::size_t partStart = 0;
   for (std::size_t i = 0; i < name.size(); i += sjis::charLength(name, i)) {
     if (name[i] == '\\' || name[i] == '/') {
