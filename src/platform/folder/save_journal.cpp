@@ -331,22 +331,20 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
   // may one, which records no identities, be acted on by its names.
   const bool older = !record.olderId.empty();
   m.byIdentity = !older && m.ownersKept;
-  bool ours = (!older || (m.walks && m.keepsWritersNames)) && m.same(record.folder, m.folder);
+  const bool ours = (!older || (m.walks && m.keepsWritersNames)) && m.same(record.folder, m.folder);
   JournalReading reading;
   if (!record.whole) {
     // Cut short before any old file was touched: only one written where it stands is rolled back.
     if (ours) reading.verdict = Verdict::Sound;
     return reading;
   }
-  bool throughLinks = false;
-  bool unseen = false;
+  // The journal is as sound as its least sound file.
+  reading.verdict = ours ? Verdict::Sound : Verdict::NotOurs;
   bool hisBeside = false;
   bool allMade = true;
   for (const RecordedFile& r : record.files) {
     Listed one = listed(r, folder, names, m);
-    throughLinks = throughLinks || one.verdict == Verdict::ThroughLinks;
-    unseen = unseen || one.verdict == Verdict::Unseen;
-    ours = ours && one.verdict != Verdict::NotOurs;
+    reading.verdict = std::max(reading.verdict, one.verdict);
     reading.torn = reading.torn || one.tears;
     hisBeside = hisBeside || one.hisBeside;
     allMade = allMade && one.made;
@@ -356,10 +354,6 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
   }
   // Every new file in place is a whole pair; by names, a journal alone tears nothing.
   reading.torn = reading.torn && !allMade && (m.byIdentity || hisBeside);
-  reading.verdict = !ours ? Verdict::NotOurs
-                    : throughLinks ? Verdict::ThroughLinks
-                    : unseen       ? Verdict::Unseen
-                                   : Verdict::Sound;
   return reading;
 }
 

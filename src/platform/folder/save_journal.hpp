@@ -4,18 +4,16 @@
 /// A journal carries the identity of everything it names: the folder it was written in and, for each file, the folder
 /// of the file it replaces, the new file the save made and the old file it kept (an inode number, with the birth time
 /// where the host tells it, and the device within one boot). A recovery acts on a journal only where it stands in the
-/// folder it records, and renames or removes only the files it records, so a journal moved, renamed or copied
-/// elsewhere, or one whose names another user filled, acts on nothing, this user's own in their own folder too: a later
-/// save there has files of the same names. Only where owners mean nothing (FAT), and so the host's numbers for files
-/// may change from one mount to the next, is it matched by its names instead. A folder copied to another disk holds
-/// other files than its journal records, and its journal acts on nothing there.
+/// folder it records, and only on the files it records, so a journal moved or copied elsewhere (a folder copied to
+/// another disk among them), or one whose names another user filled, acts on nothing; so does this user's own beside a
+/// later save's files of the same names. Only where owners mean nothing (FAT), and the host's numbers for files may
+/// change between mounts, is it matched by its names.
 ///
 /// A journal may be another user's, and may be forged by anyone who may write the folder: it is acted on only as far as
-/// its writer's save could have acted. It names the two files of one slot (slot_pair.hpp) and nothing else, and a new
-/// file in place must be the writer's. This user's own journal is followed through links as their save followed them;
-/// another user's leads through none, since following his links would look with this user's eyes where he may not, and
-/// a pair a link stands at is left for him. What stands at a name the save had freed, or never made, is no part of it
-/// and is left.
+/// its writer's save could have acted. It names the two files of one slot (slot_pair.hpp) and nothing else. This user's
+/// own journal is followed through links as their save followed them; another user's leads through none, since
+/// following his links would look with this user's eyes where he may not. What stands at a name the save had freed, or
+/// never made, is no part of it and is left.
 ///
 /// An older save's journal (hidden_files.hpp) recorded names alone: it is rolled back by its names only where those can
 /// mean nothing but what its writer's save made.
@@ -114,31 +112,31 @@ struct JournalRecord {
 /// of today wrote, is dropped.
 std::optional<JournalRecord> parseJournal(const std::string& text, std::string_view journalName);
 
-/// Whether this user may act on a journal.
+/// Whether this user may act on a journal, from the soundest to the least sound.
 enum class Verdict {
   /// What it records stands as its writer's save could have left it.
   Sound,
-  /// It stands in a folder it does not record, names what no save of this program names (a link the save would not
-  /// follow, a hidden name no save makes), or files that are not the ones it records, or in a state no save leaves, or
-  /// it is an older journal whose names may mean what another user made: nothing is acted on.
-  NotOurs,
   /// This user may not look where it leads, or this user's own leads through a link their walk goes no further than.
   Unseen,
   /// Another user's, naming a link his program follows: only his program follows his links, so its pair is left for
   /// him. A link his program would refuse makes the journal one that is not ours.
   ThroughLinks,
+  /// It stands in a folder it does not record, names what no save of this program names (a link the save would not
+  /// follow, a hidden name no save makes), or files that are not the ones it records, or in a state no save leaves, or
+  /// it is an older journal whose names may mean what another user made: nothing is acted on.
+  NotOurs,
 };
 
 /// A journal's files as they stand, the verdict on them, and what of its pair is left out.
 struct JournalReading {
   std::vector<PairedFile> files;
   Verdict verdict = Verdict::NotOurs;
-  /// Whether its save left the pair torn, decided by what stands where it stands in the folder it records: a new file of
-  /// its save at a name of the pair (by the identity it records, owned as the save leaves a file), or a name a read
-  /// finds nothing at while the kept file holds the recorded old one. A journal that records no identities tells only
-  /// by the writer's own files, at the pair's names or kept beside an empty name, where a hidden file of his stands. A
-  /// link his program follows hides what stands beyond it from every other user, and counts as torn for them; one it
-  /// would refuse tears nothing. Who may change the folder decides who may roll the pair back, never whether it tore.
+  /// Whether its save left the pair torn, by what stands in the folder it records: a new file of its save at a name of
+  /// the pair (by the identity it records, owned as the save leaves a file), or a name a read finds nothing at while
+  /// the kept file holds the recorded old one, and not every new file in place. A journal that records no identities
+  /// tells only by the writer's own files, at the pair's names or kept beside an empty name, where a hidden file of his
+  /// stands. A link his program follows hides what stands beyond it from every other user, and counts as torn for
+  /// them. Who may change the folder decides who may roll the pair back, never whether it tore.
   bool torn = false;
   /// The pair's names as a read of the slot finds them in the journal's folder, or as the program asks for them where
   /// it finds nothing: what is left out where the pair is torn.

@@ -133,12 +133,15 @@ void byHand(const HeldFolder& folder, const std::vector<PairedFile>& putBack, Le
   }
 }
 
-/// What journals of `writers` that this user may not read could have left torn, judged from the hidden files of theirs
+/// The journals this user may not read, by writer.
+using UnreadJournals = std::map<uid_t, std::vector<std::string>>;
+
+/// What journals that this user may not read, of the writers `writers` gives, could have left torn, judged from the hidden files of theirs
 /// beside a slot's files, slot by slot in one pass over the folder's names (JournalReading::torn): where the writer's
 /// own file (or a link his program follows) stands at a name of the slot's pair, or his kept file beside a name a read
 /// finds nothing at, the pair's names are left out, as a read finds them or as the program writes them.
 std::map<uid_t, std::set<std::string>> unreadPairs(const HeldFolder& folder, const ListedNames& names,
-                                                   const std::set<uid_t>& writers) {
+                                                   const UnreadJournals& writers) {
   if (writers.empty()) return {};
   const bool ownersKept = folder.keepsOwners();
   // Each writer's slots, with the names beside which kept files of his stand.
@@ -170,25 +173,20 @@ std::map<uid_t, std::set<std::string>> unreadPairs(const HeldFolder& folder, con
   return left;
 }
 
-/// What the sweep leaves of the hidden files: those the journals left standing name, and every one of the writer of a
-/// journal this user may not read, which may name any of them.
-struct StillNeeded {
-  std::set<std::string> named;
-  std::set<uid_t> writersUnread;
-};
-
 /// Removes the hidden files in `folder`, among `names`, that no journal needs: this user's own new file that never took
-/// its name, and a kept old file that is a second name of the file standing at its own name. A kept file that is its
-/// data's only name stays, whatever a journal says or does not, and so does another user's file at a new file's name: a
-/// name a roll-back freed, or a save never made, is anyone's.
-void sweep(const HeldFolder& folder, const std::set<std::string>& names, const StillNeeded& needed) {
+/// its name, and a kept old file that is a second name of the file standing at its own name. Those the journals left
+/// standing name, `named`, stay, and so does every one of the writer of a journal this user may not read, which may name
+/// any of them. A kept file that is its data's only name stays, whatever a journal says or does not, and so does another
+/// user's file at a new file's name: a name a roll-back freed, or a save never made, is anyone's.
+void sweep(const HeldFolder& folder, const std::set<std::string>& names, const std::set<std::string>& named,
+           const UnreadJournals& unread) {
   const bool ownersKept = folder.keepsOwners();
   bool removed = false;
   for (const std::string& name : names) {
     const std::optional<std::string_view> mark = hiddenMark(name);
-    if (!mark || needed.named.contains(name)) continue;
+    if (!mark || named.contains(name)) continue;
     const std::optional<HostEntry> hidden = folder.look(name);
-    if (!hidden || !hidden->present || needed.writersUnread.contains(hidden->owner)) continue;
+    if (!hidden || !hidden->present || unread.contains(hidden->owner)) continue;
     if (*mark == kTemporaryMark) {
       if (ownersKept && hidden->owner != effectiveUser()) continue;
     } else {
@@ -216,10 +214,11 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
   const uid_t user = effectiveUser();
   const bool writable = folder.writable(".");
   const HostEntry& self = names.self();
-  StillNeeded needed;
+  // The hidden files the journals left standing name.
+  std::set<std::string> named;
   UserNames userNames;
-  // The journals this user may not read, by writer: each writer's get one line.
-  std::map<uid_t, std::vector<std::string>> unread;
+  // Each writer's get one line.
+  UnreadJournals unread;
   // The journals whose pairs were rolled back, which go together once the folders they changed are durable.
   std::vector<std::pair<std::string, HostEntry>> done;
   std::vector<HeldFolder> changed;
@@ -228,7 +227,6 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     const JournalFile journal = readJournalFile(folder, name, names.all(), ownersKept);
     if (journal.read == JournalFile::Read::Gone) continue;
     if (journal.read == JournalFile::Read::Unreadable) {
-      needed.writersUnread.insert(journal.writer);
       unread[journal.writer].push_back(name);
       continue;
     }
@@ -246,7 +244,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     if (acted.rolledBack) {
       names.forget();
       // The roll-back removed the hidden files its save made; what stands at their names now is someone else's.
-      for (const RecordedFile& f : record->files) needed.named.insert({f.temporary, f.kept});
+      for (const RecordedFile& f : record->files) named.insert({f.temporary, f.kept});
       done.emplace_back(name, journal.file);
       for (PairedFile& f : reading.files) changed.push_back(std::move(f.folder));
       continue;
@@ -258,11 +256,10 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     left.torn = reading.torn;
     if (left.torn) recovery.leftOut.insert(reading.found.begin(), reading.found.end());
     for (const std::string& found : reading.found) left.pair.push_back(printable(found));
-    std::vector<std::string> beside;
     for (const RecordedFile& f : record ? record->files : std::vector<RecordedFile>{}) {
       for (const std::string& hidden : {f.temporary, f.kept}) {
-        needed.named.insert(hidden);
-        if (names.all().contains(hidden)) beside.push_back(hidden);
+        named.insert(hidden);
+        if (names.all().contains(hidden)) left.beside.push_back(printable(hidden));
       }
     }
     left.why = reading.verdict == Verdict::NotOurs ? LeftJournal::Why::NotOurs
@@ -278,16 +275,13 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     left.throughLinks = reading.verdict == Verdict::ThroughLinks;
     left.reason = reading.verdict == Verdict::Unseen ? "this program may not go where it leads" : acted.reason;
     left.inUse = acted.inUse;
-    for (const std::string& hidden : beside) left.beside.push_back(printable(hidden));
     left.removable = !journal.file.folder && writable && mayChange(self, journal.file, user);
     if (left.why == LeftJournal::Why::NotOurs || left.why == LeftJournal::Why::OwnTorn) {
       byHand(folder, reading.putBack, left);
     }
     recovery.lines.push_back(lineOf(left, userNames));
   }
-  std::set<uid_t> writers;
-  for (const auto& [writer, journals] : unread) writers.insert(writer);
-  std::map<uid_t, std::set<std::string>> unreadLeft = unreadPairs(folder, names, writers);
+  std::map<uid_t, std::set<std::string>> unreadLeft = unreadPairs(folder, names, unread);
   for (const auto& [writer, journals] : unread) {
     LeftJournal left;
     left.journal = printable((folder.path() / journals.front()).string());
@@ -309,10 +303,9 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     }
     folder.sync();
   }
-  if (holds) sweep(folder, names.all(), needed);
+  if (holds) sweep(folder, names.all(), named, unread);
   removeGoneOutputs(folder, names.all());
   return recovery;
 }
-
 
 }  // namespace tarno::platform

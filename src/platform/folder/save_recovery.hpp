@@ -32,25 +32,21 @@ struct RecoveryHooks {
 };
 
 /// Mends what interrupted saves left in `folder`: a paired replacement that did not finish is rolled back to the whole
-/// old pair, as far as its journal's writer's save could have acted, and the hidden files there that no journal needs
-/// are removed: this user's own new file never put in place, and a kept old file only where it is a second name of the
-/// file that stands at its own name. A kept file that is its data's only name goes only by its own save or by its
-/// journal's roll-back; what another user put at a new file's name, freed or never made, stays. In a folder a link
-/// leads to, only a roll-back acts, on the files its journal names: what else a killed save left there waits for a
-/// start in that folder, as only that folder's journals tell what is still needed.
+/// old pair, as far as its journal's writer's save could have acted, and the hidden files that no journal needs go, as
+/// do this user's tools' outputs that no running tool holds. A kept file that is its data's only name goes only by its
+/// own save or by its journal's roll-back. In a folder a link leads to, only a roll-back acts, on the files its journal
+/// names: what else a killed save left there waits for a start in that folder.
 ///
-/// Another user's journal is judged, and acted on, in its own folder alone (`judgeJournal`): a pair it names through a
-/// link is left out for its writer. A pair is left out wherever a journal left it torn (`JournalReading::torn`), this
-/// user's own journal's too; journals this user may not read leave out each pair beside which their writer's hidden
-/// files show it torn, each writer's in one line.
+/// Another user's journal is judged, and acted on, in its own folder alone (`judgeJournal`). A pair is left out wherever
+/// a journal left it torn (`JournalReading::torn`), this user's own journal's too; journals this user may not read
+/// leave out each pair beside which their writer's hidden files show it torn, each writer's in one line.
 ///
 /// Where this program `holds` the folder, every journal and hidden file there is a gone program's. Where it does not (a
 /// folder this user may not write, or that the host will not lock), another program may be saving there: only this
-/// user's journals are rolled back, the others are judged only to leave out the pairs they could have torn, and no
-/// hidden file is removed. A folder a link leads to is acted in only while no other program holds it (one the host will
-/// not lock is acted in unguarded, as a save there is): a torn pair there that another program holds is left out with
-/// a line naming that folder. The folder is listed once; every look and every change goes through the folders held
-/// open; the journals removed are made durable together. Never raises.
+/// user's journals are rolled back, and no hidden file of a save is removed. A folder a link leads to is acted in only
+/// while no other program holds it (one the host will not lock is acted in unguarded, as a save there is). The folder
+/// is listed once; every look and every change goes through the folders held open; the journals removed are made
+/// durable together. Never raises.
 Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const RecoveryHooks& hooks = {});
 
 }  // namespace tarno::platform
