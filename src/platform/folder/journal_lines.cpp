@@ -25,8 +25,8 @@ std::string inWords(const std::vector<std::string>& items) {
   return text;
 }
 
-/// "; ask W or root" and then `what`: whoever of the journal's writer and root is not this user, root asking no one; or,
-/// `writerOnly`, only the writer, whom root too asks. Empty where that leaves no one.
+/// "; ask W or root" and then `what`: whoever of the journal's writer and root is not this user, root asking no one;
+/// or, `writerOnly`, only the writer, whom root too asks. Empty where that leaves no one.
 std::string ask(UserNames& names, const LeftJournal& j, const std::string& what, bool writerOnly = false) {
   const uid_t user = effectiveUser();
   std::string whom;
@@ -37,7 +37,9 @@ std::string ask(UserNames& names, const LeftJournal& j, const std::string& what,
 
 /// How a pair left out is put back by hand, as the end of a line: the renames, or the write bit they need.
 std::string byHand(const LeftJournal& j) {
-  if (!j.unwritable.empty()) return "; the renames that put the pair back by hand need the write bit of " + j.unwritable;
+  if (!j.unwritable.empty()) {
+    return "; the renames that put the pair back by hand need the write bit of " + j.unwritable;
+  }
   if (j.putBack.empty()) return "";
   std::vector<std::string> renames;
   for (const auto& [kept, name] : j.putBack) renames.push_back(kept + " to " + name);
@@ -75,12 +77,11 @@ std::string lineOf(const LeftJournal& j, UserNames& names) {
       return j.journal + (j.more == 0 ? " is a save by " : " and " + std::to_string(j.more) + " more are saves by ") +
              by + " that this user cannot read" + pairEnd(names, j);
     case LeftJournal::Why::AnotherUsers:
-      if (j.throughLinks) {
-        return j.journal + " is a save by " + by + " that leads through links this user does not follow" +
-               pairEnd(names, j, true);
-      }
-      return j.journal + " is a save by " + by + " that did not finish, which this user cannot put right" +
-             (j.torn ? "" : " now") + pairEnd(names, j);
+      return j.journal + " is a save by " + by +
+             (j.throughLinks ? " that leads through links this user does not follow"
+                             : std::string(" that did not finish, which this user cannot put right") +
+                                   (j.torn ? "" : " now")) +
+             pairEnd(names, j, j.throughLinks);
     case LeftJournal::Why::OwnTorn: {
       const std::string fix = byHand(j);
       return j.journal + " is a save that did not finish, which could not be put right" +

@@ -153,7 +153,7 @@ struct Matching {
   }
   bool his(const HostEntry& entry) const { return savedBy(entry, writer, ownersKept); }
   /// Whether `entry` is the recorded file `recorded` as the writer's save leaves it.
-  bool hisAndSame(const HostEntry& recorded, const HostEntry& entry) const { return his(entry) && same(recorded, entry); }
+  bool hisAndSame(const HostEntry& recorded, const HostEntry& e) const { return his(e) && same(recorded, e); }
 };
 
 /// Whether the temporary name of `f` still holds its save's new file, its only name until the rename. Once the rename

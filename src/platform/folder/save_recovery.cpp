@@ -136,10 +136,9 @@ void byHand(const HeldFolder& folder, const std::vector<PairedFile>& putBack, Le
 /// The journals this user may not read, by writer.
 using UnreadJournals = std::map<uid_t, std::vector<std::string>>;
 
-/// What journals that this user may not read, of the writers `writers` gives, could have left torn, judged from the hidden files of theirs
-/// beside a slot's files, slot by slot in one pass over the folder's names (JournalReading::torn): where the writer's
-/// own file (or a link his program follows) stands at a name of the slot's pair, or his kept file beside a name a read
-/// finds nothing at, the pair's names are left out, as a read finds them or as the program writes them.
+/// What the journals of `writers` that this user may not read left torn, judged slot by slot in one pass over the
+/// folder's hidden files (JournalReading::torn): a pair with the writer's own file (or a link his program follows) at
+/// a name, or his kept file beside a name a read finds nothing at, is left out by its names as a read finds them.
 std::map<uid_t, std::set<std::string>> unreadPairs(const HeldFolder& folder, const ListedNames& names,
                                                    const UnreadJournals& writers) {
   if (writers.empty()) return {};
@@ -175,9 +174,9 @@ std::map<uid_t, std::set<std::string>> unreadPairs(const HeldFolder& folder, con
 
 /// Removes the hidden files in `folder`, among `names`, that no journal needs: this user's own new file that never took
 /// its name, and a kept old file that is a second name of the file standing at its own name. Those the journals left
-/// standing name, `named`, stay, and so does every one of the writer of a journal this user may not read, which may name
-/// any of them. A kept file that is its data's only name stays, whatever a journal says or does not, and so does another
-/// user's file at a new file's name: a name a roll-back freed, or a save never made, is anyone's.
+/// standing name, `named`, stay, and so does every one of the writer of a journal this user may not read, which may
+/// name any of them. A kept file that is its data's only name stays, whatever a journal says or does not, and so does
+/// another user's file at a new file's name: a name a roll-back freed, or a save never made, is anyone's.
 void sweep(const HeldFolder& folder, const std::set<std::string>& names, const std::set<std::string>& named,
            const UnreadJournals& unread) {
   const bool ownersKept = folder.keepsOwners();

@@ -37,9 +37,9 @@ struct RecoveryHooks {
 /// own save or by its journal's roll-back. In a folder a link leads to, only a roll-back acts, on the files its journal
 /// names: what else a killed save left there waits for a start in that folder.
 ///
-/// Another user's journal is judged, and acted on, in its own folder alone (`judgeJournal`). A pair is left out wherever
-/// a journal left it torn (`JournalReading::torn`), this user's own journal's too; journals this user may not read
-/// leave out each pair beside which their writer's hidden files show it torn, each writer's in one line.
+/// Another user's journal is judged, and acted on, in its own folder alone (`judgeJournal`). A pair is left out
+/// wherever a journal left it torn (`JournalReading::torn`), this user's own journal's too; journals this user may not
+/// read leave out each pair beside which their writer's hidden files show it torn, each writer's in one line.
 ///
 /// Where this program `holds` the folder, every journal and hidden file there is a gone program's. Where it does not (a
 /// folder this user may not write, or that the host will not lock), another program may be saving there: only this
