@@ -83,14 +83,15 @@ std::string lineOf(const LeftJournal& j, UserNames& names) {
                                    (j.torn ? "" : " now")) +
              pairEnd(names, j, j.throughLinks);
     case LeftJournal::Why::OwnTorn: {
+      if (!j.inUse.empty()) {
+        return j.journal + " is a save that did not finish: " + inWords(j.pair) + " are left out while " + j.inUse +
+               " is in use by another program";
+      }
       const std::string fix = byHand(j);
       return j.journal + " is a save that did not finish, which could not be put right" +
              (j.reason.empty() ? "" : " (" + j.reason + ")") + ": " + inWords(j.pair) + " are left out" +
              (fix.empty() ? ask(names, j, " to put it right") : fix);
     }
-    case LeftJournal::Why::FolderInUse:
-      return j.journal + " is a save that did not finish: " + inWords(j.pair) + " are left out while " + j.inUse +
-             " is in use by another program";
   }
   return "";
 }

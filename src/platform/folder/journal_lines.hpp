@@ -23,10 +23,9 @@ struct LeftJournal {
     /// Another user's save that did not finish, which this user cannot put right: the host refuses them the roll-back,
     /// the folder is not this program's to act in, or it leads through links only its writer's program follows.
     AnotherUsers,
-    /// This user's own save that left its pair torn, which this start could not put back.
+    /// This user's own save that left its pair torn, which this start could not put back, or not yet where another
+    /// program holds a folder one of its links leads to.
     OwnTorn,
-    /// This user's own save that left its pair torn in a folder one of its links leads to, which another program holds.
-    FolderInUse,
   };
   std::string journal;
   /// Unread: how many more journals of the writer's this user may not read.
@@ -40,7 +39,7 @@ struct LeftJournal {
   bool throughLinks = false;
   /// OwnTorn: why it could not be put back, where the host or the walk told.
   std::string reason;
-  /// FolderInUse: the folder another program holds.
+  /// OwnTorn: the folder another program holds, if one does.
   std::string inUse;
   /// NotOurs: the hidden files its save made that stand beside it, which would lose what they keep if the journal went.
   std::vector<std::string> beside;

@@ -262,9 +262,8 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
       }
     }
     left.why = reading.verdict == Verdict::NotOurs ? LeftJournal::Why::NotOurs
-               : !own                              ? LeftJournal::Why::AnotherUsers
-               : acted.inUse.empty()               ? LeftJournal::Why::OwnTorn
-                                                   : LeftJournal::Why::FolderInUse;
+               : own                               ? LeftJournal::Why::OwnTorn
+                                                   : LeftJournal::Why::AnotherUsers;
     if (!mayAct && !left.torn) continue;
     // A journal of this user's that is none of this program's changes only by hand: it is looked at again only where a
     // pair it leaves out may then come back.
