@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -22,7 +23,8 @@ constexpr std::size_t kLongestName = NAME_MAX;
 constexpr std::size_t kLongestOlderNumber = 10;
 
 bool isToken(std::string_view text) {
-  return text.size() == kTokenDigits && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+  const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  return text.size() == kTokenDigits && std::all_of(text.begin(), text.end(), hex);
 }
 
 bool isOlderNumber(std::string_view text) {
@@ -113,8 +115,9 @@ bool hiddenNameOf(const std::string& target, const std::string& name, std::strin
 }
 
 std::optional<std::string_view> hiddenMark(std::string_view name) {
-  const std::optional<std::size_t> at = anyMarkAt(name);
-  return at ? knownMark(name, *at, !markAt(name)) : std::nullopt;
+  const std::optional<std::size_t> today = markAt(name);
+  const std::optional<std::size_t> at = today ? today : olderMarkAt(name);
+  return at ? knownMark(name, *at, !today) : std::nullopt;
 }
 
 bool isOutputName(std::string_view name) {
