@@ -39,9 +39,7 @@ class HeadlessDevice : public Device {
   /// Adds events at the end of the script.
   Script& script() { return script_; }
   std::int64_t virtualMs() const { return virtualMs_; }
-  const std::string& title() const { return title_; }
 
-  void setTitle(std::string_view utf8) override { title_ = std::string(utf8); }
   void present(const Screen&, TextRows) override {}
   void poll(std::vector<InputEvent>& events, bool idle) override;
   void sleep(int milliseconds) override;
@@ -61,7 +59,6 @@ class HeadlessDevice : public Device {
   std::int64_t waitUntilMs_ = 0;
   std::int64_t lastInputMs_ = 0;
   std::int64_t idlePollsSinceInput_ = 0;
-  std::string title_;
   RecordingMediaPlayer player_;
 };
 

@@ -306,8 +306,6 @@ int SdlDevice::scaleToFit(int usableWidth, int usableHeight) {
 
 SdlDevice::~SdlDevice() = default;
 
-void SdlDevice::setTitle(std::string_view utf8) { SDL_SetWindowTitle(state_->window.get(), std::string(utf8).c_str()); }
-
 void SdlDevice::present(const Screen& screen, TextRows changed) {
   if (!changed.empty()) state_->showRows(screen.composed(), changed);
 }
