@@ -93,6 +93,8 @@ class Platform {
   void pump(bool idle);
   void presentSoon();
   void takeEvents();
+  /// The first queued key, or "" when none is queued.
+  std::string takeKey();
 
   Device& device_;
   FileSystem& files_;
