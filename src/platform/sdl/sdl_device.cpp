@@ -79,7 +79,6 @@ char controlKey(SDL_Keycode key) {
   }
 }
 
-/// Committed text becomes one key per character; characters with no CP932 form are lost.
 /// The key a menu answers, typed with the input method off: letters
 /// (capitals with Shift or Caps Lock), digits (the keypad's too), the
 /// shifted digits of the US layout and the other unshifted printable keys;
@@ -98,6 +97,7 @@ char menuKey(const SDL_Keysym& key) {
   return 0;
 }
 
+/// Committed text becomes one key per character; characters with no CP932 form are lost.
 void addTyped(const char* utf8, std::vector<InputEvent>& events) {
   const std::string text = sjis::fromUtf8(utf8);
   for (std::size_t pos = 0; pos < text.size();) {
