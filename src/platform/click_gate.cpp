@@ -8,11 +8,7 @@ void ClickGate::enable(bool on) {
 }
 
 void ClickGate::press(int x, int y) {
-  if (!enabled_) {
-    ++lost_;
-    return;
-  }
-  if (!pending_) pending_ = Point{x, y};
+  if (enabled_ && !pending_) pending_ = Point{x, y};
 }
 
 bool ClickGate::deliver() {

@@ -22,14 +22,11 @@ class ClickGate {
   void press(int x, int y);
   /// Hands a waiting press to the handler; true when one was delivered.
   bool deliver();
-  /// Presses that were lost because the event was off.
-  int lostPresses() const { return lost_; }
 
  private:
   Handler handler_;
   bool enabled_ = false;
   std::optional<Point> pending_;
-  int lost_ = 0;
 };
 
 }  // namespace tarno::platform

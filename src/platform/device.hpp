@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/geometry.hpp"
@@ -32,7 +31,6 @@ class Device {
  public:
   virtual ~Device() = default;
 
-  virtual void setTitle(std::string_view utf8) = 0;
   /// Shows the screen; a device that shows pixels composes it (a device
   /// that shows nothing need not spend the time). Only the text rows
   /// `changed` differ from what the last call showed (all rows on the first

@@ -64,8 +64,7 @@ int DecodedPicture::width() const { return surface_->w; }
 
 int DecodedPicture::height() const { return surface_->h; }
 
-Rgb DecodedPicture::at(int x, int y) const {
-  const SDL_Surface& s = *surface_;
+Rgb surfacePixel(const SDL_Surface& s, int x, int y) {
   const auto* pixel = static_cast<const std::uint8_t*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch +
                       static_cast<std::ptrdiff_t>(x) * s.format->BytesPerPixel;
   Uint32 value = 0;
@@ -84,6 +83,8 @@ Rgb DecodedPicture::at(int x, int y) const {
   SDL_GetRGB(value, s.format, &r, &g, &b);
   return Rgb(r) << 16 | Rgb(g) << 8 | b;
 }
+
+Rgb DecodedPicture::at(int x, int y) const { return surfacePixel(*surface_, x, y); }
 
 PixelSource DecodedPicture::pixels() const {
   return {width(), height(), [this](int x, int y) { return at(x, y); }};
@@ -117,21 +118,14 @@ void Picture::load(FileSystem& files, std::string_view name) {
   std::string bytes;
   const WholeFile read = readWholeFile(files.openExisting(name).fd.get(), bytes, kLargestPictureFile);
   if (read == WholeFile::Unreadable) raise(error::kFileNotFound);
-  std::optional<DecodedPicture> picture;
-  if (read == WholeFile::Read) picture = decodePicture(bytes);
-  if (!picture) raise(error::kBadPicture);
-  picture_ = std::move(picture);
+  if (read == WholeFile::Read) picture_ = decodePicture(bytes);
+  if (!picture_) raise(error::kBadPicture);
   name_ = name;
 }
 
 void Picture::draw(Screen& screen, int left, int top, int width, int height) const {
   if (!picture_) raise(error::kNoPictureObject);
   screen.drawImage(picture_->pixels(), left, top, width, height, name_);
-}
-
-void Picture::free() {
-  picture_.reset();
-  name_.clear();
 }
 
 }  // namespace tarno::platform

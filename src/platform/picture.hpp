@@ -50,7 +50,7 @@ class Picture {
   /// Draws the held picture stretched into the rectangle. Error 1003 when none is held.
   void draw(Screen& screen, int left, int top, int width, int height) const;
   /// Frees the picture; what was drawn stays on the screen.
-  void free();
+  void free() { picture_.reset(); }
   bool held() const { return picture_.has_value(); }
 
  private:
@@ -64,5 +64,9 @@ class Picture {
 std::optional<DecodedPicture> decodePicture(std::string_view bytes);
 /// The same, as a 32-bit image.
 std::optional<Image> decodeBmp(std::string_view bytes);
+
+/// The colour of the pixel at (x, y) of a surface's pixels, at any depth
+/// (a surface that must be locked is read while locked).
+Rgb surfacePixel(const SDL_Surface& surface, int x, int y);
 
 }  // namespace tarno::platform

@@ -59,28 +59,26 @@ void Platform::presentSoon() {
   pump(false);
 }
 
+std::string Platform::takeKey() {
+  if (keys_.empty()) return {};
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
 std::string Platform::inkey() {
   // A second empty poll in a row means the program is waiting for the user.
   pump(lastPollEmpty_ && keys_.empty());
   clicks_.deliver();
-  if (keys_.empty()) {
-    lastPollEmpty_ = true;
-    return {};
-  }
-  lastPollEmpty_ = false;
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  lastPollEmpty_ = keys_.empty();
+  return takeKey();
 }
 
 std::string Platform::pendingKey() {
   pump(false);
   clicks_.deliver();
   lastPollEmpty_ = false;
-  if (keys_.empty()) return {};
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  return takeKey();
 }
 
 void Platform::sleep(int milliseconds) {
@@ -94,7 +92,6 @@ void Platform::sleep(int milliseconds) {
     clicks_.deliver();
     idle = false;
     device_.sleep(kStepMs);
-    if (milliseconds <= 0) break;
   }
 }
 
@@ -156,8 +153,7 @@ std::string Platform::lineInput(std::string_view prompt, LineKind kind, std::opt
         device_.waitForEvent(kLongestIdleMs);
         continue;
       }
-      std::string key = std::move(keys_.front());
-      keys_.pop_front();
+      const std::string key = takeKey();
       if (key[0] == keycode::kEnter) break;
       if (key[0] == keycode::kBackspace) {
         std::size_t last = 0;

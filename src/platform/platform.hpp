@@ -40,10 +40,6 @@ class Platform {
   FileSystem& files() { return files_; }
   Picture& picture() { return picture_; }
   MediaControl& media() { return media_; }
-  Device& device() { return device_; }
-
-  /// Sets the window's title (UTF-8).
-  void setTitle(std::string_view utf8) { device_.setTitle(utf8); }
 
   /// The next key without waiting: "" or one key of 1 or 2 bytes (keys that
   /// type no text as the codes of platform/keys.hpp).
@@ -97,6 +93,8 @@ class Platform {
   void pump(bool idle);
   void presentSoon();
   void takeEvents();
+  /// The first queued key, or "" when none is queued.
+  std::string takeKey();
 
   Device& device_;
   FileSystem& files_;

@@ -81,7 +81,7 @@ void line(Image& target, Point from, Point to, Rgb colour) {
   const Wide first = std::max<Wide>(0, -major0);
   const Wide last = std::min<Wide>(run, majorLimit - 1 - major0);
   for (Wide step = first; step <= last; ++step) {
-    const Wide minor = run == 0 ? minor0 : minor0 + roundedShare(step, rise, run, steep);
+    const Wide minor = minor0 + roundedShare(step, rise, run, steep);
     const Wide major = major0 + step;
     const Wide x = steep ? minor : major, y = steep ? major : minor;
     if (x >= 0 && y >= 0 && x < target.width() && y < target.height()) target.set(int(x), int(y), colour);

@@ -56,11 +56,9 @@ void Screen::setColour(int colour) {
 }
 
 void Screen::print(std::string_view original, bool lineEnd) {
-  std::string text = withControlBytesBlank(original);
-  printed_ = TextRows{};
-  DrawOp op{.kind = DrawOp::Kind::Print, .x1 = cursorColumn_, .y1 = cursorRow_, .colour = colour_};
-  op.lineEnd = lineEnd;
-  const std::string_view characters = text;
+  DrawOp op{.kind = DrawOp::Kind::Print, .x1 = cursorColumn_, .y1 = cursorRow_, .colour = colour_,
+            .text = withControlBytesBlank(original), .lineEnd = lineEnd};
+  const std::string_view characters = op.text;
   for (std::size_t pos = 0; pos < characters.size();) {
     const std::size_t length = sjis::charLength(characters, pos);
     putCharacter(characters.substr(pos, length));
@@ -70,7 +68,6 @@ void Screen::print(std::string_view original, bool lineEnd) {
     cursorColumn_ = 0;
     cursorRow_ = std::min(cursorRow_ + 1, kRows - 1);
   }
-  op.text = std::move(text);
   record(std::move(op), std::exchange(printed_, TextRows{}));
 }
 
@@ -145,9 +142,7 @@ void Screen::filledBox(int x1, int y1, int x2, int y2, int colour) {
 
 void Screen::filledPolygon(std::span<const Point> points, int colour) {
   raster::fillPolygon(graphics_, points, graphicsColour(colour));
-  DrawOp op{.kind = DrawOp::Kind::Polygon, .colour = colour};
-  op.points.assign(points.begin(), points.end());
-  record(std::move(op));
+  record({.kind = DrawOp::Kind::Polygon, .colour = colour, .points = {points.begin(), points.end()}});
 }
 
 void Screen::point(int x, int y, int colour) {
@@ -156,9 +151,11 @@ void Screen::point(int x, int y, int colour) {
 }
 
 void Screen::graphicText(int x, int y, std::string_view original, int colour, int hmag, int vmag) {
-  const std::string text = withControlBytesBlank(original);
   const Rgb rgb = graphicsColour(colour);
   if (hmag < 1 || vmag < 1 || hmag > kMaxMagnification || vmag > kMaxMagnification) raise(error::kInvalidArgument);
+  DrawOp op{.kind = DrawOp::Kind::GraphicText, .x1 = x, .y1 = y, .colour = colour, .hmag = hmag, .vmag = vmag,
+            .text = withControlBytesBlank(original)};
+  const std::string_view text = op.text;
   long long pen = x;
   for (std::size_t pos = 0; pos < text.size() && pen < kSurfaceWidth;) {
     const std::size_t length = sjis::charLength(text, pos);
@@ -167,8 +164,6 @@ void Screen::graphicText(int x, int y, std::string_view original, int colour, in
     pen += static_cast<long long>(kCellWidth) * hmag * static_cast<long long>(length);
     pos += length;
   }
-  DrawOp op{.kind = DrawOp::Kind::GraphicText, .x1 = x, .y1 = y, .colour = colour, .hmag = hmag, .vmag = vmag};
-  op.text = text;
   record(std::move(op));
 }
 
@@ -179,9 +174,7 @@ void Screen::drawImage(const Image& image, int left, int top, int width, int hei
 
 void Screen::drawImage(const PixelSource& source, int left, int top, int width, int height, std::string_view name) {
   raster::stretch(graphics_, source, left, top, width, height);
-  DrawOp op{.kind = DrawOp::Kind::Picture, .x1 = left, .y1 = top, .x2 = width, .y2 = height};
-  op.text = name;
-  record(std::move(op));
+  record({.kind = DrawOp::Kind::Picture, .x1 = left, .y1 = top, .x2 = width, .y2 = height, .text = std::string(name)});
 }
 
 void Screen::clear() {
@@ -222,11 +215,9 @@ const Image& Screen::composed() const {
   if (composed_.width() == 0) composed_ = graphics_;
   const TextRows rows = changedSince(composedGeneration_);
   if (!rows.empty()) {
-    const std::size_t from = static_cast<std::size_t>(rows.first) * kCellHeight * kSurfaceWidth;
-    const std::size_t to = static_cast<std::size_t>(rows.last + 1) * kCellHeight * kSurfaceWidth;
-    std::copy(graphics_.pixels().begin() + static_cast<std::ptrdiff_t>(from),
-              graphics_.pixels().begin() + static_cast<std::ptrdiff_t>(to),
-              composed_.pixels().begin() + static_cast<std::ptrdiff_t>(from));
+    const auto from = static_cast<std::ptrdiff_t>(rows.first) * kCellHeight * kSurfaceWidth;
+    const auto to = static_cast<std::ptrdiff_t>(rows.last + 1) * kCellHeight * kSurfaceWidth;
+    std::copy(graphics_.pixels().begin() + from, graphics_.pixels().begin() + to, composed_.pixels().begin() + from);
   }
   for (int row = rows.first; row <= rows.last; ++row) {
     for (int column = 0; column < kColumns; ++column) {

@@ -25,7 +25,6 @@ TEST(ClickGate, DeliversOnePressPerSwitchOn) {
   rig.gate.press(50, 60);  // now off: lost
   EXPECT_FALSE(rig.gate.deliver());
   EXPECT_EQ(rig.got, (std::vector<Point>{{10, 20}}));
-  EXPECT_EQ(rig.gate.lostPresses(), 1);
 }
 
 TEST(ClickGate, SwitchingOffDropsAWaitingPress) {

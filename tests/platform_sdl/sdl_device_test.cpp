@@ -378,7 +378,6 @@ TEST_F(SdlDeviceTest, AtAMenuKeysTypeWhatTheMenusAnswer) {
 class UserAtThePrompt : public Device {
  public:
   UserAtThePrompt(SdlDevice& sdl, std::vector<SDL_Event> typing) : sdl_(sdl), typing_(std::move(typing)) {}
-  void setTitle(std::string_view utf8) override { sdl_.setTitle(utf8); }
   void present(const Screen& screen, TextRows changed) override { sdl_.present(screen, changed); }
   void poll(std::vector<InputEvent>& events, bool idle) override { sdl_.poll(events, idle); }
   void sleep(int milliseconds) override { sdl_.sleep(milliseconds); }

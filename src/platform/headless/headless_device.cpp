@@ -6,19 +6,6 @@
 
 namespace tarno::platform {
 
-bool RecordingMediaPlayer::open(const std::string& alias, OpenedFile file, MediaKind kind) {
-  static constexpr const char* kKinds[] = {"midi", "wave", "mp3"};
-  operations_.push_back("open " + alias + " " + kKinds[static_cast<int>(kind)] + " " + file.name);
-  return true;
-}
-
-void RecordingMediaPlayer::play(const std::string& alias) { operations_.push_back("play " + alias); }
-
-void RecordingMediaPlayer::close(const std::string& alias) { operations_.push_back("close " + alias); }
-
-HeadlessDevice::HeadlessDevice(Script script, int localSeconds)
-    : script_(std::move(script)), localSeconds_(localSeconds) {}
-
 void HeadlessDevice::poll(std::vector<InputEvent>& events, bool idle) {
   if (++idlePollsSinceInput_ > kStallPolls) throw ProgramEnd{ProgramEnd::Why::Stalled};
   if (!idle || virtualMs_ < waitUntilMs_) return;

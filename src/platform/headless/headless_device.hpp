@@ -1,6 +1,6 @@
 /// The backend for tests: input from a script, a virtual clock (sleeps cost
-/// no real time), no window and no sound, and a record of the media
-/// operations. Scripted events are released one at a time, only when the
+/// no real time) whose time of day stands at 0 seconds, no window and no
+/// sound. Scripted events are released one at a time, only when the
 /// program is idle in a wait; an idle wait with the script used up ends the
 /// run (ProgramEnd::ScriptExhausted), and a run that consumes no input for
 /// a long virtual time ends as stalled.
@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/device.hpp"
@@ -15,16 +16,12 @@
 
 namespace tarno::platform {
 
-/// A player that plays nothing and remembers what it was asked.
-class RecordingMediaPlayer : public MediaPlayer {
+/// A player that plays nothing, and takes every file it is given.
+class SilentMediaPlayer : public MediaPlayer {
  public:
-  bool open(const std::string& alias, OpenedFile file, MediaKind kind) override;
-  void play(const std::string& alias) override;
-  void close(const std::string& alias) override;
-  const std::vector<std::string>& operations() const { return operations_; }
-
- private:
-  std::vector<std::string> operations_;
+  bool open(const std::string&, OpenedFile, MediaKind) override { return true; }
+  void play(const std::string&) override {}
+  void close(const std::string&) override {}
 };
 
 class HeadlessDevice : public Device {
@@ -34,14 +31,12 @@ class HeadlessDevice : public Device {
   /// Idle waits without consumed input after which the run counts as stalled.
   static constexpr std::int64_t kStallPolls = 10'000'000;
 
-  explicit HeadlessDevice(Script script = {}, int localSeconds = 0);
+  explicit HeadlessDevice(Script script = {}) : script_(std::move(script)) {}
 
   /// Adds events at the end of the script.
   Script& script() { return script_; }
   std::int64_t virtualMs() const { return virtualMs_; }
-  const std::string& title() const { return title_; }
 
-  void setTitle(std::string_view utf8) override { title_ = std::string(utf8); }
   void present(const Screen&, TextRows) override {}
   void poll(std::vector<InputEvent>& events, bool idle) override;
   void sleep(int milliseconds) override;
@@ -49,20 +44,18 @@ class HeadlessDevice : public Device {
   /// release the next scripted event (or end the run), as a program polling
   /// every 10 ms would see it.
   int waitForEvent(int milliseconds) override;
-  int localSeconds() override { return localSeconds_; }
+  int localSeconds() override { return 0; }
   MediaPlayer& mediaPlayer() override { return player_; }
   void beginTextInput(int, int) override {}
   void endTextInput() override {}
 
  private:
   Script script_;
-  int localSeconds_;
   std::int64_t virtualMs_ = 0;
   std::int64_t waitUntilMs_ = 0;
   std::int64_t lastInputMs_ = 0;
   std::int64_t idlePollsSinceInput_ = 0;
-  std::string title_;
-  RecordingMediaPlayer player_;
+  SilentMediaPlayer player_;
 };
 
 }  // namespace tarno::platform

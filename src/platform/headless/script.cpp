@@ -83,11 +83,7 @@ Script Script::parse(std::string_view text) {
     } else if (word == "type" || word == "line") {
       // The text is taken as written, blanks inside and at the end included.
       const std::string_view typed = raw.substr(raw.find(word) + word.size() + (blank == std::string_view::npos ? 0 : 1));
-      if (word == "type") {
-        script.type(typed);
-      } else {
-        script.line(typed);
-      }
+      word == "type" ? script.type(typed) : script.line(typed);
     } else if (word == "click") {
       const std::string_view args = trim(argument);
       const std::size_t gap = args.find(' ');
@@ -111,30 +107,23 @@ Script Script::parse(std::string_view text) {
 
 Script& Script::key(std::string_view utf8Character) { return type(utf8Character); }
 
-Script& Script::keyCode(int code) {
-  events_.push_back({ScriptEvent::Kind::Key, std::string(1, static_cast<char>(code)), 0, 0, 0});
-  return *this;
-}
+Script& Script::keyCode(int code) { return add({ScriptEvent::Kind::Key, std::string(1, static_cast<char>(code))}); }
 
 Script& Script::type(std::string_view utf8Text) {
-  for (std::string& key : keysOf(utf8Text)) events_.push_back({ScriptEvent::Kind::Key, std::move(key), 0, 0, 0});
+  for (std::string& key : keysOf(utf8Text)) add({ScriptEvent::Kind::Key, std::move(key)});
   return *this;
 }
 
 Script& Script::line(std::string_view utf8Text) { return type(utf8Text).keyCode(keycode::kEnter); }
 
-Script& Script::click(int x, int y) {
-  events_.push_back({ScriptEvent::Kind::Click, {}, x, y, 0});
-  return *this;
-}
+Script& Script::click(int x, int y) { return add({ScriptEvent::Kind::Click, {}, x, y}); }
 
-Script& Script::wait(int ms) {
-  events_.push_back({ScriptEvent::Kind::Wait, {}, 0, 0, ms});
-  return *this;
-}
+Script& Script::wait(int ms) { return add({.kind = ScriptEvent::Kind::Wait, .key = {}, .ms = ms}); }
 
-Script& Script::close() {
-  events_.push_back({ScriptEvent::Kind::Close, {}, 0, 0, 0});
+Script& Script::close() { return add({ScriptEvent::Kind::Close, {}}); }
+
+Script& Script::add(ScriptEvent event) {
+  events_.push_back(std::move(event));
   return *this;
 }
 

@@ -53,6 +53,8 @@ class Script {
   ScriptEvent take();
 
  private:
+  Script& add(ScriptEvent event);
+
   std::deque<ScriptEvent> events_;
 };
 

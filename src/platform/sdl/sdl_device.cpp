@@ -20,6 +20,7 @@
 #include "core/printable.hpp"
 #include "core/sjis.hpp"
 #include "platform/keys.hpp"
+#include "platform/picture.hpp"
 #include "platform/screen.hpp"
 #include "platform/sdl/sdl_media.hpp"
 
@@ -78,7 +79,6 @@ char controlKey(SDL_Keycode key) {
   }
 }
 
-/// Committed text becomes one key per character; characters with no CP932 form are lost.
 /// The key a menu answers, typed with the input method off: letters
 /// (capitals with Shift or Caps Lock), digits (the keypad's too), the
 /// shifted digits of the US layout and the other unshifted printable keys;
@@ -97,6 +97,7 @@ char menuKey(const SDL_Keysym& key) {
   return 0;
 }
 
+/// Committed text becomes one key per character; characters with no CP932 form are lost.
 void addTyped(const char* utf8, std::vector<InputEvent>& events) {
   const std::string text = sjis::fromUtf8(utf8);
   for (std::size_t pos = 0; pos < text.size();) {
@@ -306,8 +307,6 @@ int SdlDevice::scaleToFit(int usableWidth, int usableHeight) {
 
 SdlDevice::~SdlDevice() = default;
 
-void SdlDevice::setTitle(std::string_view utf8) { SDL_SetWindowTitle(state_->window.get(), std::string(utf8).c_str()); }
-
 void SdlDevice::present(const Screen& screen, TextRows changed) {
   if (!changed.empty()) state_->showRows(screen.composed(), changed);
 }
@@ -375,20 +374,13 @@ Image SdlDevice::readBack() {
   if (target == nullptr) fail("SDL cannot read the window back");
   // One pixel of each block stands for the surface pixel it shows.
   const Placement& p = state.placement;
-  const int bytes = target->format->BytesPerPixel;
   Image image(kSurfaceWidth, kSurfaceHeight);
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   for (int y = 0; y < kSurfaceHeight; ++y) {
     for (int x = 0; x < kSurfaceWidth; ++x) {
       const int wx = p.left + x * p.scale, wy = p.top + y * p.scale;
       if (wx < 0 || wy < 0 || wx >= target->w || wy >= target->h) continue;
-      Uint32 v = 0;
-      std::memcpy(&v, static_cast<const Uint8*>(target->pixels) + std::ptrdiff_t(wy) * target->pitch +
-                          std::ptrdiff_t(wx) * bytes,
-                  std::size_t(bytes));
-      Uint8 r = 0, g = 0, b = 0;
-      SDL_GetRGB(v, target->format, &r, &g, &b);
-      image.set(x, y, (Rgb(r) << 16) | (Rgb(g) << 8) | b);
+      image.set(x, y, surfacePixel(*target, wx, wy));
     }
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

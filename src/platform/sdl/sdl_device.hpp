@@ -39,7 +39,6 @@ class SdlDevice : public Device {
   SdlDevice(const SdlDevice&) = delete;
   SdlDevice& operator=(const SdlDevice&) = delete;
 
-  void setTitle(std::string_view utf8) override;
   void present(const Screen& screen, TextRows changed) override;
   void poll(std::vector<InputEvent>& events, bool idle) override;
   void sleep(int milliseconds) override;
