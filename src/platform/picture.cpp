@@ -12,8 +12,7 @@ namespace tarno::platform {
 
 namespace {
 
-/// A picture's file header: the "BM" mark, the file's size, and where the
-/// pixels start.
+/// A picture's file header: the "BM" mark, the file's size, and where the pixels start.
 constexpr std::size_t kFileHeader = 14;
 
 std::uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t length) {
@@ -22,11 +21,9 @@ std::uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t l
   return value;
 }
 
-/// Whether the size a BMP header declares is one the program takes, and a
-/// file stored without compression holds the pixels it declares; false too
-/// when the header is cut short. Checked before decoding, so that a damaged
-/// or hostile header cannot make the decoder allocate for pixels that are
-/// not there.
+/// Whether the size a BMP header declares is one the program takes, and a file stored without compression holds the
+/// pixels it declares; false too when the header is cut short. Checked before decoding, so that a damaged or hostile
+/// header cannot make the decoder allocate for pixels that are not there.
 bool declaredSizeTaken(std::string_view bytes) {
   constexpr std::uint32_t kCoreHeaderSize = 12;
   constexpr std::uint32_t kUncompressed = 0;
@@ -112,9 +109,8 @@ std::optional<Image> decodeBmp(std::string_view bytes) {
 
 void Picture::load(FileSystem& files, std::string_view name) {
   if (held()) raise(error::kNoPictureObject);
-  // A picture is read whole and straight from the host, not through the
-  // program's file channel, which may be in use. Its bytes go once it is
-  // decoded.
+  // A picture is read whole and straight from the host, not through the program's file channel, which may be in use.
+  // Its bytes go once it is decoded.
   std::string bytes;
   const WholeFile read = readWholeFile(files.openExisting(name).fd.get(), bytes, kLargestPictureFile);
   if (read == WholeFile::Unreadable) raise(error::kFileNotFound);

@@ -1,5 +1,5 @@
-/// The one picture object of the run: load a BMP file, draw it stretched
-/// into a rectangle of the graphics plane (as often as wanted), free it.
+/// The one picture object of the run: load a BMP file, draw it stretched into a rectangle of the graphics plane (as
+/// often as wanted), free it.
 #pragma once
 
 #include <cstddef>
@@ -16,15 +16,14 @@ struct SDL_Surface;
 
 namespace tarno::platform {
 
-/// The largest side of a picture taken, and the most bytes its file holds:
-/// a picture of that size at 32 bits, with a file header, the largest
-/// information header and a full palette.
+/// The largest side of a picture taken, and the most bytes its file holds: a picture of that size at 32 bits, with a
+/// file header, the largest information header and a full palette.
 inline constexpr int kLargestPictureSide = 4096;
 inline constexpr std::size_t kLargestPictureFile =
     std::size_t{kLargestPictureSide} * kLargestPictureSide * 4 + 14 + 124 + 256 * 4;
 
-/// A decoded BMP, kept as its decoder made it (at the file's own depth):
-/// the picture's one decoded copy, read pixel by pixel as it is drawn.
+/// A decoded BMP, kept as its decoder made it (at the file's own depth): the picture's one decoded copy, read pixel by
+/// pixel as it is drawn.
 class DecodedPicture {
  public:
   int width() const;
@@ -42,10 +41,8 @@ class DecodedPicture {
 
 class Picture {
  public:
-  /// Loads a BMP by its program name. Error 63 when missing, 72 for an
-  /// unmapped drive, 75 when it is not a valid picture (a file larger than
-  /// the largest picture among them, refused unread), 1003 while a picture
-  /// is already held.
+  /// Loads a BMP by its program name. Error 63 when missing, 72 for an unmapped drive, 75 when it is not a valid
+  /// picture (a file larger than the largest picture among them, refused unread), 1003 while a picture is already held.
   void load(FileSystem& files, std::string_view name);
   /// Draws the held picture stretched into the rectangle. Error 1003 when none is held.
   void draw(Screen& screen, int left, int top, int width, int height) const;
@@ -58,15 +55,14 @@ class Picture {
   std::string name_;
 };
 
-/// Decodes BMP bytes (1 to 32 bits per pixel, RLE4, RLE8); nothing when they
-/// are not a valid BMP, declare a side beyond the largest, or, stored
-/// without compression, lack the pixels they declare.
+/// Decodes BMP bytes (1 to 32 bits per pixel, RLE4, RLE8); nothing when they are not a valid BMP, declare a side beyond
+/// the largest, or, stored without compression, lack the pixels they declare.
 std::optional<DecodedPicture> decodePicture(std::string_view bytes);
 /// The same, as a 32-bit image.
 std::optional<Image> decodeBmp(std::string_view bytes);
 
-/// The colour of the pixel at (x, y) of a surface's pixels, at any depth
-/// (a surface that must be locked is read while locked).
+/// The colour of the pixel at (x, y) of a surface's pixels, at any depth (a surface that must be locked is read while
+/// locked).
 Rgb surfacePixel(const SDL_Surface& surface, int x, int y);
 
 }  // namespace tarno::platform

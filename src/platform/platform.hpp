@@ -1,13 +1,10 @@
-/// The platform layer as the program sees it: the screen, the picture
-/// object, keys and clicks, the line-input prompt, media commands, files and
-/// time, over one backend device.
+/// The platform layer as the program sees it: the screen, the picture object, keys and clicks, the line-input prompt,
+/// media commands, files and time, over one backend device.
 ///
-/// Window events are taken in only inside the input, sleep and yield calls,
-/// which is where a closed window ends the run (ProgramEnd) and where a
-/// pending click is handed to the program's handler. The platform also tells
-/// the device when the program is idle in a wait (an empty key poll followed
-/// by a sleep or by another empty poll, a prompt wanting a character, a
-/// yield), so a scripted device releases its events only then.
+/// Window events are taken in only inside the input, sleep and yield calls, which is where a closed window ends the run
+/// (ProgramEnd) and where a pending click is handed to the program's handler. The platform also tells the device when
+/// the program is idle in a wait (an empty key poll followed by a sleep or by another empty poll, a prompt wanting a
+/// character, a yield), so a scripted device releases its events only then.
 #pragma once
 
 #include <chrono>
@@ -41,11 +38,11 @@ class Platform {
   Picture& picture() { return picture_; }
   MediaControl& media() { return media_; }
 
-  /// The next key without waiting: "" or one key of 1 or 2 bytes (keys that
-  /// type no text as the codes of platform/keys.hpp).
+  /// The next key without waiting: "" or one key of 1 or 2 bytes (keys that type no text as the codes of
+  /// platform/keys.hpp).
   std::string inkey();
-  /// As `inkey`, for a program that looks for keys typed ahead while it is
-  /// busy: this read never counts as waiting for the user.
+  /// As `inkey`, for a program that looks for keys typed ahead while it is busy: this read never counts as waiting for
+  /// the user.
   std::string pendingKey();
   /// The program's click handler, called with the press position in surface pixels.
   void setClickHandler(ClickGate::Handler handler) { clicks_.setHandler(std::move(handler)); }
@@ -53,10 +50,9 @@ class Platform {
   void clickEvent(bool on) { clicks_.enable(on); }
   bool clickEventOn() const { return clicks_.enabled(); }
 
-  /// Prints `prompt` at the cursor and reads a line with echo, at most 255
-  /// bytes; a refused answer prints "もう一度入力してください" on the next
-  /// row and asks again, at the cursor or, when given, blanked and asked at
-  /// `askAgainAt`. Returns the accepted answer (CP932).
+  /// Prints `prompt` at the cursor and reads a line with echo, at most 255 bytes; a refused answer prints
+  /// "もう一度入力してください" on the next row and asks again, at the cursor or, when given, blanked and asked at `askAgainAt`.
+  /// Returns the accepted answer (CP932).
   struct TextCell {
     int column = 0;
     int row = 0;
@@ -69,19 +65,16 @@ class Platform {
 
   /// Sleeps, in whole steps of 10 ms. Keys typed meanwhile stay queued.
   void sleep(int milliseconds);
-  /// Test hook: called with the length at the start of every plain pause,
-  /// that is every sleep that does not follow an empty key poll (a wait for
-  /// the user polls, then sleeps).
+  /// Test hook: called with the length at the start of every plain pause, that is every sleep that does not follow an
+  /// empty key poll (a wait for the user polls, then sleeps).
   void setPauseObserver(std::function<void(int milliseconds)> observer) { pauseObserver_ = std::move(observer); }
-  /// A wait for the user of at most `steps` rounds of an empty key poll and
-  /// a 10 ms sleep, call right after an empty `inkey`. It blocks rather than
-  /// polls, and ends in the step in which input arrives, so that a loop that
-  /// counts its polls to time what it shows counts the same. Returns the
-  /// steps that passed (it may be 0 when an event of no use to the program
-  /// woke it).
+  /// A wait for the user of at most `steps` rounds of an empty key poll and a 10 ms sleep, call right after an empty
+  /// `inkey`. It blocks rather than polls, and ends in the step in which input arrives, so that a loop that counts its
+  /// polls to time what it shows counts the same. Returns the steps that passed (it may be 0 when an event of no use to
+  /// the program woke it).
   int idle(int steps);
-  /// An idle round of a loop that waits for nothing but the window's close
-  /// or a click; it blocks until an event comes or a second has passed.
+  /// An idle round of a loop that waits for nothing but the window's close or a click; it blocks until an event comes
+  /// or a second has passed.
   void yield();
   /// The seconds (0-59) of the local time of day.
   int localSeconds() { return device_.localSeconds(); }

@@ -29,8 +29,8 @@ namespace {
 
 [[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
-/// Holds SDL's video (and event) subsystem for as long as the device lives.
-/// Counted by SDL, so a second device in the same process does not cut the first short.
+/// Holds SDL's video (and event) subsystem for as long as the device lives. Counted by SDL, so a second device in the
+/// same process does not cut the first short.
 struct VideoSystem {
   VideoSystem() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("SDL cannot start its video");
@@ -47,8 +47,7 @@ struct WindowDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
 
-/// Where the surface stands in the window: scaled by a whole factor and
-/// centred, the rest of the window black.
+/// Where the surface stands in the window: scaled by a whole factor and centred, the rest of the window black.
 struct Placement {
   int scale = 1;
   int left = 0, top = 0;
@@ -62,8 +61,8 @@ struct Placement {
   bool fits(const SDL_Surface& target) const { return target.w == windowWidth && target.h == windowHeight; }
 };
 
-/// The one-byte code of a key that types no text, or 0 for a key the
-/// program never sees (function keys, navigation keys, modifiers alone).
+/// The one-byte code of a key that types no text, or 0 for a key the program never sees (function keys, navigation
+/// keys, modifiers alone).
 char controlKey(SDL_Keycode key) {
   switch (key) {
     case SDLK_RETURN:
@@ -79,10 +78,8 @@ char controlKey(SDL_Keycode key) {
   }
 }
 
-/// The key a menu answers, typed with the input method off: letters
-/// (capitals with Shift or Caps Lock), digits (the keypad's too), the
-/// shifted digits of the US layout and the other unshifted printable keys;
-/// 0 for anything else.
+/// The key a menu answers, typed with the input method off: letters (capitals with Shift or Caps Lock), digits (the
+/// keypad's too), the shifted digits of the US layout and the other unshifted printable keys; 0 for anything else.
 char menuKey(const SDL_Keysym& key) {
   const SDL_Keycode sym = key.sym;
   const bool shift = (key.mod & KMOD_SHIFT) != 0;
@@ -120,10 +117,8 @@ struct SdlDevice::State {
   Placement placement;
   /// The input method holds unfinished text, so the keys it uses are not the program's.
   bool composing = false;
-  /// Whether the video driver has no input of its own (SDL's dummy and
-  /// off-screen drivers): every event is pushed from some thread, and a wait
-  /// can sleep until a push wakes it. SDL's own wait would poll every
-  /// millisecond there.
+  /// Whether the video driver has no input of its own (SDL's dummy and off-screen drivers): every event is pushed from
+  /// some thread, and a wait can sleep until a push wakes it. SDL's own wait would poll every millisecond there.
   bool pushedEventsOnly = false;
   std::mutex wakeMutex;
   std::condition_variable wake;
@@ -142,10 +137,9 @@ struct SdlDevice::State {
   }
 
   State(const std::string& title, int scale, SdlDevice::Sound sound) {
-    // The window's own pixels, painted and sent to the display band by band:
-    // a blinking prompt then costs its rows, not the window. (Through a
-    // texture, SDL's default where there is a GPU driver, every change
-    // would draw and present the whole window again.)
+    // The window's own pixels, painted and sent to the display band by band: a blinking prompt then costs its rows, not
+    // the window. (Through a texture, SDL's default where there is a GPU driver, every change would draw and present
+    // the whole window again.)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Long compositions arrive whole instead of cut at SDL's fixed event buffer.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -155,8 +149,8 @@ struct SdlDevice::State {
     if (!window) fail("SDL cannot open the window");
     if (SDL_GetWindowSurface(window.get()) == nullptr) fail("SDL cannot draw in the window");
     if (sound == SdlDevice::Sound::On) media.emplace(TARNO_SOUNDFONT_FILE);
-    // The input method takes the keys only while a line prompt is open: at
-    // a menu it would start a composition instead of choosing.
+    // The input method takes the keys only while a line prompt is open: at a menu it would start a composition instead
+    // of choosing.
     SDL_StopTextInput();
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     pushedEventsOnly = driver == "dummy" || driver == "offscreen";
@@ -180,8 +174,8 @@ struct SdlDevice::State {
     eventPushed = false;
   }
 
-  /// Paints the pixel rows `from` to `to` − 1 of `shown` into the window's
-  /// pixels, each pixel a block of the placement's scale, clipped to the window.
+  /// Paints the pixel rows `from` to `to` − 1 of `shown` into the window's pixels, each pixel a block of the
+  /// placement's scale, clipped to the window.
   void paint(SDL_Surface& target, int from, int to) {
     const SDL_PixelFormat& format = *target.format;
     const int bytes = format.BytesPerPixel;
@@ -220,9 +214,8 @@ struct SdlDevice::State {
     SDL_UpdateWindowSurface(window.get());
   }
 
-  /// Shows the surface where only `rows` changed since the last show: just
-  /// their band is painted and sent to the display, unless the window's size
-  /// changed meanwhile.
+  /// Shows the surface where only `rows` changed since the last show: just their band is painted and sent to the
+  /// display, unless the window's size changed meanwhile.
   void showRows(const Image& composed, TextRows rows) {
     const int from = rows.first * kCellHeight, to = (rows.last + 1) * kCellHeight;
     std::copy(composed.pixels().begin() + std::ptrdiff_t(from) * kSurfaceWidth,
