@@ -22,9 +22,10 @@ std::optional<HostEntry> fitting(const HeldFolder& folder, const std::string& na
 std::optional<std::string> matchEntry(const HeldFolder& folder, const std::string& part, bool wantFolder) {
   // The name as written is the usual case, and needs no look through the folder.
   if (fitting(folder, part, wantFolder)) return part;
+  const std::string wanted = folded(part);
   std::optional<std::string> best;
   for (std::string& name : folder.names()) {
-    if (folded(name) != folded(part) || (best && name >= *best) || !fitting(folder, name, wantFolder)) continue;
+    if (folded(name) != wanted || (best && name >= *best) || !fitting(folder, name, wantFolder)) continue;
     best = std::move(name);
   }
   return best;

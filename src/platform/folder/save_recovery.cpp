@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -255,7 +256,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     left.torn = reading.torn;
     if (left.torn) recovery.leftOut.insert(reading.found.begin(), reading.found.end());
     for (const std::string& found : reading.found) left.pair.push_back(printable(found));
-    for (const RecordedFile& f : record ? record->files : std::vector<RecordedFile>{}) {
+    for (const RecordedFile& f : record ? std::span(record->files) : std::span<const RecordedFile>()) {
       for (const std::string& hidden : {f.temporary, f.kept}) {
         named.insert(hidden);
         if (names.all().contains(hidden)) left.beside.push_back(printable(hidden));

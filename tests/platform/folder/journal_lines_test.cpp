@@ -29,6 +29,7 @@ namespace tarno::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using shared::PairBehindLinks;
 using shared::contents;
 
 /// The folder a start runs in, and a folder of the writer's beside it.
@@ -186,12 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 /// given a second name as another user could have given it, so that no
 /// program acts on it: the line gives the rename that puts the pair back in
 /// the far folder, by its path, and that rename, made as printed, does.
-TEST(Files, AnOwnPairBehindLinksIsPutBackByHandInTheFarFolderAsTheLineSays) {
-  test::TempFolder root;
-  const fs::path folder = root.path() / "scenarios";
-  const fs::path far = root.path() / "far";
-  shared::pairBehindLinks(folder, far);
-  if (HasFatalFailure()) return;
+TEST_F(PairBehindLinks, AnOwnPairBehindLinksIsPutBackByHandInTheFarFolderAsTheLineSays) {
   ASSERT_EQ(shared::savePair(folder, "new", shared::kFirstRenamed), "stopped");
   const fs::path journal = shared::theJournalIn(folder);
   const JournalRecord record = shared::recordOf(journal);
@@ -263,12 +259,7 @@ TEST(Files, AnOwnTornPairInAFarFolderThatCannotBeLockedIsPutBack) {
 /// runs after it tells the journal where the start's lines go, once however
 /// often the slots are looked at, and puts the pair back once that folder
 /// is free.
-TEST(Files, ARecoveryDuringARunTellsEachJournalOnce) {
-  test::TempFolder root;
-  const fs::path folder = root.path() / "scenarios";
-  const fs::path far = root.path() / "far";
-  shared::pairBehindLinks(folder, far);
-  if (HasFatalFailure()) return;
+TEST_F(PairBehindLinks, ARecoveryDuringARunTellsEachJournalOnce) {
 
   const FolderLock hold = test::holdFolder(folder);
   FileSystem files(hold);

@@ -28,6 +28,7 @@
 #include "support/another_user.hpp"
 #include "support/child_process.hpp"
 #include "support/held_folders.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tarno::platform::shared {
 
@@ -152,15 +153,22 @@ inline std::string savePair(const fs::path& folder, const std::string& text, int
   return "saved";
 }
 
-/// Makes `folder` and `far` beside it this user's folders, the pair's names
-/// in `folder` this user's links into `far`, and saves the pair whole there
+/// `folder` and `far` beside it, this user's folders, the pair's names in
+/// `folder` this user's links into `far`, and the pair saved whole there
 /// ("old").
-inline void pairBehindLinks(const fs::path& folder, const fs::path& far) {
-  fs::create_directories(folder);
-  fs::create_directories(far);
-  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) fs::create_symlink(fs::path("../far") / name, folder / name);
-  ASSERT_EQ(savePair(folder, "old"), "saved");
-}
+class PairBehindLinks : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(folder);
+    fs::create_directories(far);
+    for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) fs::create_symlink(fs::path("../far") / name, folder / name);
+    ASSERT_EQ(savePair(folder, "old"), "saved");
+  }
+
+  test::TempFolder root;
+  const fs::path folder = root.path() / "scenarios";
+  const fs::path far = root.path() / "far";
+};
 
 /// The same, saved by `who` in a process of their own.
 inline std::string savePairAs(const test::TestUser& who, const fs::path& folder, const std::string& text,

@@ -37,6 +37,7 @@ namespace tarno::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using shared::PairBehindLinks;
 using shared::contents;
 using shared::listing;
 using shared::meets;
@@ -743,12 +744,7 @@ INSTANTIATE_TEST_SUITE_P(
 /// This user's save through their link to a folder of theirs, stopped with
 /// its pair torn while another program holds that folder: the pair is left
 /// out with a line naming the folder in use, and put back once it is free.
-TEST(Files, AnOwnTornPairBehindAFolderInUseIsLeftOutWithALine) {
-  test::TempFolder root;
-  const fs::path folder = root.path() / "scenarios";
-  const fs::path far = root.path() / "far";
-  shared::pairBehindLinks(folder, far);
-  if (HasFatalFailure()) return;
+TEST_F(PairBehindLinks, AnOwnTornPairBehindAFolderInUseIsLeftOutWithALine) {
   ASSERT_EQ(shared::savePair(folder, "new", kFirstRenamed), "stopped");
   const fs::path journal = shared::theJournalIn(folder);
   const PairNames pair = pairOf(journal);
