@@ -13,6 +13,7 @@
 
 #include "core/error.hpp"
 #include "platform/files.hpp"
+#include "platform/folder/folder_lock.hpp"
 #include "platform/folder/hidden_files.hpp"
 #include "platform/folder/replacement.hpp"
 #include "platform/folder/save_journal.hpp"
@@ -70,7 +71,7 @@ int saveError(const HeldFolder& folder, int error) {
 }  // namespace
 
 FileSystem::WalkedName FileSystem::saveName(std::string_view name) const {
-  WalkedName walked = walkName(name);
+  WalkedName walked = walkName(name, unsavable_);
   if (!walked.driveReady) raise(error::kDriveNotReady);
   return walked;
 }
@@ -85,9 +86,13 @@ void FileSystem::failNthOutput(int n, int error) {
 
 void FileSystem::openOutput(std::string_view name) {
   if (open_) raise(error::kFileAlreadyOpen);
-  // A save that did not finish is settled before any other goes: a later save over its pair would leave its journal
-  // naming files that are no longer the ones it records, or roll them back over the later one.
-  if (held_.empty()) recoverInterruptedSaves();
+  // The one answer to whether a save may go: under the folder's lock, once what earlier saves left is settled, where no
+  // journal stands for its file (`saveName`). A later save over a journal's pair would leave it naming files that are
+  // no longer the ones it records, or be rolled back under it.
+  if (held_.empty()) {
+    holdFolderForSaves();
+    recoverInterruptedSaves();
+  }
   const bool hooked = hookFires(failOutputCountdown_);
   if (hooked && failOutputError_ != error::kWriteFailed) raise(failOutputError_);
   WalkedName at = saveName(name);
@@ -114,6 +119,20 @@ void FileSystem::openOutput(std::string_view name) {
   if (target.present) file->replaced = target;
   file->failAtClose = hooked;
   open_ = std::move(file);
+}
+
+void FileSystem::holdFolderForSaves() {
+  if (holdsFolder_ || !folder_ || !folder_->writable(".")) return;
+  FolderHold hold(*folder_);
+  if (hold.error() == EWOULDBLOCK) {
+    note(inUse(folder_->path(), flockHolder(folder_->self())));
+    raise(error::kAccessDenied);
+  }
+  // A folder the host will not lock is saved in unguarded, as the start said.
+  if (!hold.held()) return;
+  lateHold_ = std::move(hold);
+  // What another program left there meanwhile is now a gone program's.
+  holdsFolder_ = recoveryDue_ = true;
 }
 
 void FileSystem::holdForSave(const HeldFolder& folder) {
@@ -172,7 +191,7 @@ void FileSystem::replaceTarget(const Open& output, std::string_view tail) {
     raise(error);
   }
   folder.sync();
-  recoveryDue_ = ownWaiting_;
+  recoveryDue_ = waiting_;
 }
 
 void FileSystem::saveStepDone() {
@@ -316,7 +335,7 @@ void FileSystem::replaceHeld() {
   for (const PairedFile& f : pair) {
     if (f.atKept.present && f.folder.holds(f.kept, f.atKept)) keptGone = f.folder.remove(f.kept) && keptGone;
   }
-  recoveryDue_ = ownWaiting_ || !keptGone;
+  recoveryDue_ = waiting_ || !keptGone;
 }
 
 void FileSystem::recoverInterruptedSaves() {
@@ -324,7 +343,8 @@ void FileSystem::recoverInterruptedSaves() {
   Recovery recovery = platform::recoverInterruptedSaves(*folder_, holdsFolder_);
   for (const std::string& line : recovery.lines) note(line);
   leftOut_ = std::move(recovery.leftOut);
-  recoveryDue_ = ownWaiting_ = recovery.ownWaiting;
+  unsavable_ = std::move(recovery.unsavable);
+  recoveryDue_ = waiting_ = recovery.waiting;
 }
 
 void FileSystem::discardHeld() {

@@ -32,8 +32,9 @@ FileSystem::FileSystem(const FolderLock& hold)
       // The start's lines were given already: a later recovery tells only what is new.
       notes_(hold.notes()),
       leftOut_(hold.recovery().leftOut),
-      ownWaiting_(hold.recovery().ownWaiting),
-      recoveryDue_(ownWaiting_) {}
+      unsavable_(hold.recovery().unsavable),
+      waiting_(hold.recovery().waiting),
+      recoveryDue_(waiting_) {}
 
 FileSystem::~FileSystem() { discardHeld(); }
 
@@ -53,11 +54,11 @@ std::optional<HeldFolder> FileSystem::driveFolder(LinkWalk& walk, char drive) co
   return walk.into(*drives, std::string(1, drive));
 }
 
-bool FileSystem::leftOut(const HeldFolder& folder, std::string_view name) const {
-  return !leftOut_.empty() && leftOut_.contains(std::string(name)) && folder_ && folder.sameAs(*folder_);
+bool FileSystem::closed(const std::set<std::string>& names, const HeldFolder& folder, std::string_view name) const {
+  return !names.empty() && names.contains(std::string(name)) && folder_ && folder.sameAs(*folder_);
 }
 
-FileSystem::WalkedName FileSystem::walkName(std::string_view name) const {
+FileSystem::WalkedName FileSystem::walkName(std::string_view name, const std::set<std::string>& closedNames) const {
   const ProgramName parsed = parseName(name);
   WalkedName walked;
   walked.end.reach = Reach::Missing;
@@ -80,17 +81,18 @@ FileSystem::WalkedName FileSystem::walkName(std::string_view name) const {
   }
   walked.name = matchEntry(*folder, parsed.parts.back(), false).value_or(parsed.parts.back());
   walked.end = walk.toEnd(*folder, walked.name);
-  // A file of a torn pair is what a roll-back needs: no read or save goes there, whatever name or link of this user's
-  // leads to it.
-  if (leftOut(*folder, walked.name) || (walked.end.folder && leftOut(*walked.end.folder, walked.end.name))) {
-    walked.end.reach = Reach::Refused;
-  }
+  // A file of a pair a journal stands for is what a roll-back needs: no read or save goes there, whatever name or link
+  // of this user's leads to it.
+  walked.closed = closed(closedNames, *folder, walked.name) ||
+                  (walked.end.folder && closed(closedNames, *walked.end.folder, walked.end.name));
+  if (walked.closed) walked.end.reach = Reach::Refused;
   walked.folder = std::move(folder);
   return walked;
 }
 
-OpenedFile FileSystem::openExisting(std::string_view name) const {
-  WalkedName walked = walkName(name);
+OpenedFile FileSystem::openExisting(std::string_view name) const { return openWalked(walkName(name, leftOut_)); }
+
+OpenedFile FileSystem::openWalked(WalkedName walked) {
   if (!walked.driveReady) raise(error::kDriveNotReady);
   const NameEnd& end = walked.end;
   if (end.reach != Reach::Reached || !end.entry.regular) raise(error::kFileNotFound);
@@ -102,7 +104,7 @@ OpenedFile FileSystem::openExisting(std::string_view name) const {
 bool FileSystem::exists(std::string_view name) const {
   if (name.size() > kLongestName) return false;
   try {
-    const WalkedName walked = walkName(name);
+    const WalkedName walked = walkName(name, leftOut_);
     return walked.end.reach == Reach::Reached && walked.end.entry.regular;
   } catch (const std::exception&) {
     return false;
@@ -119,7 +121,7 @@ std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names)
     const std::string wanted = sjis::toUtf8(names[i]);
     const std::optional<ListedNames::Found> matched = listed.match(wanted);
     // A slot left out is so whether or not anything stands at its names.
-    if (leftOut(*folder_, matched ? matched->name : wanted)) {
+    if (closed(leftOut_, *folder_, matched ? matched->name : wanted)) {
       found[i] = Presence::LeftOut;
       continue;
     }
@@ -138,6 +140,7 @@ std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names)
 }
 
 void FileSystem::remove(std::string_view name) {
+  holdFolderForSaves();
   const WalkedName at = saveName(name);
   if (at.end.reach != Reach::Reached || !at.end.entry.regular) raise(error::kFileNotFound);
   // Removed, as a save replaces, where the walk of links this user trusts leads, through the folder it held open.
@@ -146,9 +149,15 @@ void FileSystem::remove(std::string_view name) {
 
 void FileSystem::openInput(std::string_view name, std::size_t largest) {
   if (open_) raise(error::kFileAlreadyOpen);
+  WalkedName walked = walkName(name, leftOut_);
+  // A pair left out comes back as soon as a look can settle it: a read of any other file pays nothing for it.
+  if (walked.closed && recoveryDue_) {
+    recoverInterruptedSaves();
+    walked = walkName(name, leftOut_);
+  }
   auto file = std::make_unique<Open>();
   file->input = true;
-  const WholeFile read = readWholeFile(openExisting(name).fd.get(), file->bytes, largest);
+  const WholeFile read = readWholeFile(openWalked(std::move(walked)).fd.get(), file->bytes, largest);
   if (read == WholeFile::TooLarge) raise(error::kOutOfMemory);
   if (read != WholeFile::Read) raise(error::kPathAccess);
   file->lineEnd = file->bytes.size();

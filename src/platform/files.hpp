@@ -11,8 +11,9 @@
 /// trusts (link_walk.hpp), and act only through the folders held open as they looked: a read opens the file it reached,
 /// a save acts on names it made itself and checked just before. A link the walk may not follow is a name the program
 /// does not go through: what it leads to counts as missing, and a slot's file there as left out. So does what a read
-/// finds for a pair that the recovery left torn, or a name of it where a read finds nothing: no read, save or removal
-/// goes there until a recovery puts the pair right, and a save settles what this user's own saves left first.
+/// finds for a pair that the recovery left out (save_recovery.hpp), or a name of it where a read finds nothing: no
+/// read, save or removal goes there until a recovery puts the pair right. A save goes only under the folder's lock, once
+/// what earlier saves left is settled, and never where a journal stands for its file that a start could act on.
 #pragma once
 
 #include <cstddef>
@@ -78,7 +79,8 @@ class FileSystem {
   /// as `exists` tells it, from one reading of the folder for all of them. A file of a pair that a journal left torn,
   /// and a link the program does not follow, are left out; a link gets a line saying why. Never raises.
   std::vector<Presence> existAmong(std::span<const std::string> names) const;
-  /// Deletes a file. Error 63 when there is none (or it is left out), 72 for an unmapped drive.
+  /// Deletes a file, as a save goes. Error 63 when there is none (or a save may not go there), 72 for an unmapped drive,
+  /// 73 where another program holds the folder.
   void remove(std::string_view name);
 
   // --- the one file channel ---
@@ -88,7 +90,8 @@ class FileSystem {
   void openInput(std::string_view name, std::size_t largest = kUnbounded);
   /// Opens a file for writing (it replaces the old one on close). Error 72 for an unmapped drive, 55 when a file is
   /// already open, and 73 when it cannot be created or the host would refuse the replacement: a folder or a file that
-  /// refuses writing, a link or a folder on the way that the walk may not pass, a file left out, what is not a regular
+  /// refuses writing, a folder another program holds (the lock is taken here for the run where the start could not), a
+  /// link or a folder on the way that the walk may not pass, a file a journal stands for, what is not a regular
   /// file at the name or at the link's end, another user's file in a sticky folder that is not this user's either, a
   /// name too long for its hidden forms, or another folder that a link leads to and another program holds. The new file
   /// keeps the replaced one's permissions, its group where this user belongs to it, and, saved by root, its owner.
@@ -181,14 +184,20 @@ class FileSystem {
     std::optional<HeldFolder> folder;
     std::string name;
     NameEnd end;
+    /// Whether it is one of the names walked to that stand closed, and so refused.
+    bool closed = false;
   };
-  WalkedName walkName(std::string_view name) const;
+  WalkedName walkName(std::string_view name, const std::set<std::string>& closedNames) const;
+  /// The file a read's walk reached, opened, with the errors of `openExisting`.
+  static OpenedFile openWalked(WalkedName walked);
   /// The folder of `drive` in the folder "drives", walked to by `walk`; nothing where it is not ready.
   std::optional<HeldFolder> driveFolder(LinkWalk& walk, char drive) const;
   /// As `walkName`, for a save: error 72 for a drive that is not ready.
   WalkedName saveName(std::string_view name) const;
-  /// Whether `name`, as a read found it in `folder`, is left out.
-  bool leftOut(const HeldFolder& folder, std::string_view name) const;
+  /// Whether `name`, as a read found it in `folder`, is among `names`, of the program's folder.
+  bool closed(const std::set<std::string>& names, const HeldFolder& folder, std::string_view name) const;
+  /// Takes the folder's lock for the run where the start could not: error 73 where another program holds it.
+  void holdFolderForSaves();
   /// Gives `line` to the user, once in a run.
   void note(const std::string& line) const;
 
@@ -232,11 +241,14 @@ class FileSystem {
   std::function<void(const std::string&)> noteSink_;
   /// The lines given so far, the start's among them.
   mutable std::vector<std::string> notes_;
-  /// What the last recovery left out.
+  /// The lock taken at the first save of a run that started without it.
+  std::optional<FolderHold> lateHold_;
+  /// What the last recovery left out, and where it let no save go.
   std::set<std::string> leftOut_;
-  /// Whether a journal of this user's waits, as the last recovery found.
-  bool ownWaiting_ = false;
-  /// Whether the folder may hold what a save left that did not finish.
+  std::set<std::string> unsavable_;
+  /// Whether a journal or a hidden file waits that the last recovery would act on, as it found.
+  bool waiting_ = false;
+  /// Whether that is so, or a save of this run did not finish or left a kept file.
   bool recoveryDue_ = false;
   std::unique_ptr<Open> open_;
   std::size_t noInputPosition_ = 0;

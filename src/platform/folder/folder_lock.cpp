@@ -59,6 +59,10 @@ FolderLock::FolderLock(std::optional<HeldFolder> folder) : held_(std::move(folde
   if (outcome_ != Outcome::Busy) recovery_ = recoverInterruptedSaves(*held_, holds());
 }
 
+std::string inUse(const fs::path& shown, const std::optional<LockHolder>& holder) {
+  return printable(shown.string()) + " is in use by another program" + (holder ? ": " + heldBy(*holder) : "");
+}
+
 bool FolderLock::refused() const { return outcome_ == Outcome::Busy; }
 
 std::string FolderLock::account() const {
@@ -67,7 +71,7 @@ std::string FolderLock::account() const {
     case Outcome::Held:
       return "";
     case Outcome::Busy:
-      return folder + " is in use by another program" + (holder_ ? ": " + heldBy(*holder_) : "");
+      return inUse(path_, holder_);
     case Outcome::Unwritable:
       return folder + " cannot be written (" + hostMessage(error_) + "): nothing keeps a second program out of it";
     case Outcome::Unlockable:

@@ -74,4 +74,7 @@ class FolderLock {
   Recovery recovery_;
 };
 
+/// The line for a folder `shown` so that another program holds it: the one `holder`, where the host tells.
+std::string inUse(const std::filesystem::path& shown, const std::optional<LockHolder>& holder);
+
 }  // namespace tarno::platform

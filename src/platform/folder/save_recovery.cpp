@@ -139,9 +139,10 @@ using UnreadJournals = std::map<uid_t, std::vector<std::string>>;
 
 /// What the journals of `writers` that this user may not read left torn, judged slot by slot in one pass over the
 /// folder's hidden files (JournalReading::torn): a pair with the writer's own file (or a link his program follows) at
-/// a name, or his kept file beside a name a read finds nothing at, is left out by its names as a read finds them.
+/// a name, or his kept file beside a name a read finds nothing at, is left out by its names as a read finds them. Every
+/// pair beside which his hidden files stand is `unsavable`: his start may roll it back.
 std::map<uid_t, std::set<std::string>> unreadPairs(const HeldFolder& folder, const ListedNames& names,
-                                                   const UnreadJournals& writers) {
+                                                   const UnreadJournals& writers, std::set<std::string>& unsavable) {
   if (writers.empty()) return {};
   const bool ownersKept = folder.keepsOwners();
   // Each writer's slots, with the names beside which kept files of his stand.
@@ -168,6 +169,7 @@ std::map<uid_t, std::set<std::string>> unreadPairs(const HeldFolder& folder, con
                         (found->entry.link &&
                          followsLink(keepsNamesFor(names.self(), ownersKept, writer), found->entry.owner, writer))));
     }
+    unsavable.insert(pair.begin(), pair.end());
     if (torn) left[writer].insert(pair.begin(), pair.end());
   }
   return left;
@@ -177,11 +179,14 @@ std::map<uid_t, std::set<std::string>> unreadPairs(const HeldFolder& folder, con
 /// its name, and a kept old file that is a second name of the file standing at its own name. Those the journals left
 /// standing name, `named`, stay, and so does every one of the writer of a journal this user may not read, which may
 /// name any of them. A kept file that is its data's only name stays, whatever a journal says or does not, and so does
-/// another user's file at a new file's name: a name a roll-back freed, or a save never made, is anyone's.
-void sweep(const HeldFolder& folder, const std::set<std::string>& names, const std::set<std::string>& named,
+/// another user's file at a new file's name: a name a roll-back freed, or a save never made, is anyone's. Whether one
+/// that this user may remove stays, the host refusing it for now.
+bool sweep(const HeldFolder& folder, const std::set<std::string>& names, const std::set<std::string>& named,
            const UnreadJournals& unread) {
   const bool ownersKept = folder.keepsOwners();
+  const HostEntry self = folder.self();
   bool removed = false;
+  bool stays = false;
   for (const std::string& name : names) {
     const std::optional<std::string_view> mark = hiddenMark(name);
     if (!mark || named.contains(name)) continue;
@@ -193,9 +198,12 @@ void sweep(const HeldFolder& folder, const std::set<std::string>& names, const s
       const std::optional<HostEntry> standing = folder.look(*hiddenTarget(name));
       if (!standing || !standing->present || !sameFile(*hidden, *standing)) continue;
     }
-    removed = (folder.holds(name, *hidden) && folder.remove(name)) || removed;
+    const bool gone = folder.holds(name, *hidden) && folder.remove(name);
+    removed = removed || gone;
+    stays = stays || (!gone && mayChange(self, *hidden, effectiveUser()));
   }
   if (removed) folder.sync();
+  return stays;
 }
 
 /// Makes what changed in each of `folders` durable, once for each folder.
@@ -253,8 +261,19 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     LeftJournal left;
     left.journal = printable((folder.path() / name).string());
     left.writer = journal.writer;
-    left.torn = reading.torn;
+    // A journal some start could still act on closes its pair to saves, which it would undo; one this user's start
+    // acts on closes it to reads too, whatever state its files are in, until a later look settles it: a pair played
+    // now could be rolled back under the run. Another user's is this start's where the host lets it act as its writer.
+    const bool standsFor = reading.verdict != Verdict::NotOurs;
+    const auto mayRollBack = [&](const PairedFile& f) {
+      const HostEntry at = f.folder.self();
+      return mayChange(at, f.atTarget, user) && mayChange(at, f.atKept, user) && mayChange(at, f.atTemporary, user);
+    };
+    const bool ours = standsFor && (own || (holds && reading.verdict == Verdict::Sound &&
+                                            std::all_of(reading.files.begin(), reading.files.end(), mayRollBack)));
+    left.torn = reading.torn || ours;
     if (left.torn) recovery.leftOut.insert(reading.found.begin(), reading.found.end());
+    if (left.torn || standsFor) recovery.unsavable.insert(reading.found.begin(), reading.found.end());
     for (const std::string& found : reading.found) left.pair.push_back(printable(found));
     for (const RecordedFile& f : record ? std::span(record->files) : std::span<const RecordedFile>()) {
       for (const std::string& hidden : {f.temporary, f.kept}) {
@@ -268,9 +287,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     if (!mayAct && !left.torn) continue;
     // A journal of this user's that is none of this program's changes only by hand: it is looked at again only where a
     // pair it leaves out may then come back.
-    recovery.ownWaiting = recovery.ownWaiting || (own && (reading.verdict != Verdict::NotOurs || left.torn));
-    // This user's own journal that waits with its pair whole is looked at again, unsaid.
-    if (own && !left.torn && reading.verdict != Verdict::NotOurs) continue;
+    recovery.waiting = recovery.waiting || ours || (own && left.torn);
     left.throughLinks = reading.verdict == Verdict::ThroughLinks;
     left.reason = reading.verdict == Verdict::Unseen ? "this program may not go where it leads" : acted.reason;
     left.inUse = acted.inUse;
@@ -280,7 +297,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     }
     recovery.lines.push_back(lineOf(left, userNames));
   }
-  std::map<uid_t, std::set<std::string>> unreadLeft = unreadPairs(folder, names, unread);
+  std::map<uid_t, std::set<std::string>> unreadLeft = unreadPairs(folder, names, unread, recovery.unsavable);
   for (const auto& [writer, journals] : unread) {
     LeftJournal left;
     left.journal = printable((folder.path() / journals.front()).string());
@@ -292,7 +309,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     for (const std::string& file : pair) left.pair.push_back(printable(file));
     left.torn = !pair.empty();
     if (holds || writer == user || left.torn) recovery.lines.push_back(lineOf(left, userNames));
-    recovery.ownWaiting = recovery.ownWaiting || (writer == user && left.torn);
+    recovery.waiting = recovery.waiting || (writer == user && left.torn);
   }
   if (!done.empty()) {
     // A journal goes only once the roll-back it records survives a crash.
@@ -302,7 +319,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     }
     folder.sync();
   }
-  if (holds) sweep(folder, names.all(), named, unread);
+  if (holds) recovery.waiting = sweep(folder, names.all(), named, unread) || recovery.waiting;
   removeGoneOutputs(folder, names.all());
   return recovery;
 }

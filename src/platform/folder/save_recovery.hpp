@@ -18,11 +18,16 @@ struct Recovery {
   /// A line for each journal it left that the user must hear of (journal_lines.hpp), without its end.
   std::vector<std::string> lines;
   /// What a read of a slot's files finds in the folder, or the names it asks for where it finds nothing, for the pairs
-  /// that journals left torn and those another user's journal leads to through links: such a pair is never offered as
-  /// whole. The grid, the tools, the reads and the saves all ask this one answer, of what a read finds.
+  /// that journals left torn, those another user's journal leads to through links, and those a journal stands for that
+  /// this start acts on but could not settle, whole or not: such a pair is never offered, read or saved. The grid, the
+  /// tools, the reads and the saves all ask this one answer, of what a read finds.
   std::set<std::string> leftOut;
-  /// Whether a journal of this user's stays, to be looked at again later.
-  bool ownWaiting = false;
+  /// Those and the names of every other pair a journal stands for that some start could still act on: a save there
+  /// would be undone by it, or would leave it naming files that are no longer the ones it records.
+  std::set<std::string> unsavable;
+  /// Whether a journal stays that this user's start acts on, or a hidden file it could not remove: to be looked at
+  /// again later.
+  bool waiting = false;
 };
 
 /// Test hooks into the recovery.
