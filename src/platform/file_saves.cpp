@@ -340,7 +340,7 @@ void FileSystem::replaceHeld() {
 
 void FileSystem::recoverInterruptedSaves() {
   if (!folder_ || !recoveryDue_) return;
-  Recovery recovery = platform::recoverInterruptedSaves(*folder_, holdsFolder_);
+  Recovery recovery = platform::recoverInterruptedSaves(*folder_, holdsFolder_ ? Holding::InARun : Holding::No);
   for (const std::string& line : recovery.lines) note(line);
   leftOut_ = std::move(recovery.leftOut);
   unsavable_ = std::move(recovery.unsavable);

@@ -215,7 +215,8 @@ void syncEach(const std::vector<HeldFolder>& folders) {
 
 }  // namespace
 
-Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const RecoveryHooks& hooks) {
+Recovery recoverInterruptedSaves(const HeldFolder& folder, Holding holding, const RecoveryHooks& hooks) {
+  const bool holds = holding != Holding::No;
   Recovery recovery;
   ListedNames names(folder);
   const bool ownersKept = folder.keepsOwners();
@@ -240,7 +241,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     }
     // Where another program may be saving, another user's journal is only judged, for the pair it says is torn.
     const bool own = journal.writer == user;
-    const bool mayAct = holds || own;
+    const bool mayAct = holding == Holding::AtTheStart || own;
     const std::optional<JournalRecord> record =
         journal.read == JournalFile::Read::Whole ? parseJournal(journal.text, name) : std::nullopt;
     JournalReading reading = record ? judgeJournal(*record, folder, names, journal.writer) : JournalReading{};
@@ -287,7 +288,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const Rec
     if (!mayAct && !left.torn) continue;
     // A journal of this user's that is none of this program's changes only by hand: it is looked at again only where a
     // pair it leaves out may then come back.
-    recovery.waiting = recovery.waiting || ours || (own && left.torn);
+    recovery.waiting = recovery.waiting || (own && left.torn);
     left.throughLinks = reading.verdict == Verdict::ThroughLinks;
     left.reason = reading.verdict == Verdict::Unseen ? "this program may not go where it leads" : acted.reason;
     left.inUse = acted.inUse;

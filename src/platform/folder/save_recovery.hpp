@@ -30,6 +30,16 @@ struct Recovery {
   bool waiting = false;
 };
 
+/// Whether the program holds the folder it mends, and whose journals it acts on.
+enum class Holding {
+  /// Not held: another program may be saving there, and only this user's own journals are acted on.
+  No,
+  /// Held by a start: every journal and hidden file there is a gone program's.
+  AtTheStart,
+  /// Held in a run, which acts only on this user's own journals, so that no run plays a pair a settle changes.
+  InARun,
+};
+
 /// Test hooks into the recovery.
 struct RecoveryHooks {
   /// Runs after a journal is judged and before it is acted on.
@@ -46,12 +56,12 @@ struct RecoveryHooks {
 /// wherever a journal left it torn (`JournalReading::torn`), this user's own journal's too; journals this user may not
 /// read leave out each pair beside which their writer's hidden files show it torn, each writer's in one line.
 ///
-/// Where this program `holds` the folder, every journal and hidden file there is a gone program's. Where it does not (a
+/// Where this program holds the folder, every hidden file there is a gone program's. Where it does not (a
 /// folder this user may not write, or that the host will not lock), another program may be saving there: only this
 /// user's journals are rolled back, and no hidden file of a save is removed. A folder a link leads to is acted in only
 /// while no other program holds it (one the host will not lock is acted in unguarded, as a save there is). The folder
 /// is listed once; every look and every change goes through the folders held open; the journals removed are made
 /// durable together. Never raises.
-Recovery recoverInterruptedSaves(const HeldFolder& folder, bool holds, const RecoveryHooks& hooks = {});
+Recovery recoverInterruptedSaves(const HeldFolder& folder, Holding holding, const RecoveryHooks& hooks = {});
 
 }  // namespace tarno::platform

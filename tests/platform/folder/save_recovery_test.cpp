@@ -542,7 +542,7 @@ TEST(AnotherUsersLink, LeadsTheRecoveryOutOfTheFolderNowhere) {
     std::ofstream(victims.path() / "x.DAT") << "kept";
     std::ofstream(victims.path() / leftover) << "looks like a leftover";
     c.make(folder.path(), club.path(), victims.path());
-    EXPECT_TRUE(recoverInterruptedSaves(test::reachFolder(folder.path()), true).lines.empty());
+    EXPECT_TRUE(recoverInterruptedSaves(test::reachFolder(folder.path()), Holding::AtTheStart).lines.empty());
     EXPECT_EQ(contents(victims.path() / leftover), "looks like a leftover");
   }
 }

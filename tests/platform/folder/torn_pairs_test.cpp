@@ -228,8 +228,8 @@ TEST(Files, AFolderSwappedBetweenTheLookAndTheActLeadsTheRollBackNowhere) {
   };
   EXPECT_EQ(test::inAChild([&]() -> std::string {
               if (!test::become(nobody)) return "not that user";
-              return recoverInterruptedSaves(test::reachFolder(folder), true, swap).lines.empty() ? "put right"
-                                                                                                 : "left";
+              const Recovery recovery = recoverInterruptedSaves(test::reachFolder(folder), Holding::AtTheStart, swap);
+              return recovery.lines.empty() ? "put right" : "left";
             }),
             "put right");
   EXPECT_EQ(contents(other / "1-S2.DAT"), "his other");
@@ -775,7 +775,7 @@ TEST(Files, AnOwnTornPairThatCannotBePutBackYetIsLeftOutAndSaidToBe) {
     fs::copy_file(kept, folder / "copy");
     fs::rename(folder / "copy", kept);
   };
-  const Recovery recovery = recoverInterruptedSaves(test::reachFolder(folder), true, replaceKept);
+  const Recovery recovery = recoverInterruptedSaves(test::reachFolder(folder), Holding::AtTheStart, replaceKept);
   EXPECT_EQ(recovery.lines, std::vector<std::string>{shared::ownTorn(shared::theJournalIn(folder),
                                                                      {"1-S2.DAT", "1-C2.DAT"}, "",
                                                                      {{record.files[0].kept, "1-S2.DAT"}})});
