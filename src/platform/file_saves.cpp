@@ -89,8 +89,8 @@ void FileSystem::openOutput(std::string_view name) {
   // The one answer to whether a save may go: under the folder's lock, once what earlier saves left is settled, where no
   // journal stands for its file (`saveName`). A later save over a journal's pair would leave it naming files that are
   // no longer the ones it records, or be rolled back under it.
-  if (held_.empty()) {
-    holdFolderForSaves();
+  if (held_.empty() && folder_) {
+    holdForSave(*folder_);
     recoverInterruptedSaves();
   }
   const bool hooked = hookFires(failOutputCountdown_);
@@ -121,29 +121,27 @@ void FileSystem::openOutput(std::string_view name) {
   open_ = std::move(file);
 }
 
-void FileSystem::holdFolderForSaves() {
-  if (holdsFolder_ || !folder_ || !folder_->writable(".")) return;
-  FolderHold hold(*folder_);
-  if (hold.error() == EWOULDBLOCK) {
-    note(inUse(folder_->path(), flockHolder(folder_->self())));
-    raise(error::kAccessDenied);
-  }
-  // A folder the host will not lock is saved in unguarded, as the start said.
-  if (!hold.held()) return;
-  lateHold_ = std::move(hold);
-  // What another program left there meanwhile is now a gone program's.
-  holdsFolder_ = recoveryDue_ = true;
-}
-
 void FileSystem::holdForSave(const HeldFolder& folder) {
-  if (folder_ && folder.sameAs(*folder_)) return;
+  const bool own = folder_ && folder.sameAs(*folder_);
+  // A save in a folder this user may not write is refused without the lock, which would keep its writers out.
+  if (own && (holdsFolder_ || !folder.writable("."))) return;
   for (const auto& [held, hold] : saveHolds_) {
     if (held.sameAs(folder)) return;
   }
   FolderHold hold(folder);
-  if (hold.error() == EWOULDBLOCK) raise(error::kAccessDenied);
-  // A folder the host will not lock is saved in unguarded, as the program's own folder is there.
-  if (hold.held()) saveHolds_.emplace_back(folder, std::move(hold));
+  if (hold.error() == EWOULDBLOCK) {
+    note(inUse(folder.path(), flockHolder(folder.self())));
+    raise(error::kAccessDenied);
+  }
+  // A folder the host will not lock is saved in unguarded, as the start said of the program's own.
+  if (!hold.held()) return;
+  if (!own) {
+    saveHolds_.emplace_back(folder, std::move(hold));
+    return;
+  }
+  // Kept for the run; what another program left there meanwhile is now a gone program's.
+  lateHold_ = std::move(hold);
+  holdsFolder_ = recoveryDue_ = true;
 }
 
 void FileSystem::endSave() { saveHolds_.clear(); }

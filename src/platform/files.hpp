@@ -196,8 +196,6 @@ class FileSystem {
   WalkedName saveName(std::string_view name) const;
   /// Whether `name`, as a read found it in `folder`, is among `names`, of the program's folder.
   bool closed(const std::set<std::string>& names, const HeldFolder& folder, std::string_view name) const;
-  /// Takes the folder's lock for the run where the start could not: error 73 where another program holds it.
-  void holdFolderForSaves();
   /// Gives `line` to the user, once in a run.
   void note(const std::string& line) const;
 
@@ -224,8 +222,8 @@ class FileSystem {
     std::string named;
   };
 
-  /// Holds `folder`, where a save is about to act, for as long as the save acts there: the program's own folder is held
-  /// already. Error 73 where another program holds it.
+  /// Holds `folder`, where a save is about to act, for as long as the save acts there; the program's own folder for the
+  /// rest of the run, where the start could not. Error 73, with the in-use line, where another program holds it.
   void holdForSave(const HeldFolder& folder);
   /// Lets the folders a save held go when it ends.
   void endSave();
