@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +26,7 @@
 #include "support/another_user.hpp"
 #include "support/child_process.hpp"
 #include "support/held_folders.hpp"
+#include "support/immutable_mark.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::platform {
@@ -417,30 +416,6 @@ TEST_F(FilesTest, AReadOnlyFileOrFolderRefusesASaveAndKeepsTheOldFile) {
   }
 }
 
-/// Marks `path` immutable for as long as it lives, where the host lets this
-/// user do so; `marked()` tells whether it did.
-class ImmutableMark {
- public:
-  explicit ImmutableMark(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0) {
-      const int marked = flags_ | FS_IMMUTABLE_FL;
-      marked_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &marked) == 0;
-    }
-  }
-  ~ImmutableMark() {
-    if (marked_) ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
-    if (fd_ >= 0) ::close(fd_);
-  }
-  ImmutableMark(const ImmutableMark&) = delete;
-  ImmutableMark& operator=(const ImmutableMark&) = delete;
-  bool marked() const { return marked_; }
-
- private:
-  int fd_;
-  int flags_ = 0;
-  bool marked_ = false;
-};
-
 /// A file or folder marked immutable, which no permission bit shows, refuses
 /// a save as a read-only one does, whoever runs, and the old file stays.
 TEST_F(FilesTest, AnImmutableFileOrFolderRefusesASaveAndKeepsTheOldFile) {
@@ -448,7 +423,7 @@ TEST_F(FilesTest, AnImmutableFileOrFolderRefusesASaveAndKeepsTheOldFile) {
     SCOPED_TRACE(marked);
     put("prog/SAVE.DAT", "OLD\r\n");
     put("prog/SUB/SAVE.DAT", "OLD\r\n");
-    const ImmutableMark mark(root() / marked);
+    const test::ImmutableMark mark(root() / marked);
     if (!mark.marked()) GTEST_SKIP() << "the host does not let this user mark files immutable";
     EXPECT_EQ(errorOf([&] { files().openOutput(marked == "prog/SUB" ? "SUB\\SAVE.DAT" : "SAVE.DAT"); }),
               error::kAccessDenied);

@@ -16,41 +16,23 @@
 // is on the screen.
 
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/handovers.hpp"
-#include "core/error.hpp"
-#include "data/builtin_words.hpp"
-#include "data/files/editor_readers.hpp"
-#include "data/slots.hpp"
-#include "data/tables.hpp"
 #include "platform/files.hpp"
-#include "platform/folder/folder_lock.hpp"
 #include "platform/folder/shared_folder.hpp"
-#include "platform/font.hpp"
-#include "platform/headless/headless_device.hpp"
 #include "platform/headless/screen_report.hpp"
 #include "platform/platform.hpp"
-#include "platform/program_end.hpp"
-#include "shell/program.hpp"
+#include "shell/saver_runs.hpp"
 #include "support/another_user.hpp"
 #include "support/case_names.hpp"
-#include "support/child_process.hpp"
-#include "support/held_folders.hpp"
 #include "support/played_scenario.hpp"
 #include "support/temp_folder.hpp"
 #include "support/tool_report.hpp"
@@ -61,6 +43,11 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace shared = platform::shared;
+using test::hiddenNamesIn;
+using test::joinedLines;
+using test::noMore;
+using test::pairIn;
+using test::runFromAStart;
 
 // --- what is saved, how the host refuses it, and where ---
 
@@ -193,35 +180,6 @@ std::vector<Row> rows() {
 
 test::TestUser saverOf(const Place& place) { return place.byNobody ? test::secondUser() : test::TestUser{}; }
 
-// --- what the test looks at ---
-
-constexpr const char* kSystemFile = "1-S2.DAT";
-constexpr const char* kUserFile = "1-C2.DAT";
-
-/// Each file of slot 1's pair as it stands: its size and a digest of its
-/// bytes, or that it is missing.
-std::string pairIn(const fs::path& dir) {
-  std::string said;
-  for (const char* name : {kSystemFile, kUserFile}) {
-    said += std::string(said.empty() ? "" : ", ") + name + ": ";
-    if (!fs::is_regular_file(fs::symlink_status(dir / name))) {
-      said += "missing";
-      continue;
-    }
-    const std::string bytes = shared::contents(dir / name);
-    said += std::to_string(bytes.size()) + " bytes, digest " + std::to_string(std::hash<std::string>{}(bytes));
-  }
-  return said;
-}
-
-std::set<std::string> hiddenNamesIn(const fs::path& dir) {
-  std::set<std::string> hidden;
-  for (const std::string& name : shared::listing(dir)) {
-    if (name.starts_with('.')) hidden.insert(name);
-  }
-  return hidden;
-}
-
 // --- the saver's runs ---
 
 /// What the saver's process tells the test at its end.
@@ -234,127 +192,33 @@ struct Told {
   std::string savedAgain;   ///< "in the same run" or "in a fresh run"
 
   std::string text() const {
-    std::string all;
-    for (const std::string* field : {&outcome, &errorScreen, &notes, &journals, &before, &savedAgain}) {
-      all.append(*field).push_back('\0');
-    }
-    return all;
+    return test::fieldsText({&outcome, &errorScreen, &notes, &journals, &before, &savedAgain});
   }
   static Told of(const std::string& text) {
     Told told;
-    std::size_t start = 0;
-    for (std::string* field :
-         {&told.outcome, &told.errorScreen, &told.notes, &told.journals, &told.before, &told.savedAgain}) {
-      const std::size_t end = text.find('\0', start);
-      if (end == std::string::npos) {
-        if (field == &told.outcome) told.outcome = text;
-        break;
-      }
-      *field = text.substr(start, end - start);
-      start = end + 1;
-    }
+    test::fieldsOf(text,
+                   {&told.outcome, &told.errorScreen, &told.notes, &told.journals, &told.before, &told.savedAgain});
     return told;
   }
 };
 
-/// A device whose script comes in parts: where a part runs out, `next` is
-/// asked with the number of parts run so far and gives the next part, or
-/// nothing to end the run there.
-class PartedDevice : public platform::HeadlessDevice {
- public:
-  using Next = std::function<std::optional<std::string>(int partsRun)>;
-  PartedDevice(const std::string& first, Next next) : HeadlessDevice(platform::Script::parse(first)), next_(next) {}
-
-  void poll(std::vector<platform::InputEvent>& events, bool idle) override {
-    for (;;) {
-      try {
-        HeadlessDevice::poll(events, idle);
-        return;
-      } catch (const platform::ProgramEnd& end) {
-        if (end.why != platform::ProgramEnd::Why::ScriptExhausted) throw;
-        std::optional<std::string> more = next_(++partsRun_);
-        if (!more) throw;
-        script() = platform::Script::parse(*more);
-      }
-    }
-  }
-
- private:
-  Next next_;
-  int partsRun_ = 0;
-};
-
-/// Where the part of a run ran out, with the run's file system and
-/// platform.
-using AtPartEnd = std::function<std::optional<std::string>(int partsRun, platform::FileSystem&, platform::Platform&)>;
-
-/// One run of the whole program from a fresh start in `dir`, fed `first`
-/// and then the parts `next` gives; its random sequence from `seed`, so
-/// that each run's save draws keys of its own. The file system's lines go
-/// to `notes`.
-void runFromAStart(const fs::path& dir, std::uint32_t seed, const std::string& first, const AtPartEnd& next,
-                   std::vector<std::string>& notes) {
-  const platform::FolderLock hold = test::holdFolder(dir);
-  platform::FileSystem* files = nullptr;
-  platform::Platform* io = nullptr;
-  PartedDevice device(first, [&](int partsRun) { return next(partsRun, *files, *io); });
-  platform::FileSystem theFiles(hold);
-  theFiles.setNoteSink([&notes](const std::string& line) { notes.push_back(line); });
-  platform::Platform theIo(device, theFiles, platform::Font::standard());
-  files = &theFiles;
-  io = &theIo;
-  shell::RunOptions options;
-  options.seed = seed;
-  shell::runProgram(hold, theIo, options, app::programHandovers());
-}
-
-std::string joinedLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + '\n';
-  return text;
-}
-
-/// Writes `text` whole to `fd`.
-void tell(int fd, const std::string& text) {
-  for (std::size_t done = 0; done < text.size();) {
-    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-    if (written <= 0) return;
-    done += static_cast<std::size_t>(written);
-  }
-}
-
 /// The asks of the saver's process to the root process beside it.
 constexpr char kRefuse = 'R';
 constexpr char kLift = 'L';
-constexpr char kEnd = 'E';
-
-/// A run with nothing more to give where its script runs out.
-std::optional<std::string> noMore(int, platform::FileSystem&, platform::Platform&) { return std::nullopt; }
 
 /// The saver's runs, as the saver's process makes them: the first save
 /// where the kind has one, the save under test with its refusal, and the
 /// same key again once the refusal is lifted.
 class SaversRuns {
  public:
-  SaversRuns(const Row& row, const fs::path& dir, int toRoot, int fromRoot)
-      : row_(row), kind_(row.kind), dir_(dir), toRoot_(toRoot), fromRoot_(fromRoot) {}
+  SaversRuns(const Row& row, const fs::path& dir, const test::RootBeside& root)
+      : row_(row), kind_(row.kind), dir_(dir), root_(root) {}
 
-  /// Makes the runs and tells the root process what was seen, as its end.
-  [[noreturn]] void make() {
-    if (!test::become(saverOf(row_.place))) {
-      told_.outcome = "the saver's process could not become that user";
-    } else {
-      try {
-        runs();
-        told_.outcome = "ran";
-      } catch (const std::exception& e) {
-        told_.outcome = std::string("the runs failed: ") + e.what();
-      } catch (...) {
-        told_.outcome = "the runs failed";
-      }
-    }
-    tell(toRoot_, std::string(1, kEnd) + told_.text());
-    ::_exit(0);
+  /// Makes the runs: what was seen, for the root process.
+  std::string make() {
+    runs();
+    told_.outcome = "ran";
+    return told_.text();
   }
 
  private:
@@ -414,32 +278,17 @@ class SaversRuns {
     for (const fs::path& journal : shared::journalsIn(dir_)) told_.journals += journal.string() + '\n';
   }
 
-  /// Asks the root process and waits for its answer.
-  void ask(char what) {
-    tell(toRoot_, std::string(1, what));
-    char answer = 0;
-    (void)!::read(fromRoot_, &answer, 1);
-  }
+  void ask(char what) { root_.ask(what); }
 
   const Row& row_;
   const SaveKind& kind_;
   const fs::path& dir_;
-  int toRoot_;
-  int fromRoot_;
+  const test::RootBeside& root_;
   Told told_;
   std::vector<std::string> notes_;
   bool armed_ = false;
   bool savedAgain_ = false;
 };
-
-/// Why the folder cannot be made to refuse changes here; empty when it can.
-std::string whyNoReadOnlyMount(const fs::path& dir) {
-  const auto failed = [](const std::string& what) { return what + " failed (" + std::strerror(errno) + ")"; };
-  if (::unshare(CLONE_NEWNS) != 0) return failed("a mount namespace of its own");
-  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return failed("making its mounts private");
-  if (::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0) return failed("a bind mount of the folder");
-  return "";
-}
 
 constexpr const char* kNoMount = "no read-only folder: ";
 
@@ -448,55 +297,13 @@ constexpr const char* kNoMount = "no read-only folder: ";
 Told theSaversRuns(const Row& row, const fs::path& dir) {
   return Told::of(test::inAChild([&]() -> std::string {
     if (row.refusal.readOnly) {
-      const std::string why = whyNoReadOnlyMount(dir);
+      const std::string why = test::whyNoReadOnlyMount(dir);
       if (!why.empty()) return kNoMount + why;
     }
-    test::ChildOnPipes saver([&](int toRoot, int fromRoot) { SaversRuns(row, dir, toRoot, fromRoot).make(); });
-    std::string said;
-    for (char ask = 0; ::read(saver.fromChild(), &ask, 1) == 1;) {
-      if (ask == kEnd) {
-        char buffer[4096];
-        for (ssize_t got; (got = ::read(saver.fromChild(), buffer, sizeof buffer)) > 0;) {
-          said.append(buffer, static_cast<std::size_t>(got));
-        }
-        break;
-      }
-      const unsigned long flags = MS_REMOUNT | MS_BIND | (ask == kRefuse ? MS_RDONLY : 0);
-      if (::mount(nullptr, dir.c_str(), nullptr, flags, nullptr) != 0) {
-        return std::string("the remount failed (") + std::strerror(errno) + ")";
-      }
-      tell(saver.toChild(), "k");
-    }
-    saver.ended();
-    return said;
+    return test::besideRoot(
+        saverOf(row.place), [&](const test::RootBeside& root) { return SaversRuns(row, dir, root).make(); },
+        [&](char ask) { return test::remount(dir, ask == kRefuse); });
   }));
-}
-
-/// The next start in `dir`, by `who` in a process of his own: how slot 1
-/// is offered, as the slot grid sees it, and whether it loads.
-std::string theNextStart(const fs::path& dir, const test::TestUser& who) {
-  return test::inAChild([&]() -> std::string {
-    if (!test::become(who)) return "not that user";
-    std::string said = "slot 1: ";
-    try {
-      platform::FileSystem files(test::holdFolder(dir));
-      auto t = std::make_unique<data::Tables>();
-      data::setBuiltinWords(*t);
-      const data::files::StartupTerms startupTerms = t->TermTable;
-      data::probeSlotFormats(files, *t);
-      const int format = static_cast<int>(t->SlotFormats(0));
-      said += format == data::kSlotNotAvailable ? "not available" : "format " + std::to_string(format);
-      if (data::slotFormat(files, "1") != format) said += ", another format alone";
-      if (format != 2) return said;
-      const data::files::EditorScenario read = data::files::readEditorScenario(files, *t, "1", 2, startupTerms);
-      if (read.outcome != data::files::ScenarioRead::Read) return said + ", a file missing";
-      return said + (data::files::acceptEditorScenario(*t, read.checks, read.pin) == data::files::ScenarioCheck::Ready
-                         ? ", loads"
-                         : ", its files do not belong together");
-    } catch (const RuntimeError& e) {
-      return said + ", error " + std::to_string(e.number());
-    }
-  });
 }
 
 /// The message of the failed save: in the editor, a folder that refuses
@@ -558,7 +365,7 @@ TEST_P(ARetriedSave, TheNextStartLeavesThePairTheUserLastSawSaved) {
 
   const std::string saved = pairIn(dir);
   EXPECT_NE(saved, told.before) << "the save made again wrote a pair of its own";
-  EXPECT_EQ(theNextStart(dir, saver), "slot 1: format 2, loads");
+  EXPECT_EQ(test::theNextStart(dir, saver), "slot 1: format 2, loads");
   EXPECT_EQ(pairIn(dir), saved) << "before the save under test: " << told.before;
   EXPECT_EQ(hiddenNamesIn(dir), std::set<std::string>{});
 }
