@@ -1,13 +1,13 @@
 // Writing and reading a whole scenario (system file, user file and 30 busy
 // floors) through the scenario writers, the editor's readers and the filling
-// of the floor store. Each read is timed next to a plain line-by-line read
-// of the same files (std::ifstream and std::getline), and the write next to
-// a plain write of the same bytes (one write per file and the same flushes
-// to disk as the writers make: each file, then its folder), interleaved
-// iteration by iteration; the
-// counters give both times per iteration and their ratio. The scratch folder
-// is made under TMPDIR: a folder in memory (TMPDIR=/dev/shm) shows the
-// writers' own cost, a folder on disk what a save costs there.
+// of the floor store, and the floors read beside a slot a journal closes.
+// Each read is timed next to a plain line-by-line read of the same files
+// (std::ifstream and std::getline), and the write next to a plain write of
+// the same bytes (one write per file and the same flushes to disk as the
+// writers make: each file, then its folder), interleaved iteration by
+// iteration; the counters give both times per iteration and their ratio. The
+// scratch folder is made under TMPDIR: a folder in memory (TMPDIR=/dev/shm)
+// shows the writers' own cost, a folder on disk what a save costs there.
 #include <benchmark/benchmark.h>
 
 #include "support/against_plain_read.hpp"
@@ -20,6 +20,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,7 +52,7 @@ class Scenario {
   Scenario() {
     std::string pattern = (fs::temp_directory_path() / "tarno-bench-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
-    files_ = std::make_unique<platform::FileSystem>(test::holdFolder(root_));
+    restart();
     data::setBuiltinWords(*tables_);
     editor::setNewScenarioTables(*tables_, kFloors, 0, random_);
     for (int i = 0; i < data::kTermCount; ++i) startupTerms_(i) = tables_->TermTable(i);
@@ -77,6 +78,23 @@ class Scenario {
       tables_->FloorTextStrings = floor.texts;
       files::writeFloor(*files_, *tables_, random_, kSlot, f);
     }
+  }
+
+  /// The editor's save of the system and user files of `slot`, stopped after
+  /// its `stop`th step where that is not 0, as a killed editor leaves it.
+  void writePair(std::string_view slot, int stop) {
+    files_->stopSaveAfterStep(stop);
+    try {
+      files::writeScenario(*files_, *tables_, random_, slot);
+    } catch (const platform::SaveStopped&) {
+    }
+  }
+
+  /// The program's files as a new run in the folder finds them, its journals
+  /// settled.
+  void restart() {
+    files_.reset();
+    files_ = std::make_unique<platform::FileSystem>(test::holdFolder(root_));
   }
 
   platform::FileSystem& files() { return *files_; }
@@ -191,12 +209,16 @@ void BM_ReadScenario(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadScenario)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The editor's floor reader over all 30 floors.
-void BM_ReadFloors(benchmark::State& state) {
-  Scenario& s = scenario();
+/// The editor's floor reader over all 30 floors of `s`, once its scenario is
+/// read.
+void readFloors(benchmark::State& state, Scenario& s) {
   auto t = std::make_unique<data::Tables>();
   const files::EditorScenario r = files::readEditorScenario(s.files(), *t, kSlot, 2, s.startupTerms());
-  files::acceptEditorScenario(*t, r.checks, r.pin);
+  if (r.outcome != files::ScenarioRead::Read ||
+      files::acceptEditorScenario(*t, r.checks, r.pin) != files::ScenarioCheck::Ready) {
+    state.SkipWithError("the scenario did not read back");
+    return;
+  }
   bench::timeAgainstPlain(state, s.floorPaths(), [&] {
     for (int f = 1; f <= kFloors; ++f) {
       if (files::readEditorFloor(s.files(), *t, kSlot, f) != files::FloorRead::Loaded) {
@@ -205,7 +227,40 @@ void BM_ReadFloors(benchmark::State& state) {
     }
   });
 }
+
+void BM_ReadFloors(benchmark::State& state) { readFloors(state, scenario()); }
 BENCHMARK(BM_ReadFloors)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A scenario of its own beside slot 2, which a journal closes: the editor's
+/// save of slot 2, its system file a link into a folder beside it, was killed
+/// after both renames, and that folder was gone (its disk taken out) by the
+/// next start, which cannot roll the pair back there and leaves it out.
+struct BesideAClosedSlot : Scenario {
+  BesideAClosedSlot() {
+    constexpr int kBothRenamed = 7;
+    const std::string system = data::systemFileName("2", 2);
+    writePair("2", 0);
+    fs::create_directory(path("far"));
+    fs::rename(path(system), path("far") / system);
+    fs::create_symlink(fs::path("far") / system, path(system));
+    writePair("2", kBothRenamed);
+    fs::rename(path("far"), path("far-gone"));
+    restart();
+  }
+};
+
+/// The editor's floor reader over all 30 floors while slot 2 is left out: no
+/// read of another slot's file pays for it.
+void BM_ReadFloorsBesideAClosedSlot(benchmark::State& state) {
+  static BesideAClosedSlot s;
+  const std::vector<std::string> pair{data::systemFileName("2", 2), data::userFileName("2", 2)};
+  if (s.files().existAmong(pair) != std::vector(2, platform::Presence::LeftOut)) {
+    state.SkipWithError("slot 2 is not left out");
+    return;
+  }
+  readFloors(state, s);
+}
+BENCHMARK(BM_ReadFloorsBesideAClosedSlot)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Filling the store of all floors, as a load for play does.
 void BM_FillFloorStore(benchmark::State& state) {
