@@ -1010,6 +1010,28 @@ TEST_F(FilesTest, AFailedPairedSaveUndoesOnlyWhatItDid) {
   EXPECT_EQ(contents("prog/.1-S2.DAT.old-" + pid + "-0"), "theirs");
 }
 
+/// A paired save that the host refuses from its first kept link on, its roll-back too, leaves that link only until the
+/// next save of the run, which removes it once the host lets it.
+TEST_F(FilesTest, ASaveRefusedFromItsFirstKeptLinkOnLeavesNothingOnceTheNextGoes) {
+  put("prog/1-S2.DAT", "OLD A\r\n");
+  put("prog/1-C2.DAT", "OLD B\r\n");
+  std::optional<test::ImmutableMark> mark;
+  files().holdReplacements();
+  save("1-S2.DAT", "NEW A");
+  save("1-C2.DAT", "NEW B");
+  files().atSaveStep(1, [&] { mark.emplace(root() / "prog"); });
+  EXPECT_EQ(errorOf([&] { files().replaceHeld(); }), error::kAccessDenied);
+  if (!mark->marked()) GTEST_SKIP() << "this file system keeps no immutable mark";
+  mark.reset();
+  EXPECT_GT(listing("prog").size(), 2u) << "what the save made stays while the host refuses its removal";
+  files().holdReplacements();
+  save("1-S2.DAT", "NEWER A");
+  save("1-C2.DAT", "NEWER B");
+  files().replaceHeld();
+  EXPECT_EQ(contents("prog/1-S2.DAT"), "NEWER A\r\n");
+  EXPECT_EQ(listing("prog"), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
+}
+
 /// The program's folder is held from the start: renamed meanwhile and its
 /// name given to a link into a private folder, every save and every slot
 /// list still acts in the folder the program started in.
