@@ -18,11 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "core/error.hpp"
+#include "platform/files.hpp"
 #include "platform/folder/held_folder.hpp"
 #include "platform/folder/shared_folder.hpp"
 #include "support/another_user.hpp"
 #include "support/case_names.hpp"
 #include "support/held_folders.hpp"
+#include "support/immutable_mark.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::platform {
@@ -382,6 +385,47 @@ INSTANTIATE_TEST_SUITE_P(
         OlderJournal{"root's own in root's sticky folder", 0, 01777, true, 0, false},
         OlderJournal{"root's own pair made anew in root's sticky folder", 0, 01777, false, 0, false}),
     test::NamedByWhat());
+
+/// This user's older journal over its whole new pair, its first kept file marked immutable so that no roll-back goes:
+/// the slot is closed to every read and save, which writes nothing, until the mark goes; the next save then puts the
+/// pair from before back first, and stands.
+TEST(AnOlderSavesJournalOverAWholeNewPair, ClosesItsSlotUntilItsRollBackGoes) {
+  test::TempFolder root;
+  const fs::path folder = root.path() / "mine";
+  const test::TestUser me = shared::user(::geteuid());
+  shared::folder(folder, me, 0755);
+  for (const std::string name : {"1-S2.DAT", "1-C2.DAT"}) shared::put(folder / name, name + " new", me);
+  shared::put(folder / ".1-S2.DAT.old-4242-1", "1-S2.DAT old", me);
+  shared::put(folder / ".1-C2.DAT.old-4242-3", "1-C2.DAT old", me);
+  shared::put(folder / ".paired-save-4242", olderText(kOlderPair), me);
+  std::optional<test::ImmutableMark> mark(std::in_place, folder / ".1-S2.DAT.old-4242-1");
+  if (!mark->marked()) GTEST_SKIP() << "this file system keeps no immutable mark";
+  FileSystem files(test::holdFolder(folder));
+  const auto savePair = [&](const std::string& what) {
+    try {
+      files.holdReplacements();
+      for (const std::string name : {"1-S2.DAT", "1-C2.DAT"}) {
+        files.openOutput(name);
+        files.write(name + " " + what);
+        files.close();
+      }
+      files.replaceHeld();
+    } catch (const RuntimeError& e) {
+      files.closeAll();
+      return "error " + std::to_string(e.number());
+    }
+    return std::string("saved");
+  };
+  EXPECT_FALSE(files.exists("1-S2.DAT"));
+  EXPECT_EQ(savePair("newer"), "error 73");
+  EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "nothing written";
+  EXPECT_TRUE(fs::exists(folder / ".paired-save-4242"));
+
+  mark.reset();
+  EXPECT_EQ(savePair("newer"), "saved");
+  EXPECT_EQ(listing(folder), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
+  EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT newer");
+}
 
 /// A writer's own older journal in a folder others may write, which no
 /// program acts on: his pair, which his save could have torn, is left out,
