@@ -31,11 +31,11 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
   if (!named) return;
   const NameEnd& end = named->end;
   const HostEntry& file = named->file;
-  if (!named->place || (file.regular && !end.kernelLink)) {
+  if (!file.present || (file.regular && !end.kernelLink)) {
     const std::vector<std::string> listed = end.folder->names();
     removeGoneOutputs(*end.folder, {listed.begin(), listed.end()});
   }
-  if (!named->place) {
+  if (!file.present) {
     opened_ = UniqueFd(end.folder->openAt(end.name, O_WRONLY | O_CREAT | O_EXCL, 0666));
     target_ = opened_.get();
   } else if (standsOn(file, STDOUT_FILENO)) {

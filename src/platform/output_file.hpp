@@ -8,12 +8,11 @@
 /// A file that is standard output's or standard error's is written through that stream's descriptor, at its offset, so
 /// that neither overwrites the other's bytes. A plain file is replaced as a save replaces one (replacement.hpp), when
 /// the output closes, so that a name another user gave a file is never written through and one cut short by a killed
-/// tool never stands, and so that no file needs /proc to be opened. The new file has the output's hidden name and its
-/// own lock from before its first byte until it stands at its name; what a killed tool left goes at its writer's next
-/// output into that folder. It is this user's, root's too, and where it replaces another user's it keeps only that
-/// file's owner permissions, so that he can neither read nor change it. A file not there yet is made at its name. The
-/// bytes go straight to the descriptor: a caller that buffers its own writes to standard output or error flushes them
-/// before each write here, so that the order stays.
+/// tool never stands. The new file has the output's hidden name and its own lock from before its first byte until it
+/// stands at its name; what a killed tool left goes at its writer's next output into that folder. It is this user's,
+/// root's too, and where it replaces another user's it keeps only that file's owner permissions, so that he can neither
+/// read nor change it. A file not there yet is made at its name. The bytes go straight to the descriptor: a caller that
+/// buffers its own writes to standard output or error flushes them before each write here, so that the order stays.
 #pragma once
 
 #include <memory>

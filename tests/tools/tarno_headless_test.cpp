@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -209,33 +211,38 @@ TEST_F(TarnoHeadlessOnAScenario, AnOutputFileFollowsOnlyTheLinksThisUserMayTrust
   }
 }
 
+/// A FIFO is written to its reader, one that comes once the tool waits for
+/// it too.
 TEST_F(TarnoHeadlessOnAScenario, AFIFOIsWrittenToItsReader) {
   const std::filesystem::path fifo = dir() / "out.fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string option : {"--png", "--media-log", "--pauses"}) {
-    SCOPED_TRACE(option);
-    std::string read;
-    std::atomic<bool> done = false;
-    std::thread reader([&] {
-      const int fd = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
-      char block[4096];
-      for (ssize_t got; fd >= 0 && (got = ::read(fd, block, sizeof block)) > 0;) {
-        read.append(block, static_cast<std::size_t>(got));
+    for (const bool late : {false, true}) {
+      SCOPED_TRACE(option + (late ? ", its reader coming later" : ""));
+      std::string read;
+      std::atomic<bool> done = false;
+      std::thread reader([&] {
+        if (late) std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        const int fd = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+        char block[4096];
+        for (ssize_t got; fd >= 0 && (got = ::read(fd, block, sizeof block)) > 0;) {
+          read.append(block, static_cast<std::size_t>(got));
+        }
+        if (fd >= 0) ::close(fd);
+        done = true;
+      });
+      const ToolRun run = runTool(dir(), kSaveAndEnd, option + " '" + fifo.string() + "'", "2>&1 >/dev/null");
+      // A tool that never opened the FIFO leaves the reader waiting for a
+      // writer: one that opens and closes at once lets it go.
+      while (!done) {
+        if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) ::close(fd);
+        std::this_thread::yield();
       }
-      if (fd >= 0) ::close(fd);
-      done = true;
-    });
-    const ToolRun run = runTool(dir(), kSaveAndEnd, option + " '" + fifo.string() + "'", "2>&1 >/dev/null");
-    // A tool that never opened the FIFO leaves the reader waiting for a
-    // writer: one that opens and closes at once lets it go.
-    while (!done) {
-      if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) ::close(fd);
-      std::this_thread::yield();
+      reader.join();
+      EXPECT_EQ(run.exitCode, 0) << run.out;
+      EXPECT_FALSE(read.empty());
+      EXPECT_TRUE(option != "--png" || read.starts_with("\x89PNG")) << read.substr(0, 8);
     }
-    reader.join();
-    EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_FALSE(read.empty());
-    EXPECT_TRUE(option != "--png" || read.starts_with("\x89PNG")) << read.substr(0, 8);
   }
 }
 
@@ -383,7 +390,9 @@ class Terminal {
 /// It is walked as the user typed it and judged before it is opened: a link
 /// another user may change, another user's FIFO and another user's terminal
 /// are not read, and nothing waits on them. A terminal that is read never
-/// becomes the tool's own, so no one typing there can stop it.
+/// becomes the tool's own, so no one typing there can stop it. Root's own
+/// file and FIFO are read with /proc hidden too, the FIFO once its writer
+/// comes.
 struct AnInput {
   const char* what;
   /// Makes it in `outside`, a terminal of the test's at hand; the path
@@ -392,6 +401,8 @@ struct AnInput {
   /// Whose terminal the test makes.
   bool rootsTerminal;
   bool read;
+  /// Whether the tool runs with /proc hidden from it.
+  bool withoutProc;
 
   friend void PrintTo(const AnInput& c, std::ostream* out) { *out << c.what; }
 };
@@ -414,15 +425,31 @@ TEST_P(AnInputsName, IsReadOnlyWhereTheRuleLetsIt) {
     terminal.type(option.text);
     const std::filesystem::path file = c.make(outside.path(), terminal);
     if (std::filesystem::is_regular_file(file)) std::ofstream(file) << option.text;
+    // A FIFO's writer comes once the tool may be waiting on it, and writes
+    // its text in two parts; one the tool never opens is stopped at the end.
+    std::optional<test::ChildOnPipes> writer;
+    if (std::filesystem::is_fifo(file)) {
+      writer.emplace([&](int, int) {
+        const std::string text = option.text;
+        ::usleep(200'000);
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        const std::size_t half = text.size() / 2;
+        const bool first = ::write(fd, text.data(), half) == static_cast<ssize_t>(half);
+        ::usleep(100'000);
+        ::_exit(first && ::write(fd, text.data() + half, text.size() - half) > 0 ? 0 : 1);
+      });
+    }
     // In a session of its own, with no terminal yet: a terminal it opened
     // would become its own. In a child: a tool that waits is stopped there.
     const std::string run = test::inAChild([&] {
+      if (c.withoutProc && !test::withoutProc()) return std::string("no namespace");
       if (::setsid() < 0) return std::string("no session of its own");
       const ToolRun tool = runInProcess(dir(), "close\n", std::string(option.name) + " '" + file.string() + "'");
       const int own = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
       if (own >= 0) ::close(own);
       return std::to_string(tool.exitCode) + (own >= 0 ? " with a terminal of its own\n" : "\n") + tool.out;
     });
+    if (run == "no namespace") GTEST_SKIP() << "this host lets no test hide /proc";
     if (c.read) {
       EXPECT_TRUE(run.starts_with("0\n")) << run;
       EXPECT_NE(run.find(option.read), std::string::npos) << run;
@@ -430,6 +457,17 @@ TEST_P(AnInputsName, IsReadOnlyWhereTheRuleLetsIt) {
       EXPECT_TRUE(run.starts_with("2\ntarno-headless: cannot read " + file.string() + "\n")) << run;
     }
   }
+}
+
+std::filesystem::path rootsFile(const std::filesystem::path& outside, const Terminal&) {
+  platform::shared::put(outside / "run.txt", "", platform::shared::user(0), 0600);
+  return outside / "run.txt";
+}
+
+std::filesystem::path rootsFIFO(const std::filesystem::path& outside, const Terminal&) {
+  const std::filesystem::path fifo = outside / "run.fifo";
+  EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  return fifo;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -443,16 +481,16 @@ INSTANTIATE_TEST_SUITE_P(
                   platform::shared::link("../private/file", outside / "shared" / "run.txt", test::secondUser());
                   return outside / "shared" / "run.txt";
                 },
-                true, false},
+                true, false, false},
         AnInput{"another user's link to his own terminal, in a folder every user may write",
                 [](const std::filesystem::path& outside, const Terminal& terminal) {
                   platform::shared::folder(outside / "shared", platform::shared::user(0), 0777);
                   platform::shared::link(terminal.end(), outside / "shared" / "run.txt", test::secondUser());
                   return outside / "shared" / "run.txt";
                 },
-                false, false},
+                false, false, false},
         AnInput{"another user's terminal", [](const std::filesystem::path&, const Terminal& t) { return t.end(); },
-                false, false},
+                false, false, false},
         AnInput{"another user's FIFO",
                 [](const std::filesystem::path& outside, const Terminal&) {
                   const std::filesystem::path fifo = outside / "run.fifo";
@@ -461,15 +499,18 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(::chown(fifo.c_str(), nobody.uid, nobody.group), 0);
                   return fifo;
                 },
-                true, false},
+                true, false, false},
         AnInput{"root's own terminal", [](const std::filesystem::path&, const Terminal& t) { return t.end(); }, true,
-                true},
-        AnInput{"root's own file",
-                [](const std::filesystem::path& outside, const Terminal&) {
-                  platform::shared::put(outside / "run.txt", "", platform::shared::user(0), 0600);
-                  return outside / "run.txt";
-                },
-                true, true}),
+                true, false},
+        // The host refuses it as a FIFO no one reads refuses a writer
+        // (ENXIO): the tool ends at once all the same.
+        AnInput{"the tool's own terminal, where it has none",
+                [](const std::filesystem::path&, const Terminal&) { return std::filesystem::path("/dev/tty"); }, true,
+                false, false},
+        AnInput{"root's own file", rootsFile, true, true, false},
+        AnInput{"root's own file, /proc hidden", rootsFile, true, true, true},
+        AnInput{"root's own FIFO, its writer coming later", rootsFIFO, true, true, false},
+        AnInput{"root's own FIFO, its writer coming later, /proc hidden", rootsFIFO, true, true, true}),
     test::NamedByWhat());
 
 /// The files written to standard output's or error's own file, with that

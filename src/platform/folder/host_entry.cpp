@@ -14,6 +14,7 @@ HostEntry entryOf(const struct statx& sx) {
                    S_ISDIR(sx.stx_mode),
                    S_ISREG(sx.stx_mode),
                    S_ISLNK(sx.stx_mode),
+                   S_ISFIFO(sx.stx_mode),
                    static_cast<mode_t>(sx.stx_mode & 07777),
                    sx.stx_uid,
                    sx.stx_gid,
@@ -31,7 +32,7 @@ HostEntry entryOf(const struct statx& sx) {
 
 HostEntry entryOf(const struct stat& st) {
   return HostEntry{true,      S_ISDIR(st.st_mode), S_ISREG(st.st_mode), S_ISLNK(st.st_mode),
-                   static_cast<mode_t>(st.st_mode & 07777),
+                   S_ISFIFO(st.st_mode), static_cast<mode_t>(st.st_mode & 07777),
                    st.st_uid, st.st_gid,           false,               st.st_dev,
                    st.st_ino, st.st_nlink};
 }

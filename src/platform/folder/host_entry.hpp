@@ -18,6 +18,7 @@ struct HostEntry {
   bool folder = false;
   bool regular = false;
   bool link = false;
+  bool fifo = false;
   mode_t mode = 0;
   uid_t owner = 0;
   gid_t group = 0;
