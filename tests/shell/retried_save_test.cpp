@@ -432,15 +432,6 @@ class SaversRuns {
   bool savedAgain_ = false;
 };
 
-/// Why the folder cannot be made to refuse changes here; empty when it can.
-std::string whyNoReadOnlyMount(const fs::path& dir) {
-  const auto failed = [](const std::string& what) { return what + " failed (" + std::strerror(errno) + ")"; };
-  if (::unshare(CLONE_NEWNS) != 0) return failed("a mount namespace of its own");
-  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return failed("making its mounts private");
-  if (::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0) return failed("a bind mount of the folder");
-  return "";
-}
-
 constexpr const char* kNoMount = "no read-only folder: ";
 
 /// The saver's runs in `dir`, from a root process that remounts the folder
@@ -448,7 +439,7 @@ constexpr const char* kNoMount = "no read-only folder: ";
 Told theSaversRuns(const Row& row, const fs::path& dir) {
   return Told::of(test::inAChild([&]() -> std::string {
     if (row.refusal.readOnly) {
-      const std::string why = whyNoReadOnlyMount(dir);
+      const std::string why = test::whyNoMountOfItsOwn(dir);
       if (!why.empty()) return kNoMount + why;
     }
     test::ChildOnPipes saver([&](int toRoot, int fromRoot) { SaversRuns(row, dir, toRoot, fromRoot).make(); });
