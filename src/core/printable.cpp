@@ -73,7 +73,7 @@ std::string printable(std::string_view name, ShownIn where) {
   shown.reserve(name.size());
   for (std::size_t at = 0; at < name.size();) {
     const unsigned char byte = static_cast<unsigned char>(name[at]);
-    if (byte >= kFirstPrinted && byte < kDelete) {
+    if (byte >= kFirstPrinted && byte < kDelete && byte != '\\') {
       shown.push_back(name[at++]);
     } else if (const std::size_t length = byte > kDelete && utf8 ? printedSequence(name.substr(at)) : 0;
                length > 0) {

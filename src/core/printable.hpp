@@ -21,8 +21,8 @@ enum class ShownIn { Terminal, Utf8 };
 /// not part of valid UTF-8, which a terminal may read as a C1 control of its
 /// own. Where the terminal does not read UTF-8, every byte from 0x80 up is
 /// such a byte. Other UTF-8 from U+00A0 up passes as it is, so a Japanese
-/// name reads as it did. A backslash is not escaped: the result is for a
-/// person to read, never to be turned back into the name.
+/// name reads as it did. A backslash is shown as `\x5c` too, so that the
+/// result, typed with each `\xNN` as that byte, names what `name` names.
 std::string printable(std::string_view name, ShownIn where = ShownIn::Terminal);
 
 /// Whether the terminal reads UTF-8, for every later `printable`; until it

@@ -297,7 +297,7 @@ constexpr const char* kNoMount = "no read-only folder: ";
 Told theSaversRuns(const Row& row, const fs::path& dir) {
   return Told::of(test::inAChild([&]() -> std::string {
     if (row.refusal.readOnly) {
-      const std::string why = test::whyNoReadOnlyMount(dir);
+      const std::string why = test::whyNoMountOfItsOwn(dir);
       if (!why.empty()) return kNoMount + why;
     }
     return test::besideRoot(

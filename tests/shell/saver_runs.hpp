@@ -221,16 +221,6 @@ inline std::string besideRoot(const TestUser& who, const std::function<std::stri
   return said;
 }
 
-/// Why `dir` cannot be bound onto itself in a mount namespace of this
-/// process's own, to be remounted read-only and back; empty when it can.
-inline std::string whyNoReadOnlyMount(const saver_runs_fs::path& dir) {
-  const auto failed = [](const std::string& what) { return what + " failed (" + std::strerror(errno) + ")"; };
-  if (::unshare(CLONE_NEWNS) != 0) return failed("a mount namespace of its own");
-  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return failed("making its mounts private");
-  if (::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0) return failed("a bind mount of the folder");
-  return "";
-}
-
 /// Remounts the bind mount at `dir` read-only, or back; why it could not.
 inline std::string remount(const saver_runs_fs::path& dir, bool readOnly) {
   if (::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | (readOnly ? MS_RDONLY : 0), nullptr) == 0)

@@ -155,7 +155,7 @@ class HostRefusal {
 
   /// Why it cannot be set here, empty where it can: a bind mount needs a
   /// mount namespace of this process's own, made before the saver's.
-  std::string whyNot() { return how_ == Refusal::ReadOnlyMount ? test::whyNoReadOnlyMount(dir_) : ""; }
+  std::string whyNot() { return how_ == Refusal::ReadOnlyMount ? test::whyNoMountOfItsOwn(dir_) : ""; }
 
   /// Sets it (`on`) or lifts it; why it could not.
   std::string set(bool on) {

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <stdexcept>
 
 namespace tarno::test {
@@ -54,6 +56,14 @@ std::string inAChild(const std::function<std::string()>& action) {
 bool withoutProc() {
   return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
          ::mount("none", "/proc", "tmpfs", 0, nullptr) == 0;
+}
+
+std::string whyNoMountOfItsOwn(const std::filesystem::path& dir) {
+  const auto failed = [](const std::string& what) { return what + " failed (" + std::strerror(errno) + ")"; };
+  if (::unshare(CLONE_NEWNS) != 0) return failed("a mount namespace of its own");
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return failed("making its mounts private");
+  if (::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0) return failed("a bind mount of the folder");
+  return "";
 }
 
 ChildOnPipes::ChildOnPipes(const std::function<void(int, int)>& body) {

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,10 @@ std::string inAChild(const std::function<std::string()>& action);
 /// it (a private mount namespace with a tmpfs over /proc); for a forked
 /// child, as root. False where the host does not let it.
 bool withoutProc();
+
+/// Gives the calling process a private mount namespace in which `dir` is a bind mount of its own, which it may then
+/// remount read-only (MS_REMOUNT | MS_BIND | MS_RDONLY) and back, as root. Why it cannot; empty where it did.
+std::string whyNoMountOfItsOwn(const std::filesystem::path& dir);
 
 /// A child process that runs `body` and talks with the test over two pipes:
 /// `body` gets the end it writes to the test and the end it reads from it,

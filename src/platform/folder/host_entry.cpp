@@ -19,6 +19,7 @@ HostEntry entryOf(const struct statx& sx) {
                    sx.stx_uid,
                    sx.stx_gid,
                    (sx.stx_attributes & sx.stx_attributes_mask & STATX_ATTR_IMMUTABLE) != 0,
+                   (sx.stx_attributes & sx.stx_attributes_mask & STATX_ATTR_APPEND) != 0,
                    makedev(sx.stx_dev_major, sx.stx_dev_minor),
                    sx.stx_ino,
                    sx.stx_nlink};
@@ -33,7 +34,7 @@ HostEntry entryOf(const struct statx& sx) {
 HostEntry entryOf(const struct stat& st) {
   return HostEntry{true,      S_ISDIR(st.st_mode), S_ISREG(st.st_mode), S_ISLNK(st.st_mode),
                    S_ISFIFO(st.st_mode), static_cast<mode_t>(st.st_mode & 07777),
-                   st.st_uid, st.st_gid,           false,               st.st_dev,
+                   st.st_uid, st.st_gid,           false,               false, st.st_dev,
                    st.st_ino, st.st_nlink};
 }
 

@@ -10,9 +10,9 @@
 namespace tarno::platform {
 
 /// What the host says of an entry, a link not followed: whether anything stands there, its kind, its permission bits,
-/// its owner and group, whether it is marked immutable (which no permission bit shows), which file it is (its device
-/// and inode number, and its birth time where the host tells it, which tells a file from a later one given the same
-/// inode) and how many names it has.
+/// its owner and group, its immutable and append-only marks (which no permission bit shows, and `lsattr` does), which
+/// file it is (its device and inode number, and its birth time where the host tells it, which tells a file from a later
+/// one given the same inode) and how many names it has.
 struct HostEntry {
   bool present = false;
   bool folder = false;
@@ -23,6 +23,7 @@ struct HostEntry {
   uid_t owner = 0;
   gid_t group = 0;
   bool immutable = false;
+  bool appendOnly = false;
   dev_t device = 0;
   ino_t inode = 0;
   nlink_t names = 0;
@@ -33,7 +34,7 @@ struct HostEntry {
 
 /// What `statx` said of an entry.
 HostEntry entryOf(const struct statx& sx);
-/// The same from `stat`, on a host without `statx`: nothing counts as marked immutable there.
+/// The same from `stat`, on a host without `statx`: nothing counts as marked there.
 HostEntry entryOf(const struct stat& st);
 
 /// Whether two entries that stand are the same file.

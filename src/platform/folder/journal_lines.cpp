@@ -35,32 +35,57 @@ std::string ask(UserNames& names, const LeftJournal& j, const std::string& what,
   return whom.empty() ? "" : "; ask " + whom + what;
 }
 
-/// How a pair left out is put back by hand, as the end of a line: the renames, or the write bit they need.
-std::string byHand(const LeftJournal& j) {
-  if (!j.unwritable.empty()) {
-    return "; the renames that put the pair back by hand need the write bit of " + j.unwritable;
+/// "; ask root to " and `what`, which only root may do (remount a file system, take a mark off), where this user is not
+/// root.
+std::string rootTo(const std::string& what) { return effectiveUser() == 0 ? "" : "; ask root to " + what; }
+
+/// How a pair left out is put back, as the end of a line: what the start put back, then what stands in the way as the
+/// host shows it and who may take it away, or the renames by hand. Empty where there is none of these.
+std::string byHand(UserNames& names, const LeftJournal& j) {
+  const std::size_t now = j.putBackNow.size();
+  const std::string done = now == 0 ? "" : "; " + inWords(j.putBackNow) + (now == 1 ? " was" : " were") + " put back";
+  switch (j.hindrance) {
+    case Hindrance::WriteBit:
+      return done + "; " + j.hindered + " may not be written: " +
+             (j.hinderedOwner == effectiveUser() ? "its write bit is this user's to give back"
+                                                 : "ask " + nameOf(names, j.hinderedOwner) + " for its write bit");
+    case Hindrance::ReadOnly:
+      return done + "; " + j.hindered + " is on a file system mounted read-only" + rootTo("remount it");
+    case Hindrance::Immutable:
+    case Hindrance::AppendOnly:
+      return done + "; " + j.hindered + " is marked " +
+             (j.hindrance == Hindrance::Immutable ? "immutable" : "append-only") + rootTo("take the mark off");
+    case Hindrance::None: break;
   }
-  if (j.putBack.empty()) return "";
+  if (!j.loose.empty()) {
+    return done + "; others may write " + j.loose + ": after chmod go-w " + j.loose +
+           " this user's start puts it right";
+  }
+  if (j.putBack.empty()) return done;
   std::vector<std::string> renames;
   for (const auto& [kept, name] : j.putBack) renames.push_back(kept + " to " + name);
-  return "; to put the pair back by hand, rename " + inWords(renames);
+  return done + "; to put the pair back by hand, rename " + inWords(renames);
 }
 
 /// What becomes of the pair, as the end of a line, and whom to ask to put it right: root asks the writer.
 std::string pairEnd(UserNames& names, const LeftJournal& j, bool writerOnly = false) {
-  if (!j.torn) return ": it was left as it stands";
+  if (!j.torn) return j.more == 0 ? ": it was left as it stands" : ": they were left as they stand";
   return ": " + inWords(j.pair) + " are left out" +
          ask(names, j, " to put it right", writerOnly || effectiveUser() == 0);
 }
 
 /// The line for a journal that is not this program's. It never tells the user to remove it while files of its save
 /// stand beside it, which would then be lost, nor while its pair is left out: it names them, and how to put the pair
-/// back by hand where that moves only the pair's own kept files. No one is told to ask himself.
+/// back by hand where that moves only the pair's own kept files; its writer, whom only root could help, is sent to the
+/// guide's fix by hand. No one is told to ask himself.
 std::string notOursLine(UserNames& names, const LeftJournal& j) {
   std::string line = j.journal + " is not a journal this program writes: it was left as it stands";
   if (!j.beside.empty()) line += ", and so were the files of its save beside it, " + inWords(j.beside);
   if (j.torn) line += "; " + inWords(j.pair) + " are left out";
-  if (const std::string fix = byHand(j); !fix.empty()) return line + fix;
+  if (const std::string fix = byHand(names, j); !fix.empty()) return line + fix;
+  if (!j.beside.empty() && j.writer == effectiveUser() && j.writer != 0) {
+    return line + "; docs/playing.md, \"What a save that did not finish leaves\", tells how to put it right by hand";
+  }
   if (!j.beside.empty()) return line + ask(names, j, " before removing any of them");
   if (j.torn) return line + ask(names, j, " before removing it");
   return line + (j.removable ? " and may be removed" : ask(names, j, " to remove it"));
@@ -87,7 +112,7 @@ std::string lineOf(const LeftJournal& j, UserNames& names) {
         return j.journal + " is a save that did not finish: " + inWords(j.pair) + " are left out while " + j.inUse +
                " is in use by another program";
       }
-      const std::string fix = byHand(j);
+      const std::string fix = byHand(names, j);
       return j.journal + " is a save that did not finish, which could not be put right" +
              (j.reason.empty() ? "" : " (" + j.reason + ")") + ": " + inWords(j.pair) + " are left out" +
              (fix.empty() ? ask(names, j, " to put it right") : fix);

@@ -1,6 +1,6 @@
 /// The line a start gives the user for each journal it leaves: what the journal is, which files are left out, and what
-/// the user may do to get them back, or whom to ask. A line promises no one's start: it cannot know what another
-/// user's start meets past a link, or whether he may still write the folder.
+/// the user may do to get them back, or whom to ask, by what stands in the way as the host shows it. A line promises no
+/// other user's start: it cannot know what his start meets past a link, or whether he may still write the folder.
 #pragma once
 
 #include <sys/types.h>
@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/folder/who_may.hpp"
 
 namespace tarno::platform {
 
@@ -45,8 +47,15 @@ struct LeftJournal {
   std::vector<std::string> beside;
   /// NotOurs and OwnTorn: each kept old file and the name it goes back to, where this user may rename them now.
   std::vector<std::pair<std::string, std::string>> putBack;
-  /// Or the folder whose write bit those renames need.
-  std::string unwritable;
+  /// Or what keeps this user from those renames, or from the roll-back, as the host shows it; the folder or the file
+  /// that bears it, and that folder's owner.
+  Hindrance hindrance = Hindrance::None;
+  std::string hindered;
+  uid_t hinderedOwner = 0;
+  /// OwnTorn: a folder of the writer's own that others may write, where his walk stopped.
+  std::string loose;
+  /// OwnTorn: the names its roll-back put back before the host refused the rest.
+  std::vector<std::string> putBackNow;
   /// NotOurs: whether the host lets this user remove it (never a folder, which a plain removal does not remove).
   bool removable = false;
 };

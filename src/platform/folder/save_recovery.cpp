@@ -112,25 +112,44 @@ Acted act(const HeldFolder& folder, JournalReading& reading, const RecoveryHooks
   return acted;
 }
 
-/// `putBack`'s renames into `left` as a line gives them, by name in the journal's folder `folder` and by path in
-/// another, where this user may make them now; else the folder whose write bit they need, or none where the host keeps
-/// the kept files from this user (a sticky folder).
-void byHand(const HeldFolder& folder, const std::vector<PairedFile>& putBack, LeftJournal& left) {
-  for (const PairedFile& f : putBack) {
-    const HostEntry self = f.folder.self();
-    if (!mayChange(self, f.atKept, effectiveUser()) || !mayChange(self, f.atTarget, effectiveUser())) {
-      left.putBack.clear();
-      return;
-    }
-    const bool here = f.folder.sameAs(folder);
+/// What `left`'s line says of putting `reading`'s pair back, as it stands once the start acted: the names its roll-back
+/// put back, then what keeps this user from the rest (from the roll-back of this user's own, else from the renames) as
+/// the host shows it, or a folder of this user's whose other writers keep his walk out, or the renames by hand (by name
+/// in the journal's folder `folder` and by path in another) where this user may make them now. No renames where the
+/// host keeps a kept file from this user (a sticky folder).
+void byHand(const HeldFolder& folder, const JournalReading& reading, LeftJournal& left) {
+  const auto shown = [&](const PairedFile& f, const std::string& name) {
     std::error_code unknown;
+    const bool here = f.folder.sameAs(folder);
     const fs::path path = here ? fs::path() : fs::absolute(f.folder.path(), unknown).lexically_normal();
-    if (!f.folder.writable(".")) {
-      left.putBack.clear();
-      left.unwritable = printable((here ? folder.path() : path).string());
-      return;
+    return printable((name.empty() ? (path.empty() ? folder.path() : path) : path / name).string());
+  };
+  std::vector<const PairedFile*> renames;
+  for (const PairedFile& f : reading.putBack) {
+    if (f.folder.holds(f.kept, f.atKept) || !f.folder.holds(f.target, f.atKept)) renames.push_back(&f);
+    else left.putBackNow.push_back(shown(f, f.target));
+  }
+  const bool own = left.why == LeftJournal::Why::OwnTorn;
+  for (const PairedFile& f : own ? reading.files : reading.putBack) {
+    const Hindrance there = hindranceOf(f.folder);
+    const bool onTarget = markOf(f.atTarget) != Hindrance::None;
+    left.hindrance = there != Hindrance::None ? there : markOf(onTarget ? f.atTarget : f.atKept);
+    left.hindered = shown(f, there != Hindrance::None ? "" : onTarget ? f.target : f.kept);
+    left.hinderedOwner = f.folder.self().owner;
+    if (left.hindrance != Hindrance::None) return;
+  }
+  for (const std::string& name : reading.found) {
+    std::error_code unknown;
+    const std::optional<fs::path> loose = own && reading.verdict == Verdict::Unseen
+                                              ? looseFolderOf(folder, name, effectiveUser()) : std::nullopt;
+    if (loose) left.loose = printable(fs::absolute(*loose, unknown).lexically_normal().string());
+  }
+  for (const PairedFile* f : renames) {
+    const HostEntry self = f->folder.self();
+    if (!mayChange(self, f->atKept, effectiveUser()) || !mayChange(self, f->atTarget, effectiveUser())) {
+      return left.putBack.clear();
     }
-    left.putBack.emplace_back(printable((path / f.kept).string()), printable((path / f.target).string()));
+    left.putBack.emplace_back(shown(*f, f->kept), shown(*f, f->target));
   }
 }
 
@@ -293,9 +312,7 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, Holding holding, cons
     left.reason = reading.verdict == Verdict::Unseen ? "this program may not go where it leads" : acted.reason;
     left.inUse = acted.inUse;
     left.removable = !journal.file.folder && writable && mayChange(self, journal.file, user);
-    if (left.why == LeftJournal::Why::NotOurs || left.why == LeftJournal::Why::OwnTorn) {
-      byHand(folder, reading.putBack, left);
-    }
+    if (left.why == LeftJournal::Why::NotOurs || left.why == LeftJournal::Why::OwnTorn) byHand(folder, reading, left);
     recovery.lines.push_back(lineOf(left, userNames));
   }
   std::map<uid_t, std::set<std::string>> unreadLeft = unreadPairs(folder, names, unread, recovery.unsavable);

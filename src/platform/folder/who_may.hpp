@@ -9,6 +9,9 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "platform/folder/held_folder.hpp"
 #include "platform/folder/host_entry.hpp"
 
@@ -33,5 +36,16 @@ bool keepsNamesFor(const HostEntry& self, bool ownersKept, uid_t user);
 /// Whether `user`'s walk follows a link of `linkOwner`'s in a folder that does (`keepsNames`, as `keepsNamesFor` tells)
 /// or does not keep its names for them: their own or root's, in such a folder.
 bool followsLink(bool keepsNames, uid_t linkOwner, uid_t user);
+
+/// What keeps a user from changing names, as the host shows it: the folder's write bit, a file system mounted
+/// read-only, or a mark no permission bit shows (`lsattr`'s i and a), never told by EPERM, which the sticky rule gives.
+enum class Hindrance { None, WriteBit, ReadOnly, Immutable, AppendOnly };
+/// What keeps this user from changing names in `folder`; what keeps anyone from renaming or removing `entry`.
+Hindrance hindranceOf(const HeldFolder& folder);
+Hindrance markOf(const HostEntry& entry);
+
+/// The folder a link at `name` in `folder` leads into, as the link names it, where it is `user`'s own and others may
+/// write it, every other folder on the way keeping its names for him: `chmod go-w` on it is all his walk waits for.
+std::optional<std::filesystem::path> looseFolderOf(const HeldFolder& folder, const std::string& name, uid_t user);
 
 }  // namespace tarno::platform

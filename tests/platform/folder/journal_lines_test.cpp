@@ -4,10 +4,13 @@
 // it leaves out, why, and the renames that put it back by hand.
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,6 +25,7 @@
 #include "platform/folder/shared_folder.hpp"
 #include "support/another_user.hpp"
 #include "support/case_names.hpp"
+#include "support/child_process.hpp"
 #include "support/held_folders.hpp"
 #include "support/temp_folder.hpp"
 
@@ -70,6 +74,18 @@ test::TestUser daemonUser() { return test::thirdUser(); }
 void stoppedSave(const fs::path& folder, const test::TestUser& writer, int step) {
   ASSERT_EQ(shared::savePairAs(writer, folder, "old"), "saved");
   ASSERT_EQ(shared::savePairAs(writer, folder, "new", step), "stopped");
+}
+
+/// The end of the writer's own line where others may write `far`, his folder
+/// his walk went into.
+std::string othersMayWrite(const fs::path& far) {
+  return "; others may write " + far.string() + ": after chmod go-w " + far.string() +
+         " this user's start puts it right";
+}
+
+/// The end of the line where `folder`'s write bit, the reader's own, is off.
+std::string hisWriteBit(const fs::path& folder) {
+  return "; " + folder.string() + " may not be written: its write bit is this user's to give back";
 }
 
 class ALeftSave : public testing::TestWithParam<LeftSave> {};
@@ -129,13 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {nobody(),
                    [](const fs::path& j, const JournalRecord& r) {
                      return shared::ownTorn(j, recorded(r), "this program may not go where it leads", {},
-                                            "; ask root to put it right") +
+                                            othersMayWrite(j.parent_path().parent_path() / "far")) +
                             kBothLeftOut;
                    }},
                   {shared::user(0), throughHisLinks("nobody")}}},
         // He took his own write bit off after the kill: only root may now
         // put the pair back, no line says anyone's start will, and his own
-        // says that the renames by hand need the folder's write bit.
+        // says that the write bit is his to give back.
         LeftSave{"in his folder he may no longer write",
                  [](const Folders& f) {
                    shared::folder(f.shared, nobody(), 0755);
@@ -149,8 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {nobody(),
                    [](const fs::path& j, const JournalRecord& r) {
                      return shared::ownTorn(j, recorded(r), std::generic_category().message(EACCES), {},
-                                            "; the renames that put the pair back by hand need the write bit of " +
-                                                j.parent_path().string()) +
+                                            hisWriteBit(j.parent_path())) +
                             kBothLeftOut;
                    }},
                   {shared::user(0), putRight()}}},
@@ -182,6 +197,180 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{daemonUser(), unreadBy("root")}, {nobody(), unreadBy("root")}, {shared::user(0), putRight()}}}),
     test::NamedByWhat());
+
+/// What stands in the way of putting a writer's torn pair back, the line his
+/// own start gives for it, and the fix that line gives, done as printed.
+struct Hindered {
+  std::string what;
+  test::TestUser writer;
+  /// Makes the pair and what stands in the way; why it cannot, empty where it did.
+  std::function<std::string(const Folders&)> make;
+  /// The folder is mounted read-only in the start's own mount namespace.
+  bool readOnlyMount;
+  std::function<std::string(const fs::path& journal, const JournalRecord& record)> end;
+  /// The reason the line gives in brackets.
+  std::string reason;
+  /// The fix, done as the line says, but for the mount, which root remounts.
+  std::function<void(const Folders&)> fix;
+
+  friend void PrintTo(const Hindered& c, std::ostream* out) { *out << c.what; }
+};
+
+/// Whether `path` took `sign` (+i, -i) of `chattr`.
+bool marked(const fs::path& path, const std::string& sign) {
+  return std::system(("chattr " + sign + " '" + path.string() + "' 2>/dev/null").c_str()) == 0;
+}
+
+/// The writer's folder and far folder, his pair saved whole, then stopped
+/// with its first new file in place (a new pair where `anew`).
+std::string tornIn(const Folders& f, const test::TestUser& writer, bool anew = false) {
+  shared::folder(f.shared, writer, 0755);
+  const bool stopped = (anew || shared::savePairAs(writer, f.shared, "old") == "saved") &&
+                       shared::savePairAs(writer, f.shared, "new", anew ? shared::kFirstNewInPlace
+                                                                        : shared::kFirstRenamed) == "stopped";
+  return stopped ? "" : "the save did not stop where asked";
+}
+
+/// The same with the pair's system file his link into his far folder,
+/// which others may then write.
+std::string tornBehindHisLink(const Folders& f, const test::TestUser& writer) {
+  shared::folder(f.shared, writer, 0755);
+  shared::folder(f.far, writer, 0755);
+  shared::link("../far/1-S2.DAT", f.shared / "1-S2.DAT", writer);
+  const std::string why = tornIn(f, writer);
+  ::chmod(f.far.c_str(), 01777);
+  return why;
+}
+
+/// The same, and then `path` (in `f`) marked immutable.
+std::function<std::string(const Folders&)> tornAndMarked(const test::TestUser& writer,
+                                                         const std::function<fs::path(const Folders&)>& path) {
+  return [writer, path](const Folders& f) {
+    const std::string why = tornIn(f, writer);
+    return !why.empty() ? why : marked(path(f), "+i") ? "" : "no immutable mark here";
+  };
+}
+
+class AHinderedPair : public testing::TestWithParam<Hindered> {};
+
+TEST_P(AHinderedPair, IsNamedAsTheHostShowsItAndTheFixItGivesPutsItBack) {
+  const Hindered& c = GetParam();
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder root;
+  const Folders f{root.path() / "shared", root.path() / "far"};
+  if (const std::string why = c.make(f); !why.empty()) GTEST_SKIP() << why;
+  const fs::path journal = shared::theJournalIn(f.shared);
+  const JournalRecord record = shared::recordOf(journal);
+  const std::string said = test::inAChild([&]() -> std::string {
+    const auto remount = [&](unsigned long readOnly) {
+      return ::mount(nullptr, f.shared.c_str(), nullptr, MS_REMOUNT | MS_BIND | readOnly, nullptr) == 0;
+    };
+    if (c.readOnlyMount && (!test::whyNoMountOfItsOwn(f.shared).empty() || !remount(MS_RDONLY))) return "no mount";
+    const std::string first = shared::meets(f.shared, c.writer);
+    if (c.readOnlyMount && !remount(0)) return "no remount";
+    c.fix(f);
+    return first + "\nthen:\n" + shared::meets(f.shared, c.writer);
+  });
+  if (said == "no mount") GTEST_SKIP() << "no mount namespace here";
+  EXPECT_EQ(said, shared::ownTorn(journal, recorded(record), c.reason, {},
+                                  c.end(journal, record)) +
+                      kBothLeftOut + "\nthen:\n" + kNoneLeftOut);
+  EXPECT_EQ(contents(f.shared / "1-S2.DAT") + ", " + contents(f.shared / "1-C2.DAT"),
+            record.files[0].existed ? "1-S2.DAT old, 1-C2.DAT old" : ", ");
+  EXPECT_TRUE(shared::journalsIn(f.shared).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AHinderedPair,
+    testing::Values(
+        Hindered{"his new pair in his folder he made read-only", nobody(),
+                 [](const Folders& f) {
+                   const std::string why = tornIn(f, nobody(), true);
+                   ::chmod(f.shared.c_str(), 0555);
+                   return why;
+                 },
+                 false, [](const fs::path& j, const JournalRecord&) { return hisWriteBit(j.parent_path()); },
+                 std::generic_category().message(EACCES),
+                 [](const Folders& f) { ::chmod(f.shared.c_str(), 0755); }},
+        Hindered{"root's folder marked immutable", shared::user(0),
+                 tornAndMarked(shared::user(0), [](const Folders& f) { return f.shared; }), false,
+                 [](const fs::path& j, const JournalRecord&) {
+                   return "; " + j.parent_path().string() + " is marked immutable";
+                 },
+                 std::generic_category().message(EPERM), [](const Folders& f) { marked(f.shared, "-i"); }},
+        Hindered{"root's folder on a read-only mount", shared::user(0),
+                 [](const Folders& f) { return tornIn(f, shared::user(0)); }, true,
+                 [](const fs::path& j, const JournalRecord&) {
+                   return "; " + j.parent_path().string() + " is on a file system mounted read-only";
+                 },
+                 std::generic_category().message(EROFS), [](const Folders&) {}},
+        // The roll-back put the system file back and was refused the rest:
+        // the line names no rename of a kept file that is gone.
+        Hindered{"root's old user file marked immutable, half put back", shared::user(0),
+                 tornAndMarked(shared::user(0), [](const Folders& f) { return f.shared / "1-C2.DAT"; }), false,
+                 [](const fs::path&, const JournalRecord&) {
+                   return std::string("; 1-S2.DAT was put back; 1-C2.DAT is marked immutable");
+                 },
+                 std::generic_category().message(EPERM), [](const Folders& f) { marked(f.shared / "1-C2.DAT", "-i"); }},
+        Hindered{"his old user file marked immutable by root, half put back", nobody(),
+                 tornAndMarked(nobody(), [](const Folders& f) { return f.shared / "1-C2.DAT"; }), false,
+                 [](const fs::path&, const JournalRecord&) {
+                   return std::string("; 1-S2.DAT was put back; 1-C2.DAT is marked immutable; ask root to take the "
+                                      "mark off");
+                 },
+                 std::generic_category().message(EPERM), [](const Folders& f) { marked(f.shared / "1-C2.DAT", "-i"); }},
+        // Nobody else may put these right: the writer's line says how.
+        Hindered{"his far folder that others may write", nobody(),
+                 [](const Folders& f) { return tornBehindHisLink(f, nobody()); }, false,
+                 [](const fs::path& j, const JournalRecord&) {
+                   return othersMayWrite(j.parent_path().parent_path() / "far");
+                 },
+                 "this program may not go where it leads", [](const Folders& f) { ::chmod(f.far.c_str(), 01755); }},
+        Hindered{"root's far folder that others may write", shared::user(0),
+                 [](const Folders& f) { return tornBehindHisLink(f, shared::user(0)); }, false,
+                 [](const fs::path& j, const JournalRecord&) {
+                   return othersMayWrite(j.parent_path().parent_path() / "far");
+                 },
+                 "this program may not go where it leads", [](const Folders& f) { ::chmod(f.far.c_str(), 01755); }}),
+    test::NamedByWhat());
+
+/// A folder's name with a backslash in it, as a line prints it: typed with
+/// each `\xNN` as that byte, the rename the line gives names the files.
+TEST(Files, ABackslashInAPrintedNameIsEscapedAndTheRenameTypedSoPutsThePairBack) {
+  test::TempFolder root;
+  const fs::path folder = root.path() / "scenarios";
+  const fs::path far = root.path() / "far\\x41";
+  fs::create_directories(folder);
+  fs::create_directories(far);
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) fs::create_symlink(fs::path("../far\\x41") / name, folder / name);
+  ASSERT_EQ(shared::savePair(folder, "old"), "saved");
+  ASSERT_EQ(shared::savePair(folder, "new", shared::kFirstRenamed), "stopped");
+  const fs::path journal = shared::theJournalIn(folder);
+  const JournalRecord record = shared::recordOf(journal);
+  fs::create_hard_link(journal, folder / "journal-copy");
+  const std::string farShown = root.path().string() + "/far\\x5cx41/";
+
+  const std::string said = shared::startIn(folder);
+  const std::string rename = "; to put the pair back by hand, rename ";
+  EXPECT_EQ(said, shared::notAJournal(journal, rename + farShown + record.files[0].kept + " to " + farShown +
+                                                  record.files[0].named) +
+                      "\nruns");
+  // Each name typed as printed: every `\xNN` that byte.
+  const auto typed = [](const std::string& shown) {
+    std::string name;
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+      const bool escape = shown.compare(at, 2, "\\x") == 0 && at + 3 < shown.size();
+      name += escape ? static_cast<char>(std::stoi(shown.substr(at + 2, 2), nullptr, 16)) : shown[at];
+      if (escape) at += 3;
+    }
+    return name;
+  };
+  const std::size_t from = said.find(rename) + rename.size();
+  const std::size_t to = said.find(" to ", from);
+  const std::size_t end = said.find('\n', to);
+  fs::rename(typed(said.substr(from, to - from)), typed(said.substr(to + 4, end - to - 4)));
+  EXPECT_EQ(contents(far / "1-S2.DAT"), "1-S2.DAT old");
+}
 
 /// This user's own journal through their links into a far folder of theirs,
 /// given a second name as another user could have given it, so that no

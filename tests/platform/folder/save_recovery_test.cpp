@@ -284,13 +284,13 @@ const std::string kMayBeRemoved = " and may be removed";
 /// How it ends where the kept file stands beside it and is its writer's,
 /// over a file of this user's, in the writer's sticky folder: he could have
 /// torn the pair, which is left out, and the line asks whoever the user is
-/// not of the writer and root.
+/// not of the writer and root, and sends the writer to the guide.
 const std::vector<std::string> kPair{"1-S2.DAT", "1-C2.DAT"};
 /// How it ends where nothing of its save stands beside it, and the pair is
 /// left out.
 const std::string kPairLeftOut = "; 1-S2.DAT and 1-C2.DAT are left out";
 const std::array<std::string, 3> kKeptBeside{shared::besideIt({"{kept}"}, "", kPair),
-                                             shared::besideIt({"{kept}"}, "root", kPair),
+                                             shared::besideItToTheGuide({"{kept}"}, kPair),
                                              shared::besideIt({"{kept}"}, "nobody or root", kPair)};
 
 /// It says the file existed, but neither it nor its kept old file stands.

@@ -213,6 +213,14 @@ inline std::string besideIt(const std::vector<std::string>& files, const std::st
   return filesBeside(files, leftOut) + (who.empty() ? "" : "; ask " + who + " before removing any of them");
 }
 
+/// The end where the hidden files `files` of its save stand beside it, for
+/// their writer, whom the guide tells how to put the pair back by hand.
+inline std::string besideItToTheGuide(const std::vector<std::string>& files,
+                                      const std::vector<std::string>& leftOut = {}) {
+  return filesBeside(files, leftOut) +
+         "; docs/playing.md, \"What a save that did not finish leaves\", tells how to put it right by hand";
+}
+
 /// The same where this user may put the pair back by hand, renaming each
 /// kept file of `renames` to its name.
 inline std::string besideItToPutBack(const std::vector<std::string>& files,
@@ -236,7 +244,9 @@ inline std::string unreadBy(const fs::path& journal, const std::string& writer,
                             const std::vector<std::string>& leftOut = {}, int more = 0) {
   return journal.string() + (more == 0 ? " is a save by " : " and " + std::to_string(more) + " more are saves by ") +
          writer + " that this user cannot read: " +
-         (leftOut.empty() ? "it was left as it stands" : inWords(leftOut) + " are left out" + askToPutRight(writer));
+         (!leftOut.empty() ? inWords(leftOut) + " are left out" + askToPutRight(writer)
+          : more == 0      ? "it was left as it stands"
+                           : "they were left as they stand");
 }
 
 /// The line for `writer`'s torn pair `pair`, which this user, not root,

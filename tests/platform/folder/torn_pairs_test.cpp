@@ -440,11 +440,12 @@ TEST(Files, AJournalInACopiedStickyFolderLosesNoKeptFile) {
   ASSERT_EQ(record.files.size(), 2u);
   const std::set<std::string> before = listing(copy);
 
-  for (const auto& [who, asked] : {std::pair{shared::user(0), ""}, std::pair{nobody, "root"},
-                                   std::pair{test::thirdUser(), "nobody or root"}}) {
+  const std::vector<std::string> beside = besideATornPair(record);
+  for (const auto& [who, end] : {std::pair{shared::user(0), shared::besideIt(beside, "")},
+                                 std::pair{nobody, shared::besideItToTheGuide(beside)},
+                                 std::pair{test::thirdUser(), shared::besideIt(beside, "nobody or root")}}) {
     SCOPED_TRACE(who.uid);
-    EXPECT_EQ(meets(copy, who),
-              shared::notAJournal(journal, shared::besideIt(besideATornPair(record), asked)) + "\nleft out:\nruns");
+    EXPECT_EQ(meets(copy, who), shared::notAJournal(journal, end) + "\nleft out:\nruns");
     EXPECT_EQ(listing(copy), before);
   }
   fs::remove(journal);
@@ -484,6 +485,9 @@ TEST(Files, AJournalAnotherUserMayNotReadKeepsTheFilesOfItsSave) {
   EXPECT_EQ(shared::startIn(folder, nobody), "runs");
   for (const RecordedFile& f : record.files) EXPECT_EQ(contents(folder / f.named), f.named + " old");
   EXPECT_EQ(listing(folder), (std::set<std::string>{record.files[0].named, record.files[1].named}));
+  // Beside a whole pair, the line that leaves them all as they stand agrees in number.
+  for (const fs::path& other : more) shared::put(other, "", nobody, 0600);
+  EXPECT_EQ(shared::startIn(folder, test::thirdUser()), shared::unreadBy(more[0], "nobody", {}, 1) + "\nruns");
 }
 
 /// A journal with a second name: the save's own hidden name, which a host
