@@ -154,14 +154,15 @@ FileSystem::Written FileSystem::writeTemporary(const Open& output, std::string_v
   // Private until it has what the replaced file had.
   const int fd = createTemporary(folder, output.target, written.temporary, output.replaced ? 0600 : 0666);
   if (fd < 0) raise(saveError(folder, errno));
-  if (output.replaced) keepWhatTheReplacedFileHad(fd, *output.replaced, NewOwner::Replaced);
+  if (output.replaced && !refuseModes_) keepWhatTheReplacedFileHad(fd, *output.replaced);
+  const bool kept = !output.replaced || keepsWhatTheReplacedFileHad(folder, fd, *output.replaced);
   const std::optional<HostEntry> made = entryOfOpenFile(fd);
-  bool done = made && !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) &&
+  bool done = kept && made && !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) &&
               writeAll(fd, tail) && ::fsync(fd) == 0;
   done = ::close(fd) == 0 && done;
   if (!done) {
     if (made && folder.holds(written.temporary, *made)) folder.remove(written.temporary);
-    raise(error::kWriteFailed);
+    raise(kept ? error::kWriteFailed : error::kAccessDenied);
   }
   written.made = *made;
   return written;

@@ -124,8 +124,8 @@ class FileSystem {
   /// Appends bytes and CR LF.
   void writeLine(std::string_view bytes);
 
-  /// Closes the open file; an output file replaces the old one here. Error 67 when it cannot be written (the old file
-  /// stays).
+  /// Closes the open file; an output file replaces the old one here. Error 67 when it cannot be written, 73 where the
+  /// host will not give it what the old one had (the old file stays).
   void close();
   /// Appends `lastBytes` to the output file and closes it, as `write` and `close` do, without keeping a copy of them.
   /// Error 5 with no output open.
@@ -162,6 +162,8 @@ class FileSystem {
   void failNthOutput(int n, int error);
   /// Test hook: the file system refuses hard links, as FAT does.
   void refuseLinks(bool refuse) { refuseLinks_ = refuse; }
+  /// Test hook: the host gives a new file nothing the replaced one had, as a share that sets its own modes does.
+  void refuseModes(bool refuse) { refuseModes_ = refuse; }
   /// Test hook: the file system refuses a rename that replaces nothing, as NFS does, so that such a rename goes by a
   /// second name and a removal.
   void refuseRenameNoReplace(bool refuse);
@@ -257,6 +259,7 @@ class FileSystem {
   int saveStepCountdown_ = 0;
   std::function<void()> saveStepAction_;
   bool refuseLinks_ = false;
+  bool refuseModes_ = false;
   bool holding_ = false;
   std::vector<Held> held_;
   /// The folders other than the program's that the save under way holds.

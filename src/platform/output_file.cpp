@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "platform/folder/hidden_files.hpp"
+#include "platform/folder/name_match.hpp"
 #include "platform/folder/replacement.hpp"
 #include "platform/named_file.hpp"
 
@@ -19,9 +19,8 @@ namespace {
 /// Whether `file` is the file the descriptor `standard` stands on, open for writing.
 bool standsOn(const HostEntry& file, int standard) {
   const int flags = ::fcntl(standard, F_GETFL);
-  const std::optional<HostEntry> stream = flags >= 0 && (flags & O_ACCMODE) != O_RDONLY
-                                              ? entryOfOpenFile(standard)
-                                              : std::nullopt;
+  const std::optional<HostEntry> stream =
+      flags >= 0 && (flags & O_ACCMODE) != O_RDONLY ? entryOfOpenFile(standard) : std::nullopt;
   return stream && sameFile(*stream, file);
 }
 
@@ -31,20 +30,14 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
   if (!named) return;
   const NameEnd& end = named->end;
   const HostEntry& file = named->file;
-  if (!file.present || (file.regular && !end.kernelLink)) {
-    const std::vector<std::string> listed = end.folder->names();
-    removeGoneOutputs(*end.folder, {listed.begin(), listed.end()});
-  }
-  if (!file.present) {
-    opened_ = UniqueFd(end.folder->openAt(end.name, O_WRONLY | O_CREAT | O_EXCL, 0666));
-    target_ = opened_.get();
-  } else if (standsOn(file, STDOUT_FILENO)) {
+  // An open descriptor the host's own link names is the caller's: it is written where it stands, as the caller gave it.
+  const bool replaced = !file.present || (file.regular && !end.kernelLink);
+  if (replaced) removeGoneOutputs(*end.folder, ListedNames(*end.folder).all());
+  if (standsOn(file, STDOUT_FILENO)) {
     target_ = STDOUT_FILENO;
   } else if (standsOn(file, STDERR_FILENO)) {
     target_ = STDERR_FILENO;
-  } else if (file.regular && !end.kernelLink) {
-    // An open descriptor the host's own link names is the caller's: it is written where it stands, as the caller gave
-    // it.
+  } else if (replaced) {
     replace(*end.folder, end.name, file, unnamedFirst);
   } else {
     // No O_TRUNC: a FIFO waits for its reader, and a device has nothing to cut; a file the caller holds open is cut to
@@ -58,22 +51,27 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
 
 void OutputFile::replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced, bool unnamed) {
   if (refusesWriting(folder, name, replaced) || !hiddenNamesFit(name)) return;
+  if (replaced.names == 1 && replaced.owner == effectiveUser() && !folder.writable(".")) {
+    // A folder that takes no new name leaves his own one-named file to write in place: the one a killed tool cuts.
+    HostEntry opened;
+    opened_ = UniqueFd(openRegularFile(folder, name, O_WRONLY, &opened));
+    if (opened_ && sameFile(opened, replaced) && ::ftruncate(opened_.get(), 0) == 0) target_ = opened_.get();
+    return;
+  }
   std::string hidden;
-  // Private until it has what the replaced file had.
   opened_ = UniqueFd(createOutput(folder, name, hidden, unnamed));
-  if (!opened_) return;
-  keepWhatTheReplacedFileHad(opened_.get(), replaced, NewOwner::Writer);
-  const std::optional<HostEntry> made = entryOfOpenFile(opened_.get());
+  const std::optional<HostEntry> made = opened_ ? entryOfOpenFile(opened_.get()) : std::nullopt;
   if (!made) return;
-  replacement_ = std::make_unique<Replacement>(Replacement{folder, name, std::move(hidden), *made});
+  // A new file gets the mode one made at its name would; one over another user's file his owner permissions alone.
+  const mode_t mask = ::umask(077);  // the host tells it only by setting another: the strictest, for a moment
+  ::umask(mask);
+  const bool own = replaced.present && replaced.owner == made->owner;
+  HostEntry kept = *made;
+  kept.mode = !replaced.present ? 0666 & ~mask : replaced.mode & (own ? 07777 : S_IRWXU);
+  kept.group = own ? replaced.group : made->group;
+  // Made in its place: a copy that went would remove it.
+  replacement_ = std::make_unique<Replacement>(folder, name, std::move(hidden), kept, replaced.present);
   target_ = opened_.get();
-}
-
-OutputFile::~OutputFile() { dropReplacement(); }
-
-void OutputFile::dropReplacement() {
-  const Replacement* const r = replacement_.get();
-  if (r && r->folder.holds(r->hidden, r->made)) r->folder.remove(r->hidden);
 }
 
 bool OutputFile::write(std::string_view bytes) {
@@ -84,11 +82,15 @@ bool OutputFile::write(std::string_view bytes) {
 bool OutputFile::close() {
   if (target_ < 0) return false;
   Replacement* const r = replacement_.get();
-  bool good = good_ && (!r || (::fsync(opened_.get()) == 0 && r->folder.holds(r->hidden, r->made) &&
-                               r->folder.rename(r->hidden, r->folder, r->name)));
+  // Private until now, so that no other user could open or lock it. A new file leaves one made at its name meanwhile.
+  const int fd = opened_.get();
+  if (r) keepWhatTheReplacedFileHad(fd, r->made);
+  bool good = good_ && (!r || (::fsync(fd) == 0 && keepsWhatTheReplacedFileHad(r->folder, fd, r->made) &&
+                               r->folder.holds(r->hidden, r->made) &&
+                               (r->stood ? r->folder.rename(r->hidden, r->folder, r->name)
+                                         : r->folder.renameNoReplace(r->hidden, r->name))));
   if (r && good) r->folder.sync();
   // A replacement's lock goes with its descriptor, only once it stands at its name or is removed.
-  if (!good) dropReplacement();
   replacement_.reset();
   if (opened_) good = ::close(opened_.release()) == 0 && good;
   target_ = -1;
@@ -98,8 +100,7 @@ bool OutputFile::close() {
 
 bool writeOutputFile(const std::optional<NamedFile>& named, std::string_view bytes) {
   OutputFile file(named);
-  const bool written = file.write(bytes);
-  return file.close() && written;
+  return file.write(bytes) && file.close();
 }
 
 }  // namespace tarno::platform

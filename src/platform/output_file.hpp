@@ -2,17 +2,17 @@
 /// standard output or error goes to (/dev/stdout, /dev/stderr, or that file's own name).
 ///
 /// The path is reached and judged as every file a user names to a tool is (named_file.hpp): a link the walk may not
-/// follow, another user's FIFO or device, or a folder at the name leads the output nowhere, and nothing is opened
-/// there.
+/// follow, another user's FIFO or device, or a folder at the name leads the output nowhere: nothing is opened there.
 ///
 /// A file that is standard output's or standard error's is written through that stream's descriptor, at its offset, so
-/// that neither overwrites the other's bytes. A plain file is replaced as a save replaces one (replacement.hpp), when
-/// the output closes, so that a name another user gave a file is never written through and one cut short by a killed
-/// tool never stands. The new file has the output's hidden name and its own lock from before its first byte until it
-/// stands at its name; what a killed tool left goes at its writer's next output into that folder. It is this user's,
-/// root's too, and where it replaces another user's it keeps only that file's owner permissions, so that he can neither
-/// read nor change it. A file not there yet is made at its name. The bytes go straight to the descriptor: a caller that
-/// buffers its own writes to standard output or error flushes them before each write here, so that the order stays.
+/// that neither overwrites the other's bytes. A plain file, or one not there yet, is replaced as a save replaces one
+/// (replacement.hpp) when the output closes, so that no name another user gave a file is written through and no file
+/// cut short by a killed tool stands; only where the folder takes no new name is this user's own one-named file written
+/// in place. The new file is this user's, root's too, under the output's hidden name
+/// and lock (what a killed tool left goes at its writer's next output into that folder), private until it takes, just
+/// before its rename, what the replaced file had: where that was another user's, only its owner permissions. The bytes
+/// go straight to the descriptor: a caller that buffers its own writes to standard output or error flushes them before
+/// each write here, so that the order stays.
 #pragma once
 
 #include <memory>
@@ -33,29 +33,29 @@ class OutputFile {
   /// or a file that may not be written shows only as `write` and `close` returning false. `unnamedFirst` false is a
   /// test hook: a replacement is made at its hidden name, as on a host that makes or names no unnamed file.
   explicit OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst = true);
-  /// An output not closed leaves the file it would replace as it was.
-  ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
   /// Appends `bytes`. False, and nothing more written, once the opening or any write has failed, as on a full disk.
   bool write(std::string_view bytes);
   /// Closes the file, putting a replacement in place: true where it opened, every write went whole and the closing did
-  /// too. Later calls of either return false.
+  /// too. Later calls of either return false; an output never closed leaves the file it would replace as it was.
   bool close();
 
  private:
-  /// A new file at `hidden` in `folder`, to replace `name` there.
+  /// A new file at `hidden` in `folder`, to replace `name` there (where a file `stood`): the file as it was made, with
+  /// what it is given just before. Where it does not stand at its name, it is removed when it goes, before its
+  /// descriptor, whose lock keeps a sweep from it.
   struct Replacement {
     HeldFolder folder;
     std::string name;
     std::string hidden;
     HostEntry made;
+    bool stood;
+    ~Replacement() { if (folder.holds(hidden, made)) folder.remove(hidden); }
   };
-  /// Starts the replacement of `name` in `folder`, which is `replaced`.
+  /// Starts the output to `name` in `folder`, which is `replaced`: its replacement, or that file written in place.
   void replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced, bool unnamed);
-  /// Removes a replacement not put in place.
-  void dropReplacement();
 
   /// The descriptor opened at the path, or of the replacement, where one was.
   UniqueFd opened_;

@@ -521,27 +521,49 @@ TEST_F(FilesTest, ASaveReplacesNothingButARegularFileAtTheEndOfLinksItTrusts) {
 
 /// A save keeps the permissions of the file it replaces, whether it names
 /// the file or a link to it, and whether the process's mask would cut them.
+/// Where the host will not give the new file those permissions, the save
+/// fails before it replaces anything: a pair's old files both stand, and
+/// nothing of the save is left.
 TEST_F(FilesTest, ASavedFileKeepsItsPermissions) {
   using fs::perms;
   struct Case {
     const char* what;
-    const char* name;
+    std::vector<std::string> names;
     perms mode;
+    bool hostRefuses;
   };
   put("elsewhere/REAL.DAT", "OLD\r\n");
   fs::create_symlink("../elsewhere/REAL.DAT", root() / "prog/LINK.DAT");
+  const perms shared = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
   const std::vector<Case> cases{
-      {"owner only", "prog/SAVE.DAT", perms::owner_read | perms::owner_write},
-      {"beyond the mask", "prog/SAVE.DAT", perms::owner_read | perms::owner_write | perms::others_write},
-      {"through a link", "prog/LINK.DAT", perms::owner_read | perms::owner_write | perms::group_read},
+      {"owner only", {"prog/SAVE.DAT"}, perms::owner_read | perms::owner_write, false},
+      {"beyond the mask", {"prog/SAVE.DAT"}, perms::owner_read | perms::owner_write | perms::others_write, false},
+      {"through a link", {"prog/LINK.DAT"}, perms::owner_read | perms::owner_write | perms::group_read, false},
+      {"refused by the host", {"prog/SAVE.DAT"}, shared, true},
+      {"a pair refused by the host", {"prog/1-S2.DAT", "prog/1-C2.DAT"}, shared, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    put("prog/SAVE.DAT", "OLD\r\n");
-    fs::permissions(root() / c.name, c.mode);
-    save(fs::path(c.name).filename().string(), "NEW");
-    EXPECT_EQ(contents(c.name), "NEW\r\n");
-    EXPECT_EQ(fs::status(root() / c.name).permissions(), c.mode);
+    for (const char* old : {"prog/SAVE.DAT", "prog/1-S2.DAT", "prog/1-C2.DAT"}) put(old, "OLD\r\n");
+    for (const std::string& name : c.names) fs::permissions(root() / name, c.mode);
+    const std::map<std::string, std::string> before = tree();
+    files().refuseModes(c.hostRefuses);
+    const int error = errorOf([&] {
+      if (c.names.size() > 1) files().holdReplacements();
+      for (const std::string& name : c.names) save(fs::path(name).filename().string(), "NEW");
+      if (c.names.size() > 1) files().replaceHeld();
+    });
+    files().closeAll();
+    if (c.hostRefuses) {
+      EXPECT_EQ(error, error::kAccessDenied);
+      EXPECT_EQ(tree(), before);
+      continue;
+    }
+    EXPECT_EQ(error, 0);
+    for (const std::string& name : c.names) {
+      EXPECT_EQ(contents(name), "NEW\r\n");
+      EXPECT_EQ(fs::status(root() / name).permissions(), c.mode);
+    }
   }
 }
 

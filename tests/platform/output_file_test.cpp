@@ -1,15 +1,22 @@
-// A tool's output that replaces a file while a program starts in its folder:
-// the start's recovery takes nothing of it for what a save left, so the
-// output closes whole and in place, /proc seen or not; and what a tool killed
-// before its output stood at its name left, removed by its writer alone.
+// A tool's output that replaces or makes a file while a program starts in
+// its folder: the start's recovery takes nothing of it for what a save left,
+// so the output closes whole and in place, /proc seen or not; and what a tool
+// killed before its output stood at its name left, which no other user can
+// open, removed by its writer alone.
 
 #include "platform/output_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/folder/folder_lock.hpp"
 #include "platform/folder/shared_folder.hpp"
@@ -25,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// `writer` replaces `shot.png` in a folder made by `make`, with a
+/// `writer` writes `shot.png` in a folder made by `make`, with a
 /// replacement made unnamed first where `unnamedFirst`, and /proc hidden from
 /// it where `withoutProc`.
 struct ReplacedOutput {
@@ -34,9 +41,12 @@ struct ReplacedOutput {
   bool unnamedFirst;
   bool withoutProc;
   void (*make)(const fs::path& folder);
-  /// The folder's names once the output closed; while it is open, its
-  /// hidden file stands beside them.
+  /// The folder's names while the output is open, and once it closed.
+  std::string whileOpen;
   std::string after;
+  /// The permissions of `shot.png` once the output closed, the writer's mask
+  /// 022.
+  std::string mode;
 
   friend void PrintTo(const ReplacedOutput& c, std::ostream* out) { *out << c.what; }
 };
@@ -52,10 +62,29 @@ std::string namesIn(const fs::path& folder) {
   return said;
 }
 
+/// Root's folder every user may write, in which each may remove only his
+/// own.
+void aSharedFolder(const fs::path& folder) { shared::folder(folder, shared::user(0), 01777); }
+
 /// Nobody's picture in a folder every user may write, which only he may
 /// remove.
 void nobodysPictureInASharedFolder(const fs::path& folder) {
-  shared::folder(folder, shared::user(0), 01777);
+  aSharedFolder(folder);
+  shared::put(folder / "shot.png", "old picture", test::secondUser());
+}
+
+/// Root's own picture in a folder every user may write.
+void rootsPictureInASharedFolder(const fs::path& folder) {
+  aSharedFolder(folder);
+  shared::put(folder / "shot.png", "old picture", shared::user(0));
+}
+
+/// A folder of his own with nothing in it yet.
+void hisEmptyFolder(const fs::path& folder) { shared::folder(folder, test::secondUser(), 0755); }
+
+/// His own picture with one name, in root's folder that only root may write.
+void hisPictureInRootsFolder(const fs::path& folder) {
+  shared::folder(folder, shared::user(0), 0755);
   shared::put(folder / "shot.png", "old picture", test::secondUser());
 }
 
@@ -84,34 +113,54 @@ TEST_P(AnOutputBeingWritten, OutlivesAStartInItsFolder) {
   const std::string said = test::inAChild([&]() -> std::string {
     if (c.withoutProc && !test::withoutProc()) return "no namespace";
     if (!test::become(c.writer)) return "not that user";
+    ::umask(022);
     OutputFile output(reachNamedFile(test::reachFolder(folder), "shot.png"), c.unnamedFirst);
     if (!output.write("new ")) return "not written";
     std::string said = "while open: " + namesIn(folder) + '\n';
-    if (!test::holdFolder(folder).holds()) return said + "the start did not hold the folder";
+    // A start holds a folder that its user may write.
+    const bool writable = ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+    if (test::holdFolder(folder).holds() != writable) return said + "the start held the folder or did not";
     if (!output.write("picture")) return said + "not written after the start";
     said += output.close() ? "closed\n" : "not closed\n";
-    return said + "after: " + namesIn(folder) + ", holding " + shared::contents(folder / "shot.png");
+    struct stat st {};
+    ::stat((folder / "shot.png").c_str(), &st);
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", st.st_mode & 07777);
+    return said + "after: " + namesIn(folder) + ", holding " + shared::contents(folder / "shot.png") + ", mode " + mode;
   });
   if (said == "no namespace") GTEST_SKIP() << "this host lets no test hide /proc";
-  EXPECT_EQ(said, "while open: .shot.png.out-TOKEN " + c.after + "\nclosed\nafter: " + c.after +
-                      ", holding new picture");
+  EXPECT_EQ(said, "while open: " + c.whileOpen + "\nclosed\nafter: " + c.after + ", holding new picture, mode " +
+                      c.mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AnOutputBeingWritten,
     testing::Values(
-        ReplacedOutput{"root's unnamed first", shared::user(0), true, false, nobodysPictureInASharedFolder, "shot.png"},
+        // Root's output over nobody's file keeps only its owner's permissions.
+        ReplacedOutput{"root's unnamed first", shared::user(0), true, false, nobodysPictureInASharedFolder,
+                       ".shot.png.out-TOKEN shot.png", "shot.png", "0600"},
         ReplacedOutput{"root's at its hidden name first", shared::user(0), false, false, nobodysPictureInASharedFolder,
-                       "shot.png"},
-        ReplacedOutput{"root's without /proc", shared::user(0), true, true, nobodysPictureInASharedFolder, "shot.png"},
+                       ".shot.png.out-TOKEN shot.png", "shot.png", "0600"},
+        ReplacedOutput{"root's without /proc", shared::user(0), true, true, nobodysPictureInASharedFolder,
+                       ".shot.png.out-TOKEN shot.png", "shot.png", "0600"},
         ReplacedOutput{"another user's unnamed first", test::secondUser(), true, false, hisPictureWithTwoNames,
-                       "copy.png shot.png"},
+                       ".shot.png.out-TOKEN copy.png shot.png", "copy.png shot.png", "0644"},
         ReplacedOutput{"another user's at its hidden name first", test::secondUser(), false, false,
-                       hisPictureWithTwoNames, "copy.png shot.png"},
+                       hisPictureWithTwoNames, ".shot.png.out-TOKEN copy.png shot.png", "copy.png shot.png", "0644"},
         ReplacedOutput{"another user's without /proc", test::secondUser(), true, true, hisPictureWithTwoNames,
-                       "copy.png shot.png"},
+                       ".shot.png.out-TOKEN copy.png shot.png", "copy.png shot.png", "0644"},
         ReplacedOutput{"another user's own one-named file without /proc", test::secondUser(), true, true,
-                       hisOwnPicture, "shot.png"}),
+                       hisOwnPicture, ".shot.png.out-TOKEN shot.png", "shot.png", "0644"},
+        // Nothing stands at the name until the whole output does.
+        ReplacedOutput{"root's new file", shared::user(0), true, false, aSharedFolder, ".shot.png.out-TOKEN",
+                       "shot.png", "0644"},
+        ReplacedOutput{"another user's new file at its hidden name first", test::secondUser(), false, false,
+                       hisEmptyFolder, ".shot.png.out-TOKEN", "shot.png", "0644"},
+        ReplacedOutput{"another user's new file without /proc", test::secondUser(), true, true, hisEmptyFolder,
+                       ".shot.png.out-TOKEN", "shot.png", "0644"},
+        // A folder that takes no new name leaves his own file to be written where it stands.
+        ReplacedOutput{"another user's own one-named file in root's folder", test::secondUser(), true, false,
+                       hisPictureInRootsFolder, "shot.png", "shot.png", "0644"}),
     test::NamedByWhat());
 
 /// A tool of this user's writing `name` in `folder` in a process of its
@@ -149,50 +198,116 @@ class ToolWriting {
 };
 
 /// What this user's program does next in a folder where his tools left
-/// outputs: true where it did it.
+/// outputs: true where it did it; `writesShot` where it writes `shot.png`.
 struct NextInTheFolder {
   std::string what;
   bool (*act)(const fs::path& folder);
+  bool writesShot;
 
   friend void PrintTo(const NextInTheFolder& c, std::ostream* out) { *out << c.what; }
 };
 
-class AGoneOutput : public ::testing::TestWithParam<NextInTheFolder> {};
+/// What stood at `shot.png` in the shared folder `make` makes when root's
+/// tool writing it was killed.
+struct KilledOver {
+  std::string what;
+  void (*make)(const fs::path& folder);
+  bool stood;
+
+  friend void PrintTo(const KilledOver& c, std::ostream* out) { *out << c.what; }
+};
+
+using GoneOutputCase = std::tuple<NextInTheFolder, KilledOver>;
+
+class AGoneOutput : public ::testing::TestWithParam<GoneOutputCase> {};
+
+/// Holds a shared lock, as nobody, on each hidden output for `shot.png` in
+/// `folder` that he can open, until the test lets him go.
+class LockingStranger {
+ public:
+  explicit LockingStranger(const fs::path& folder)
+      : child_([&](int toTest, int fromTest) {
+          std::vector<int> held;
+          if (test::become(test::secondUser())) {
+            for (const std::string& name : shared::listing(folder)) {
+              const int fd = name.starts_with(".shot.png.out-") ? ::open((folder / name).c_str(), O_RDONLY) : -1;
+              if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) == 0) held.push_back(fd);
+            }
+          }
+          const char count = static_cast<char>('0' + held.size());
+          if (::write(toTest, &count, 1) != 1) ::_exit(1);
+          char got = 0;
+          while (::read(fromTest, &got, 1) == 1) {
+          }
+          ::_exit(0);
+        }) {
+    if (::read(child_.fromChild(), &held_, 1) != 1) held_ = '?';
+  }
+  ~LockingStranger() {
+    child_.closeToChild();
+    child_.ended();
+  }
+  LockingStranger(const LockingStranger&) = delete;
+  LockingStranger& operator=(const LockingStranger&) = delete;
+
+  /// How many he holds, as a digit.
+  char held() const { return held_; }
+
+ private:
+  test::ChildOnPipes child_;
+  char held_ = '?';
+};
 
 /// A tool killed before its output stood at its name leaves the output's
-/// hidden file. His next output into the folder, or his start there, removes
-/// it, but not the output another tool of his is still writing, nor another
+/// hidden file, private to its writer, and nothing at the name that was not
+/// there. His next output into the folder, or his start there, removes it,
+/// but not the output another tool of his is still writing, nor another
 /// user's gone output.
 TEST_P(AGoneOutput, IsRemovedByItsWritersNextOutputOrStartThere) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const auto& [next, over] = GetParam();
   test::TempFolder top;
   const fs::path folder = top.path() / "shots";
-  nobodysPictureInASharedFolder(folder);
+  over.make(folder);
   shared::put(folder / "map.png", "old map", test::secondUser());
   ToolWriting live(folder, "map.png");
   ToolWriting killed(folder, "shot.png");
   ASSERT_TRUE(live.wrote() && killed.wrote());
   ASSERT_TRUE(killed.kill());
   shared::put(folder / ".view.png.out-0123456789abcdef", "his", test::secondUser(), 0600);
-  ASSERT_EQ(namesIn(folder), ".map.png.out-TOKEN .shot.png.out-TOKEN .view.png.out-TOKEN map.png shot.png");
-
-  EXPECT_EQ(test::inAChild([&] { return GetParam().act(folder) ? "done" : "not done"; }), "done");
-  EXPECT_EQ(namesIn(folder), ".map.png.out-TOKEN .view.png.out-TOKEN map.png shot.png");
+  const std::string shot = over.stood ? " shot.png" : "";
+  EXPECT_EQ(namesIn(folder), ".map.png.out-TOKEN .shot.png.out-TOKEN .view.png.out-TOKEN map.png" + shot);
+  {
+    // He lets go before the live tool is let close, whose pipe his process shares.
+    const LockingStranger stranger(folder);
+    EXPECT_EQ(stranger.held(), '0');
+    EXPECT_EQ(test::inAChild([&] { return next.act(folder) ? "done" : "not done"; }), "done");
+  }
+  const std::string shotAfter = over.stood || next.writesShot ? " shot.png" : "";
+  EXPECT_EQ(namesIn(folder), ".map.png.out-TOKEN .view.png.out-TOKEN map.png" + shotAfter);
   EXPECT_TRUE(live.close());
-  EXPECT_EQ(namesIn(folder), ".view.png.out-TOKEN map.png shot.png");
+  EXPECT_EQ(namesIn(folder), ".view.png.out-TOKEN map.png" + shotAfter);
   EXPECT_EQ(shared::contents(folder / "map.png"), "new picture");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AGoneOutput,
-    testing::Values(NextInTheFolder{"his next output there",
-                                    [](const fs::path& folder) {
-                                      return writeOutputFile(reachNamedFile(test::reachFolder(folder), "shot.png"),
-                                                             "newer picture");
-                                    }},
-                    NextInTheFolder{"his start there",
-                                    [](const fs::path& folder) { return test::holdFolder(folder).holds(); }}),
-    test::NamedByWhat());
+    testing::Combine(
+        testing::Values(NextInTheFolder{"his next output there",
+                                        [](const fs::path& folder) {
+                                          return writeOutputFile(
+                                              reachNamedFile(test::reachFolder(folder), "shot.png"), "newer picture");
+                                        },
+                                        true},
+                        NextInTheFolder{"his start there",
+                                        [](const fs::path& folder) { return test::holdFolder(folder).holds(); },
+                                        false}),
+        testing::Values(KilledOver{"over nobody's file", nobodysPictureInASharedFolder, true},
+                        KilledOver{"over his own file", rootsPictureInASharedFolder, true},
+                        KilledOver{"over nothing", aSharedFolder, false})),
+    [](const testing::TestParamInfo<GoneOutputCase>& info) {
+      return test::caseName(std::get<0>(info.param).what + " " + std::get<1>(info.param).what);
+    });
 
 }  // namespace
 }  // namespace tarno::platform

@@ -59,13 +59,17 @@ void removeGoneOutputs(const HeldFolder& folder, const std::set<std::string>& na
   }
 }
 
-void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced, NewOwner owner) {
-  if (owner == NewOwner::Writer && replaced.owner != effectiveUser()) {
-    (void)::fchmod(fd, replaced.mode & S_IRWXU);
-    return;
-  }
+void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced) {
   if (::fchown(fd, replaced.owner, replaced.group) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), replaced.group);
   (void)::fchmod(fd, replaced.mode);
+}
+
+bool keepsWhatTheReplacedFileHad(const HeldFolder& folder, int fd, const HostEntry& replaced) {
+  // FAT keeps of it only whether a file may be written, which every file a save or an output replaces may be.
+  const std::optional<HostEntry> made = folder.keepsOwners() ? entryOfOpenFile(fd) : replaced;
+  return made && (made->mode & 0777) == (replaced.mode & 0777) &&
+         (made->group == replaced.group || (effectiveUser() != 0 && ::group_member(replaced.group) == 0)) &&
+         (effectiveUser() != 0 || made->owner == replaced.owner);
 }
 
 bool refusesWriting(const HeldFolder& folder, const std::string& name, const HostEntry& entry) {

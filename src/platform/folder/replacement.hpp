@@ -32,20 +32,12 @@ int createOutput(const HeldFolder& folder, const std::string& target, std::strin
 /// locked. Another user's stay.
 void removeGoneOutputs(const HeldFolder& folder, const std::set<std::string>& names);
 
-/// Whose a new file is that replaces another user's.
-enum class NewOwner {
-  /// The replaced file's, where the host lets this user give it: a save stays the file of whoever owned the scenario.
-  Replaced,
-  /// This user's: an output is its writer's file.
-  Writer,
-};
-
-/// Gives the new file `fd` what the file it replaces had: its owner where `owner` says so and the host lets this user
-/// give it (root's), else its group where this user belongs to it, and its permissions, set last as a change of owner
-/// clears some of them. The host judges which it allows. A writer's file that replaces another user's keeps only the
-/// owner's permissions, now this user's: the group and the others the old owner let in were his to choose for his file,
-/// not for this user's.
-void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced, NewOwner owner);
+/// Gives the new file `fd` what the replaced file had, `replaced`: its owner where this user may give it (root), else
+/// its group where he belongs to it, and its permissions, set last as a change of owner clears some of them.
+void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced);
+/// Whether the new file `fd` in `folder` has that as far as a host lets this user give it (the group where he belongs
+/// to it, the owner where he is root), as the host tells; FAT keeps of it only whether a file may be written.
+bool keepsWhatTheReplacedFileHad(const HeldFolder& folder, int fd, const HostEntry& replaced);
 
 /// Whether the host lets nobody write `name` in `folder`, which is `entry`: marked read-only (no write permission for
 /// anyone, which holds even for a user the host lets write everywhere), marked immutable, or refused to this user. The
