@@ -105,22 +105,12 @@ Script Script::parse(std::string_view text) {
   return script;
 }
 
-Script& Script::key(std::string_view utf8Character) { return type(utf8Character); }
-
-Script& Script::keyCode(int code) { return add({ScriptEvent::Kind::Key, std::string(1, static_cast<char>(code))}); }
-
 Script& Script::type(std::string_view utf8Text) {
   for (std::string& key : keysOf(utf8Text)) add({ScriptEvent::Kind::Key, std::move(key)});
   return *this;
 }
 
 Script& Script::line(std::string_view utf8Text) { return type(utf8Text).keyCode(keycode::kEnter); }
-
-Script& Script::click(int x, int y) { return add({ScriptEvent::Kind::Click, {}, x, y}); }
-
-Script& Script::wait(int ms) { return add({.kind = ScriptEvent::Kind::Wait, .key = {}, .ms = ms}); }
-
-Script& Script::close() { return add({ScriptEvent::Kind::Close, {}}); }
 
 Script& Script::add(ScriptEvent event) {
   events_.push_back(std::move(event));
