@@ -206,15 +206,12 @@ TextRows Screen::changedSince(unsigned long generation) const {
 
 const Image& Screen::composed() const {
   if (composedGeneration_ == generation_) return composed_;
-  // Only the rows changed since the last composition are composed again:
-  // a glyph's ink stays within its own row.
+  // Only the rows changed since the last composition are composed again.
   if (composed_.width() == 0) composed_ = graphics_;
   const TextRows rows = changedSince(composedGeneration_);
-  if (!rows.empty()) {
-    const auto from = static_cast<std::ptrdiff_t>(rows.first) * kCellHeight * kSurfaceWidth;
-    const auto to = static_cast<std::ptrdiff_t>(rows.last + 1) * kCellHeight * kSurfaceWidth;
-    std::copy(graphics_.pixels().begin() + from, graphics_.pixels().begin() + to, composed_.pixels().begin() + from);
-  }
+  const auto from = static_cast<std::ptrdiff_t>(rows.first) * kCellHeight * kSurfaceWidth;
+  const auto to = static_cast<std::ptrdiff_t>(rows.last + 1) * kCellHeight * kSurfaceWidth;
+  std::copy(graphics_.pixels().begin() + from, graphics_.pixels().begin() + to, composed_.pixels().begin() + from);
   for (int row = rows.first; row <= rows.last; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const int at = row * kColumns + column;

@@ -88,12 +88,10 @@ class Screen {
   const std::vector<DrawOp>& drawLog() const { return log_; }
   /// Counts every change, so a presenter can tell whether to present again.
   unsigned long generation() const { return generation_; }
-  /// The band of text rows whose pixels changed after `generation` (an
-  /// earlier value of `generation()`; a later one, such as ~0, stands for a
-  /// screen never seen, and gives every row). Printing changes the rows it
-  /// prints on; every other operation counts as changing them all. Each
-  /// row's pixels (its 18 pixel rows across the surface) depend on nothing
-  /// outside it, so a presenter may show only these rows anew.
+  /// The band of text rows whose pixels changed after `generation` (an earlier value of `generation()`; a later one,
+  /// such as ~0, stands for a screen never seen, and gives every row). Printing changes the rows it prints on; every
+  /// other operation counts as changing them all. A row's pixels depend on nothing outside it (a glyph's ink stays
+  /// within its row), so a presenter may show only these rows anew.
   TextRows changedSince(unsigned long generation) const;
   /// Called after every drawing operation (the platform throttles presenting with it).
   void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
