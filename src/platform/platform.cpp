@@ -119,8 +119,7 @@ std::string Platform::lineInput(std::string_view prompt, LineKind kind, std::opt
       column = 0;
       row = std::min(row + 1, kRows - 1);
     }
-    // The input method takes the keys only while the prompt is open, even
-    // when closing the window ends the run inside it.
+    // The input method is switched off again even when closing the window ends the run inside the prompt.
     struct TextInput {
       Device& device;
       ~TextInput() { device.endTextInput(); }
