@@ -1,6 +1,5 @@
 /// What a backend supplies to the platform layer: presenting the composed
 /// surface, the user's events, sleeping, the clock and a sound player.
-/// The SDL2 backend serves people; the headless backend serves tests.
 #pragma once
 
 #include <string>
@@ -40,7 +39,6 @@ class Device {
   /// `idle` says the program is waiting for the user, so a scripted device
   /// may release its next event now.
   virtual void poll(std::vector<InputEvent>& events, bool idle) = 0;
-  /// Sleeps (real or virtual time).
   virtual void sleep(int milliseconds) = 0;
   /// The program is idle until input comes: blocks until an event is
   /// pending (the next poll takes it) or `milliseconds` have passed, and

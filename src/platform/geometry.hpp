@@ -22,7 +22,6 @@ struct TextRows {
   bool operator==(const TextRows&) const = default;
 };
 
-/// Every row of the grid.
 inline constexpr TextRows kAllRows{0, kRows - 1};
 
 /// A colour as 0x00RRGGBB.

@@ -15,7 +15,6 @@ enum class LineKind {
              ///< comma or colon inside quotes, or a leading double quote
 };
 
-/// The maximum length of a typed line in bytes.
 inline constexpr std::size_t kMaxLineBytes = 255;
 
 /// The answer a typed line (CP932) gives, or nothing when it is refused.

@@ -34,15 +34,12 @@ std::optional<MediaCommand> parseOpen(std::string_view rest) {
   const std::string upper = upperAscii(rest);
   const std::size_t at = upper.rfind(kAliasWord);
   if (at == std::string::npos) return std::nullopt;
-  MediaCommand command{MediaCommand::Verb::Open, std::string(rest.substr(at + kAliasWord.size())), {}};
-  if (!isWord(command.alias)) return std::nullopt;
-  std::string_view file = rest.substr(0, at);
-  if (std::string_view(upper).starts_with(kSequencerWord)) {
-    command.sequencer = true;
-    file.remove_prefix(kSequencerWord.size());
-  }
-  if (file.empty()) return std::nullopt;
-  command.file = std::string(file);
+  // " ALIAS " starts with a blank and the device word holds none, so the device word ends before it.
+  const bool sequencer = std::string_view(upper).starts_with(kSequencerWord);
+  const std::size_t start = sequencer ? kSequencerWord.size() : 0;
+  MediaCommand command{MediaCommand::Verb::Open, std::string(rest.substr(at + kAliasWord.size())),
+                       std::string(rest.substr(start, at - start)), sequencer};
+  if (!isWord(command.alias) || command.file.empty()) return std::nullopt;
   return command;
 }
 

@@ -32,7 +32,7 @@ struct MediaCommand {
 /// " ALIAS ", so blanks or quotes in a folder name stay part of the name.
 std::optional<MediaCommand> parseMediaCommand(std::string_view command);
 
-/// What plays the sound: a real mixer or a recorder for tests.
+/// What plays the sound: a real mixer, or a silent one for tests.
 class MediaPlayer {
  public:
   virtual ~MediaPlayer() = default;

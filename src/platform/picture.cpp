@@ -12,6 +12,12 @@ namespace tarno::platform {
 
 namespace {
 
+/// The largest side of a picture taken, and the most bytes its file holds: a picture of that size at 32 bits, with a
+/// file header, the largest information header and a full palette.
+constexpr int kLargestPictureSide = 4096;
+constexpr std::size_t kLargestPictureFile =
+    std::size_t{kLargestPictureSide} * kLargestPictureSide * 4 + 14 + 124 + 256 * 4;
+
 /// A picture's file header: the "BM" mark, the file's size, and where the pixels start.
 constexpr std::size_t kFileHeader = 14;
 
@@ -53,13 +59,21 @@ bool declaredSizeTaken(std::string_view bytes) {
   return littleEndian(bytes, 10, 4) + rowBytes * height <= static_cast<std::int64_t>(bytes.size());
 }
 
+using Surface = std::unique_ptr<SDL_Surface, Picture::FreeSurface>;
+
+/// The surface decoded from BMP bytes (decodeBmp), or none.
+Surface decoded(std::string_view bytes) {
+  if (!declaredSizeTaken(bytes)) return nullptr;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (stream == nullptr) return nullptr;
+  Surface surface(SDL_LoadBMP_RW(stream, 1));
+  if (surface && SDL_MUSTLOCK(surface.get())) surface.reset();
+  return surface;
+}
+
 }  // namespace
 
-void DecodedPicture::Free::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-
-int DecodedPicture::width() const { return surface_->w; }
-
-int DecodedPicture::height() const { return surface_->h; }
+void Picture::FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 Rgb surfacePixel(const SDL_Surface& s, int x, int y) {
   const auto* pixel = static_cast<const std::uint8_t*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch +
@@ -81,28 +95,12 @@ Rgb surfacePixel(const SDL_Surface& s, int x, int y) {
   return Rgb(r) << 16 | Rgb(g) << 8 | b;
 }
 
-Rgb DecodedPicture::at(int x, int y) const { return surfacePixel(*surface_, x, y); }
-
-PixelSource DecodedPicture::pixels() const {
-  return {width(), height(), [this](int x, int y) { return at(x, y); }};
-}
-
-std::optional<DecodedPicture> decodePicture(std::string_view bytes) {
-  if (!declaredSizeTaken(bytes)) return std::nullopt;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (stream == nullptr) return std::nullopt;
-  DecodedPicture picture;
-  picture.surface_.reset(SDL_LoadBMP_RW(stream, 1));
-  if (!picture.surface_ || SDL_MUSTLOCK(picture.surface_.get())) return std::nullopt;
-  return picture;
-}
-
 std::optional<Image> decodeBmp(std::string_view bytes) {
-  const std::optional<DecodedPicture> picture = decodePicture(bytes);
-  if (!picture) return std::nullopt;
-  Image image(picture->width(), picture->height());
+  const Surface surface = decoded(bytes);
+  if (!surface) return std::nullopt;
+  Image image(surface->w, surface->h);
   for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) image.set(x, y, picture->at(x, y));
+    for (int x = 0; x < image.width(); ++x) image.set(x, y, surfacePixel(*surface, x, y));
   }
   return image;
 }
@@ -114,14 +112,16 @@ void Picture::load(FileSystem& files, std::string_view name) {
   std::string bytes;
   const WholeFile read = readWholeFile(files.openExisting(name).fd.get(), bytes, kLargestPictureFile);
   if (read == WholeFile::Unreadable) raise(error::kFileNotFound);
-  if (read == WholeFile::Read) picture_ = decodePicture(bytes);
-  if (!picture_) raise(error::kBadPicture);
+  if (read == WholeFile::Read) surface_ = decoded(bytes);
+  if (!surface_) raise(error::kBadPicture);
   name_ = name;
 }
 
 void Picture::draw(Screen& screen, int left, int top, int width, int height) const {
-  if (!picture_) raise(error::kNoPictureObject);
-  screen.drawImage(picture_->pixels(), left, top, width, height, name_);
+  if (!surface_) raise(error::kNoPictureObject);
+  const SDL_Surface& surface = *surface_;
+  screen.drawImage({surface.w, surface.h, [&surface](int x, int y) { return surfacePixel(surface, x, y); }}, left, top,
+                   width, height, name_);
 }
 
 }  // namespace tarno::platform

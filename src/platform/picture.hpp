@@ -2,7 +2,6 @@
 /// often as wanted), free it.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,29 +15,6 @@ struct SDL_Surface;
 
 namespace tarno::platform {
 
-/// The largest side of a picture taken, and the most bytes its file holds: a picture of that size at 32 bits, with a
-/// file header, the largest information header and a full palette.
-inline constexpr int kLargestPictureSide = 4096;
-inline constexpr std::size_t kLargestPictureFile =
-    std::size_t{kLargestPictureSide} * kLargestPictureSide * 4 + 14 + 124 + 256 * 4;
-
-/// A decoded BMP, kept as its decoder made it (at the file's own depth): the picture's one decoded copy, read pixel by
-/// pixel as it is drawn.
-class DecodedPicture {
- public:
-  int width() const;
-  int height() const;
-  Rgb at(int x, int y) const;
-  PixelSource pixels() const;
-
- private:
-  friend std::optional<DecodedPicture> decodePicture(std::string_view bytes);
-  struct Free {
-    void operator()(SDL_Surface* surface) const;
-  };
-  std::unique_ptr<SDL_Surface, Free> surface_;
-};
-
 class Picture {
  public:
   /// Loads a BMP by its program name. Error 63 when missing, 72 for an unmapped drive, 75 when it is not a valid
@@ -47,18 +23,22 @@ class Picture {
   /// Draws the held picture stretched into the rectangle. Error 1003 when none is held.
   void draw(Screen& screen, int left, int top, int width, int height) const;
   /// Frees the picture; what was drawn stays on the screen.
-  void free() { picture_.reset(); }
-  bool held() const { return picture_.has_value(); }
+  void free() { surface_.reset(); }
+  bool held() const { return surface_ != nullptr; }
+
+  struct FreeSurface {
+    void operator()(SDL_Surface* surface) const;
+  };
 
  private:
-  std::optional<DecodedPicture> picture_;
+  /// The decoded BMP, kept as its decoder made it (at the file's own depth): the picture's one decoded copy, read
+  /// pixel by pixel as it is drawn.
+  std::unique_ptr<SDL_Surface, FreeSurface> surface_;
   std::string name_;
 };
 
-/// Decodes BMP bytes (1 to 32 bits per pixel, RLE4, RLE8); nothing when they are not a valid BMP, declare a side beyond
-/// the largest, or, stored without compression, lack the pixels they declare.
-std::optional<DecodedPicture> decodePicture(std::string_view bytes);
-/// The same, as a 32-bit image.
+/// Decodes BMP bytes (1 to 32 bits per pixel, RLE4, RLE8) as a 32-bit image; nothing when they are not a valid BMP,
+/// declare a side beyond the largest taken (4096), or, stored without compression, lack the pixels they declare.
 std::optional<Image> decodeBmp(std::string_view bytes);
 
 /// The colour of the pixel at (x, y) of a surface's pixels, at any depth (a surface that must be locked is read while

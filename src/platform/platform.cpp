@@ -1,6 +1,7 @@
 #include "platform/platform.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/sjis.hpp"
 #include "platform/keys.hpp"
@@ -23,10 +24,14 @@ bool isControl(const std::string& key) { return key.size() == 1 && static_cast<u
 Platform::Platform(Device& device, FileSystem& files, const Font& font)
     : device_(device), files_(files), screen_(font), media_(files, device.mediaPlayer()) {
   // Long computations that only draw still show their progress.
-  screen_.setOnChange([this] { presentSoon(); });
+  screen_.setOnChange([this] {
+    if (std::chrono::steady_clock::now() - lastPresent_ >= kPresentInterval) pump(false);
+  });
 }
 
-void Platform::takeEvents() {
+void Platform::pump(bool idle) {
+  present();
+  device_.poll(events_, idle);
   for (InputEvent& event : events_) {
     switch (event.kind) {
       case InputEvent::Kind::Key: keys_.push_back(std::move(event.key)); break;
@@ -41,22 +46,11 @@ void Platform::takeEvents() {
   events_.clear();
 }
 
-void Platform::pump(bool idle) {
-  present();
-  device_.poll(events_, idle);
-  takeEvents();
-}
-
 void Platform::present() {
   if (screen_.generation() == presentedGeneration_) return;
   device_.present(screen_, screen_.changedSince(presentedGeneration_));
   presentedGeneration_ = screen_.generation();
   lastPresent_ = std::chrono::steady_clock::now();
-}
-
-void Platform::presentSoon() {
-  if (std::chrono::steady_clock::now() - lastPresent_ < kPresentInterval) return;
-  pump(false);
 }
 
 std::string Platform::takeKey() {
@@ -84,8 +78,7 @@ std::string Platform::pendingKey() {
 void Platform::sleep(int milliseconds) {
   // Only a sleep right after an empty poll is a wait for the user; a plain
   // pause must not let scripted keys arrive early.
-  bool idle = lastPollEmpty_;
-  lastPollEmpty_ = false;
+  bool idle = std::exchange(lastPollEmpty_, false);
   if (!idle && pauseObserver_) pauseObserver_(milliseconds);
   for (int slept = 0; slept < milliseconds || slept == 0; slept += kStepMs) {
     pump(idle && keys_.empty());
@@ -97,8 +90,7 @@ void Platform::sleep(int milliseconds) {
 
 int Platform::idle(int steps) {
   // As the sleep after an empty poll: its first poll is a wait for the user.
-  const bool waiting = lastPollEmpty_;
-  lastPollEmpty_ = false;
+  const bool waiting = std::exchange(lastPollEmpty_, false);
   pump(waiting && keys_.empty());
   if (clicks_.deliver() || !keys_.empty()) {
     device_.sleep(kStepMs);
@@ -127,8 +119,7 @@ std::string Platform::lineInput(std::string_view prompt, LineKind kind, std::opt
       column = 0;
       row = std::min(row + 1, kRows - 1);
     }
-    // The input method takes the keys only while the prompt is open, even
-    // when closing the window ends the run inside it.
+    // The input method is switched off again even when closing the window ends the run inside the prompt.
     struct TextInput {
       Device& device;
       ~TextInput() { device.endTextInput(); }
@@ -158,7 +149,7 @@ std::string Platform::lineInput(std::string_view prompt, LineKind kind, std::opt
       if (key[0] == keycode::kBackspace) {
         std::size_t last = 0;
         for (std::size_t i = 0; i < typed.size(); i += sjis::charLength(typed, i)) last = i;
-        typed.resize(typed.empty() ? 0 : last);
+        typed.resize(last);
       } else if (key[0] == keycode::kEscape) {
         typed.clear();
       } else if (!isControl(key) && typed.size() + key.size() <= kMaxLineBytes) {

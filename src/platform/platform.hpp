@@ -33,7 +33,6 @@ class Platform {
   Platform& operator=(const Platform&) = delete;
 
   Screen& screen() { return screen_; }
-  const Screen& screen() const { return screen_; }
   FileSystem& files() { return files_; }
   Picture& picture() { return picture_; }
   MediaControl& media() { return media_; }
@@ -76,7 +75,6 @@ class Platform {
   /// An idle round of a loop that waits for nothing but the window's close or a click; it blocks until an event comes
   /// or a second has passed.
   void yield();
-  /// The seconds (0-59) of the local time of day.
   int localSeconds() { return device_.localSeconds(); }
 
   /// Presents the screen now if it changed since it was last presented.
@@ -84,8 +82,6 @@ class Platform {
 
  private:
   void pump(bool idle);
-  void presentSoon();
-  void takeEvents();
   /// The first queued key, or "" when none is queued.
   std::string takeKey();
 

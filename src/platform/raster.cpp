@@ -77,9 +77,8 @@ void line(Image& target, Point from, Point to, Rgb colour) {
   }
   const Wide run = major1 - major0;
   const Wide rise = minor1 - minor0;
-  const Wide majorLimit = steep ? target.height() : target.width();
   const Wide first = std::max<Wide>(0, -major0);
-  const Wide last = std::min<Wide>(run, majorLimit - 1 - major0);
+  const Wide last = std::min<Wide>(run, (steep ? target.height() : target.width()) - 1 - major0);
   for (Wide step = first; step <= last; ++step) {
     const Wide minor = minor0 + roundedShare(step, rise, run, steep);
     const Wide major = major0 + step;

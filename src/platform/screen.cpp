@@ -24,10 +24,8 @@ const Glyph* glyphOf(const Font& font, std::string_view character) {
   return font.glyph(sjis::codePoint(character));
 }
 
-/// `text` with every control byte, below 32 (a line feed from a damaged
-/// file, say) or 0x7F, as a blank: such bytes are never trail bytes, and they
-/// never move the cursor nor reach the text the screen is read back as. No
-/// CP932 character is a C1 control.
+/// `text` with every control byte as a blank (none is ever a trail byte, and no CP932 character is a C1 control), so
+/// that none moves the cursor or reaches the text the screen is read back as.
 std::string withControlBytesBlank(std::string_view text) {
   std::string shown(text);
   std::replace_if(
@@ -72,8 +70,6 @@ void Screen::print(std::string_view original, bool lineEnd) {
 }
 
 bool placeCharacter(int& column, int& row, int width) {
-  // The wrap is taken only when the next character arrives, and a full-width
-  // character that would straddle the edge moves whole to the next row.
   if (column + width <= kColumns) return true;
   if (row == kRows - 1) {
     column = kColumns;
@@ -210,15 +206,12 @@ TextRows Screen::changedSince(unsigned long generation) const {
 
 const Image& Screen::composed() const {
   if (composedGeneration_ == generation_) return composed_;
-  // Only the rows changed since the last composition are composed again:
-  // a glyph's ink stays within its own row.
+  // Only the rows changed since the last composition are composed again.
   if (composed_.width() == 0) composed_ = graphics_;
   const TextRows rows = changedSince(composedGeneration_);
-  if (!rows.empty()) {
-    const auto from = static_cast<std::ptrdiff_t>(rows.first) * kCellHeight * kSurfaceWidth;
-    const auto to = static_cast<std::ptrdiff_t>(rows.last + 1) * kCellHeight * kSurfaceWidth;
-    std::copy(graphics_.pixels().begin() + from, graphics_.pixels().begin() + to, composed_.pixels().begin() + from);
-  }
+  const auto from = static_cast<std::ptrdiff_t>(rows.first) * kCellHeight * kSurfaceWidth;
+  const auto to = static_cast<std::ptrdiff_t>(rows.last + 1) * kCellHeight * kSurfaceWidth;
+  std::copy(graphics_.pixels().begin() + from, graphics_.pixels().begin() + to, composed_.pixels().begin() + from);
   for (int row = rows.first; row <= rows.last; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const int at = row * kColumns + column;

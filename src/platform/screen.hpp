@@ -1,10 +1,7 @@
 /// The window's picture: a text grid over a graphics plane.
 ///
-/// Two planes: printing touches only the grid, drawing and pictures only the
-/// graphics plane, and clearing resets both. The composed surface is the
-/// graphics plane with each cell's glyph ink drawn over it. Everything drawn
-/// since the last clear is also kept as a log of operations, so tests can
-/// check the exact primitives a screen asks for.
+/// Two planes: printing touches only the grid, drawing and pictures only the graphics plane, and clearing resets both.
+/// The composed surface is the graphics plane with each cell's glyph ink drawn over it.
 #pragma once
 
 #include <array>
@@ -40,10 +37,10 @@ struct Cell {
   bool trail = false;
 };
 
-/// Where the text grid puts a character `width` columns wide (1 or 2) with
-/// the cursor at (`column`, `row`): on the cursor, or at the start of the
-/// next row when it would pass the row's end. False past the last row: the
-/// grid drops the character, and the cursor stays past the last column.
+/// Where the text grid puts a character `width` columns wide (1 or 2) with the cursor at (`column`, `row`): on the
+/// cursor, or at the start of the next row when it would pass the row's end, so the wrap after the last column waits
+/// for the next character and a full-width character never straddles the edge. False past the last row: the grid drops
+/// the character, and the cursor stays past the last column.
 bool placeCharacter(int& column, int& row, int width);
 
 class Screen {
@@ -56,17 +53,13 @@ class Screen {
   /// The cursor; its column is 80 while a wrap is pending after the last column.
   int cursorColumn() const { return cursorColumn_; }
   int cursorRow() const { return cursorRow_; }
-  /// The current text colour (0-7); it outlives clearing. Error 5 outside.
+  /// The current text colour (0-7). Error 5 outside.
   void setColour(int colour);
   int colour() const { return colour_; }
-  /// Prints CP932 bytes at the cursor in the current colour, then a line end
-  /// when asked. The wrap after the last column waits for the next character,
-  /// and a full-width character that would straddle the edge moves whole to
-  /// the next row. The grid never scrolls: a line end on the last row stays
-  /// there and output past its last cell is dropped. Overwriting half of a
-  /// full-width character blanks its other half; a lone lead byte is a blank,
-  /// and so is every control byte, below 32 or 0x7F (a text read from a
-  /// damaged file).
+  /// Prints CP932 bytes at the cursor in the current colour, each character placed as `placeCharacter` says, then a
+  /// line end when asked. The grid never scrolls: a line end on the last row stays there. Overwriting half of a
+  /// full-width character blanks its other half; a lone lead byte is a blank, and so is every control byte, below 32
+  /// or 0x7F (a text read from a damaged file).
   void print(std::string_view text, bool lineEnd = false);
 
   // --- graphics plane (colours 0-15, coordinates clipped to the surface) ---
@@ -75,10 +68,8 @@ class Screen {
   void filledBox(int x1, int y1, int x2, int y2, int colour);
   void filledPolygon(std::span<const Point> points, int colour);
   void point(int x, int y, int colour);
-  /// Text drawn at a pixel position, each byte an 8 × 18 cell magnified
-  /// `hmag` across and `vmag` down (1-64 each, error 5 outside); only the ink
-  /// is drawn. Control bytes, below 32 or 0x7F, are blanks, in the drawing
-  /// and in the log.
+  /// Text drawn at a pixel position, each byte an 8 × 18 cell magnified `hmag` across and `vmag` down (1-64 each,
+  /// error 5 outside); only the ink is drawn. Control bytes are blanks here too, in the drawing and in the log.
   void graphicText(int x, int y, std::string_view text, int colour, int hmag = 1, int vmag = 1);
   /// A picture stretched into the rectangle (nearest neighbour); `name` is for the log.
   void drawImage(const Image& image, int left, int top, int width, int height, std::string_view name);
@@ -87,22 +78,20 @@ class Screen {
   void clear();
 
   // --- observation ---
-  /// The composed picture: graphics plane with the grid's ink over it.
   const Image& composed() const;
   const Image& graphicsPlane() const { return graphics_; }
   const Cell& cell(int column, int row) const;
   /// A text row as UTF-8, trailing blanks trimmed.
   std::string rowUtf8(int row) const;
-  /// What was drawn since the last clear (the most recent 50,000 operations at least).
+  /// What was drawn since the last clear (the most recent 50,000 operations at least), so tests can check the exact
+  /// primitives a screen asks for.
   const std::vector<DrawOp>& drawLog() const { return log_; }
   /// Counts every change, so a presenter can tell whether to present again.
   unsigned long generation() const { return generation_; }
-  /// The band of text rows whose pixels changed after `generation` (an
-  /// earlier value of `generation()`; a later one, such as ~0, stands for a
-  /// screen never seen, and gives every row). Printing changes the rows it
-  /// prints on; every other operation counts as changing them all. Each
-  /// row's pixels (its 18 pixel rows across the surface) depend on nothing
-  /// outside it, so a presenter may show only these rows anew.
+  /// The band of text rows whose pixels changed after `generation` (an earlier value of `generation()`; a later one,
+  /// such as ~0, stands for a screen never seen, and gives every row). Printing changes the rows it prints on; every
+  /// other operation counts as changing them all. A row's pixels depend on nothing outside it (a glyph's ink stays
+  /// within its row), so a presenter may show only these rows anew.
   TextRows changedSince(unsigned long generation) const;
   /// Called after every drawing operation (the platform throttles presenting with it).
   void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }

@@ -15,7 +15,7 @@ struct NamedFile;
 class Image {
  public:
   Image() = default;
-  Image(int width, int height, Rgb fill = 0) : width_(width), height_(height), pixels_(std::size_t(width) * height, fill) {}
+  Image(int width, int height) : width_(width), height_(height), pixels_(std::size_t(width) * height) {}
 
   int width() const { return width_; }
   int height() const { return height_; }

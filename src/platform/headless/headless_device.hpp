@@ -1,9 +1,6 @@
-/// The backend for tests: input from a script, a virtual clock (sleeps cost
-/// no real time) whose time of day stands at 0 seconds, no window and no
-/// sound. Scripted events are released one at a time, only when the
-/// program is idle in a wait; an idle wait with the script used up ends the
-/// run (ProgramEnd::ScriptExhausted), and a run that consumes no input for
-/// a long virtual time ends as stalled.
+/// The backend for tests: input from a script, released one event at a time to an idle poll, a virtual clock (sleeps
+/// cost no real time) whose time of day stands at 0 seconds, no window and no sound. An idle wait with the script used
+/// up ends the run (ProgramEnd::ScriptExhausted), and a run that consumes no input for a long virtual time as stalled.
 #pragma once
 
 #include <cstdint>

@@ -64,19 +64,19 @@ Script Script::parse(std::string_view text) {
     if (line.empty() || line.front() == '#') continue;
     const std::size_t blank = line.find(' ');
     const std::string_view word = line.substr(0, blank);
-    const std::string_view argument = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
+    const std::string_view argument =
+        blank == std::string_view::npos ? std::string_view{} : trim(line.substr(blank + 1));
     const auto fail = [&](const std::string& why) -> ScriptError { return ScriptError(lineNumber, why); };
 
     if (word == "key") {
-      const std::string_view name = trim(argument);
-      if (auto named = namedKeys().find(name); named != namedKeys().end()) {
+      if (auto named = namedKeys().find(argument); named != namedKeys().end()) {
         script.keyCode(named->second);
-      } else if (name.starts_with("code ")) {
-        const std::optional<int> code = number(trim(name.substr(5)));
+      } else if (argument.starts_with("code ")) {
+        const std::optional<int> code = number(trim(argument.substr(5)));
         if (!code || *code < 0 || *code > 255) throw fail("key code wants a number from 0 to 255");
         script.keyCode(*code);
-      } else if (keysOf(name).size() == 1) {
-        script.key(name);
+      } else if (keysOf(argument).size() == 1) {
+        script.key(argument);
       } else {
         throw fail("key wants one character or a key name");
       }
@@ -85,18 +85,18 @@ Script Script::parse(std::string_view text) {
       const std::string_view typed = raw.substr(raw.find(word) + word.size() + (blank == std::string_view::npos ? 0 : 1));
       word == "type" ? script.type(typed) : script.line(typed);
     } else if (word == "click") {
-      const std::string_view args = trim(argument);
-      const std::size_t gap = args.find(' ');
-      const std::optional<int> x = number(args.substr(0, gap));
-      const std::optional<int> y = gap == std::string_view::npos ? std::nullopt : number(trim(args.substr(gap + 1)));
+      const std::size_t gap = argument.find(' ');
+      const std::optional<int> x = number(argument.substr(0, gap));
+      const std::optional<int> y =
+          gap == std::string_view::npos ? std::nullopt : number(trim(argument.substr(gap + 1)));
       if (!x || !y) throw fail("click wants X Y");
       script.click(*x, *y);
     } else if (word == "wait") {
-      const std::optional<int> ms = number(trim(argument));
+      const std::optional<int> ms = number(argument);
       if (!ms || *ms < 0) throw fail("wait wants milliseconds");
       script.wait(*ms);
     } else if (word == "close") {
-      if (!trim(argument).empty()) throw fail("close takes nothing");
+      if (!argument.empty()) throw fail("close takes nothing");
       script.close();
     } else {
       throw fail("unknown word '" + printable(word) + "'");
@@ -105,22 +105,12 @@ Script Script::parse(std::string_view text) {
   return script;
 }
 
-Script& Script::key(std::string_view utf8Character) { return type(utf8Character); }
-
-Script& Script::keyCode(int code) { return add({ScriptEvent::Kind::Key, std::string(1, static_cast<char>(code))}); }
-
 Script& Script::type(std::string_view utf8Text) {
   for (std::string& key : keysOf(utf8Text)) add({ScriptEvent::Kind::Key, std::move(key)});
   return *this;
 }
 
 Script& Script::line(std::string_view utf8Text) { return type(utf8Text).keyCode(keycode::kEnter); }
-
-Script& Script::click(int x, int y) { return add({ScriptEvent::Kind::Click, {}, x, y}); }
-
-Script& Script::wait(int ms) { return add({.kind = ScriptEvent::Kind::Wait, .key = {}, .ms = ms}); }
-
-Script& Script::close() { return add({ScriptEvent::Kind::Close, {}}); }
 
 Script& Script::add(ScriptEvent event) {
   events_.push_back(std::move(event));

@@ -40,13 +40,13 @@ class Script {
   /// Parses script text; throws ScriptError with the line number of a bad line.
   static Script parse(std::string_view text);
 
-  Script& key(std::string_view utf8Character);
-  Script& keyCode(int code);
+  Script& key(std::string_view utf8Character) { return type(utf8Character); }
+  Script& keyCode(int code) { return add({ScriptEvent::Kind::Key, std::string(1, static_cast<char>(code))}); }
   Script& type(std::string_view utf8Text);
   Script& line(std::string_view utf8Text);
-  Script& click(int x, int y);
-  Script& wait(int ms);
-  Script& close();
+  Script& click(int x, int y) { return add({ScriptEvent::Kind::Click, {}, x, y}); }
+  Script& wait(int ms) { return add({.kind = ScriptEvent::Kind::Wait, .key = {}, .ms = ms}); }
+  Script& close() { return add({ScriptEvent::Kind::Close, {}}); }
 
   bool empty() const { return events_.empty(); }
   std::size_t size() const { return events_.size(); }

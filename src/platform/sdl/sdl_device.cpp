@@ -43,10 +43,6 @@ struct VideoSystem {
   VideoSystem& operator=(const VideoSystem&) = delete;
 };
 
-struct WindowDeleter {
-  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-
 /// Where the surface stands in the window: scaled by a whole factor and centred, the rest of the window black.
 struct Placement {
   int scale = 1;
@@ -108,7 +104,7 @@ void addTyped(const char* utf8, std::vector<InputEvent>& events) {
 
 struct SdlDevice::State {
   VideoSystem video;
-  std::unique_ptr<SDL_Window, WindowDeleter> window;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   /// Opened after the video and closed before it.
   std::optional<SdlMediaPlayer> media;
   /// The last presented surface, shown again whenever the window needs repainting.
@@ -128,10 +124,8 @@ struct SdlDevice::State {
     // Every poll pushes a sentinel of its own; it is no news.
     if (event->type == SDL_POLLSENTINEL) return 0;
     auto* state = static_cast<State*>(self);
-    {
-      const std::lock_guard lock(state->wakeMutex);
-      state->eventPushed = true;
-    }
+    const std::lock_guard lock(state->wakeMutex);
+    state->eventPushed = true;
     state->wake.notify_one();
     return 0;
   }
@@ -248,11 +242,9 @@ struct SdlDevice::State {
   void handleKey(const SDL_KeyboardEvent& event, std::vector<InputEvent>& events) {
     // Shortcuts with Ctrl, Alt or the system key type nothing.
     if (composing || (event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return;
-    if (const char code = controlKey(event.keysym.sym)) {
-      events.push_back({.kind = InputEvent::Kind::Key, .key = std::string(1, code)});
-    } else if (SDL_IsTextInputActive() == SDL_FALSE) {
-      if (const char typed = menuKey(event.keysym)) events.push_back({.kind = InputEvent::Kind::Key, .key = std::string(1, typed)});
-    }
+    char code = controlKey(event.keysym.sym);
+    if (code == 0 && SDL_IsTextInputActive() == SDL_FALSE) code = menuKey(event.keysym);
+    if (code != 0) events.push_back({.kind = InputEvent::Kind::Key, .key = std::string(1, code)});
   }
 
   void handleComposition(const char* utf8, std::vector<InputEvent>& events) {

@@ -18,9 +18,8 @@ constexpr int kBufferFrames = 2048;
 /// shared folder may be anything.
 constexpr std::size_t kLargestSoundFile = 256 * 1024 * 1024;
 
-/// Standard error pointed at /dev/null for as long as it lives. The sound
-/// libraries below the mixer report every device they fail to open on
-/// standard error, line after line, and the player says it once instead.
+/// Standard error pointed at /dev/null for as long as it lives: the sound libraries below the mixer report every
+/// device they fail to open there, line after line.
 class QuietStandardError {
  public:
   QuietStandardError() : saved_(dup(STDERR_FILENO)) {
@@ -105,11 +104,10 @@ bool SdlMediaPlayer::open(const std::string& alias, OpenedFile file, MediaKind k
   if (!track->source) return false;
   if (kind == MediaKind::Wave) {
     track->chunk = Mix_LoadWAV_RW(track->source, 0);
-    if (!track->chunk) return false;
   } else {
     track->music = Mix_LoadMUS_RW(track->source, 0);
-    if (!track->music) return false;
   }
+  if (!track->chunk && !track->music) return false;
   tracks_[alias] = std::move(track);
   return true;
 }
