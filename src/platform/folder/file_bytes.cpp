@@ -9,10 +9,6 @@
 
 namespace tarno::platform {
 
-UniqueFd::~UniqueFd() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 int openRegularFile(const HeldFolder& folder, const std::string& name, int flags, HostEntry* opened) {
   const int fd = folder.openAt(name, flags | O_NONBLOCK);
   if (fd < 0) {

@@ -1,41 +1,15 @@
-/// Open files and their bytes: a descriptor that closes itself, a regular file opened in a held folder, and whole reads
-/// and writes of one.
+/// A regular file opened in a held folder, and whole reads and writes of an open file.
 #pragma once
-
-#include <sys/types.h>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/folder/held_folder.hpp"
 #include "platform/folder/host_entry.hpp"
+#include "platform/folder/unique_fd.hpp"
 
 namespace tarno::platform {
-
-/// A descriptor of an open file, closed when it goes.
-class UniqueFd {
- public:
-  UniqueFd() = default;
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  UniqueFd& operator=(UniqueFd&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-  ~UniqueFd();
-
-  int get() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-  /// Gives the descriptor up to the caller, who closes it.
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_ = -1;
-};
 
 /// The regular file at `name` in `folder`, opened with `flags` (an access mode) as every file the program reads or
 /// saves is opened: never through a link, never as the process's terminal, never waiting on a FIFO, and checked as a

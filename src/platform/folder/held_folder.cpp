@@ -60,8 +60,7 @@ std::optional<HeldFolder> HeldFolder::open(const char* path, fs::path shownAs) {
   if (fd < 0 && errno == EACCES) fd = ::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   HeldFolder folder(fd, std::move(shownAs));
-  // A folder removed since (the working directory a program was started in)
-  // is no longer there, though it opens.
+  // A folder removed since (the working directory a program was started in) is no longer there, though it opens.
   if (folder.self().names == 0) {
     errno = ENOENT;
     return std::nullopt;
@@ -70,7 +69,7 @@ std::optional<HeldFolder> HeldFolder::open(const char* path, fs::path shownAs) {
 }
 
 HeldFolder::HeldFolder(const HeldFolder& other)
-    : fd_(other.fd_ < 0 ? -1 : ::fcntl(other.fd_, F_DUPFD_CLOEXEC, 0)),
+    : fd_(other.fd_ ? ::fcntl(other.fd_.get(), F_DUPFD_CLOEXEC, 0) : -1),
       path_(other.path_),
       renamesByLinking_(other.renamesByLinking_),
       fileSystem_(other.fileSystem_) {}
@@ -80,32 +79,14 @@ HeldFolder& HeldFolder::operator=(const HeldFolder& other) {
   return *this;
 }
 
-HeldFolder::HeldFolder(HeldFolder&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      path_(std::move(other.path_)),
-      renamesByLinking_(other.renamesByLinking_),
-      fileSystem_(other.fileSystem_) {}
-
-HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
-  std::swap(fd_, other.fd_);
-  std::swap(path_, other.path_);
-  std::swap(renamesByLinking_, other.renamesByLinking_);
-  std::swap(fileSystem_, other.fileSystem_);
-  return *this;
-}
-
-HeldFolder::~HeldFolder() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-HostEntry HeldFolder::self() const { return statAt(fd_, "", AT_EMPTY_PATH).value_or(HostEntry{}); }
+HostEntry HeldFolder::self() const { return statAt(fd_.get(), "", AT_EMPTY_PATH).value_or(HostEntry{}); }
 
 bool HeldFolder::sameAs(const HeldFolder& other) const { return sameFile(self(), other.self()); }
 
 std::optional<HeldFolder::FileSystemType> HeldFolder::fileSystem() const {
   if (!fileSystem_) {
     struct statfs about {};
-    if (::fstatfs(fd_, &about) != 0) return std::nullopt;
+    if (::fstatfs(fd_.get(), &about) != 0) return std::nullopt;
     fileSystem_ = about.f_type;
   }
   return fileSystem_;
@@ -120,14 +101,14 @@ bool HeldFolder::kernelMade() const { return fileSystem() == PROC_SUPER_MAGIC; }
 
 std::optional<HostEntry> HeldFolder::look(const std::string& name) const {
   if (!oneName(name)) return std::nullopt;
-  std::optional<HostEntry> entry = statAt(fd_, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT);
+  std::optional<HostEntry> entry = statAt(fd_.get(), name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT);
   if (!entry && errno == ENOENT) return HostEntry{};
   return entry;
 }
 
 std::optional<HeldFolder> HeldFolder::folderAt(const std::string& name) const {
   if (!oneName(name)) return std::nullopt;
-  const int fd = ::openat(fd_, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = ::openat(fd_.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   HeldFolder reached(fd, name == ".." ? path_.parent_path() : path_ / name);
   reached.renamesByLinking_ = renamesByLinking_;
@@ -136,7 +117,7 @@ std::optional<HeldFolder> HeldFolder::folderAt(const std::string& name) const {
 
 std::optional<HeldFolder::Link> HeldFolder::linkAt(const std::string& name) const {
   if (!oneName(name)) return std::nullopt;
-  const int fd = ::openat(fd_, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = ::openat(fd_.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   std::optional<Link> link;
@@ -163,7 +144,7 @@ std::optional<HeldFolder::Link> HeldFolder::linkAt(const std::string& name) cons
 
 std::vector<std::string> HeldFolder::names() const {
   std::vector<std::string> names;
-  const int fd = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::openat(fd_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return names;
   DIR* dir = ::fdopendir(fd);
   if (dir == nullptr) {
@@ -179,10 +160,10 @@ std::vector<std::string> HeldFolder::names() const {
 }
 
 bool HeldFolder::writable(const std::string& name) const {
-  return (name == "." || oneName(name)) && ::faccessat(fd_, name.c_str(), W_OK, AT_EACCESS) == 0;
+  return (name == "." || oneName(name)) && ::faccessat(fd_.get(), name.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-bool HeldFolder::searchable() const { return ::faccessat(fd_, ".", X_OK, AT_EACCESS) == 0; }
+bool HeldFolder::searchable() const { return ::faccessat(fd_.get(), ".", X_OK, AT_EACCESS) == 0; }
 
 bool HeldFolder::holds(const std::string& name, const HostEntry& seen) const {
   const std::optional<HostEntry> now = look(name);
@@ -191,7 +172,7 @@ bool HeldFolder::holds(const std::string& name, const HostEntry& seen) const {
 
 int HeldFolder::openAt(const std::string& name, int flags, mode_t mode) const {
   if (!oneName(name)) return -1;
-  return ::openat(fd_, name.c_str(), flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+  return ::openat(fd_.get(), name.c_str(), flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
 }
 
 int HeldFolder::openThroughKernelLink(const std::string& name, int flags) const {
@@ -200,21 +181,21 @@ int HeldFolder::openThroughKernelLink(const std::string& name, int flags) const 
     errno = EINVAL;
     return -1;
   }
-  return ::openat(fd_, name.c_str(), flags | O_NOCTTY | O_CLOEXEC);
+  return ::openat(fd_.get(), name.c_str(), flags | O_NOCTTY | O_CLOEXEC);
 }
 
 bool HeldFolder::rename(const std::string& from, const HeldFolder& to, const std::string& toName) const {
-  return oneName(from) && oneName(toName) && ::renameat(fd_, from.c_str(), to.fd_, toName.c_str()) == 0;
+  return oneName(from) && oneName(toName) && ::renameat(fd_.get(), from.c_str(), to.fd(), toName.c_str()) == 0;
 }
 
 bool HeldFolder::renameNoReplace(const std::string& from, const std::string& toName,
                                  const std::function<void()>& linked) const {
   if (!oneName(from) || !oneName(toName)) return false;
   if (!renamesByLinking_) {
-    if (::renameat2(fd_, from.c_str(), fd_, toName.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (::renameat2(fd_.get(), from.c_str(), fd_.get(), toName.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
   }
-  if (::linkat(fd_, from.c_str(), fd_, toName.c_str(), 0) != 0) {
+  if (::linkat(fd_.get(), from.c_str(), fd_.get(), toName.c_str(), 0) != 0) {
     // A host without hard links either (an old FAT driver) cannot do it.
     if (errno == EPERM || errno == EOPNOTSUPP) errno = EINVAL;
     return false;
@@ -227,62 +208,47 @@ bool HeldFolder::renameNoReplace(const std::string& from, const std::string& toN
 }
 
 bool HeldFolder::makeFolder(const std::string& name) const {
-  return oneName(name) && ::mkdirat(fd_, name.c_str(), 0777) == 0;
+  return oneName(name) && ::mkdirat(fd_.get(), name.c_str(), 0777) == 0;
 }
 
 bool HeldFolder::link(const std::string& from, const std::string& toName) const {
-  return oneName(from) && oneName(toName) && ::linkat(fd_, from.c_str(), fd_, toName.c_str(), 0) == 0;
+  return oneName(from) && oneName(toName) && ::linkat(fd_.get(), from.c_str(), fd_.get(), toName.c_str(), 0) == 0;
 }
 
 bool HeldFolder::nameUnnamed(int fd, const std::string& name) const {
   if (!oneName(name)) return false;
-  if (::linkat(fd, "", fd_, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+  if (::linkat(fd, "", fd_.get(), name.c_str(), AT_EMPTY_PATH) == 0) return true;
   if (errno != ENOENT) return false;
   // A /proc hidden (a private mount namespace) or closed to this user refuses as the descriptor did.
   const std::optional<HeldFolder> descriptors = open(Known::OwnDescriptors);
   if (!descriptors) errno = ENOENT;
   return descriptors &&
-         ::linkat(descriptors->fd_, std::to_string(fd).c_str(), fd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+         ::linkat(descriptors->fd(), std::to_string(fd).c_str(), fd_.get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 bool HeldFolder::remove(const std::string& name) const {
-  return oneName(name) && (::unlinkat(fd_, name.c_str(), 0) == 0 || errno == ENOENT);
+  return oneName(name) && (::unlinkat(fd_.get(), name.c_str(), 0) == 0 || errno == ENOENT);
 }
 
 void HeldFolder::sync() const {
-  const int fd = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  const UniqueFd fd(::openat(fd_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd) ::fsync(fd.get());
 }
 
 std::optional<HostEntry> entryOfOpenFile(int fd) { return statAt(fd, "", AT_EMPTY_PATH); }
 
-FolderHold::FolderHold(const HeldFolder& folder)
-    : fd_(::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  if (fd_ < 0) {
+FolderHold::FolderHold(const HeldFolder& folder) : fd_(::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (!fd_) {
     error_ = errno;
     return;
   }
   int status = 0;
-  while ((status = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  while ((status = ::flock(fd_.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }
   if (status == 0) return;
   error_ = errno;
-  ::close(std::exchange(fd_, -1));
+  fd_ = UniqueFd();
 }
 
-FolderHold::FolderHold(FolderHold&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
-
-FolderHold& FolderHold::operator=(FolderHold&& other) noexcept {
-  std::swap(fd_, other.fd_);
-  std::swap(error_, other.error_);
-  return *this;
-}
-
-FolderHold::~FolderHold() {
-  if (fd_ >= 0) ::close(fd_);
-}
 
 }  // namespace tarno::platform

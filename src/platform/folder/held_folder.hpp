@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/folder/host_entry.hpp"
+#include "platform/folder/unique_fd.hpp"
 
 namespace tarno::platform {
 
@@ -38,16 +39,15 @@ class HeldFolder {
 
   HeldFolder(const HeldFolder& other);
   HeldFolder& operator=(const HeldFolder& other);
-  HeldFolder(HeldFolder&& other) noexcept;
-  HeldFolder& operator=(HeldFolder&& other) noexcept;
-  ~HeldFolder();
+  HeldFolder(HeldFolder&& other) noexcept = default;
+  HeldFolder& operator=(HeldFolder&& other) noexcept = default;
 
   /// The path it was reached by, for messages and nothing else.
   const std::filesystem::path& path() const { return path_; }
   /// Names it `shown` in messages: the path a user typed for it.
   void showAs(std::filesystem::path shown) { path_ = std::move(shown); }
   /// Its descriptor, for the calls that take one and a name in it.
-  int fd() const { return fd_; }
+  int fd() const { return fd_.get(); }
 
   /// What the folder itself is.
   HostEntry self() const;
@@ -61,8 +61,8 @@ class HeldFolder {
   /// What stands at `name`: not present where nothing does, nothing where the host does not tell this user (a folder
   /// they may not search).
   std::optional<HostEntry> look(const std::string& name) const;
-  /// The folder that stands at `name` itself, never one a link leads to;
-  /// ".." is the folder above. Nothing otherwise, with `errno` telling why.
+  /// The folder that stands at `name` itself, never one a link leads to; ".." is the folder above. Nothing otherwise,
+  /// with `errno` telling why.
   std::optional<HeldFolder> folderAt(const std::string& name) const;
   /// The symbolic link at `name`: who made it and what it says, read from the link that was opened. Nothing where no
   /// link stands there.
@@ -126,7 +126,7 @@ class HeldFolder {
   /// host does not tell.
   std::optional<FileSystemType> fileSystem() const;
 
-  int fd_ = -1;
+  UniqueFd fd_;
   std::filesystem::path path_;
   bool renamesByLinking_ = false;
   mutable std::optional<FileSystemType> fileSystem_;
@@ -141,19 +141,14 @@ std::optional<HostEntry> entryOfOpenFile(int fd);
 class FolderHold {
  public:
   explicit FolderHold(const HeldFolder& folder);
-  FolderHold(FolderHold&& other) noexcept;
-  FolderHold& operator=(FolderHold&& other) noexcept;
-  FolderHold(const FolderHold&) = delete;
-  FolderHold& operator=(const FolderHold&) = delete;
-  ~FolderHold();
 
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return static_cast<bool>(fd_); }
   /// Why it is not held: EWOULDBLOCK where another holder has it, EACCES where this user may not read the folder, else
   /// what the host said (an NFS folder refuses a lock on a folder).
   int error() const { return error_; }
 
  private:
-  int fd_ = -1;
+  UniqueFd fd_;
   int error_ = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -61,8 +60,8 @@ bool secondNameIsItsOwn(const HeldFolder& folder, const std::string& name, const
 JournalFile readJournalFile(const HeldFolder& folder, const std::string& name, const std::set<std::string>& names,
                             bool ownersKept) {
   JournalFile journal;
-  const int fd = openRegularFile(folder, name, O_RDONLY, &journal.file);
-  if (fd < 0) {
+  const UniqueFd fd(openRegularFile(folder, name, O_RDONLY, &journal.file));
+  if (!fd) {
     if (errno == ENOENT) journal.read = JournalFile::Read::Gone;
     if (errno == EACCES || errno == EPERM) journal.read = JournalFile::Read::Unreadable;
     const std::optional<HostEntry> standing = folder.look(name);
@@ -74,8 +73,9 @@ JournalFile readJournalFile(const HeldFolder& folder, const std::string& name, c
   const bool onlyItsOwners = (journal.file.mode & (S_IWGRP | S_IWOTH)) == 0 &&
                              (journal.file.names == 1 || secondNameIsItsOwn(folder, name, names, journal.file));
   journal.itsWritersOwn = !ownersKept || onlyItsOwners;
-  if (readWholeFile(fd, journal.text, kLongestJournal) == WholeFile::Read) journal.read = JournalFile::Read::Whole;
-  ::close(fd);
+  if (readWholeFile(fd.get(), journal.text, kLongestJournal) == WholeFile::Read) {
+    journal.read = JournalFile::Read::Whole;
+  }
   return journal;
 }
 
