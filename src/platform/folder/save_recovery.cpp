@@ -104,11 +104,8 @@ Acted act(const HeldFolder& folder, JournalReading& reading, const RecoveryHooks
   }
   if (hooks.betweenLookAndAct) hooks.betweenLookAndAct();
   errno = 0;
-  if (!rollBack(reading.files)) {
-    if (errno != 0) acted.reason = std::generic_category().message(errno);
-    return acted;
-  }
-  acted.rolledBack = true;
+  acted.rolledBack = rollBack(reading.files);
+  if (!acted.rolledBack && errno != 0) acted.reason = std::generic_category().message(errno);
   return acted;
 }
 
