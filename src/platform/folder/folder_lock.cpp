@@ -1,7 +1,5 @@
 #include "platform/folder/folder_lock.hpp"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -11,15 +9,6 @@
 namespace tarno::platform {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string hostMessage(int error) { return std::generic_category().message(error); }
-
-/// `path` as a line shows it.
-std::string shown(const fs::path& path) { return printable(path.string()); }
-
-}  // namespace
 
 FolderLock::FolderLock(HeldFolder folder) : FolderLock(std::optional<HeldFolder>(std::move(folder))) {}
 
@@ -32,9 +21,8 @@ FolderLock FolderLock::ofWorkingDirectory(const fs::path& shownAs) {
 FolderLock::FolderLock(std::optional<HeldFolder> folder) : held_(std::move(folder)) {
   if (!held_) {
     error_ = errno;
-    // Only the working directory comes unopened: it is opened by the name
-    // "." looked up in it, which the host refuses only where this user may
-    // not search it.
+    // Only the working directory comes unopened: it is opened by the name "." looked up in it, which the host refuses
+    // only where this user may not search it.
     if (error_ == EACCES) outcome_ = Outcome::Unsearchable;
     return;
   }
@@ -63,23 +51,20 @@ std::string inUse(const fs::path& shown, const std::optional<LockHolder>& holder
   return printable(shown.string()) + " is in use by another program" + (holder ? ": " + heldBy(*holder) : "");
 }
 
-bool FolderLock::refused() const { return outcome_ == Outcome::Busy; }
-
 std::string FolderLock::account() const {
-  const std::string folder = shown(path_);
+  const auto cannotBe = [&](const std::string& what, const std::string& so) {
+    return printable(path_.string()) + " cannot be " + what + " (" + std::generic_category().message(error_) +
+           "): " + so;
+  };
+  const std::string unguarded = "nothing keeps a second program out of it";
+  const std::string unusable = "no scenario in it can be read or saved";
   switch (outcome_) {
-    case Outcome::Held:
-      return "";
-    case Outcome::Busy:
-      return inUse(path_, holder_);
-    case Outcome::Unwritable:
-      return folder + " cannot be written (" + hostMessage(error_) + "): nothing keeps a second program out of it";
-    case Outcome::Unlockable:
-      return folder + " cannot be locked (" + hostMessage(error_) + "): nothing keeps a second program out of it";
-    case Outcome::Unsearchable:
-      return folder + " cannot be searched (" + hostMessage(error_) + "): no scenario in it can be read or saved";
-    case Outcome::Unopened:
-      return folder + " cannot be opened (" + hostMessage(error_) + "): no scenario in it can be read or saved";
+    case Outcome::Held: return "";
+    case Outcome::Busy: return inUse(path_, holder_);
+    case Outcome::Unwritable: return cannotBe("written", unguarded);
+    case Outcome::Unlockable: return cannotBe("locked", unguarded);
+    case Outcome::Unsearchable: return cannotBe("searched", unusable);
+    case Outcome::Unopened: return cannotBe("opened", unusable);
   }
   return "";
 }

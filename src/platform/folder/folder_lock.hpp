@@ -34,13 +34,11 @@ class FolderLock {
 
   /// The hold on `folder`, a folder a walk reached (link_walk.hpp), named in messages as it is.
   explicit FolderLock(HeldFolder folder);
-  /// The hold of a program on the working directory it was started in, opened as "." and never by `shownAs`, the path
-  /// the host gave for it: another user may have put something else at that path since the program started. `shownAs`
-  /// names the folder in messages only.
+  /// The hold on the working directory the program was started in, as `HeldFolder::workingDirectory(shownAs)` opens it.
   static FolderLock ofWorkingDirectory(const std::filesystem::path& shownAs);
 
   /// Whether the program must not run in the folder: another program holds it.
-  bool refused() const;
+  bool refused() const { return outcome_ == Outcome::Busy; }
   /// Whether no other program saves in the folder while this one runs.
   bool holds() const { return outcome_ == Outcome::Held; }
   /// The folder as it was opened; nothing where it could not be.
@@ -56,8 +54,7 @@ class FolderLock {
   /// The same for the window's message box, in Japanese (UTF-8), a line for each sentence, as the box does not wrap its
   /// text; empty where the program runs.
   std::string accountInJapanese() const;
-  /// A line for standard error (without its end) for each journal in the folder that the recovery left and the user
-  /// must hear of (journal_lines.hpp).
+  /// The recovery's lines for standard error (`Recovery::lines`).
   const std::vector<std::string>& notes() const { return recovery_.lines; }
 
  private:
