@@ -1,10 +1,10 @@
 #include "platform/folder/link_walk.hpp"
 
-#include "platform/folder/who_may.hpp"
-
 #include <cerrno>
 #include <memory>
 #include <utility>
+
+#include "platform/folder/who_may.hpp"
 
 namespace tarno::platform {
 
@@ -112,16 +112,13 @@ std::optional<LinkWalk::Place> LinkWalk::walkThrough(const Place& from, const st
 
 std::optional<HeldFolder> LinkWalk::into(const HeldFolder& folder, const std::string& part) {
   const std::optional<Place> at = step(placeOf(folder), part);
-  if (!at) return std::nullopt;
-  return *at->folder;
+  return at ? std::optional(*at->folder) : std::nullopt;
 }
 
 std::optional<HeldFolder> LinkWalk::toFolder(HeldFolder start, const std::string& path) {
   const std::optional<Place> from = startOf(placeOf(std::move(start)), path);
-  if (!from) return std::nullopt;
-  const std::optional<Place> at = walkThrough(*from, path);
-  if (!at) return std::nullopt;
-  return *at->folder;
+  const std::optional<Place> at = from ? walkThrough(*from, path) : std::nullopt;
+  return at ? std::optional(*at->folder) : std::nullopt;
 }
 
 NameEnd LinkWalk::toEnd(HeldFolder start, std::string name) {

@@ -18,7 +18,6 @@
 
 #include <sys/types.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,8 +32,7 @@ namespace tarno::platform {
 /// How far a walk came.
 enum class Reach {
   Reached,  ///< to the end
-  Refused,  ///< to a link the user may not trust, links that go round, or
-            ///< a folder on the way that is not one
+  Refused,  ///< to a link the user may not trust, links that go round, or a folder on the way that is not one
   Unseen,   ///< to a folder the host does not let this user look into
   Missing,  ///< to a folder on the way that is not there
   NotAFolder,  ///< to a name on the way that is neither a folder nor a link
@@ -49,8 +47,7 @@ struct NameEnd {
   /// What stands at the name itself (absent where nothing does yet).
   HostEntry entry;
   /// Whether the name is a link the host makes itself (/proc/self/fd/1, where /dev/stdout leads), which names an open
-  /// file rather than a path: it passed the rule, and only the host can follow it
-  /// (`HeldFolder::openThroughKernelLink`).
+  /// file rather than a path: it passed the rule, and only the host follows it (`HeldFolder::openThroughKernelLink`).
   bool kernelLink = false;
 };
 
@@ -65,18 +62,15 @@ class LinkWalk {
 
   explicit LinkWalk(uid_t user, Given given = Given::Start) : user_(user), given_(given) {}
 
-  /// From here on, a folder missing on the way is made, in the folder the walk stands in, before the walk goes on into
-  /// it.
+  /// From here on, a folder missing on the way is made, in the folder the walk stands in, before the walk goes into it.
   void makeMissingFolders() { making_ = true; }
 
-  /// The folder at `part` in `folder`: a folder itself, or one a trusted link leads to; `reach()` says why there is
-  /// none.
+  /// The folder at `part` in `folder`: a folder itself, or one a trusted link leads to; `reach()` says why not.
   std::optional<HeldFolder> into(const HeldFolder& folder, const std::string& part);
   /// Where `name` in `folder` leads: through a chain of trusted links, each part of every link's path walked by the
   /// same rule, even to a file not there yet. `name` may itself be a path, as a link's is.
   NameEnd toEnd(HeldFolder start, std::string name);
-  /// The folder `path` leads to from `start`, by the same rule as `toEnd`'s way to its last name; `reach()` says why
-  /// there is none.
+  /// The folder `path` leads to from `start`, by the rule of `toEnd`'s way to its last name; `reach()` says why not.
   std::optional<HeldFolder> toFolder(HeldFolder start, const std::string& path);
 
   /// Why the last step came no further.
@@ -124,9 +118,8 @@ class LinkWalk {
 /// Where `name` in `from` leads on behalf of `user`: one walk's end.
 NameEnd followLinks(const HeldFolder& from, const std::string& name, uid_t user);
 
-/// Where `path`, as a user typed it, leads on behalf of `user`: walked from
-/// "/" where it is absolute, else from the working directory, the folders
-/// it names before its first link taken as given.
+/// Where `path`, as a user typed it, leads on behalf of `user`: walked from "/" where it is absolute, else from the
+/// working directory, the folders it names before its first link taken as given.
 NameEnd followTypedPath(const std::string& path, uid_t user);
 
 /// A folder a user typed, once walked to.
