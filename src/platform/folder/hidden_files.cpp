@@ -1,9 +1,6 @@
 #include "platform/folder/hidden_files.hpp"
 
-#include <fcntl.h>
 #include <sys/random.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -115,9 +112,8 @@ bool hiddenNameOf(const std::string& target, const std::string& name, std::strin
 }
 
 std::optional<std::string_view> hiddenMark(std::string_view name) {
-  const std::optional<std::size_t> today = markAt(name);
-  const std::optional<std::size_t> at = today ? today : olderMarkAt(name);
-  return at ? knownMark(name, *at, !today) : std::nullopt;
+  const std::optional<std::size_t> at = anyMarkAt(name);
+  return at ? knownMark(name, *at, !markAt(name)) : std::nullopt;
 }
 
 bool isOutputName(std::string_view name) {

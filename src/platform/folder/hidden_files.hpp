@@ -53,8 +53,7 @@ bool isOutputName(std::string_view name);
 std::optional<std::string> hiddenTarget(std::string_view name);
 /// Whether `name` is a journal's, today's or an older one's.
 bool isJournalName(std::string_view name);
-/// The process id that the name of an older save's hidden file or journal carries; nothing for today's names and every
-/// other.
+/// The process id that the name of an older save's hidden file or journal carries; nothing for any other name.
 std::optional<std::string_view> olderSaveId(std::string_view name);
 
 }  // namespace tarno::platform
