@@ -72,8 +72,7 @@ bool namesFile(std::string_view word, unsigned major, unsigned minor, ino_t inod
 /// namespace holds it). Nothing where the line tells of another file or another kind of lock, or of a process only
 /// waiting for it.
 std::optional<pid_t> flockTakerIn(std::string_view line, unsigned major, unsigned minor, ino_t inode) {
-  // "N: FLOCK ADVISORY WRITE PID MAJOR:MINOR:INODE START END"; a waiter's
-  // line has "->" before its kind.
+  // "N: FLOCK ADVISORY WRITE PID MAJOR:MINOR:INODE START END"; a waiter's line has "->" before its kind.
   const std::vector<std::string_view> words = wordsOf(line);
   if (words.size() < 6 || words[1] != "FLOCK") return std::nullopt;
   for (std::size_t w = 3; w < words.size(); ++w) {

@@ -17,8 +17,7 @@ namespace tarno::platform {
 /// goes on from the name judges where one leads.
 std::optional<std::string> matchEntry(const HeldFolder& folder, const std::string& part, bool wantFolder);
 
-/// A folder as one look found it, its names listed once, among which many files are matched as `matchEntry` matches
-/// one.
+/// A folder as one look found it, its names listed once, among which files are matched as `matchEntry` matches one.
 class ListedNames {
  public:
   explicit ListedNames(const HeldFolder& folder);

@@ -77,8 +77,7 @@ constexpr std::size_t kToday =
 constexpr std::size_t kOlder = 2 * (field(1) + field(kSlotName) + 2 * field(kHidden)) + field(kEnd);
 }  // namespace journal_bounds
 
-/// The longest text a journal of one pair can be, of either kind: a longer file is not a journal, and is read no
-/// further.
+/// The longest a journal of one pair can be, of either kind: a longer file is not a journal, and is read no further.
 inline constexpr std::size_t kLongestJournal = std::max(journal_bounds::kToday, journal_bounds::kOlder);
 
 /// One file as a journal records it.
