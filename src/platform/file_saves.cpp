@@ -2,9 +2,6 @@
 // the folders it holds while it acts in them. A save renames or removes only names it made itself, each checked to hold
 // the file it made just before.
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,7 +19,6 @@
 #include "platform/folder/slot_pair.hpp"
 #include "platform/folder/who_may.hpp"
 #include "platform/open_file.hpp"
-#include "platform/program_names.hpp"
 
 namespace tarno::platform {
 

@@ -1,13 +1,10 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <algorithm>
 #include <exception>
-#include <vector>
 
 #include "core/error.hpp"
 #include "core/printable.hpp"
