@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 #include <vector>
@@ -121,9 +122,7 @@ void FileSystem::holdForSave(const HeldFolder& folder) {
   const bool own = folder_ && folder.sameAs(*folder_);
   // A save in a folder this user may not write is refused without the lock, which would keep its writers out.
   if (own && (holdsFolder_ || !folder.writable("."))) return;
-  for (const auto& [held, hold] : saveHolds_) {
-    if (held.sameAs(folder)) return;
-  }
+  if (std::ranges::any_of(saveHolds_, [&](const auto& held) { return held.first.sameAs(folder); })) return;
   FolderHold hold(folder);
   if (hold.error() == EWOULDBLOCK) {
     note(inUse(folder.path(), flockHolder(folder.self())));
@@ -217,26 +216,23 @@ void FileSystem::holdReplacements() {
 void FileSystem::replaceHeld() {
   const SaveEnd ending{*this};
   holding_ = false;
-  const std::vector<Held> held = std::move(held_);
-  held_.clear();
-  if (held.empty()) return;
+  if (held_.empty()) return;
   const auto dropAll = [&](int error) {
-    for (const Held& each : held) {
-      if (each.folder.holds(each.written.temporary, each.written.made)) each.folder.remove(each.written.temporary);
-    }
+    discardHeld();
     raise(error);
   };
   // A slot's file held alone is half a pair.
-  if (held.size() != 2) dropAll(error::kInvalidArgument);
+  if (held_.size() != 2) dropAll(error::kInvalidArgument);
   std::vector<PairedFile> pair;
-  const HeldFolder& folder = held.front().namedFolder;
-  for (const Held& h : held) {
+  for (const Held& h : held_) {
     const std::optional<HostEntry> standing = h.folder.look(h.target);
     // What the new file would replace cannot be told, or is no file to replace, so nothing is touched.
     if (!standing || (standing->present && !standing->regular)) dropAll(error::kWriteFailed);
     pair.push_back({standing->present, h.named, h.folder, h.target, h.written.temporary, {}, *standing,
                     h.written.made, {}, h.written.made, *standing});
   }
+  const std::vector<Held> held = std::exchange(held_, {});
+  const HeldFolder& folder = held.front().namedFolder;
   // The journal stands where the recovery looks, beside the name the save was given, even where that name is a link
   // into another folder.
   std::optional<HostEntry> journalFile;
