@@ -1,6 +1,5 @@
 // The saves of the file channel: where a save goes, how an output replaces its file, alone or together with others, and
-// the folders it holds while it acts in them. A save renames or removes only names it made itself, each checked to hold
-// the file it made just before.
+// the folders it holds while it acts in them.
 
 #include <unistd.h>
 
@@ -83,9 +82,8 @@ void FileSystem::failNthOutput(int n, int error) {
 
 void FileSystem::openOutput(std::string_view name) {
   if (open_) raise(error::kFileAlreadyOpen);
-  // The one answer to whether a save may go: under the folder's lock, once what earlier saves left is settled, where no
-  // journal stands for its file (`saveName`). A later save over a journal's pair would leave it naming files that are
-  // no longer the ones it records, or be rolled back under it.
+  // Under the folder's lock, once what earlier saves left is settled, and never over a journal's pair (`saveName`): a
+  // save there would leave the journal naming files it no longer records, or be rolled back under it.
   if (held_.empty() && folder_) {
     holdForSave(*folder_);
     recoverInterruptedSaves();
@@ -93,11 +91,8 @@ void FileSystem::openOutput(std::string_view name) {
   const bool hooked = hookFires(failOutputCountdown_);
   if (hooked && failOutputError_ != error::kWriteFailed) raise(failOutputError_);
   WalkedName at = saveName(name);
-  // A link or a folder on the way that the walk may not pass, anything but a regular file at the name or at the link's
-  // end (a device, a FIFO, a folder), a folder that refuses writing, a file the player marked read-only, another user's
-  // file that a sticky folder keeps from this user, a folder removed while the program ran and a name whose hidden
-  // forms no folder holds are all refused alike, before anything is made: what stands there must stay. (A disk mounted
-  // read-only refuses the new file's creation, with the same error.)
+  // Every refusal listed for error 73 (files.hpp) comes here, before anything is made, so that what stands there stays;
+  // a folder removed while the program ran has no names left. A disk mounted read-only refuses the creation alike.
   if (!at.folder || !replaceable(at.end) || !hiddenNamesFit(at.end.name)) raise(error::kAccessDenied);
   const HeldFolder& folder = *at.end.folder;
   const HostEntry about = folder.self();
@@ -199,8 +194,7 @@ void FileSystem::atSaveStep(int n, std::function<void()> action) {
 
 void FileSystem::stopSaveAfterStep(int n) {
   atSaveStep(n, [this] {
-    // What stands on disk stays, as after a kill: nothing is cleaned up, and the folders' holds go as the host drops
-    // them.
+    // What stands on disk stays, as after a kill: nothing is cleaned up, and the holds go as the host drops them.
     held_.clear();
     holding_ = false;
     endSave();
@@ -244,8 +238,7 @@ void FileSystem::replaceHeld() {
   // Puts back only what this save changed, each name checked to hold what the save left there.
   const auto undo = [&] {
     const int error = saveError(folder, errno);
-    // A roll-back that could not put an old file back leaves the journal for the next recovery, which this run makes
-    // now to say so.
+    // A roll-back that could not put an old file back leaves the journal for the next recovery, run now to say so.
     const bool back = rollBack(pair);
     if (back && journalFile && folder.holds(journal, *journalFile)) folder.remove(journal);
     syncFolders();

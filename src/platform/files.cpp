@@ -209,7 +209,6 @@ void FileSystem::write(std::string_view bytes) {
   open_->bytes.append(bytes);
 }
 
-
 void FileSystem::writeLine(std::string_view bytes) {
   write(bytes);
   write(std::string_view("\r\n"));

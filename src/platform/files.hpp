@@ -33,8 +33,7 @@
 
 namespace tarno::platform {
 
-/// A file opened for reading, with the name it has on the host (UTF-8), which may differ in case from the name asked
-/// for.
+/// A file opened for reading, and its name on the host (UTF-8), which may differ in case from the one asked for.
 struct OpenedFile {
   UniqueFd fd;
   std::string name;
@@ -99,12 +98,10 @@ class FileSystem {
   bool isOpen() const;
   bool isInput() const;
 
-  /// The next byte of the input file without taking it, or -1 at its end (or with no input open). Every byte is seen, a
-  /// final 0x1A included.
+  /// The next byte of the input without taking it, or -1 at its end or with no input open; a final 0x1A is seen too.
   int peekByte() const;
   /// Takes the next byte of the input file, or -1 at its end.
   int readByte();
-  /// The input file's size and the reading position.
   std::size_t inputSize() const;
   std::size_t inputPosition() const;
   /// The whole input file and its reading position, for a parser that reads from memory: it moves the position (at most
@@ -130,8 +127,7 @@ class FileSystem {
   /// Appends `lastBytes` to the output file and closes it, as `write` and `close` do, without keeping a copy of them.
   /// Error 5 with no output open.
   void closeWith(std::string_view lastBytes);
-  /// Closes whatever is open; an unfinished output file is discarded and the old file stays. Never raises (error
-  /// handlers call it).
+  /// Closes whatever is open, dropping an unfinished output (the old file stays). Never raises: error handlers call it.
   void closeAll();
 
   /// Holds back the replacing, so that several files replace their old ones together: from `holdReplacements` on, an
@@ -152,8 +148,7 @@ class FileSystem {
   /// other program's save can have left anything since. Never raises.
   void recoverInterruptedSaves();
 
-  /// Test hook: make the Nth write (flushing a file's bytes) or the Nth rename from now fail as a full disk would. 0
-  /// switches it off.
+  /// Test hooks: the Nth write (flushing a file's bytes) or Nth rename from now fails as on a full disk; 0 is off.
   void failNthWrite(int n) { failWriteCountdown_ = n; }
   void failNthRename(int n) { failRenameCountdown_ = n; }
   /// Test hook: the Nth file opened for writing from now (each opening counts) fails once with `error`: 72 or 73 at the
