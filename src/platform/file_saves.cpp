@@ -97,8 +97,8 @@ void FileSystem::openOutput(std::string_view name) {
   const HeldFolder& folder = *at.end.folder;
   const HostEntry about = folder.self();
   const HostEntry& target = at.end.entry;
-  if (!about.folder || about.names == 0 || refusesWriting(folder, ".", about) || refusesWriting(folder, at.end.name, target) ||
-      !mayChange(about, target, effectiveUser())) {
+  if (!about.folder || about.names == 0 || refusesWriting(folder, ".", about) ||
+      refusesWriting(folder, at.end.name, target) || !mayChange(about, target, effectiveUser())) {
     raise(error::kAccessDenied);
   }
   holdForSave(*at.folder);

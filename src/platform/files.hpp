@@ -12,8 +12,8 @@
 /// a save acts on names it made itself and checked just before. A link the walk may not follow is a name the program
 /// does not go through: what it leads to counts as missing, and a slot's file there as left out. So does what a read
 /// finds for a pair that the recovery left out (save_recovery.hpp), or a name of it where a read finds nothing: no
-/// read, save or removal goes there until a recovery puts the pair right. A save goes only under the folder's lock, once
-/// what earlier saves left is settled, and never where a journal stands for its file that a start could act on.
+/// read, save or removal goes there until a recovery puts the pair right. A save goes only under the folder's lock,
+/// once what earlier saves left is settled, and never where a journal stands for its file that a start could act on.
 #pragma once
 
 #include <cstddef>
@@ -78,8 +78,8 @@ class FileSystem {
   /// as `exists` tells it, from one reading of the folder for all of them. A file of a pair that a journal left torn,
   /// and a link the program does not follow, are left out; a link gets a line saying why. Never raises.
   std::vector<Presence> existAmong(std::span<const std::string> names) const;
-  /// Deletes a file, as a save goes. Error 63 when there is none (or a save may not go there), 72 for an unmapped drive,
-  /// 73 where another program holds the folder.
+  /// Deletes a file, as a save goes. Error 63 when there is none (or a save may not go there), 72 for an unmapped
+  /// drive, 73 where another program holds the folder.
   void remove(std::string_view name);
 
   // --- the one file channel ---
