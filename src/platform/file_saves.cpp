@@ -1,12 +1,9 @@
 // The saves of the file channel: where a save goes, how an output replaces its file, alone or together with others, and
-// the folders it holds while it acts in them. A save renames or removes only names it made itself, each checked to hold
-// the file it made just before.
+// the folders it holds while it acts in them.
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 #include <vector>
@@ -22,7 +19,6 @@
 #include "platform/folder/slot_pair.hpp"
 #include "platform/folder/who_may.hpp"
 #include "platform/open_file.hpp"
-#include "platform/program_names.hpp"
 
 namespace tarno::platform {
 
@@ -86,9 +82,8 @@ void FileSystem::failNthOutput(int n, int error) {
 
 void FileSystem::openOutput(std::string_view name) {
   if (open_) raise(error::kFileAlreadyOpen);
-  // The one answer to whether a save may go: under the folder's lock, once what earlier saves left is settled, where no
-  // journal stands for its file (`saveName`). A later save over a journal's pair would leave it naming files that are
-  // no longer the ones it records, or be rolled back under it.
+  // Under the folder's lock, once what earlier saves left is settled, and never over a journal's pair (`saveName`): a
+  // save there would leave the journal naming files it no longer records, or be rolled back under it.
   if (held_.empty() && folder_) {
     holdForSave(*folder_);
     recoverInterruptedSaves();
@@ -96,17 +91,14 @@ void FileSystem::openOutput(std::string_view name) {
   const bool hooked = hookFires(failOutputCountdown_);
   if (hooked && failOutputError_ != error::kWriteFailed) raise(failOutputError_);
   WalkedName at = saveName(name);
-  // A link or a folder on the way that the walk may not pass, anything but a regular file at the name or at the link's
-  // end (a device, a FIFO, a folder), a folder that refuses writing, a file the player marked read-only, another user's
-  // file that a sticky folder keeps from this user, a folder removed while the program ran and a name whose hidden
-  // forms no folder holds are all refused alike, before anything is made: what stands there must stay. (A disk mounted
-  // read-only refuses the new file's creation, with the same error.)
+  // Every refusal listed for error 73 (files.hpp) comes here, before anything is made, so that what stands there stays;
+  // a folder removed while the program ran has no names left. A disk mounted read-only refuses the creation alike.
   if (!at.folder || !replaceable(at.end) || !hiddenNamesFit(at.end.name)) raise(error::kAccessDenied);
   const HeldFolder& folder = *at.end.folder;
   const HostEntry about = folder.self();
   const HostEntry& target = at.end.entry;
-  if (!about.folder || about.names == 0 || refusesWriting(folder, ".", about) || refusesWriting(folder, at.end.name, target) ||
-      !mayChange(about, target, effectiveUser())) {
+  if (!about.folder || about.names == 0 || refusesWriting(folder, ".", about) ||
+      refusesWriting(folder, at.end.name, target) || !mayChange(about, target, effectiveUser())) {
     raise(error::kAccessDenied);
   }
   holdForSave(*at.folder);
@@ -125,9 +117,7 @@ void FileSystem::holdForSave(const HeldFolder& folder) {
   const bool own = folder_ && folder.sameAs(*folder_);
   // A save in a folder this user may not write is refused without the lock, which would keep its writers out.
   if (own && (holdsFolder_ || !folder.writable("."))) return;
-  for (const auto& [held, hold] : saveHolds_) {
-    if (held.sameAs(folder)) return;
-  }
+  if (std::ranges::any_of(saveHolds_, [&](const auto& held) { return held.first.sameAs(folder); })) return;
   FolderHold hold(folder);
   if (hold.error() == EWOULDBLOCK) {
     note(inUse(folder.path(), flockHolder(folder.self())));
@@ -204,8 +194,7 @@ void FileSystem::atSaveStep(int n, std::function<void()> action) {
 
 void FileSystem::stopSaveAfterStep(int n) {
   atSaveStep(n, [this] {
-    // What stands on disk stays, as after a kill: nothing is cleaned up, and the folders' holds go as the host drops
-    // them.
+    // What stands on disk stays, as after a kill: nothing is cleaned up, and the holds go as the host drops them.
     held_.clear();
     holding_ = false;
     endSave();
@@ -221,26 +210,23 @@ void FileSystem::holdReplacements() {
 void FileSystem::replaceHeld() {
   const SaveEnd ending{*this};
   holding_ = false;
-  const std::vector<Held> held = std::move(held_);
-  held_.clear();
-  if (held.empty()) return;
+  if (held_.empty()) return;
   const auto dropAll = [&](int error) {
-    for (const Held& each : held) {
-      if (each.folder.holds(each.written.temporary, each.written.made)) each.folder.remove(each.written.temporary);
-    }
+    discardHeld();
     raise(error);
   };
   // A slot's file held alone is half a pair.
-  if (held.size() != 2) dropAll(error::kInvalidArgument);
+  if (held_.size() != 2) dropAll(error::kInvalidArgument);
   std::vector<PairedFile> pair;
-  const HeldFolder& folder = held.front().namedFolder;
-  for (const Held& h : held) {
+  for (const Held& h : held_) {
     const std::optional<HostEntry> standing = h.folder.look(h.target);
     // What the new file would replace cannot be told, or is no file to replace, so nothing is touched.
     if (!standing || (standing->present && !standing->regular)) dropAll(error::kWriteFailed);
     pair.push_back({standing->present, h.named, h.folder, h.target, h.written.temporary, {}, *standing,
                     h.written.made, {}, h.written.made, *standing});
   }
+  const std::vector<Held> held = std::exchange(held_, {});
+  const HeldFolder& folder = held.front().namedFolder;
   // The journal stands where the recovery looks, beside the name the save was given, even where that name is a link
   // into another folder.
   std::optional<HostEntry> journalFile;
@@ -252,8 +238,7 @@ void FileSystem::replaceHeld() {
   // Puts back only what this save changed, each name checked to hold what the save left there.
   const auto undo = [&] {
     const int error = saveError(folder, errno);
-    // A roll-back that could not put an old file back leaves the journal for the next recovery, which this run makes
-    // now to say so.
+    // A roll-back that could not put an old file back leaves the journal for the next recovery, run now to say so.
     const bool back = rollBack(pair);
     if (back && journalFile && folder.holds(journal, *journalFile)) folder.remove(journal);
     syncFolders();

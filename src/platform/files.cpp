@@ -1,13 +1,10 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <algorithm>
 #include <exception>
-#include <vector>
 
 #include "core/error.hpp"
 #include "core/printable.hpp"
@@ -211,7 +208,6 @@ void FileSystem::write(std::string_view bytes) {
   if (!open_ || open_->input) raise(error::kInvalidArgument);
   open_->bytes.append(bytes);
 }
-
 
 void FileSystem::writeLine(std::string_view bytes) {
   write(bytes);

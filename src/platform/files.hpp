@@ -12,8 +12,8 @@
 /// a save acts on names it made itself and checked just before. A link the walk may not follow is a name the program
 /// does not go through: what it leads to counts as missing, and a slot's file there as left out. So does what a read
 /// finds for a pair that the recovery left out (save_recovery.hpp), or a name of it where a read finds nothing: no
-/// read, save or removal goes there until a recovery puts the pair right. A save goes only under the folder's lock, once
-/// what earlier saves left is settled, and never where a journal stands for its file that a start could act on.
+/// read, save or removal goes there until a recovery puts the pair right. A save goes only under the folder's lock,
+/// once what earlier saves left is settled, and never where a journal stands for its file that a start could act on.
 #pragma once
 
 #include <cstddef>
@@ -33,8 +33,7 @@
 
 namespace tarno::platform {
 
-/// A file opened for reading, with the name it has on the host (UTF-8), which may differ in case from the name asked
-/// for.
+/// A file opened for reading, and its name on the host (UTF-8), which may differ in case from the one asked for.
 struct OpenedFile {
   UniqueFd fd;
   std::string name;
@@ -79,8 +78,8 @@ class FileSystem {
   /// as `exists` tells it, from one reading of the folder for all of them. A file of a pair that a journal left torn,
   /// and a link the program does not follow, are left out; a link gets a line saying why. Never raises.
   std::vector<Presence> existAmong(std::span<const std::string> names) const;
-  /// Deletes a file, as a save goes. Error 63 when there is none (or a save may not go there), 72 for an unmapped drive,
-  /// 73 where another program holds the folder.
+  /// Deletes a file, as a save goes. Error 63 when there is none (or a save may not go there), 72 for an unmapped
+  /// drive, 73 where another program holds the folder.
   void remove(std::string_view name);
 
   // --- the one file channel ---
@@ -99,12 +98,10 @@ class FileSystem {
   bool isOpen() const;
   bool isInput() const;
 
-  /// The next byte of the input file without taking it, or -1 at its end (or with no input open). Every byte is seen, a
-  /// final 0x1A included.
+  /// The next byte of the input without taking it, or -1 at its end or with no input open; a final 0x1A is seen too.
   int peekByte() const;
   /// Takes the next byte of the input file, or -1 at its end.
   int readByte();
-  /// The input file's size and the reading position.
   std::size_t inputSize() const;
   std::size_t inputPosition() const;
   /// The whole input file and its reading position, for a parser that reads from memory: it moves the position (at most
@@ -130,8 +127,7 @@ class FileSystem {
   /// Appends `lastBytes` to the output file and closes it, as `write` and `close` do, without keeping a copy of them.
   /// Error 5 with no output open.
   void closeWith(std::string_view lastBytes);
-  /// Closes whatever is open; an unfinished output file is discarded and the old file stays. Never raises (error
-  /// handlers call it).
+  /// Closes whatever is open, dropping an unfinished output (the old file stays). Never raises: error handlers call it.
   void closeAll();
 
   /// Holds back the replacing, so that several files replace their old ones together: from `holdReplacements` on, an
@@ -152,8 +148,7 @@ class FileSystem {
   /// other program's save can have left anything since. Never raises.
   void recoverInterruptedSaves();
 
-  /// Test hook: make the Nth write (flushing a file's bytes) or the Nth rename from now fail as a full disk would. 0
-  /// switches it off.
+  /// Test hooks: the Nth write (flushing a file's bytes) or Nth rename from now fails as on a full disk; 0 is off.
   void failNthWrite(int n) { failWriteCountdown_ = n; }
   void failNthRename(int n) { failRenameCountdown_ = n; }
   /// Test hook: the Nth file opened for writing from now (each opening counts) fails once with `error`: 72 or 73 at the

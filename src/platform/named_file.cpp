@@ -15,7 +15,6 @@ namespace tarno::platform {
 
 namespace {
 
-/// The file at the end of a walk.
 std::optional<NamedFile> fileAt(NameEnd end) {
   if (end.reach != Reach::Reached) return std::nullopt;
   // What the host's own link leads to is looked at through a descriptor that opens nothing; a folder is no file.

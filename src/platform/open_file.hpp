@@ -1,13 +1,7 @@
 /// The file open on the file channel, shared by the channel (files.cpp) and the saves (file_saves.cpp).
 #pragma once
 
-#include <cstddef>
-#include <optional>
-#include <string>
-
 #include "platform/files.hpp"
-#include "platform/folder/held_folder.hpp"
-#include "platform/folder/host_entry.hpp"
 
 namespace tarno::platform {
 

@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <memory>
-#include <optional>
 #include <utility>
 
 #include "platform/folder/hidden_files.hpp"
