@@ -72,6 +72,7 @@ void MediaControl::send(std::string_view text) {
     // The player gets the alias upper-cased, so "PLAY midi1" reaches the track that "OPEN ... ALIAS MIDI1" made.
     const std::string alias = upperAscii(command->alias);
     const bool isOpen = openAliases_.contains(alias);
+    if (command->verb != MediaCommand::Verb::Open && !isOpen) return "not open";
     switch (command->verb) {
       case MediaCommand::Verb::Open: {
         if (isOpen) return "busy";
@@ -82,18 +83,15 @@ void MediaControl::send(std::string_view text) {
           // A sound that cannot be opened is as good as missing: music never stops the program.
         }
         if (!file) return "missing";
-        const std::optional<MediaKind> kind =
-            command->sequencer ? MediaKind::Midi : kindByExtension(file->name);
+        const std::optional<MediaKind> kind = command->sequencer ? MediaKind::Midi : kindByExtension(file->name);
         if (!kind || !player_.open(alias, std::move(*file), *kind)) return "failed";
         openAliases_.insert(alias);
         return "opened";
       }
       case MediaCommand::Verb::Play:
-        if (!isOpen) return "not open";
         player_.play(alias);
         return "playing";
       case MediaCommand::Verb::Close:
-        if (!isOpen) return "not open";
         player_.close(alias);
         openAliases_.erase(alias);
         return "closed";
