@@ -1,7 +1,6 @@
-/// The left-button event: switched on and off by the program, it delivers
-/// the first press after being switched on to the program's handler (and
-/// switches itself off). Presses while it is off are lost; switching it off
-/// drops a press not yet delivered.
+/// The left-button event: switched on and off by the program, it delivers the first press after being switched on to
+/// the program's handler (and switches itself off). Presses while it is off are lost; switching it off drops a press
+/// not yet delivered.
 #pragma once
 
 #include <functional>

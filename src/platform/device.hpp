@@ -30,19 +30,16 @@ class Device {
  public:
   virtual ~Device() = default;
 
-  /// Shows the screen; a device that shows pixels composes it (a device
-  /// that shows nothing need not spend the time). Only the text rows
-  /// `changed` differ from what the last call showed (all rows on the first
-  /// call), so a device may update just those.
+  /// Shows the screen; a device that shows pixels composes it (a device that shows nothing need not spend the time).
+  /// Only the text rows `changed` differ from what the last call showed (all rows on the first call), so a device may
+  /// update just those.
   virtual void present(const Screen& screen, TextRows changed) = 0;
-  /// Appends the events that arrived since the last call; never blocks.
-  /// `idle` says the program is waiting for the user, so a scripted device
-  /// may release its next event now.
+  /// Appends the events that arrived since the last call; never blocks. `idle` says the program is waiting for the
+  /// user, so a scripted device may release its next event now.
   virtual void poll(std::vector<InputEvent>& events, bool idle) = 0;
   virtual void sleep(int milliseconds) = 0;
-  /// The program is idle until input comes: blocks until an event is
-  /// pending (the next poll takes it) or `milliseconds` have passed, and
-  /// returns the milliseconds that passed.
+  /// The program is idle until input comes: blocks until an event is pending (the next poll takes it) or `milliseconds`
+  /// have passed, and returns the milliseconds that passed.
   virtual int waitForEvent(int milliseconds) = 0;
   /// The seconds (0-59) of the local time of day.
   virtual int localSeconds() = 0;

@@ -25,10 +25,9 @@ class Font {
   const Glyph* glyph(char32_t codePoint) const;
 
  private:
-  /// The glyphs in one block, and for each code point up to the highest the
-  /// file has, its glyph's place in the block plus one (0: none): a lookup is
-  /// a subscript, and the tens of thousands of glyphs are one allocation
-  /// rather than one each.
+  /// The glyphs in one block, and for each code point up to the highest the file has, its glyph's place in the block
+  /// plus one (0: none): a lookup is a subscript, and the tens of thousands of glyphs are one allocation rather than
+  /// one each.
   std::vector<Glyph> glyphs_;
   std::vector<std::uint32_t> places_;
 };

@@ -46,9 +46,8 @@ struct Rect {
 /// 6 yellow, 7 white). Error 5 for any other number.
 Rgb textColour(int colour);
 
-/// The 16 graphics colours (0 black, 1 grey, 2 navy, 3 blue, 4 maroon, 5 red,
-/// 6 purple, 7 magenta, 8 dark green, 9 green, 10 teal, 11 cyan, 12 olive,
-/// 13 yellow, 14 silver, 15 white). Error 5 for any other number.
+/// The 16 graphics colours (0 black, 1 grey, 2 navy, 3 blue, 4 maroon, 5 red, 6 purple, 7 magenta, 8 dark green,
+/// 9 green, 10 teal, 11 cyan, 12 olive, 13 yellow, 14 silver, 15 white). Error 5 for any other number.
 Rgb graphicsColour(int colour);
 
 }  // namespace tarno::platform

@@ -1,5 +1,4 @@
-/// The one-byte codes of the keys that type no text, as the key queue and
-/// the line-input prompt deliver them.
+/// The one-byte codes of the keys that type no text, as the key queue and the line-input prompt deliver them.
 #pragma once
 
 namespace tarno::platform::keycode {

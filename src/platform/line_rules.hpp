@@ -17,9 +17,8 @@ enum class LineKind {
 
 inline constexpr std::size_t kMaxLineBytes = 255;
 
-/// The answer a typed line (CP932) gives, or nothing when it is refused.
-/// Single-byte blanks at both ends are dropped (full-width ones kept); a line
-/// that begins with a double quote is taken up to the closing quote.
+/// The answer a typed line (CP932) gives, or nothing when it is refused. Single-byte blanks at both ends are dropped
+/// (full-width ones kept); a line that begins with a double quote is taken up to the closing quote.
 std::optional<std::string> acceptLine(std::string_view typed, LineKind kind);
 
 }  // namespace tarno::platform

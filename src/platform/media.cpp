@@ -28,9 +28,8 @@ bool isWord(std::string_view text) {
 }
 
 std::optional<MediaCommand> parseOpen(std::string_view rest) {
-  // Searching the upper-cased copy is safe for CP932: " ALIAS " begins with
-  // a blank, which is never the second byte of a character, so a match always
-  // starts and ends on character boundaries.
+  // Searching the upper-cased copy is safe for CP932: " ALIAS " begins with a blank, which is never the second byte of
+  // a character, so a match always starts and ends on character boundaries.
   const std::string upper = upperAscii(rest);
   const std::size_t at = upper.rfind(kAliasWord);
   if (at == std::string::npos) return std::nullopt;
@@ -70,10 +69,10 @@ void MediaControl::send(std::string_view text) {
   const auto outcome = [&]() -> std::string {
     const std::optional<MediaCommand> command = parseMediaCommand(text);
     if (!command) return "not understood";
-    // The player gets the alias upper-cased, so "PLAY midi1" reaches the
-    // track that "OPEN ... ALIAS MIDI1" made.
+    // The player gets the alias upper-cased, so "PLAY midi1" reaches the track that "OPEN ... ALIAS MIDI1" made.
     const std::string alias = upperAscii(command->alias);
     const bool isOpen = openAliases_.contains(alias);
+    if (command->verb != MediaCommand::Verb::Open && !isOpen) return "not open";
     switch (command->verb) {
       case MediaCommand::Verb::Open: {
         if (isOpen) return "busy";
@@ -81,22 +80,18 @@ void MediaControl::send(std::string_view text) {
         try {
           file = files_.openExisting(command->file);
         } catch (const std::exception&) {
-          // A sound that cannot be opened is as good as missing: music
-          // never stops the program.
+          // A sound that cannot be opened is as good as missing: music never stops the program.
         }
         if (!file) return "missing";
-        const std::optional<MediaKind> kind =
-            command->sequencer ? MediaKind::Midi : kindByExtension(file->name);
+        const std::optional<MediaKind> kind = command->sequencer ? MediaKind::Midi : kindByExtension(file->name);
         if (!kind || !player_.open(alias, std::move(*file), *kind)) return "failed";
         openAliases_.insert(alias);
         return "opened";
       }
       case MediaCommand::Verb::Play:
-        if (!isOpen) return "not open";
         player_.play(alias);
         return "playing";
       case MediaCommand::Verb::Close:
-        if (!isOpen) return "not open";
         player_.close(alias);
         openAliases_.erase(alias);
         return "closed";

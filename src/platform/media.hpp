@@ -1,8 +1,6 @@
-/// The media control interface: command strings such as
-/// "OPEN SEQUENCER!C:\RPGBGM\1-CITY.MID ALIAS MIDI1", "PLAY MIDI1" and
-/// "CLOSE MIDI1", parsed into operations for a player. Answers are never
-/// needed: a command that fails, a second OPEN of an open alias and a CLOSE
-/// of an alias that is not open have no effect.
+/// The media control interface: command strings such as "OPEN SEQUENCER!C:\RPGBGM\1-CITY.MID ALIAS MIDI1", "PLAY MIDI1"
+/// and "CLOSE MIDI1", parsed into operations for a player. Answers are never needed: a command that fails, a second
+/// OPEN of an open alias and a CLOSE of an alias that is not open have no effect.
 #pragma once
 
 #include <filesystem>
@@ -27,17 +25,15 @@ struct MediaCommand {
   bool operator==(const MediaCommand&) const = default;
 };
 
-/// Parses a command; nothing for one that is not understood. The verb is
-/// matched without regard to case, and the file of an OPEN runs to the last
-/// " ALIAS ", so blanks or quotes in a folder name stay part of the name.
+/// Parses a command; nothing for one that is not understood. The verb is matched without regard to case, and the file
+/// of an OPEN runs to the last " ALIAS ", so blanks or quotes in a folder name stay part of the name.
 std::optional<MediaCommand> parseMediaCommand(std::string_view command);
 
 /// What plays the sound: a real mixer, or a silent one for tests.
 class MediaPlayer {
  public:
   virtual ~MediaPlayer() = default;
-  /// Prepares the file, opened for reading, under the alias; false when it
-  /// cannot be played.
+  /// Prepares the file, opened for reading, under the alias; false when it cannot be played.
   virtual bool open(const std::string& alias, OpenedFile file, MediaKind kind) = 0;
   virtual void play(const std::string& alias) = 0;
   virtual void close(const std::string& alias) = 0;

@@ -35,9 +35,7 @@ bool declaredSizeTaken(std::string_view bytes) {
   constexpr std::uint32_t kUncompressed = 0;
   constexpr std::uint32_t kBitFields = 3;
   if (bytes.size() < kFileHeader + 4 || bytes.substr(0, 2) != "BM") return false;
-  std::int64_t width = 0;
-  std::int64_t height = 0;
-  std::int64_t bitsPerPixel = 0;
+  std::int64_t width = 0, height = 0, bitsPerPixel = 0;
   std::uint32_t compression = kUncompressed;
   if (littleEndian(bytes, kFileHeader, 4) == kCoreHeaderSize) {
     if (bytes.size() < kFileHeader + kCoreHeaderSize) return false;
@@ -78,19 +76,10 @@ void Picture::FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurf
 Rgb surfacePixel(const SDL_Surface& s, int x, int y) {
   const auto* pixel = static_cast<const std::uint8_t*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch +
                       static_cast<std::ptrdiff_t>(x) * s.format->BytesPerPixel;
+  // On a little-endian host a pixel's bytes, at any depth, are the low bytes of its value.
   Uint32 value = 0;
-  if (s.format->BytesPerPixel == 3) {
-    value = Uint32(pixel[0]) | Uint32(pixel[1]) << 8 | Uint32(pixel[2]) << 16;
-  } else if (s.format->BytesPerPixel == 2) {
-    Uint16 word = 0;
-    std::memcpy(&word, pixel, sizeof word);
-    value = word;
-  } else {
-    std::memcpy(&value, pixel, s.format->BytesPerPixel);
-  }
-  Uint8 r = 0;
-  Uint8 g = 0;
-  Uint8 b = 0;
+  std::memcpy(&value, pixel, s.format->BytesPerPixel);
+  Uint8 r = 0, g = 0, b = 0;
   SDL_GetRGB(value, s.format, &r, &g, &b);
   return Rgb(r) << 16 | Rgb(g) << 8 | b;
 }

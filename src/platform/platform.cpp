@@ -128,8 +128,7 @@ std::string Platform::lineInput(std::string_view prompt, LineKind kind, std::opt
     std::string typed;
     std::string shownComposition;
     std::size_t shown = 0;
-    // Redraws the answer (and the input method's unfinished text after it),
-    // blanking what a Backspace took away.
+    // Redraws the answer (and the input method's unfinished text after it), blanking what a Backspace took away.
     const auto echo = [&] {
       const std::string text = typed + composition_;
       screen_.locate(column, row);

@@ -18,7 +18,6 @@
 #include "platform/click_gate.hpp"
 #include "platform/device.hpp"
 #include "platform/files.hpp"
-#include "platform/keys.hpp"
 #include "platform/line_rules.hpp"
 #include "platform/media.hpp"
 #include "platform/picture.hpp"

@@ -14,9 +14,8 @@ namespace {
 
 using Wide = std::int64_t;
 
-// Fills the rectangle between two ordered corners, both included, after
-// clamping to the image; wide coordinates so magnified or far-off shapes
-// cannot overflow.
+// Fills the rectangle between two ordered corners, both included, after clamping to the image; wide coordinates so
+// magnified or far-off shapes cannot overflow.
 void fillClamped(Image& target, Wide x1, Wide y1, Wide x2, Wide y2, Rgb colour) {
   x1 = std::max<Wide>(x1, 0);
   y1 = std::max<Wide>(y1, 0);
@@ -33,9 +32,8 @@ void fillClamped(Image& target, Wide x1, Wide y1, Wide x2, Wide y2, Rgb colour) 
   }
 }
 
-// The rounded minor coordinate of a line's step: rise·step/run, ties up, or
-// ties toward the line's first end. The product is formed in 128 bits because
-// both factors may span the int range.
+// The rounded minor coordinate of a line's step: rise·step/run, ties up, or ties toward the line's first end. The
+// product is formed in 128 bits because both factors may span the int range.
 Wide roundedShare(Wide step, Wide rise, Wide run, bool tiesTowardStart) {
   const __int128 twice = __int128(2) * step * rise;
   const __int128 denominator = __int128(2) * run;
@@ -55,19 +53,16 @@ void plot(Image& target, int x, int y, Rgb colour) {
 }
 
 void line(Image& target, Point from, Point to, Rgb colour) {
-  // A level or upright line, the edges of every box, is the run of pixels
-  // between its ends: the walk below gives the same pixels, one share at a
-  // time.
+  // A level or upright line, the edges of every box, is the run of pixels between its ends: the walk below gives the
+  // same pixels, one share at a time.
   if (from.x == to.x || from.y == to.y) {
     fillRect(target, from, to, colour);
     return;
   }
-  // Walk the longer axis one pixel at a time; the other coordinate is the
-  // rounded exact value (Bresenham's choice). A tie rounds y up, and x toward
-  // the line's upper end, so that a line and its left-right mirror image
-  // cover mirror-image pixels. Only the steps whose major coordinate lies on
-  // the image are visited, so a line from far outside costs no more than one
-  // across it.
+  // Walk the longer axis one pixel at a time; the other coordinate is the rounded exact value (Bresenham's choice). A
+  // tie rounds y up, and x toward the line's upper end, so that a line and its left-right mirror image cover
+  // mirror-image pixels. Only the steps whose major coordinate lies on the image are visited, so a line from far
+  // outside costs no more than one across it.
   const bool steep = std::abs(Wide(to.y) - from.y) > std::abs(Wide(to.x) - from.x);
   Wide major0 = steep ? from.y : from.x, minor0 = steep ? from.x : from.y;
   Wide major1 = steep ? to.y : to.x, minor1 = steep ? to.x : to.y;

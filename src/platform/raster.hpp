@@ -19,9 +19,8 @@ void outlineRect(Image& target, Point a, Point b, Rgb colour);
 /// Interior (even-odd) and edges; the outline is closed from the last point to the first.
 void fillPolygon(Image& target, std::span<const Point> points, Rgb colour);
 
-/// The ink of a glyph set in a character box `cells` cells wide whose top-left
-/// is (x, y), magnified `hmag` × `vmag`: one row below the box's top and
-/// centred across when narrower than the box.
+/// The ink of a glyph set in a character box `cells` cells wide whose top-left is (x, y), magnified `hmag` × `vmag`:
+/// one row below the box's top and centred across when narrower than the box.
 void glyph(Image& target, const Glyph& glyph, int x, int y, int cells, Rgb colour, int hmag = 1, int vmag = 1);
 
 /// `source` stretched into the rectangle, nearest neighbour.

@@ -16,9 +16,8 @@ namespace {
 constexpr int kMaxMagnification = 64;
 constexpr std::size_t kMaxLoggedOps = 100'000;
 
-// The glyph a CP932 character is drawn with. Characters that have none (a
-// lone lead byte, the user-defined area) draw nothing rather than a
-// replacement box, so stray bytes never show as marks.
+// The glyph a CP932 character is drawn with. Characters that have none (a lone lead byte, the user-defined area) draw
+// nothing rather than a replacement box, so stray bytes never show as marks.
 const Glyph* glyphOf(const Font& font, std::string_view character) {
   if (character.size() == 1 && sjis::isLeadByte(static_cast<unsigned char>(character[0]))) return nullptr;
   return font.glyph(sjis::codePoint(character));
@@ -182,9 +181,8 @@ void Screen::clear() {
     std::fill_n(glyphs_.begin() + first, kColumns, nullptr);
     written = false;
   }
-  // Black is zero bytes. Written as bytes, a clear costs the same in every
-  // build; a loop over the pixels is left unoptimised in the sanitizer
-  // build, where it was the larger part of drawing a screen.
+  // Black is zero bytes. Written as bytes, a clear costs the same in every build; a loop over the pixels is left
+  // unoptimised in the sanitizer build, where it was the larger part of drawing a screen.
   std::vector<Rgb>& pixels = graphics_.pixels();
   std::memset(pixels.data(), 0, pixels.size() * sizeof(Rgb));
   cursorColumn_ = 0;

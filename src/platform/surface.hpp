@@ -31,8 +31,7 @@ class Image {
   std::vector<Rgb> pixels_;
 };
 
-/// Pixels drawn from where their decoder keeps them, in whatever form:
-/// their size and the colour at a point.
+/// Pixels drawn from where their decoder keeps them, in whatever form: their size and the colour at a point.
 struct PixelSource {
   int width = 0;
   int height = 0;

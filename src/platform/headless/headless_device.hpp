@@ -37,9 +37,8 @@ class HeadlessDevice : public Device {
   void present(const Screen&, TextRows) override {}
   void poll(std::vector<InputEvent>& events, bool idle) override;
   void sleep(int milliseconds) override;
-  /// Steps the virtual clock until the step at which an idle poll would
-  /// release the next scripted event (or end the run), as a program polling
-  /// every 10 ms would see it.
+  /// Steps the virtual clock until the step at which an idle poll would release the next scripted event (or end the
+  /// run), as a program polling every 10 ms would see it.
   int waitForEvent(int milliseconds) override;
   int localSeconds() override { return 0; }
   MediaPlayer& mediaPlayer() override { return player_; }

@@ -1,11 +1,9 @@
 /// The input of a headless run: keys, typed lines, clicks, pauses and the
 /// window's close, written as a small text script or built in code.
 ///
-/// Script lines: `key C` (one character), `key ENTER|ESC|BS|SPACE|LEFT|RIGHT|UP|DOWN|TAB`,
-/// `key code N`, `type TEXT` (one key per character), `line TEXT` (typed,
-/// then Enter), `click X Y`, `wait MS`, `close`; blank lines and lines
-/// starting with `#` are ignored. Texts are UTF-8 in the script and become
-/// CP932 keys.
+/// Script lines: `key C` (one character), `key ENTER|ESC|BS|SPACE|LEFT|RIGHT|UP|DOWN|TAB`, `key code N`, `type TEXT`
+/// (one key per character), `line TEXT` (typed, then Enter), `click X Y`, `wait MS`, `close`; blank lines and lines
+/// starting with `#` are ignored. Texts are UTF-8 in the script and become CP932 keys.
 #pragma once
 
 #include <cstddef>

@@ -14,8 +14,7 @@ constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 2048;
 
-/// Far more than any piece of music or sound a scenario plays; a file in a
-/// shared folder may be anything.
+/// Far more than any piece of music or sound a scenario plays; a file in a shared folder may be anything.
 constexpr std::size_t kLargestSoundFile = 256 * 1024 * 1024;
 
 /// Standard error pointed at /dev/null for as long as it lives: the sound libraries below the mixer report every
@@ -44,9 +43,8 @@ class QuietStandardError {
 };
 }  // namespace
 
-/// One opened file: MIDI and MP3 as the mixer's single music stream, WAVE as
-/// a sample on a channel of its own. Each plays at most once per open, so a
-/// PLAY while it plays lets it go on and a PLAY after its end does nothing.
+/// One opened file: MIDI and MP3 as the mixer's single music stream, WAVE as a sample on a channel of its own. Each
+/// plays at most once per open, so a PLAY while it plays lets it go on and a PLAY after its end does nothing.
 struct SdlMediaPlayer::Track {
   /// The file's bytes, which the mixer reads from as the music plays.
   std::string bytes;
@@ -75,8 +73,7 @@ SdlMediaPlayer::SdlMediaPlayer(const std::string& soundfontPath) {
     audioSystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (audioSystem_) {
       Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
-      // The MIDI synthesizer has no instruments of its own: without this
-      // soundfont no MIDI file can be opened.
+      // The MIDI synthesizer has no instruments of its own: without this soundfont no MIDI file can be opened.
       Mix_SetSoundFonts(soundfontPath.c_str());
       audioOpen_ = Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
     }
@@ -96,8 +93,7 @@ SdlMediaPlayer::~SdlMediaPlayer() {
 bool SdlMediaPlayer::open(const std::string& alias, OpenedFile file, MediaKind kind) {
   close(alias);
   if (!audioOpen_) return false;
-  // The mixer is given the bytes of the file already open, never its name,
-  // which another user may have changed since.
+  // The mixer is given the bytes of the file already open, never its name, which another user may have changed since.
   auto track = std::make_unique<Track>();
   if (readWholeFile(file.fd.get(), track->bytes, kLargestSoundFile) != WholeFile::Read) return false;
   track->source = SDL_RWFromConstMem(track->bytes.data(), static_cast<int>(track->bytes.size()));
