@@ -1162,6 +1162,29 @@ TEST_F(FilesTest, ASaveIntoAFolderAnotherProgramHoldsIsRefused) {
   EXPECT_EQ(contents("other/A.DAT"), "NEW\r\n");
 }
 
+/// A program started where its folder could not be written holds no lock. Its first save takes it once the folder
+/// is writable: refused with the in-use line, writing nothing, while another program holds the folder; then kept for
+/// the rest of the run.
+TEST_F(FilesTest, TheFirstSaveOfARunStartedWithoutTheLockTakesIt) {
+  put("prog/A.DAT", "OLD\r\n");
+  std::optional<test::ImmutableMark> mark(std::in_place, root() / "prog");
+  if (!mark->marked()) GTEST_SKIP() << "this file system keeps no immutable mark";
+  reopen();
+  mark.reset();
+  std::vector<std::string> lines;
+  files().setNoteSink([&](const std::string& line) { lines.push_back(line); });
+  std::optional<FolderLock> other(std::in_place, test::reachFolder(root() / "prog"));
+  ASSERT_FALSE(other->refused());
+  const std::map<std::string, std::string> before = tree();
+  EXPECT_EQ(errorOf([&] { save("A.DAT", "NEW"); }), error::kAccessDenied);
+  EXPECT_EQ(tree(), before);
+  EXPECT_EQ(lines, std::vector<std::string>{shared::inUse(root() / "prog", ::getpid())});
+  other.reset();
+  save("A.DAT", "NEW");
+  EXPECT_EQ(contents("prog/A.DAT"), "NEW\r\n");
+  EXPECT_TRUE(FolderLock(test::reachFolder(root() / "prog")).refused());
+}
+
 /// A name whose hidden forms no folder can hold is refused before anything
 /// is made.
 TEST_F(FilesTest, ANameTooLongForItsHiddenFormsIsRefused) {
