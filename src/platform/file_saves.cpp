@@ -66,12 +66,6 @@ int saveError(const HeldFolder& folder, int error) {
 
 }  // namespace
 
-FileSystem::WalkedName FileSystem::saveName(std::string_view name) const {
-  WalkedName walked = walkName(name, unsavable_);
-  if (!walked.driveReady) raise(error::kDriveNotReady);
-  return walked;
-}
-
 void FileSystem::failNthOutput(int n, int error) {
   if (error != error::kWriteFailed && error != error::kDriveNotReady && error != error::kAccessDenied) {
     raise(error::kInvalidArgument);
@@ -80,17 +74,23 @@ void FileSystem::failNthOutput(int n, int error) {
   failOutputError_ = error;
 }
 
-void FileSystem::openOutput(std::string_view name) {
-  if (open_) raise(error::kFileAlreadyOpen);
-  // Under the folder's lock, once what earlier saves left is settled, and never over a journal's pair (`saveName`): a
-  // save there would leave the journal naming files it no longer records, or be rolled back under it.
+FileSystem::WalkedName FileSystem::mayGo(std::string_view name) {
+  // Never over a journal's pair: a save there would leave the journal naming files it no longer records, or be rolled
+  // back under it. The second file of a held pair is settled already: a settle now would sweep the first one's.
   if (held_.empty() && folder_) {
     holdForSave(*folder_);
     recoverInterruptedSaves();
   }
+  WalkedName walked = walkName(name, unsavable_);
+  if (!walked.driveReady) raise(error::kDriveNotReady);
+  return walked;
+}
+
+void FileSystem::openOutput(std::string_view name) {
+  if (open_) raise(error::kFileAlreadyOpen);
   const bool hooked = hookFires(failOutputCountdown_);
   if (hooked && failOutputError_ != error::kWriteFailed) raise(failOutputError_);
-  WalkedName at = saveName(name);
+  WalkedName at = mayGo(name);
   // Every refusal listed for error 73 (files.hpp) comes here, before anything is made, so that what stands there stays;
   // a folder removed while the program ran has no names left. A disk mounted read-only refuses the creation alike.
   if (!at.folder || !replaceable(at.end) || !hiddenNamesFit(at.end.name)) raise(error::kAccessDenied);

@@ -137,8 +137,7 @@ std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names)
 }
 
 void FileSystem::remove(std::string_view name) {
-  if (folder_) holdForSave(*folder_);
-  const WalkedName at = saveName(name);
+  const WalkedName at = mayGo(name);
   if (at.end.reach != Reach::Reached || !at.end.entry.regular) raise(error::kFileNotFound);
   // Removed, as a save replaces, where the walk of links this user trusts leads, through the folder it held open.
   if (!at.folder->remove(at.name)) raise(error::kPathAccess);

@@ -189,8 +189,10 @@ class FileSystem {
   static OpenedFile openWalked(WalkedName walked);
   /// The folder of `drive` in the folder "drives", walked to by `walk`; nothing where it is not ready.
   std::optional<HeldFolder> driveFolder(LinkWalk& walk, char drive) const;
-  /// As `walkName`, for a save: error 72 for a drive that is not ready.
-  WalkedName saveName(std::string_view name) const;
+  /// The one answer to whether a save or a removal may go, asked before anything is written: under the folder's lock,
+  /// once what earlier saves left is settled, the name walked to where no journal stands for it. Error 72 for a drive
+  /// that is not ready.
+  WalkedName mayGo(std::string_view name);
   /// Whether `name`, as a read found it in `folder`, is among `names`, of the program's folder.
   bool closed(const std::set<std::string>& names, const HeldFolder& folder, std::string_view name) const;
   /// Gives `line` to the user, once in a run.

@@ -115,10 +115,12 @@ Acted act(const HeldFolder& folder, JournalReading& reading, const RecoveryHooks
 /// in the journal's folder `folder` and by path in another) where this user may make them now. No renames where the
 /// host keeps a kept file from this user (a sticky folder).
 void byHand(const HeldFolder& folder, const JournalReading& reading, LeftJournal& left) {
-  const auto shown = [&](const PairedFile& f, const std::string& name) {
+  const auto absolute = [](const fs::path& path) {
     std::error_code unknown;
-    const bool here = f.folder.sameAs(folder);
-    const fs::path path = here ? fs::path() : fs::absolute(f.folder.path(), unknown).lexically_normal();
+    return fs::absolute(path, unknown).lexically_normal();
+  };
+  const auto shown = [&](const PairedFile& f, const std::string& name) {
+    const fs::path path = f.folder.sameAs(folder) ? fs::path() : absolute(f.folder.path());
     return printable((name.empty() ? (path.empty() ? folder.path() : path) : path / name).string());
   };
   std::vector<const PairedFile*> renames;
@@ -136,10 +138,9 @@ void byHand(const HeldFolder& folder, const JournalReading& reading, LeftJournal
     if (left.hindrance != Hindrance::None) return;
   }
   for (const std::string& name : reading.found) {
-    std::error_code unknown;
     const std::optional<fs::path> loose = own && reading.verdict == Verdict::Unseen
                                               ? looseFolderOf(folder, name, effectiveUser()) : std::nullopt;
-    if (loose) left.loose = printable(fs::absolute(*loose, unknown).lexically_normal().string());
+    if (loose) left.loose = printable(absolute(*loose).string());
   }
   for (const PairedFile* f : renames) {
     const HostEntry self = f->folder.self();
