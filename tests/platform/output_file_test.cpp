@@ -197,6 +197,18 @@ class ToolWriting {
   bool wrote_ = false;
 };
 
+/// A new output leaves a file made at its name while it was written: it fails, and nothing of it stays.
+TEST(Files, ANewOutputLeavesAFileMadeAtItsNameMeanwhile) {
+  test::TempFolder top;
+  const fs::path name = top.path() / "shot.png";
+  OutputFile output(reachNamedFile(name.string()));
+  ASSERT_TRUE(output.write("the output"));
+  shared::put(name, "made meanwhile", shared::user(::geteuid()));
+  EXPECT_FALSE(output.close());
+  EXPECT_EQ(shared::contents(name), "made meanwhile");
+  EXPECT_EQ(namesIn(top.path()), "shot.png");
+}
+
 /// What this user's program does next in a folder where his tools left
 /// outputs: true where it did it; `writesShot` where it writes `shot.png`.
 struct NextInTheFolder {

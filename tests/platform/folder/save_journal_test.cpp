@@ -386,10 +386,20 @@ INSTANTIATE_TEST_SUITE_P(
         OlderJournal{"root's own pair made anew in root's sticky folder", 0, 01777, false, 0, false}),
     test::NamedByWhat());
 
+/// What looks at the slot first once the mark goes.
+struct FirstLook {
+  std::string what;
+  bool read;
+
+  friend void PrintTo(const FirstLook& c, std::ostream* out) { *out << c.what; }
+};
+
+class AnOlderSavesJournalOverAWholeNewPair : public testing::TestWithParam<FirstLook> {};
+
 /// This user's older journal over its whole new pair, its first kept file marked immutable so that no roll-back goes:
-/// the slot is closed to every read and save, which writes nothing, until the mark goes; the next save then puts the
-/// pair from before back first, and stands.
-TEST(AnOlderSavesJournalOverAWholeNewPair, ClosesItsSlotUntilItsRollBackGoes) {
+/// the slot is closed to every read and save, which writes nothing, until the mark goes; the next read or save then
+/// puts the pair from before back first, and the save stands.
+TEST_P(AnOlderSavesJournalOverAWholeNewPair, ClosesItsSlotUntilItsRollBackGoes) {
   test::TempFolder root;
   const fs::path folder = root.path() / "mine";
   const test::TestUser me = shared::user(::geteuid());
@@ -422,10 +432,19 @@ TEST(AnOlderSavesJournalOverAWholeNewPair, ClosesItsSlotUntilItsRollBackGoes) {
   EXPECT_TRUE(fs::exists(folder / ".paired-save-4242"));
 
   mark.reset();
+  if (GetParam().read) {
+    files.openInput("1-S2.DAT");
+    EXPECT_EQ(files.readLine(), "1-S2.DAT old");
+    files.closeAll();
+  }
   EXPECT_EQ(savePair("newer"), "saved");
   EXPECT_EQ(listing(folder), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
   EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT newer");
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, AnOlderSavesJournalOverAWholeNewPair,
+                         testing::Values(FirstLook{"its next save", false}, FirstLook{"a read, then its save", true}),
+                         test::NamedByWhat());
 
 /// A writer's own older journal in a folder others may write, which no
 /// program acts on: his pair, which his save could have torn, is left out,
