@@ -429,6 +429,13 @@ TEST_P(AnOlderSavesJournalOverAWholeNewPair, ClosesItsSlotUntilItsRollBackGoes) 
   EXPECT_FALSE(files.exists("1-S2.DAT"));
   EXPECT_EQ(savePair("newer"), "error 73");
   EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "nothing written";
+  try {
+    files.remove("1-C2.DAT");
+    ADD_FAILURE() << "a file of the closed slot was removed";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), error::kFileNotFound);
+  }
+  EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT new");
   EXPECT_TRUE(fs::exists(folder / ".paired-save-4242"));
 
   mark.reset();
