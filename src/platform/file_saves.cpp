@@ -81,7 +81,7 @@ FileSystem::WalkedName FileSystem::mayGo(std::string_view name) {
     holdForSave(*folder_);
     recoverInterruptedSaves();
   }
-  WalkedName walked = walkName(name, unsavable_);
+  WalkedName walked = walkName(name);
   if (!walked.driveReady) raise(error::kDriveNotReady);
   return walked;
 }
@@ -116,7 +116,7 @@ void FileSystem::openOutput(std::string_view name) {
 void FileSystem::holdForSave(const HeldFolder& folder) {
   const bool own = folder_ && folder.sameAs(*folder_);
   // A save in a folder this user may not write is refused without the lock, which would keep its writers out.
-  if (own && (holdsFolder_ || !folder.writable("."))) return;
+  if (own && (folderHolding_ == Holding::Held || !folder.writable("."))) return;
   if (std::ranges::any_of(saveHolds_, [&](const auto& held) { return held.first.sameAs(folder); })) return;
   FolderHold hold(folder);
   if (hold.error() == EWOULDBLOCK) {
@@ -124,14 +124,18 @@ void FileSystem::holdForSave(const HeldFolder& folder) {
     raise(error::kAccessDenied);
   }
   // A folder the host will not lock is saved in unguarded, as the start said of the program's own.
-  if (!hold.held()) return;
+  if (!hold.held()) {
+    if (own) folderHolding_ = Holding::Unguarded;
+    return;
+  }
   if (!own) {
     saveHolds_.emplace_back(folder, std::move(hold));
     return;
   }
   // Kept for the run; what another program left there meanwhile is now a gone program's.
   lateHold_ = std::move(hold);
-  holdsFolder_ = recoveryDue_ = true;
+  folderHolding_ = Holding::Held;
+  recoveryDue_ = true;
 }
 
 void FileSystem::endSave() { saveHolds_.clear(); }
@@ -181,6 +185,7 @@ void FileSystem::replaceTarget(const Open& output, std::string_view tail) {
   }
   folder.sync();
   recoveryDue_ = waiting_;
+  removeStaleJournals(*output.namedFolder, output.named);
 }
 
 void FileSystem::saveStepDone() {
@@ -320,15 +325,27 @@ void FileSystem::replaceHeld() {
     if (f.atKept.present && f.folder.holds(f.kept, f.atKept)) keptGone = f.folder.remove(f.kept) && keptGone;
   }
   recoveryDue_ = waiting_ || !keptGone;
+  removeStaleJournals(folder, held.front().named);
 }
 
 void FileSystem::recoverInterruptedSaves() {
   if (!folder_ || !recoveryDue_) return;
-  Recovery recovery = platform::recoverInterruptedSaves(*folder_, holdsFolder_ ? Holding::InARun : Holding::No);
-  for (const std::string& line : recovery.lines) note(line);
+  Recovery recovery = platform::recoverInterruptedSaves(*folder_, folderHolding_);
+  for (std::size_t i = 0; i < recovery.lines.size(); ++i) {
+    if (told_.insert(recovery.journals[i]).second) note(recovery.lines[i]);
+  }
   leftOut_ = std::move(recovery.leftOut);
-  unsavable_ = std::move(recovery.unsavable);
+  stale_ = std::move(recovery.stale);
   recoveryDue_ = waiting_ = recovery.waiting;
+}
+
+void FileSystem::removeStaleJournals(const HeldFolder& folder, const std::string& named) {
+  const std::optional<char> slot = slotOf(named);
+  if (!slot || !folder_ || !folder.sameAs(*folder_)) return;
+  std::erase_if(stale_, [&](const StaleJournal& j) {
+    if (j.slot == *slot && folder_->holds(j.name, j.file)) folder_->remove(j.name);
+    return j.slot == *slot;
+  });
 }
 
 void FileSystem::discardHeld() {

@@ -25,11 +25,12 @@ constexpr char kEndOfFileMark = 0x1A;
 
 FileSystem::FileSystem(const FolderLock& hold)
     : folder_(hold.folder()),
-      holdsFolder_(hold.holds()),
+      folderHolding_(hold.holding()),
       // The start's lines were given already: a later recovery tells only what is new.
       notes_(hold.notes()),
       leftOut_(hold.recovery().leftOut),
-      unsavable_(hold.recovery().unsavable),
+      stale_(hold.recovery().stale),
+      told_(hold.recovery().journals.begin(), hold.recovery().journals.end()),
       waiting_(hold.recovery().waiting),
       recoveryDue_(waiting_) {}
 
@@ -51,11 +52,11 @@ std::optional<HeldFolder> FileSystem::driveFolder(LinkWalk& walk, char drive) co
   return walk.into(*drives, std::string(1, drive));
 }
 
-bool FileSystem::closed(const std::set<std::string>& names, const HeldFolder& folder, std::string_view name) const {
-  return !names.empty() && names.contains(std::string(name)) && folder_ && folder.sameAs(*folder_);
+bool FileSystem::closed(const HeldFolder& folder, std::string_view name) const {
+  return !leftOut_.empty() && leftOut_.contains(std::string(name)) && folder_ && folder.sameAs(*folder_);
 }
 
-FileSystem::WalkedName FileSystem::walkName(std::string_view name, const std::set<std::string>& closedNames) const {
+FileSystem::WalkedName FileSystem::walkName(std::string_view name) const {
   const ProgramName parsed = parseName(name);
   WalkedName walked;
   walked.end.reach = Reach::Missing;
@@ -80,14 +81,13 @@ FileSystem::WalkedName FileSystem::walkName(std::string_view name, const std::se
   walked.end = walk.toEnd(*folder, walked.name);
   // A file of a pair a journal stands for is what a roll-back needs: no read or save goes there, whatever name or link
   // of this user's leads to it.
-  walked.closed = closed(closedNames, *folder, walked.name) ||
-                  (walked.end.folder && closed(closedNames, *walked.end.folder, walked.end.name));
+  walked.closed = closed(*folder, walked.name) || (walked.end.folder && closed(*walked.end.folder, walked.end.name));
   if (walked.closed) walked.end.reach = Reach::Refused;
   walked.folder = std::move(folder);
   return walked;
 }
 
-OpenedFile FileSystem::openExisting(std::string_view name) const { return openWalked(walkName(name, leftOut_)); }
+OpenedFile FileSystem::openExisting(std::string_view name) const { return openWalked(walkName(name)); }
 
 OpenedFile FileSystem::openWalked(WalkedName walked) {
   if (!walked.driveReady) raise(error::kDriveNotReady);
@@ -101,7 +101,7 @@ OpenedFile FileSystem::openWalked(WalkedName walked) {
 bool FileSystem::exists(std::string_view name) const {
   if (name.size() > kLongestName) return false;
   try {
-    const WalkedName walked = walkName(name, leftOut_);
+    const WalkedName walked = walkName(name);
     return walked.end.reach == Reach::Reached && walked.end.entry.regular;
   } catch (const std::exception&) {
     return false;
@@ -118,7 +118,7 @@ std::vector<Presence> FileSystem::existAmong(std::span<const std::string> names)
     const std::string wanted = sjis::toUtf8(names[i]);
     const std::optional<ListedNames::Found> matched = listed.match(wanted);
     // A slot left out is so whether or not anything stands at its names.
-    if (closed(leftOut_, *folder_, matched ? matched->name : wanted)) {
+    if (closed(*folder_, matched ? matched->name : wanted)) {
       found[i] = Presence::LeftOut;
       continue;
     }
@@ -145,11 +145,11 @@ void FileSystem::remove(std::string_view name) {
 
 void FileSystem::openInput(std::string_view name, std::size_t largest) {
   if (open_) raise(error::kFileAlreadyOpen);
-  WalkedName walked = walkName(name, leftOut_);
+  WalkedName walked = walkName(name);
   // A pair left out comes back as soon as a look can settle it: a read of any other file pays nothing for it.
   if (walked.closed && recoveryDue_) {
     recoverInterruptedSaves();
-    walked = walkName(name, leftOut_);
+    walked = walkName(name);
   }
   auto file = std::make_unique<Open>();
   file->input = true;

@@ -30,6 +30,7 @@
 #include "platform/folder/held_folder.hpp"
 #include "platform/folder/host_entry.hpp"
 #include "platform/folder/link_walk.hpp"
+#include "platform/folder/save_recovery.hpp"
 
 namespace tarno::platform {
 
@@ -184,7 +185,7 @@ class FileSystem {
     /// Whether it is one of the names walked to that stand closed, and so refused.
     bool closed = false;
   };
-  WalkedName walkName(std::string_view name, const std::set<std::string>& closedNames) const;
+  WalkedName walkName(std::string_view name) const;
   /// The file a read's walk reached, opened, with the errors of `openExisting`.
   static OpenedFile openWalked(WalkedName walked);
   /// The folder of `drive` in the folder "drives", walked to by `walk`; nothing where it is not ready.
@@ -193,8 +194,11 @@ class FileSystem {
   /// once what earlier saves left is settled, the name walked to where no journal stands for it. Error 72 for a drive
   /// that is not ready.
   WalkedName mayGo(std::string_view name);
-  /// Whether `name`, as a read found it in `folder`, is among `names`, of the program's folder.
-  bool closed(const std::set<std::string>& names, const HeldFolder& folder, std::string_view name) const;
+  /// Whether `name`, as a read found it in `folder`, is left out, of the program's folder.
+  bool closed(const HeldFolder& folder, std::string_view name) const;
+  /// Removes the journals of this user's that no start rolls back for the slot of the file `named`, just saved in
+  /// `folder`.
+  void removeStaleJournals(const HeldFolder& folder, const std::string& named);
   /// Gives `line` to the user, once in a run.
   void note(const std::string& line) const;
 
@@ -233,16 +237,18 @@ class FileSystem {
   };
 
   std::optional<HeldFolder> folder_;
-  /// Whether no other program saves in the folder while this one runs.
-  bool holdsFolder_ = true;
+  /// Whether no other program saves in the folder while this one runs, and so whether a settle acts there.
+  Holding folderHolding_ = Holding::Held;
   std::function<void(const std::string&)> noteSink_;
   /// The lines given so far, the start's among them.
   mutable std::vector<std::string> notes_;
   /// The lock taken at the first save of a run that started without it.
   std::optional<FolderHold> lateHold_;
-  /// What the last recovery left out, and where it let no save go.
+  /// What the last recovery left out, where no read or save goes; the journals the next save of their slot removes.
   std::set<std::string> leftOut_;
-  std::set<std::string> unsavable_;
+  std::vector<StaleJournal> stale_;
+  /// The journals a line was given of, the start's among them.
+  std::set<std::string> told_;
   /// Whether a journal or a hidden file waits that the last recovery would act on, as it found.
   bool waiting_ = false;
   /// Whether that is so, or a save of this run did not finish or left a kept file.

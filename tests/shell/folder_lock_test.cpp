@@ -315,12 +315,11 @@ TEST_F(TwoProgramsOnOneFolder, AFirstProgramKilledLeavesTheFolderFree) {
 }
 
 /// Another user's save in a sticky folder (mode 1777, like /tmp), made
-/// under the strictest mask and stopped between its two renames: this
-/// user's program may not rename that user's files back, so the headless
-/// tool and the window each say whose save it was and that its pair is left
-/// out, and run on the rest of the folder, leaving the pair as it stands;
-/// the owner's next program rolls it back and plays.
-TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightIsLeftOutAndItsOwnerPutsItBack) {
+/// under the strictest mask and stopped between its two renames: to this
+/// user's program it is no evidence of anything, so the headless tool and
+/// the window say nothing of it and run, leaving the pair as it stands; the
+/// owner's next program rolls it back and plays.
+TEST_F(TwoProgramsOnOneFolder, ATornPairOfAnotherUsersIsLeftAsItStandsAndItsOwnerPutsItBack) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   fs::permissions(dir(), fs::perms::all | fs::perms::sticky_bit);
   const std::map<std::string, std::string> before = filesOf(dir());
@@ -344,17 +343,14 @@ TEST_F(TwoProgramsOnOneFolder, ATornPairAnotherUserCannotPutRightIsLeftOutAndIts
     if (name.starts_with(".paired-save-")) journal = "/" + name;
   }
   ASSERT_FALSE(journal.empty()) << "the stopped save left its journal";
-  const std::string leftOut =
-      " is a save by root that did not finish, which this user cannot put right: 1-S2.DAT and 1-C2.DAT are left "
-      "out; ask root to put it right\n";
 
   const test::ToolRun player = test::runCommand(headlessCommand("", test::byAnotherUser()));
   EXPECT_EQ(player.exitCode, 0) << player.out;
-  EXPECT_TRUE(player.out.starts_with("tarno-headless: " + dir().string() + journal + leftOut)) << player.out;
+  EXPECT_EQ(player.out.find("tarno-headless: "), std::string::npos) << player.out;
   EXPECT_EQ(test::reportOf(player.out).end, "script") << "the first screen waits for a key";
   const test::ToolRun window =
       test::runCommand(windowCommand("SDL_VIDEODRIVER=none SDL_AUDIODRIVER=none", test::byAnotherUser()));
-  EXPECT_TRUE(window.out.starts_with("tarno: " + fs::canonical(dir()).string() + journal + leftOut)) << window.out;
+  EXPECT_EQ(window.out.find(journal), std::string::npos) << window.out;
   EXPECT_EQ(filesOf(dir()), torn);
 
   const test::ToolRun owners = headless(std::string(test::kToTheTown) + "key 9\n");

@@ -8,8 +8,11 @@
 // 0555 by its owner, a read-only bind mount, or 1-S2.DAT marked immutable.
 // While it does, the slot is closed: each start leaves it out with the
 // journal's line, and no save goes into it. Once the refusal is lifted
-// during a run, a return to the title settles it and the save goes; the
-// next start leaves the pair that save wrote, and it loads.
+// during a run that holds its folder's lock, a return to the title settles
+// it and the save goes; a run that started without the lock (the folder
+// could not be written) acts on nothing, and the slot comes back at the next
+// start, where the save goes. The start after it leaves the pair that save
+// wrote, and it loads.
 //
 // The saver's process asks a root process beside it (saver_runs.hpp) to
 // set and lift the refusal, and to start another program meanwhile.
@@ -263,18 +266,19 @@ struct Seen {
   std::string refused;     ///< how the save into it ended then
   std::string leftThen;    ///< the pair and hidden files after it
   std::string hiddenThen;  ///< the hidden files before it
+  std::string backAtTheTitle;  ///< slot 1 once the refusal was lifted and the run went back to the title
   std::string saveScreen;  ///< the screen or the tool's lines once the refusal
                            ///< was lifted and the save made
   std::string saved;       ///< the pair that save left
 
   std::string text() const {
-    return test::fieldsText(
-        {&outcome, &firstSave, &journal, &met, &refused, &leftThen, &hiddenThen, &saveScreen, &saved});
+    return test::fieldsText({&outcome, &firstSave, &journal, &met, &refused, &leftThen, &hiddenThen, &backAtTheTitle,
+                             &saveScreen, &saved});
   }
   static Seen of(const std::string& text) {
     Seen seen;
     test::fieldsOf(text, {&seen.outcome, &seen.firstSave, &seen.journal, &seen.met, &seen.refused, &seen.leftThen,
-                          &seen.hiddenThen, &seen.saveScreen, &seen.saved});
+                          &seen.hiddenThen, &seen.backAtTheTitle, &seen.saveScreen, &seen.saved});
     return seen;
   }
 };
@@ -329,6 +333,7 @@ std::string saversRuns(const Row& row, const fs::path& dir, const test::RootBesi
     seen.saveScreen = "exit " + std::to_string(made.exitCode) + ":\n" + made.out;
   } else {
     bool shownRefused = false;
+    bool backOffered = false;
     const auto next = [&](int partsRun, platform::FileSystem&, platform::Platform& io) -> std::optional<std::string> {
       const std::string screen = platform::screenReport(io.screen());
       if (partsRun == 1) {
@@ -340,13 +345,27 @@ std::string saversRuns(const Row& row, const fs::path& dir, const test::RootBesi
         root.ask(kLift);
         // Back to the top menu, and to the title by slot 2, whose scenario is
         // missing its user file.
-        if (shownRefused) return "key 0\nkey 1\nkey 2\nwait 3000\nkey 1\n" + kind.toTheSlot + kind.toTheSave;
+        if (shownRefused) return "key 0\nkey 1\nkey 2\nwait 3000\nkey 1\n" + kind.toTheSlot;
         return kind.toTheSave;
       }
-      if (partsRun == 2) seen.saveScreen = screen;
+      if (shownRefused && partsRun == 2) {
+        backOffered = !slot1NotOffered(screen);
+        seen.backAtTheTitle = backOffered ? "slot 1 offered" : "slot 1 not offered";
+        return backOffered ? std::optional(kind.toTheSave) : std::nullopt;
+      }
+      seen.saveScreen = screen;
       return std::nullopt;
     };
     test::runFromAStart(dir, 2, kind.toTheSlot, next, notes);
+    if (shownRefused && !backOffered) {
+      // The next start settles the slot, and the save goes there.
+      const auto save = [&](int partsRun, platform::FileSystem&, platform::Platform& io) -> std::optional<std::string> {
+        if (partsRun == 1) return kind.toTheSave;
+        seen.saveScreen = platform::screenReport(io.screen());
+        return std::nullopt;
+      };
+      test::runFromAStart(dir, 2, kind.toTheSlot, save, notes);
+    }
     if (seen.saveScreen.empty()) seen.saveScreen = "the run ended";
   }
   seen.saved = pairIn(dir);
@@ -418,7 +437,13 @@ TEST_P(ASlotItsJournalCloses, UntilItsRollBackGoesAndThenTheLastSaveSeenStands) 
   }
   EXPECT_EQ(seen.leftThen, seen.firstSave + '\n' + seen.hiddenThen);
 
-  // The refusal lifted: the save goes and is seen to.
+  // The refusal lifted: a run without its lock acts on nothing, and slot 1
+  // comes back at its return to the title only where it holds it.
+  if (!row.kind.toTheSlot.empty()) {
+    const bool lockless = row.refusal.how != Refusal::ImmutableMark;
+    EXPECT_EQ(seen.backAtTheTitle, lockless ? "slot 1 not offered" : "slot 1 offered");
+  }
+  // Then the save goes and is seen to.
   EXPECT_FALSE(showsAFailedSave(seen.saveScreen)) << seen.saveScreen;
   if (row.kind.toTheSlot.empty()) {
     EXPECT_TRUE(seen.saveScreen.starts_with("exit 0:\n")) << seen.saveScreen;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -153,10 +154,11 @@ TEST(NamesInLines, APathTypedIsShownInTheLocalesCharacterSet) {
 
 /// The second user's save of a new pair in a sticky folder every user may
 /// write, stopped with its journal standing, which they then point at a
-/// hidden file of theirs under a forging name: the line each other user's
-/// tool and window give of it at their start names that file escaped, for
-/// the character set of the locale they start in.
-TEST(NamesInLines, ANameInAnotherUsersJournalIsShownEscaped) {
+/// hidden file of theirs under a forging name: the line their own tool and
+/// window give of it at their start names that file escaped, for the
+/// character set of the locale they start in; every other user's start
+/// says nothing of it.
+TEST(NamesInLines, ANameInAUsersOwnJournalIsShownEscaped) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   namespace shared = platform::shared;
   test::TempFolder root;
@@ -189,8 +191,9 @@ TEST(NamesInLines, ANameInAnotherUsersJournalIsShownEscaped) {
                     std::string(TARNO_TOOLS_DIR) + "/tarno'"},
   };
 
-  for (const auto& [who, user] :
-       {std::pair{"this user", std::string()}, std::pair{"a third user", test::commandAs(test::thirdUser())}}) {
+  for (const auto& [who, user, itsWriter] :
+       {std::tuple{"its writer", test::byAnotherUser(), true}, std::tuple{"root", std::string(), false},
+        std::tuple{"a third user", test::commandAs(test::thirdUser()), false}}) {
     for (const auto& [program, command] : programs) {
       for (const Locale& locale : {kLocales[0], kLocales[1]}) {
         SCOPED_TRACE(std::string(who) + ", " + program + ", " + locale.variables);
@@ -198,7 +201,7 @@ TEST(NamesInLines, ANameInAnotherUsersJournalIsShownEscaped) {
                                                    command + " 2>&1 >/dev/null");
         const std::string shown =
             "." + (locale.utf8 ? kRetitling : kRetitlingInBytes) + kForgingShown + ".tmp-" + token;
-        EXPECT_NE(run.out.find(shown), std::string::npos) << testing::PrintToString(run.out);
+        EXPECT_EQ(run.out.find(shown) != std::string::npos, itsWriter) << testing::PrintToString(run.out);
         EXPECT_TRUE(onlyLinesOf(program, run.out, locale.utf8));
       }
     }

@@ -124,9 +124,10 @@ TEST(ToolFolders, AFolderAnotherProgramHoldsIsNeitherReadNorChanged) {
   }
 }
 
-/// Slot 1's scenario, whole, saved again by the second user in a sticky
-/// folder of root's and stopped once its system file stood: the third
-/// user's start leaves the pair out, and the floor reader and the fixture
+/// Slot 1's scenario, whole, saved again by the third user in a sticky
+/// folder of root's and stopped once its system file stood, the folder then
+/// made one he may not write: his start, which so holds no lock, acts on
+/// nothing and leaves the pair out, and the floor reader and the fixture
 /// then neither read nor write that slot. Each says so in one line after
 /// the start's, and ends with status 1.
 TEST(ToolFolders, ASlotTheStartLeavesOutIsNeitherReadNorWritten) {
@@ -136,10 +137,10 @@ TEST(ToolFolders, ASlotTheStartLeavesOutIsNeitherReadNorWritten) {
   shared::folder(folder, shared::user(0), 01777);
   ASSERT_EQ(test::fixtureInto(folder, "--slot 1 --floors 2").exitCode, 0);
   for (const std::string& name : shared::listing(folder)) {
-    ASSERT_EQ(::chown((folder / name).c_str(), test::secondUser().uid, test::secondUser().group), 0);
+    ASSERT_EQ(::chown((folder / name).c_str(), test::thirdUser().uid, test::thirdUser().group), 0);
   }
   const std::string torn = test::inAChild([&]() -> std::string {
-    if (!test::become(test::secondUser())) return "not that user";
+    if (!test::become(test::thirdUser())) return "not that user";
     try {
       platform::FileSystem files(test::holdFolder(folder));
       files.stopSaveAfterStep(shared::kFirstRenamed);
@@ -158,16 +159,20 @@ TEST(ToolFolders, ASlotTheStartLeavesOutIsNeitherReadNorWritten) {
     return "saved";
   });
   ASSERT_EQ(torn, "stopped");
-  const std::string startSays =
-      shared::tornBy(shared::theJournalIn(folder), "nobody", {"1-S2.DAT", "1-C2.DAT"}) + "\n";
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  const std::vector<std::string> startSays{
+      folder.string() + " cannot be written (Permission denied): nothing keeps a second program out of it",
+      shared::ownTorn(shared::theJournalIn(folder), {"1-S2.DAT", "1-C2.DAT"}, "this program does not hold its folder",
+                      {}, "; " + folder.string() + " may not be written: ask root for its write bit")};
   const auto before = treeOf(folder);
   for (const char* program : {"tarno-floors", "tarno-fixture"}) {
     SCOPED_TRACE(program);
     const test::ToolRun run = test::runCommand(test::commandAs(test::thirdUser()) + tool(program) + " --dir '" +
                                                folder.string() + "' --slot 1 2>&1");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, std::string(program) + ": " + startSays + program +
-                           ": slot 1 is left out, as said above: it is neither read nor written\n");
+    std::string said;
+    for (const std::string& line : startSays) said += std::string(program) + ": " + line + '\n';
+    EXPECT_EQ(run.out, said + program + ": slot 1 is left out, as said above: it is neither read nor written\n");
     EXPECT_EQ(treeOf(folder), before);
   }
 }

@@ -44,7 +44,11 @@ FolderLock::FolderLock(std::optional<HeldFolder> folder) : held_(std::move(folde
     outcome_ = error_ == EWOULDBLOCK ? Outcome::Busy : Outcome::Unlockable;
     if (outcome_ == Outcome::Busy) holder_ = flockHolder(held_->self());
   }
-  if (outcome_ != Outcome::Busy) recovery_ = recoverInterruptedSaves(*held_, holds() ? Holding::AtTheStart : Holding::No);
+  if (outcome_ != Outcome::Busy) recovery_ = recoverInterruptedSaves(*held_, holding());
+}
+
+Holding FolderLock::holding() const {
+  return holds() ? Holding::Held : outcome_ == Outcome::Unlockable ? Holding::Unguarded : Holding::No;
 }
 
 std::string inUse(const fs::path& shown, const std::optional<LockHolder>& holder) {

@@ -17,9 +17,8 @@ namespace tarno::platform {
 /// so nothing another user puts at any name can keep the program out or let a second one in. A second hold on the
 /// folder, from another program or the same process, finds it taken and does not wait.
 ///
-/// Once held, the folder is put right of what interrupted saves left there (`recoverInterruptedSaves`). The only
-/// refusal is a folder that another program holds: a pair that another user's save left torn, and that this user may
-/// not put back, is left out of the folder's scenarios, with a line naming its writer, and the rest of the folder plays.
+/// Once held, the folder is put right of what this user's interrupted saves left there (`recoverInterruptedSaves`);
+/// unheld, nothing is acted on there. The only refusal is a folder that another program holds.
 class FolderLock {
  public:
   /// How taking the hold ended.
@@ -41,6 +40,8 @@ class FolderLock {
   bool refused() const { return outcome_ == Outcome::Busy; }
   /// Whether no other program saves in the folder while this one runs.
   bool holds() const { return outcome_ == Outcome::Held; }
+  /// Whether the recovery acts there: held, or unguarded where the host will not lock it.
+  Holding holding() const;
   /// The folder as it was opened; nothing where it could not be.
   const std::optional<HeldFolder>& folder() const { return held_; }
   /// What the start's recovery did not put right.

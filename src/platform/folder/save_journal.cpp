@@ -139,8 +139,6 @@ struct Matching {
   /// Whether the folder's file system keeps owners.
   bool ownersKept = true;
   uid_t writer = 0;
-  /// Whether its names are followed through links: this user's own journal.
-  bool walks = true;
   /// Whether the folder keeps its names for the writer (who_may.hpp).
   bool keepsWritersNames = false;
   /// The folder it stands in, as it was when judged.
@@ -181,13 +179,6 @@ bool leftBySave(const PairedFile& f, const RecordedFile& r, const Matching& m) {
   return old || (f.atKept.present && madeInPlace);
 }
 
-/// Whether rolling `f` back, in the folder `folder` where its journal stands, changes only what its save's writer could
-/// have changed himself: the files at its hidden names, and the file at its name where that is no longer the old one.
-bool withinWritersRights(const PairedFile& f, const HostEntry& folder, uid_t writer) {
-  return mayChange(folder, f.atKept, writer) && mayChange(folder, f.atTemporary, writer) &&
-         (!f.replaced() || mayChange(folder, f.atTarget, writer));
-}
-
 /// What a journal says of one file, wherever its name leads: the verdict, the file as it stands, and what that tells
 /// of the pair (JournalReading).
 struct Listed {
@@ -199,13 +190,12 @@ struct Listed {
   bool tears = false;
   /// Its save's new file stands in place, at its name alone.
   bool made = false;
-  /// A regular file of the writer's stands at a hidden name it gives, or beyond a link only his program follows.
+  /// A regular file of the writer's stands at a hidden name it gives, or beyond a link their walk goes no further than.
   bool hisBeside = false;
   bool putBack = false;
 };
 
-/// What is known of a file whose name leads no further than `found`, a link only his program may look beyond where
-/// `pastLink`.
+/// What is known of a file whose name leads no further than `found`, past a link where `pastLink`.
 Listed stopsAt(Verdict verdict, std::optional<std::string> found, bool pastLink = false) {
   Listed one;
   one.verdict = verdict;
@@ -214,8 +204,8 @@ Listed stopsAt(Verdict verdict, std::optional<std::string> found, bool pastLink 
   return one;
 }
 
-/// One look at the file's name, found as a read finds it, and at each hidden name its save made beside where it leads;
-/// this user's own journal walks on through a link at the name, as their save did.
+/// One look at the file's name, found as a read finds it, and at each hidden name its save made beside where it leads,
+/// walking on through a link at the name as their save did.
 Listed listed(const RecordedFile& r, const HeldFolder& folder, const ListedNames& names, const Matching& m) {
   // The name as the program asks for the slot's file, whatever case its save found it in: a read of the slot finds
   // what that finds, and a journal's spelling of it can mean nothing else.
@@ -225,10 +215,8 @@ Listed listed(const RecordedFile& r, const HeldFolder& folder, const ListedNames
   if (!entry) return stopsAt(Verdict::Unseen, found);
   std::optional<NameEnd> walked;
   if (entry->link) {
-    // One his program would refuse no save of his named.
+    // One their program would refuse no save of theirs named.
     if (!followsLink(m.keepsWritersNames, entry->owner, m.writer)) return {};
-    // What stands beyond it only his program judges: its hidden files there are his save's to every other user.
-    if (!m.walks) return stopsAt(Verdict::ThroughLinks, found, true);
     walked = followLinks(folder, *found, m.writer);
     if (walked->reach != Reach::Reached) return stopsAt(Verdict::Unseen, found, true);
   }
@@ -266,8 +254,7 @@ Listed listed(const RecordedFile& r, const HeldFolder& folder, const ListedNames
   }
   // What stands at a name the save freed is left as it stands.
   if (!holdsNewFile(f, r, m)) f.atTemporary = HostEntry{};
-  const bool sound = (!end.entry.present || end.entry.regular) && inItsFolder && leftBySave(f, r, m) &&
-                     (m.walks || withinWritersRights(f, m.folder, m.writer));
+  const bool sound = (!end.entry.present || end.entry.regular) && inItsFolder && leftBySave(f, r, m);
   one.verdict = sound ? Verdict::Sound : Verdict::NotOurs;
   one.file = std::move(f);
   return one;
@@ -317,21 +304,19 @@ bool savedBy(const HostEntry& entry, uid_t writer, bool ownersKept) {
   return entry.present && entry.regular && (!ownersKept || writer == 0 || entry.owner == writer);
 }
 
-JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, const ListedNames& names,
-                            uid_t writer) {
+JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, const ListedNames& names) {
   Matching m;
   m.ownersKept = folder.keepsOwners();
-  m.writer = writer;
+  m.writer = effectiveUser();
   m.sameBoot = !record.boot.empty() && record.boot == bootId();
   m.olderId = record.olderId;
-  m.walks = writer == effectiveUser();
   m.folder = names.self();
-  m.keepsWritersNames = keepsNamesFor(m.folder, m.ownersKept, writer);
-  // Only this user could have written an older journal of theirs in a folder no one else may change, and only there
-  // may one, which records no identities, be acted on by its names.
+  m.keepsWritersNames = keepsNamesFor(m.folder, m.ownersKept, m.writer);
+  // Only in a folder no one else may change can an older journal, which records no identities, be acted on by its
+  // names: elsewhere they may name what another user made since.
   const bool older = !record.olderId.empty();
   m.byIdentity = !older && m.ownersKept;
-  const bool ours = (!older || (m.walks && m.keepsWritersNames)) && m.same(record.folder, m.folder);
+  const bool ours = (!older || m.keepsWritersNames) && m.same(record.folder, m.folder);
   JournalReading reading;
   if (!record.whole) {
     // Cut short before any old file was touched: only one written where it stands is rolled back.
@@ -359,11 +344,6 @@ JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folde
 
 bool PairedFile::newInPlace() const {
   return atTarget.present && (!atTemporary.present || sameFile(atTarget, atTemporary));
-}
-
-bool PairedFile::replaced() const {
-  if (!existed) return newInPlace();
-  return !atTarget.present || (atKept.present && !sameFile(atKept, atTarget));
 }
 
 bool rollBack(const std::vector<PairedFile>& files) {

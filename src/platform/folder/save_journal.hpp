@@ -9,11 +9,9 @@
 /// later save's files of the same names. Only where owners mean nothing (FAT), and the host's numbers for files may
 /// change between mounts, is it matched by its names.
 ///
-/// A journal may be another user's, and may be forged by anyone who may write the folder: it is acted on only as far as
-/// its writer's save could have acted. It names the two files of one slot (slot_pair.hpp) and nothing else. This user's
-/// own journal is followed through links as their save followed them; another user's leads through none, since
-/// following his links would look with this user's eyes where he may not. What stands at a name the save had freed, or
-/// never made, is no part of it and is left.
+/// Only this user's own journals are judged (save_recovery.hpp): each names the two files of one slot (slot_pair.hpp)
+/// and nothing else, and is followed through links as its save followed them. What stands at a name the save had
+/// freed, or never made, is no part of it and is left.
 ///
 /// An older save's journal (hidden_files.hpp) recorded names alone: it is rolled back by its names only where those can
 /// mean nothing but what its writer's save made.
@@ -55,8 +53,6 @@ struct PairedFile {
   /// Whether the new file stands at its name: its temporary name gone, or, where the host renames by a second name and
   /// the save stopped between the two, still a name of that very file.
   bool newInPlace() const;
-  /// Whether, as it stands, it is no longer the old file.
-  bool replaced() const;
 };
 
 /// The journal of `files`, written in `folder`, once the new files are whole and the old kept, before any is replaced.
@@ -115,14 +111,12 @@ std::optional<JournalRecord> parseJournal(const std::string& text, std::string_v
 enum class Verdict {
   /// What it records stands as its writer's save could have left it.
   Sound,
-  /// This user may not look where it leads, or this user's own leads through a link their walk goes no further than.
+  /// This user may not look where it leads, or it leads through a link their walk goes no further than.
   Unseen,
-  /// Another user's, naming a link his program follows: only his program follows his links, so its pair is left for
-  /// him. A link his program would refuse makes the journal one that is not ours.
-  ThroughLinks,
   /// It stands in a folder it does not record, names what no save of this program names (a link the save would not
-  /// follow, a hidden name no save makes), or files that are not the ones it records, or in a state no save leaves, or
-  /// it is an older journal whose names may mean what another user made: nothing is acted on.
+  /// follow, a hidden name no save makes), or files that are not all the ones its save made or kept (a later save's
+  /// among them, whoever saved it), or it is an older journal whose names may mean what another user made: nothing is
+  /// acted on.
   NotOurs,
 };
 
@@ -134,8 +128,7 @@ struct JournalReading {
   /// the pair (by the identity it records, owned as the save leaves a file), or a name a read finds nothing at while
   /// the kept file holds the recorded old one, and not every new file in place. A journal that records no identities
   /// tells only by the writer's own files, at the pair's names or kept beside an empty name, where a hidden file of his
-  /// stands. A link his program follows hides what stands beyond it from every other user, and counts as torn for
-  /// them. Who may change the folder decides who may roll the pair back, never whether it tore.
+  /// stands.
   bool torn = false;
   /// The pair's names as a read of the slot finds them in the journal's folder, or as the program asks for them where
   /// it finds nothing: what is left out where the pair is torn.
@@ -149,15 +142,11 @@ struct JournalReading {
 /// replaced file's owner. Where the file system keeps no owners, every regular file.
 bool savedBy(const HostEntry& entry, uid_t writer, bool ownersKept);
 
-/// Judges `record`, a journal that `writer` wrote standing in `folder`, whose names are `names`, from one look at each
-/// name it gives there, found as a read finds it (name_match.hpp), a link judged by itself and the folder holding it
-/// (who_may.hpp). A link his program would refuse makes the journal not ours; another user's journal leads through no
-/// link his program follows (`ThroughLinks`), while this user's own is walked on through it as their save went, and
-/// judged where it ends. Another user's is sound only where its roll-back changes no file that its writer could not
-/// have removed or renamed there. An older journal is not ours unless it is this user's own in a folder that keeps its
-/// names for them.
-JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, const ListedNames& names,
-                            uid_t writer);
+/// Judges `record`, a journal of this user's standing in `folder`, whose names are `names`, from one look at each name
+/// it gives there, found as a read finds it (name_match.hpp), a link judged by itself and the folder holding it
+/// (who_may.hpp). A link their program would refuse makes the journal not ours; one it follows is walked on, as their
+/// save went, and judged where it ends. An older journal is not ours unless the folder keeps its names for this user.
+JournalReading judgeJournal(const JournalRecord& record, const HeldFolder& folder, const ListedNames& names);
 
 /// Puts every old file of a paired replacement back and removes the new ones, whatever step it reached, acting on a
 /// name only while it still holds what was last seen there: a kept file goes back over the new file or where nothing

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -110,8 +109,7 @@ Acted act(const HeldFolder& folder, JournalReading& reading, const RecoveryHooks
 }
 
 /// What `left`'s line says of putting `reading`'s pair back, as it stands once the start acted: the names its roll-back
-/// put back, then what keeps this user from the rest (from the roll-back of this user's own, else from the renames) as
-/// the host shows it, or a folder of this user's whose other writers keep his walk out, or the renames by hand (by name
+/// put back, then what keeps this user from the rest as the host shows it, or a folder of this user's whose other writers keep his walk out, or the renames by hand (by name
 /// in the journal's folder `folder` and by path in another) where this user may make them now. No renames where the
 /// host keeps a kept file from this user (a sticky folder).
 void byHand(const HeldFolder& folder, const JournalReading& reading, LeftJournal& left) {
@@ -128,8 +126,7 @@ void byHand(const HeldFolder& folder, const JournalReading& reading, LeftJournal
     if (f.folder.holds(f.kept, f.atKept) || !f.folder.holds(f.target, f.atKept)) renames.push_back(&f);
     else left.putBackNow.push_back(shown(f, f.target));
   }
-  const bool own = left.why == LeftJournal::Why::OwnTorn;
-  for (const PairedFile& f : own ? reading.files : reading.putBack) {
+  for (const PairedFile& f : reading.files) {
     const Hindrance there = hindranceOf(f.folder);
     const bool onTarget = markOf(f.atTarget) != Hindrance::None;
     left.hindrance = there != Hindrance::None ? there : markOf(onTarget ? f.atTarget : f.atKept);
@@ -138,8 +135,8 @@ void byHand(const HeldFolder& folder, const JournalReading& reading, LeftJournal
     if (left.hindrance != Hindrance::None) return;
   }
   for (const std::string& name : reading.found) {
-    const std::optional<fs::path> loose = own && reading.verdict == Verdict::Unseen
-                                              ? looseFolderOf(folder, name, effectiveUser()) : std::nullopt;
+    const std::optional<fs::path> loose =
+        reading.verdict == Verdict::Unseen ? looseFolderOf(folder, name, effectiveUser()) : std::nullopt;
     if (loose) left.loose = printable(absolute(*loose).string());
   }
   for (const PairedFile* f : renames) {
@@ -151,55 +148,12 @@ void byHand(const HeldFolder& folder, const JournalReading& reading, LeftJournal
   }
 }
 
-/// The journals this user may not read, by writer.
-using UnreadJournals = std::map<uid_t, std::vector<std::string>>;
-
-/// What the journals of `writers` that this user may not read left torn, judged slot by slot in one pass over the
-/// folder's hidden files (JournalReading::torn): a pair with the writer's own file (or a link his program follows) at
-/// a name, or his kept file beside a name a read finds nothing at, is left out by its names as a read finds them. Every
-/// pair beside which his hidden files stand is `unsavable`: his start may roll it back.
-std::map<uid_t, std::set<std::string>> unreadPairs(const HeldFolder& folder, const ListedNames& names,
-                                                   const UnreadJournals& writers, std::set<std::string>& unsavable) {
-  if (writers.empty()) return {};
-  const bool ownersKept = folder.keepsOwners();
-  // Each writer's slots, with the names beside which kept files of his stand.
-  std::map<std::pair<uid_t, char>, std::set<std::string>> slots;
-  for (const std::string& name : names.all()) {
-    const std::optional<std::string> target = hiddenTarget(name);
-    const std::optional<char> slot = target ? slotOf(*target) : std::nullopt;
-    const std::optional<HostEntry> hidden = slot ? folder.look(name) : std::nullopt;
-    const uid_t writer = hidden && ownersKept ? hidden->owner : effectiveUser();
-    if (!hidden || !hidden->regular || !writers.contains(writer)) continue;
-    std::set<std::string>& kept = slots[{writer, *slot}];
-    if (hiddenMark(name) == kKeptMark) kept.insert(programsName(*target));
-  }
-  std::map<uid_t, std::set<std::string>> left;
-  for (const auto& [writerSlot, kept] : slots) {
-    const uid_t writer = writerSlot.first;
-    std::set<std::string> pair;
-    bool torn = false;
-    for (const std::string& name : pairOf(writerSlot.second)) {
-      const std::optional<ListedNames::Found> found = names.match(name);
-      pair.insert(found ? found->name : name);
-      torn = torn || (!found && kept.contains(name)) ||
-             (found && (savedBy(found->entry, writer, ownersKept) ||
-                        (found->entry.link &&
-                         followsLink(keepsNamesFor(names.self(), ownersKept, writer), found->entry.owner, writer))));
-    }
-    unsavable.insert(pair.begin(), pair.end());
-    if (torn) left[writer].insert(pair.begin(), pair.end());
-  }
-  return left;
-}
-
-/// Removes the hidden files in `folder`, among `names`, that no journal needs: this user's own new file that never took
-/// its name, and a kept old file that is a second name of the file standing at its own name. Those the journals left
-/// standing name, `named`, stay, and so does every one of the writer of a journal this user may not read, which may
-/// name any of them. A kept file that is its data's only name stays, whatever a journal says or does not, and so does
-/// another user's file at a new file's name: a name a roll-back freed, or a save never made, is anyone's. Whether one
-/// that this user may remove stays, the host refusing it for now.
-bool sweep(const HeldFolder& folder, const std::set<std::string>& names, const std::set<std::string>& named,
-           const UnreadJournals& unread) {
+/// Removes this user's hidden files in `folder`, among `names`, that no journal needs: a new file that never took its
+/// name, and a kept old file that is a second name of the file standing at its own name. Those the journals left
+/// standing name, `named`, stay, whoever's journal names them, and so does every other user's file: a save by root
+/// gives its new files the replaced file's owner. A kept file that is its data's only name stays, whatever a journal
+/// says or does not. Whether one that this user may remove stays, the host refusing it for now.
+bool sweep(const HeldFolder& folder, const std::set<std::string>& names, const std::set<std::string>& named) {
   const bool ownersKept = folder.keepsOwners();
   const HostEntry self = folder.self();
   bool removed = false;
@@ -208,10 +162,8 @@ bool sweep(const HeldFolder& folder, const std::set<std::string>& names, const s
     const std::optional<std::string_view> mark = hiddenMark(name);
     if (!mark || named.contains(name)) continue;
     const std::optional<HostEntry> hidden = folder.look(name);
-    if (!hidden || !hidden->present || unread.contains(hidden->owner)) continue;
-    if (*mark == kTemporaryMark) {
-      if (ownersKept && hidden->owner != effectiveUser()) continue;
-    } else {
+    if (!hidden || !hidden->present || (ownersKept && hidden->owner != effectiveUser())) continue;
+    if (*mark != kTemporaryMark) {
       const std::optional<HostEntry> standing = folder.look(*hiddenTarget(name));
       if (!standing || !standing->present || !sameFile(*hidden, *standing)) continue;
     }
@@ -233,99 +185,68 @@ void syncEach(const std::vector<HeldFolder>& folders) {
 }  // namespace
 
 Recovery recoverInterruptedSaves(const HeldFolder& folder, Holding holding, const RecoveryHooks& hooks) {
-  const bool holds = holding != Holding::No;
   Recovery recovery;
   ListedNames names(folder);
   const bool ownersKept = folder.keepsOwners();
   const uid_t user = effectiveUser();
   const bool writable = folder.writable(".");
-  const HostEntry& self = names.self();
   // The hidden files the journals left standing name.
   std::set<std::string> named;
   UserNames userNames;
-  // Each writer's get one line.
-  UnreadJournals unread;
   // The journals whose pairs were rolled back, which go together once the folders they changed are durable.
   std::vector<std::pair<std::string, HostEntry>> done;
   std::vector<HeldFolder> changed;
   for (const std::string& name : names.all()) {
     if (!isJournalName(name)) continue;
     const JournalFile journal = readJournalFile(folder, name, names.all(), ownersKept);
-    if (journal.read == JournalFile::Read::Gone) continue;
-    if (journal.read == JournalFile::Read::Unreadable) {
-      unread[journal.writer].push_back(name);
-      continue;
-    }
-    // Where another program may be saving, another user's journal is only judged, for the pair it says is torn.
-    const bool own = journal.writer == user;
-    const bool mayAct = holding == Holding::AtTheStart || own;
     const std::optional<JournalRecord> record =
         journal.read == JournalFile::Read::Whole ? parseJournal(journal.text, name) : std::nullopt;
-    JournalReading reading = record ? judgeJournal(*record, folder, names, journal.writer) : JournalReading{};
-    // One that another user could have written is none of its writer's: it is acted on by no one and tears nothing,
-    // though what it names still stands as it does.
-    if (!journal.itsWritersOwn) reading.verdict = Verdict::NotOurs;
-    reading.torn = reading.torn && journal.itsWritersOwn;
-    Acted acted = reading.verdict == Verdict::Sound && mayAct ? act(folder, reading, hooks) : Acted{};
+    for (const RecordedFile& f : record ? std::span(record->files) : std::span<const RecordedFile>()) {
+      named.insert({f.temporary, f.kept});
+    }
+    // Only this user's own journal tells of his saves: what anyone else made decides nothing for him.
+    if (journal.read == JournalFile::Read::Gone || journal.read == JournalFile::Read::Unreadable ||
+        journal.writer != user || !journal.itsWritersOwn) {
+      continue;
+    }
+    JournalReading reading = record ? judgeJournal(*record, folder, names) : JournalReading{};
+    Acted acted = reading.verdict == Verdict::Sound && holding != Holding::No ? act(folder, reading, hooks) : Acted{};
     if (acted.rolledBack) {
       names.forget();
-      // The roll-back removed the hidden files its save made; what stands at their names now is someone else's.
-      for (const RecordedFile& f : record->files) named.insert({f.temporary, f.kept});
       done.emplace_back(name, journal.file);
       for (PairedFile& f : reading.files) changed.push_back(std::move(f.folder));
       continue;
     }
-    // The one decision on a journal left as it stands: whether its pair is left out, and what this user hears of it.
+    // The one decision on a journal left as it stands: whether its pair is left out, and what this user hears of it. One
+    // a start would still roll back closes its pair whatever state its files are in, until a later look settles it: a
+    // pair played now could be rolled back under the run. One no start rolls back leaves its pair as it stands, out
+    // only where its save left it torn, and goes at the next save of its slot.
     LeftJournal left;
     left.journal = printable((folder.path() / name).string());
-    left.writer = journal.writer;
-    // A journal some start could still act on closes its pair to saves, which it would undo; one this user's start
-    // acts on closes it to reads too, whatever state its files are in, until a later look settles it: a pair played
-    // now could be rolled back under the run. Another user's is this start's where the host lets it act as its writer.
-    const bool standsFor = reading.verdict != Verdict::NotOurs;
-    const auto mayRollBack = [&](const PairedFile& f) {
-      const HostEntry at = f.folder.self();
-      return mayChange(at, f.atTarget, user) && mayChange(at, f.atKept, user) && mayChange(at, f.atTemporary, user);
-    };
-    const bool ours = standsFor && (own || (holds && reading.verdict == Verdict::Sound &&
-                                            std::all_of(reading.files.begin(), reading.files.end(), mayRollBack)));
-    left.torn = reading.torn || ours;
-    if (left.torn) recovery.leftOut.insert(reading.found.begin(), reading.found.end());
-    if (left.torn || standsFor) recovery.unsavable.insert(reading.found.begin(), reading.found.end());
+    const bool rollsBack = reading.verdict != Verdict::NotOurs;
+    left.torn = rollsBack || reading.torn;
+    if (left.torn) {
+      recovery.leftOut.insert(reading.found.begin(), reading.found.end());
+    } else if (record && !record->files.empty()) {
+      recovery.stale.push_back({*slotOf(record->files.front().named), name, journal.file});
+    }
+    recovery.waiting = recovery.waiting || left.torn;
     for (const std::string& found : reading.found) left.pair.push_back(printable(found));
     for (const RecordedFile& f : record ? std::span(record->files) : std::span<const RecordedFile>()) {
       for (const std::string& hidden : {f.temporary, f.kept}) {
-        named.insert(hidden);
         if (names.all().contains(hidden)) left.beside.push_back(printable(hidden));
       }
     }
-    left.why = reading.verdict == Verdict::NotOurs ? LeftJournal::Why::NotOurs
-               : own                               ? LeftJournal::Why::OwnTorn
-                                                   : LeftJournal::Why::AnotherUsers;
-    if (!mayAct && !left.torn) continue;
-    // A journal of this user's that is none of this program's changes only by hand: it is looked at again only where a
-    // pair it leaves out may then come back.
-    recovery.waiting = recovery.waiting || (own && left.torn);
-    left.throughLinks = reading.verdict == Verdict::ThroughLinks;
-    left.reason = reading.verdict == Verdict::Unseen ? "this program may not go where it leads" : acted.reason;
+    left.why = !record ? LeftJournal::Why::NotAJournal : rollsBack ? LeftJournal::Why::OwnTorn : LeftJournal::Why::Stale;
+    left.held = holding != Holding::No;
+    left.reason = reading.verdict == Verdict::Unseen ? "this program may not go where it leads"
+                  : left.held                        ? acted.reason
+                                                     : "this program does not hold its folder";
     left.inUse = acted.inUse;
-    left.removable = !journal.file.folder && writable && mayChange(self, journal.file, user);
-    if (left.why == LeftJournal::Why::NotOurs || left.why == LeftJournal::Why::OwnTorn) byHand(folder, reading, left);
+    left.removable = writable;
+    if (left.why == LeftJournal::Why::OwnTorn) byHand(folder, reading, left);
     recovery.lines.push_back(lineOf(left, userNames));
-  }
-  std::map<uid_t, std::set<std::string>> unreadLeft = unreadPairs(folder, names, unread, recovery.unsavable);
-  for (const auto& [writer, journals] : unread) {
-    LeftJournal left;
-    left.journal = printable((folder.path() / journals.front()).string());
-    left.more = journals.size() - 1;
-    left.why = LeftJournal::Why::Unread;
-    left.writer = writer;
-    const std::set<std::string>& pair = unreadLeft[writer];
-    recovery.leftOut.insert(pair.begin(), pair.end());
-    for (const std::string& file : pair) left.pair.push_back(printable(file));
-    left.torn = !pair.empty();
-    if (holds || writer == user || left.torn) recovery.lines.push_back(lineOf(left, userNames));
-    recovery.waiting = recovery.waiting || (writer == user && left.torn);
+    recovery.journals.push_back(name);
   }
   if (!done.empty()) {
     // A journal goes only once the roll-back it records survives a crash.
@@ -335,8 +256,8 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, Holding holding, cons
     }
     folder.sync();
   }
-  if (holds) recovery.waiting = sweep(folder, names.all(), named, unread) || recovery.waiting;
-  removeGoneOutputs(folder, names.all());
+  if (holding == Holding::Held) recovery.waiting = sweep(folder, names.all(), named) || recovery.waiting;
+  if (holding != Holding::No) removeGoneOutputs(folder, names.all());
   return recovery;
 }
 

@@ -442,13 +442,13 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
   if (byAnotherUser) ::umask(mask);
   files->stopSaveAfterStep(0);
   if (c.readBack == ReadBack::SeenByAnotherUser) {
-    // A pair made anew is offered to them only once it stands whole, its
-    // second file at its name alone: a new file at both its names, put
-    // there by a second name, is no more in place for them than for its
-    // writer.
+    // Another user's journal is no evidence to them: they are offered the
+    // slot as its files stand, its system file alone once that has its
+    // name, and the whole pair once the second file has its name too, a
+    // second name or not.
     const bool named = c.step >= kFirstNewNameGiven;
-    const bool whole = c.step >= c.last() - 1;
-    EXPECT_EQ(seenByAnotherUser(), !named ? "empty" : whole ? "whole" : "left out");
+    const bool whole = c.step >= kFirstNewNameGiven + 2;
+    EXPECT_EQ(seenByAnotherUser(), !named ? "empty" : whole ? "whole" : "offered but not whole");
   }
   if (c.readBack == ReadBack::Moved) {
     moveProgramFolder();
@@ -471,17 +471,10 @@ TEST_P(ScenarioStoppedSave, TheNextReadOfTheFolderLeavesOnePairWhole) {
                                       [](const std::string& name) { return name.starts_with(".paired-save-"); });
   const std::set<std::string> leftElsewhere = linked && !journalled ? names(elsewhere) : std::set<std::string>{};
   if (byAnotherUser) {
-    // Its recovery alone puts the folder right where a journal stands: the
-    // journal is readable by every user, whatever the saving user's mask.
-    // New files that no journal names yet are their writer's, whose own
-    // next start sweeps them.
-    std::set<std::string> left = keptBesideTheFiles;
-    if (!journalled) {
-      std::copy_if(here.begin(), here.end(), std::inserter(left, left.end()),
-                   [](const std::string& name) { return name.find(".tmp-") != std::string::npos; });
-    }
+    // Another user's recovery leaves the save as it stands, journal and all:
+    // only its writer's own look below puts the folder right.
     EXPECT_EQ(recoveredByAnotherUser(c.byLinking), "recovered");
-    EXPECT_EQ(leftBeside(path("")), left);
+    EXPECT_EQ(names(path("")), here);
   }
 
   auto probed = fresh();

@@ -402,7 +402,7 @@ class KilledWhileMakingAJournal : public testing::TestWithParam<KilledWhileMakin
 
 /// Made under the strictest mask, the journal never stands at its name with
 /// a mode another user may not open, nor with a second name, and another
-/// user's program starts there.
+/// user's program starts there without a word of it.
 TEST_P(KilledWhileMakingAJournal, LeavesNothingAnotherUserMayNotOpen) {
   const KilledWhileMaking& c = GetParam();
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
@@ -431,12 +431,13 @@ TEST_P(KilledWhileMakingAJournal, LeavesNothingAnotherUserMayNotOpen) {
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(fs::is_empty(folder.path()), !c.hiddenNameFirst);
   }
-  // Named, it records nothing: no save of this program's, and it says so.
-  EXPECT_EQ(startIn(folder.path(), test::secondUser()),
-            c.named ? path.string() + " is not a journal this program writes: it was left as it stands and may be "
-                                      "removed\nruns"
-                    : "runs");
-  if (!c.named) {
+  EXPECT_EQ(startIn(folder.path(), test::secondUser()), "runs");
+  if (c.named) {
+    // Named, it records nothing: no save of this program's, and its maker's
+    // own start says so.
+    EXPECT_EQ(startIn(folder.path()), shared::notAJournal(path) + "\nruns");
+    EXPECT_TRUE(fs::exists(path));
+  } else {
     // Another user's recovery leaves the hidden name, which anyone may have
     // taken; its maker's own removes it.
     EXPECT_EQ(fs::is_empty(folder.path()), !c.hiddenNameFirst);

@@ -1,9 +1,11 @@
 // A journal another user forged beside root's whole pair in a folder every
-// user may write, or beside no pair at all: whichever user starts, the pair
-// is left out only where a file the forger's save made, or kept, stands as
-// a read finds it, whatever the folder's mode is now, and each user is told
-// why the journal stays. What is left out is left out alike for the grid,
-// a read, the floor tool and the fixture.
+// user may write, or beside no pair at all: whichever user starts, and
+// whatever the folder's mode is now, it is the forger's alone. Root and a
+// third user hear nothing of it and leave nothing out: the grid, a read and
+// the floor tool find the slot as if it were not there, and root's fixture
+// saves it; the forger hears of his own journal, which his start leaves as
+// it stands over a pair he did not save; and no start removes or changes a
+// file of his.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,7 +16,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -122,25 +123,17 @@ std::string forge(const Forgery& c, const fs::path& folder, const fs::path& else
   });
 }
 
-/// What a start said, in short: for each line whether it calls the journal
-/// none of this program's and whether it says the pair is left out, then
-/// the names left out.
-std::string inShort(const std::string& said, const fs::path& journal) {
-  std::istringstream lines(said);
-  std::string shortened;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with(journal.string() + " is not a journal this program writes")) {
-      shortened += line.find(" are left out") == std::string::npos ? "not ours\n" : "not ours, pair left out\n";
-    } else if (line.starts_with(journal.string() + " is a save by nobody that did not finish") &&
-               line.find(" are left out") != std::string::npos) {
-      shortened += "his, pair left out\n";
-    } else if (line.starts_with(journal.string() + " is a save by nobody that this user cannot read")) {
-      shortened += line.find(" are left out") == std::string::npos ? "unread\n" : "unread, pair left out\n";
-    } else {
-      shortened += line.starts_with("left out:") ? line + '\n' : "other: " + line + '\n';
+/// Everything the host says of the forger's files in `folder`: what a start
+/// that acted on them, or a save that took them for its own, would change.
+std::string forgersFiles(const fs::path& folder) {
+  std::string said;
+  for (const std::string& name : shared::listing(folder)) {
+    struct stat st {};
+    if (::lstat((folder / name).c_str(), &st) == 0 && st.st_uid == test::secondUser().uid) {
+      said += shared::standing(folder / name);
     }
   }
-  return shortened;
+  return said;
 }
 
 /// Whether the tool's lines say that the slot is left out.
@@ -149,11 +142,11 @@ std::string toolSays(const test::ToolRun& run) {
   return std::to_string(run.exitCode) + (leftOut ? " left out" : "");
 }
 
-/// What `who`'s program makes of slot 1 in `folder`: its start's lines in
-/// short, what the grid finds at the pair's names, whether a read of the
-/// system file goes, and what the floor tool says; then, where `saving`,
-/// what the fixture says as it writes the slot.
-std::string seenBy(const test::TestUser& who, const fs::path& folder, const fs::path& journal, bool saving) {
+/// What `who`'s program makes of slot 1 in `folder`: its start's lines, what
+/// the grid finds at the pair's names, whether a read of the system file
+/// goes, and what the floor tool says; then, where `saving`, what the fixture
+/// says as it writes the slot.
+std::string seenBy(const test::TestUser& who, const fs::path& folder, bool saving) {
   return test::inAChild([&]() -> std::string {
     if (!test::become(who)) return "not that user";
     std::string said;
@@ -162,7 +155,7 @@ std::string seenBy(const test::TestUser& who, const fs::path& folder, const fs::
       for (const std::string& note : hold.notes()) said += note + '\n';
       said += "left out:";
       for (const std::string& name : hold.recovery().leftOut) said += ' ' + name;
-      said = inShort(said, journal) + "grid:";
+      said += "\ngrid:";
       FileSystem files(hold);
       const std::vector<std::string> pair{"1-S2.DAT", "1-C2.DAT"};
       for (const Presence found : files.existAmong(pair)) {
@@ -190,7 +183,7 @@ struct Modes {
 
 class AForgedJournalBesideRootsPair : public testing::TestWithParam<std::tuple<Forgery, Modes>> {};
 
-TEST_P(AForgedJournalBesideRootsPair, LeavesItOutOnlyWhereAFileOfItsSaveStands) {
+TEST_P(AForgedJournalBesideRootsPair, ChangesNothingAnyoneSeesOfIt) {
   const auto& [c, modes] = GetParam();
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   test::TempFolder root;
@@ -204,40 +197,31 @@ TEST_P(AForgedJournalBesideRootsPair, LeavesItOutOnlyWhereAFileOfItsSaveStands) 
   const fs::path journal = folder / (std::string(".paired-save-") + (c.older ? kOlderId : kToken));
   ASSERT_EQ(forge(c, folder, elsewhere, journal), "forged");
   ASSERT_EQ(::chmod(folder.c_str(), modes.then), 0);
-  const std::string before = shared::standing(folder);
+  const std::string his = forgersFiles(folder);
+  ASSERT_NE(his, "");
 
-  // Only where nothing stands at the slot's names do the forger's kept
-  // files show his save torn, as one that moved both old files aside would:
-  // a start that may rename his files puts his "pair" back, and the third
-  // user's, where the folder keeps them from him, leaves the slot out,
-  // named as the program asks for it.
-  const bool tornBeside = !c.rootsPair;
-  const bool othersMayWrite = (modes.then & S_IWOTH) != 0;
-  const bool keptFromOthers = !othersMayWrite || (modes.then & S_ISVTX) != 0;
-  // Root's fixture writes the slot where it is not left out, and the forger
-  // starts last, on what stands then.
+  // The forger's own journal is a save of his that no start rolls back once
+  // root's pair stands at its names, which root's fixture writes where none
+  // stood: his kept files stay beside it, and nothing is left out.
+  const std::string forgersLine =
+      shared::stale(journal, {hidden(c, c.pair[0], 1, "old"), hidden(c, c.pair[1], 3, "old")}) + '\n';
+  // Root's fixture writes the slot, and the forger starts last, on what
+  // stands then.
   for (const test::TestUser& who : {test::thirdUser(), shared::user(0), test::secondUser()}) {
     SCOPED_TRACE(who.uid);
-    const bool third = who.uid == test::thirdUser().uid;
-    const bool leftOut = tornBeside && third && keptFromOthers;
-    // Only the third user may not read a journal made 0600: he knows it by
-    // its writer's hidden files alone, which name root's files, or lead
-    // through a link that the writer's program refuses, and so tear
-    // nothing. He hears of a journal that tears nothing only where he may
-    // write the folder.
-    const std::string line = leftOut                               ? "his, pair left out\n"
-                             : tornBeside || (third && !othersMayWrite) ? ""
-                             : c.unreadable && third                   ? "unread\n"
-                                                                        : "not ours\n";
-    const bool saves = who.uid == 0 || leftOut;
-    // The floor tool reads a scenario only once root's fixture wrote one.
-    const std::string floors = leftOut ? "1 left out" : who.uid == test::secondUser().uid ? "0" : "1";
-    EXPECT_EQ(seenBy(who, folder, journal, saves),
-              line + "left out:" + (leftOut ? " 1-C2.DAT 1-S2.DAT" : "") + "\ngrid: " +
-                  (leftOut ? "left out left out\nread: error 63" : "present present\nread") + "\nfloors: " + floors +
-                  (saves ? std::string("\nfixture: ") + (leftOut ? "1 left out" : "0") : ""));
-    if (third && (keptFromOthers || !tornBeside)) {
-      EXPECT_EQ(shared::standing(folder), before) << "nothing is acted on, nor saved into a pair left out";
+    const bool forger = who.uid == test::secondUser().uid;
+    const bool saves = who.uid == 0;
+    const bool pairStands = c.rootsPair || forger;
+    const std::string before = shared::standing(folder);
+    // Where root's pair never stood, a read finds no file until root's
+    // fixture writes one, and so does the floor tool.
+    EXPECT_EQ(seenBy(who, folder, saves),
+              (forger ? forgersLine : "") + "left out:\ngrid: " +
+                  (pairStands ? "present present\nread" : "missing missing\nread: error 63") +
+                  "\nfloors: " + (forger ? "0" : "1") + (saves ? "\nfixture: 0" : ""));
+    EXPECT_EQ(forgersFiles(folder), his) << "no start removes or changes a file of the forger's";
+    if (!saves) {
+      EXPECT_EQ(shared::standing(folder), before) << "nothing is acted on";
     }
   }
 }

@@ -1,7 +1,7 @@
-// What each user's start says of a journal it leaves: every pair it leaves
-// out is named in a line, no line promises what another user's start will
-// do, and the writer's own start either puts his pair right or names what
-// it leaves out, why, and the renames that put it back by hand.
+// What each user's start says of a journal it leaves: only the writer's own
+// start speaks of it, and either puts his pair right or names what it leaves
+// out, why, and the fix that puts it back; another user's start says nothing
+// of it and leaves nothing out.
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "support/case_names.hpp"
 #include "support/child_process.hpp"
 #include "support/held_folders.hpp"
+#include "support/immutable_mark.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tarno::platform {
@@ -107,26 +109,14 @@ TEST_P(ALeftSave, IsSaidTrulyToEveryUser) {
   }
 }
 
-/// What a start says where `writer`'s journal leads through his link: the
-/// pair is left out, and the line promises nothing.
-Said throughHisLinks(const std::string& writer) {
-  return [writer](const fs::path& j, const JournalRecord& r) {
-    return shared::throughLinksOf(j, writer, recorded(r)) + kBothLeftOut;
-  };
-}
-
-/// What a start says where it may not read `writer`'s journal beside his
-/// torn pair.
-Said unreadBy(const std::string& writer) {
-  return [writer](const fs::path& j, const JournalRecord&) {
-    return shared::unreadBy(j, writer, {"1-C2.DAT", "1-S2.DAT"}) + kBothLeftOut;
-  };
-}
-
-/// A start that puts the pair right, saying nothing.
-Said putRight() {
+/// A start that says nothing and leaves nothing out: one that puts its own pair right, or another user's, for whom
+/// the journal is no evidence.
+Said saysNothing() {
   return [](const fs::path&, const JournalRecord&) { return kNoneLeftOut; };
 }
+
+/// Why a start that does not hold its folder put nothing right.
+const std::string kNotHeld = "this program does not hold its folder";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ALeftSave,
@@ -141,37 +131,38 @@ INSTANTIATE_TEST_SUITE_P(
                    stoppedSave(f.shared, nobody(), shared::kFirstRenamed);
                    ::chmod(f.far.c_str(), 01777);
                  },
-                 {{daemonUser(), throughHisLinks("nobody")},
+                 {{daemonUser(), saysNothing()},
                   {nobody(),
                    [](const fs::path& j, const JournalRecord& r) {
                      return shared::ownTorn(j, recorded(r), "this program may not go where it leads", {},
                                             othersMayWrite(j.parent_path().parent_path() / "far")) +
                             kBothLeftOut;
                    }},
-                  {shared::user(0), throughHisLinks("nobody")}}},
-        // He took his own write bit off after the kill: only root may now
-        // put the pair back, no line says anyone's start will, and his own
-        // says that the write bit is his to give back.
+                  {shared::user(0), saysNothing()}}},
+        // He took his own write bit off after the kill: his start, which
+        // cannot lock the folder, acts on nothing and says that the write bit
+        // is his to give back; root's start leaves his journal alone.
         LeftSave{"in his folder he may no longer write",
                  [](const Folders& f) {
                    shared::folder(f.shared, nobody(), 0755);
                    stoppedSave(f.shared, nobody(), shared::kFirstRenamed);
                    ::chmod(f.shared.c_str(), 0555);
                  },
-                 {{daemonUser(),
-                   [](const fs::path& j, const JournalRecord& r) {
-                     return shared::tornBy(j, "nobody", recorded(r)) + kBothLeftOut;
-                   }},
+                 {{daemonUser(), saysNothing()},
                   {nobody(),
                    [](const fs::path& j, const JournalRecord& r) {
-                     return shared::ownTorn(j, recorded(r), std::generic_category().message(EACCES), {},
-                                            hisWriteBit(j.parent_path())) +
+                     return shared::ownTorn(j, recorded(r), kNotHeld, {}, hisWriteBit(j.parent_path())) +
                             kBothLeftOut;
                    }},
-                  {shared::user(0), putRight()}}},
+                  {shared::user(0), saysNothing()},
+                  {nobody(),
+                   [](const fs::path& j, const JournalRecord& r) {
+                     return shared::ownTorn(j, recorded(r), kNotHeld, {}, hisWriteBit(j.parent_path())) +
+                            kBothLeftOut;
+                   }}}},
         // Nothing of a save stands beside it: root's own start judges it
-        // where his link leads and leaves nothing out; another user cannot
-        // look past the link.
+        // where his link leads, rolls nothing back and leaves nothing out;
+        // another user's start says nothing of it.
         LeftSave{"root's journal naming his own link, nothing beside it",
                  [](const Folders& f) {
                    shared::folder(f.shared, shared::user(0), 0755);
@@ -183,19 +174,19 @@ INSTANTIATE_TEST_SUITE_P(
                    fs::rename(f.shared / "1-S2.DAT", f.far / "1-S2.DAT");
                    shared::link("../far/1-S2.DAT", f.shared / "1-S2.DAT", shared::user(0));
                  },
-                 {{daemonUser(), throughHisLinks("root")},
+                 {{daemonUser(), saysNothing()},
                   {shared::user(0),
-                   [](const fs::path& j, const JournalRecord&) { return shared::notAJournal(j) + "\n" + kNoneLeftOut; }},
-                  {nobody(), throughHisLinks("root")}}},
-        // What a journal no one else may read names is known from the hidden
-        // files its writer left beside the pair.
+                   [](const fs::path& j, const JournalRecord&) { return shared::stale(j) + "\n" + kNoneLeftOut; }},
+                  {nobody(), saysNothing()}}},
+        // A journal no one else may read is no one else's evidence: their
+        // starts offer the pair as it stands; root's puts it right.
         LeftSave{"root's torn save whose journal only he may read",
                  [](const Folders& f) {
                    shared::folder(f.shared, shared::user(0), 01777);
                    stoppedSave(f.shared, shared::user(0), shared::kFirstRenamed);
                    ::chmod(shared::theJournalIn(f.shared).c_str(), 0600);
                  },
-                 {{daemonUser(), unreadBy("root")}, {nobody(), unreadBy("root")}, {shared::user(0), putRight()}}}),
+                 {{daemonUser(), saysNothing()}, {nobody(), saysNothing()}, {shared::user(0), saysNothing()}}}),
     test::NamedByWhat());
 
 /// What stands in the way of putting a writer's torn pair back, the line his
@@ -290,20 +281,20 @@ INSTANTIATE_TEST_SUITE_P(
                    return why;
                  },
                  false, [](const fs::path& j, const JournalRecord&) { return hisWriteBit(j.parent_path()); },
-                 std::generic_category().message(EACCES),
+                 kNotHeld,
                  [](const Folders& f) { ::chmod(f.shared.c_str(), 0755); }},
         Hindered{"root's folder marked immutable", shared::user(0),
                  tornAndMarked(shared::user(0), [](const Folders& f) { return f.shared; }), false,
                  [](const fs::path& j, const JournalRecord&) {
                    return "; " + j.parent_path().string() + " is marked immutable";
                  },
-                 std::generic_category().message(EPERM), [](const Folders& f) { marked(f.shared, "-i"); }},
+                 kNotHeld, [](const Folders& f) { marked(f.shared, "-i"); }},
         Hindered{"root's folder on a read-only mount", shared::user(0),
                  [](const Folders& f) { return tornIn(f, shared::user(0)); }, true,
                  [](const fs::path& j, const JournalRecord&) {
                    return "; " + j.parent_path().string() + " is on a file system mounted read-only";
                  },
-                 std::generic_category().message(EROFS), [](const Folders&) {}},
+                 kNotHeld, [](const Folders&) {}},
         // The roll-back put the system file back and was refused the rest:
         // the line names no rename of a kept file that is gone.
         Hindered{"root's old user file marked immutable, half put back", shared::user(0),
@@ -335,7 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
     test::NamedByWhat());
 
 /// A folder's name with a backslash in it, as a line prints it: typed with
-/// each `\xNN` as that byte, the rename the line gives names the files.
+/// each `\xNN` as that byte, the rename the line gives names the files. The
+/// start, in its folder marked immutable, holds no lock and so acts on
+/// nothing; the far folder stands in no one's way.
 TEST(Files, ABackslashInAPrintedNameIsEscapedAndTheRenameTypedSoPutsThePairBack) {
   test::TempFolder root;
   const fs::path folder = root.path() / "scenarios";
@@ -347,13 +340,17 @@ TEST(Files, ABackslashInAPrintedNameIsEscapedAndTheRenameTypedSoPutsThePairBack)
   ASSERT_EQ(shared::savePair(folder, "new", shared::kFirstRenamed), "stopped");
   const fs::path journal = shared::theJournalIn(folder);
   const JournalRecord record = shared::recordOf(journal);
-  fs::create_hard_link(journal, folder / "journal-copy");
   const std::string farShown = root.path().string() + "/far\\x5cx41/";
 
+  std::optional<test::ImmutableMark> mark(std::in_place, folder);
+  if (!mark->marked()) GTEST_SKIP() << "this file system keeps no immutable mark";
   const std::string said = shared::startIn(folder);
+  mark.reset();
   const std::string rename = "; to put the pair back by hand, rename ";
-  EXPECT_EQ(said, shared::notAJournal(journal, rename + farShown + record.files[0].kept + " to " + farShown +
-                                                  record.files[0].named) +
+  EXPECT_EQ(said, folder.string() + " cannot be written (" + std::generic_category().message(EPERM) +
+                      "): nothing keeps a second program out of it\n" +
+                      shared::ownTorn(journal, recorded(record), kNotHeld,
+                                      {{farShown + record.files[0].kept, farShown + record.files[0].named}}) +
                       "\nruns");
   // Each name typed as printed: every `\xNN` that byte.
   const auto typed = [](const std::string& shown) {
@@ -373,20 +370,22 @@ TEST(Files, ABackslashInAPrintedNameIsEscapedAndTheRenameTypedSoPutsThePairBack)
 }
 
 /// This user's own journal through their links into a far folder of theirs,
-/// given a second name as another user could have given it, so that no
-/// program acts on it: the line gives the rename that puts the pair back in
+/// met by a start that holds no lock (its folder marked immutable), so that
+/// nothing acts on it: the line gives the rename that puts the pair back in
 /// the far folder, by its path, and that rename, made as printed, does.
 TEST_F(PairBehindLinks, AnOwnPairBehindLinksIsPutBackByHandInTheFarFolderAsTheLineSays) {
   ASSERT_EQ(shared::savePair(folder, "new", shared::kFirstRenamed), "stopped");
   const fs::path journal = shared::theJournalIn(folder);
   const JournalRecord record = shared::recordOf(journal);
-  fs::create_hard_link(journal, folder / "journal-copy");
   const fs::path kept = far / record.files[0].kept;
   const fs::path name = far / record.files[0].named;
 
-  EXPECT_EQ(shared::startIn(folder), shared::notAJournal(journal, "; to put the pair back by hand, rename " +
-                                                                      kept.string() + " to " + name.string()) +
-                                         "\nruns");
+  std::optional<test::ImmutableMark> mark(std::in_place, folder);
+  if (!mark->marked()) GTEST_SKIP() << "this file system keeps no immutable mark";
+  const std::string said = shared::startIn(folder);
+  mark.reset();
+  EXPECT_EQ(said.substr(said.find('\n') + 1),
+            shared::ownTorn(journal, recorded(record), kNotHeld, {{kept.string(), name.string()}}) + "\nruns");
   fs::rename(kept, name);
   EXPECT_EQ(contents(far / "1-S2.DAT"), "1-S2.DAT old");
   EXPECT_EQ(contents(far / "1-C2.DAT"), "1-C2.DAT old");
@@ -395,7 +394,7 @@ TEST_F(PairBehindLinks, AnOwnPairBehindLinksIsPutBackByHandInTheFarFolderAsTheLi
 /// Root's older journal in his folder that others may write, which so no
 /// program acts on, whose hidden names stand, with files of his, beside
 /// another name than the pair's: no rename is given, for no file there is
-/// the pair's.
+/// the pair's, and the next save of the slot removes the journal.
 TEST(Files, ARenameByHandIsGivenOnlyForThePairsOwnKeptFiles) {
   test::TempFolder root;
   const fs::path folder = root.path() / "shared";
@@ -417,8 +416,12 @@ TEST(Files, ARenameByHandIsGivenOnlyForThePairsOwnKeptFiles) {
   text.append("end").push_back('\0');
   shared::put(folder / ".paired-save-4242", text, shared::user(0));
 
-  EXPECT_EQ(shared::startIn(folder), shared::notAJournal(folder / ".paired-save-4242", shared::besideIt(beside, "")) +
-                                         "\nruns");
+  EXPECT_EQ(shared::startIn(folder), shared::stale(folder / ".paired-save-4242", beside) + "\nruns");
+  ASSERT_EQ(shared::savePair(folder, "later"), "saved");
+  EXPECT_FALSE(fs::exists(folder / ".paired-save-4242"));
+  for (const char* serial : {"0", "2"}) {
+    EXPECT_EQ(contents(folder / ("." + stray + ".old-4242-" + serial)), "his bytes") << "what it kept stays";
+  }
 }
 
 /// This user's save through their links into a far folder of theirs that

@@ -1,13 +1,16 @@
-// A pair that another user's save left torn, which this user's start
-// leaves out: every reader of the file system finds its files as the slot
-// grid does, by any case of their names, and no save or removal reaches
-// them, while a whole pair beside it reads as ever.
+// A pair that this user's own save left torn, which his start leaves out
+// (a journal that no start rolls back, its kept file a copy since): every
+// reader of the file system finds its files as the slot grid does, by any
+// case of their names, and no save or removal reaches them, while a pair
+// that another user's save left torn, like a whole pair beside it, reads as
+// ever, for its writer's own start to put back.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/error.hpp"
@@ -42,15 +45,39 @@ struct ReaderCase {
   std::string whole;
 };
 
+/// A folder the readers look in, and whether the name they read there is
+/// left out.
+struct Place {
+  fs::path folder;
+  bool leftOut;
+};
+
 TEST(ALeftOutPair, IsLeftOutByEveryReaderWhateverTheCase) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const test::TestUser me = test::thirdUser();
   test::TempFolder root;
-  const fs::path folder = root.path() / "shared";
-  shared::folder(folder, shared::user(0), 01777);
-  ASSERT_EQ(shared::savePairAs(test::secondUser(), folder, "old"), "saved");
-  ASSERT_EQ(shared::savePairAs(test::secondUser(), folder, "new", shared::kFirstRenamed), "stopped");
-  // A whole pair of another slot beside it.
-  for (const char* name : {"2-S2.DAT", "2-C2.DAT"}) shared::put(folder / name, "whole", test::secondUser());
+  // The second user's save, stopped with its pair torn: nothing to this user.
+  const fs::path others = root.path() / "shared";
+  // This user's save, stopped with its pair torn, whose kept file was then
+  // replaced by a copy: no start rolls it back, and the pair stays out.
+  const fs::path own = root.path() / "own";
+  for (const auto& [folder, writer] : {std::pair{others, test::secondUser()}, std::pair{own, me}}) {
+    shared::folder(folder, shared::user(0), 01777);
+    ASSERT_EQ(shared::savePairAs(writer, folder, "old"), "saved");
+    ASSERT_EQ(shared::savePairAs(writer, folder, "new", shared::kFirstRenamed), "stopped");
+    // A whole pair of another slot beside it.
+    for (const char* name : {"2-S2.DAT", "2-C2.DAT"}) shared::put(folder / name, "whole", test::secondUser());
+  }
+  const fs::path journal = shared::theJournalIn(own);
+  const JournalRecord record = shared::recordOf(journal);
+  ASSERT_EQ(record.files.size(), 2u);
+  shared::put(own / "copy", shared::contents(own / record.files[0].kept), me);
+  fs::rename(own / "copy", own / record.files[0].kept);
+  ASSERT_EQ(shared::meets(own, me),
+            shared::stale(journal, {record.files[0].kept, record.files[1].temporary, record.files[1].kept},
+                          {"1-S2.DAT", "1-C2.DAT"}) +
+                "\nleft out: 1-C2.DAT 1-S2.DAT\nruns");
+  ASSERT_EQ(shared::meets(others, me), "left out:\nruns");
 
   const std::vector<ReaderCase> cases{
       {"openExisting",
@@ -67,8 +94,8 @@ TEST(ALeftOutPair, IsLeftOutByEveryReaderWhateverTheCase) {
          return found == Presence::LeftOut ? "left out" : found == Presence::Present ? "present" : "missing";
        },
        "left out", "present"},
-      // The sticky folder keeps the writer's files from this user's save
-      // and removal as well.
+      // A pair left out is closed to this user's save and removal; the
+      // sticky folder keeps the second user's files from them as well.
       {"openOutput",
        [](FileSystem& files, const std::string& name) { return errorOf([&] { files.openOutput(name); }, "opened"); },
        "error 73", "error 73"},
@@ -77,19 +104,27 @@ TEST(ALeftOutPair, IsLeftOutByEveryReaderWhateverTheCase) {
        "error 63", "error 70"},
   };
   for (const ReaderCase& c : cases) {
-    for (const auto& [name, expected] : {std::pair<std::string, std::string>{"1-S2.DAT", c.leftOut},
-                                         {"1-c2.dat", c.leftOut},
-                                         {"2-S2.DAT", c.whole}}) {
-      SCOPED_TRACE(c.what + " " + name);
+    for (const auto& [place, name] : {std::pair<Place, std::string>{{own, true}, "1-S2.DAT"},
+                                      {{own, true}, "1-c2.dat"},
+                                      {{own, false}, "2-S2.DAT"},
+                                      {{others, false}, "1-S2.DAT"},
+                                      {{others, false}, "1-c2.dat"},
+                                      {{others, false}, "2-S2.DAT"}}) {
+      SCOPED_TRACE(c.what + " " + (place.folder / name).string());
       const std::string found = test::inAChild([&]() -> std::string {
-        if (!test::become(test::thirdUser())) return "not that user";
-        FileSystem files(test::holdFolder(folder));
+        if (!test::become(me)) return "not that user";
+        FileSystem files(test::holdFolder(place.folder));
         return c.read(files, name);
       });
-      EXPECT_EQ(found, expected);
+      EXPECT_EQ(found, place.leftOut ? c.leftOut : c.whole);
     }
   }
-  EXPECT_EQ(shared::contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "still torn, for its writer to put back";
+  EXPECT_EQ(shared::contents(own / "1-S2.DAT"), "1-S2.DAT new") << "still torn, for this user to put back by hand";
+  EXPECT_EQ(shared::contents(others / "1-S2.DAT"), "1-S2.DAT new") << "still torn, for its writer to put back";
+  EXPECT_EQ(shared::startIn(others, test::secondUser()), "runs");
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) {
+    EXPECT_EQ(shared::contents(others / name), std::string(name) + " old");
+  }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void rewrite(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-/// What judging the one journal in `folder` written by `writer` gave,
+/// What judging the one journal of this user's in `folder` gave,
 /// whether its pair was left out before, and whether its roll-back, made
 /// where it is sound, went through.
 struct Judged {
@@ -52,7 +52,7 @@ struct Judged {
   bool rolledBack = false;
 };
 
-Judged judgeAndRollBack(const fs::path& folder, uid_t writer) {
+Judged judgeAndRollBack(const fs::path& folder) {
   const fs::path journal = shared::theJournalIn(folder);
   const std::optional<JournalRecord> record = parseJournal(contents(journal), journal.filename().string());
   const std::optional<HeldFolder> held = test::reachFolder(folder);
@@ -60,7 +60,7 @@ Judged judgeAndRollBack(const fs::path& folder, uid_t writer) {
     ADD_FAILURE() << "no journal to judge in " << folder;
     return {};
   }
-  const JournalReading reading = judgeJournal(*record, *held, ListedNames(*held), writer);
+  const JournalReading reading = judgeJournal(*record, *held, ListedNames(*held));
   return {reading.verdict, reading.torn, reading.verdict == Verdict::Sound && rollBack(reading.files)};
 }
 
@@ -262,7 +262,7 @@ TEST_P(ASaveStoppedPartWay, IsRolledBackWhateverStandsAtANameItFreedOrNeverMade)
       obstacle.locked ? std::optional<shared::LockedFile>(std::in_place, folder / spot) : std::nullopt;
   const std::string before = shared::standing(folder / spot);
 
-  const Judged judged = judgeAndRollBack(folder, 0);
+  const Judged judged = judgeAndRollBack(folder);
   EXPECT_EQ(judged.verdict, Verdict::Sound);
   EXPECT_EQ(judged.torn, stopped.torn);
   EXPECT_TRUE(judged.rolledBack);
@@ -352,7 +352,7 @@ TEST_P(AnOlderSavesJournal, IsRolledBackOnlyWhereItsNamesAreItsWritersOwn) {
     const std::optional<JournalRecord> record = parseJournal(contents(journal), journal.filename().string());
     const std::optional<HeldFolder> held = test::reachFolder(folder);
     if (!record || !held) return "no journal";
-    const JournalReading reading = judgeJournal(*record, *held, ListedNames(*held), c.writer);
+    const JournalReading reading = judgeJournal(*record, *held, ListedNames(*held));
     return std::string(reading.verdict == Verdict::Sound ? "sound" : "not ours") +
            (reading.torn ? ", could have torn" : "");
   });
@@ -453,22 +453,45 @@ INSTANTIATE_TEST_SUITE_P(Files, AnOlderSavesJournalOverAWholeNewPair,
                          testing::Values(FirstLook{"its next save", false}, FirstLook{"a read, then its save", true}),
                          test::NamedByWhat());
 
+/// This user's older journal over its whole new pair, in his folder that his group may write, where its names may
+/// mean what another user made: the slot is offered as it stands, its next save goes and removes the journal, and once
+/// the folder keeps its names for him again no start undoes that save.
+TEST(Files, AnOlderJournalInAFolderOthersMayChangeGoesWithTheNextSaveOfItsSlot) {
+  test::TempFolder root;
+  const fs::path folder = root.path() / "mine";
+  const test::TestUser me = shared::user(::geteuid());
+  shared::folder(folder, me, 0775);
+  for (const std::string name : {"1-S2.DAT", "1-C2.DAT"}) shared::put(folder / name, name + " new", me);
+  shared::put(folder / ".1-S2.DAT.old-4242-1", "1-S2.DAT old", me);
+  shared::put(folder / ".1-C2.DAT.old-4242-3", "1-C2.DAT old", me);
+  const fs::path journal = folder / ".paired-save-4242";
+  shared::put(journal, olderText(kOlderPair), me);
+
+  EXPECT_EQ(shared::startIn(folder),
+            shared::stale(journal, {".1-S2.DAT.old-4242-1", ".1-C2.DAT.old-4242-3"}) + "\nruns");
+  ASSERT_EQ(shared::savePair(folder, "later"), "saved");
+  EXPECT_FALSE(fs::exists(journal));
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(shared::startIn(folder), "runs");
+  EXPECT_EQ(contents(folder / "1-S2.DAT") + ", " + contents(folder / "1-C2.DAT"), "1-S2.DAT later, 1-C2.DAT later");
+}
+
 /// A writer's own older journal in a folder others may write, which no
 /// program acts on: his pair, which his save could have torn, is left out,
-/// and he is told the renames that put it back, never to ask himself.
+/// and he is sent to the guide's fix by hand, given no rename, for its names
+/// may mean what another user made since.
 class AWritersOwnOlderJournal : public OlderSaveLeft {};
 
-TEST_P(AWritersOwnOlderJournal, LeavesHisPairOutAndTellsHimHowToPutItBack) {
+TEST_P(AWritersOwnOlderJournal, LeavesHisPairOutAndSendsHimToTheFixByHand) {
   const OlderJournal& c = GetParam();
   const fs::path& folder = folder_;
   const std::vector<std::string> pair{"1-S2.DAT", "1-C2.DAT"};
-  const std::string end =
-      c.pairStood ? shared::besideItToPutBack({".1-S2.DAT.old-4242-1", ".1-C2.DAT.tmp-4242-2", ".1-C2.DAT.old-4242-3"},
-                                              {{".1-S2.DAT.old-4242-1", "1-S2.DAT"}}, pair)
-                  : shared::besideIt({".1-C2.DAT.tmp-4242-2"}, c.writer == 0 ? "" : "root", pair);
+  const std::vector<std::string> beside =
+      c.pairStood ? std::vector<std::string>{".1-S2.DAT.old-4242-1", ".1-C2.DAT.tmp-4242-2", ".1-C2.DAT.old-4242-3"}
+                  : std::vector<std::string>{".1-C2.DAT.tmp-4242-2"};
 
   EXPECT_EQ(shared::meets(folder, shared::user(c.starter)),
-            shared::notAJournal(folder / ".paired-save-4242", end) + "\nleft out: 1-C2.DAT 1-S2.DAT\nruns");
+            shared::stale(folder / ".paired-save-4242", beside, pair) + "\nleft out: 1-C2.DAT 1-S2.DAT\nruns");
   EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "left as it stands";
 }
 

@@ -1,8 +1,10 @@
 // What another user leaves in a shared folder for this user's recovery of
-// interrupted saves: a journal that records what no save of the program
-// leaves, or that stands where its save did not write it, is left as it
-// stands, nothing it names is touched, and the program runs on, saying so
-// once.
+// interrupted saves: his journal, whatever it records, is no evidence of
+// this user's saves, so this user's start leaves it as it stands, touches
+// nothing it names and says nothing of it; its writer's own start says once
+// what it makes of it, and a journal of this user's that records what no
+// save of his leaves, or stands where his save did not write it, is left
+// as it stands with a line.
 
 #include "platform/folder/save_recovery.hpp"
 
@@ -11,7 +13,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -79,7 +82,9 @@ fs::path forgedJournal(const fs::path& folder, const test::TestUser& writer,
 /// gives: from the folder, or from `victims`, a folder outside it that only
 /// this user may write or, `writersVictim`, one where `v.txt` is the second
 /// user's own. The journal records that very file as the one its save
-/// made, so that only where the name leads tells it from a save's.
+/// made, so that only where the name leads tells it from a save's. This
+/// user's start says nothing of it; its writer's calls it none of this
+/// program's; neither touches what it names.
 struct Forged {
   std::string what;
   std::function<std::string(const fs::path& folder, const fs::path& victims)> name;
@@ -107,9 +112,13 @@ TEST_P(AForgedJournal, LeavesWhatItNamesOutsideTheFolder) {
   });
   const std::set<std::string> before = listing(folder);
 
-  EXPECT_EQ(shared::startIn(folder), notAJournal(journal) + "\nruns");
-  EXPECT_EQ(contents(victims / "v.txt"), "kept outside");
-  EXPECT_EQ(listing(folder), before);
+  for (const auto& [who, line] : {std::pair{std::optional<test::TestUser>(), std::string()},
+                                  std::pair{std::optional(nobody), notAJournal(journal) + '\n'}}) {
+    SCOPED_TRACE(who ? "its writer" : "this user");
+    EXPECT_EQ(shared::startIn(folder, who), line + "runs");
+    EXPECT_EQ(contents(victims / "v.txt"), "kept outside");
+    EXPECT_EQ(listing(folder), before);
+  }
 }
 
 /// A link `v.txt` in the folder to the victims' file, made by `owner`.
@@ -145,17 +154,26 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     test::NamedByWhat());
 
-/// The same journal as its save left it is acted on: the pair it made anew
-/// goes, and so does the journal.
-TEST(AnotherUsersJournal, AsItsSaveLeftItIsRolledBack) {
+/// The same journal as its save left it is acted on by its writer's start
+/// alone: root's and a third user's, which may both change every file
+/// there, leave the pair it made anew as it stands, played as any pair and
+/// with no word of it; its writer's own start then removes that pair, and
+/// the journal.
+TEST(AnotherUsersJournal, AsItsSaveLeftItIsRolledBackByItsWriterAlone) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   test::TempFolder root;
   const fs::path folder = root.path() / "shared";
   shared::folder(folder, shared::user(0), 0777);
   forgedJournal(folder, test::secondUser(), [](RecordedFile&) {});
   ASSERT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new");
+  const std::string before = shared::standing(folder);
 
-  EXPECT_EQ(shared::startIn(folder), "runs");
+  for (const test::TestUser& who : {shared::user(0), test::thirdUser()}) {
+    SCOPED_TRACE(who.uid);
+    EXPECT_EQ(shared::meets(folder, who), "left out:\nruns");
+    EXPECT_EQ(shared::standing(folder), before);
+  }
+  EXPECT_EQ(shared::startIn(folder, test::secondUser()), "runs");
   EXPECT_EQ(listing(folder), std::set<std::string>{});
 }
 
@@ -163,8 +181,9 @@ TEST(AnotherUsersJournal, AsItsSaveLeftItIsRolledBack) {
 /// with them, say), which another user gave a journal's name and filled
 /// with the text of this user's own journal, and beside which they put
 /// their own bytes at the hidden names it lists. Its owner is this user,
-/// but anyone could have written it: it is no journal, whether its first
-/// name still stands or not.
+/// but anyone could have written it: it is none of his journals, whether
+/// its first name still stands or not, so his start says nothing of it and
+/// acts on nothing it names.
 struct SharedFileAsJournal {
   std::string what;
   mode_t folderMode;
@@ -205,11 +224,11 @@ TEST_P(AFileOthersMayWriteAsAJournal, IsNotItsOwnersJournal) {
             "written");
 
   // The hidden files it lists stand beside it, and stay for whoever wrote it.
-  const std::vector<std::string> kept{record.files[0].kept, record.files[1].kept};
-  EXPECT_EQ(shared::startIn(folder), notAJournal(journal, shared::besideIt(kept, "")) + "\nruns");
+  const std::string before = shared::standing(folder);
+  EXPECT_EQ(shared::meets(folder, shared::user(0)), "left out:\nruns");
   EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
   EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
-  EXPECT_TRUE(fs::exists(journal));
+  EXPECT_EQ(shared::standing(folder), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AFileOthersMayWriteAsAJournal,
@@ -221,10 +240,10 @@ INSTANTIATE_TEST_SUITE_P(Files, AFileOthersMayWriteAsAJournal,
 
 /// The second user's journal, written by their save and then changed, that
 /// records files in a state no save of theirs leaves, or that no user but
-/// them may read: no program acts on it, the writer's and root's included,
-/// and each says so once, telling to remove it only a user the host lets
-/// remove it and only where nothing of its save stands beside it, and runs
-/// on.
+/// them may read: no program acts on it, its writer's included. Root's and
+/// a third user's start say nothing of it and leave nothing out, whatever
+/// it names; its writer's says so once, leaving out only a pair that what
+/// stands shows his save tore, and runs on.
 struct Unacted {
   std::string what;
   test::TestUser folderOwner;
@@ -232,9 +251,10 @@ struct Unacted {
   /// Changes the journal's first file, after it made what stands beside it
   /// in the folder.
   std::function<void(const fs::path& folder, RecordedFile& f)> forge;
-  /// How the line ends for this user, for its writer and for a third user
-  /// (`{kept}` for the hidden file the forged journal keeps beside it).
-  std::array<std::string, 3> ends;
+  /// The line its writer's start gives, for the hidden file `kept` the forged
+  /// journal keeps beside it, and whether that start leaves the pair out.
+  std::function<std::string(const fs::path& journal, const std::string& kept)> writers;
+  bool leftOutForItsWriter = false;
   mode_t journalMode = 0644;
 
   friend void PrintTo(const Unacted& c, std::ostream* out) { *out << c.what; }
@@ -251,24 +271,19 @@ TEST_P(AJournalNoSaveLeaves, IsLeftByEveryUsersProgram) {
   const fs::path journal =
       forgedJournal(folder, test::secondUser(), [&](RecordedFile& f) { c.forge(folder, f); });
   ::chmod(journal.c_str(), c.journalMode);
-  const std::set<std::string> before = listing(folder);
-  const std::string scenario = fs::exists(folder / "1-S2.DAT") ? contents(folder / "1-S2.DAT") : "";
+  const std::string before = shared::standing(folder);
 
   // Only where it names a slot's pair is it read as a journal at all.
   const std::optional<JournalRecord> record = parseJournal(contents(journal), journal.filename().string());
   const std::string kept = record && !record->files.empty() ? record->files.front().kept : "";
-  const std::array<std::optional<test::TestUser>, 3> starters{std::nullopt, test::secondUser(), test::thirdUser()};
-  for (std::size_t i = 0; i < starters.size(); ++i) {
-    SCOPED_TRACE(i);
-    std::string end = c.ends[i];
-    if (const std::size_t at = end.find("{kept}"); at != std::string::npos) end.replace(at, 6, kept);
-    // An end that starts as a line goes on from the journal's name alone.
-    const std::string line = end.starts_with(" is ") ? journal.string() + end : notAJournal(journal, end);
-    EXPECT_EQ(shared::startIn(folder, starters[i]), line + "\nruns");
-    EXPECT_EQ(listing(folder), before);
-    if (!scenario.empty()) {
-      EXPECT_EQ(contents(folder / "1-S2.DAT"), scenario);
-    }
+  const std::string writers = c.writers(journal, kept) + "\nleft out:" +
+                              (c.leftOutForItsWriter ? " 1-C2.DAT 1-S2.DAT" : "") + "\nruns";
+  for (const auto& [who, said] : {std::pair{shared::user(0), std::string("left out:\nruns")},
+                                  std::pair{test::secondUser(), writers},
+                                  std::pair{test::thirdUser(), std::string("left out:\nruns")}}) {
+    SCOPED_TRACE(who.uid);
+    EXPECT_EQ(shared::meets(folder, who), said);
+    EXPECT_EQ(shared::standing(folder), before);
   }
 }
 
@@ -278,20 +293,8 @@ HostEntry thisUsersScenario(const fs::path& folder) {
   return shared::identityOf(folder / "1-S2.DAT");
 }
 
-/// How the line ends where nothing of its save stands beside it and this
-/// user may remove it.
-const std::string kMayBeRemoved = " and may be removed";
-/// How it ends where the kept file stands beside it and is its writer's,
-/// over a file of this user's, in the writer's sticky folder: he could have
-/// torn the pair, which is left out, and the line asks whoever the user is
-/// not of the writer and root, and sends the writer to the guide.
-const std::vector<std::string> kPair{"1-S2.DAT", "1-C2.DAT"};
-/// How it ends where nothing of its save stands beside it, and the pair is
-/// left out.
-const std::string kPairLeftOut = "; 1-S2.DAT and 1-C2.DAT are left out";
-const std::array<std::string, 3> kKeptBeside{shared::besideIt({"{kept}"}, "", kPair),
-                                             shared::besideItToTheGuide({"{kept}"}, kPair),
-                                             shared::besideIt({"{kept}"}, "nobody or root", kPair)};
+/// The line where its text names no slot's pair; its writer may remove it.
+std::string notOne(const fs::path& journal, const std::string&) { return notAJournal(journal); }
 
 /// It says the file existed, but neither it nor its kept old file stands.
 void ghost(const fs::path&, RecordedFile& f) {
@@ -300,23 +303,25 @@ void ghost(const fs::path&, RecordedFile& f) {
   f.old = f.made;
 }
 
+const std::vector<std::string> kPair{"1-S2.DAT", "1-C2.DAT"};
+
 INSTANTIATE_TEST_SUITE_P(
     Files, AJournalNoSaveLeaves,
     testing::Values(
-        Unacted{"a ghost in a 0777 folder", shared::user(0), 0777, ghost,
-                {kMayBeRemoved, kMayBeRemoved, kMayBeRemoved}},
-        // The host lets only its writer, the folder's owner and root
-        // remove it.
-        Unacted{"a ghost in a sticky folder", shared::user(0), 01777, ghost,
-                {kMayBeRemoved, kMayBeRemoved, shared::askToRemove("nobody or root")}},
-        // What a journal a user may not read names cannot be known.
+        Unacted{"a ghost in a 0777 folder", shared::user(0), 0777, ghost, notOne},
+        // The host lets only its writer, the folder's owner and root remove
+        // it, which no longer tells the lines apart: only its writer hears
+        // of it, and he may remove it in either.
+        Unacted{"a ghost in a sticky folder", shared::user(0), 01777, ghost, notOne},
+        // One a user may not read is as silent for him as one he may: only
+        // its writer reads what it names.
         Unacted{"one only its writer may read, naming a path", shared::user(0), 0777,
-                [](const fs::path&, RecordedFile& f) { names(f, "/etc/passwd", "passwd"); },
-                {kMayBeRemoved, kMayBeRemoved, " is a save by nobody that this user cannot read: it was left as it stands"},
-                0600},
+                [](const fs::path&, RecordedFile& f) { names(f, "/etc/passwd", "passwd"); }, notOne, false, 0600},
         // The writer's sticky folder: they could replace this user's file
         // themselves, but no save of theirs puts a kept file over another
-        // user's file, nor takes it for its own new file.
+        // user's file, nor takes it for its own new file. His save's own
+        // new file of the pair stands at the other name: for him alone the
+        // pair, torn as it stands, is left out.
         Unacted{"the writer's file over this user's, in the writer's sticky folder", test::secondUser(), 01777,
                 [](const fs::path& folder, RecordedFile& f) {
                   names(f, "1-S2.DAT", "1-S2.DAT");
@@ -325,23 +330,23 @@ INSTANTIATE_TEST_SUITE_P(
                   f.existed = true;
                   f.old = shared::identityOf(folder / f.kept);
                 },
-                kKeptBeside},
+                [](const fs::path& journal, const std::string& kept) { return shared::stale(journal, {kept}, kPair); },
+                true},
         // His save's own new file of the pair stands beside this user's
-        // file, which his journal takes for its other one: no program acts
-        // on it, and the pair, torn as it stands, is left out.
+        // file, which his journal takes for its other one.
         Unacted{"this user's file removed as the writer's new one", test::secondUser(), 01777,
                 [](const fs::path& folder, RecordedFile& f) {
                   names(f, "1-S2.DAT", "1-S2.DAT");
                   f.made = thisUsersScenario(folder);
                 },
-                {kPairLeftOut, kPairLeftOut + "; ask root before removing it",
-                 kPairLeftOut + "; ask nobody or root before removing it"}}),
+                [](const fs::path& journal, const std::string&) { return shared::stale(journal, {}, kPair); }, true}),
     test::NamedByWhat());
 
 /// The second user's journal whose first file no save of theirs could have
 /// replaced: one whose hidden names no folder holds, or one that leads
 /// through this user's link in a folder every user may rename in. Neither
-/// keeps this user's program, nor a third user's, from running.
+/// keeps this user's program, a third user's or its writer's from running;
+/// only its writer hears of it.
 struct Unreachable {
   std::string what;
   std::function<void(const fs::path& folder, const fs::path& outside, RecordedFile& f)> forge;
@@ -364,10 +369,12 @@ TEST_P(AJournalNoSaveOfItsWriterCouldAct, RefusesNoProgram) {
       forgedJournal(folder, test::secondUser(), [&](RecordedFile& f) { c.forge(folder, outside, f); });
   const std::set<std::string> before = listing(folder);
 
-  for (const auto& [who, starter] : {std::pair{"this user", std::optional<test::TestUser>()},
-                                     std::pair{"a third user", std::optional(test::thirdUser())}}) {
+  for (const auto& [who, starter, line] :
+       {std::tuple{"this user", std::optional<test::TestUser>(), std::string()},
+        std::tuple{"a third user", std::optional(test::thirdUser()), std::string()},
+        std::tuple{"its writer", std::optional(test::secondUser()), notAJournal(journal) + '\n'}}) {
     SCOPED_TRACE(who);
-    EXPECT_EQ(shared::startIn(folder, starter), notAJournal(journal) + "\nruns");
+    EXPECT_EQ(shared::startIn(folder, starter), line + "runs");
     EXPECT_EQ(listing(folder), before);
     EXPECT_EQ(contents(outside / "private.DAT"), "this user's");
   }
@@ -389,8 +396,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     test::NamedByWhat());
 
-/// Any number of forged journals: the start goes through each, acts on
-/// none and says so for each, and the program runs.
+/// Any number of forged journals: this user's start goes through each,
+/// acts on none and says nothing of them; their writer's acts on none and
+/// says so once for each; and the program runs.
 TEST(ForgedJournals, ThousandsAreEachLeftWithALine) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   constexpr int kJournals = 2000;
@@ -415,11 +423,24 @@ TEST(ForgedJournals, ThousandsAreEachLeftWithALine) {
   }
   const std::set<std::string> before = listing(folder);
 
-  const FolderLock hold = test::holdFolder(folder);
-  EXPECT_FALSE(hold.refused()) << hold.account();
-  const std::vector<std::string> notes = hold.notes();
-  EXPECT_EQ(notes.size(), lines.size());
-  EXPECT_EQ(std::set<std::string>(notes.begin(), notes.end()), lines);
+  {
+    const FolderLock hold = test::holdFolder(folder);
+    EXPECT_FALSE(hold.refused()) << hold.account();
+    EXPECT_EQ(hold.notes(), std::vector<std::string>{});
+  }
+  EXPECT_EQ(listing(folder), before);
+  std::string each;
+  for (const std::string& line : lines) each += line + '\n';
+  EXPECT_EQ(test::inAChild([&]() -> std::string {
+              if (!test::becomeAnotherUser()) return "not another user";
+              const FolderLock hold = test::holdFolder(folder);
+              std::vector<std::string> notes = hold.notes();
+              std::sort(notes.begin(), notes.end());
+              std::string said;
+              for (const std::string& note : notes) said += note + '\n';
+              return said + (hold.refused() ? "refused" : "runs");
+            }),
+            each + "runs");
   EXPECT_EQ(listing(folder), before);
   EXPECT_EQ(contents("/etc/passwd"), passwd);
 }
@@ -427,7 +448,9 @@ TEST(ForgedJournals, ThousandsAreEachLeftWithALine) {
 /// This user's save, killed once its journal took its name and before it
 /// moved the old files aside (a file system without hard links), and the
 /// second user, who read in the journal where they go, put files of their
-/// own there: this user's start puts none of them over this user's pair.
+/// own there: this user's start puts none of them over this user's pair,
+/// which stands whole, and says so of its journal, which his next save of
+/// the slot removes, leaving the second user's files.
 class KeptNamesTakenByAnotherUser : public testing::TestWithParam<mode_t> {};
 
 TEST_P(KeptNamesTakenByAnotherUser, LeaveThisUsersPairAsItIs) {
@@ -452,9 +475,17 @@ TEST_P(KeptNamesTakenByAnotherUser, LeaveThisUsersPairAsItIs) {
 
   std::vector<std::string> beside;
   for (const RecordedFile& f : record.files) beside.insert(beside.end(), {f.temporary, f.kept});
-  EXPECT_EQ(shared::startIn(folder), notAJournal(journal, shared::besideIt(beside, "")) + "\nruns");
+  EXPECT_EQ(shared::meets(folder, shared::user(0)), shared::stale(journal, beside) + "\nleft out:\nruns");
   EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
   EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
+
+  ASSERT_EQ(shared::savePair(folder, "newer"), "saved");
+  EXPECT_FALSE(fs::exists(journal));
+  EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT newer");
+  EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT newer");
+  for (const RecordedFile& f : record.files) {
+    EXPECT_EQ(contents(folder / f.kept), "the other user's " + f.named);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KeptNamesTakenByAnotherUser, testing::Values(0777, 01777),
@@ -465,8 +496,8 @@ INSTANTIATE_TEST_SUITE_P(Files, KeptNamesTakenByAnotherUser, testing::Values(077
 /// This user's save in a folder every user may write, killed between its
 /// renames, whose journal and kept files the second user moved into
 /// another folder of this user's, where a scenario of the same names
-/// stands: the start there leaves that scenario as it is. Moved back, the
-/// journal rolls its own pair back.
+/// stands: the start there leaves that scenario as it is, and offers it.
+/// Moved back, the journal rolls its own pair back.
 TEST(AJournalMovedToAnotherFolder, LeavesTheScenarioThereAsItIs) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   test::TempFolder root;
@@ -493,10 +524,10 @@ TEST(AJournalMovedToAnotherFolder, LeavesTheScenarioThereAsItIs) {
   };
   ASSERT_EQ(move(a, b), "moved");
 
-  // Moved, the journal may name another scenario's files: nothing is said
-  // of putting them back by hand.
+  // Moved, the journal may name another scenario's files: it is left with
+  // them, and its line gives no rename.
   const std::vector<std::string> kept{record.files[0].kept, record.files[1].kept};
-  EXPECT_EQ(shared::startIn(b), notAJournal(b / journal.filename(), shared::besideIt(kept, "")) + "\nruns");
+  EXPECT_EQ(shared::meets(b, shared::user(0)), shared::stale(b / journal.filename(), kept) + "\nleft out:\nruns");
   EXPECT_EQ(contents(b / "1-S2.DAT"), "1-S2.DAT of the other scenario");
   EXPECT_EQ(contents(b / "1-C2.DAT"), "1-C2.DAT of the other scenario");
 
@@ -542,14 +573,15 @@ TEST(AnotherUsersLink, LeadsTheRecoveryOutOfTheFolderNowhere) {
     std::ofstream(victims.path() / "x.DAT") << "kept";
     std::ofstream(victims.path() / leftover) << "looks like a leftover";
     c.make(folder.path(), club.path(), victims.path());
-    EXPECT_TRUE(recoverInterruptedSaves(test::reachFolder(folder.path()), Holding::AtTheStart).lines.empty());
+    EXPECT_TRUE(recoverInterruptedSaves(test::reachFolder(folder.path()), Holding::Held).lines.empty());
     EXPECT_EQ(contents(victims.path() / leftover), "looks like a leftover");
   }
 }
 
 /// A folder at a journal's name, the second user's, holding a file of his:
 /// no program calls it one that may be removed, which a plain removal
-/// cannot do, nor tells a user to ask themselves.
+/// cannot do, nor tells a user to ask anyone; it is no journal, and no
+/// start says a word of it, its owner's included.
 TEST(AFolderAtAJournalsName, IsNeverCalledRemovable) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   const test::TestUser nobody = test::secondUser();
@@ -559,20 +591,12 @@ TEST(AFolderAtAJournalsName, IsNeverCalledRemovable) {
   const fs::path journal = folder / ".paired-save-0123456789abcdef";
   shared::folder(journal, nobody, 0755);
   shared::put(journal / "his", "his", nobody);
-  struct Case {
-    const char* what;
-    test::TestUser starter;
-    std::string end;
-  };
-  const std::vector<Case> cases{
-      {"root", shared::user(0), ""},
-      {"its owner", nobody, shared::askToRemove("root")},
-      {"a third user", test::thirdUser(), shared::askToRemove("nobody or root")},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(shared::startIn(folder, c.starter), notAJournal(journal, c.end) + "\nruns");
-    EXPECT_EQ(contents(journal / "his"), "his");
+  const std::string before = shared::standing(folder);
+  for (const auto& [what, starter] : {std::pair{"root", shared::user(0)}, std::pair{"its owner", nobody},
+                                      std::pair{"a third user", test::thirdUser()}}) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(shared::startIn(folder, starter), "runs");
+    EXPECT_EQ(shared::standing(folder), before);
   }
 }
 

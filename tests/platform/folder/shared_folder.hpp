@@ -185,9 +185,6 @@ inline std::string notAJournal(const fs::path& journal, const std::string& end =
   return journal.string() + " is not a journal this program writes: it was left as it stands" + end;
 }
 
-/// The end of that line where this user may not remove it, and `who` may.
-inline std::string askToRemove(const std::string& who) { return "; ask " + who + " to remove it"; }
-
 /// `items` as a sentence lists them.
 inline std::string inWords(const std::vector<std::string>& items) {
   std::string text;
@@ -197,79 +194,27 @@ inline std::string inWords(const std::vector<std::string>& items) {
   return text;
 }
 
-/// What the line says of the hidden files `files` of its save beside it,
-/// and of the pair `leftOut` where that is left out as one its save could
-/// have torn.
-inline std::string filesBeside(const std::vector<std::string>& files, const std::vector<std::string>& leftOut) {
-  return ", and so were the files of its save beside it, " + inWords(files) +
-         (leftOut.empty() ? "" : "; " + inWords(leftOut) + " are left out");
-}
+/// Where a line sends the user to the guide's fix by hand.
+inline const std::string kToTheGuide =
+    "; docs/playing.md, \"What a save that did not finish leaves\", tells how to put it right by hand";
 
-/// The end where the hidden files `files` of its save stand beside it, and
-/// then `who` is to be asked before any goes; nothing is asked of root,
-/// whom `who` leaves empty.
-inline std::string besideIt(const std::vector<std::string>& files, const std::string& who,
-                            const std::vector<std::string>& leftOut = {}) {
-  return filesBeside(files, leftOut) + (who.empty() ? "" : "; ask " + who + " before removing any of them");
-}
-
-/// The end where the hidden files `files` of its save stand beside it, for
-/// their writer, whom the guide tells how to put the pair back by hand.
-inline std::string besideItToTheGuide(const std::vector<std::string>& files,
-                                      const std::vector<std::string>& leftOut = {}) {
-  return filesBeside(files, leftOut) +
-         "; docs/playing.md, \"What a save that did not finish leaves\", tells how to put it right by hand";
-}
-
-/// The same where this user may put the pair back by hand, renaming each
-/// kept file of `renames` to its name.
-inline std::string besideItToPutBack(const std::vector<std::string>& files,
-                                     const std::vector<std::pair<std::string, std::string>>& renames,
-                                     const std::vector<std::string>& leftOut = {}) {
-  std::vector<std::string> each;
-  for (const auto& [kept, name] : renames) each.push_back(kept + " to " + name);
-  return filesBeside(files, leftOut) + "; to put the pair back by hand, rename " + inWords(each);
-}
-
-/// The end of a line that leaves a pair out, for a user who is to ask
-/// `writer`, and root where `orRoot`, to put it right.
-inline std::string askToPutRight(const std::string& writer, bool orRoot = true) {
-  return "; ask " + (writer == "root" || !orRoot ? writer : writer + " or root") + " to put it right";
-}
-
-/// The line for a journal of `writer`'s that this user may not read, and
-/// `more` such journals of his, which leave out `leftOut`, the pairs beside
-/// which his hidden files stand.
-inline std::string unreadBy(const fs::path& journal, const std::string& writer,
-                            const std::vector<std::string>& leftOut = {}, int more = 0) {
-  return journal.string() + (more == 0 ? " is a save by " : " and " + std::to_string(more) + " more are saves by ") +
-         writer + " that this user cannot read: " +
-         (!leftOut.empty() ? inWords(leftOut) + " are left out" + askToPutRight(writer)
-          : more == 0      ? "it was left as it stands"
-                           : "they were left as they stand");
-}
-
-/// The line for `writer`'s torn pair `pair`, which this user, not root,
-/// cannot put back.
-inline std::string tornBy(const fs::path& journal, const std::string& writer, const std::vector<std::string>& pair) {
-  return journal.string() + " is a save by " + writer + " that did not finish, which this user cannot put right: " +
-         inWords(pair) + " are left out" + askToPutRight(writer);
-}
-
-/// The line for `writer`'s pair `pair`, named through links, which only
-/// his program judges.
-inline std::string throughLinksOf(const fs::path& journal, const std::string& writer,
-                                  const std::vector<std::string>& pair) {
-  return journal.string() + " is a save by " + writer + " that leads through links this user does not follow: " +
-         inWords(pair) + " are left out" + askToPutRight(writer, false);
+/// The line for a journal of this user's that no start rolls back, the hidden files `beside` of its save standing
+/// beside it, its pair `leftOut` where that is left out as one its save tore.
+inline std::string stale(const fs::path& journal, const std::vector<std::string>& beside = {},
+                         const std::vector<std::string>& leftOut = {}) {
+  return journal.string() + " is a save that did not finish, which no start rolls back: it was left as it stands" +
+         (beside.empty() ? "" : ", and so were the files of its save beside it, " + inWords(beside)) +
+         (leftOut.empty() ? "" : "; " + inWords(leftOut) + " are left out") +
+         (beside.empty() && leftOut.empty() ? "" : kToTheGuide) +
+         (leftOut.empty() ? "; the next save of its slot removes it" : "");
 }
 
 /// The line for this user's own torn pair `pair` that the start could not
 /// put back, for the host's `reason` where it gave one, and the renames
-/// `byHand` that put it back, or else `end`.
+/// `byHand` that put it back, or else `end`: by default the guide's fix.
 inline std::string ownTorn(const fs::path& journal, const std::vector<std::string>& pair, const std::string& reason = "",
                            const std::vector<std::pair<std::string, std::string>>& byHand = {},
-                           const std::string& end = "") {
+                           const std::string& end = kToTheGuide) {
   std::vector<std::string> each;
   for (const auto& [kept, name] : byHand) each.push_back(kept + " to " + name);
   return journal.string() + " is a save that did not finish, which could not be put right" +

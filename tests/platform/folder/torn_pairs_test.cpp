@@ -1,8 +1,8 @@
 // A pair of files that a save left torn in a folder several users share,
-// put right by the next program: root's whoever wrote it, and any user's
-// where the host lets that user undo it, with no guess at the writer's
-// rights; a pair that only its writer or root may put back keeps every
-// other user's program out; and what the recovery looked at is what it
+// put right by its writer's next program alone: every other user's, root's
+// included, leaves it as it stands, says nothing of it and keeps no one out
+// of it, whatever the host would let them undo; a journal that no start
+// rolls back acts on nothing; and what the recovery looked at is what it
 // acts on.
 
 #include <fcntl.h>
@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -80,9 +82,12 @@ void shareByAccessList(const fs::path& folder, const char* text) {
 void groupFolder(const fs::path& folder) { shared::folder(folder, {0, kSharedGroup, {}}, 02770); }
 
 class ATornPairWhoseWritersRightNoModeShows
-    : public testing::TestWithParam<std::tuple<HiddenRight, bool /* put right by root */>> {};
+    : public testing::TestWithParam<std::tuple<HiddenRight, bool /* met by root */>> {};
 
-TEST_P(ATornPairWhoseWritersRightNoModeShows, IsRolledBackByRootAndByTheOtherMembers) {
+/// The writer's torn pair, met by root or by the other member, who the host
+/// would let undo it: their program leaves every file as it stands, says
+/// nothing and leaves nothing out; the writer's own program puts it back.
+TEST_P(ATornPairWhoseWritersRightNoModeShows, IsLeftByRootAndByTheOtherMembersForItsWriter) {
   const auto& [c, byRoot] = GetParam();
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   test::TempFolder root;
@@ -90,8 +95,11 @@ TEST_P(ATornPairWhoseWritersRightNoModeShows, IsRolledBackByRootAndByTheOtherMem
   c.make(folder);
   ASSERT_EQ(stoppedBy(folder, c.writer), "stopped");
   ASSERT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "torn";
+  const std::string before = shared::standing(folder);
 
-  EXPECT_EQ(shared::startIn(folder, byRoot ? std::nullopt : std::optional(c.member)), "runs");
+  EXPECT_EQ(meets(folder, byRoot ? shared::user(0) : c.member), "left out:\nruns");
+  EXPECT_EQ(shared::standing(folder), before);
+  EXPECT_EQ(shared::startIn(folder, c.writer), "runs");
   EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
   EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
   EXPECT_EQ(listing(folder), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"})) << "nothing of the stopped save is left";
@@ -119,38 +127,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// Another user's save in a folder every user may write or in a sticky
 /// one, stopped before or after it replaced a file of the pair, met by a
-/// third user's program: the pair is put back where the host lets the
-/// third user rename the writer's files; else one the save left torn is
-/// left out, and one it left whole is left as it stands, as the program
-/// runs.
+/// third user's program: whether or not the host would let the third user
+/// rename the writer's files, every file stays as it stands, nothing is
+/// said and nothing left out, as the program runs.
 struct OthersPair {
   std::string what;
   mode_t folderMode;
   int step;
-  /// What the third user's start says, `J` standing for the journal, and
-  /// the pair's first file after it.
-  std::string said;
-  std::string first;
 
   friend void PrintTo(const OthersPair& c, std::ostream* out) { *out << c.what; }
 };
 
 class AnotherUsersStoppedSave : public testing::TestWithParam<OthersPair> {};
 
-TEST_P(AnotherUsersStoppedSave, IsPutRightWhereTheHostLetsTheUser) {
+TEST_P(AnotherUsersStoppedSave, IsLeftForItsWriter) {
   const OthersPair& c = GetParam();
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   test::TempFolder root;
   const fs::path folder = root.path() / "shared";
   shared::folder(folder, shared::user(0), c.folderMode);
   ASSERT_EQ(stoppedBy(folder, test::secondUser(), c.step), "stopped");
-  const fs::path journal = shared::theJournalIn(folder);
-  std::string said = c.said;
-  if (said.starts_with("J ")) said.replace(0, 1, journal.string());
+  ASSERT_EQ(shared::journalsIn(folder).size(), 1u);
+  const std::string before = shared::standing(folder);
 
-  EXPECT_EQ(shared::startIn(folder, test::thirdUser()), said);
-  EXPECT_EQ(contents(folder / "1-S2.DAT"), c.first);
-  EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
+  EXPECT_EQ(meets(folder, test::thirdUser()), "left out:\nruns");
+  EXPECT_EQ(shared::standing(folder), before);
 
   // Its writer's program puts it right whatever it was.
   EXPECT_EQ(shared::startIn(folder, test::secondUser()), "runs");
@@ -161,24 +162,19 @@ TEST_P(AnotherUsersStoppedSave, IsPutRightWhereTheHostLetsTheUser) {
 INSTANTIATE_TEST_SUITE_P(
     Files, AnotherUsersStoppedSave,
     testing::Values(
-        // Left out, and the rest of the folder plays.
-        OthersPair{"torn in a sticky folder", 01777, kFirstRenamed,
-                   "J is a save by nobody that did not finish, which this user cannot put right: 1-S2.DAT and 1-C2.DAT "
-                   "are left out; ask nobody or root to put it right\nruns",
-                   "1-S2.DAT new"},
-        OthersPair{"whole in a sticky folder", 01777, kJournalWritten,
-                   "J is a save by nobody that did not finish, which this user cannot put right now: it was left as "
-                   "it stands\nruns",
-                   "1-S2.DAT old"},
-        OthersPair{"torn in a 0777 folder", 0777, kFirstRenamed, "runs", "1-S2.DAT old"},
-        OthersPair{"whole in a 0777 folder", 0777, kJournalWritten, "runs", "1-S2.DAT old"}),
+        // The host keeps the writer's files from the third user.
+        OthersPair{"torn in a sticky folder", 01777, kFirstRenamed},
+        OthersPair{"whole in a sticky folder", 01777, kJournalWritten},
+        // The host would let the third user undo the save: he does not.
+        OthersPair{"torn in a 0777 folder", 0777, kFirstRenamed},
+        OthersPair{"whole in a 0777 folder", 0777, kJournalWritten}),
     test::NamedByWhat());
 
 /// A pair of files of two owners, the second user's and a file of root's
 /// that every user may write, which the second user's save left torn in a
-/// folder every user may write: root's program puts the old pair back, each
-/// file its owner's.
-TEST(Files, AMixedOwnersTornPairIsRolledBackByRoot) {
+/// folder every user may write: root's program leaves it as it stands, and
+/// the writer's puts the old pair back, each file its owner's.
+TEST(Files, AMixedOwnersTornPairIsLeftByRootAndRolledBackByItsWriter) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   const test::TestUser nobody = test::secondUser();
   for (const int step : {kFirstRenamed, kFirstRenamed + 1}) {
@@ -190,8 +186,11 @@ TEST(Files, AMixedOwnersTornPairIsRolledBackByRoot) {
     shared::put(folder / "1-C2.DAT", "1-C2.DAT old", shared::user(0), 0666);
     ASSERT_EQ(shared::savePairAs(nobody, folder, "new", step), "stopped");
     ASSERT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT new") << "torn";
+    const std::string before = shared::standing(folder);
 
-    EXPECT_EQ(shared::startIn(folder), "runs");
+    EXPECT_EQ(meets(folder, shared::user(0)), "left out:\nruns");
+    EXPECT_EQ(shared::standing(folder), before);
+    EXPECT_EQ(shared::startIn(folder, nobody), "runs");
     EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT old");
     EXPECT_EQ(contents(folder / "1-C2.DAT"), "1-C2.DAT old");
     EXPECT_EQ(shared::identityOf(folder / "1-S2.DAT").owner, nobody.uid);
@@ -228,7 +227,7 @@ TEST(Files, AFolderSwappedBetweenTheLookAndTheActLeadsTheRollBackNowhere) {
   };
   EXPECT_EQ(test::inAChild([&]() -> std::string {
               if (!test::become(nobody)) return "not that user";
-              const Recovery recovery = recoverInterruptedSaves(test::reachFolder(folder), Holding::AtTheStart, swap);
+              const Recovery recovery = recoverInterruptedSaves(test::reachFolder(folder), Holding::Held, swap);
               return recovery.lines.empty() ? "put right" : "left";
             }),
             "put right");
@@ -305,8 +304,8 @@ std::vector<std::string> besideATornPair(const JournalRecord& record) {
 /// identities it records, even where its group may write the folder (0775,
 /// the default where each user has a group of their own). In the copy every
 /// file is another one than the journal records: it acts on nothing, tears
-/// nothing, and names the files of its save beside it, and the renames the
-/// guide gives put the pair back by hand.
+/// nothing, names the files of its save beside it and sends the user to the
+/// guide, whose fix by hand puts the pair back.
 TEST(Files, ATornPairOfThisUsersIsPutBackInItsFolderAndLeftAsItStandsInACopy) {
   struct Case {
     const char* what;
@@ -336,8 +335,7 @@ TEST(Files, ATornPairOfThisUsersIsPutBackInItsFolderAndLeftAsItStandsInACopy) {
 
     if (c.copied) {
       const std::set<std::string> before = listing(at);
-      EXPECT_EQ(shared::startIn(at), shared::notAJournal(journal, shared::besideIt(besideATornPair(record), "")) +
-                                         "\nruns");
+      EXPECT_EQ(shared::startIn(at), shared::stale(journal, besideATornPair(record)) + "\nruns");
       EXPECT_EQ(contents(at / record.files[0].named), record.files[0].named + " new") << "left as it stands";
       EXPECT_EQ(listing(at), before);
       fs::rename(at / record.files[0].kept, at / record.files[0].named);
@@ -377,9 +375,9 @@ fs::path forgedTornJournal(const fs::path& folder, const std::string& keptBytes,
 /// The second user's own pair in root's sticky folder, beside which he
 /// writes, with no save, a kept file of his own and a journal that records
 /// it as his first file's old one, with their true identities: a pair torn
-/// as far as any look can tell. No other user's program is refused: each
-/// leaves the pair out with a line naming him, and plays the rest; his own
-/// program puts his kept file back.
+/// as far as any look can tell. No other user's program, root's included,
+/// is refused, acts on it, says anything of it or leaves the pair out: each
+/// plays it as it stands; his own program puts his kept file back.
 TEST(Files, AForgedTornPairKeepsNoOtherUserOut) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   const test::TestUser nobody = test::secondUser();
@@ -388,12 +386,13 @@ TEST(Files, AForgedTornPairKeepsNoOtherUserOut) {
   shared::folder(folder, shared::user(0), 01777);
   const std::vector<std::string> pair{"1-S2.DAT", "1-C2.DAT"};
   for (const std::string& name : pair) shared::put(folder / name, name + " his", nobody);
-  const fs::path journal = forgedTornJournal(folder, "1-S2.DAT kept", nobody);
+  forgedTornJournal(folder, "1-S2.DAT kept", nobody);
+  const std::string before = shared::standing(folder);
 
-  for (const test::TestUser& other : {test::thirdUser(), shared::user(4242)}) {
+  for (const test::TestUser& other : {test::thirdUser(), shared::user(4242), shared::user(0)}) {
     SCOPED_TRACE(other.uid);
-    EXPECT_EQ(meets(folder, other), shared::tornBy(journal, "nobody", pair) + "\nleft out: 1-C2.DAT 1-S2.DAT\nruns");
-    EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT his");
+    EXPECT_EQ(meets(folder, other), "left out:\nruns");
+    EXPECT_EQ(shared::standing(folder), before);
   }
   EXPECT_EQ(meets(folder, nobody), "left out:\nruns");
   EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT kept");
@@ -401,31 +400,35 @@ TEST(Files, AForgedTornPairKeepsNoOtherUserOut) {
 }
 
 /// The second user's save in his own folder (0755), stopped with its pair
-/// torn: a user who may only read the folder puts nothing right there, and
-/// is not offered the pair, but told whose save can put it right.
-TEST(Files, ATornPairInAFolderThisUserMayNotWriteIsLeftOut) {
+/// torn: a user who may only read the folder puts nothing right there, says
+/// nothing of it and is offered the pair as it stands; its writer's next
+/// program puts it back.
+TEST(Files, ATornPairInAFolderThisUserMayNotWriteIsOfferedAsItStands) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   const test::TestUser nobody = test::secondUser();
   test::TempFolder root;
   const fs::path folder = root.path() / "his";
   shared::folder(folder, nobody, 0755);
   ASSERT_EQ(stoppedBy(folder, nobody), "stopped");
-  const fs::path journal = shared::theJournalIn(folder);
-  const PairNames pair = pairOf(journal);
-  const std::set<std::string> before = listing(folder);
+  ASSERT_EQ(shared::journalsIn(folder).size(), 1u);
+  const std::string before = shared::standing(folder);
 
-  EXPECT_EQ(meets(folder, test::thirdUser()),
-            shared::tornBy(journal, "nobody", pair.recorded) + "\nleft out:" + pair.sorted + "\nruns");
-  EXPECT_EQ(listing(folder), before);
+  EXPECT_EQ(meets(folder, test::thirdUser()), "left out:\nruns");
+  EXPECT_EQ(shared::standing(folder), before);
+  EXPECT_EQ(shared::startIn(folder, nobody), "runs");
+  for (const char* name : {"1-S2.DAT", "1-C2.DAT"}) EXPECT_EQ(contents(folder / name), std::string(name) + " old");
+  EXPECT_EQ(listing(folder), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
 }
 
 /// The second user's save in root's sticky folder, stopped with its pair
 /// torn, and the folder copied with all its files, as after a crash: in the
 /// copy the journal matches no file it records, so no program acts on it
-/// and it tears nothing. No line tells anyone to remove it while the files
-/// its save kept stand. Removed all the same, the next start leaves the old
-/// file that only its kept name holds, and the new file that is the
-/// writer's, and removes only what keeps nothing.
+/// and it tears nothing. Only its writer hears of it, in a line that names
+/// the files its save kept and sends him to the guide, and no one else's
+/// program says anything. Removed all the same, root's next start removes
+/// nothing of his; his own leaves the old file that only its kept name
+/// holds, and removes only what keeps nothing: his new file that never
+/// took its name, and a second name of the file at its name.
 TEST(Files, AJournalInACopiedStickyFolderLosesNoKeptFile) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   const test::TestUser nobody = test::secondUser();
@@ -438,28 +441,29 @@ TEST(Files, AJournalInACopiedStickyFolderLosesNoKeptFile) {
   const fs::path journal = shared::theJournalIn(copy);
   const JournalRecord record = shared::recordOf(journal);
   ASSERT_EQ(record.files.size(), 2u);
-  const std::set<std::string> before = listing(copy);
+  const std::string before = shared::standing(copy);
 
-  const std::vector<std::string> beside = besideATornPair(record);
-  for (const auto& [who, end] : {std::pair{shared::user(0), shared::besideIt(beside, "")},
-                                 std::pair{nobody, shared::besideItToTheGuide(beside)},
-                                 std::pair{test::thirdUser(), shared::besideIt(beside, "nobody or root")}}) {
+  for (const auto& [who, said] : {std::pair{shared::user(0), std::string()},
+                                  std::pair{nobody, shared::stale(journal, besideATornPair(record)) + "\n"},
+                                  std::pair{test::thirdUser(), std::string()}}) {
     SCOPED_TRACE(who.uid);
-    EXPECT_EQ(meets(copy, who), shared::notAJournal(journal, end) + "\nleft out:\nruns");
-    EXPECT_EQ(listing(copy), before);
+    EXPECT_EQ(meets(copy, who), said + "left out:\nruns");
+    EXPECT_EQ(shared::standing(copy), before);
   }
   fs::remove(journal);
+  const std::string removed = shared::standing(copy);
   EXPECT_EQ(shared::startIn(copy), "runs");
+  EXPECT_EQ(shared::standing(copy), removed);
+  EXPECT_EQ(shared::startIn(copy, nobody), "runs");
   EXPECT_EQ(contents(copy / record.files[0].kept), record.files[0].named + " old");
-  EXPECT_EQ(listing(copy), (std::set<std::string>{record.files[0].named, record.files[1].named,
-                                                  record.files[0].kept, record.files[1].temporary}));
+  EXPECT_EQ(listing(copy), (std::set<std::string>{record.files[0].named, record.files[1].named, record.files[0].kept}));
 }
 
 /// The second user's own save, stopped with its pair torn in a folder every
 /// user may write, its journal then made 0600 so that no other user may
-/// read it: a third user's start, which cannot know what it names, leaves
-/// out the pair beside which the writer's hidden files stand and removes
-/// none of them; the writer's start then rolls the pair back.
+/// read it: a third user's start, which cannot know what it names, says
+/// nothing of it, leaves nothing out and removes none of the writer's
+/// hidden files; the writer's start then rolls the pair back.
 TEST(Files, AJournalAnotherUserMayNotReadKeepsTheFilesOfItsSave) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
   const test::TestUser nobody = test::secondUser();
@@ -470,32 +474,34 @@ TEST(Files, AJournalAnotherUserMayNotReadKeepsTheFilesOfItsSave) {
   const fs::path journal = shared::theJournalIn(folder);
   const JournalRecord record = shared::recordOf(journal);
   ASSERT_EQ(::chmod(journal.c_str(), 0600), 0);
-  const std::set<std::string> before = listing(folder);
+  const std::string before = shared::standing(folder);
 
-  EXPECT_EQ(shared::startIn(folder, test::thirdUser()),
-            shared::unreadBy(journal, "nobody", {"1-C2.DAT", "1-S2.DAT"}) + "\nruns");
-  EXPECT_EQ(listing(folder), before);
-  // More journals of his that the third user may not read are told in the
-  // same line, named after the first.
+  EXPECT_EQ(meets(folder, test::thirdUser()), "left out:\nruns");
+  EXPECT_EQ(shared::standing(folder), before);
+  // More journals of his that the third user may not read change nothing
+  // either.
   const std::vector<fs::path> more{folder / ".paired-save-0000000000000000", folder / ".paired-save-ffffffffffffffff"};
   for (const fs::path& other : more) shared::put(other, "", nobody, 0600);
-  EXPECT_EQ(shared::startIn(folder, test::thirdUser()),
-            shared::unreadBy(more[0], "nobody", {"1-C2.DAT", "1-S2.DAT"}, 2) + "\nruns");
+  const std::string withMore = shared::standing(folder);
+  EXPECT_EQ(meets(folder, test::thirdUser()), "left out:\nruns");
+  EXPECT_EQ(shared::standing(folder), withMore);
   for (const fs::path& other : more) fs::remove(other);
   EXPECT_EQ(shared::startIn(folder, nobody), "runs");
   for (const RecordedFile& f : record.files) EXPECT_EQ(contents(folder / f.named), f.named + " old");
   EXPECT_EQ(listing(folder), (std::set<std::string>{record.files[0].named, record.files[1].named}));
-  // Beside a whole pair, the line that leaves them all as they stand agrees in number.
+  // Nor do they beside a whole pair.
   for (const fs::path& other : more) shared::put(other, "", nobody, 0600);
-  EXPECT_EQ(shared::startIn(folder, test::thirdUser()), shared::unreadBy(more[0], "nobody", {}, 1) + "\nruns");
+  const std::string whole = shared::standing(folder);
+  EXPECT_EQ(meets(folder, test::thirdUser()), "left out:\nruns");
+  EXPECT_EQ(shared::standing(folder), whole);
 }
 
 /// A journal with a second name: the save's own hidden name, which a host
 /// that cannot rename without replacing gives it for a moment as it is
 /// made, leaves it the save's, and the pair is rolled back; any other name,
 /// which another user could have given it, makes it no journal of this
-/// program's, and the torn pair is left, with its kept files, for its
-/// writer to put right.
+/// user's: his start says nothing of it, leaves nothing out and acts on
+/// nothing, and the torn pair stands with its kept files as it is.
 TEST(Files, AJournalWithASecondNameIsTheSavesOnlyWhereThatNameIsItsOwn) {
   struct Case {
     const char* what;
@@ -514,34 +520,25 @@ TEST(Files, AJournalWithASecondNameIsTheSavesOnlyWhereThatNameIsItsOwn) {
     ASSERT_EQ(shared::savePair(folder.path(), "new", kFirstRenamed), "stopped");
     const fs::path journal = shared::theJournalIn(folder.path());
     fs::create_hard_link(journal, folder.path() / c.secondName(journal.filename().string()));
-    const std::set<std::string> torn = listing(folder.path());
+    const std::string torn = shared::standing(folder.path());
 
-    const std::string started = shared::startIn(folder.path());
+    EXPECT_EQ(meets(folder.path(), shared::user(::geteuid())), "left out:\nruns");
     if (c.rolledBack) {
-      EXPECT_EQ(started, "runs");
       EXPECT_EQ(contents(folder.path() / "1-S2.DAT"), "1-S2.DAT old");
       EXPECT_EQ(listing(folder.path()), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
     } else {
-      // Its writer's own files, in the folder it records: the old file
-      // that the first rename replaced goes back by hand; the second's
-      // kept file is only a second name.
-      const JournalRecord record = shared::recordOf(journal);
-      const std::vector<std::string> beside{record.files[0].kept, record.files[1].temporary, record.files[1].kept};
-      EXPECT_EQ(started, shared::notAJournal(journal, shared::besideItToPutBack(
-                                                          beside, {{record.files[0].kept, record.files[0].named}})) +
-                             "\nruns");
-      EXPECT_EQ(contents(folder.path() / "1-S2.DAT"), "1-S2.DAT new") << "left torn";
-      EXPECT_EQ(listing(folder.path()), torn) << "the old file kept aside stays";
+      EXPECT_EQ(shared::standing(folder.path()), torn) << "left torn, the old file kept aside with it";
     }
   }
 }
 
 /// The second user's save in his own folder (0755), through links of his
 /// to his folder `t`, stopped with its pair torn, and then, as he may, one
-/// of his links turned to a folder only root may use: no other program
-/// follows his links, root's included, nor tells from what it finds there
-/// where root's files stand. The pair is left out until he starts the
-/// program, which puts it back where his links lead to his own files.
+/// of his links turned to a folder only root may use: no other program,
+/// root's included, follows his links, says anything of his journal or
+/// leaves his pair out, nor tells from what it finds there where root's
+/// files stand. His own program puts the pair back where his links lead to
+/// his own files, and leaves it out elsewhere.
 struct ThroughHisLinks {
   std::string what;
   /// Changes the folder after the save, with `vault` root's folder of mode
@@ -568,20 +565,26 @@ TEST_P(AnotherUsersSaveThroughHisLinks, IsLeftForHim) {
   ASSERT_EQ(stoppedBy(folder, nobody), "stopped");
   ASSERT_EQ(contents(folder / "t" / "1-S2.DAT"), "1-S2.DAT new") << "torn";
   c.after(folder, vault);
-  const fs::path journal = shared::theJournalIn(folder);
-  const PairNames pair = pairOf(journal);
+  ASSERT_EQ(shared::journalsIn(folder).size(), 1u);
   const std::string before = shared::standing(root.path());
 
   for (const test::TestUser& other : {shared::user(0), test::thirdUser()}) {
     SCOPED_TRACE(other.uid);
-    EXPECT_EQ(meets(folder, other),
-              shared::throughLinksOf(journal, "nobody", pair.recorded) + "\nleft out:" + pair.sorted + "\nruns");
+    EXPECT_EQ(meets(folder, other), "left out:\nruns");
     EXPECT_EQ(shared::standing(root.path()), before);
   }
   if (c.putBackByHim) {
     EXPECT_EQ(meets(folder, nobody), "left out:\nruns");
     EXPECT_EQ(contents(folder / "t" / "1-S2.DAT"), "1-S2.DAT old");
     EXPECT_TRUE(shared::journalsIn(folder).empty());
+  } else {
+    // Nor does his own, which may not go where his link now leads: the pair
+    // stays out for him too.
+    const PairNames pair = pairOf(shared::theJournalIn(folder));
+    EXPECT_EQ(meets(folder, nobody),
+              shared::ownTorn(shared::theJournalIn(folder), pair.recorded, "this program may not go where it leads") +
+                  "\nleft out:" + pair.sorted + "\nruns");
+    EXPECT_EQ(shared::standing(root.path()), before);
   }
 }
 
@@ -605,21 +608,21 @@ INSTANTIATE_TEST_SUITE_P(
     test::NamedByWhat());
 
 /// A journal of the second user's, his files beside it or none, in a
-/// sticky folder: a pair is left out only where his save could have torn
-/// it, files of his standing at the hidden names it gives where he could
-/// have replaced the pair himself, and no program acts on a file he could
-/// not have renamed. What a program of root's and of a third user's say,
-/// and leave out, each as `meets` tells it; the journal stands for `J`,
-/// and each hidden name for the bytes its file holds in angle brackets
-/// (`<K1>`, `<T2>`).
+/// sticky folder: root's and a third user's programs say nothing of it,
+/// leave nothing out and change nothing. His own leaves a pair out only
+/// where his save could have torn it, files of his standing at the hidden
+/// names it gives where he could have replaced the pair himself, and
+/// changes no file he could not have renamed. What his program says and
+/// leaves out, as `meets` tells it; the journal stands for `J`, and each
+/// hidden name for the bytes its file holds in angle brackets (`<K1>`,
+/// `<T2>`).
 struct ForgedBeside {
   std::string what;
   test::TestUser folderOwner;
   /// Makes the pair, the files beside it and the journal in `folder`; the
   /// journal's path.
   std::function<fs::path(const fs::path& folder)> make;
-  std::string byRoot;
-  std::string byAThirdUser;
+  std::string byHim;
 
   friend void PrintTo(const ForgedBeside& c, std::ostream* out) { *out << c.what; }
 };
@@ -688,14 +691,24 @@ TEST_P(AJournalInAStickyFolder, HidesAPairOnlyWhereItsSaveCouldHaveTornIt) {
   const fs::path journal = c.make(folder);
   const std::string before = shared::standing(folder);
 
-  EXPECT_EQ(meets(folder, test::thirdUser()), spelled(c.byAThirdUser, journal));
-  EXPECT_EQ(shared::standing(folder), before);
-  EXPECT_EQ(meets(folder, shared::user(0)), spelled(c.byRoot, journal));
+  for (const test::TestUser& other : {test::thirdUser(), shared::user(0)}) {
+    SCOPED_TRACE(other.uid);
+    EXPECT_EQ(meets(folder, other), "left out:\nruns");
+    EXPECT_EQ(shared::standing(folder), before);
+  }
+  EXPECT_EQ(meets(folder, test::secondUser()), spelled(c.byHim, journal));
   EXPECT_EQ(shared::standing(folder), before);
 }
 
-/// How the line for a journal no program acts on starts.
-const std::string kNotOurs = "J is not a journal this program writes: it was left as it stands";
+/// The line for the journal `J` that no start rolls back, as `shared::stale`
+/// gives it.
+std::string staleJ(const std::vector<std::string>& beside = {}, const std::vector<std::string>& leftOut = {}) {
+  return shared::stale("J", beside, leftOut);
+}
+
+/// What `meets` says after the line where nothing, or the pair, is left out.
+const std::string kNoneLeftOut = "\nleft out:\nruns";
+const std::string kPairLeftOut = "\nleft out: 1-C2.DAT 1-S2.DAT\nruns";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AJournalInAStickyFolder,
@@ -705,26 +718,19 @@ INSTANTIATE_TEST_SUITE_P(
                        putPair(folder, shared::user(0));
                        return olderJournal(folder, false, {}, test::secondUser());
                      },
-                     kNotOurs + " and may be removed\nleft out:\nruns",
-                     kNotOurs + shared::askToRemove("nobody or root") + "\nleft out:\nruns"},
+                     staleJ() + kNoneLeftOut},
         ForgedBeside{"an older journal over root's pair with his files beside it", shared::user(0),
                      [](const fs::path& folder) {
                        putPair(folder, shared::user(0));
                        return olderJournal(folder, true, {"K1", "T2"}, test::secondUser());
                      },
-                     kNotOurs + shared::besideIt({"<K1>", "<T2>"}, "") + "\nleft out:\nruns",
-                     kNotOurs + shared::besideIt({"<K1>", "<T2>"}, "nobody or root") +
-                         "\nleft out:\nruns"},
+                     staleJ({"<K1>", "<T2>"}) + kNoneLeftOut},
         ForgedBeside{"an older journal over his own pair with his kept file beside it", shared::user(0),
                      [](const fs::path& folder) {
                        putPair(folder, test::secondUser());
                        return olderJournal(folder, true, {"K1"}, test::secondUser());
                      },
-                     kNotOurs +
-                         shared::besideItToPutBack({"<K1>"}, {{"<K1>", "1-S2.DAT"}}, {"1-S2.DAT", "1-C2.DAT"}) +
-                         "\nleft out: 1-C2.DAT 1-S2.DAT\nruns",
-                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root", {"1-S2.DAT", "1-C2.DAT"}) +
-                         "\nleft out: 1-C2.DAT 1-S2.DAT\nruns"},
+                     staleJ({"<K1>"}, {"1-S2.DAT", "1-C2.DAT"}) + kPairLeftOut},
         // The folder is his, but the files at the pair's names are not: no
         // save of his left them there, so the pair is whole.
         ForgedBeside{"an older journal over root's pair in his own sticky folder", test::secondUser(),
@@ -732,17 +738,15 @@ INSTANTIATE_TEST_SUITE_P(
                        putPair(folder, shared::user(0));
                        return olderJournal(folder, true, {"K1"}, test::secondUser());
                      },
-                     kNotOurs + shared::besideIt({"<K1>"}, "") + "\nleft out:\nruns",
-                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root") + "\nleft out:\nruns"},
+                     staleJ({"<K1>"}) + kNoneLeftOut},
         // He could not have renamed the third user's file there, so no
-        // save of his kept it: no one puts it over his file, though his new
-        // file at the pair's name leaves his pair out.
+        // save of his kept it: the host keeps his start from putting it
+        // over his file, and his new file at the pair's name leaves his pair
+        // out.
         ForgedBeside{"his journal of today keeping a third user's file", shared::user(0),
                      [](const fs::path& folder) { return keptBy(folder, test::thirdUser()); },
-                     kNotOurs + shared::filesBeside({"<K1>"}, {"1-S2.DAT", "1-C2.DAT"}) +
-                         "\nleft out: 1-C2.DAT 1-S2.DAT\nruns",
-                     kNotOurs + shared::besideIt({"<K1>"}, "nobody or root", {"1-S2.DAT", "1-C2.DAT"}) +
-                         "\nleft out: 1-C2.DAT 1-S2.DAT\nruns"}),
+                     shared::ownTorn("J", {"1-S2.DAT", "1-C2.DAT"}, std::generic_category().message(EPERM)) +
+                         kPairLeftOut}),
     test::NamedByWhat());
 
 /// This user's save through their link to a folder of theirs, stopped with
@@ -779,7 +783,7 @@ TEST(Files, AnOwnTornPairThatCannotBePutBackYetIsLeftOutAndSaidToBe) {
     fs::copy_file(kept, folder / "copy");
     fs::rename(folder / "copy", kept);
   };
-  const Recovery recovery = recoverInterruptedSaves(test::reachFolder(folder), Holding::AtTheStart, replaceKept);
+  const Recovery recovery = recoverInterruptedSaves(test::reachFolder(folder), Holding::Held, replaceKept);
   EXPECT_EQ(recovery.lines, std::vector<std::string>{shared::ownTorn(shared::theJournalIn(folder),
                                                                      {"1-S2.DAT", "1-C2.DAT"}, "",
                                                                      {{record.files[0].kept, "1-S2.DAT"}})});
