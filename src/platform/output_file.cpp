@@ -67,8 +67,8 @@ void OutputFile::replace(const HeldFolder& folder, const std::string& name, cons
   HostEntry kept = *made;
   kept.mode = !replaced.present ? 0666 & ~mask : replaced.mode & (own ? 07777 : S_IRWXU);
   kept.group = own ? replaced.group : made->group;
-  // Made in its place: a copy that went would remove it.
-  replacement_ = std::make_unique<Replacement>(folder, name, std::move(hidden), kept, replaced.present);
+  // Made in its place, braced as clang 14 makes no aggregate from parentheses: a copy that went would remove it.
+  replacement_.reset(new Replacement{folder, name, std::move(hidden), kept, replaced.present});
   target_ = opened_.get();
 }
 
