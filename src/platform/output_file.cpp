@@ -68,7 +68,8 @@ void OutputFile::replace(const HeldFolder& folder, const std::string& name, cons
   kept.mode = !replaced.present ? 0666 & ~mask : replaced.mode & (own ? 07777 : S_IRWXU);
   kept.group = own ? replaced.group : made->group;
   // Made in its place, braced as clang 14 makes no aggregate from parentheses: a copy that went would remove it.
-  replacement_.reset(new Replacement{folder, name, std::move(hidden), kept, replaced.present});
+  replacement_.reset(new Replacement{folder, name, std::move(hidden), kept, replaced.present,
+                                     own ? accessListOf(folder, name, replaced) : std::nullopt});
   target_ = opened_.get();
 }
 
@@ -82,8 +83,8 @@ bool OutputFile::close() {
   Replacement* const r = replacement_.get();
   // Private until now, so that no other user could open or lock it. A new file leaves one made at its name meanwhile.
   const int fd = opened_.get();
-  if (r) keepWhatTheReplacedFileHad(fd, r->made);
-  bool good = good_ && (!r || (::fsync(fd) == 0 && keepsWhatTheReplacedFileHad(r->folder, fd, r->made) &&
+  if (r) keepWhatTheReplacedFileHad(fd, r->made, r->list);
+  bool good = good_ && (!r || (::fsync(fd) == 0 && keepsWhatTheReplacedFileHad(r->folder, fd, r->made, r->list) &&
                                r->folder.holds(r->hidden, r->made) &&
                                (r->stood ? r->folder.rename(r->hidden, r->folder, r->name)
                                          : r->folder.renameNoReplace(r->hidden, r->name))));

@@ -44,14 +44,15 @@ class OutputFile {
 
  private:
   /// A new file at `hidden` in `folder`, to replace `name` there (where a file `stood`): the file as it was made, with
-  /// what it is given just before. Where it does not stand at its name, it is removed when it goes, before its
-  /// descriptor, whose lock keeps a sweep from it.
+  /// what it is given just before, and the replaced file's access list where it was this user's. Where it does not
+  /// stand at its name, it is removed when it goes, before its descriptor, whose lock keeps a sweep from it.
   struct Replacement {
     HeldFolder folder;
     std::string name;
     std::string hidden;
     HostEntry made;
     bool stood;
+    std::optional<std::string> list;
     ~Replacement() { if (folder.holds(hidden, made)) folder.remove(hidden); }
   };
   /// Starts the output to `name` in `folder`, which is `replaced`: its replacement, or that file written in place.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,21 @@
 #include "platform/folder/hidden_files.hpp"
 
 namespace tarno::platform {
+
+namespace {
+
+/// A file's access list, as the host keeps it: an extended attribute.
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+/// The access list of the open file `fd`, as `accessListOf` tells it (ENOTSUP is EOPNOTSUPP on Linux).
+std::optional<std::string> accessList(int fd) {
+  const ssize_t size = ::fgetxattr(fd, kAccessList, nullptr, 0);
+  if (size < 0) return errno == ENODATA || errno == ENOTSUP ? std::optional<std::string>("") : std::nullopt;
+  std::string list(static_cast<std::size_t>(size), '\0');
+  return ::fgetxattr(fd, kAccessList, list.data(), list.size()) == size ? std::optional(list) : std::nullopt;
+}
+
+}  // namespace
 
 int createTemporary(const HeldFolder& folder, const std::string& target, std::string& temporary, mode_t mode,
                     std::string_view mark) {
@@ -59,17 +75,26 @@ void removeGoneOutputs(const HeldFolder& folder, const std::set<std::string>& na
   }
 }
 
-void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced) {
-  if (::fchown(fd, replaced.owner, replaced.group) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), replaced.group);
-  (void)::fchmod(fd, replaced.mode);
+std::optional<std::string> accessListOf(const HeldFolder& folder, const std::string& name, const HostEntry& seen) {
+  HostEntry opened;
+  const UniqueFd fd(openRegularFile(folder, name, O_RDONLY, &opened));
+  return fd && sameFile(opened, seen) ? accessList(fd.get()) : std::nullopt;
 }
 
-bool keepsWhatTheReplacedFileHad(const HeldFolder& folder, int fd, const HostEntry& replaced) {
+void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced, const std::optional<std::string>& list) {
+  if (::fchown(fd, replaced.owner, replaced.group) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), replaced.group);
+  (void)::fchmod(fd, replaced.mode);
+  if (list && !list->empty()) (void)::fsetxattr(fd, kAccessList, list->data(), list->size(), 0);
+  if (list && list->empty()) (void)::fremovexattr(fd, kAccessList);
+}
+
+bool keepsWhatTheReplacedFileHad(const HeldFolder& folder, int fd, const HostEntry& replaced,
+                                 const std::optional<std::string>& list) {
   // FAT keeps of it only whether a file may be written, which every file a save or an output replaces may be.
   const std::optional<HostEntry> made = folder.keepsOwners() ? entryOfOpenFile(fd) : replaced;
   return made && (made->mode & 0777) == (replaced.mode & 0777) &&
          (made->group == replaced.group || (effectiveUser() != 0 && ::group_member(replaced.group) == 0)) &&
-         (effectiveUser() != 0 || made->owner == replaced.owner);
+         (effectiveUser() != 0 || made->owner == replaced.owner) && (!list || accessList(fd) == list);
 }
 
 bool refusesWriting(const HeldFolder& folder, const std::string& name, const HostEntry& entry) {

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,12 +33,18 @@ int createOutput(const HeldFolder& folder, const std::string& target, std::strin
 /// locked. Another user's stay.
 void removeGoneOutputs(const HeldFolder& folder, const std::set<std::string>& names);
 
+/// The POSIX access list of `name` in `folder`, the file `seen`, as the host keeps it: empty where it has none or its
+/// file system keeps none; nothing where it cannot be read.
+std::optional<std::string> accessListOf(const HeldFolder& folder, const std::string& name, const HostEntry& seen);
+
 /// Gives the new file `fd` what the replaced file had, `replaced`: its owner where this user may give it (root), else
-/// its group where he belongs to it, and its permissions, set last as a change of owner clears some of them.
-void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced);
+/// its group where he belongs to it, and its permissions, set last as a change of owner clears some of them; then its
+/// access list `list`, where given, as a mode rewrites a list's mask.
+void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced, const std::optional<std::string>& list);
 /// Whether the new file `fd` in `folder` has that as far as a host lets this user give it (the group where he belongs
 /// to it, the owner where he is root), as the host tells; FAT keeps of it only whether a file may be written.
-bool keepsWhatTheReplacedFileHad(const HeldFolder& folder, int fd, const HostEntry& replaced);
+bool keepsWhatTheReplacedFileHad(const HeldFolder& folder, int fd, const HostEntry& replaced,
+                                 const std::optional<std::string>& list);
 
 /// Whether the host lets nobody write `name` in `folder`, which is `entry`: marked read-only (no write permission for
 /// anyone, which holds even for a user the host lets write everywhere), marked immutable, or refused to this user. The
