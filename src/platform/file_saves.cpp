@@ -146,8 +146,8 @@ FileSystem::Written FileSystem::writeTemporary(const Open& output, std::string_v
   if (fd < 0) raise(saveError(folder, errno));
   // An old file's access list that cannot be read is not kept, as a mode the host will not give.
   const auto list = output.replaced ? accessListOf(folder, output.target, *output.replaced) : std::nullopt;
-  if (output.replaced && !refuseModes_) keepWhatTheReplacedFileHad(fd, *output.replaced, list);
-  const bool kept = !output.replaced || (list && keepsWhatTheReplacedFileHad(folder, fd, *output.replaced, list));
+  const bool kept =
+      !output.replaced || (list && keepWhatTheReplacedFileHad(folder, fd, *output.replaced, list, !refuseModes_));
   const std::optional<HostEntry> made = entryOfOpenFile(fd);
   bool done = kept && made && !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) &&
               writeAll(fd, tail) && ::fsync(fd) == 0;

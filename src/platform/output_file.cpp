@@ -81,10 +81,10 @@ bool OutputFile::write(std::string_view bytes) {
 bool OutputFile::close() {
   if (target_ < 0) return false;
   Replacement* const r = replacement_.get();
-  // Private until now, so that no other user could open or lock it. A new file leaves one made at its name meanwhile.
+  // Private until its bytes are on disk, just before its rename, so that no other user could open it while it might
+  // be left. A new file leaves one made at its name meanwhile.
   const int fd = opened_.get();
-  if (r) keepWhatTheReplacedFileHad(fd, r->made, r->list);
-  bool good = good_ && (!r || (::fsync(fd) == 0 && keepsWhatTheReplacedFileHad(r->folder, fd, r->made, r->list) &&
+  bool good = good_ && (!r || (::fsync(fd) == 0 && keepWhatTheReplacedFileHad(r->folder, fd, r->made, r->list) &&
                                r->folder.holds(r->hidden, r->made) &&
                                (r->stood ? r->folder.rename(r->hidden, r->folder, r->name)
                                          : r->folder.renameNoReplace(r->hidden, r->name))));
