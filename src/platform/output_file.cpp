@@ -5,7 +5,6 @@
 
 #include <utility>
 
-#include "platform/folder/hidden_files.hpp"
 #include "platform/folder/name_match.hpp"
 #include "platform/folder/replacement.hpp"
 #include "platform/named_file.hpp"
@@ -48,7 +47,7 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
 }
 
 void OutputFile::replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced, bool unnamed) {
-  if (refusesWriting(folder, name, replaced) || !hiddenNamesFit(name)) return;
+  if (refusesWriting(folder, name, replaced)) return;
   if (replaced.names == 1 && replaced.owner == effectiveUser() && !folder.writable(".")) {
     // A folder that takes no new name leaves his own one-named file to write in place: the one a killed tool cuts.
     HostEntry opened;

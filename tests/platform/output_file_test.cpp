@@ -209,6 +209,29 @@ TEST(Files, ANewOutputLeavesAFileMadeAtItsNameMeanwhile) {
   EXPECT_EQ(namesIn(top.path()), "shot.png");
 }
 
+/// An output's last name is written up to the longest a folder holds, new
+/// or replacing a file, though its hidden name holds all but its end; what
+/// a tool killed writing the longest leaves goes at the next start.
+TEST(Files, AnOutputsNameIsWrittenUpToTheLongestAFolderHolds) {
+  for (const std::size_t length : {233, 234, 255}) {
+    for (const bool replacing : {false, true}) {
+      const std::string name(length, 'n');
+      SCOPED_TRACE(std::to_string(length) + (replacing ? " bytes replacing a file" : " bytes"));
+      test::TempFolder top;
+      if (replacing) shared::put(top.path() / name, "old", shared::user(::geteuid()));
+      EXPECT_TRUE(writeOutputFile(reachNamedFile((top.path() / name).string()), "new"));
+      EXPECT_EQ(shared::contents(top.path() / name), "new");
+      EXPECT_EQ(namesIn(top.path()), name);
+    }
+  }
+  test::TempFolder top;
+  ToolWriting killed(top.path(), std::string(255, 'n'));
+  ASSERT_TRUE(killed.wrote() && killed.kill());
+  EXPECT_EQ(namesIn(top.path()), "." + std::string(233, 'n') + ".out-TOKEN");
+  EXPECT_TRUE(test::holdFolder(top.path()).holds());
+  EXPECT_EQ(namesIn(top.path()), "");
+}
+
 /// What this user's program does next in a folder where his tools left
 /// outputs: true where it did it; `writesShot` where it writes `shot.png`.
 struct NextInTheFolder {
