@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
+#include "platform/folder/folder_lock.hpp"
 #include "platform/folder/name_match.hpp"
 #include "platform/folder/replacement.hpp"
+#include "platform/folder/slot_pair.hpp"
 #include "platform/named_file.hpp"
 
 namespace tarno::platform {
@@ -29,6 +32,12 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
   const HostEntry& file = named->file;
   // An open descriptor the host's own link names is the caller's: it is written where it stands, as the caller gave it.
   const bool replaced = !file.present || (file.regular && !end.kernelLink);
+  if (replaced && slotFile(end.name) && hold_.emplace(*end.folder).error() == EWOULDBLOCK) {
+    const std::optional<LockHolder> holder = flockHolder(end.folder->self());
+    // This process's own hold, a tool's on its folder, is the lock already.
+    inUse_ = holder && holder->pid == ::getpid() ? "" : platform::inUse(end.folder->path(), holder);
+    if (!inUse_.empty()) return;
+  }
   if (replaced) removeGoneOutputs(*end.folder, ListedNames(*end.folder).all());
   if (standsOn(file, STDOUT_FILENO)) {
     target_ = STDOUT_FILENO;
@@ -91,13 +100,15 @@ bool OutputFile::close() {
   // A replacement's lock goes with its descriptor, only once it stands at its name or is removed.
   replacement_.reset();
   if (opened_) good = ::close(opened_.release()) == 0 && good;
+  hold_.reset();
   target_ = -1;
   good_ = false;
   return good;
 }
 
-bool writeOutputFile(const std::optional<NamedFile>& named, std::string_view bytes) {
+bool writeOutputFile(const std::optional<NamedFile>& named, std::string_view bytes, std::string* inUse) {
   OutputFile file(named);
+  if (inUse != nullptr) *inUse = file.inUse();
   return file.write(bytes) && file.close();
 }
 

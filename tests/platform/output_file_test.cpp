@@ -232,6 +232,21 @@ TEST(Files, AnOutputsNameIsWrittenUpToTheLongestAFolderHolds) {
   EXPECT_EQ(namesIn(top.path()), "");
 }
 
+/// A slot's file in a folder the host will not lock, one its writer may
+/// write but not read, is written unguarded, as a save there is.
+TEST(Files, ASlotsFileInAFolderTheHostWillNotLockIsWrittenUnguarded) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder top;
+  const fs::path folder = top.path() / "slots";
+  shared::folder(folder, test::secondUser(), 0300);
+  EXPECT_EQ(test::inAChild([&]() -> std::string {
+              if (!test::become(test::secondUser())) return "not that user";
+              return writeOutputFile(reachNamedFile((folder / "1-C2.DAT").string()), "new") ? "written" : "not written";
+            }),
+            "written");
+  EXPECT_EQ(shared::contents(folder / "1-C2.DAT"), "new");
+}
+
 /// What this user's program does next in a folder where his tools left
 /// outputs: true where it did it; `writesShot` where it writes `shot.png`.
 struct NextInTheFolder {
