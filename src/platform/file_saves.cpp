@@ -148,8 +148,10 @@ FileSystem::Written FileSystem::writeTemporary(const Open& output, std::string_v
   // Private until it has what the replaced file had.
   const int fd = createTemporary(folder, output.target, written.temporary, output.replaced ? 0600 : 0666);
   if (fd < 0) raise(saveError(folder, errno));
-  if (output.replaced && !refuseModes_) keepWhatTheReplacedFileHad(fd, *output.replaced);
-  const bool kept = !output.replaced || keepsWhatTheReplacedFileHad(folder, fd, *output.replaced);
+  // An old file's access list that cannot be read is not kept, as a mode the host will not give.
+  const auto list = output.replaced ? accessListOf(folder, output.target, *output.replaced) : std::nullopt;
+  const bool kept =
+      !output.replaced || (list && keepWhatTheReplacedFileHad(folder, fd, *output.replaced, list, !refuseModes_));
   const std::optional<HostEntry> made = entryOfOpenFile(fd);
   bool done = kept && made && !output.failAtClose && !hookFires(failWriteCountdown_) && writeAll(fd, output.bytes) &&
               writeAll(fd, tail) && ::fsync(fd) == 0;

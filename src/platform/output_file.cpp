@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
-#include "platform/folder/hidden_files.hpp"
+#include "platform/folder/folder_lock.hpp"
 #include "platform/folder/name_match.hpp"
 #include "platform/folder/replacement.hpp"
+#include "platform/folder/slot_pair.hpp"
 #include "platform/named_file.hpp"
 
 namespace tarno::platform {
@@ -30,6 +32,12 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
   const HostEntry& file = named->file;
   // An open descriptor the host's own link names is the caller's: it is written where it stands, as the caller gave it.
   const bool replaced = !file.present || (file.regular && !end.kernelLink);
+  if (replaced && slotFile(end.name) && hold_.emplace(*end.folder).error() == EWOULDBLOCK) {
+    const std::optional<LockHolder> holder = flockHolder(end.folder->self());
+    // This process's own hold, a tool's on its folder, is the lock already.
+    inUse_ = holder && holder->pid == ::getpid() ? "" : platform::inUse(end.folder->path(), holder);
+    if (!inUse_.empty()) return;
+  }
   if (replaced) removeGoneOutputs(*end.folder, ListedNames(*end.folder).all());
   if (standsOn(file, STDOUT_FILENO)) {
     target_ = STDOUT_FILENO;
@@ -48,7 +56,7 @@ OutputFile::OutputFile(const std::optional<NamedFile>& named, bool unnamedFirst)
 }
 
 void OutputFile::replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced, bool unnamed) {
-  if (refusesWriting(folder, name, replaced) || !hiddenNamesFit(name)) return;
+  if (refusesWriting(folder, name, replaced)) return;
   if (replaced.names == 1 && replaced.owner == effectiveUser() && !folder.writable(".")) {
     // A folder that takes no new name leaves his own one-named file to write in place: the one a killed tool cuts.
     HostEntry opened;
@@ -67,8 +75,9 @@ void OutputFile::replace(const HeldFolder& folder, const std::string& name, cons
   HostEntry kept = *made;
   kept.mode = !replaced.present ? 0666 & ~mask : replaced.mode & (own ? 07777 : S_IRWXU);
   kept.group = own ? replaced.group : made->group;
-  // Made in its place: a copy that went would remove it.
-  replacement_ = std::make_unique<Replacement>(folder, name, std::move(hidden), kept, replaced.present);
+  // Made in its place, braced as clang 14 makes no aggregate from parentheses: a copy that went would remove it.
+  replacement_.reset(new Replacement{folder, name, std::move(hidden), kept, replaced.present,
+                                     own ? accessListOf(folder, name, replaced) : std::nullopt});
   target_ = opened_.get();
 }
 
@@ -80,10 +89,10 @@ bool OutputFile::write(std::string_view bytes) {
 bool OutputFile::close() {
   if (target_ < 0) return false;
   Replacement* const r = replacement_.get();
-  // Private until now, so that no other user could open or lock it. A new file leaves one made at its name meanwhile.
+  // Private until its bytes are on disk, just before its rename, so that no other user could open it while it might
+  // be left. A new file leaves one made at its name meanwhile.
   const int fd = opened_.get();
-  if (r) keepWhatTheReplacedFileHad(fd, r->made);
-  bool good = good_ && (!r || (::fsync(fd) == 0 && keepsWhatTheReplacedFileHad(r->folder, fd, r->made) &&
+  bool good = good_ && (!r || (::fsync(fd) == 0 && keepWhatTheReplacedFileHad(r->folder, fd, r->made, r->list) &&
                                r->folder.holds(r->hidden, r->made) &&
                                (r->stood ? r->folder.rename(r->hidden, r->folder, r->name)
                                          : r->folder.renameNoReplace(r->hidden, r->name))));
@@ -91,13 +100,15 @@ bool OutputFile::close() {
   // A replacement's lock goes with its descriptor, only once it stands at its name or is removed.
   replacement_.reset();
   if (opened_) good = ::close(opened_.release()) == 0 && good;
+  hold_.reset();
   target_ = -1;
   good_ = false;
   return good;
 }
 
-bool writeOutputFile(const std::optional<NamedFile>& named, std::string_view bytes) {
+bool writeOutputFile(const std::optional<NamedFile>& named, std::string_view bytes, std::string* inUse) {
   OutputFile file(named);
+  if (inUse != nullptr) *inUse = file.inUse();
   return file.write(bytes) && file.close();
 }
 

@@ -3,6 +3,8 @@
 ///
 /// The path is reached and judged as every file a user names to a tool is (named_file.hpp): a link the walk may not
 /// follow, another user's FIFO or device, or a folder at the name leads the output nowhere: nothing is opened there.
+/// A file of a scenario slot (slot_pair.hpp) is replaced under its folder's lock, as a save is, held from the opening
+/// to the closing: where another program holds the folder, nothing is opened.
 ///
 /// A file that is standard output's or standard error's is written through that stream's descriptor, at its offset, so
 /// that neither overwrites the other's bytes. A plain file, or one not there yet, is replaced as a save replaces one
@@ -41,22 +43,29 @@ class OutputFile {
   /// Closes the file, putting a replacement in place: true where it opened, every write went whole and the closing did
   /// too. Later calls of either return false; an output never closed leaves the file it would replace as it was.
   bool close();
+  /// The in-use line (folder_lock.hpp) where another program holds the folder of the slot's file it was to replace;
+  /// empty otherwise.
+  const std::string& inUse() const { return inUse_; }
 
  private:
   /// A new file at `hidden` in `folder`, to replace `name` there (where a file `stood`): the file as it was made, with
-  /// what it is given just before. Where it does not stand at its name, it is removed when it goes, before its
-  /// descriptor, whose lock keeps a sweep from it.
+  /// what it is given just before, and the replaced file's access list where it was this user's. Where it does not
+  /// stand at its name, it is removed when it goes, before its descriptor, whose lock keeps a sweep from it.
   struct Replacement {
     HeldFolder folder;
     std::string name;
     std::string hidden;
     HostEntry made;
     bool stood;
+    std::optional<std::string> list;
     ~Replacement() { if (folder.holds(hidden, made)) folder.remove(hidden); }
   };
   /// Starts the output to `name` in `folder`, which is `replaced`: its replacement, or that file written in place.
   void replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced, bool unnamed);
 
+  /// The lock on the folder of a slot's file, let go last.
+  std::optional<FolderHold> hold_;
+  std::string inUse_;
   /// The descriptor opened at the path, or of the replacement, where one was.
   UniqueFd opened_;
   /// The descriptor the bytes go to: that one, or standard output's or error's.
@@ -66,7 +75,7 @@ class OutputFile {
 };
 
 /// Writes `bytes` as the whole of the output file reached at `named`; false where it could not be opened, a write
-/// failed or the closing did.
-bool writeOutputFile(const std::optional<NamedFile>& named, std::string_view bytes);
+/// failed or the closing did. `inUse`, where given, gets the output's in-use line.
+bool writeOutputFile(const std::optional<NamedFile>& named, std::string_view bytes, std::string* inUse = nullptr);
 
 }  // namespace tarno::platform

@@ -17,9 +17,11 @@
 
 namespace tarno::platform {
 
-bool writePng(const std::string& path, const Image& image) { return writePngTo(reachNamedFile(path), image); }
+bool writePng(const std::string& path, const Image& image, std::string* inUse) {
+  return writePngTo(reachNamedFile(path), image, inUse);
+}
 
-bool writePngTo(const std::optional<NamedFile>& file, const Image& image) {
+bool writePngTo(const std::optional<NamedFile>& file, const Image& image, std::string* inUse) {
   if (image.width() <= 0 || image.height() <= 0) return false;
   std::vector<std::uint8_t> bytes;
   bytes.reserve(image.pixels().size() * 3);
@@ -35,7 +37,7 @@ bool writePngTo(const std::optional<NamedFile>& file, const Image& image) {
     static_cast<std::string*>(into)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
   };
   return stbi_write_png_to_func(append, &png, image.width(), image.height(), 3, bytes.data(), image.width() * 3) != 0 &&
-         writeOutputFile(file, png);
+         writeOutputFile(file, png, inUse);
 }
 
 }  // namespace tarno::platform

@@ -153,23 +153,26 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
   if (result.end == shell::RunResult::End::Error) out << ' ' << result.error;
   out << '\n';
   flushStreams(out, err);
-  if (options.png && !platform::writePng(*options.png, io.screen().composed())) {
-    err << "tarno-headless: cannot write " << printable(*options.png) << '\n';
+  // A slot's file in a folder another program holds is refused with its in-use line, as the folder would be.
+  std::string inUse;
+  const auto cannotWrite = [&err, &inUse](const std::string& file) {
+    if (!inUse.empty()) err << "tarno-headless: " << inUse << '\n';
+    err << "tarno-headless: cannot write " << printable(file) << '\n';
     return 1;
-  }
+  };
+  if (options.png && !platform::writePng(*options.png, io.screen().composed(), &inUse)) return cannotWrite(*options.png);
   if (options.mediaLog) {
     std::string log;
     for (const platform::MediaLogEntry& entry : io.media().log()) {
       log.append(sjis::toUtf8(entry.command)).append(1, '\t').append(entry.outcome).append(1, '\n');
     }
-    if (!platform::writeOutputFile(platform::reachNamedFile(*options.mediaLog), log)) {
-      err << "tarno-headless: cannot write " << printable(*options.mediaLog) << '\n';
-      return 1;
+    if (!platform::writeOutputFile(platform::reachNamedFile(*options.mediaLog), log, &inUse)) {
+      return cannotWrite(*options.mediaLog);
     }
   }
   if (pauseLog && !pauseLog->close()) {
-    err << "tarno-headless: cannot write " << printable(*options.pauses) << '\n';
-    return 1;
+    inUse = pauseLog->inUse();
+    return cannotWrite(*options.pauses);
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -519,9 +520,21 @@ TEST_F(FilesTest, ASaveReplacesNothingButARegularFileAtTheEndOfLinksItTrusts) {
   }
 }
 
+/// The access list of the file at `path` as text, its mode's entries
+/// among it.
+std::string accessListAt(const fs::path& path) {
+  const acl_t list = ::acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+  char* text = list == nullptr ? nullptr : ::acl_to_text(list, nullptr);
+  const std::string said = text == nullptr ? "none" : text;
+  ::acl_free(text);
+  ::acl_free(list);
+  return said;
+}
+
 /// A save keeps the permissions of the file it replaces, whether it names
-/// the file or a link to it, and whether the process's mask would cut them.
-/// Where the host will not give the new file those permissions, the save
+/// the file or a link to it, and whether the process's mask would cut them,
+/// and its access list, whether root saves it or its owner. Where the host
+/// will not give the new file those permissions or that list, the save
 /// fails before it replaces anything: a pair's old files both stand, and
 /// nothing of the save is left.
 TEST_F(FilesTest, ASavedFileKeepsItsPermissions) {
@@ -531,38 +544,69 @@ TEST_F(FilesTest, ASavedFileKeepsItsPermissions) {
     std::vector<std::string> names;
     perms mode;
     bool hostRefuses;
+    /// Whether the old files let daemon read them by an access list.
+    bool listed = false;
+    /// Whether they are the second user's, who saves them.
+    bool byOwner = false;
   };
   put("elsewhere/REAL.DAT", "OLD\r\n");
   fs::create_symlink("../elsewhere/REAL.DAT", root() / "prog/LINK.DAT");
   const perms shared = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+  const perms owners = perms::owner_read | perms::owner_write;
   const std::vector<Case> cases{
-      {"owner only", {"prog/SAVE.DAT"}, perms::owner_read | perms::owner_write, false},
+      {"owner only", {"prog/SAVE.DAT"}, owners, false},
       {"beyond the mask", {"prog/SAVE.DAT"}, perms::owner_read | perms::owner_write | perms::others_write, false},
       {"through a link", {"prog/LINK.DAT"}, perms::owner_read | perms::owner_write | perms::group_read, false},
       {"refused by the host", {"prog/SAVE.DAT"}, shared, true},
       {"a pair refused by the host", {"prog/1-S2.DAT", "prog/1-C2.DAT"}, shared, true},
+      {"a pair with an access list", {"prog/1-S2.DAT", "prog/1-C2.DAT"}, shared, false, true},
+      {"a pair with an access list saved by its owner", {"prog/1-S2.DAT", "prog/1-C2.DAT"}, shared, false, true, true},
+      // Its mode alone the new files would have already.
+      {"a pair whose access list the host refuses", {"prog/1-S2.DAT", "prog/1-C2.DAT"}, owners, true, true},
   };
+  shareTheScratchTree();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const char* old : {"prog/SAVE.DAT", "prog/1-S2.DAT", "prog/1-C2.DAT"}) put(old, "OLD\r\n");
-    for (const std::string& name : c.names) fs::permissions(root() / name, c.mode);
+    if (c.byOwner && !test::whyNoAnotherUser().empty()) continue;
+    const test::TestUser owner = c.byOwner ? test::secondUser() : shared::user(0);
+    ASSERT_EQ(::chmod((root() / "prog").c_str(), c.byOwner ? 0777 : 0755), 0);
+    for (const char* old : {"prog/SAVE.DAT", "prog/1-S2.DAT", "prog/1-C2.DAT"}) {
+      put(old, "OLD\r\n");
+      ASSERT_EQ(::chown((root() / old).c_str(), owner.uid, owner.group), 0);
+    }
+    std::vector<std::string> lists;
+    for (const std::string& name : c.names) {
+      if (c.listed) {
+        const acl_t list = ::acl_from_text("u::rw,u:daemon:r,g::r,m::r,o::r");
+        ASSERT_EQ(::acl_set_file((root() / name).c_str(), ACL_TYPE_ACCESS, list), 0);
+        ::acl_free(list);
+      }
+      fs::permissions(root() / name, c.mode);
+      lists.push_back(accessListAt(root() / name));
+    }
     const std::map<std::string, std::string> before = tree();
     files().refuseModes(c.hostRefuses);
-    const int error = errorOf([&] {
+    const auto saveAll = [&] {
       if (c.names.size() > 1) files().holdReplacements();
       for (const std::string& name : c.names) save(fs::path(name).filename().string(), "NEW");
       if (c.names.size() > 1) files().replaceHeld();
+    };
+    const std::string error = test::inAChild([&] {
+      if (c.byOwner && !test::become(owner)) return std::string("not the owner");
+      return std::to_string(errorOf(saveAll));
     });
     files().closeAll();
     if (c.hostRefuses) {
-      EXPECT_EQ(error, error::kAccessDenied);
+      EXPECT_EQ(error, std::to_string(error::kAccessDenied));
       EXPECT_EQ(tree(), before);
+      for (std::size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(accessListAt(root() / c.names[i]), lists[i]);
       continue;
     }
-    EXPECT_EQ(error, 0);
-    for (const std::string& name : c.names) {
-      EXPECT_EQ(contents(name), "NEW\r\n");
-      EXPECT_EQ(fs::status(root() / name).permissions(), c.mode);
+    EXPECT_EQ(error, "0");
+    for (std::size_t i = 0; i < c.names.size(); ++i) {
+      EXPECT_EQ(contents(c.names[i]), "NEW\r\n");
+      EXPECT_EQ(fs::status(root() / c.names[i]).permissions(), c.mode);
+      EXPECT_EQ(accessListAt(root() / c.names[i]), lists[i]);
     }
   }
 }

@@ -209,6 +209,44 @@ TEST(Files, ANewOutputLeavesAFileMadeAtItsNameMeanwhile) {
   EXPECT_EQ(namesIn(top.path()), "shot.png");
 }
 
+/// An output's last name is written up to the longest a folder holds, new
+/// or replacing a file, though its hidden name holds all but its end; what
+/// a tool killed writing the longest leaves goes at the next start.
+TEST(Files, AnOutputsNameIsWrittenUpToTheLongestAFolderHolds) {
+  for (const std::size_t length : {233, 234, 255}) {
+    for (const bool replacing : {false, true}) {
+      const std::string name(length, 'n');
+      SCOPED_TRACE(std::to_string(length) + (replacing ? " bytes replacing a file" : " bytes"));
+      test::TempFolder top;
+      if (replacing) shared::put(top.path() / name, "old", shared::user(::geteuid()));
+      EXPECT_TRUE(writeOutputFile(reachNamedFile((top.path() / name).string()), "new"));
+      EXPECT_EQ(shared::contents(top.path() / name), "new");
+      EXPECT_EQ(namesIn(top.path()), name);
+    }
+  }
+  test::TempFolder top;
+  ToolWriting killed(top.path(), std::string(255, 'n'));
+  ASSERT_TRUE(killed.wrote() && killed.kill());
+  EXPECT_EQ(namesIn(top.path()), "." + std::string(233, 'n') + ".out-TOKEN");
+  EXPECT_TRUE(test::holdFolder(top.path()).holds());
+  EXPECT_EQ(namesIn(top.path()), "");
+}
+
+/// A slot's file in a folder the host will not lock, one its writer may
+/// write but not read, is written unguarded, as a save there is.
+TEST(Files, ASlotsFileInAFolderTheHostWillNotLockIsWrittenUnguarded) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  test::TempFolder top;
+  const fs::path folder = top.path() / "slots";
+  shared::folder(folder, test::secondUser(), 0300);
+  EXPECT_EQ(test::inAChild([&]() -> std::string {
+              if (!test::become(test::secondUser())) return "not that user";
+              return writeOutputFile(reachNamedFile((folder / "1-C2.DAT").string()), "new") ? "written" : "not written";
+            }),
+            "written");
+  EXPECT_EQ(shared::contents(folder / "1-C2.DAT"), "new");
+}
+
 /// What this user's program does next in a folder where his tools left
 /// outputs: true where it did it; `writesShot` where it writes `shot.png`.
 struct NextInTheFolder {
@@ -229,21 +267,41 @@ struct KilledOver {
   friend void PrintTo(const KilledOver& c, std::ostream* out) { *out << c.what; }
 };
 
-using GoneOutputCase = std::tuple<NextInTheFolder, KilledOver>;
+/// The lock nobody takes on each hidden output for `shot.png` that he can
+/// open: all of them where the killed tool's was made readable to him, as
+/// outputs once were before they were named.
+struct StrangersLock {
+  std::string what;
+  /// Takes it on the open file `fd`: 0 where taken.
+  int (*take)(int fd);
+  bool readable;
+
+  friend void PrintTo(const StrangersLock& c, std::ostream* out) { *out << c.what; }
+};
+
+int sharedFlock(int fd) { return ::flock(fd, LOCK_SH | LOCK_NB); }
+
+int readLock(int fd) {
+  struct flock whole {};
+  whole.l_type = F_RDLCK;
+  return ::fcntl(fd, F_SETLK, &whole);
+}
+
+using GoneOutputCase = std::tuple<NextInTheFolder, KilledOver, StrangersLock>;
 
 class AGoneOutput : public ::testing::TestWithParam<GoneOutputCase> {};
 
-/// Holds a shared lock, as nobody, on each hidden output for `shot.png` in
+/// Holds a lock, as nobody, on each hidden output for `shot.png` in
 /// `folder` that he can open, until the test lets him go.
 class LockingStranger {
  public:
-  explicit LockingStranger(const fs::path& folder)
+  LockingStranger(const fs::path& folder, int (*take)(int fd))
       : child_([&](int toTest, int fromTest) {
           std::vector<int> held;
           if (test::become(test::secondUser())) {
             for (const std::string& name : shared::listing(folder)) {
               const int fd = name.starts_with(".shot.png.out-") ? ::open((folder / name).c_str(), O_RDONLY) : -1;
-              if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) == 0) held.push_back(fd);
+              if (fd >= 0 && take(fd) == 0) held.push_back(fd);
             }
           }
           const char count = static_cast<char>('0' + held.size());
@@ -273,11 +331,12 @@ class LockingStranger {
 /// A tool killed before its output stood at its name leaves the output's
 /// hidden file, private to its writer, and nothing at the name that was not
 /// there. His next output into the folder, or his start there, removes it,
-/// but not the output another tool of his is still writing, nor another
-/// user's gone output.
+/// whatever lock another user holds on it where he may read it, but not the
+/// output another tool of his is still writing, nor another user's gone
+/// output.
 TEST_P(AGoneOutput, IsRemovedByItsWritersNextOutputOrStartThere) {
   if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
-  const auto& [next, over] = GetParam();
+  const auto& [next, over, lock] = GetParam();
   test::TempFolder top;
   const fs::path folder = top.path() / "shots";
   over.make(folder);
@@ -289,10 +348,15 @@ TEST_P(AGoneOutput, IsRemovedByItsWritersNextOutputOrStartThere) {
   shared::put(folder / ".view.png.out-0123456789abcdef", "his", test::secondUser(), 0600);
   const std::string shot = over.stood ? " shot.png" : "";
   EXPECT_EQ(namesIn(folder), ".map.png.out-TOKEN .shot.png.out-TOKEN .view.png.out-TOKEN map.png" + shot);
+  for (const std::string& name : shared::listing(folder)) {
+    if (lock.readable && name.starts_with(".shot.png.out-")) {
+      ASSERT_EQ(::chmod((folder / name).c_str(), 0644), 0);
+    }
+  }
   {
     // He lets go before the live tool is let close, whose pipe his process shares.
-    const LockingStranger stranger(folder);
-    EXPECT_EQ(stranger.held(), '0');
+    const LockingStranger stranger(folder, lock.take);
+    EXPECT_EQ(stranger.held(), lock.readable ? '1' : '0');
     EXPECT_EQ(test::inAChild([&] { return next.act(folder) ? "done" : "not done"; }), "done");
   }
   const std::string shotAfter = over.stood || next.writesShot ? " shot.png" : "";
@@ -302,24 +366,35 @@ TEST_P(AGoneOutput, IsRemovedByItsWritersNextOutputOrStartThere) {
   EXPECT_EQ(shared::contents(folder / "map.png"), "new picture");
 }
 
+const auto nextInTheFolder = testing::Values(
+    NextInTheFolder{"his next output there",
+                    [](const fs::path& folder) {
+                      return writeOutputFile(reachNamedFile(test::reachFolder(folder), "shot.png"), "newer picture");
+                    },
+                    true},
+    NextInTheFolder{"his start there", [](const fs::path& folder) { return test::holdFolder(folder).holds(); }, false});
+
+std::string goneOutputName(const testing::TestParamInfo<GoneOutputCase>& info) {
+  const auto& [next, over, lock] = info.param;
+  return test::caseName(next.what + " " + over.what + (lock.what.empty() ? "" : " " + lock.what));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AGoneOutput,
+                         testing::Combine(nextInTheFolder,
+                                          testing::Values(KilledOver{"over nobody's file",
+                                                                     nobodysPictureInASharedFolder, true},
+                                                          KilledOver{"over his own file", rootsPictureInASharedFolder,
+                                                                     true},
+                                                          KilledOver{"over nothing", aSharedFolder, false}),
+                                          testing::Values(StrangersLock{"", sharedFlock, false})),
+                         goneOutputName);
+
 INSTANTIATE_TEST_SUITE_P(
-    Files, AGoneOutput,
-    testing::Combine(
-        testing::Values(NextInTheFolder{"his next output there",
-                                        [](const fs::path& folder) {
-                                          return writeOutputFile(
-                                              reachNamedFile(test::reachFolder(folder), "shot.png"), "newer picture");
-                                        },
-                                        true},
-                        NextInTheFolder{"his start there",
-                                        [](const fs::path& folder) { return test::holdFolder(folder).holds(); },
-                                        false}),
-        testing::Values(KilledOver{"over nobody's file", nobodysPictureInASharedFolder, true},
-                        KilledOver{"over his own file", rootsPictureInASharedFolder, true},
-                        KilledOver{"over nothing", aSharedFolder, false})),
-    [](const testing::TestParamInfo<GoneOutputCase>& info) {
-      return test::caseName(std::get<0>(info.param).what + " " + std::get<1>(info.param).what);
-    });
+    LockedByAnotherUser, AGoneOutput,
+    testing::Combine(nextInTheFolder, testing::Values(KilledOver{"over his own file", rootsPictureInASharedFolder, true}),
+                     testing::Values(StrangersLock{"under a shared flock", sharedFlock, true},
+                                     StrangersLock{"under a read lock", readLock, true})),
+    goneOutputName);
 
 }  // namespace
 }  // namespace tarno::platform

@@ -28,6 +28,7 @@
 #include "support/case_names.hpp"
 #include "support/child_process.hpp"
 #include "support/headless_fixture.hpp"
+#include "support/held_folders.hpp"
 #include "support/tool_run.hpp"
 #include "support/tools_in_process.hpp"
 
@@ -634,6 +635,45 @@ TEST_F(TarnoHeadlessOnAScenario, LongPlainPausesAreLoggedWithTheirScreens) {
   EXPECT_NE(std::find(lines.begin() + loading, lines.begin() + loading + 25,
                       "                    ただいま　ＳＹＳＴＥＭ　ＤＡＴＡ　読み込み中"),
             lines.begin() + loading + 25);
+}
+
+/// An output at a file of a scenario slot goes as a save there does: where
+/// another program holds that folder, the tool prints the in-use line and
+/// ends as for any file it cannot write, leaving the file as it was. Its
+/// own folder, which the tool holds itself, a folder no program holds and a
+/// file of no slot take the output.
+TEST_F(TarnoHeadlessOnAScenario, AnOutputAtASlotsFileIsRefusedWhereAnotherProgramHoldsItsFolder) {
+  namespace shared = platform::shared;
+  const test::TempFolder other;
+  struct Case {
+    std::string what;
+    std::string option;
+    std::filesystem::path file;
+    bool held;
+    bool refused;
+  };
+  const std::vector<Case> cases{
+      {"a user file in a held folder", "--media-log", other.path() / "1-C2.DAT", true, true},
+      {"a system file in a held folder", "--png", other.path() / "a-s2.dat", true, true},
+      {"a floor file in a held folder", "--pauses", other.path() / "1-1EF2.DAT", true, true},
+      {"a file of no slot in a held folder", "--media-log", other.path() / "1-C2.LOG", true, false},
+      {"a user file in a folder no program holds", "--media-log", other.path() / "1-C2.DAT", false, false},
+      {"a user file in the tool's own folder", "--media-log", dir() / "2-C2.DAT", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shared::put(c.file, "old", shared::user(0));
+    const std::set<std::string> names = shared::listing(c.file.parent_path());
+    std::optional<platform::FolderLock> hold;
+    if (c.held) hold.emplace(test::holdFolder(other.path()));
+    const ToolRun run = runTool(dir(), kSaveAndEnd, c.option + " '" + c.file.string() + "'", "2>&1 >/dev/null");
+    EXPECT_EQ(run.exitCode, c.refused ? 1 : 0);
+    EXPECT_EQ(run.out, c.refused ? "tarno-headless: " + shared::inUse(other.path(), ::getpid()) +
+                                       "\ntarno-headless: cannot write " + c.file.string() + "\n"
+                                 : "");
+    EXPECT_EQ(shared::contents(c.file) == "old", c.refused);
+    EXPECT_EQ(shared::listing(c.file.parent_path()), names);
+  }
 }
 
 /// A folder another user's tool cannot look into is told in the program's

@@ -94,8 +94,10 @@ std::string randomToken() {
 }
 
 std::string hiddenName(const std::string& name, std::string_view mark) {
-  // Built by appending to one string, as GCC 12 takes `"." + name` for an overlapping copy (-Wrestrict).
-  return std::string(1, '.').append(name).append(mark).append(randomToken());
+  // Built by appending to one string, as GCC 12 takes `"." + name` for an overlapping copy (-Wrestrict). No one reads
+  // an output's target from its name, which is cut to fit.
+  const std::size_t kept = mark == kOutputMark ? kLongestName - 1 - mark.size() - kTokenDigits : name.size();
+  return std::string(1, '.').append(name, 0, kept).append(mark).append(randomToken());
 }
 
 std::string journalName() { return std::string(kJournalStem).append(randomToken()); }

@@ -25,7 +25,7 @@ inline constexpr std::string_view kKeptMark = ".old-";
 inline constexpr std::string_view kFarKeptMark = ".far-";
 inline constexpr std::string_view kTemporaryMark = ".tmp-";
 inline constexpr std::string_view kJournalStem = ".paired-save-";
-inline constexpr std::string_view kOutputMark = ".out-";  // as long as a save's, so that it fits where theirs do
+inline constexpr std::string_view kOutputMark = ".out-";  // as long as a save's, found where theirs are
 
 /// Far more fresh names than are ever found taken: a name that is taken again and again is being taken on purpose.
 inline constexpr int kFreshNames = 100;
@@ -33,12 +33,12 @@ inline constexpr int kFreshNames = 100;
 /// A fresh token: 16 hexadecimal digits from the host's random source.
 std::string randomToken();
 
-/// A fresh hidden name beside the file `name`: "." NAME MARK TOKEN.
+/// A fresh hidden name beside the file `name`: "." NAME MARK TOKEN, an output's NAME cut to fit in one name.
 std::string hiddenName(const std::string& name, std::string_view mark);
 /// A fresh name for a journal.
 std::string journalName();
 
-/// Whether every hidden name beside `name` fits in one name of a folder.
+/// Whether every hidden name a save makes beside `name` fits in one name of a folder.
 bool hiddenNamesFit(const std::string& name);
 
 /// Whether `name` is a hidden file that a save of `target` makes with `mark`: a save of today where `olderId` is empty,

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,23 +22,28 @@ int createTemporary(const HeldFolder& folder, const std::string& target, std::st
                     std::string_view mark = kTemporaryMark);
 
 /// Creates a tool's output in `folder`, private to this user, under a fresh hidden name beside `target` with the
-/// output's mark, and names it in `hidden`; -1 when none can be made. It holds its own lock (flock) from before its
-/// first byte until its descriptor closes, so that no sweep of gone outputs takes it; a host that refuses locks refuses
-/// the sweep's too. It is made unnamed, locked and then named where `unnamedFirst` and the host can, else made at its
-/// name and locked at once.
+/// output's mark, and names it in `hidden`; -1 when none can be made. It holds a write lock of its own (F_OFD_SETLK)
+/// from before its first byte until its descriptor closes, so that no sweep of gone outputs takes it; a host that
+/// refuses locks refuses the sweep's too. It is made unnamed, locked and then named where `unnamedFirst` and the host
+/// can, else made at its name and locked at once.
 int createOutput(const HeldFolder& folder, const std::string& target, std::string& hidden, bool unnamedFirst);
 
 /// Removes, among `names` in `folder`, the outputs of this user's tools killed before they stood at their names: his
 /// regular files with the output's mark (anyone's where the folder keeps no owners) that no output being written holds
-/// locked. Another user's stay.
+/// write-locked, whatever lock another user holds on them. Another user's stay.
 void removeGoneOutputs(const HeldFolder& folder, const std::set<std::string>& names);
 
-/// Gives the new file `fd` what the replaced file had, `replaced`: its owner where this user may give it (root), else
-/// its group where he belongs to it, and its permissions, set last as a change of owner clears some of them.
-void keepWhatTheReplacedFileHad(int fd, const HostEntry& replaced);
-/// Whether the new file `fd` in `folder` has that as far as a host lets this user give it (the group where he belongs
-/// to it, the owner where he is root), as the host tells; FAT keeps of it only whether a file may be written.
-bool keepsWhatTheReplacedFileHad(const HeldFolder& folder, int fd, const HostEntry& replaced);
+/// The POSIX access list of `name` in `folder`, the file `seen`, as the host keeps it: empty where it has none or its
+/// file system keeps none; nothing where it cannot be read.
+std::optional<std::string> accessListOf(const HeldFolder& folder, const std::string& name, const HostEntry& seen);
+
+/// Gives the new file `fd` in `folder` what the replaced file had, `replaced`, where `give` (false is a test hook): its
+/// owner where this user may give it (root), else its group where he belongs to it, and its permissions, set last as a
+/// change of owner clears some of them; then its access list `list`, where given, as a mode rewrites a list's mask.
+/// Whether it has them, as far as a host lets this user give them (the group where he belongs to it, the owner where he
+/// is root), as the host tells; FAT keeps of it only whether a file may be written.
+bool keepWhatTheReplacedFileHad(const HeldFolder& folder, int fd, const HostEntry& replaced,
+                                const std::optional<std::string>& list, bool give = true);
 
 /// Whether the host lets nobody write `name` in `folder`, which is `entry`: marked read-only (no write permission for
 /// anyone, which holds even for a user the host lets write everywhere), marked immutable, or refused to this user. The

@@ -1,5 +1,7 @@
 #include "platform/folder/slot_pair.hpp"
 
+#include <regex>
+
 namespace tarno::platform {
 
 namespace {
@@ -27,6 +29,11 @@ std::optional<char> slotOf(std::string_view name) {
   const char slot = name.size() == 1 + 1 + 1 + kEnding.size() ? upper(name.front()) : '\0';
   const bool slotCharacter = slot == '\0' || (slot >= '1' && slot <= '9') || (slot >= 'A' && slot <= 'Z');
   return slotCharacter ? std::optional(slot) : std::nullopt;
+}
+
+bool slotFile(std::string_view name) {
+  static const std::regex kSlotFile("[1-9A-Z]?-([SC]|(1[0-9A-E]|[1-9A-F])F)2?\\.DAT");
+  return std::regex_match(programsName(std::string(name)), kSlotFile);
 }
 
 bool slotPair(std::string_view a, std::string_view b) {

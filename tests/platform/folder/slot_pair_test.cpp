@@ -36,5 +36,16 @@ TEST(SlotPair, KnowsTheSlotOfOneFileOfAPair) {
   EXPECT_EQ(pairOf('\0'), (std::array<std::string, 2>{"-S2.DAT", "-C2.DAT"}));
 }
 
+TEST(SlotPair, KnowsEveryFileOfASlot) {
+  for (const char* name : {"1-S2.DAT", "z-c2.dat", "-S2.DAT", "1-S.DAT", "Z-C.DAT", "1-1F2.DAT", "A-FF2.DAT",
+                           "1-10F2.DAT", "1-1EF2.DAT", "-1EF.DAT", "b-af2.dat"}) {
+    EXPECT_TRUE(slotFile(name)) << name;
+  }
+  for (const char* name : {"A.DAT", "0-S2.DAT", "11-C2.DAT", "1-X2.DAT", "1-0F2.DAT", "1-1FF2.DAT", "1-20F2.DAT",
+                           "1-F2.DAT", "1-TITLE.BMP", "1-S2.DATX", "x1-S2.DAT", ""}) {
+    EXPECT_FALSE(slotFile(name)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace tarno::platform
