@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/error.hpp"
+#include "core/printable.hpp"
 #include "platform/files.hpp"
 #include "platform/folder/folder_lock.hpp"
 #include "platform/folder/hidden_files.hpp"
@@ -83,7 +84,32 @@ FileSystem::WalkedName FileSystem::mayGo(std::string_view name) {
   }
   WalkedName walked = walkName(name);
   if (!walked.driveReady) raise(error::kDriveNotReady);
+  mayReplace(walked);
   return walked;
+}
+
+void FileSystem::mayReplace(const WalkedName& at) {
+  const std::optional<std::string> file = at.folder && !at.closed ? slotFile(*at.folder, at.name) : std::nullopt;
+  if (!file) return;
+  const auto pair = pairOf(*slotOf(*file));
+  // A user file is keyed to its system file: saved alone, it belongs beside the one this run loaded. Before a late
+  // lock, any other program could have saved either file of the slot.
+  const bool alone = !holding_ && *file == pair[1];
+  for (const std::string& name : pair) {
+    if (unfinished_.contains(name) || (!lateHold_ && !(alone && name == pair[0]))) continue;
+    std::string found;
+    const Seen now = standing(name, &found);
+    const Seen& then = seen_[name];
+    const HostEntry &a = then.file, &b = now.file;
+    if (!a.present || !b.present ? a.present == b.present
+        : identities()           ? sameFile(a, b) && a.size == b.size && a.changed == b.changed
+                                 : then.bytes == now.bytes) {
+      continue;
+    }
+    note(printable((folder_->path() / found).string()) +
+         " was changed by another program after this one loaded it: the save was refused, and what stands stays");
+    raise(error::kAccessDenied);
+  }
 }
 
 void FileSystem::openOutput(std::string_view name) {
@@ -142,8 +168,9 @@ void FileSystem::endSave() { saveHolds_.clear(); }
 
 FileSystem::Written FileSystem::writeTemporary(const Open& output, std::string_view tail) {
   const HeldFolder& folder = *output.folder;
-  // Until the save finishes, what it leaves is for the next recovery.
+  // Until the save finishes, what it leaves is for the next recovery, and its file is as this run leaves it.
   recoveryDue_ = true;
+  if (const std::optional<std::string> file = slotFile(*output.namedFolder, output.named)) unfinished_.insert(*file);
   Written written;
   // Private until it has what the replaced file had.
   const int fd = createTemporary(folder, output.target, written.temporary, output.replaced ? 0600 : 0666);
@@ -188,6 +215,7 @@ void FileSystem::replaceTarget(const Open& output, std::string_view tail) {
   folder.sync();
   recoveryDue_ = waiting_;
   removeStaleJournals(*output.namedFolder, output.named);
+  see(*output.namedFolder, output.named);
 }
 
 void FileSystem::saveStepDone() {
@@ -328,6 +356,7 @@ void FileSystem::replaceHeld() {
   }
   recoveryDue_ = waiting_ || !keptGone;
   removeStaleJournals(folder, held.front().named);
+  for (const Held& h : held) see(h.namedFolder, h.named);
 }
 
 void FileSystem::recoverInterruptedSaves() {

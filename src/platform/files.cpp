@@ -12,6 +12,7 @@
 #include "platform/folder/folder_lock.hpp"
 #include "platform/open_file.hpp"
 #include "platform/folder/name_match.hpp"
+#include "platform/folder/slot_pair.hpp"
 #include "platform/program_names.hpp"
 
 namespace tarno::platform {
@@ -87,6 +88,28 @@ FileSystem::WalkedName FileSystem::walkName(std::string_view name) const {
   return walked;
 }
 
+std::optional<std::string> FileSystem::slotFile(const HeldFolder& folder, const std::string& name) const {
+  if (!slotOf(name) || !folder_ || !folder.sameAs(*folder_)) return std::nullopt;
+  return programsName(name);
+}
+
+FileSystem::Seen FileSystem::standing(const std::string& name, std::string* found) const {
+  const WalkedName walked = walkName(name);
+  if (found) *found = walked.name;
+  if (walked.end.reach != Reach::Reached || !walked.end.entry.regular) return {};
+  Seen seen{walked.end.entry, {}};
+  const UniqueFd fd(identities() ? -1 : openRegularFile(*walked.end.folder, walked.end.name, O_RDONLY));
+  if (fd) readWholeFile(fd.get(), seen.bytes, kUnbounded);
+  return seen;
+}
+
+void FileSystem::see(const HeldFolder& folder, const std::string& name) {
+  if (const std::optional<std::string> file = slotFile(folder, name)) {
+    unfinished_.erase(*file);
+    seen_[*file] = standing(*file);
+  }
+}
+
 OpenedFile FileSystem::openExisting(std::string_view name) const { return openWalked(walkName(name)); }
 
 OpenedFile FileSystem::openWalked(WalkedName walked) {
@@ -141,6 +164,7 @@ void FileSystem::remove(std::string_view name) {
   if (at.end.reach != Reach::Reached || !at.end.entry.regular) raise(error::kFileNotFound);
   // Removed, as a save replaces, where the walk of links this user trusts leads, through the folder it held open.
   if (!at.folder->remove(at.name)) raise(error::kPathAccess);
+  see(*at.folder, at.name);
 }
 
 void FileSystem::openInput(std::string_view name, std::size_t largest) {
@@ -153,9 +177,13 @@ void FileSystem::openInput(std::string_view name, std::size_t largest) {
   }
   auto file = std::make_unique<Open>();
   file->input = true;
-  const WholeFile read = readWholeFile(openWalked(std::move(walked)).fd.get(), file->bytes, largest);
+  const std::optional<std::string> slot = walked.folder ? slotFile(*walked.folder, walked.name) : std::nullopt;
+  const OpenedFile opened = openWalked(std::move(walked));
+  const WholeFile read = readWholeFile(opened.fd.get(), file->bytes, largest);
   if (read == WholeFile::TooLarge) raise(error::kOutOfMemory);
   if (read != WholeFile::Read) raise(error::kPathAccess);
+  // What the run loads, a save of the slot's files must still find there.
+  if (slot) seen_[*slot] = {entryOfOpenFile(opened.fd.get()).value_or(HostEntry{}), identities() ? "" : file->bytes};
   file->lineEnd = file->bytes.size();
   if (!file->bytes.empty() && file->bytes.back() == kEndOfFileMark) --file->lineEnd;
   open_ = std::move(file);

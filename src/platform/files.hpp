@@ -13,11 +13,14 @@
 /// does not go through: what it leads to counts as missing, and a slot's file there as left out. So does what a read
 /// finds for a pair that the recovery left out (save_recovery.hpp), or a name of it where a read finds nothing: no
 /// read, save or removal goes there until a recovery puts the pair right. A save goes only under the folder's lock,
-/// once what earlier saves left is settled, and never where a journal stands for its file that a start could act on.
+/// once what earlier saves left is settled, never where a journal stands for its file that a start could act on, and
+/// never over a slot's file this run did not load: a user file saved alone goes only beside the system file this run
+/// last read or saved, and after a lock taken late, each file of the slot only as this run last saw it.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -91,10 +94,11 @@ class FileSystem {
   /// Opens a file for writing (it replaces the old one on close). Error 72 for an unmapped drive, 55 when a file is
   /// already open, and 73 when it cannot be created or the host would refuse the replacement: a folder or a file that
   /// refuses writing, a folder another program holds (the lock is taken here for the run where the start could not), a
-  /// link or a folder on the way that the walk may not pass, a file a journal stands for, what is not a regular
-  /// file at the name or at the link's end, another user's file in a sticky folder that is not this user's either, a
-  /// name too long for its hidden forms, or another folder that a link leads to and another program holds. The new file
-  /// keeps the replaced one's permissions, its group where this user belongs to it, and, saved by root, its owner.
+  /// link or a folder on the way that the walk may not pass, a file a journal stands for, a slot's file that another
+  /// program changed after this run loaded it (with a line naming it), what is not a regular file at the name or at the
+  /// link's end, another user's file in a sticky folder that is not this user's either, a name too long for its hidden
+  /// forms, or another folder that a link leads to and another program holds. The new file keeps the replaced one's
+  /// permissions, its group where this user belongs to it, and, saved by root, its owner.
   void openOutput(std::string_view name);
   bool isOpen() const;
   bool isInput() const;
@@ -156,7 +160,7 @@ class FileSystem {
   /// opening, 67 at the closing, where it fails as a failed write does, the old file left as it was. Error 5 for
   /// another error number; n = 0 switches it off.
   void failNthOutput(int n, int error);
-  /// Test hook: the file system refuses hard links, as FAT does.
+  /// Test hook: the file system refuses hard links and tells files apart only by their bytes, as FAT does.
   void refuseLinks(bool refuse) { refuseLinks_ = refuse; }
   /// Test hook: the host gives a new file nothing the replaced one had, as a share that sets its own modes does.
   void refuseModes(bool refuse) { refuseModes_ = refuse; }
@@ -202,6 +206,22 @@ class FileSystem {
   /// Gives `line` to the user, once in a run.
   void note(const std::string& line) const;
 
+  /// A slot's file as this run saw it (not present where nothing stood), with its bytes where the host keeps no
+  /// identities (FAT).
+  struct Seen {
+    HostEntry file;
+    std::string bytes;
+  };
+  bool identities() const { return !refuseLinks_ && folder_ && folder_->keepsOwners(); }
+  /// The slot's file that `name` in `folder` is, as the program asks for it, where `folder` is the program's.
+  std::optional<std::string> slotFile(const HeldFolder& folder, const std::string& name) const;
+  /// What a read of the slot's file `name` finds now, and the name found.
+  Seen standing(const std::string& name, std::string* found = nullptr) const;
+  /// Takes what stands now at `name` in `folder`, a slot's file, as this run's last sight of it.
+  void see(const HeldFolder& folder, const std::string& name);
+  /// Error 73, with a line, for a save at `at` over a slot's file this run did not load.
+  void mayReplace(const WalkedName& at);
+
   /// Replaces the output's target with its bytes and then `tail`.
   void replaceTarget(const Open& output, std::string_view tail);
   /// A new file written whole, its bytes and then `tail`, under a fresh hidden name beside its target: that name, and
@@ -244,6 +264,10 @@ class FileSystem {
   mutable std::vector<std::string> notes_;
   /// The lock taken at the first save of a run that started without it.
   std::optional<FolderHold> lateHold_;
+  /// What this run last read or saved of each slot's file, and those a save of its own left unfinished, taken as they
+  /// stand: under the lock since, nothing else changed them.
+  std::map<std::string, Seen> seen_;
+  std::set<std::string> unfinished_;
   /// What the last recovery left out, where no read or save goes; the journals the next save of their slot removes.
   std::set<std::string> leftOut_;
   std::vector<StaleJournal> stale_;

@@ -904,6 +904,9 @@ TEST_F(FilesTest, AStickyFolderRefusesASaveOverAnotherUsersFileBeforeAnythingIsM
     std::map<std::string, std::string> before = tree();
     EXPECT_EQ(test::inAChild([&] {
                 if (!test::become(saver)) return std::string("not the saver");
+                // As a run saves its user file alone: beside the system file it loaded.
+                files().openInput("1-S2.DAT");
+                files().close();
                 if (c.afterAHeldFile) {
                   files().holdReplacements();
                   if (errorOf([&] { save("1-S2.DAT", "NEW A"); }) != 0) return std::string("the first file refused");
@@ -1227,6 +1230,138 @@ TEST_F(FilesTest, TheFirstSaveOfARunStartedWithoutTheLockTakesIt) {
   save("A.DAT", "NEW");
   EXPECT_EQ(contents("prog/A.DAT"), "NEW\r\n");
   EXPECT_TRUE(FolderLock(test::reachFolder(root() / "prog")).refused());
+}
+
+/// A save goes only over what its run loaded: a user file saved alone, beside the system file this run last read or
+/// saved, and, in a run that took the lock only at its first save, each file of the slot. Where either was changed
+/// since, by another program or in place, the save is refused before anything is written, with a line naming it. This
+/// run's own failed save changes nothing it is judged by; where the host keeps no identities (as FAT), the bytes decide.
+TEST_F(FilesTest, ASaveGoesOnlyOverTheFilesItsRunLoaded) {
+  const fs::path prog = root() / "prog";
+  const auto read = [&](const char* name) {
+    files().openInput(name);
+    files().close();
+  };
+  const auto readThePair = [&] {
+    read("1-S2.DAT");
+    read("1-C2.DAT");
+  };
+  const auto savePair = [&](const std::string& text) {
+    try {
+      files().holdReplacements();
+      save("1-S2.DAT", text);
+      save("1-C2.DAT", text);
+      files().replaceHeld();
+    } catch (const RuntimeError&) {
+      files().closeAll();
+      throw;
+    }
+  };
+  const auto anotherProgramsPair = [&] { ASSERT_EQ(shared::savePair(prog, "theirs"), "saved"); };
+  struct Case {
+    std::string what;
+    /// What the run does before the save, and what else changes the slot's files meanwhile.
+    std::function<void()> before;
+    /// The save: the user file alone, else the slot's pair.
+    bool pair = false;
+    /// The file the refusal names; empty where the save goes.
+    std::string changed = {};
+    /// The run started where it could not lock the folder.
+    bool lateLock = false;
+    /// The host keeps no identities.
+    bool noIdentities = false;
+    /// Slot 1 holds no pair at the start.
+    bool empty = false;
+  };
+  const std::vector<Case> cases{
+      {"the user file beside the system file loaded", readThePair},
+      {"the user file beside a system file another program saved since",
+       [&] {
+         readThePair();
+         anotherProgramsPair();
+       },
+       false, "1-S2.DAT"},
+      {"the user file beside its system file written in place since",
+       [&] {
+         readThePair();
+         std::ofstream(prog / "1-S2.DAT", std::ios::app) << "MORE";
+       },
+       false, "1-S2.DAT"},
+      {"the user file beside a system file this run never read", [] {}, false, "1-S2.DAT"},
+      {"the user file where no system file stands", [&] { fs::remove(prog / "1-S2.DAT"); }},
+      {"the user file beside the pair this run saved", [&] { savePair("MINE"); }},
+      {"the user file beside the pair this run's failed save put back",
+       [&] {
+         readThePair();
+         files().failNthRename(2);
+         EXPECT_EQ(errorOf([&] { savePair("LOST"); }), error::kWriteFailed);
+       }},
+      {"a late lock's pair over the files loaded", readThePair, true, "", true},
+      {"a late lock's pair over a user file another program replaced since",
+       [&] {
+         readThePair();
+         put("prog/THEIRS", "theirs");
+         fs::rename(prog / "THEIRS", prog / "1-C2.DAT");
+       },
+       true, "1-C2.DAT", true},
+      {"a late lock's new pair where another program saved one since", anotherProgramsPair, true, "1-S2.DAT", true,
+       false, true},
+      {"a late lock's pair again after its own failed one",
+       [&] {
+         readThePair();
+         files().failNthRename(2);
+         EXPECT_EQ(errorOf([&] { savePair("LOST"); }), error::kWriteFailed);
+       },
+       true, "", true},
+      {"no identities: the user file beside a copy of the system file loaded",
+       [&] {
+         readThePair();
+         fs::copy_file(prog / "1-S2.DAT", prog / "COPY");
+         fs::rename(prog / "COPY", prog / "1-S2.DAT");
+       },
+       false, "", false, true},
+      {"no identities: the user file beside a system file another program saved since",
+       [&] {
+         readThePair();
+         anotherProgramsPair();
+       },
+       false, "1-S2.DAT", false, true},
+  };
+  bool unmarked = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(prog);
+    fs::create_directories(prog);
+    if (!c.empty) {
+      ASSERT_EQ(shared::savePair(prog, "old"), "saved");
+    }
+    std::optional<test::ImmutableMark> mark;
+    if (c.lateLock) mark.emplace(prog);
+    if (c.lateLock && !mark->marked()) {
+      unmarked = true;
+      continue;
+    }
+    reopen();
+    mark.reset();
+    files().refuseLinks(c.noIdentities);
+    std::vector<std::string> lines;
+    files().setNoteSink([&](const std::string& line) { lines.push_back(line); });
+    c.before();
+    const std::map<std::string, std::string> before = tree();
+    const int error = errorOf([&] { c.pair ? savePair("NEW") : save("1-C2.DAT", "NEW"); });
+    if (c.changed.empty()) {
+      EXPECT_EQ(error, 0);
+      EXPECT_EQ(contents("prog/1-C2.DAT"), "NEW\r\n");
+      EXPECT_EQ(lines, std::vector<std::string>{});
+      continue;
+    }
+    EXPECT_EQ(error, error::kAccessDenied);
+    EXPECT_EQ(tree(), before);
+    EXPECT_EQ(lines, std::vector<std::string>{(prog / c.changed).string() +
+                                              " was changed by another program after this one loaded it: the save "
+                                              "was refused, and what stands stays"});
+  }
+  if (unmarked) GTEST_SKIP() << "this file system keeps no immutable mark: no run started without the lock";
 }
 
 /// A name whose hidden forms no folder can hold is refused before anything

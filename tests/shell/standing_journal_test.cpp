@@ -16,6 +16,10 @@
 //
 // The saver's process asks a root process beside it (saver_runs.hpp) to
 // set and lift the refusal, and to start another program meanwhile.
+//
+// A run started without the lock that plays slot 1 while another program
+// saves it, or rolls back under it the pair it played, saves nothing over
+// the pair that program left.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -536,6 +540,187 @@ TEST_P(ASaveInAFolderStartedReadOnly, TakesTheLockAndNoOtherProgramUndoesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, ASaveInAFolderStartedReadOnly, testing::ValuesIn(places()), test::NamedByWhat());
+
+// --- a save over a slot another program changed after the run loaded it ---
+
+/// How the first run starts without the lock.
+enum class Lockless {
+  FolderMode,       ///< the saver's own folder made 0555
+  ImmutableFolder,  ///< root's folder marked immutable, root the saver
+  GroupShared,      ///< a folder of another user's, its group the saver's too, made 0555
+};
+
+/// What changes slot 1 while the first run is held in the town.
+enum class Change {
+  EditorsSave,  ///< the editor's save over the pair, by the saver
+  Fixture,      ///< tarno-fixture writing the slot, by the saver
+  HisFloors,    ///< the other user's tarno-floors, whose start rolls back his standing journal
+};
+
+struct ChangedRow {
+  std::string what;
+  Lockless lockless;
+  Change change;
+
+  friend void PrintTo(const ChangedRow& r, std::ostream* out) { *out << r.what; }
+};
+
+std::vector<ChangedRow> changedRows() {
+  return {
+      {"the saver's folder made 0555, then his editor's save", Lockless::FolderMode, Change::EditorsSave},
+      {"the saver's folder made 0555, then his tarno-fixture", Lockless::FolderMode, Change::Fixture},
+      {"root's folder marked immutable, then root's editor's save", Lockless::ImmutableFolder, Change::EditorsSave},
+      {"root's folder marked immutable, then root's tarno-fixture", Lockless::ImmutableFolder, Change::Fixture},
+      {"another user's pair played with his journal standing, then his tarno-floors", Lockless::GroupShared,
+       Change::HisFloors},
+  };
+}
+
+/// The group that the saver and the other user share in a group's folder.
+constexpr gid_t kSharedGroup = 4244;
+
+/// The other user of a group's folder, whose save stopped there.
+test::TestUser hisOf() { return {test::secondUser().uid, test::secondUser().group, {kSharedGroup}}; }
+
+test::TestUser playerOf(Lockless lockless) {
+  switch (lockless) {
+    case Lockless::FolderMode: return test::secondUser();
+    case Lockless::ImmutableFolder: return {};
+    case Lockless::GroupShared: return {test::thirdUser().uid, test::thirdUser().group, {kSharedGroup}};
+  }
+  return {};
+}
+
+/// The editor's save over slot 1's pair, by `who`, in a process of his own: stopped as if killed after both renames,
+/// its journal standing, where `killed`. How it ended.
+std::string theEditorsSave(const fs::path& dir, const test::TestUser& who, bool killed) {
+  return test::inAChild([&]() -> std::string {
+    if (!test::become(who)) return "not that user";
+    std::string screen;
+    std::vector<std::string> notes;
+    const auto next = [&](int partsRun, platform::FileSystem& files,
+                          platform::Platform& io) -> std::optional<std::string> {
+      if (partsRun == 1 && killed) files.stopSaveAfterStep(shared::kFirstRenamed + 1);
+      if (partsRun == 1) return "key 7\n";
+      screen = platform::screenReport(io.screen());
+      return std::nullopt;
+    };
+    try {
+      test::runFromAStart(dir, 3, "key 3\nkey 1\nkey 1\nkey 0\n", next, notes);
+    } catch (const platform::SaveStopped&) {
+      return "stopped";
+    }
+    return showsAFailedSave(screen) ? "the save failed:\n" + screen : "saved";
+  });
+}
+
+/// What `change` tells of itself, run by `who`.
+std::string theChange(Change change, const fs::path& dir, const test::TestUser& who) {
+  if (change == Change::EditorsSave) return "the editor's save: " + theEditorsSave(dir, who, false);
+  return test::inAChild([&]() -> std::string {
+    if (!test::become(who)) return "not that user";
+    if (change == Change::HisFloors) return floorsOver(dir);
+    const test::ToolRun fixture = test::fixtureInProcess("--dir '" + dir.string() +
+                                                         "' --slot 1 --adventurers 3 --party 3 --floors 2 --seed 7");
+    return "tarno-fixture, exit " + std::to_string(fixture.exitCode) + ":\n" + fixture.out;
+  });
+}
+
+class ALocklessRunsSave : public testing::TestWithParam<ChangedRow> {};
+
+/// The saver's run starts where it cannot lock its folder and plays slot 1 to the town; there it is held while the
+/// folder is made writable and slot 1 changes under it: another program of his saves it, or the other user's tool
+/// rolls back the pair it played. Its town save is refused with error 73 and a line naming the system file, writes
+/// nothing, and the next start loads the pair the other program left.
+TEST_P(ALocklessRunsSave, IsRefusedOverASlotAnotherProgramChangedSinceItsLoad) {
+  if (!test::whyNoAnotherUser().empty()) GTEST_SKIP() << test::whyNoAnotherUser();
+  const ChangedRow& row = GetParam();
+  const bool group = row.lockless == Lockless::GroupShared;
+  const test::TestUser player = playerOf(row.lockless);
+  const test::TestUser changer = group ? hisOf() : player;
+  const mode_t mode = group ? 0775 : 0755;
+  test::TempFolder base;
+  fs::permissions(base.path(), fs::perms(0755));
+  if (row.lockless == Lockless::ImmutableFolder) {
+    if (const std::string why = whyNoImmutableMark(base.path()); !why.empty()) GTEST_SKIP() << why;
+  }
+  const fs::path dir = base.path() / "slots";
+  const test::TestUser owner{changer.uid, group ? kSharedGroup : changer.group, {}};
+  shared::folder(dir, owner, mode);
+  const test::ToolRun fixture = test::fixtureInto(dir, "--slot 1 --adventurers 3 --party 3 --floors 2");
+  ASSERT_EQ(fixture.exitCode, 0) << fixture.out;
+  for (const std::string& name : shared::listing(dir)) {
+    ASSERT_EQ(::lchown((dir / name).c_str(), owner.uid, owner.group), 0) << name;
+    // A group's folder is written with the group's mask, so that each may replace the other's files.
+    if (group) {
+      ASSERT_EQ(::chmod((dir / name).c_str(), 0664), 0) << name;
+    }
+  }
+  const std::string before = pairIn(dir);
+  if (group) {
+    ASSERT_EQ(theEditorsSave(dir, changer, true), "stopped");
+    ASSERT_EQ(shared::journalsIn(dir).size(), 1u);
+  }
+  const std::string played = pairIn(dir);
+
+  std::string outcome, notes, screen, change, changed;
+  const std::string said = test::inAChild([&]() -> std::string {
+    std::optional<test::ImmutableMark> mark;
+    if (row.lockless == Lockless::ImmutableFolder) mark.emplace(dir);
+    if (mark ? !mark->marked() : ::chmod(dir.c_str(), 0555) != 0) return "the folder cannot be made unwritable";
+    std::string told, what;
+    const std::string runs = test::besideRoot(
+        player,
+        [&](const test::RootBeside& root) {
+          std::string ran = "ran", heard, shown;
+          std::vector<std::string> lines;
+          const auto next = [&](int partsRun, platform::FileSystem&,
+                                platform::Platform& io) -> std::optional<std::string> {
+            if (partsRun == 1) {
+              root.ask(kAnotherProgram);
+              return "key 9\n";
+            }
+            shown = platform::screenReport(io.screen());
+            return std::nullopt;
+          };
+          test::runFromAStart(dir, 2, test::kToTheTown, next, lines);
+          if (shown.empty()) shown = "the run ended with its save";
+          heard = test::joinedLines(lines);
+          return test::fieldsText({&ran, &heard, &shown});
+        },
+        [&](char) -> std::string {
+          mark.reset();
+          if (::chmod(dir.c_str(), mode) != 0) return "the folder's mode stays";
+          told = theChange(row.change, dir, changer);
+          what = pairIn(dir);
+          return "";
+        });
+    return runs + test::fieldsText({&told, &what});
+  });
+  test::fieldsOf(said, {&outcome, &notes, &screen, &change, &changed});
+  ASSERT_EQ(outcome, "ran");
+
+  // The other program went, and changed the pair the run played.
+  EXPECT_TRUE(change == "the editor's save: saved" || change.starts_with("tarno-fixture, exit 0:\n") ||
+              change.starts_with("tarno-floors, exit 0:\n"))
+      << change;
+  EXPECT_NE(changed, played);
+  if (group) {
+    EXPECT_EQ(changed, before) << "his start rolled his save back";
+  }
+  // The town's save is refused, and says why.
+  EXPECT_TRUE(showsAFailedSave(screen) && screen.find("73  1010") != std::string::npos) << screen;
+  const std::string line = (dir / test::kSystemFile).string() +
+                           " was changed by another program after this one loaded it: the save was refused, and what "
+                           "stands stays";
+  EXPECT_NE(("\n" + notes).find("\n" + line + "\n"), std::string::npos) << notes;
+  // What the other program left stands, and loads.
+  EXPECT_EQ(pairIn(dir), changed);
+  EXPECT_EQ(test::theNextStart(dir, player), "slot 1: format 2, loads");
+  EXPECT_EQ(shared::journalsIn(dir), std::vector<fs::path>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ALocklessRunsSave, testing::ValuesIn(changedRows()), test::NamedByWhat());
 
 }  // namespace
 }  // namespace tarno

@@ -33,7 +33,8 @@ bool oneName(const std::string& name) {
 /// the immutable mark (an old kernel, or a sandbox that forbids it) is asked the usual way.
 std::optional<HostEntry> statAt(int fd, const char* name, int flags) {
   struct statx sx {};
-  constexpr unsigned kAsked = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_INO | STATX_NLINK | STATX_BTIME;
+  constexpr unsigned kAsked = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_INO | STATX_NLINK | STATX_BTIME |
+                              STATX_SIZE | STATX_CTIME;
   if (::statx(fd, name, flags, kAsked, &sx) == 0) return entryOf(sx);
   struct stat st {};
   if ((errno != ENOSYS && errno != EPERM) || ::fstatat(fd, name, &st, flags) != 0) return std::nullopt;

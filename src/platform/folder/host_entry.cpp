@@ -23,6 +23,8 @@ HostEntry entryOf(const struct statx& sx) {
                    makedev(sx.stx_dev_major, sx.stx_dev_minor),
                    sx.stx_ino,
                    sx.stx_nlink};
+  entry.size = sx.stx_size;
+  entry.changed = sx.stx_ctime.tv_sec * 1'000'000'000LL + sx.stx_ctime.tv_nsec;
   if ((sx.stx_mask & STATX_BTIME) != 0) {
     entry.born = true;
     entry.birthSeconds = sx.stx_btime.tv_sec;
@@ -35,7 +37,8 @@ HostEntry entryOf(const struct stat& st) {
   return HostEntry{true,      S_ISDIR(st.st_mode), S_ISREG(st.st_mode), S_ISLNK(st.st_mode),
                    S_ISFIFO(st.st_mode), static_cast<mode_t>(st.st_mode & 07777),
                    st.st_uid, st.st_gid,           false,               false, st.st_dev,
-                   st.st_ino, st.st_nlink};
+                   st.st_ino, st.st_nlink,         false,               0,     0,
+                   static_cast<std::uint64_t>(st.st_size), st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
 }
 
 bool sameFile(const HostEntry& a, const HostEntry& b) {

@@ -12,7 +12,8 @@ namespace tarno::platform {
 /// What the host says of an entry, a link not followed: whether anything stands there, its kind, its permission bits,
 /// its owner and group, its immutable and append-only marks (which no permission bit shows, and `lsattr` does), which
 /// file it is (its device and inode number, and its birth time where the host tells it, which tells a file from a later
-/// one given the same inode) and how many names it has.
+/// one given the same inode), how many names it has, and its size and change time (in nanoseconds), which tell a file
+/// written in place.
 struct HostEntry {
   bool present = false;
   bool folder = false;
@@ -30,6 +31,8 @@ struct HostEntry {
   bool born = false;
   std::int64_t birthSeconds = 0;
   std::uint32_t birthNanoseconds = 0;
+  std::uint64_t size = 0;
+  std::int64_t changed = 0;
 };
 
 /// What `statx` said of an entry.
