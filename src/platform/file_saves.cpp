@@ -89,7 +89,7 @@ FileSystem::WalkedName FileSystem::mayGo(std::string_view name) {
 }
 
 void FileSystem::mayReplace(const WalkedName& at) {
-  const std::optional<std::string> file = at.folder && !at.closed ? slotFile(*at.folder, at.name) : std::nullopt;
+  const std::optional<std::string> file = at.folder && !at.closed ? pairFileOf(*at.folder, at.name) : std::nullopt;
   if (!file) return;
   const auto pair = pairOf(*slotOf(*file));
   // A user file is keyed to its system file: saved alone, it belongs beside the one this run loaded. Before a late
@@ -170,7 +170,7 @@ FileSystem::Written FileSystem::writeTemporary(const Open& output, std::string_v
   const HeldFolder& folder = *output.folder;
   // Until the save finishes, what it leaves is for the next recovery, and its file is as this run leaves it.
   recoveryDue_ = true;
-  if (const std::optional<std::string> file = slotFile(*output.namedFolder, output.named)) unfinished_.insert(*file);
+  if (const std::optional<std::string> file = pairFileOf(*output.namedFolder, output.named)) unfinished_.insert(*file);
   Written written;
   // Private until it has what the replaced file had.
   const int fd = createTemporary(folder, output.target, written.temporary, output.replaced ? 0600 : 0666);

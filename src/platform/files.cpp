@@ -88,7 +88,7 @@ FileSystem::WalkedName FileSystem::walkName(std::string_view name) const {
   return walked;
 }
 
-std::optional<std::string> FileSystem::slotFile(const HeldFolder& folder, const std::string& name) const {
+std::optional<std::string> FileSystem::pairFileOf(const HeldFolder& folder, const std::string& name) const {
   if (!slotOf(name) || !folder_ || !folder.sameAs(*folder_)) return std::nullopt;
   return programsName(name);
 }
@@ -104,7 +104,7 @@ FileSystem::Seen FileSystem::standing(const std::string& name, std::string* foun
 }
 
 void FileSystem::see(const HeldFolder& folder, const std::string& name) {
-  if (const std::optional<std::string> file = slotFile(folder, name)) {
+  if (const std::optional<std::string> file = pairFileOf(folder, name)) {
     unfinished_.erase(*file);
     seen_[*file] = standing(*file);
   }
@@ -177,7 +177,7 @@ void FileSystem::openInput(std::string_view name, std::size_t largest) {
   }
   auto file = std::make_unique<Open>();
   file->input = true;
-  const std::optional<std::string> slot = walked.folder ? slotFile(*walked.folder, walked.name) : std::nullopt;
+  const std::optional<std::string> slot = walked.folder ? pairFileOf(*walked.folder, walked.name) : std::nullopt;
   const OpenedFile opened = openWalked(std::move(walked));
   const WholeFile read = readWholeFile(opened.fd.get(), file->bytes, largest);
   if (read == WholeFile::TooLarge) raise(error::kOutOfMemory);

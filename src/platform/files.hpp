@@ -1,21 +1,15 @@
 /// The program's files: names as the program writes them (CP932, "\" separators, optional drive letter) mapped onto the
 /// host, matched without regard to case, and one sequential file channel.
 ///
-/// A name without a drive lives in the program's folder. A drive letter "X:" maps to the folder "X" in the folder
-/// "drives" there (an unmapped drive holds nothing and is "not ready"). Writing replaces a file only when the write
-/// completed: the bytes go to a temporary name that is renamed over the old file on close, so a failed or interrupted
-/// save leaves the old file whole.
+/// A name without a drive lives in the program's folder; "X:" maps to the folder "X" in its folder "drives" (an
+/// unmapped drive is "not ready"). A save replaces a file only once the new one is whole, through a temporary name.
 ///
-/// The program's folder is opened once, when the file system is made, and every read and save starts from it, never
-/// from its path again. Reads and saves alike go from the program's folder part by part through the links this user
-/// trusts (link_walk.hpp), and act only through the folders held open as they looked: a read opens the file it reached,
-/// a save acts on names it made itself and checked just before. A link the walk may not follow is a name the program
-/// does not go through: what it leads to counts as missing, and a slot's file there as left out. So does what a read
-/// finds for a pair that the recovery left out (save_recovery.hpp), or a name of it where a read finds nothing: no
-/// read, save or removal goes there until a recovery puts the pair right. A save goes only under the folder's lock,
-/// once what earlier saves left is settled, never where a journal stands for its file that a start could act on, and
-/// never over a slot's file this run did not load: a user file saved alone goes only beside the system file this run
-/// last read or saved, and after a lock taken late, each file of the slot only as this run last saw it.
+/// The program's folder is opened once and every read and save starts from it, part by part through the links this
+/// user trusts (link_walk.hpp), acting only through the folders held open as they looked. What a link the walk may not
+/// follow leads to counts as missing, and a slot's file there, or of a pair the recovery left out (save_recovery.hpp),
+/// as left out: no read, save or removal goes there. A save goes only under the folder's lock, once what earlier saves
+/// left is settled, and over a slot's file only as this run last read or saved it (a user file alone, beside the
+/// system file so seen; after a lock taken late, every file of the slot).
 #pragma once
 
 #include <cstddef>
@@ -92,13 +86,10 @@ class FileSystem {
   /// of the file is read then.
   void openInput(std::string_view name, std::size_t largest = kUnbounded);
   /// Opens a file for writing (it replaces the old one on close). Error 72 for an unmapped drive, 55 when a file is
-  /// already open, and 73 when it cannot be created or the host would refuse the replacement: a folder or a file that
-  /// refuses writing, a folder another program holds (the lock is taken here for the run where the start could not), a
-  /// link or a folder on the way that the walk may not pass, a file a journal stands for, a slot's file that another
-  /// program changed after this run loaded it (with a line naming it), what is not a regular file at the name or at the
-  /// link's end, another user's file in a sticky folder that is not this user's either, a name too long for its hidden
-  /// forms, or another folder that a link leads to and another program holds. The new file keeps the replaced one's
-  /// permissions, its group where this user belongs to it, and, saved by root, its owner.
+  /// already open, and 73, before anything is made, where the host would refuse it: a folder or file that refuses
+  /// writing, a folder another program holds (the lock is taken here where the start could not), a link or folder the
+  /// walk may not pass, a pair left out, a slot's file another program changed since this run saw it (with a line), no
+  /// regular file at the name, another user's file in a sticky folder, or a name too long for its hidden forms.
   void openOutput(std::string_view name);
   bool isOpen() const;
   bool isInput() const;
@@ -135,14 +126,10 @@ class FileSystem {
   /// Closes whatever is open, dropping an unfinished output (the old file stays). Never raises: error handlers call it.
   void closeAll();
 
-  /// Holds back the replacing, so that several files replace their old ones together: from `holdReplacements` on, an
-  /// output file that closes is kept whole (synced) under its temporary name; `replaceHeld` then renames each over its
-  /// old file in the order they closed (error 67 when one cannot be), and `discardHeld` deletes them and leaves the old
-  /// files as they were. Either ends the hold; so does `closeAll`, which discards.
-  ///
-  /// The old files stay safe until the new ones all stand: each keeps a second hidden name (a hard link, or a rename
-  /// where the file system has no links), and a hidden journal beside them records the pair, so that a save killed
-  /// half-way is rolled back by `recoverInterruptedSaves`.
+  /// Holds back the replacing, so that a slot's two files replace their old ones together: from `holdReplacements` on,
+  /// an output that closes is kept whole under its temporary name; `replaceHeld` renames each over its old file (error
+  /// 67 when one cannot be), `discardHeld` (or `closeAll`) deletes them. The old files keep a second hidden name and a
+  /// journal records the pair until the new ones stand, so that `recoverInterruptedSaves` rolls a killed save back.
   void holdReplacements();
   void replaceHeld();
   void discardHeld();
@@ -213,8 +200,8 @@ class FileSystem {
     std::string bytes;
   };
   bool identities() const { return !refuseLinks_ && folder_ && folder_->keepsOwners(); }
-  /// The slot's file that `name` in `folder` is, as the program asks for it, where `folder` is the program's.
-  std::optional<std::string> slotFile(const HeldFolder& folder, const std::string& name) const;
+  /// The file of a slot's pair that `name` in `folder` is, as the program asks for it, in the program's folder.
+  std::optional<std::string> pairFileOf(const HeldFolder& folder, const std::string& name) const;
   /// What a read of the slot's file `name` finds now, and the name found.
   Seen standing(const std::string& name, std::string* found = nullptr) const;
   /// Takes what stands now at `name` in `folder`, a slot's file, as this run's last sight of it.

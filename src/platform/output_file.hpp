@@ -6,15 +6,12 @@
 /// A file of a scenario slot (slot_pair.hpp) is replaced under its folder's lock, as a save is, held from the opening
 /// to the closing: where another program holds the folder, nothing is opened.
 ///
-/// A file that is standard output's or standard error's is written through that stream's descriptor, at its offset, so
-/// that neither overwrites the other's bytes. A plain file, or one not there yet, is replaced as a save replaces one
-/// (replacement.hpp) when the output closes, so that no name another user gave a file is written through and no file
-/// cut short by a killed tool stands; only where the folder takes no new name is this user's own one-named file written
-/// in place. The new file is this user's, root's too, under the output's hidden name
-/// and lock (what a killed tool left goes at its writer's next output into that folder), private until it takes, just
-/// before its rename, what the replaced file had: where that was another user's, only its owner permissions. The bytes
-/// go straight to the descriptor: a caller that buffers its own writes to standard output or error flushes them before
-/// each write here, so that the order stays.
+/// Standard output's or error's file is written through that stream's descriptor, at its offset. A plain file, or one
+/// not there yet, is replaced as a save replaces one (replacement.hpp), so that no name another user gave a file is
+/// written through and no file cut short stands; only where the folder takes no new name is this user's own one-named
+/// file written in place. The new file is this user's, under the output's hidden name and lock, private until just
+/// before its rename, when it takes what the replaced file had (only its owner permissions, from another user's). A
+/// caller that buffers its writes to standard output or error flushes them before each write here.
 #pragma once
 
 #include <memory>

@@ -12,13 +12,10 @@
 
 namespace tarno::platform {
 
-/// The program's folder, opened once at the start and held open for the whole run: every read, save and recovery starts
-/// from it, never from the folder's path again. The folder itself is the lock (`FolderHold`): no file is made for it,
-/// so nothing another user puts at any name can keep the program out or let a second one in. A second hold on the
-/// folder, from another program or the same process, finds it taken and does not wait.
-///
-/// Once held, the folder is put right of what this user's interrupted saves left there (`recoverInterruptedSaves`);
-/// unheld, nothing is acted on there. The only refusal is a folder that another program holds.
+/// The program's folder, opened once at the start and held open for the whole run. The folder itself is the lock
+/// (`FolderHold`), so nothing another user puts at any name can keep the program out or let a second one in; a second
+/// hold finds it taken and does not wait. Once held, it is put right of what this user's interrupted saves left there
+/// (`recoverInterruptedSaves`); unheld, nothing is acted on. The only refusal is a folder another program holds.
 class FolderLock {
  public:
   /// How taking the hold ended.

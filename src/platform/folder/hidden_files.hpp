@@ -4,13 +4,9 @@
 /// replaces a file under a hidden name marks it as no save does (`.NAME.out-TOKEN`), so that no recovery takes it for
 /// what a save left.
 ///
-/// Each TOKEN is 64 bits drawn from the host's random source, so that no other program can foresee a name and take it
-/// first: a name that a save finds taken is drawn again. No name says which program made it; a program that holds its
-/// folder knows every such file there is a gone program's.
-///
-/// Older saves marked the same files with the saving process's id instead: `.NAME.tmp-PID-N`, `.NAME.old-PID-N` and
-/// `.paired-save-PID` (PID and N in decimal). A save interrupted before an upgrade leaves such names, so they are told
-/// apart and known as well, and no save makes them any more.
+/// Each TOKEN is 64 bits from the host's random source, so that no other program can foresee a name and take it first;
+/// a program that holds its folder knows every such file there is a gone program's. Older saves marked the same files
+/// with the process id (`.NAME.tmp-PID-N`, `.NAME.old-PID-N`, `.paired-save-PID`): they are still known, never made.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,5 @@
-/// Where a name leads through the links a user may trust: their own and root's. A folder that several users share may
-/// hold another user's link, at the name or at any folder on the way, which must carry neither this user's saves nor
-/// the roll-back of another user's save anywhere.
+/// Where a name leads through the links a user may trust: their own and root's. Another user's link in a shared folder,
+/// at the name or on the way, must carry this user's reads and saves nowhere.
 ///
 /// A walk starts in a folder held open and goes part by part, each folder held in turn and each link judged by the link
 /// that was opened, so that nothing is looked up again by a path another user may change. A link is passed only where

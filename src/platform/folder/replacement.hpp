@@ -22,10 +22,9 @@ int createTemporary(const HeldFolder& folder, const std::string& target, std::st
                     std::string_view mark = kTemporaryMark);
 
 /// Creates a tool's output in `folder`, private to this user, under a fresh hidden name beside `target` with the
-/// output's mark, and names it in `hidden`; -1 when none can be made. It holds a write lock of its own (F_OFD_SETLK)
-/// from before its first byte until its descriptor closes, so that no sweep of gone outputs takes it; a host that
-/// refuses locks refuses the sweep's too. It is made unnamed, locked and then named where `unnamedFirst` and the host
-/// can, else made at its name and locked at once.
+/// output's mark, named in `hidden`; -1 when none can be made. It holds a write lock of its own (F_OFD_SETLK) from
+/// before its first byte until its descriptor closes, so that no sweep takes it: made unnamed, locked and then named
+/// where `unnamedFirst` and the host can, else made at its name and locked at once.
 int createOutput(const HeldFolder& folder, const std::string& target, std::string& hidden, bool unnamedFirst);
 
 /// Removes, among `names` in `folder`, the outputs of this user's tools killed before they stood at their names: his
@@ -38,10 +37,8 @@ void removeGoneOutputs(const HeldFolder& folder, const std::set<std::string>& na
 std::optional<std::string> accessListOf(const HeldFolder& folder, const std::string& name, const HostEntry& seen);
 
 /// Gives the new file `fd` in `folder` what the replaced file had, `replaced`, where `give` (false is a test hook): its
-/// owner where this user may give it (root), else its group where he belongs to it, and its permissions, set last as a
-/// change of owner clears some of them; then its access list `list`, where given, as a mode rewrites a list's mask.
-/// Whether it has them, as far as a host lets this user give them (the group where he belongs to it, the owner where he
-/// is root), as the host tells; FAT keeps of it only whether a file may be written.
+/// owner (root may), else its group where this user belongs to it, its permissions, and then its access list `list`
+/// where given, as a mode rewrites a list's mask. Whether it has them as far as the host lets this user give them.
 bool keepWhatTheReplacedFileHad(const HeldFolder& folder, int fd, const HostEntry& replaced,
                                 const std::optional<std::string>& list, bool give = true);
 

@@ -1,17 +1,12 @@
 /// The journal of a paired replacement: what it records, how it is written, how a recovery reads it back and judges it,
 /// and the roll-back it makes possible.
 ///
-/// A journal carries the identity of everything it names: the folder it was written in and, for each file, the folder
-/// of the file it replaces, the new file the save made and the old file it kept (an inode number, with the birth time
-/// where the host tells it, and the device within one boot). A recovery acts on a journal only where it stands in the
-/// folder it records, and only on the files it records, so a journal moved or copied elsewhere (a folder copied to
-/// another disk among them), or one whose names another user filled, acts on nothing; so does this user's own beside a
-/// later save's files of the same names. Only where owners mean nothing (FAT), and the host's numbers for files may
-/// change between mounts, is it matched by its names.
-///
-/// Only this user's own journals are judged (save_recovery.hpp): each names the two files of one slot (slot_pair.hpp)
-/// and nothing else, and is followed through links as its save followed them. What stands at a name the save had
-/// freed, or never made, is no part of it and is left.
+/// A journal carries the identity of everything it names (an inode number, with the birth time where the host tells it,
+/// and the device within one boot): its folder and, for each file, the folder of the file it replaces, the new file
+/// and the kept old one. It acts only where it stands in the folder it records and on the files it records, so a copy,
+/// or a journal beside a later save's files, acts on nothing. Only on FAT, whose numbers may change between mounts, is
+/// it matched by its names. Only this user's own journals are judged (save_recovery.hpp), each naming one slot's pair
+/// (slot_pair.hpp), followed through links as its save followed them.
 ///
 /// An older save's journal (hidden_files.hpp) recorded names alone: it is rolled back by its names only where those can
 /// mean nothing but what its writer's save made.

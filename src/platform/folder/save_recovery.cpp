@@ -32,12 +32,12 @@ namespace {
 /// A journal's file as it was opened: its writer, which file it is, its text, and whether no one but its writer could
 /// have written it.
 struct JournalFile {
-  /// Unreadable: the host would not let this user open it, so what it names cannot be known.
-  enum class Read { Whole, Gone, Unreadable, NotAJournal } read = Read::NotAJournal;
+  /// Whether it was read to its end, within what a journal can hold.
+  bool whole = false;
   std::string text;
   uid_t writer = 0;
   HostEntry file;
-  /// The text is read even where it is not: the hidden files it names are then left for whoever wrote it.
+  /// The text is read even where it is not: the hidden files it names stay out of the sweep.
   bool itsWritersOwn = false;
 };
 
@@ -60,21 +60,13 @@ JournalFile readJournalFile(const HeldFolder& folder, const std::string& name, c
                             bool ownersKept) {
   JournalFile journal;
   const UniqueFd fd(openRegularFile(folder, name, O_RDONLY, &journal.file));
-  if (!fd) {
-    if (errno == ENOENT) journal.read = JournalFile::Read::Gone;
-    if (errno == EACCES || errno == EPERM) journal.read = JournalFile::Read::Unreadable;
-    const std::optional<HostEntry> standing = folder.look(name);
-    if (standing) journal.file = *standing;
-    journal.writer = standing && standing->present && ownersKept ? standing->owner : effectiveUser();
-    return journal;
-  }
+  // What this user cannot open as a regular file (gone, refused, a FIFO or a folder) tells him nothing.
+  if (!fd) return journal;
   journal.writer = ownersKept ? journal.file.owner : effectiveUser();
   const bool onlyItsOwners = (journal.file.mode & (S_IWGRP | S_IWOTH)) == 0 &&
                              (journal.file.names == 1 || secondNameIsItsOwn(folder, name, names, journal.file));
   journal.itsWritersOwn = !ownersKept || onlyItsOwners;
-  if (readWholeFile(fd.get(), journal.text, kLongestJournal) == WholeFile::Read) {
-    journal.read = JournalFile::Read::Whole;
-  }
+  journal.whole = readWholeFile(fd.get(), journal.text, kLongestJournal) == WholeFile::Read;
   return journal;
 }
 
@@ -108,10 +100,9 @@ Acted act(const HeldFolder& folder, JournalReading& reading, const RecoveryHooks
   return acted;
 }
 
-/// What `left`'s line says of putting `reading`'s pair back, as it stands once the start acted: the names its roll-back
-/// put back, then what keeps this user from the rest as the host shows it, or a folder of this user's whose other writers keep his walk out, or the renames by hand (by name
-/// in the journal's folder `folder` and by path in another) where this user may make them now. No renames where the
-/// host keeps a kept file from this user (a sticky folder).
+/// What `left`'s line says of putting `reading`'s pair back once the start acted: the names its roll-back put back,
+/// then what keeps this user from the rest as the host shows it, or his folder whose other writers keep his walk out,
+/// or the renames by hand (by path outside the journal's folder `folder`) where he may make them now.
 void byHand(const HeldFolder& folder, const JournalReading& reading, LeftJournal& left) {
   const auto absolute = [](const fs::path& path) {
     std::error_code unknown;
@@ -148,11 +139,9 @@ void byHand(const HeldFolder& folder, const JournalReading& reading, LeftJournal
   }
 }
 
-/// Removes this user's hidden files in `folder`, among `names`, that no journal needs: a new file that never took its
-/// name, and a kept old file that is a second name of the file standing at its own name. Those the journals left
-/// standing name, `named`, stay, whoever's journal names them, and so does every other user's file: a save by root
-/// gives its new files the replaced file's owner. A kept file that is its data's only name stays, whatever a journal
-/// says or does not. Whether one that this user may remove stays, the host refusing it for now.
+/// Removes this user's hidden files in `folder`, among `names`, that no journal names (`named`, whoever's journal): a
+/// new file that never took its name, and a kept file that is a second name of the file at its name. Every other
+/// user's file stays, as root's save gives its new files the replaced file's owner. Whether one he may remove stays.
 bool sweep(const HeldFolder& folder, const std::set<std::string>& names, const std::set<std::string>& named) {
   const bool ownersKept = folder.keepsOwners();
   const HostEntry self = folder.self();
@@ -199,16 +188,12 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, Holding holding, cons
   for (const std::string& name : names.all()) {
     if (!isJournalName(name)) continue;
     const JournalFile journal = readJournalFile(folder, name, names.all(), ownersKept);
-    const std::optional<JournalRecord> record =
-        journal.read == JournalFile::Read::Whole ? parseJournal(journal.text, name) : std::nullopt;
+    const std::optional<JournalRecord> record = journal.whole ? parseJournal(journal.text, name) : std::nullopt;
     for (const RecordedFile& f : record ? std::span(record->files) : std::span<const RecordedFile>()) {
       named.insert({f.temporary, f.kept});
     }
     // Only this user's own journal tells of his saves: what anyone else made decides nothing for him.
-    if (journal.read == JournalFile::Read::Gone || journal.read == JournalFile::Read::Unreadable ||
-        journal.writer != user || !journal.itsWritersOwn) {
-      continue;
-    }
+    if (journal.writer != user || !journal.itsWritersOwn) continue;
     JournalReading reading = record ? judgeJournal(*record, folder, names) : JournalReading{};
     Acted acted = reading.verdict == Verdict::Sound && holding != Holding::No ? act(folder, reading, hooks) : Acted{};
     if (acted.rolledBack) {
@@ -217,10 +202,10 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, Holding holding, cons
       for (PairedFile& f : reading.files) changed.push_back(std::move(f.folder));
       continue;
     }
-    // The one decision on a journal left as it stands: whether its pair is left out, and what this user hears of it. One
-    // a start would still roll back closes its pair whatever state its files are in, until a later look settles it: a
-    // pair played now could be rolled back under the run. One no start rolls back leaves its pair as it stands, out
-    // only where its save left it torn, and goes at the next save of its slot.
+    // The one decision on a journal left as it stands: whether its pair is left out, and what this user hears of it.
+    // One a start would still roll back closes its pair whatever its files hold, until a later look settles it: a pair
+    // played now could be rolled back under the run. One no start rolls back leaves its pair as it stands, out only
+    // where its save left it torn, and goes at the next save of its slot.
     LeftJournal left;
     left.journal = printable((folder.path() / name).string());
     const bool rollsBack = reading.verdict != Verdict::NotOurs;
@@ -237,7 +222,9 @@ Recovery recoverInterruptedSaves(const HeldFolder& folder, Holding holding, cons
         if (names.all().contains(hidden)) left.beside.push_back(printable(hidden));
       }
     }
-    left.why = !record ? LeftJournal::Why::NotAJournal : rollsBack ? LeftJournal::Why::OwnTorn : LeftJournal::Why::Stale;
+    left.why = !record    ? LeftJournal::Why::NotAJournal
+               : rollsBack ? LeftJournal::Why::OwnTorn
+                           : LeftJournal::Why::Stale;
     left.held = holding != Holding::No;
     left.reason = reading.verdict == Verdict::Unseen ? "this program may not go where it leads"
                   : left.held                        ? acted.reason

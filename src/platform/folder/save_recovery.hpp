@@ -26,8 +26,8 @@ struct Recovery {
   std::vector<std::string> lines;
   std::vector<std::string> journals;
   /// What a read of a slot's files finds in the folder, or the names it asks for where it finds nothing, for the pairs
-  /// this user's journals close: such a pair is never offered, read or saved, nor removed. The grid, the tools, the reads and the
-  /// saves all ask this one answer, of what a read finds.
+  /// this user's journals close: such a pair is never offered, read, saved or removed. The grid, the tools, the reads
+  /// and the saves all ask this one answer.
   std::set<std::string> leftOut;
   std::vector<StaleJournal> stale;
   /// Whether a journal stays that this user's start acts on, or a hidden file it could not remove: to be looked at
@@ -52,16 +52,13 @@ struct RecoveryHooks {
   std::function<void()> betweenLookAndAct;
 };
 
-/// Mends what this user's interrupted saves left in `folder`: a paired replacement that did not finish is rolled back
-/// to the whole old pair where every name it records still holds what its save left, and his hidden files that no
-/// journal names go, as do his tools' outputs that no running tool holds. A kept file that is its data's only name goes
-/// only by its journal's roll-back. In a folder a link leads to, only a roll-back acts, on the files its journal names.
+/// Mends what this user's interrupted saves left in `folder`: a paired save that did not finish is rolled back where
+/// every name it records holds what its save left, and his hidden files that no journal names go, as do his gone
+/// tools' outputs; a kept file that is its data's only name goes only by a roll-back. Elsewhere only a roll-back acts.
 ///
-/// Only this user's own journals are evidence (a journal is his where he owns it, it has one name and only he may write
-/// it): another user's, readable or not, closes no slot, is never acted on and gives no line; the hidden files it names
-/// only stay out of the sweep. A folder a link leads to is acted in only while no other program holds it. The folder is
-/// listed once; every look and every change goes through the folders held open; the journals removed are made durable
-/// together. Never raises.
+/// Only this user's own journals are evidence (his by owner, with one name, that only he may write): another user's,
+/// readable or not, closes no slot, is never acted on and gives no line; what it names only stays out of the sweep. A
+/// folder a link leads to is acted in only while no other program holds it. Never raises.
 Recovery recoverInterruptedSaves(const HeldFolder& folder, Holding holding, const RecoveryHooks& hooks = {});
 
 }  // namespace tarno::platform
