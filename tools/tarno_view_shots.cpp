@@ -68,7 +68,7 @@ void buildFloor(data::Tables& t) {
 bool shoot(platform::SdlDevice& device, const platform::Screen& screen, const platform::HeldFolder& folder,
            const std::string& name) {
   device.present(screen, platform::kAllRows);
-  const bool ok = platform::writePngTo(platform::reachNamedFile(folder, name), device.readBack());
+  const bool ok = platform::writePng(platform::reachNamedFile(folder, name), device.readBack());
   std::cout << (ok ? "wrote " : "cannot write ") << printable((folder.path() / name).string()) << "\n";
   return ok;
 }

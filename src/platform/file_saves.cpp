@@ -172,10 +172,9 @@ FileSystem::Written FileSystem::writeTemporary(const Open& output, std::string_v
   recoveryDue_ = true;
   if (const std::optional<std::string> file = pairFileOf(*output.namedFolder, output.named)) unfinished_.insert(*file);
   Written written;
-  // Private until it has what the replaced file had.
+  // Private until it has what the replaced file had; an access list that cannot be read fails as a mode not given.
   const int fd = createTemporary(folder, output.target, written.temporary, output.replaced ? 0600 : 0666);
   if (fd < 0) raise(saveError(folder, errno));
-  // An old file's access list that cannot be read is not kept, as a mode the host will not give.
   const auto list = output.replaced ? accessListOf(folder, output.target, *output.replaced) : std::nullopt;
   const bool kept =
       !output.replaced || (list && keepWhatTheReplacedFileHad(folder, fd, *output.replaced, list, !refuseModes_));

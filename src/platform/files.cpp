@@ -49,8 +49,7 @@ void FileSystem::note(const std::string& line) const {
 
 std::optional<HeldFolder> FileSystem::driveFolder(LinkWalk& walk, char drive) const {
   const std::optional<HeldFolder> drives = walk.into(*folder_, "drives");
-  if (!drives) return std::nullopt;
-  return walk.into(*drives, std::string(1, drive));
+  return drives ? walk.into(*drives, std::string(1, drive)) : std::nullopt;
 }
 
 bool FileSystem::closed(const HeldFolder& folder, std::string_view name) const {

@@ -10,7 +10,6 @@
 #include "platform/folder/name_match.hpp"
 #include "platform/folder/replacement.hpp"
 #include "platform/folder/slot_pair.hpp"
-#include "platform/named_file.hpp"
 
 namespace tarno::platform {
 
@@ -81,16 +80,12 @@ void OutputFile::replace(const HeldFolder& folder, const std::string& name, cons
   target_ = opened_.get();
 }
 
-bool OutputFile::write(std::string_view bytes) {
-  good_ = good_ && writeAll(target_, bytes);
-  return good_;
-}
+bool OutputFile::write(std::string_view bytes) { return good_ = good_ && writeAll(target_, bytes); }
 
 bool OutputFile::close() {
   if (target_ < 0) return false;
   Replacement* const r = replacement_.get();
-  // Private until its bytes are on disk, just before its rename, so that no other user could open it while it might
-  // be left. A new file leaves one made at its name meanwhile.
+  // Private until its bytes are on disk, just before its rename. A new file leaves one made at its name meanwhile.
   const int fd = opened_.get();
   bool good = good_ && (!r || (::fsync(fd) == 0 && keepWhatTheReplacedFileHad(r->folder, fd, r->made, r->list) &&
                                r->folder.holds(r->hidden, r->made) &&

@@ -3,8 +3,7 @@
 ///
 /// The path is reached and judged as every file a user names to a tool is (named_file.hpp): a link the walk may not
 /// follow, another user's FIFO or device, or a folder at the name leads the output nowhere: nothing is opened there.
-/// A file of a scenario slot (slot_pair.hpp) is replaced under its folder's lock, as a save is, held from the opening
-/// to the closing: where another program holds the folder, nothing is opened.
+/// A scenario slot's file (slot_pair.hpp) is written as a save is, under its folder's lock from opening to closing.
 ///
 /// Standard output's or error's file is written through that stream's descriptor, at its offset. A plain file, or one
 /// not there yet, is replaced as a save replaces one (replacement.hpp), so that no name another user gave a file is
@@ -40,8 +39,7 @@ class OutputFile {
   /// Closes the file, putting a replacement in place: true where it opened, every write went whole and the closing did
   /// too. Later calls of either return false; an output never closed leaves the file it would replace as it was.
   bool close();
-  /// The in-use line (folder_lock.hpp) where another program holds the folder of the slot's file it was to replace;
-  /// empty otherwise.
+  /// The in-use line (folder_lock.hpp) where another program holds the folder of the slot's file it was to write.
   const std::string& inUse() const { return inUse_; }
 
  private:
@@ -60,8 +58,7 @@ class OutputFile {
   /// Starts the output to `name` in `folder`, which is `replaced`: its replacement, or that file written in place.
   void replace(const HeldFolder& folder, const std::string& name, const HostEntry& replaced, bool unnamed);
 
-  /// The lock on the folder of a slot's file, let go last.
-  std::optional<FolderHold> hold_;
+  std::optional<FolderHold> hold_;  // on the folder of a slot's file, let go last
   std::string inUse_;
   /// The descriptor opened at the path, or of the replacement, where one was.
   UniqueFd opened_;

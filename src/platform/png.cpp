@@ -12,16 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/named_file.hpp"
 #include "platform/output_file.hpp"
 
 namespace tarno::platform {
 
-bool writePng(const std::string& path, const Image& image, std::string* inUse) {
-  return writePngTo(reachNamedFile(path), image, inUse);
-}
-
-bool writePngTo(const std::optional<NamedFile>& file, const Image& image, std::string* inUse) {
+bool writePng(const std::optional<NamedFile>& file, const Image& image, std::string* inUse) {
   if (image.width() <= 0 || image.height() <= 0) return false;
   std::vector<std::uint8_t> bytes;
   bytes.reserve(image.pixels().size() * 3);

@@ -38,10 +38,7 @@ struct PixelSource {
   std::function<Rgb(int x, int y)> at;
 };
 
-/// Writes `image` as a PNG file; false when it cannot be written, `inUse` getting the output's in-use line where given
-/// (output_file.hpp).
-bool writePng(const std::string& path, const Image& image, std::string* inUse = nullptr);
-/// The same to a file reached already (named_file.hpp).
-bool writePngTo(const std::optional<NamedFile>& file, const Image& image, std::string* inUse = nullptr);
+/// Writes `image` as a PNG file to the file reached at `file` (named_file.hpp), as `writeOutputFile` writes one.
+bool writePng(const std::optional<NamedFile>& file, const Image& image, std::string* inUse = nullptr);
 
 }  // namespace tarno::platform

@@ -160,7 +160,9 @@ int run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     err << "tarno-headless: cannot write " << printable(file) << '\n';
     return 1;
   };
-  if (options.png && !platform::writePng(*options.png, io.screen().composed(), &inUse)) return cannotWrite(*options.png);
+  if (options.png && !platform::writePng(platform::reachNamedFile(*options.png), io.screen().composed(), &inUse)) {
+    return cannotWrite(*options.png);
+  }
   if (options.mediaLog) {
     std::string log;
     for (const platform::MediaLogEntry& entry : io.media().log()) {

@@ -8,6 +8,7 @@
 
 #include "core/error_of.hpp"
 #include "platform/ink_map.hpp"
+#include "platform/named_file.hpp"
 #include "platform/screen.hpp"
 #include "support/headless_fixture.hpp"
 
@@ -205,13 +206,13 @@ TEST(Png, WritesTheComposedSurface) {
   screen.print("PNG");
   screen.filledBox(0, 100, 50, 150, 12);
   const auto path = folder.path() / "screen.png";
-  ASSERT_TRUE(writePng(path.string(), screen.composed()));
+  ASSERT_TRUE(writePng(reachNamedFile(path.string()), screen.composed()));
   std::ifstream in(path, std::ios::binary);
   std::string head(8, '\0');
   in.read(head.data(), 8);
   EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
   EXPECT_GT(std::filesystem::file_size(path), 100u);
-  EXPECT_FALSE(writePng((folder.path() / "missing" / "x.png").string(), screen.composed()));
+  EXPECT_FALSE(writePng(reachNamedFile((folder.path() / "missing" / "x.png").string()), screen.composed()));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/folder/folder_lock.hpp"
+#include "platform/named_file.hpp"
 #include "platform/surface.hpp"
 #include "support/case_names.hpp"
 #include "support/child_process.hpp"
@@ -191,7 +192,7 @@ TEST_P(TheInUseBox, ShowsItsTextAboveItsButton) {
   if (text == 0) {
     const fs::path shown = fs::path(TARNO_TOOLS_DIR) / "golden-actual" / (test::caseName(GetParam().what) + ".png");
     fs::create_directories(shown.parent_path());
-    platform::writePng(shown.string(), picture);
+    platform::writePng(platform::reachNamedFile(shown.string()), picture);
     ADD_FAILURE() << "the box shows its button alone: " << shown.string();
   }
 }

@@ -19,6 +19,8 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "platform/named_file.hpp"
+
 namespace tarno::test {
 
 namespace fs = std::filesystem;
@@ -47,7 +49,7 @@ bool updating() {
 bool writeInto(const fs::path& path, const platform::Image& image) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
-  return platform::writePng(path.string(), image);
+  return platform::writePng(platform::reachNamedFile(path.string()), image);
 }
 
 }  // namespace

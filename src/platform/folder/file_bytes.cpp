@@ -10,19 +10,12 @@
 namespace tarno::platform {
 
 int openRegularFile(const HeldFolder& folder, const std::string& name, int flags, HostEntry* opened) {
-  const int fd = folder.openAt(name, flags | O_NONBLOCK);
-  if (fd < 0) {
-    // A link at the name is no file to open.
-    if (errno == ELOOP) errno = EEXIST;
-    return -1;
-  }
-  const std::optional<HostEntry> file = entryOfOpenFile(fd);
-  if (file && file->regular) {
-    if (opened != nullptr) *opened = *file;
-    return fd;
-  }
-  ::close(fd);
-  errno = EEXIST;
+  UniqueFd fd(folder.openAt(name, flags | O_NONBLOCK));
+  const std::optional<HostEntry> file = fd ? entryOfOpenFile(fd.get()) : std::nullopt;
+  if (file && file->regular && opened != nullptr) *opened = *file;
+  if (file && file->regular) return fd.release();
+  // A link at the name is no file to open, nor is anything else that is not a regular file.
+  if (fd || errno == ELOOP) errno = EEXIST;
   return -1;
 }
 

@@ -46,12 +46,9 @@ std::optional<HostEntry> statAt(int fd, const char* name, int flags) {
 HeldFolder::HeldFolder(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
 
 std::optional<HeldFolder> HeldFolder::open(Known which) {
-  switch (which) {
-    case Known::Root: return open("/", "/");
-    case Known::Proc: return open("/proc", "/proc");
-    case Known::OwnDescriptors: return open("/proc/self/fd", "/proc/self/fd");
-  }
-  return std::nullopt;
+  static constexpr const char* kPaths[] = {"/", "/proc", "/proc/self/fd"};  // as `Known` lists them
+  const char* path = kPaths[static_cast<int>(which)];
+  return open(path, path);
 }
 
 std::optional<HeldFolder> HeldFolder::workingDirectory(fs::path shownAs) { return open(".", std::move(shownAs)); }
@@ -118,14 +115,14 @@ std::optional<HeldFolder> HeldFolder::folderAt(const std::string& name) const {
 
 std::optional<HeldFolder::Link> HeldFolder::linkAt(const std::string& name) const {
   if (!oneName(name)) return std::nullopt;
-  const int fd = ::openat(fd_.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  const UniqueFd fd(::openat(fd_.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd) return std::nullopt;
   struct stat st {};
   std::optional<Link> link;
-  if (::fstat(fd, &st) == 0 && S_ISLNK(st.st_mode)) {
+  if (::fstat(fd.get(), &st) == 0 && S_ISLNK(st.st_mode)) {
     std::string text(static_cast<std::size_t>(st.st_size) + 1, '\0');
     for (;;) {
-      const ssize_t got = ::readlinkat(fd, "", text.data(), text.size());
+      const ssize_t got = ::readlinkat(fd.get(), "", text.data(), text.size());
       if (got < 0) break;
       if (static_cast<std::size_t>(got) < text.size()) {
         text.resize(static_cast<std::size_t>(got));
@@ -137,21 +134,15 @@ std::optional<HeldFolder::Link> HeldFolder::linkAt(const std::string& name) cons
   } else {
     errno = EINVAL;
   }
-  const int error = errno;
-  ::close(fd);
-  errno = error;
   return link;
 }
 
 std::vector<std::string> HeldFolder::names() const {
   std::vector<std::string> names;
-  const int fd = ::openat(fd_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return names;
-  DIR* dir = ::fdopendir(fd);
-  if (dir == nullptr) {
-    ::close(fd);
-    return names;
-  }
+  UniqueFd fd(::openat(fd_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  DIR* dir = fd ? ::fdopendir(fd.get()) : nullptr;
+  if (dir == nullptr) return names;
+  (void)fd.release();  // the listing closes it
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (name != "." && name != "..") names.push_back(name);
@@ -177,8 +168,7 @@ int HeldFolder::openAt(const std::string& name, int flags, mode_t mode) const {
 }
 
 int HeldFolder::openThroughKernelLink(const std::string& name, int flags) const {
-  if (!oneName(name)) return -1;
-  if (!kernelMade()) {
+  if (!oneName(name) || !kernelMade()) {
     errno = EINVAL;
     return -1;
   }
@@ -239,17 +229,12 @@ void HeldFolder::sync() const {
 std::optional<HostEntry> entryOfOpenFile(int fd) { return statAt(fd, "", AT_EMPTY_PATH); }
 
 FolderHold::FolderHold(const HeldFolder& folder) : fd_(::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  if (!fd_) {
-    error_ = errno;
-    return;
-  }
-  int status = 0;
-  while ((status = ::flock(fd_.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  int status = fd_ ? 0 : -1;
+  while (fd_ && (status = ::flock(fd_.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }
   if (status == 0) return;
   error_ = errno;
   fd_ = UniqueFd();
 }
-
 
 }  // namespace tarno::platform

@@ -64,20 +64,15 @@ std::optional<std::string_view> knownMark(std::string_view name, std::size_t at,
 }
 
 std::uint64_t randomBits() {
+  // So few bytes come whole, or not at all where a signal comes while the host's source is still being seeded.
   std::uint64_t bits = 0;
-  auto* bytes = reinterpret_cast<unsigned char*>(&bits);
-  std::size_t filled = 0;
-  while (filled < sizeof bits) {
-    const ssize_t got = ::getrandom(bytes + filled, sizeof bits - filled, 0);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      // A host without the call: the standard library's source, which reads the host's random device.
-      std::random_device device;
-      return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-    }
-    filled += static_cast<std::size_t>(got);
+  ssize_t got = 0;
+  while ((got = ::getrandom(&bits, sizeof bits, 0)) < 0 && errno == EINTR) {
   }
-  return bits;
+  if (got == static_cast<ssize_t>(sizeof bits)) return bits;
+  // A host without the call: the standard library's source, which reads the host's random device.
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
 }  // namespace
@@ -94,8 +89,7 @@ std::string randomToken() {
 }
 
 std::string hiddenName(const std::string& name, std::string_view mark) {
-  // Built by appending to one string, as GCC 12 takes `"." + name` for an overlapping copy (-Wrestrict). No one reads
-  // an output's target from its name, which is cut to fit.
+  // Built by appending to one string, as GCC 12 takes `"." + name` for an overlapping copy (-Wrestrict).
   const std::size_t kept = mark == kOutputMark ? kLongestName - 1 - mark.size() - kTokenDigits : name.size();
   return std::string(1, '.').append(name, 0, kept).append(mark).append(randomToken());
 }

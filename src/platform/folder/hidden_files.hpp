@@ -29,7 +29,7 @@ inline constexpr int kFreshNames = 100;
 /// A fresh token: 16 hexadecimal digits from the host's random source.
 std::string randomToken();
 
-/// A fresh hidden name beside the file `name`: "." NAME MARK TOKEN, an output's NAME cut to fit in one name.
+/// A fresh hidden name beside the file `name`: "." NAME MARK TOKEN, an output's NAME cut to fit, as none reads it.
 std::string hiddenName(const std::string& name, std::string_view mark);
 /// A fresh name for a journal.
 std::string journalName();

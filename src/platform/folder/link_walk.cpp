@@ -21,11 +21,7 @@ Reach reachOf(int error) {
 }
 
 /// The end of a walk that came no further, for `why`.
-NameEnd notReached(Reach why) {
-  NameEnd end;
-  end.reach = why;
-  return end;
-}
+NameEnd notReached(Reach why) { return {why, {}, {}, {}}; }
 
 /// Where a walk of the typed `path` starts: "/" where it is absolute, else the working directory.
 std::optional<HeldFolder> typedStart(const std::string& path) {

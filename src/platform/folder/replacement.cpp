@@ -15,8 +15,7 @@ namespace tarno::platform {
 
 namespace {
 
-/// A file's access list, as the host keeps it: an extended attribute.
-constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr const char* kAccessList = "system.posix_acl_access";  // a file's access list, as the host keeps it
 
 /// The access list of the open file `fd`, as `accessListOf` tells it (ENOTSUP is EOPNOTSUPP on Linux).
 std::optional<std::string> accessList(int fd) {
@@ -26,8 +25,7 @@ std::optional<std::string> accessList(int fd) {
   return ::fgetxattr(fd, kAccessList, list.data(), list.size()) == size ? std::optional(list) : std::nullopt;
 }
 
-/// Takes the lock `kind` on the whole of the open file `fd` as `command` asks: one of its open file description, which
-/// no other user can take without the access it locks, let go with its last descriptor.
+/// Takes the lock `kind` on all of `fd` as `command` asks: its open file description's, gone with its last descriptor.
 int lockWhole(int fd, int command, short kind) {
   struct flock whole {};
   whole.l_type = kind;

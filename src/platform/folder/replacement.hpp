@@ -32,8 +32,7 @@ int createOutput(const HeldFolder& folder, const std::string& target, std::strin
 /// write-locked, whatever lock another user holds on them. Another user's stay.
 void removeGoneOutputs(const HeldFolder& folder, const std::set<std::string>& names);
 
-/// The POSIX access list of `name` in `folder`, the file `seen`, as the host keeps it: empty where it has none or its
-/// file system keeps none; nothing where it cannot be read.
+/// The POSIX access list of `name` in `folder`, the file `seen`: empty where none is kept, nothing where it is unread.
 std::optional<std::string> accessListOf(const HeldFolder& folder, const std::string& name, const HostEntry& seen);
 
 /// Gives the new file `fd` in `folder` what the replaced file had, `replaced`, where `give` (false is a test hook): its

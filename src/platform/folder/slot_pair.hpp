@@ -12,8 +12,7 @@ namespace tarno::platform {
 
 /// The slot of `name` where it is one file of a slot's pair: its character in upper case, '\0' for the last slot.
 std::optional<char> slotOf(std::string_view name);
-/// Whether `name` is a file of a slot, in any case: of its pair in either format ("1-S.DAT" too), or of one of its
-/// floors, 1 to 30 in hexadecimal ("1-1EF2.DAT").
+/// Whether `name` is a slot's file, in any case: of its pair in either format ("1-S.DAT"), or a floor's ("1-1EF2.DAT").
 bool slotFile(std::string_view name);
 /// Whether `a` and `b` are the system file and the user file of one slot, in either order.
 bool slotPair(std::string_view a, std::string_view b);
