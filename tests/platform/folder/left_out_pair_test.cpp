@@ -99,8 +99,13 @@ TEST(ALeftOutPair, IsLeftOutByEveryReaderWhateverTheCase) {
       {"openOutput",
        [](FileSystem& files, const std::string& name) { return errorOf([&] { files.openOutput(name); }, "opened"); },
        "error 73", "error 73"},
+      // The slot's system file read first, as a run does before it removes a file of the slot.
       {"remove",
-       [](FileSystem& files, const std::string& name) { return errorOf([&] { files.remove(name); }, "removed"); },
+       [](FileSystem& files, const std::string& name) {
+         (void)errorOf([&] { files.openInput(std::string(1, name[0]) + "-S2.DAT"); }, "read");
+         files.closeAll();
+         return errorOf([&] { files.remove(name); }, "removed");
+       },
        "error 63", "error 70"},
   };
   for (const ReaderCase& c : cases) {
