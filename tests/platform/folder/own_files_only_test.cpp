@@ -67,6 +67,28 @@ TEST(Files, ALocklessRunsRestartLeavesAnotherProgramsSaveAsItStands) {
   EXPECT_EQ(shared::listing(folder), (std::set<std::string>{"1-S2.DAT", "1-C2.DAT"}));
 }
 
+/// A run started without its lock beside its user's own torn pair, its folder marked immutable: once the mark goes,
+/// a settle of the run would tell the journal anew (nothing now stands in the way), but a run tells each journal once.
+TEST(Files, ALocklessRunTellsItsJournalOnceWhateverItsLineBecomes) {
+  test::TempFolder root;
+  const fs::path folder = root.path() / "scenarios";
+  fs::create_directories(folder);
+  ASSERT_EQ(shared::savePair(folder, "old"), "saved");
+  ASSERT_EQ(shared::savePair(folder, "torn", shared::kFirstRenamed), "stopped");
+  std::optional<test::ImmutableMark> mark(std::in_place, folder);
+  if (!mark->marked()) GTEST_SKIP() << "this file system keeps no immutable mark";
+  const FolderLock lockless = test::holdFolder(folder);
+  mark.reset();
+  ASSERT_EQ(lockless.notes().size(), 1u);
+  EXPECT_NE(lockless.notes().front().find(" is marked immutable"), std::string::npos);
+  FileSystem run(lockless);
+  std::vector<std::string> told;
+  run.setNoteSink([&](const std::string& line) { told.push_back(line); });
+  run.recoverInterruptedSaves();
+  EXPECT_EQ(told, std::vector<std::string>{});
+  EXPECT_EQ(contents(folder / "1-S2.DAT"), "1-S2.DAT torn") << "a run without its lock acts on nothing";
+}
+
 /// How far root's save over another user's pair went before it was killed.
 struct RootsStop {
   std::string what;
